@@ -245,6 +245,15 @@ CNum2 CKontoHanterare::CalcSaldo(const CKonto& konto) const
     CNum2 debit;
     CNum2 credit;
     m_env->SumKontoTrans(konto.m_nummer, debit, credit);
+    if (debit.IsEmpty() && credit.IsEmpty())
+    {
+        // No closing transactions (the usual case): the book balance as it
+        // is, zero as empty; the same as the sum below, without its steps.
+        CNum2 saldo(konto.m_bokfSaldo);
+        if (!saldo.IsInvalid() && saldo.GetRaw() == 0)
+            saldo.SetEmpty();
+        return saldo;
+    }
     // Empty parts count as zero in the sum; an invalid one makes it invalid.
     CNum2 sum = EmptyToZero(konto.m_bokfSaldo);
     sum += EmptyToZero(debit);
@@ -591,9 +600,19 @@ IKontoBlock* CKontoHanterare::FindLinkedMainAppendix(int number) const
 
 void CKontoHanterare::KontoChanged(int number)
 {
+    NotifyKontoChanged(number, FindKonto(number));
+}
+
+void CKontoHanterare::KontoChanged(CKonto& konto)
+{
+    NotifyKontoChanged(konto.m_nummer, &konto);
+}
+
+void CKontoHanterare::NotifyKontoChanged(int number, CKonto* konto)
+{
     int code = 0;
     CNum2 saldo(0);
-    if (CKonto* konto = FindKonto(number))
+    if (konto)
     {
         code = konto->m_faltkod2;
         saldo = CalcSaldo(*konto);

@@ -109,6 +109,9 @@ public:
     bool IsKontoLinkedBelowBlock(const IKontoBlock* block, int number) const;
     IKontoBlock* FindLinkedMainAppendix(int number) const;
     void KontoChanged(int number);
+    // As KontoChanged(konto.m_nummer), for an account of this store that the
+    // caller holds already (no lookup).
+    void KontoChanged(CKonto& konto);
     void AddBlock(IKontoBlock* block) { m_listeners.push_back(block); }
     void RemoveBlock(IKontoBlock* block);
     const CKontoToUpdate& GetLinks() const { return m_links; }
@@ -131,6 +134,9 @@ public:
     bool LoadOldTables(const std::map<std::string, COldTable>& tables) override;
 
 private:
+    // The notifications of KontoChanged; `konto` is null for a number the
+    // store does not hold.
+    void NotifyKontoChanged(int number, CKonto* konto);
     void ForgetCache()
     {
         m_cache.Clear();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <unordered_set>
+#include <utility>
 
 #include "accounts/accounts_texts.h"
 #include "accounts/field_codes.h"
@@ -269,10 +270,10 @@ int CKopplingsGridData::ProposeMapping()
 
 bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
 {
-    // The walk runs on a copy of the accounts; the store takes the copy only
-    // when every row was written. First the store record of every account
-    // row (-1 for a new account), found once; an account twice in the rows
-    // stops the save before anything is written.
+    // First the store record of every account row (-1 for a new account),
+    // found once; an account twice in the rows stops the save before
+    // anything is written. Nothing after that check can fail: the accounts
+    // are moved into the new list rather than copied.
     const int count = m_store.GetKontoCount();
     std::vector<int> storeIndex;
     storeIndex.reserve(m_rows.size());
@@ -300,7 +301,10 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         }
         storeIndex.push_back(index);
     }
-    // The copy, without the accounts removed in the grid.
+    // The new list, without the accounts removed in the grid; those go with
+    // the old list.
+    CKontoList old;
+    m_store.SwapKonton(old);
     CKontoList copy;
     copy.reserve(static_cast<size_t>(count) + newAccounts.size());
     std::vector<int> placeInCopy(static_cast<size_t>(count), -1);
@@ -309,11 +313,13 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         if (inGrid[static_cast<size_t>(i)])
         {
             placeInCopy[static_cast<size_t>(i)] = static_cast<int>(copy.size());
-            copy.push_back(std::make_unique<CKonto>(*m_store.GetKontoAt(i)));
+            copy.push_back(std::move(old[static_cast<size_t>(i)]));
         }
     }
     std::vector<int> changed;
     changed.reserve(m_rows.size());
+    std::vector<CKonto*> changedKonton;
+    changedKonton.reserve(m_rows.size());
     size_t next = 0;
     for (const CKontoplanKontoInfo& row : m_rows)
     {
@@ -359,10 +365,11 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         konto->m_faltkod1Kredit = credit1;
         konto->m_faltkod2Kredit = credit2;
         changed.push_back(row.m_konto);
+        changedKonton.push_back(konto);
     }
     m_store.SwapKonton(copy);
-    for (int number : changed)
-        m_store.KontoChanged(number);
+    for (CKonto* konto : changedKonton)
+        m_store.KontoChanged(*konto);
     m_store.CheckReportForKonton(changed);
     g_kopplingSaveDate.SetToday();
     m_store.SortKonton();

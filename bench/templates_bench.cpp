@@ -2,11 +2,13 @@
 // base account for credit balances): building the account rows, the row
 // amounts of the balance sheet (in thousands) and the income statement, and
 // the refill of a tree list; against a baseline that adds every account to
-// its heading in one pass over a sorted interval table.
+// its heading in one pass over a sorted interval table. BM_AgainstBaseline
+// gives the ratios of the load and the two computations to the baseline.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "accounts/konto_hanterare.h"
@@ -98,49 +100,104 @@ BENCHMARK(BM_TreeListRefill)->Unit(benchmark::kMillisecond);
 
 // One pass: the headings' intervals in a table sorted by their low end, each
 // account's base account looked up by binary search and its amount added.
-void BM_BaselineSortedIntervals(benchmark::State& state)
+class CSortedIntervalPass
 {
-    Load();
-    struct Range
+public:
+    // The table of the templates loaded now.
+    CSortedIntervalPass()
     {
-        int low, high, heading;
-    };
-    std::vector<Range> table;
-    const CBrRrTreeNodePtrList* lists[] = {&BrRr().balanceSheet, &BrRr().incomeStatement};
-    int headings = 0;
-    for (const CBrRrTreeNodePtrList* list : lists)
-        for (int i = 0; i < list->GetCount(); ++i, ++headings)
-        {
-            const std::string& text = list->Row(i)->m_intervals;
-            for (size_t at = 0; at < text.size();)
+        const CBrRrTreeNodePtrList* lists[] = {&BrRr().balanceSheet, &BrRr().incomeStatement};
+        int headings = 0;
+        for (const CBrRrTreeNodePtrList* list : lists)
+            for (int i = 0; i < list->GetCount(); ++i, ++headings)
             {
-                const size_t comma = std::min(text.find(',', at), text.size());
-                const std::string item = text.substr(at, comma - at);
-                const int low = std::stoi(item.substr(0, 4));
-                table.push_back({low, item.size() >= 10 ? std::stoi(item.substr(item.size() - 4)) : low, headings});
-                at = comma + 1;
+                const std::string& text = list->Row(i)->m_intervals;
+                for (size_t at = 0; at < text.size();)
+                {
+                    const size_t comma = std::min(text.find(',', at), text.size());
+                    const std::string item = text.substr(at, comma - at);
+                    const int low = std::stoi(item.substr(0, 4));
+                    m_table.push_back({low, item.size() >= 10 ? std::stoi(item.substr(item.size() - 4)) : low, headings});
+                    at = comma + 1;
+                }
             }
-        }
-    std::sort(table.begin(), table.end(), [](const Range& a, const Range& b) { return a.low < b.low; });
-    std::vector<CNum2> sums(static_cast<size_t>(headings));
-    const CKontoHanterare& accounts = Accounts();
-    for (auto _ : state)
+        std::sort(m_table.begin(), m_table.end(), [](const Range& a, const Range& b) { return a.low < b.low; });
+        m_sums.resize(static_cast<size_t>(headings));
+    }
+
+    void Run()
     {
-        for (CNum2& sum : sums)
+        const CKontoHanterare& accounts = Accounts();
+        for (CNum2& sum : m_sums)
             sum = CNum(0);
         for (const auto& konto : accounts.GetKonton())
         {
             for (const int base : {konto->m_baskonto, konto->m_baskontoKredit})
             {
-                auto it = std::upper_bound(table.begin(), table.end(), base,
+                auto it = std::upper_bound(m_table.begin(), m_table.end(), base,
                                            [](int value, const Range& r) { return value < r.low; });
-                if (it == table.begin() || (--it)->high < base)
+                if (it == m_table.begin() || (--it)->high < base)
                     continue;
-                sums[static_cast<size_t>(it->heading)] += accounts.GetSaldo(konto->m_nummer, false);
+                m_sums[static_cast<size_t>(it->heading)] += accounts.GetSaldo(konto->m_nummer, false);
             }
         }
-        benchmark::DoNotOptimize(sums.data());
+        benchmark::DoNotOptimize(m_sums.data());
     }
+
+private:
+    struct Range
+    {
+        int low, high, heading;
+    };
+    std::vector<Range> m_table;
+    std::vector<CNum2> m_sums;
+};
+
+void BM_BaselineSortedIntervals(benchmark::State& state)
+{
+    Load();
+    CSortedIntervalPass pass;
+    for (auto _ : state)
+        pass.Run();
 }
 BENCHMARK(BM_BaselineSortedIntervals)->Unit(benchmark::kMillisecond);
+
+// The load and the two computations, each against the baseline pass run in
+// the same iteration (a busy machine slows both alike): the counters give
+// each one's time over the baseline's.
+void BM_AgainstBaseline(benchmark::State& state)
+{
+    using clock = std::chrono::steady_clock;
+    const auto seconds = [](clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    Load();
+    CSortedIntervalPass pass;
+    double baseline = 0;
+    double load = 0;
+    double balance = 0;
+    double income = 0;
+    for (auto _ : state)
+    {
+        const auto t0 = clock::now();
+        pass.Run();
+        const auto t1 = clock::now();
+        Load();
+        const auto t2 = clock::now();
+        BrRr().unitDivisor = 1000;
+        benchmark::DoNotOptimize(BrRr().balanceSheet.CalculateRowAmounts(6));
+        const auto t3 = clock::now();
+        benchmark::DoNotOptimize(BrRr().incomeStatement.CalculateRowAmounts(7));
+        const auto t4 = clock::now();
+        baseline += seconds(t1 - t0);
+        load += seconds(t2 - t1);
+        balance += seconds(t3 - t2);
+        income += seconds(t4 - t3);
+    }
+    if (baseline > 0)
+    {
+        state.counters["load_ratio"] = load / baseline;
+        state.counters["balance_ratio"] = balance / baseline;
+        state.counters["income_ratio"] = income / baseline;
+    }
+}
+BENCHMARK(BM_AgainstBaseline)->Unit(benchmark::kMillisecond);
 } // namespace

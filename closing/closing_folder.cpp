@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,6 +57,20 @@ std::string FindEntryNoCase(const std::string& folder, const char* name)
     }
     closedir(dir);
     return found;
+}
+
+// A new file of the staging folder, its bytes on disk. It needs no temporary
+// name of its own: the staging folder counts only once its marker is written
+// and the folder synced (bin_folder_set.h).
+bool WriteStagedFile(const std::string& path, const std::string& bytes)
+{
+    const int fd = posix::Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    // The mode of a file written atomically, whatever the umask.
+    const bool written =
+        ::fchmod(fd, 0644) == 0 && posix::WriteAll(fd, bytes.data(), bytes.size()) && posix::Fsync(fd);
+    return posix::Close(fd) && written;
 }
 
 // Makes the file's bytes durable before it takes the place of another.
@@ -278,7 +293,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         CSetManifest manifest;
         const std::string path = set.StagedPath(kSetManifestName);
         if (!MakeNextSetManifest(binFolder, set.StagingFolder(), written, manifest) ||
-            !WriteFileAtomically(path, FormatSetManifest(manifest)) || !SyncFile(path))
+            !WriteStagedFile(path, FormatSetManifest(manifest)))
         {
             set.AbortSave();
             ShowWarningBox(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(kSetManifestName)));

@@ -118,10 +118,13 @@ bool ParseSetManifest(const std::string& text, CSetManifest& manifest)
     return id && generation;
 }
 
-bool DescribeSetFile(const std::string& path, CSetManifestFile& file)
+namespace
+{
+// As DescribeSetFile, with a digest object that the files of one set share:
+// looking up the implementation costs more than the digest of a small file.
+bool DescribeWith(CPMd5& md5, const std::string& path, CSetManifestFile& file)
 {
     std::ifstream in(path, std::ios::binary);
-    CPMd5 md5;
     if (!in || !md5.AcquireContext() || !md5.CreateHash())
         return false;
     file.size = 0;
@@ -138,6 +141,13 @@ bool DescribeSetFile(const std::string& path, CSetManifestFile& file)
         return false;
     file.digest = md5.GetHexDigest();
     return true;
+}
+} // namespace
+
+bool DescribeSetFile(const std::string& path, CSetManifestFile& file)
+{
+    CPMd5 md5;
+    return DescribeWith(md5, path, file);
 }
 
 bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagingFolder,
@@ -156,13 +166,14 @@ bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagin
         manifest.generation = 1;
     }
     manifest.files.clear();
+    CPMd5 md5;
     for (const std::string& name : written)
     {
         if (name == kSetManifestName)
             continue;
         CSetManifestFile file;
         file.name = name;
-        if (!DescribeSetFile(CombinePath(stagingFolder, name), file))
+        if (!DescribeWith(md5, CombinePath(stagingFolder, name), file))
             return false;
         manifest.files.push_back(file);
     }
@@ -176,10 +187,11 @@ std::vector<std::string> FindForeignSetFiles(const std::string& binFolder)
     if (!ReadManifest(binFolder, manifest, present))
         return present ? std::vector<std::string>{kSetManifestName} : std::vector<std::string>{};
     std::vector<std::string> foreign;
+    CPMd5 md5;
     for (const CSetManifestFile& listed : manifest.files)
     {
         CSetManifestFile found;
-        if (!DescribeSetFile(CombinePath(binFolder, listed.name), found) || found.size != listed.size ||
+        if (!DescribeWith(md5, CombinePath(binFolder, listed.name), found) || found.size != listed.size ||
             found.digest != listed.digest)
             foreign.push_back(listed.name);
     }

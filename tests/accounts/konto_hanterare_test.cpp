@@ -254,6 +254,26 @@ TEST_F(KontoHanterareTest, BalancesFollowTheEmptyAndZeroRules)
     EXPECT_TRUE(m_store.GetFgSaldo(2440).IsValue());
 }
 
+// Without closing transactions the balance is the book balance, zero and
+// empty alike given as empty, an invalid one kept invalid.
+TEST_F(KontoHanterareTest, BalanceWithoutTransactionsIsTheBookBalance)
+{
+    Add(m_store, 1910);
+    Add(m_store, 1920, "0.00");
+    Add(m_store, 1930, "-12.34");
+    Add(m_store, 1940)->m_bokfSaldo.SetInvalid();
+    EXPECT_TRUE(m_store.GetSaldo(1910, true).IsEmpty());
+    EXPECT_TRUE(m_store.GetSaldo(1920, true).IsEmpty());
+    EXPECT_EQ(m_store.GetSaldo(1920, false).GetRaw(), 0);
+    EXPECT_TRUE(m_store.GetSaldo(1930, true).IsValue());
+    EXPECT_EQ(m_store.GetSaldo(1930, true).GetRaw(), -12340000);
+    EXPECT_TRUE(m_store.GetSaldo(1940, true).IsInvalid());
+    // The same account with a transaction runs through the sum.
+    m_env.transAccount = 1930;
+    m_env.transDebit = CNum2(2);
+    EXPECT_EQ(m_store.GetSaldo(1930, true).GetRaw(), -10340000);
+}
+
 TEST_F(KontoHanterareTest, BlocksGetTheExactBalance)
 {
     Add(m_store, 1930, "1234.56")->m_namn = "Bank";

@@ -509,6 +509,8 @@ std::string CPCacheFile::ReadString()
     if (!ReadExact(bytes.data(), static_cast<uint32_t>(bytes.size())))
         return {};
     bytes.resize(std::strlen(bytes.c_str()));
+    if (IsAscii(bytes))
+        return bytes;
     return DecodeToUtf8(bytes, kFileCodePage);
 }
 
@@ -573,7 +575,10 @@ bool CPCacheFile::ReadNumber(CNum& value)
 
 bool CPCacheFile::WriteString(const std::string& text)
 {
-    const std::string bytes = EncodeFromUtf8(text, kFileCodePage);
+    // ASCII is the same bytes in the file's code page: written as it stands.
+    const bool ascii = IsAscii(text);
+    const std::string encoded = ascii ? std::string() : EncodeFromUtf8(text, kFileCodePage);
+    const std::string& bytes = ascii ? text : encoded;
     if (bytes.size() > 0xFFFF)
     {
         Fail(EOVERFLOW, "text longer than 65535 bytes");

@@ -34,11 +34,24 @@ void CPMd5::ReleaseHash()
     m_hash = nullptr;
 }
 
+namespace
+{
+// The implementation, looked up once for the process: a lookup costs as much
+// as the digest of a few hundred kilobytes. Null when the lookup failed.
+EVP_MD* SharedImplementation()
+{
+    static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return md5;
+}
+}
+
 bool CPMd5::AcquireContext()
 {
     if (m_provider != nullptr)
         return true;
-    m_provider = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    // Each object holds its own reference; a failed shared lookup is tried again.
+    EVP_MD* shared = SharedImplementation();
+    m_provider = shared != nullptr && EVP_MD_up_ref(shared) == 1 ? shared : EVP_MD_fetch(nullptr, "MD5", nullptr);
     if (m_provider == nullptr)
     {
         ReportFailure(__LINE__, "CryptAcquireContext failed, Error=0x%.8x");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "util/value/utf8.h"
@@ -102,6 +104,12 @@ bool EncodeChar(char32_t cp, ECodePage page, unsigned char& byte)
     }
     if (cp > 0xFFFF)
         return false;
+    // The Latin-1 half of Windows-1252 (å, ä, ö and the rest) is its own byte.
+    if (page == ECodePage::Windows1252 && cp >= 0xA0 && cp <= 0xFF)
+    {
+        byte = static_cast<unsigned char>(cp);
+        return true;
+    }
     const ReverseTable& table = Reverse(page);
     const auto key = static_cast<char16_t>(cp);
     const auto it = std::lower_bound(table.begin(), table.end(), key,
@@ -112,17 +120,42 @@ bool EncodeChar(char32_t cp, ECodePage page, unsigned char& byte)
     return true;
 }
 
+namespace
+{
+// The end of the run of ASCII bytes that starts at `pos`, eight bytes at a
+// time: most texts are plain ASCII, which is the same in every page and in
+// UTF-8, and is copied in one piece.
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const std::size_t n = text.size();
+    while (n - pos >= 8)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + pos, 8);
+        if ((word & kHighBits) != 0)
+            break;
+        pos += 8;
+    }
+    while (pos < n && static_cast<unsigned char>(text[pos]) < 0x80)
+        ++pos;
+    return pos;
+}
+} // namespace
+
 std::string DecodeToUtf8(std::string_view bytes, ECodePage page)
 {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
-    for (const char c : bytes)
+    std::size_t pos = 0;
+    while (pos < bytes.size())
     {
-        // Most texts are plain ASCII, which is the same in every page.
-        if (static_cast<unsigned char>(c) < 0x80)
-            out += c;
-        else
-            utf8::Append(out, DecodeByte(static_cast<unsigned char>(c), page));
+        const std::size_t runEnd = AsciiRunEnd(bytes, pos);
+        out.append(bytes.data() + pos, runEnd - pos);
+        if (runEnd == bytes.size())
+            break;
+        utf8::Append(out, DecodeByte(static_cast<unsigned char>(bytes[runEnd]), page));
+        pos = runEnd + 1;
     }
     return out;
 }
@@ -135,11 +168,11 @@ std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replaceme
     char32_t cp = 0;
     while (pos < utf8.size())
     {
-        if (static_cast<unsigned char>(utf8[pos]) < 0x80)
-        {
-            out += utf8[pos++];
-            continue;
-        }
+        const std::size_t runEnd = AsciiRunEnd(utf8, pos);
+        out.append(utf8.data() + pos, runEnd - pos);
+        pos = runEnd;
+        if (pos == utf8.size())
+            break;
         unsigned char byte = 0;
         if (utf8::DecodeNext(utf8, pos, cp) && EncodeChar(cp, page, byte))
             out += static_cast<char>(byte);
@@ -147,6 +180,11 @@ std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replaceme
             out += replacement;
     }
     return out;
+}
+
+bool IsAscii(std::string_view text)
+{
+    return AsciiRunEnd(text, 0) == text.size();
 }
 
 bool CanEncode(std::string_view utf8, ECodePage page)

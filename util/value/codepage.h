@@ -26,6 +26,10 @@ std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replaceme
 // (false for malformed UTF-8).
 bool CanEncode(std::string_view utf8, ECodePage page);
 
+// True when every byte is ASCII: such a text is the same bytes in UTF-8 and
+// in every page, and needs no conversion either way.
+bool IsAscii(std::string_view text);
+
 // Single characters: the code point of a byte, and the byte of a code point
 // (false when the page has no place for it).
 char32_t DecodeByte(unsigned char byte, ECodePage page);

@@ -1,11 +1,23 @@
 #include "util/value/locale_settings.h"
 
+std::atomic<unsigned> locale_detail::g_settingsGeneration{1};
+
 namespace
 {
 CLocaleSettings& Current()
 {
     static CLocaleSettings settings;
     return settings;
+}
+
+void Replace(const CLocaleSettings& settings)
+{
+    Current() = settings;
+    // 0 is skipped when the count wraps: it stands for "nothing derived yet".
+    unsigned next = locale_detail::g_settingsGeneration.load(std::memory_order_relaxed) + 1;
+    if (next == 0)
+        next = 1;
+    locale_detail::g_settingsGeneration.store(next, std::memory_order_relaxed);
 }
 }
 
@@ -16,16 +28,16 @@ const CLocaleSettings& GetLocaleSettings()
 
 void SetLocaleSettings(const CLocaleSettings& settings)
 {
-    Current() = settings;
+    Replace(settings);
 }
 
 CScopedLocaleSettings::CScopedLocaleSettings(const CLocaleSettings& settings)
     : m_previous(Current())
 {
-    Current() = settings;
+    Replace(settings);
 }
 
 CScopedLocaleSettings::~CScopedLocaleSettings()
 {
-    Current() = m_previous;
+    Replace(m_previous);
 }

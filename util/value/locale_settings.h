@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <string>
 
 // Locale texts the value types use: number separators, day and month names.
@@ -27,6 +28,19 @@ struct CLocaleSettings
 // The process-wide settings, used from the user-interface thread only.
 const CLocaleSettings& GetLocaleSettings();
 void SetLocaleSettings(const CLocaleSettings& settings);
+
+namespace locale_detail
+{
+extern std::atomic<unsigned> g_settingsGeneration;
+}
+
+// Grows with every change of the settings (SetLocaleSettings and the scoped
+// settings); what is derived from them stays valid while it is unchanged.
+// Never 0.
+inline unsigned GetLocaleSettingsGeneration()
+{
+    return locale_detail::g_settingsGeneration.load(std::memory_order_relaxed);
+}
 
 // Restores the previous settings when it goes out of scope; for tests.
 class CScopedLocaleSettings

@@ -1,5 +1,7 @@
 #include "util/value/num_text.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "util/value/locale_settings.h"
@@ -15,6 +17,8 @@ constexpr char32_t kAcuteAccent = 0xB4;
 
 char32_t g_decimalOverride = kNotSet;
 char32_t g_groupingOverride = kNotSet;
+// Counts the changes of the two overrides, as the settings count theirs.
+std::atomic<unsigned> g_overrideGeneration{1};
 int g_defaultStyle = 0;
 
 constexpr u64 kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -25,7 +29,8 @@ struct Sep
     char bytes[4] = {};
     int length = 0;
 
-    explicit Sep(char32_t cp = 0)
+    Sep() = default;
+    explicit Sep(char32_t cp)
     {
         if (cp == 0)
             return;
@@ -66,6 +71,26 @@ struct Sep
     {
         for (int k = 0; k < length; ++k)
             *p++ = bytes[k];
+        return p;
+    }
+
+    // Writes the character so that it ends at p; returns its start.
+    char* PutBefore(char* p) const
+    {
+        if (length == 1) // the usual case: , . or space
+        {
+            *--p = bytes[0];
+            return p;
+        }
+        if (length == 2) // the no-break space
+        {
+            p -= 2;
+            p[0] = bytes[0];
+            p[1] = bytes[1];
+            return p;
+        }
+        p -= length;
+        Put(p);
         return p;
     }
 };
@@ -157,19 +182,43 @@ char* PutSmall(char* p, u64 v)
     return p;
 }
 
-// The millionths below one unit cut to `decimals` digits. A switch rather
-// than a table lookup: constant divisors compile to multiplications.
-u64 CutFraction(u64 millionths, int decimals)
+// Writes the millionths below one unit cut to `decimals` digits, ending at
+// p; returns the new start and the digits' value in `fraction`. One case per
+// count: constant divisors compile to multiplications.
+char* PutFraction(char* p, std::uint32_t millionths, int decimals, std::uint32_t& fraction)
 {
     switch (decimals)
     {
-    case 0: return 0;
-    case 1: return millionths / 100000;
-    case 2: return millionths / 10000;
-    case 3: return millionths / 1000;
-    case 4: return millionths / 100;
-    case 5: return millionths / 10;
-    default: return millionths;
+    case 0:
+        fraction = 0;
+        return p;
+    case 1:
+        fraction = millionths / 100000;
+        *--p = static_cast<char>('0' + fraction);
+        return p;
+    case 2:
+        fraction = millionths / 10000;
+        return PutPair(p, fraction);
+    case 3:
+        fraction = millionths / 1000;
+        p = PutPair(p, fraction % 100);
+        *--p = static_cast<char>('0' + fraction / 100);
+        return p;
+    case 4:
+        fraction = millionths / 100;
+        p = PutPair(p, fraction % 100);
+        return PutPair(p, fraction / 100);
+    case 5:
+        fraction = millionths / 10;
+        p = PutPair(p, fraction % 100);
+        p = PutPair(p, fraction / 100 % 100);
+        *--p = static_cast<char>('0' + fraction / 10000);
+        return p;
+    default:
+        fraction = millionths;
+        p = PutPair(p, fraction % 100);
+        p = PutPair(p, fraction / 100 % 100);
+        return PutPair(p, fraction / 10000);
     }
 }
 
@@ -183,31 +232,19 @@ char* WriteDigitsBefore(char* end, std::int64_t value, int decimals, const Sep& 
 {
     const u64 mag = value < 0 ? 0 - static_cast<u64>(value) : static_cast<u64>(value);
     u64 whole = mag / CNum::kMillion;
-    u64 fraction = CutFraction(mag % CNum::kMillion, decimals);
+    std::uint32_t fraction = 0;
+    char* p = PutFraction(end, static_cast<std::uint32_t>(mag % CNum::kMillion), decimals, fraction);
     const bool negative = value < 0 && (whole != 0 || fraction != 0);
 
-    char* p = end;
-    int left = decimals;
-    for (; left >= 2; left -= 2)
-    {
-        p = PutPair(p, fraction % 100);
-        fraction /= 100;
-    }
-    if (left != 0)
-        *--p = static_cast<char>('0' + fraction);
     const bool separated = decimal.length != 0;
     if (separated && decimals > 0)
-    {
-        p -= decimal.length;
-        decimal.Put(p);
-    }
+        p = decimal.PutBefore(p);
     if (separated && grouping.length != 0)
     {
         const auto putGroup = [&](std::uint32_t group) {
             p = PutPair(p, group % 100);
             *--p = static_cast<char>('0' + group / 100);
-            p -= grouping.length;
-            grouping.Put(p);
+            p = grouping.PutBefore(p);
         };
         for (; whole > UINT32_MAX; whole /= 1000)
             putGroup(static_cast<std::uint32_t>(whole % 1000));
@@ -265,29 +302,37 @@ bool AddWholeDigit(u64& whole, char c)
     return whole <= static_cast<u64>(CNum::kMaxWholePart);
 }
 
-// Reads on in the whole part from `i`, where `whole` and `digits` hold what
-// was read so far (ungrouped digits): digits, and when `grouping` has a
-// length, that character (or its twin) between proper groups of three.
-// Returns the position of the first character after the whole part, or npos
-// for a misplaced grouping character or a whole part out of range.
-std::size_t ScanWhole(std::string_view text, std::size_t i, const Sep& grouping, const Sep& twin,
-                      u64& whole, int& digits)
+// Reads the run of digits that starts at `i` into the whole part; returns
+// the position after it, or npos once the whole part leaves the range.
+std::size_t ReadDigitRun(std::string_view text, std::size_t i, u64& whole)
 {
     const std::size_t n = text.size();
+    u64 value = whole;
+    for (; i < n; ++i)
+    {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9)
+            break;
+        value = value * 10 + digit;
+        if (value > static_cast<u64>(CNum::kMaxWholePart))
+            return std::string_view::npos;
+    }
+    whole = value;
+    return i;
+}
+
+// Reads on in the whole part from `i`, the first character after the
+// ungrouped digits that `whole` and `digits` hold: `grouping` (or its twin)
+// between proper groups of three digits. Returns the position of the first
+// character after the whole part, or npos for a misplaced grouping character
+// or a whole part out of range.
+std::size_t ScanGroupedWhole(std::string_view text, std::size_t i, const Sep& grouping, const Sep& twin,
+                             u64& whole, int& digits)
+{
     int groupDigits = digits;
     int groups = 0;
-    while (i < n)
+    while (true)
     {
-        const char c = text[i];
-        if (IsDigit(c))
-        {
-            if (!AddWholeDigit(whole, c))
-                return std::string_view::npos;
-            ++digits;
-            ++groupDigits;
-            ++i;
-            continue;
-        }
         const int sepLength = grouping.At(text, i) ? grouping.length
                                                    : (twin.At(text, i) ? twin.length : 0);
         if (sepLength == 0)
@@ -297,6 +342,13 @@ std::size_t ScanWhole(std::string_view text, std::size_t i, const Sep& grouping,
         ++groups;
         groupDigits = 0;
         i += static_cast<std::size_t>(sepLength);
+        const std::size_t runEnd = ReadDigitRun(text, i, whole);
+        if (runEnd == std::string_view::npos)
+            return std::string_view::npos;
+        const int run = static_cast<int>(runEnd - i);
+        digits += run;
+        groupDigits += run;
+        i = runEnd;
     }
     if (groups != 0 && groupDigits != 3)
         return std::string_view::npos;
@@ -327,18 +379,18 @@ bool ParseDigits(std::string_view text, int decimals, char32_t decimalSign, char
         p.negative = true;
         wholeStart = 1;
     }
-    int digits = 0;
     // Plain digits need no grouping character: try that first.
-    std::size_t i = ScanWhole(text, wholeStart, Sep(), Sep(), p.whole, digits);
+    std::size_t i = ReadDigitRun(text, wholeStart, p.whole);
     if (i == std::string_view::npos)
         return false;
+    int digits = static_cast<int>(i - wholeStart);
     if (i != n && !decimal.At(text, i) && groupingArg != kNumSepNone)
     {
         const char32_t g = CharAt(text, i);
         if (g == decimalSign || !IsAcceptedGrouping(g, groupingArg))
             return false;
         const Sep twin(g == ' ' ? kNoBreakSpace : (g == kNoBreakSpace ? U' ' : 0));
-        i = ScanWhole(text, i, Sep(g), twin, p.whole, digits);
+        i = ScanGroupedWhole(text, i, Sep(g), twin, p.whole, digits);
         if (i == std::string_view::npos)
             return false;
     }
@@ -350,12 +402,14 @@ bool ParseDigits(std::string_view text, int decimals, char32_t decimalSign, char
     i += static_cast<std::size_t>(decimal.length);
     if (digits == 0 && i == n)
         return false; // a lone decimal sign
-    while (p.fractionDigits < decimals && i < n && IsDigit(text[i]))
-    {
-        p.fraction = p.fraction * 10 + static_cast<u64>(text[i] - '0');
-        ++p.fractionDigits;
-        ++i;
-    }
+    // The kept decimals; the first one after them decides the rounding.
+    const std::size_t fractionStart = i;
+    const std::size_t fractionEnd = i + std::min(static_cast<std::size_t>(decimals), n - i);
+    u64 fraction = 0;
+    for (; i < fractionEnd && IsDigit(text[i]); ++i)
+        fraction = fraction * 10 + static_cast<u64>(text[i] - '0');
+    p.fraction = fraction;
+    p.fractionDigits = static_cast<int>(i - fractionStart);
     p.roundUp = i < n && text[i] >= '5' && text[i] <= '9';
     for (; i < n; ++i)
         if (!IsDigit(text[i]))
@@ -476,15 +530,10 @@ bool ParseCanonicalDigits(std::string_view text, int decimals, int layout, Parse
     return ReadGroupedWhole(whole, decimal, p.whole);
 }
 
-// Replaces the text. Not assign: GCC 12 reports a false overlap
-// (-Wrestrict) for assign into a reference at -O2 and above.
+// Replaces the text, reusing the capacity it already has.
 std::string& SetText(std::string& out, const char* begin, const char* end)
 {
-    const std::size_t n = static_cast<std::size_t>(end - begin);
-    out.resize(n); // reuses the capacity the text already has
-    char* d = out.data();
-    for (std::size_t k = 0; k < n; ++k)
-        d[k] = begin[k];
+    out.assign(begin, static_cast<std::size_t>(end - begin));
     return out;
 }
 
@@ -522,35 +571,78 @@ char32_t DeriveGrouping(const std::string& text, char32_t decimal)
         return kNoBreakSpace;
     return c;
 }
+
+// The two separators as the settings and the overrides give them, kept
+// until either changes: every text of a number needs them, and deriving the
+// grouping character from its UTF-8 text costs more than writing the digits.
+// Atomics, as a worker thread that formats numbers may refresh them while
+// the user-interface thread reads them.
+std::atomic<std::uint64_t> g_derivedKey{0};
+std::atomic<char32_t> g_derivedDecimal{0};
+std::atomic<char32_t> g_derivedGrouping{0};
+
+std::uint64_t CurrentDerivationKey()
+{
+    return static_cast<std::uint64_t>(GetLocaleSettingsGeneration()) << 32 |
+           g_overrideGeneration.load(std::memory_order_relaxed);
+}
+
+struct CSeparators
+{
+    char32_t decimal;
+    char32_t grouping;
+};
+
+// Out of line: the common path below stays a few loads.
+[[gnu::noinline]] CSeparators RederiveSeparators(std::uint64_t key)
+{
+    const CLocaleSettings& settings = GetLocaleSettings();
+    CSeparators separators{};
+    separators.decimal = g_decimalOverride != kNotSet ? g_decimalOverride : DeriveDecimal(settings.decimalSign);
+    separators.grouping = g_groupingOverride != kNotSet ? g_groupingOverride
+                                                         : DeriveGrouping(settings.groupingSign, separators.decimal);
+    g_derivedDecimal.store(separators.decimal, std::memory_order_relaxed);
+    g_derivedGrouping.store(separators.grouping, std::memory_order_relaxed);
+    g_derivedKey.store(key, std::memory_order_release);
+    return separators;
+}
+
+inline CSeparators DeriveSeparators()
+{
+    const std::uint64_t key = CurrentDerivationKey();
+    if (g_derivedKey.load(std::memory_order_acquire) != key) [[unlikely]]
+        return RederiveSeparators(key);
+    return {g_derivedDecimal.load(std::memory_order_relaxed), g_derivedGrouping.load(std::memory_order_relaxed)};
+}
+
+void SetOverride(char32_t& override, char32_t c)
+{
+    override = c;
+    unsigned next = g_overrideGeneration.load(std::memory_order_relaxed) + 1;
+    if (next == 0)
+        next = 1; // a key of 0 stands for "nothing derived yet"
+    g_overrideGeneration.store(next, std::memory_order_relaxed);
+}
 } // namespace
 
-// Derived on every use: a few comparisons, cheaper than checking a cache
-// against the settings.
 char32_t GetDecimalSign()
 {
-    if (g_decimalOverride != kNotSet)
-        return g_decimalOverride;
-    return DeriveDecimal(GetLocaleSettings().decimalSign);
+    return DeriveSeparators().decimal;
 }
 
 char32_t GetThousandSep()
 {
-    if (g_groupingOverride != kNotSet)
-        return g_groupingOverride;
-    const CLocaleSettings& settings = GetLocaleSettings();
-    const char32_t decimal =
-        g_decimalOverride != kNotSet ? g_decimalOverride : DeriveDecimal(settings.decimalSign);
-    return DeriveGrouping(settings.groupingSign, decimal);
+    return DeriveSeparators().grouping;
 }
 
 void SetDecimalSign(char32_t c)
 {
-    g_decimalOverride = c;
+    SetOverride(g_decimalOverride, c);
 }
 
 void SetThousandSep(char32_t c)
 {
-    g_groupingOverride = c;
+    SetOverride(g_groupingOverride, c);
 }
 
 void SetDefaultNumFormatMode(int style)
@@ -687,10 +779,15 @@ std::string& CNum::FormatText(std::string& out, int style, char32_t decimalSign,
         return SetText(out, WriteDigitsBefore(digitsEnd, GetRaw(), decimals, Sep(), Sep()),
                        digitsEnd);
 
-    if (decimalSign == kNumSepLocale)
-        decimalSign = GetDecimalSign();
-    if (grouping == kNumSepLocale || (grouping == kNumSepNone && IsGroupingStyle(style)))
-        grouping = GetThousandSep();
+    const bool localeGrouping = grouping == kNumSepLocale || (grouping == kNumSepNone && IsGroupingStyle(style));
+    if (decimalSign == kNumSepLocale || localeGrouping)
+    {
+        const CSeparators derived = DeriveSeparators();
+        if (decimalSign == kNumSepLocale)
+            decimalSign = derived.decimal;
+        if (localeGrouping)
+            grouping = derived.grouping;
+    }
     const Sep decimal(decimalSign);
     const char* start = WriteDigitsBefore(digitsEnd, GetRaw(), decimals, decimal, Sep(grouping));
     char* end = digitsEnd;

@@ -106,3 +106,25 @@ TEST(CodePage, UnplaceableAndMalformedBecomeReplacement)
     EXPECT_FALSE(CanEncode("x\xC3y", ECodePage::Windows1252));
     EXPECT_TRUE(CanEncode("", ECodePage::Cp437));
 }
+
+// ASCII is copied in runs of eight bytes: a non-ASCII character at every
+// place of a long text, and at both ends, must come through unchanged.
+TEST(CodePage, NonAsciiAtEveryPlaceOfALongText)
+{
+    const std::string ascii = "Kassa och bank 1910-1979";
+    for (size_t at = 0; at <= ascii.size(); ++at)
+    {
+        const std::string utf8 = ascii.substr(0, at) + "\xC3\xA5" + ascii.substr(at);      // å
+        const std::string bytes = ascii.substr(0, at) + "\xE5" + ascii.substr(at);
+        EXPECT_EQ(EncodeFromUtf8(utf8, ECodePage::Windows1252), bytes) << at;
+        EXPECT_EQ(DecodeToUtf8(bytes, ECodePage::Windows1252), utf8) << at;
+        EXPECT_FALSE(IsAscii(utf8)) << at;
+        EXPECT_FALSE(IsAscii(bytes)) << at;
+        const std::string malformed = ascii.substr(0, at) + "\xC3" + ascii.substr(at);
+        EXPECT_EQ(EncodeFromUtf8(malformed, ECodePage::Windows1252), ascii.substr(0, at) + "?" + ascii.substr(at)) << at;
+    }
+    EXPECT_TRUE(IsAscii(ascii));
+    EXPECT_TRUE(IsAscii(""));
+    EXPECT_EQ(EncodeFromUtf8(ascii, ECodePage::Cp850), ascii);
+    EXPECT_EQ(DecodeToUtf8(ascii, ECodePage::Cp850), ascii);
+}

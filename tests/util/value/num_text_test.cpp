@@ -72,6 +72,32 @@ TEST(NumSeparators, ExplicitSettingOverridesUntilReset)
     EXPECT_EQ(GetThousandSep(), kNoBreakSpace);
 }
 
+// The separators are derived once per change: texts written and read after
+// each kind of change must follow it.
+TEST(NumSeparators, TextsFollowEveryChange)
+{
+    const CNum2 n = FromRaw<CNum2>(1234500000);
+    CNum2 parsed;
+    EXPECT_EQ(n.FormatText(1), Nb("1_234,50"));
+    {
+        CScopedLocaleSettings english(Locale(".", ","));
+        EXPECT_EQ(n.FormatText(1), "1,234.50");
+        EXPECT_TRUE(parsed.Parse("1,234.5", kNumSepLocale, kNumSepLocale));
+        EXPECT_EQ(parsed.GetRaw(), 1234500000);
+        SetLocaleSettings(Locale(",", "'"));
+        EXPECT_EQ(n.FormatText(1), "1'234,50");
+        SetThousandSep('.');
+        EXPECT_EQ(n.FormatText(1), "1.234,50");
+        SetDecimalSign('.');
+        EXPECT_EQ(n.FormatText(0), "1234.50");
+        SetDecimalSign('?');
+        SetThousandSep('?');
+        EXPECT_EQ(n.FormatText(1), "1'234,50");
+    }
+    EXPECT_EQ(n.FormatText(1), Nb("1_234,50"));
+    EXPECT_FALSE(parsed.Parse("1,234.5", kNumSepLocale, kNumSepLocale));
+}
+
 struct ParseCase
 {
     const char* text;
