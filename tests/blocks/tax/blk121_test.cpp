@@ -283,7 +283,7 @@ TEST_F(Blk121Test, TaxReturnFieldsByFormAndPeriod)
                                                      ? std::vector<std::string>{"5300.00", "900.00"}
                                                      : std::vector<std::string>{"5000.00", "300.00", "1800.00", "900.00"};
         for (std::size_t k = 0; k < fields.size(); ++k)
-            EXPECT_EQ(fields[k].amount.FormatText(2, '.', kNumSepNone), amounts[k]) << fields[k].fieldCode;
+            EXPECT_EQ(fields[k].amount.FormatText(0, '.', kNumSepNone), amounts[k]) << fields[k].fieldCode;
     }
 }
 
