@@ -320,6 +320,18 @@ void CBlk015::Clear()
     Recalculate(0, 0);
 }
 
+void CBlk015::OnBlockDeleted(int type, int)
+{
+    // The linked amounts are fetched again: the one of the deleted block
+    // empties, and the taxable result and the tax follow.
+    for (const char* code : {"072", "073", "064", "064HB", "064Stift", "110"})
+        if (TypeOf(code) == type)
+        {
+            Recalculate(-1, -1);
+            return;
+        }
+}
+
 int CBlk015::CollectBookingProposals(BookingProposals& out)
 {
     const int account = GetHeaderAccount(*this);

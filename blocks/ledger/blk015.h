@@ -29,6 +29,8 @@ public:
     // The header cell and the cells of an account row show that account.
     int ShowFocusAccount(int cellId) override;
     void Clear() override;
+    // A deleted appendix this block takes an adjustment from leaves nothing.
+    void OnBlockDeleted(int type, int index) override;
     CNum2 GetReconcileAmount() const override;
     // One proposal when the header account's balance differs in whole kronor.
     int CollectBookingProposals(BookingProposals& out) override;

@@ -613,11 +613,13 @@ void CBlk060::ApplyFileVersion(int v)
 
 void CBlk060::OnBlockDeleted(int type, int)
 {
+    int emptied = 0;
     const auto emptyIfGone = [&](const char* code, int amount, int appendixNumber) {
         const int t = TypeOf(code);
         if (t != type || t < 0 || GetBlockAt(t, 0))
             return;
         Amount(amount).SetEmpty();
+        emptied = amount;
         for (size_t i = 0; i < 4; ++i)
             if (kTextCells[i] == appendixNumber)
                 m_texts[i].SetText("");
@@ -628,6 +630,9 @@ void CBlk060::OnBlockDeleted(int type, int)
     emptyIfGone("072", kNonTaxable, 3104);
     emptyIfGone("073", kNonDeductible, 3103);
     emptyIfGone("110", kStandardIncome, 3500);
+    // The base and the maximum allocation no longer count the amount.
+    if (emptied)
+        Recalculate(emptied, 0);
 }
 
 void CBlk060::Clear()

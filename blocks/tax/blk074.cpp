@@ -239,7 +239,13 @@ void CBlk074::Recalculate(int calcKey, int cellId)
         FetchBookedValues(-1);
         return;
     }
-    if (cellId == kTaxable)
+    // A source block that wrote its amount into a booked adjustment row
+    // names that row, as the cell or as the calculation key: the taxable
+    // result and the tax follow it.
+    const auto isAdjustment = [](int id) {
+        return id == kNonTaxable || id == kNonDeductible || id == kOtherAdjustments || id == kStandardIncome;
+    };
+    if (cellId == kTaxable || isAdjustment(cellId) || isAdjustment(calcKey))
     {
         FetchBookedValues(kTaxable);
         return;

@@ -48,8 +48,9 @@ public:
     void OnCreated() override;
     void Attach(CBlkCollection* collection, int index) override;
     void RefreshHeaderCells() override;
-    // calcKey -99: the deficit was pushed in. cellId 10234 (or a cell a
-    // source block writes): refetch the taxable result, or everything.
+    // calcKey -99: the deficit was pushed in. cellId 10234, or 12000-12002
+    // or 3503 as the cell or the calcKey (a source block wrote it): refetch
+    // the taxable result and the tax; else everything that is pending.
     void Recalculate(int calcKey, int cellId) override;
     int OnCellCommand(int cellId) override;
     bool ReadExtraData(CBlkReader& in, int version) override;

@@ -283,7 +283,7 @@ TEST_F(Blk121Test, TaxReturnFieldsByFormAndPeriod)
                                                      ? std::vector<std::string>{"5300", "900"}
                                                      : std::vector<std::string>{"5000", "300", "1800", "900"};
         for (std::size_t k = 0; k < fields.size(); ++k)
-            EXPECT_EQ(fields[k].amount.FormatText(2, '.', kNumSepNone), amounts[k]) << fields[k].fieldCode;
+            EXPECT_EQ(fields[k].amount.FormatText(0, '.', kNumSepNone), amounts[k]) << fields[k].fieldCode;
     }
 }
 

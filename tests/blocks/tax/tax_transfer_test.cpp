@@ -1,7 +1,8 @@
 // The tax appendices of one small closing handing amounts to the tax
-// calculation 074 and the older computation 065: the real 064, 060, 015 and
-// the real-estate summary 126 of the asset family; what a deleted source
-// leaves behind (nothing) and the deficit typed once for all three holders.
+// calculation 074 and the older computation 065: the real 072, 073, 064, 060,
+// 015 and the real-estate summary 126 of the asset family; what a deleted
+// source leaves behind (nothing) and the deficit typed once for all three
+// holders.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -18,6 +19,7 @@
 #include "blocks/tax/blk060.h"
 #include "blocks/tax/blk064.h"
 #include "blocks/tax/blk065.h"
+#include "blocks/tax/blk072_073.h"
 #include "blocks/tax/blk074.h"
 #include "blocks/tax/blk121.h"
 #include "blocks/tax/blk_schablon_pfond.h"
@@ -181,4 +183,101 @@ TEST_F(TaxTransferTest, StandardIncomeAndYieldTaxArriveAndGoWithTheirBlocks)
     Delete("110");
     EXPECT_EQ(V(calc.Amount(CBlk074::kStandardIncome)), "");
     EXPECT_EQ(V(calc.Amount(CBlk074::kTaxable)), "1000000");
+}
+
+TEST_F(TaxTransferTest, TheFieldCodeTotalsReachTheTaxCalculationSignedAsTheReturnCountsThem)
+{
+    // A result of 500 000 that holds 40 000 of tax-free dividends (credit)
+    // and 12 345.50 of non-deductible costs (debit).
+    struct SAccount
+    {
+        int number, base, sru;
+        const char* name;
+        double balance;
+    };
+    static const SAccount kAccounts[] = {{3010, 3000, 0, "Försäljning", -472345.50},
+                                         {8250, 8250, 7753, "Utdelning på aktier", -40000},
+                                         {6072, 6072, 7653, "Representation", 12345.50}};
+    CTaxFacts facts;
+    facts.resultBeforeAllocation = [] { return CNum2(500000); };
+    facts.chartKind = [] { return 2; };
+    facts.sumBySru = [](int sru) {
+        CNum2 sum(0);
+        for (const SAccount& a : kAccounts)
+            if (a.sru == sru)
+                sum.Add(CNum2(a.balance), sum);
+        return sum;
+    };
+    facts.accountsOfSru = [](int sru) {
+        std::vector<CTaxSruAccount> list;
+        for (const SAccount& a : kAccounts)
+            if (a.sru == sru)
+                list.push_back({a.number, a.name, CNum2(a.balance)});
+        return list;
+    };
+    SetTaxFacts(std::move(facts));
+    CTaxLedger tax;
+    tax.baseBalances = [] {
+        std::map<int, CNum2> balances;
+        for (const SAccount& a : kAccounts)
+            balances[a.base] = CNum2(a.balance);
+        return balances;
+    };
+    SetTaxLedger(std::move(tax));
+    SetLedgerFacts({[] { return CNum2(500000); }, nullptr, [] { return 1; }, nullptr, nullptr});
+
+    // The receivers first: 072 and 073 push their totals in.
+    Make<CBlk074>("074");
+    auto& reserves = Make<CBlk060>("060");
+    auto& cost = Make<CBlk015>("015");
+    Make<CBlk064>("064");
+    auto& income = Make<CBlk072>("072");
+    Make<CBlk073>("073");
+    const auto calc = [this] {
+        return dynamic_cast<CBlk074*>(blocks->GetBlockData(kBlk074Type, 0));
+    };
+    struct SExpected
+    {
+        const char* nonTaxable;    // 074's 12000, negative: it lowers the result
+        const char* nonDeductible; // 074's 12001
+        const char* taxable;       // 074's 10234, cut to tens
+        const char* tax;           // 074's 10237 at 20.6 %
+        const char* reserveBase;   // 060's 10014
+        const char* costTaxable;   // 015's 2170
+    };
+    const auto expect = [&](const SExpected& e, const char* step) {
+        ASSERT_NE(calc(), nullptr) << step;
+        EXPECT_EQ(V(calc()->Amount(CBlk074::kNonTaxable)), e.nonTaxable) << step;
+        EXPECT_EQ(V(calc()->Amount(CBlk074::kNonDeductible)), e.nonDeductible) << step;
+        EXPECT_EQ(V(calc()->Amount(CBlk074::kTaxable)), e.taxable) << step;
+        EXPECT_EQ(V(calc()->Amount(CBlk074::kTax)), e.tax) << step;
+        EXPECT_EQ(V(reserves.Amount(CBlk060::kBase)), e.reserveBase) << step;
+        EXPECT_EQ(V(cost.Cell(CBlk015::kTaxable)), e.costTaxable) << step;
+    };
+    // 500 000 - 40 000 + 12 346 = 472 346; 472 340 x 20.6 % = 97 302.04.
+    const SExpected worked{"-40000", "12346", "472340", "-97302", "472346", "472346"};
+    expect(worked, "pushed");
+    EXPECT_EQ(V(reserves.Amount(CBlk060::kNonTaxable)), "40000");
+    EXPECT_EQ(V(cost.Cell(2000)), "40000");
+    EXPECT_EQ(V(cost.Cell(2070)), "12346");
+
+    // A change in 072 reaches every receiver at once.
+    Type(income, CFieldCodeCells::kPart, "300");
+    expect({"-40300", "12346", "472040", "-97240", "472046", "472046"}, "typed");
+    Type(income, CFieldCodeCells::kPart, "");
+    expect(worked, "cleared");
+
+    // A tax calculation made after them pulls the same amounts.
+    Delete("074");
+    Make<CBlk074>("074");
+    expect(worked, "pulled");
+
+    Delete("072");
+    EXPECT_EQ(V(reserves.Amount(CBlk060::kNonTaxable)), "");
+    EXPECT_EQ(V(cost.Cell(2000)), "");
+    expect({"", "12346", "512340", "-105542", "512346", "512346"}, "072 deleted");
+    Delete("073");
+    EXPECT_EQ(V(reserves.Amount(CBlk060::kNonDeductible)), "");
+    EXPECT_EQ(V(cost.Cell(2070)), "");
+    expect({"", "", "500000", "-103000", "500000", "500000"}, "073 deleted");
 }
