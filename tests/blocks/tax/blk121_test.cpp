@@ -280,8 +280,8 @@ TEST_F(Blk121Test, TaxReturnFieldsByFormAndPeriod)
         for (std::size_t k = 0; k < fields.size(); ++k)
             EXPECT_EQ(fields[k].fieldCode, c.codes[k]);
         const std::vector<std::string> amounts = fields.size() == 2
-                                                     ? std::vector<std::string>{"5300", "900"}
-                                                     : std::vector<std::string>{"5000", "300", "1800", "900"};
+                                                     ? std::vector<std::string>{"5300.00", "900.00"}
+                                                     : std::vector<std::string>{"5000.00", "300.00", "1800.00", "900.00"};
         for (std::size_t k = 0; k < fields.size(); ++k)
             EXPECT_EQ(fields[k].amount.FormatText(0, '.', kNumSepNone), amounts[k]) << fields[k].fieldCode;
     }
