@@ -22,8 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from gen_list_layouts import item  # noqa: E402
-from gen_tax_layouts import Strings  # noqa: E402
+from layout_writer import Strings, head, item, write_layouts  # noqa: E402
 
 LEFT, RIGHT = 1134, 11169
 LINE = 300
@@ -169,28 +168,12 @@ def build(number, page):
                 items.append(item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181 if kind == "T" else 0x0184,
                                   0, section))
         top = bottom if parts else bottom - LINE // 2
-    head = ["# " + page["about"], "# Written by tools/gen_tax_form_layouts.py from its tables; edit the tables.",
-            f"layout {number}", "newpage 0", "anchored 0", "reserved 0000000000000000"]
-    return "\n".join(head + strings.lines + items) + "\n"
+    start = head(page["about"], "Written by tools/gen_tax_form_layouts.py from its tables; edit the tables.", number)
+    return "\n".join(start + strings.lines + items) + "\n"
 
 
 def main():
-    args = sys.argv[1:]
-    check = "--check" in args
-    args = [a for a in args if a != "--check"]
-    folder = Path(args[0]) if args else Path(__file__).resolve().parent.parent / "resources" / "layouts"
-    stale = []
-    for number, page in sorted(PAGES.items()):
-        text = build(number, page)
-        path = folder / f"{number}.txt"
-        if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                stale.append(path.name)
-        else:
-            path.write_text(text, encoding="utf-8")
-    if stale:
-        raise SystemExit("not the layouts the tables give: " + ", ".join(stale))
-
+    write_layouts({number: build(number, page) for number, page in PAGES.items()})
 
 if __name__ == "__main__":
     main()
