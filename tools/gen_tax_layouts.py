@@ -211,7 +211,7 @@ def spec_page(costs):
             fixed("Svenska allmänna skatter", "607", 10128, 10129),
             fixed("Ej avdragsgill representation", "608", 10130, 10131),
             fixed("Andra kostnader", "609", 10132, 10133),
-            fixed("Andra kostnader enligt spec nedan", "609", 10134, 10135),
+            fixed("Andra kostnader enligt uppställning nedan", "609", 10134, 10135),
             [("L", "SUMMA", SD0, SD1), ("N", 10136, AMT0, AMT1)],
             [("B", 10137, LBL, 1434)],
             [("B", 12001, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],

@@ -325,7 +325,7 @@ bool CBlk072::FillRows(bool withAccounts)
             ++row;
         }
     }
-    m_cells.text[row].SetText("Andra intäkter enligt spec nedan");
+    m_cells.text[row].SetText("Andra intäkter enligt uppställning nedan");
     m_cells.balance[row] = m_cells.freeSum;
     return true;
 }
@@ -556,7 +556,7 @@ void CBlk073::FillRows()
     const CNum2 freeTable = FreeTableTotal();
     if (room && !freeTable.IsEmpty() && ensure(0))
     {
-        cells().text[row].SetText("Andra kostnader enligt spec");
+        cells().text[row].SetText("Andra kostnader enligt uppställning");
         cells().balance[row] = freeTable;
     }
     for (int n = 0; n < GetPageCount(); ++n)

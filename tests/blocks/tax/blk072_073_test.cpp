@@ -158,7 +158,7 @@ TEST_F(FieldCodeTest, IncomeRowsShowEachCodeWithItsAccountsAsIncome)
                                "|8250|Utdelning på aktier|10000.00|",
                                "4.5.c||Andra bokförda intäkter||2800.00",
                                "|3990|Övriga ersättningar|2500.00|",
-                               "||Andra intäkter enligt spec nedan|300.00|",
+                               "||Andra intäkter enligt uppställning nedan|300.00|",
                            }));
     EXPECT_EQ(V(cells.sum), "12800.00");
     EXPECT_EQ(cells.head1760.GetText(), "Fältkod");
@@ -192,7 +192,7 @@ TEST_F(FieldCodeTest, APartnershipListsTwoIncomeCodesOnItsOwnForm)
                                "||Inga konton finns kopplade till ovanstående Fältkod|0.00|",
                                "4.5.b||Andra bokförda intäkter||2500.00",
                                "|3990|Övriga ersättningar|2500.00|",
-                               "||Andra intäkter enligt spec nedan||",
+                               "||Andra intäkter enligt uppställning nedan||",
                            }));
     EXPECT_EQ(cells.headText.GetText(), "Text på INK4 / Kontonamn");
     EXPECT_EQ(cells.title.GetText(), "Specifikation av andra intäkter (Fältkod 4.5.b)");
@@ -219,7 +219,7 @@ TEST_F(FieldCodeTest, CodesWhoseAccountsDoNotFitStillAllCount)
                                           "4.5.a||Ackordsvinster||0.00",
                                           "4.5.b||Utdelning||1000.00",
                                           "4.5.c||Andra bokförda intäkter||3000.00",
-                                          "||Andra intäkter enligt spec nedan||",
+                                          "||Andra intäkter enligt uppställning nedan||",
                                       }));
     EXPECT_EQ(V(block.Cells072().sum), "4000.00");
 }
@@ -266,7 +266,7 @@ TEST_F(FieldCodeTest, CostsRunOverPagesThatCarryTheirSumma)
     EXPECT_EQ(rows[0], "||TRANSPORTSUMMA||3500.00");
     EXPECT_EQ(rows[4], "|6029|Kostnad|100.00|");
     EXPECT_EQ(rows[5], "4.3.b||Nedskrivning av finansiella tillgångar||2000.00");
-    EXPECT_EQ(rows[7], "||Andra kostnader enligt spec|500.00|");
+    EXPECT_EQ(rows[7], "||Andra kostnader enligt uppställning|500.00|");
     EXPECT_EQ(V(block.Total()), "5500.00");
     EXPECT_EQ(second.head1760.GetText(), "SUMMA");
     EXPECT_EQ(first.head1760.GetText(), "TRANSPORTSUMMA");
