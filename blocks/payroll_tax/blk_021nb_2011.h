@@ -14,6 +14,26 @@ struct STaxReturnFields
 {
     std::vector<std::string> codes;
     std::vector<CNum6> amounts;
+
+    // Adds the field unless its amount is invalid (the closing check warns
+    // of that one).
+    void AddUnlessInvalid(const std::string& code, const CNum& amount)
+    {
+        if (amount.IsInvalid())
+            return;
+        codes.push_back(code);
+        CNum6 value;
+        value = amount;
+        amounts.push_back(value);
+    }
+    // The fields as the tax transfer file carries them.
+    std::vector<CSruItem> SruItems() const
+    {
+        std::vector<CSruItem> items;
+        for (std::size_t i = 0; i < codes.size(); ++i)
+            items.push_back({codes[i], amounts[i]});
+        return items;
+    }
 };
 
 // "123", the special payroll tax on pension costs for a broken fiscal year:

@@ -287,26 +287,14 @@ STaxReturnFields CBlk021NH_2010::GetTaxReturnFields(int companyForm) const
     const std::pair<const char*, int> rows[] = {{first, 1210},
                                                 {companyForm == 3 ? "72" : "1.6", 2150},
                                                 {companyForm == 3 ? "74" : "1.7", 2210}};
-    // An invalid amount gives no field: the closing check warns of it.
     for (const auto& [code, cell] : rows)
-    {
-        if (Num(cell).IsInvalid())
-            continue;
-        fields.codes.push_back(code);
-        CNum6 amount;
-        amount = Num(cell);
-        fields.amounts.push_back(amount);
-    }
+        fields.AddUnlessInvalid(code, Num(cell));
     return fields;
 }
 
 std::vector<CSruItem> CBlk021NH_2010::GetOwnSruItems(int /*firstCode*/, int companyForm) const
 {
-    std::vector<CSruItem> items;
-    const STaxReturnFields fields = GetTaxReturnFields(companyForm);
-    for (std::size_t i = 0; i < fields.codes.size(); ++i)
-        items.push_back({fields.codes[i], fields.amounts[i]});
-    return items;
+    return GetTaxReturnFields(companyForm).SruItems();
 }
 
 void CBlk021NH_2010::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)

@@ -412,11 +412,7 @@ STaxReturnFields CBlk021NH_2025::GetTaxReturnFields(int companyForm) const
 
 std::vector<CSruItem> CBlk021NH_2025::GetOwnSruItems(int /*firstCode*/, int companyForm) const
 {
-    std::vector<CSruItem> items;
-    const STaxReturnFields fields = GetTaxReturnFields(companyForm);
-    for (std::size_t i = 0; i < fields.codes.size(); ++i)
-        items.push_back({fields.codes[i], fields.amounts[i]});
-    return items;
+    return GetTaxReturnFields(companyForm).SruItems();
 }
 
 void CBlk021NH_2025::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
