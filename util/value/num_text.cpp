@@ -57,13 +57,20 @@ struct Sep
 
     bool At(std::string_view text, std::size_t pos) const
     {
-        if (length == 0 || text.size() - pos < static_cast<std::size_t>(length) ||
-            text[pos] != bytes[0])
+        // One and two bytes (, . space and the no-break space) without a loop.
+        const std::size_t left = text.size() - pos;
+        switch (length)
+        {
+        case 0:
             return false;
-        for (int k = 1; k < length; ++k)
-            if (text[pos + k] != bytes[k])
-                return false;
-        return true;
+        case 1:
+            return left >= 1 && text[pos] == bytes[0];
+        case 2:
+            return left >= 2 && text[pos] == bytes[0] && text[pos + 1] == bytes[1];
+        default:
+            return left >= static_cast<std::size_t>(length) &&
+                   std::memcmp(text.data() + pos, bytes, static_cast<std::size_t>(length)) == 0;
+        }
     }
 
     // A byte loop: a memcpy of a variable one to four bytes becomes a call.
@@ -308,14 +315,23 @@ std::size_t ReadDigitRun(std::string_view text, std::size_t i, u64& whole)
 {
     const std::size_t n = text.size();
     u64 value = whole;
-    for (; i < n; ++i)
+    // `value` stays at most kMaxWholePart (13 digits) between checks, so six
+    // digits more cannot leave 64 bits: check once per six digits.
+    static_assert(static_cast<u64>(CNum::kMaxWholePart) < UINT64_MAX / 1000000 - 1);
+    while (i < n)
     {
-        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-        if (digit > 9)
-            break;
-        value = value * 10 + digit;
+        const std::size_t stop = std::min(n, i + 6);
+        for (; i < stop; ++i)
+        {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+        }
         if (value > static_cast<u64>(CNum::kMaxWholePart))
             return std::string_view::npos;
+        if (i != stop)
+            break;
     }
     whole = value;
     return i;
@@ -329,30 +345,33 @@ std::size_t ReadDigitRun(std::string_view text, std::size_t i, u64& whole)
 std::size_t ScanGroupedWhole(std::string_view text, std::size_t i, const Sep& grouping, const Sep& twin,
                              u64& whole, int& digits)
 {
-    int groupDigits = digits;
-    int groups = 0;
+    const std::size_t n = text.size();
+    bool first = true;
     while (true)
     {
         const int sepLength = grouping.At(text, i) ? grouping.length
                                                    : (twin.At(text, i) ? twin.length : 0);
         if (sepLength == 0)
-            break;
-        if (groupDigits == 0 || groupDigits > 3 || (groups != 0 && groupDigits != 3))
+            return i;
+        // One to three digits before the first separator, exactly three
+        // after each.
+        if (first && (digits == 0 || digits > 3))
             return std::string_view::npos;
-        ++groups;
-        groupDigits = 0;
+        first = false;
         i += static_cast<std::size_t>(sepLength);
-        const std::size_t runEnd = ReadDigitRun(text, i, whole);
-        if (runEnd == std::string_view::npos)
+        if (n - i < 3)
             return std::string_view::npos;
-        const int run = static_cast<int>(runEnd - i);
-        digits += run;
-        groupDigits += run;
-        i = runEnd;
+        const unsigned d0 = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        const unsigned d1 = static_cast<unsigned char>(text[i + 1]) - unsigned{'0'};
+        const unsigned d2 = static_cast<unsigned char>(text[i + 2]) - unsigned{'0'};
+        if (d0 > 9 || d1 > 9 || d2 > 9 || (n - i > 3 && IsDigit(text[i + 3])))
+            return std::string_view::npos;
+        whole = whole * 1000 + d0 * 100 + d1 * 10 + d2;
+        if (whole > static_cast<u64>(CNum::kMaxWholePart))
+            return std::string_view::npos;
+        digits += 3;
+        i += 3;
     }
-    if (groups != 0 && groupDigits != 3)
-        return std::string_view::npos;
-    return i;
 }
 
 // True when `c` may group the digits of a text being parsed: one of the
@@ -712,7 +731,7 @@ bool CNum::Parse(std::string_view text, char32_t decimalSign, char32_t grouping)
     else
     {
         if (decimalSign == kNumSepLocale)
-            decimalSign = GetDecimalSign();
+            decimalSign = DeriveSeparators().decimal;
         const int decimals = ClampDecimals(GetDecimals());
         ParsedDigits digits;
         std::int64_t value = 0;

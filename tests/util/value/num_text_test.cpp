@@ -142,6 +142,9 @@ TEST(NumParse, AmountsWithDecimalCommaAndAutomaticGrouping)
         {"1.23.456", false, 0},
         {"1..234", false, 0},
         {"1.234.", false, 0},
+        {"1.2345", false, 0},
+        {"1.23,5", false, 0},
+        {"1.234.56,5", false, 0},
         {".234", false, 0},
         {" 12", false, 0},
         {"12 ", false, 0},
@@ -209,6 +212,9 @@ TEST(NumParse, WholePartLimitIsTheRangeOfTheType)
         {"-9223372036854,775808", false, 0}, // the marker
         {"9223372036854,7758075", false, 0}, // rounds past the range
         {"9223372036855", false, 0},
+        {"9 223 372 036 855", false, 0},
+        {"99 999 999 999 999 999 999", false, 0},
+        {"0000000000009223372036854,775807", true, INT64_MAX},
         {"99999999999999999999999", false, 0},
         {"0000000000000000000000001", true, 1000000},
     };
