@@ -1,6 +1,7 @@
 // Row amounts of the templates and the rounding differences of amounts
 // shown in a report unit (thousands and the like).
 
+#include <cstdint>
 #include <vector>
 
 #include "accounts/konto_hanterare.h"
@@ -76,10 +77,29 @@ bool IsTemplateUnitWhole()
 CNum2 ScaleToTemplateUnit(const CNum& amount)
 {
     CNum2 result;
-    if (IsTemplateUnitWhole() || !amount.IsValue())
+    const int unit = BrRr().unitDivisor;
+    if (unit <= 1 || !amount.IsValue())
+    {
         result = amount;
-    else
-        CNum::Divide(amount, CNum(BrRr().unitDivisor), result); // sets value and state
+        return result;
+    }
+    // CNum::Divide by the whole unit, in 64 bits: the amount times a million
+    // over the unit times a million is the amount over the unit, and the
+    // remainder that rounds is scaled alike.
+    const std::int64_t raw = amount.GetRaw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const auto divisor = static_cast<std::uint64_t>(unit);
+    std::uint64_t quotient = 0;
+    // As Divide: a quotient below one millionth is 0, not rounded up.
+    constexpr auto kMillion = static_cast<std::uint64_t>(CNum::kMillion);
+    if (magnitude != 0 && divisor * kMillion / magnitude <= kMillion)
+    {
+        quotient = magnitude / divisor;
+        if (magnitude % divisor * 2 >= divisor)
+            ++quotient;
+    }
+    const auto q = static_cast<std::int64_t>(quotient);
+    result.SetRaw(raw < 0 ? -q : q, false, result.GetDecimals());
     return result;
 }
 
@@ -160,10 +180,8 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
     current = CNum(0);
     previous = CNum(0);
     hasValues = 0;
-    const int start = IndexOf(&heading);
-    const CNodeInfo* first = FindDocument(&heading, false);
-    if (!first || first->m_level <= heading.m_level || IndexOf(first) < 0 ||
-        !HasAncestor(first, &heading))
+    const int start = IndexOfRow(heading);
+    if (start < 0 || !HasOwnAccountRows(heading, start))
         return heading.IsHeadingLike();
     for (int i = start + 1; i < GetCount(); ++i)
     {
@@ -262,8 +280,8 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
             AddTo(currentYear ? heading.m_current : heading.m_previous, diff);
         }
     };
-    const int from = IndexOf(parent) + 1;
-    const int to = IndexOf(&sumRow);
+    const int from = IndexOfRow(*parent) + 1;
+    const int to = IndexOfRow(sumRow);
     for (int i = from; i >= 1 && i < to; ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -553,10 +571,14 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
         row.m_previous.SetEmpty();
         if (row.m_kind == kNodeSum)
         {
-            auto* parent = static_cast<CBrRrMallNodeInfo*>(GetParent(&row));
+            CBrRrMallNodeInfo* parent = ParentAt(i);
             CalculateSumRow(row, parent, row.m_current, row.m_previous, abridged);
             if (parent && parent->m_level >= 0)
             {
+                // A sum row under an account row changes that row's amounts:
+                // the next pass prepares the account rows anew.
+                if (parent->m_kind == kNodeDocument)
+                    m_preparedFor.valid = false;
                 if (!parent->m_current.IsInvalid() && IsZeroOrEmpty(parent->m_current))
                     parent->m_current = row.m_current;
                 if (!parent->m_previous.IsInvalid() && IsZeroOrEmpty(parent->m_previous))
@@ -579,6 +601,19 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
     m_prepared = false;
     const CBrRrState& s = BrRr();
     const bool inUnit = s.scaling && !IsTemplateUnitWhole();
+    // Outside a computation the asset side is found by ancestry, inside it
+    // by the marks: a prepared sign is reused only under the same rule.
+    const CBrRrMallNodeInfo* assetTotal = m_assetSideRow ? m_assetTotalRow : nullptr;
+    const CBrRrMallNodeInfo* assetSide = m_assetSideRow && m_computing ? m_assetSideRow : nullptr;
+    const bool byAncestry = m_assetSideRow && !m_computing;
+    if (m_balancesFetched && m_preparedFor.valid && !byAncestry && m_preparedFor.inUnit == inUnit &&
+        m_preparedFor.unitDivisor == s.unitDivisor && m_preparedFor.assetSide == assetSide &&
+        m_preparedFor.assetTotal == assetTotal)
+    {
+        m_prepared = true;
+        return;
+    }
+    m_preparedFor = SPreparedFor{};
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -618,15 +653,28 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
         row.m_yearResult = IsYearResultRow(row, account);
     }
     m_prepared = true;
+    if (m_balancesFetched && !byAncestry)
+        m_preparedFor = {true, inUnit, s.unitDivisor, assetSide, assetTotal};
 }
 
 void CBrRrTreeNodePtrList::FetchAccountBalances()
 {
     const CKontoHanterare* accounts = BrRr().accounts;
     m_fetched.clear();
+    m_preparedFor = SPreparedFor{};
+    // Each row's parent as GetParent finds it: the nearest row before it of
+    // a lower level, else the first row.
+    m_parents.assign(static_cast<size_t>(GetCount()), -1);
+    std::vector<int> open; // indexes of rising levels
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
+        row.m_listIndex = i;
+        while (!open.empty() && GetAt(open.back())->m_level >= row.m_level)
+            open.pop_back();
+        if (i > 0)
+            m_parents[static_cast<size_t>(i)] = open.empty() ? 0 : open.back();
+        open.push_back(i);
         if (row.m_kind != kNodeDocument)
             continue;
         const int account = LeadingNumber(row.m_text);
@@ -639,6 +687,46 @@ void CBrRrTreeNodePtrList::FetchAccountBalances()
                              konto ? accounts->GetFgSaldo(*konto) : CNum2(0), CNum2(), CNum2()});
     }
     m_balancesFetched = true;
+}
+
+CBrRrMallNodeInfo* CBrRrTreeNodePtrList::ParentAt(int index) const
+{
+    if (m_balancesFetched && m_parents.size() == static_cast<size_t>(GetCount()) && index >= 0 &&
+        index < GetCount())
+    {
+        const int parent = m_parents[static_cast<size_t>(index)];
+        return parent < 0 ? nullptr : Row(parent);
+    }
+    return static_cast<CBrRrMallNodeInfo*>(GetParent(GetAt(index)));
+}
+
+bool CBrRrTreeNodePtrList::HasOwnAccountRows(const CBrRrMallNodeInfo& heading, int start) const
+{
+    // Up to the first account row (FindDocument never looks at the last
+    // row): when every row up to it lies deeper than the heading, the parents
+    // lead from it back to the heading, unless a root or end row stops them
+    // first. A row at the heading's level or above before it leaves it
+    // outside, unless the heading is the first row, where GetParent ends.
+    bool plain = true;
+    for (int j = start + 1; j < GetCount() - 1; ++j)
+    {
+        const CNodeInfo* row = GetAt(j);
+        if (row->m_level <= heading.m_level)
+        {
+            if (row->m_kind == kNodeDocument || start != 0)
+                return false;
+            break;
+        }
+        if (row->m_kind == kNodeDocument)
+        {
+            if (plain)
+                return true;
+            break;
+        }
+        plain = plain && row->m_kind != kNodeRoot && row->m_kind != kNodeEnd;
+    }
+    const CNodeInfo* first = FindDocument(&heading, false);
+    return first && first->m_level > heading.m_level && IndexOf(first) >= 0 && HasAncestor(first, &heading);
 }
 
 CNum2 CBrRrTreeNodePtrList::AccountBalance(const CBrRrMallNodeInfo& row, int account, bool currentYear,
