@@ -2,6 +2,7 @@
 
 // brrr: the balance-sheet (br) and income-statement (rr) templates, their rows in tree order and the amounts of the rows.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,13 @@ private:
     bool m_balancesFetched = false;
     mutable std::vector<SFetchedBalance> m_fetched;
     std::vector<int> m_parents; // by index, -1 none; while the balances are fetched
+    // While a computation's pass runs over prepared rows: the sums sum rows
+    // take from the account rows before each index, and the next heading at
+    // or after each index (CollectAccountRuns).
+    void CollectAccountRuns();
+    bool m_runsReady = false;
+    std::vector<std::int64_t> m_runCur, m_runPrev;
+    std::vector<int> m_nextHeading;
     // What the account rows were last prepared with while the balances are
     // fetched: a computation nested in another, or the pass after the
     // rounding differences, finds them as it would make them and keeps them.

@@ -1,6 +1,7 @@
 // Row amounts of the templates and the rounding differences of amounts
 // shown in a report unit (thousands and the like).
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -98,8 +99,19 @@ CNum2 ScaleToTemplateUnit(const CNum& amount)
         if (magnitude % divisor * 2 >= divisor)
             ++quotient;
     }
+    // Rounded to the amount's two decimals (half away from zero) as Divide
+    // rounds it, then stored as it stands.
+    if (result.GetDecimals() != 2)
+    {
+        const auto q = static_cast<std::int64_t>(quotient);
+        result.SetRaw(raw < 0 ? -q : q, false, result.GetDecimals());
+        return result;
+    }
+    constexpr std::uint64_t kCent = 10000; // millionths
+    const std::uint64_t rest = quotient % kCent;
+    quotient = quotient - rest + (rest >= kCent / 2 ? kCent : 0);
     const auto q = static_cast<std::int64_t>(quotient);
-    result.SetRaw(raw < 0 ? -q : q, false, result.GetDecimals());
+    result.SetRaw(raw < 0 ? -q : q, false, 6);
     return result;
 }
 
@@ -280,8 +292,51 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
             AddTo(currentYear ? heading.m_current : heading.m_previous, diff);
         }
     };
+    const auto atHeading = [&](CBrRrMallNodeInfo& row) {
+        closeGroup();
+        if (!s.scaling)
+            return;
+        if (countCur > 1)
+        {
+            if (row.m_roundCur)
+                apply(row, s.assetDiffCur, kAppliedAssetCur, true);
+            if (row.m_roundCurOther)
+                apply(row, s.otherDiffCur, kAppliedOtherCur, true);
+        }
+        else if (row.HasCurrentRounding())
+            apply(row, s.diffCur, kAppliedCur, true);
+        if (countPrev > 1)
+        {
+            if (row.m_roundPrev)
+                apply(row, s.assetDiffPrev, kAppliedAssetPrev, false);
+            if (row.m_roundPrevOther)
+                apply(row, s.otherDiffPrev, kAppliedOtherPrev, false);
+        }
+        else if (row.HasPreviousRounding())
+            apply(row, s.diffPrev, kAppliedPrev, false);
+    };
     const int from = IndexOfRow(*parent) + 1;
     const int to = IndexOfRow(sumRow);
+    if (m_computing && m_runsReady && !skipped && m_runCur.size() == static_cast<size_t>(GetCount()) + 1)
+    {
+        // The account rows between two headings add up as the run sums
+        // give them; only the headings are visited.
+        for (int i = from; i >= 1 && i < to;)
+        {
+            const int heading = std::min(m_nextHeading[static_cast<size_t>(i)], to);
+            CNum2 run;
+            run.SetRaw(m_runCur[static_cast<size_t>(heading)] - m_runCur[static_cast<size_t>(i)], false, 6);
+            AddTo(groupCur, run);
+            run.SetRaw(m_runPrev[static_cast<size_t>(heading)] - m_runPrev[static_cast<size_t>(i)], false, 6);
+            AddTo(groupPrev, run);
+            if (heading >= to)
+                break;
+            atHeading(*Row(heading));
+            i = heading + 1;
+        }
+        closeGroup();
+        return true;
+    }
     for (int i = from; i >= 1 && i < to; ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -307,29 +362,7 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
                 AddTo(groupPrev, prev);
         }
         else if (row.IsHeading())
-        {
-            closeGroup();
-            if (!s.scaling)
-                continue;
-            if (countCur > 1)
-            {
-                if (row.m_roundCur)
-                    apply(row, s.assetDiffCur, kAppliedAssetCur, true);
-                if (row.m_roundCurOther)
-                    apply(row, s.otherDiffCur, kAppliedOtherCur, true);
-            }
-            else if (row.HasCurrentRounding())
-                apply(row, s.diffCur, kAppliedCur, true);
-            if (countPrev > 1)
-            {
-                if (row.m_roundPrev)
-                    apply(row, s.assetDiffPrev, kAppliedAssetPrev, false);
-                if (row.m_roundPrevOther)
-                    apply(row, s.otherDiffPrev, kAppliedOtherPrev, false);
-            }
-            else if (row.HasPreviousRounding())
-                apply(row, s.diffPrev, kAppliedPrev, false);
-        }
+            atHeading(row);
     }
     closeGroup();
     return true;
@@ -561,6 +594,7 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
         CollectAbridgedDefinitionRows(this, m_abridgedRows);
     m_computing = true;
     PrepareAccountRows();
+    CollectAccountRuns();
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -578,7 +612,7 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
                 // A sum row under an account row changes that row's amounts:
                 // the next pass prepares the account rows anew.
                 if (parent->m_kind == kNodeDocument)
-                    m_preparedFor.valid = false;
+                    m_preparedFor.valid = m_runsReady = false;
                 if (!parent->m_current.IsInvalid() && IsZeroOrEmpty(parent->m_current))
                     parent->m_current = row.m_current;
                 if (!parent->m_previous.IsInvalid() && IsZeroOrEmpty(parent->m_previous))
@@ -591,9 +625,45 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
     }
     m_computing = false;
     m_prepared = false;
+    m_runsReady = false;
     m_abridgedRows.clear();
     m_assetSideRow = m_assetTotalRow = nullptr;
     return true;
+}
+
+void CBrRrTreeNodePtrList::CollectAccountRuns()
+{
+    // The amounts sum rows add: account rows' non-zero values that meet the
+    // sign condition, summed from the top. Far below the 64-bit limit the
+    // difference of two sums is the sum in between, added one by one.
+    constexpr std::int64_t kBound = std::int64_t(1) << 62;
+    const size_t count = static_cast<size_t>(GetCount());
+    m_runsReady = false;
+    m_runCur.assign(count + 1, 0);
+    m_runPrev.assign(count + 1, 0);
+    m_nextHeading.assign(count + 1, static_cast<int>(count));
+    for (size_t i = 0; i < count; ++i)
+    {
+        const CBrRrMallNodeInfo& row = *Row(static_cast<int>(i));
+        std::int64_t cur = 0, prev = 0;
+        if (row.m_kind == kNodeDocument)
+        {
+            if (IsNonZeroValue(row.m_current) && RowMatchesSign(row, true))
+                cur = row.m_current.GetRaw();
+            if (IsNonZeroValue(row.m_previous) && RowMatchesSign(row, false))
+                prev = row.m_previous.GetRaw();
+        }
+        if (cur <= -kBound || cur >= kBound || prev <= -kBound || prev >= kBound)
+            return;
+        m_runCur[i + 1] = m_runCur[i] + cur;
+        m_runPrev[i + 1] = m_runPrev[i] + prev;
+        if (m_runCur[i + 1] <= -kBound || m_runCur[i + 1] >= kBound || m_runPrev[i + 1] <= -kBound ||
+            m_runPrev[i + 1] >= kBound)
+            return;
+    }
+    for (size_t i = count; i-- > 0;)
+        m_nextHeading[i] = Row(static_cast<int>(i))->IsHeading() ? static_cast<int>(i) : m_nextHeading[i + 1];
+    m_runsReady = true;
 }
 
 void CBrRrTreeNodePtrList::PrepareAccountRows()
@@ -626,9 +696,19 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
             // sign match, as GetAccountRowAmounts and AccountMatchesSign
             // would give them.
             const bool keepSign = KeepsSign(row);
+            const SFetchedBalance* fetched = Fetched(row);
+            if (fetched && fetched->account != account)
+                fetched = nullptr;
+            if (fetched && inUnit && !fetched->inUnit)
+                AccountBalance(row, account, true, true); // works out both years in the unit
             for (const bool currentYear : {true, false})
             {
-                const CNum2 balance = AccountBalance(row, account, currentYear, inUnit);
+                CNum2 own;
+                if (!fetched)
+                    own = AccountBalance(row, account, currentYear, inUnit);
+                const CNum2& balance = !fetched ? own
+                                       : inUnit ? (currentYear ? fetched->unitCurrent : fetched->unitPrevious)
+                                                : (currentYear ? fetched->current : fetched->previous);
                 bool matches = row.m_signCondition == 0 || account == 0;
                 if (!matches && balance.IsValue())
                     matches = row.m_signCondition == 1 ? balance.GetRaw() > 0
