@@ -195,7 +195,58 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
     const int start = IndexOfRow(heading);
     if (start < 0 || !HasOwnAccountRows(heading, start))
         return heading.IsHeadingLike();
-    for (int i = start + 1; i < GetCount(); ++i)
+    if (m_prepared)
+    {
+        // The prepared amounts added in whole numbers, as += and -= add them:
+        // a sum that leaves the range stays invalid.
+        std::int64_t sums[2] = {0, 0};
+        bool added[2] = {false, false}, invalid[2] = {false, false};
+        const auto add = [&](int year, const CNum2& amount, bool reverse) {
+            added[year] = true;
+            if (invalid[year])
+                return;
+            std::int64_t result = 0;
+            const bool over = reverse ? __builtin_sub_overflow(sums[year], amount.GetRaw(), &result)
+                                      : __builtin_add_overflow(sums[year], amount.GetRaw(), &result);
+            if (over || result == CNum::kMarker)
+                invalid[year] = true;
+            else
+                sums[year] = result;
+        };
+        for (int i = start + 1; i < GetCount(); ++i)
+        {
+            const CBrRrMallNodeInfo& row = *Row(i);
+            if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
+                break;
+            if (row.m_kind != kNodeDocument || row.m_level != heading.m_level + 1)
+                continue;
+            if (IsNonZeroValue(row.m_current) && row.m_signCur)
+            {
+                add(0, row.m_current, row.m_yearResult);
+                hasValues = 1;
+            }
+            if (IsNonZeroValue(row.m_previous) && row.m_signPrev)
+            {
+                add(1, row.m_previous, row.m_yearResult);
+                hasValues = 1;
+            }
+        }
+        CNum2* const totals[2] = {&current, &previous};
+        for (int year = 0; year < 2; ++year)
+        {
+            if (!added[year])
+                continue;
+            if (invalid[year])
+                totals[year]->SetInvalid();
+            else
+            {
+                CNum2 sum;
+                sum.SetRaw(sums[year], false, 6);
+                *totals[year] += sum;
+            }
+        }
+    }
+    for (int i = start + 1; !m_prepared && i < GetCount(); ++i)
     {
         const CBrRrMallNodeInfo& row = *Row(i);
         if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
@@ -762,9 +813,18 @@ void CBrRrTreeNodePtrList::FetchAccountBalances()
         // has 0 and no year result.
         const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr;
         row.m_fetchSlot = static_cast<int>(m_fetched.size());
-        m_fetched.push_back({&row, account, konto && IsYearResultBase(konto->m_baskonto), false,
-                             konto ? accounts->GetSaldo(*konto, false) : CNum2(0),
-                             konto ? accounts->GetFgSaldo(*konto) : CNum2(0), CNum2(), CNum2()});
+        SFetchedBalance& fetched = m_fetched.emplace_back();
+        fetched.row = &row;
+        fetched.account = account;
+        fetched.yearResult = konto && IsYearResultBase(konto->m_baskonto);
+        fetched.inUnit = false;
+        if (konto)
+        {
+            fetched.current = accounts->GetSaldo(*konto, false);
+            fetched.previous = accounts->GetFgSaldo(*konto);
+        }
+        else
+            fetched.current = fetched.previous = CNum(0);
     }
     m_balancesFetched = true;
 }
