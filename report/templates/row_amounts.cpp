@@ -751,7 +751,12 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
             if (fetched && fetched->account != account)
                 fetched = nullptr;
             if (fetched && inUnit && !fetched->inUnit)
-                AccountBalance(row, account, true, true); // works out both years in the unit
+            {
+                SFetchedBalance& f = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
+                f.unitCurrent = ScaleToTemplateUnit(f.current);
+                f.unitPrevious = ScaleToTemplateUnit(f.previous);
+                f.inUnit = true;
+            }
             for (const bool currentYear : {true, false})
             {
                 CNum2 own;

@@ -101,8 +101,9 @@ const CKeywordTable& Attributes()
 // split here without the general scanner.
 std::string FieldOf(const std::string& line, int index)
 {
-    if (line.find_first_of("\"\\{") != std::string::npos)
-        return CSieFile::GetField(line, index);
+    for (const char c : line)
+        if (c == '"' || c == '\\' || c == '{')
+            return CSieFile::GetField(line, index);
     size_t pos = 0;
     for (int skipped = 0; skipped < index; ++skipped)
     {
@@ -122,13 +123,13 @@ long LongField(const std::string& line, int index)
     return std::strtol(FieldOf(line, index).c_str(), nullptr, 10);
 }
 
-void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool balanceSheet)
+// `line` is the caller's buffer, taken over for the attribute lines.
+void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool balanceSheet, std::string& line)
 {
     CBrRrState& s = BrRr();
     if (s.regime == 0 && s.digitalReport)
         s.digitalReport = false;
     const bool isConversion = s.regime != 0 && s.digitalReport && s.fileVersion <= 171 && !balanceSheet;
-    std::string line;
     while (file.ReadLine(line))
     {
         const int index = Attributes().IndexOf(line);
@@ -256,14 +257,14 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
         case kwSumma:
             row->m_text = UnescapeTemplateText(FieldOf(line, 1));
             row->m_english = UnescapeTemplateText(FieldOf(line, 2));
-            ReadTemplateRowAttributes(file, *row, balanceSheet);
+            ReadTemplateRowAttributes(file, *row, balanceSheet, line);
             row->m_kind = index == kwSumma ? kNodeSum : row->m_level == 0 ? kNodeRoot : kNodeFolder;
             break;
         case kwLinje:
         case kwTomrad:
         case kwSidbryt:
             row->m_kind = index == kwLinje ? kNodeRule : index == kwTomrad ? kNodeEmptyRow : kNodePageBreak;
-            ReadTemplateRowAttributes(file, *row, balanceSheet);
+            ReadTemplateRowAttributes(file, *row, balanceSheet, line);
             if (row->m_level == -1)
                 row->m_level = 1;
             break;
