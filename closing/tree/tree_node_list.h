@@ -34,6 +34,8 @@ public:
     }
     int IndexOf(const CNodeInfo* node) const;
     void Append(std::unique_ptr<CNodeInfo> node) { m_nodes.push_back(std::move(node)); }
+    // Room for `count` nodes, for a caller that appends many.
+    void Reserve(std::size_t count) { m_nodes.reserve(count); }
 
     virtual int GetNextFreeId() const;
     virtual CNodeInfo* GetFirst() const;

@@ -1,6 +1,7 @@
 #include "report/templates/brrr_mall_node_info.h"
 
-#include <mutex>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "accounts/konto_hanterare.h"
@@ -33,7 +34,7 @@ public:
     CFreedRows() { m_rows.reserve(kKept); }
     void* Take()
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const CLock lock(m_busy);
         if (m_rows.empty())
             return nullptr;
         void* row = m_rows.back();
@@ -42,7 +43,7 @@ public:
     }
     bool Keep(void* row)
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
+        const CLock lock(m_busy);
         if (m_rows.size() >= kKept)
             return false;
         m_rows.push_back(row); // within the reserved room: no allocation
@@ -50,7 +51,25 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
+    // The lock is held for a few instructions at a time (rows are made
+    // and freed by the thousand): spinning costs less than a mutex.
+    class CLock
+    {
+    public:
+        explicit CLock(std::atomic_flag& busy) : m_busy(busy)
+        {
+            while (m_busy.test_and_set(std::memory_order_acquire))
+                while (m_busy.test(std::memory_order_relaxed))
+                    std::this_thread::yield();
+        }
+        ~CLock() { m_busy.clear(std::memory_order_release); }
+        CLock(const CLock&) = delete;
+        CLock& operator=(const CLock&) = delete;
+
+    private:
+        std::atomic_flag& m_busy;
+    };
+    std::atomic_flag m_busy; // clear from C++20 on
     std::vector<void*> m_rows;
 };
 

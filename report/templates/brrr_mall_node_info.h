@@ -96,6 +96,9 @@ public:
     // Account rows while the list computes amounts: where the list keeps
     // the row's account and balances read for this computation.
     int m_fetchSlot = -1;
+    // Where the row stood in its list when the list last read the balances
+    // for a computation; a hint, checked before use.
+    int m_listIndex = -1;
 };
 
 // CR becomes backslash-n, LF is dropped, a backslash that would be read as

@@ -2,6 +2,7 @@
 
 // brrr: the balance-sheet (br) and income-statement (rr) templates, their rows in tree order and the amounts of the rows.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -162,8 +163,41 @@ private:
     // Account rows keep their balance's sign: rows of the asset side and
     // its total row while an asset side is set.
     bool KeepsSign(const CBrRrMallNodeInfo& row) const;
+    // The row's index: where the fetch found it when it is still there,
+    // else searched.
+    int IndexOfRow(const CBrRrMallNodeInfo& row) const
+    {
+        const int at = row.m_listIndex;
+        return at >= 0 && at < GetCount() && GetAt(at) == &row ? at : IndexOf(&row);
+    }
+    // GetParent of the row at `index`: while the balances are fetched the
+    // rows stay as they are and the parents are those worked out with them.
+    CBrRrMallNodeInfo* ParentAt(int index) const;
+    // Whether the first account row after the heading (at `start`) lies in
+    // its sub-tree, as FindDocument and HasAncestor tell.
+    bool HasOwnAccountRows(const CBrRrMallNodeInfo& heading, int start) const;
     bool m_balancesFetched = false;
     mutable std::vector<SFetchedBalance> m_fetched;
+    std::vector<int> m_parents; // by index, -1 none; while the balances are fetched
+    // While a computation's pass runs over prepared rows: the sums sum rows
+    // take from the account rows before each index, and the next heading at
+    // or after each index (CollectAccountRuns).
+    void CollectAccountRuns();
+    bool m_runsReady = false;
+    std::vector<std::int64_t> m_runCur, m_runPrev;
+    std::vector<int> m_nextHeading;
+    // What the account rows were last prepared with while the balances are
+    // fetched: a computation nested in another, or the pass after the
+    // rounding differences, finds them as it would make them and keeps them.
+    struct SPreparedFor
+    {
+        bool valid = false;
+        bool inUnit = false;
+        int unitDivisor = 1;
+        const CBrRrMallNodeInfo* assetSide = nullptr;
+        const CBrRrMallNodeInfo* assetTotal = nullptr;
+    };
+    SPreparedFor m_preparedFor;
     int m_roundingCountCur = 0, m_roundingCountPrev = 0;
     std::vector<CBrRrMallNodeInfo*> m_abridgedRows;
 };

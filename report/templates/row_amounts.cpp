@@ -1,6 +1,8 @@
 // Row amounts of the templates and the rounding differences of amounts
 // shown in a report unit (thousands and the like).
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "accounts/konto_hanterare.h"
@@ -76,10 +78,40 @@ bool IsTemplateUnitWhole()
 CNum2 ScaleToTemplateUnit(const CNum& amount)
 {
     CNum2 result;
-    if (IsTemplateUnitWhole() || !amount.IsValue())
+    const int unit = BrRr().unitDivisor;
+    if (unit <= 1 || !amount.IsValue())
+    {
         result = amount;
-    else
-        CNum::Divide(amount, CNum(BrRr().unitDivisor), result); // sets value and state
+        return result;
+    }
+    // CNum::Divide by the whole unit, in 64 bits: the amount times a million
+    // over the unit times a million is the amount over the unit, and the
+    // remainder that rounds is scaled alike.
+    const std::int64_t raw = amount.GetRaw();
+    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const auto divisor = static_cast<std::uint64_t>(unit);
+    std::uint64_t quotient = 0;
+    // As Divide: a quotient below one millionth is 0, not rounded up.
+    constexpr auto kMillion = static_cast<std::uint64_t>(CNum::kMillion);
+    if (magnitude != 0 && divisor * kMillion / magnitude <= kMillion)
+    {
+        quotient = magnitude / divisor;
+        if (magnitude % divisor * 2 >= divisor)
+            ++quotient;
+    }
+    // Rounded to the amount's two decimals (half away from zero) as Divide
+    // rounds it, then stored as it stands.
+    if (result.GetDecimals() != 2)
+    {
+        const auto q = static_cast<std::int64_t>(quotient);
+        result.SetRaw(raw < 0 ? -q : q, false, result.GetDecimals());
+        return result;
+    }
+    constexpr std::uint64_t kCent = 10000; // millionths
+    const std::uint64_t rest = quotient % kCent;
+    quotient = quotient - rest + (rest >= kCent / 2 ? kCent : 0);
+    const auto q = static_cast<std::int64_t>(quotient);
+    result.SetRaw(raw < 0 ? -q : q, false, 6);
     return result;
 }
 
@@ -160,12 +192,61 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
     current = CNum(0);
     previous = CNum(0);
     hasValues = 0;
-    const int start = IndexOf(&heading);
-    const CNodeInfo* first = FindDocument(&heading, false);
-    if (!first || first->m_level <= heading.m_level || IndexOf(first) < 0 ||
-        !HasAncestor(first, &heading))
+    const int start = IndexOfRow(heading);
+    if (start < 0 || !HasOwnAccountRows(heading, start))
         return heading.IsHeadingLike();
-    for (int i = start + 1; i < GetCount(); ++i)
+    if (m_prepared)
+    {
+        // The prepared amounts added in whole numbers, as += and -= add them:
+        // a sum that leaves the range stays invalid.
+        std::int64_t sums[2] = {0, 0};
+        bool added[2] = {false, false}, invalid[2] = {false, false};
+        const auto add = [&](int year, const CNum2& amount, bool reverse) {
+            added[year] = true;
+            if (invalid[year])
+                return;
+            std::int64_t result = 0;
+            const bool over = reverse ? __builtin_sub_overflow(sums[year], amount.GetRaw(), &result)
+                                      : __builtin_add_overflow(sums[year], amount.GetRaw(), &result);
+            if (over || result == CNum::kMarker)
+                invalid[year] = true;
+            else
+                sums[year] = result;
+        };
+        for (int i = start + 1; i < GetCount(); ++i)
+        {
+            const CBrRrMallNodeInfo& row = *Row(i);
+            if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
+                break;
+            if (row.m_kind != kNodeDocument || row.m_level != heading.m_level + 1)
+                continue;
+            if (IsNonZeroValue(row.m_current) && row.m_signCur)
+            {
+                add(0, row.m_current, row.m_yearResult);
+                hasValues = 1;
+            }
+            if (IsNonZeroValue(row.m_previous) && row.m_signPrev)
+            {
+                add(1, row.m_previous, row.m_yearResult);
+                hasValues = 1;
+            }
+        }
+        CNum2* const totals[2] = {&current, &previous};
+        for (int year = 0; year < 2; ++year)
+        {
+            if (!added[year])
+                continue;
+            if (invalid[year])
+                totals[year]->SetInvalid();
+            else
+            {
+                CNum2 sum;
+                sum.SetRaw(sums[year], false, 6);
+                *totals[year] += sum;
+            }
+        }
+    }
+    for (int i = start + 1; !m_prepared && i < GetCount(); ++i)
     {
         const CBrRrMallNodeInfo& row = *Row(i);
         if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
@@ -262,8 +343,51 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
             AddTo(currentYear ? heading.m_current : heading.m_previous, diff);
         }
     };
-    const int from = IndexOf(parent) + 1;
-    const int to = IndexOf(&sumRow);
+    const auto atHeading = [&](CBrRrMallNodeInfo& row) {
+        closeGroup();
+        if (!s.scaling)
+            return;
+        if (countCur > 1)
+        {
+            if (row.m_roundCur)
+                apply(row, s.assetDiffCur, kAppliedAssetCur, true);
+            if (row.m_roundCurOther)
+                apply(row, s.otherDiffCur, kAppliedOtherCur, true);
+        }
+        else if (row.HasCurrentRounding())
+            apply(row, s.diffCur, kAppliedCur, true);
+        if (countPrev > 1)
+        {
+            if (row.m_roundPrev)
+                apply(row, s.assetDiffPrev, kAppliedAssetPrev, false);
+            if (row.m_roundPrevOther)
+                apply(row, s.otherDiffPrev, kAppliedOtherPrev, false);
+        }
+        else if (row.HasPreviousRounding())
+            apply(row, s.diffPrev, kAppliedPrev, false);
+    };
+    const int from = IndexOfRow(*parent) + 1;
+    const int to = IndexOfRow(sumRow);
+    if (m_computing && m_runsReady && !skipped && m_runCur.size() == static_cast<size_t>(GetCount()) + 1)
+    {
+        // The account rows between two headings add up as the run sums
+        // give them; only the headings are visited.
+        for (int i = from; i >= 1 && i < to;)
+        {
+            const int heading = std::min(m_nextHeading[static_cast<size_t>(i)], to);
+            CNum2 run;
+            run.SetRaw(m_runCur[static_cast<size_t>(heading)] - m_runCur[static_cast<size_t>(i)], false, 6);
+            AddTo(groupCur, run);
+            run.SetRaw(m_runPrev[static_cast<size_t>(heading)] - m_runPrev[static_cast<size_t>(i)], false, 6);
+            AddTo(groupPrev, run);
+            if (heading >= to)
+                break;
+            atHeading(*Row(heading));
+            i = heading + 1;
+        }
+        closeGroup();
+        return true;
+    }
     for (int i = from; i >= 1 && i < to; ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -289,29 +413,7 @@ bool CBrRrTreeNodePtrList::CalculateSumRow(const CBrRrMallNodeInfo& sumRow, CBrR
                 AddTo(groupPrev, prev);
         }
         else if (row.IsHeading())
-        {
-            closeGroup();
-            if (!s.scaling)
-                continue;
-            if (countCur > 1)
-            {
-                if (row.m_roundCur)
-                    apply(row, s.assetDiffCur, kAppliedAssetCur, true);
-                if (row.m_roundCurOther)
-                    apply(row, s.otherDiffCur, kAppliedOtherCur, true);
-            }
-            else if (row.HasCurrentRounding())
-                apply(row, s.diffCur, kAppliedCur, true);
-            if (countPrev > 1)
-            {
-                if (row.m_roundPrev)
-                    apply(row, s.assetDiffPrev, kAppliedAssetPrev, false);
-                if (row.m_roundPrevOther)
-                    apply(row, s.otherDiffPrev, kAppliedOtherPrev, false);
-            }
-            else if (row.HasPreviousRounding())
-                apply(row, s.diffPrev, kAppliedPrev, false);
-        }
+            atHeading(row);
     }
     closeGroup();
     return true;
@@ -543,6 +645,7 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
         CollectAbridgedDefinitionRows(this, m_abridgedRows);
     m_computing = true;
     PrepareAccountRows();
+    CollectAccountRuns();
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -553,10 +656,14 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
         row.m_previous.SetEmpty();
         if (row.m_kind == kNodeSum)
         {
-            auto* parent = static_cast<CBrRrMallNodeInfo*>(GetParent(&row));
+            CBrRrMallNodeInfo* parent = ParentAt(i);
             CalculateSumRow(row, parent, row.m_current, row.m_previous, abridged);
             if (parent && parent->m_level >= 0)
             {
+                // A sum row under an account row changes that row's amounts:
+                // the next pass prepares the account rows anew.
+                if (parent->m_kind == kNodeDocument)
+                    m_preparedFor.valid = m_runsReady = false;
                 if (!parent->m_current.IsInvalid() && IsZeroOrEmpty(parent->m_current))
                     parent->m_current = row.m_current;
                 if (!parent->m_previous.IsInvalid() && IsZeroOrEmpty(parent->m_previous))
@@ -569,9 +676,45 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
     }
     m_computing = false;
     m_prepared = false;
+    m_runsReady = false;
     m_abridgedRows.clear();
     m_assetSideRow = m_assetTotalRow = nullptr;
     return true;
+}
+
+void CBrRrTreeNodePtrList::CollectAccountRuns()
+{
+    // The amounts sum rows add: account rows' non-zero values that meet the
+    // sign condition, summed from the top. Far below the 64-bit limit the
+    // difference of two sums is the sum in between, added one by one.
+    constexpr std::int64_t kBound = std::int64_t(1) << 62;
+    const size_t count = static_cast<size_t>(GetCount());
+    m_runsReady = false;
+    m_runCur.assign(count + 1, 0);
+    m_runPrev.assign(count + 1, 0);
+    m_nextHeading.assign(count + 1, static_cast<int>(count));
+    for (size_t i = 0; i < count; ++i)
+    {
+        const CBrRrMallNodeInfo& row = *Row(static_cast<int>(i));
+        std::int64_t cur = 0, prev = 0;
+        if (row.m_kind == kNodeDocument)
+        {
+            if (IsNonZeroValue(row.m_current) && RowMatchesSign(row, true))
+                cur = row.m_current.GetRaw();
+            if (IsNonZeroValue(row.m_previous) && RowMatchesSign(row, false))
+                prev = row.m_previous.GetRaw();
+        }
+        if (cur <= -kBound || cur >= kBound || prev <= -kBound || prev >= kBound)
+            return;
+        m_runCur[i + 1] = m_runCur[i] + cur;
+        m_runPrev[i + 1] = m_runPrev[i] + prev;
+        if (m_runCur[i + 1] <= -kBound || m_runCur[i + 1] >= kBound || m_runPrev[i + 1] <= -kBound ||
+            m_runPrev[i + 1] >= kBound)
+            return;
+    }
+    for (size_t i = count; i-- > 0;)
+        m_nextHeading[i] = Row(static_cast<int>(i))->IsHeading() ? static_cast<int>(i) : m_nextHeading[i + 1];
+    m_runsReady = true;
 }
 
 void CBrRrTreeNodePtrList::PrepareAccountRows()
@@ -579,6 +722,19 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
     m_prepared = false;
     const CBrRrState& s = BrRr();
     const bool inUnit = s.scaling && !IsTemplateUnitWhole();
+    // Outside a computation the asset side is found by ancestry, inside it
+    // by the marks: a prepared sign is reused only under the same rule.
+    const CBrRrMallNodeInfo* assetTotal = m_assetSideRow ? m_assetTotalRow : nullptr;
+    const CBrRrMallNodeInfo* assetSide = m_assetSideRow && m_computing ? m_assetSideRow : nullptr;
+    const bool byAncestry = m_assetSideRow && !m_computing;
+    if (m_balancesFetched && m_preparedFor.valid && !byAncestry && m_preparedFor.inUnit == inUnit &&
+        m_preparedFor.unitDivisor == s.unitDivisor && m_preparedFor.assetSide == assetSide &&
+        m_preparedFor.assetTotal == assetTotal)
+    {
+        m_prepared = true;
+        return;
+    }
+    m_preparedFor = SPreparedFor{};
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -591,9 +747,24 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
             // sign match, as GetAccountRowAmounts and AccountMatchesSign
             // would give them.
             const bool keepSign = KeepsSign(row);
+            const SFetchedBalance* fetched = Fetched(row);
+            if (fetched && fetched->account != account)
+                fetched = nullptr;
+            if (fetched && inUnit && !fetched->inUnit)
+            {
+                SFetchedBalance& f = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
+                f.unitCurrent = ScaleToTemplateUnit(f.current);
+                f.unitPrevious = ScaleToTemplateUnit(f.previous);
+                f.inUnit = true;
+            }
             for (const bool currentYear : {true, false})
             {
-                const CNum2 balance = AccountBalance(row, account, currentYear, inUnit);
+                CNum2 own;
+                if (!fetched)
+                    own = AccountBalance(row, account, currentYear, inUnit);
+                const CNum2& balance = !fetched ? own
+                                       : inUnit ? (currentYear ? fetched->unitCurrent : fetched->unitPrevious)
+                                                : (currentYear ? fetched->current : fetched->previous);
                 bool matches = row.m_signCondition == 0 || account == 0;
                 if (!matches && balance.IsValue())
                     matches = row.m_signCondition == 1 ? balance.GetRaw() > 0
@@ -618,15 +789,28 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
         row.m_yearResult = IsYearResultRow(row, account);
     }
     m_prepared = true;
+    if (m_balancesFetched && !byAncestry)
+        m_preparedFor = {true, inUnit, s.unitDivisor, assetSide, assetTotal};
 }
 
 void CBrRrTreeNodePtrList::FetchAccountBalances()
 {
     const CKontoHanterare* accounts = BrRr().accounts;
     m_fetched.clear();
+    m_preparedFor = SPreparedFor{};
+    // Each row's parent as GetParent finds it: the nearest row before it of
+    // a lower level, else the first row.
+    m_parents.assign(static_cast<size_t>(GetCount()), -1);
+    std::vector<int> open; // indexes of rising levels
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
+        row.m_listIndex = i;
+        while (!open.empty() && GetAt(open.back())->m_level >= row.m_level)
+            open.pop_back();
+        if (i > 0)
+            m_parents[static_cast<size_t>(i)] = open.empty() ? 0 : open.back();
+        open.push_back(i);
         if (row.m_kind != kNodeDocument)
             continue;
         const int account = LeadingNumber(row.m_text);
@@ -634,11 +818,60 @@ void CBrRrTreeNodePtrList::FetchAccountBalances()
         // has 0 and no year result.
         const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr;
         row.m_fetchSlot = static_cast<int>(m_fetched.size());
-        m_fetched.push_back({&row, account, konto && IsYearResultBase(konto->m_baskonto), false,
-                             konto ? accounts->GetSaldo(*konto, false) : CNum2(0),
-                             konto ? accounts->GetFgSaldo(*konto) : CNum2(0), CNum2(), CNum2()});
+        SFetchedBalance& fetched = m_fetched.emplace_back();
+        fetched.row = &row;
+        fetched.account = account;
+        fetched.yearResult = konto && IsYearResultBase(konto->m_baskonto);
+        fetched.inUnit = false;
+        if (konto)
+        {
+            fetched.current = accounts->GetSaldo(*konto, false);
+            fetched.previous = accounts->GetFgSaldo(*konto);
+        }
+        else
+            fetched.current = fetched.previous = CNum(0);
     }
     m_balancesFetched = true;
+}
+
+CBrRrMallNodeInfo* CBrRrTreeNodePtrList::ParentAt(int index) const
+{
+    if (m_balancesFetched && m_parents.size() == static_cast<size_t>(GetCount()) && index >= 0 &&
+        index < GetCount())
+    {
+        const int parent = m_parents[static_cast<size_t>(index)];
+        return parent < 0 ? nullptr : Row(parent);
+    }
+    return static_cast<CBrRrMallNodeInfo*>(GetParent(GetAt(index)));
+}
+
+bool CBrRrTreeNodePtrList::HasOwnAccountRows(const CBrRrMallNodeInfo& heading, int start) const
+{
+    // Up to the first account row (FindDocument never looks at the last
+    // row): when every row up to it lies deeper than the heading, the parents
+    // lead from it back to the heading, unless a root or end row stops them
+    // first. A row at the heading's level or above before it leaves it
+    // outside, unless the heading is the first row, where GetParent ends.
+    bool plain = true;
+    for (int j = start + 1; j < GetCount() - 1; ++j)
+    {
+        const CNodeInfo* row = GetAt(j);
+        if (row->m_level <= heading.m_level)
+        {
+            if (row->m_kind == kNodeDocument || start != 0)
+                return false;
+            break;
+        }
+        if (row->m_kind == kNodeDocument)
+        {
+            if (plain)
+                return true;
+            break;
+        }
+        plain = plain && row->m_kind != kNodeRoot && row->m_kind != kNodeEnd;
+    }
+    const CNodeInfo* first = FindDocument(&heading, false);
+    return first && first->m_level > heading.m_level && IndexOf(first) >= 0 && HasAncestor(first, &heading);
 }
 
 CNum2 CBrRrTreeNodePtrList::AccountBalance(const CBrRrMallNodeInfo& row, int account, bool currentYear,

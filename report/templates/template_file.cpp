@@ -1,5 +1,6 @@
 #include "report/templates/template_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -95,18 +96,40 @@ const CKeywordTable& Attributes()
     return table;
 }
 
-long LongField(const std::string& line, int index)
+// CSieFile::GetField for the usual record line: without quotes, escapes or
+// braces its fields are the texts between single blanks, and such a line is
+// split here without the general scanner.
+std::string FieldOf(const std::string& line, int index)
 {
-    return std::strtol(CSieFile::GetField(line, index).c_str(), nullptr, 10);
+    for (const char c : line)
+        if (c == '"' || c == '\\' || c == '{')
+            return CSieFile::GetField(line, index);
+    size_t pos = 0;
+    for (int skipped = 0; skipped < index; ++skipped)
+    {
+        if (pos >= line.size())
+            return std::string();
+        const size_t blank = line.find(' ', pos);
+        pos = blank == std::string::npos ? line.size() : blank + 1;
+    }
+    if (pos >= line.size())
+        return std::string();
+    const size_t end = std::min(line.find(' ', pos), line.size());
+    return line.substr(pos, end - pos);
 }
 
-void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool balanceSheet)
+long LongField(const std::string& line, int index)
+{
+    return std::strtol(FieldOf(line, index).c_str(), nullptr, 10);
+}
+
+// `line` is the caller's buffer, taken over for the attribute lines.
+void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool balanceSheet, std::string& line)
 {
     CBrRrState& s = BrRr();
     if (s.regime == 0 && s.digitalReport)
         s.digitalReport = false;
     const bool isConversion = s.regime != 0 && s.digitalReport && s.fileVersion <= 171 && !balanceSheet;
-    std::string line;
     while (file.ReadLine(line))
     {
         const int index = Attributes().IndexOf(line);
@@ -114,12 +137,12 @@ void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool bala
             return;
         switch (index)
         {
-        case atId: row.m_id = static_cast<int>(std::strtoul(CSieFile::GetField(line, 1).c_str(), nullptr, 10)); break;
+        case atId: row.m_id = static_cast<int>(std::strtoul(FieldOf(line, 1).c_str(), nullptr, 10)); break;
         case atNiva: row.m_level = static_cast<int>(LongField(line, 1)); break;
-        case atNotref: row.m_noteRef = CSieFile::GetField(line, 1); break;
+        case atNotref: row.m_noteRef = FieldOf(line, 1); break;
         case atIntervall:
         {
-            row.m_intervals = NormalizeIntervalText(CSieFile::GetField(line, 1));
+            row.m_intervals = NormalizeIntervalText(FieldOf(line, 1));
             if (s.creatingFromPrevious && row.m_id == 217 && s.previousFileVersion >= 1 &&
                 s.previousFileVersion <= 225 && s.digitalFiling && s.regime == 2 &&
                 row.m_intervals == "8110..8112,8121..8122,8131..8132")
@@ -163,7 +186,7 @@ void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool bala
         case atRadhojd: row.m_rowHeight = static_cast<int>(LongField(line, 1)); break;
         case atGomsaldo: row.m_hideZero = 1; break;
         case atRubrikrad: row.m_headingRow = 1; break;
-        case atElementName: row.m_elementName = CSieFile::GetField(line, 1); break;
+        case atElementName: row.m_elementName = FieldOf(line, 1); break;
         default: break; // read and ignored
         }
     }
@@ -232,16 +255,16 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
         {
         case kwRubrik:
         case kwSumma:
-            row->m_text = UnescapeTemplateText(CSieFile::GetField(line, 1));
-            row->m_english = UnescapeTemplateText(CSieFile::GetField(line, 2));
-            ReadTemplateRowAttributes(file, *row, balanceSheet);
+            row->m_text = UnescapeTemplateText(FieldOf(line, 1));
+            row->m_english = UnescapeTemplateText(FieldOf(line, 2));
+            ReadTemplateRowAttributes(file, *row, balanceSheet, line);
             row->m_kind = index == kwSumma ? kNodeSum : row->m_level == 0 ? kNodeRoot : kNodeFolder;
             break;
         case kwLinje:
         case kwTomrad:
         case kwSidbryt:
             row->m_kind = index == kwLinje ? kNodeRule : index == kwTomrad ? kNodeEmptyRow : kNodePageBreak;
-            ReadTemplateRowAttributes(file, *row, balanceSheet);
+            ReadTemplateRowAttributes(file, *row, balanceSheet, line);
             if (row->m_level == -1)
                 row->m_level = 1;
             break;

@@ -1,6 +1,7 @@
 #include "report/templates/template_loading.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <unordered_map>
@@ -92,25 +93,29 @@ const CHeadingRanges* HeadingFor(const std::vector<CHeadingRanges>& headings, in
 class CHeadingByBase
 {
 public:
-    explicit CHeadingByBase(const std::vector<CHeadingRanges>& headings)
-        : m_headings(headings), m_table(kSize, nullptr)
+    // The table covers the base accounts `first` .. `last` (within the four
+    // digits); others are looked up in the ranges.
+    CHeadingByBase(const std::vector<CHeadingRanges>& headings, int first, int last)
+        : m_headings(headings), m_first(std::max(first, 0)), m_last(std::min(last, kLargest)),
+          m_table(m_last >= m_first ? static_cast<size_t>(m_last - m_first + 1) : 0, nullptr)
     {
         for (const CHeadingRanges& heading : headings)
             for (const auto& [low, high] : heading.ranges)
-                for (int base = std::max(low, 0); base <= std::min(high, kSize - 1); ++base)
-                    if (!m_table[static_cast<size_t>(base)])
-                        m_table[static_cast<size_t>(base)] = &heading;
+                for (int base = std::max(low, m_first); base <= std::min(high, m_last); ++base)
+                    if (!m_table[static_cast<size_t>(base - m_first)])
+                        m_table[static_cast<size_t>(base - m_first)] = &heading;
     }
     const CHeadingRanges* operator()(int base) const
     {
-        if (base >= 0 && base < kSize)
-            return m_table[static_cast<size_t>(base)];
+        if (base >= m_first && base <= m_last)
+            return m_table[static_cast<size_t>(base - m_first)];
         return HeadingFor(m_headings, base);
     }
 
 private:
-    static constexpr int kSize = 10000;
+    static constexpr int kLargest = 9999;
     const std::vector<CHeadingRanges>& m_headings;
+    int m_first, m_last;
     std::vector<const CHeadingRanges*> m_table;
 };
 
@@ -293,14 +298,18 @@ std::unique_ptr<CBrRrMallNodeInfo> MakeAccountRow(int level, int account, int si
     auto row = std::make_unique<CBrRrMallNodeInfo>();
     row->m_kind = kNodeDocument;
     row->m_level = level + 1;
-    row->m_text = std::to_string(account);
+    char digits[16];
+    const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, account).ptr - digits);
     const CKontoHanterare* accounts = BrRr().accounts;
     if (const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr; konto && !konto->m_namn.empty())
     {
-        row->m_text.reserve(row->m_text.size() + 1 + konto->m_namn.size());
+        row->m_text.reserve(length + 1 + konto->m_namn.size());
+        row->m_text.assign(digits, length);
         row->m_text += ' ';
         row->m_text += konto->m_namn;
     }
+    else
+        row->m_text.assign(digits, length);
     row->m_id = id;
     row->m_signCondition = signCondition;
     row->m_shown = 0;
@@ -332,7 +341,7 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
         return;
     const auto inRange = [&](int base) { return base >= low && base <= high; };
     const std::vector<CHeadingRanges> headings = CollectHeadingRanges(list);
-    const CHeadingByBase headingFor(headings);
+    const CHeadingByBase headingFor(headings, low, high);
     // Every account's rows by heading, in register order.
     struct CPlacement
     {
@@ -406,16 +415,25 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
             AddAccountRowWithId(list, *entry.heading->row, entry.account, entry.signCondition, takeId());
         return;
     }
-    std::vector<std::vector<std::unique_ptr<CNodeInfo>>> after(count); // by list index
+    // The new rows grouped by the list index they follow, in register order
+    // within a group: first[i] .. first[i + 1] are those after row i.
+    std::vector<int> first(count + 1, 0);
     for (const CPlacement& entry : order)
-        after[static_cast<size_t>(endOf[static_cast<size_t>(entry.heading->index)])].push_back(
-            MakeAccountRow(entry.heading->row->m_level, entry.account, entry.signCondition, takeId()));
+        ++first[static_cast<size_t>(endOf[static_cast<size_t>(entry.heading->index)]) + 1];
+    for (size_t i = 0; i < count; ++i)
+        first[i + 1] += first[i];
+    std::vector<int> next(first.begin(), first.end() - 1);
+    std::vector<std::unique_ptr<CNodeInfo>> made(order.size());
+    for (const CPlacement& entry : order)
+        made[static_cast<size_t>(next[static_cast<size_t>(endOf[static_cast<size_t>(entry.heading->index)])]++)] =
+            MakeAccountRow(entry.heading->row->m_level, entry.account, entry.signCondition, takeId());
     std::vector<std::unique_ptr<CNodeInfo>> rows = list.TakeAll();
+    list.Reserve(rows.size() + made.size());
     for (size_t i = 0; i < rows.size(); ++i)
     {
         list.Append(std::move(rows[i]));
-        for (auto& row : after[i])
-            list.Append(std::move(row));
+        for (int k = first[i]; k < first[i + 1]; ++k)
+            list.Append(std::move(made[static_cast<size_t>(k)]));
     }
 }
 

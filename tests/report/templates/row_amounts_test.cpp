@@ -221,3 +221,305 @@ TEST(RowAmounts, ASingleRoundingRowTakesTheWholeImbalanceWithItsSidesSign)
         EXPECT_EQ(f.Amount(23), c.equity) << c.clearId;
     }
 }
+
+namespace
+{
+// Every row of the list (but the account rows) that has an amount this or
+// last year: "id current previous", one row a line.
+std::string AmountTable(const CBrRrTreeNodePtrList& list)
+{
+    std::string text;
+    for (int i = 0; i < list.GetCount(); ++i)
+    {
+        const CBrRrMallNodeInfo& row = *list.Row(i);
+        if (row.m_kind == kNodeDocument || (row.m_current.GetRaw() == 0 && row.m_previous.GetRaw() == 0))
+            continue;
+        text += std::to_string(row.m_id) + ' ' + row.m_current.FormatText(0, U'.', kNumSepNone) + ' ' +
+                row.m_previous.FormatText(0, U'.', kNumSepNone) + '\n';
+    }
+    return text;
+}
+} // namespace
+
+// The default K2 templates over a chart of 300 accounts spread over every
+// base account, a fifth with a base account for credit balances: the row
+// amounts in thousands and in whole kronor, as they were before the
+// computation was made faster.
+TEST(RowAmounts, DefaultTemplatesOverAWholeChartGiveTheseAmounts)
+{
+    StateGuard guard;
+    CKontoHanterare accounts;
+    for (int i = 0; i < 300; ++i)
+    {
+        const int base = 1000 + (i * 7919) % 8000;
+        CKonto* konto = accounts.GetOrCreateKonto(base * 10 + i % 10);
+        konto->m_namn = "Konto";
+        konto->m_baskonto = base;
+        if (i % 5 == 0)
+            konto->m_baskontoKredit = base < 3000 ? 2390 : 8999 - base % 100;
+        konto->m_bokfSaldo = (i % 2 ? 1 : -1) * (1000 + i * 3737);
+        konto->m_fgSaldo = (i % 3 ? 1 : -1) * (900 + i * 2929);
+    }
+    // The booked year's result: the income statement's rounding difference
+    // is the one up to its row.
+    CKonto* result = accounts.GetOrCreateKonto(89990);
+    result->m_baskonto = 8999;
+    result->m_bokfSaldo = 1234567;
+    result->m_fgSaldo = -765432;
+    BrRr().accounts = &accounts;
+    BrRr().templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+    LoadBrRrTemplates(true, true, true);
+    CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+    CBrRrTreeNodePtrList& rr = BrRr().incomeStatement;
+    const auto differences = [] {
+        const CBrRrState& s = BrRr();
+        std::string text;
+        for (const CNum2* diff : {&s.diffCur, &s.diffPrev, &s.assetDiffCur, &s.assetDiffPrev, &s.otherDiffCur,
+                                  &s.otherDiffPrev})
+            text += diff->FormatText(0, U'.', kNumSepNone) + ' ';
+        return text;
+    };
+
+    BrRr().unitDivisor = 1000;
+    ASSERT_TRUE(br.CalculateRowAmounts(kCalcReportUnit | 2));
+    EXPECT_EQ(AmountTable(br), R"(100 -1118.00 8190.00
+101 707.00 -554.00
+102 -1815.00 5441.00
+103 -737.00 1734.00
+104 -370.00 1446.00
+105 -367.00 288.00
+108 -737.00 1734.00
+109 -356.00 2009.00
+110 1467.00 1150.00
+112 736.00 577.00
+114 -733.00 575.00
+116 -1826.00 -293.00
+117 -356.00 2009.00
+118 -722.00 1698.00
+122 -1092.00 856.00
+126 722.00 566.00
+127 -352.00 276.00
+128 -722.00 1698.00
+129 -1815.00 5441.00
+130 -10.00 3303.00
+131 718.00 -1689.00
+132 1088.00 -853.00
+133 -719.00 -563.00
+134 349.00 -273.00
+138 718.00 -1689.00
+139 338.00 3316.00
+140 370.00 1681.00
+142 -1077.00 -844.00
+144 0.00 557.00
+145 341.00 267.00
+146 704.00 1655.00
+147 338.00 3316.00
+148 -700.00 1646.00
+151 -700.00 1646.00
+152 -700.00 1646.00
+153 -366.00 30.00
+154 696.00 -803.00
+155 -1062.00 833.00
+156 -366.00 30.00
+157 -10.00 3303.00
+158 -1118.00 8190.00
+159 3248.00 -3842.00
+174 366.00 1361.00
+175 -319.00 -250.00
+176 1055.00 827.00
+177 -370.00 784.00
+178 366.00 1361.00
+179 -681.00 -1602.00
+181 -1051.00 -824.00
+182 370.00 -778.00
+183 -681.00 -1602.00
+184 3785.00 829.00
+185 0.00 -821.00
+186 -677.00 -531.00
+187 307.00 -241.00
+191 4155.00 2422.00
+192 3785.00 829.00
+193 -222.00 -4430.00
+194 1040.00 -815.00
+197 -304.00 238.00
+245 -1040.00 -2095.00
+246 -659.00 -963.00
+247 741.00 -795.00
+248 -222.00 -4430.00
+113 3248.00 -3842.00
+)");
+    EXPECT_EQ(differences(), "-4365.00 12034.00 0.00 -2.00 1.00 0.00 ");
+    ASSERT_TRUE(rr.CalculateRowAmounts(kCalcIncomeStatement | kCalcReportUnit | 2));
+    EXPECT_EQ(AmountTable(rr), R"(200 -10025.00 -31321.00
+214 -4108.00 -8665.00
+201 -1890.00 -7177.00
+202 -1482.00 -1309.00
+203 -366.00 1238.00
+205 -370.00 -1417.00
+206 -4108.00 -8665.00
+224 -5917.00 -22656.00
+207 -924.00 -3433.00
+208 -1049.00 -2788.00
+209 -2618.00 -11967.00
+210 -963.00 -3397.00
+211 854.00 -709.00
+212 -797.00 625.00
+213 -420.00 -987.00
+215 -5917.00 -22656.00
+216 -10025.00 -31321.00
+232 -855.00 -1894.00
+218 -370.00 39.00
+217 736.00 -673.00
+220 -370.00 924.00
+221 -366.00 -1544.00
+222 -1225.00 -906.00
+223 740.00 266.00
+225 -855.00 -1894.00
+226 -10880.00 -33215.00
+236 0.00 -1762.00
+228 8.00 -7.00
+229 -378.00 -297.00
+231 370.00 -1458.00
+233 0.00 -1762.00
+234 -10880.00 -34977.00
+237 4950.00 3686.00
+238 -371.00 291.00
+239 2358.00 -765.00
+)");
+    EXPECT_EQ(differences(), "0.00 0.00     ");
+
+    BrRr().unitDivisor = 1;
+    ASSERT_TRUE(br.CalculateRowAmounts(0));
+    EXPECT_EQ(AmountTable(br), R"(100 -1118363.00 8190368.00
+101 707293.00 -554481.00
+102 -1815445.00 5441395.00
+103 -737189.00 1733739.00
+104 -369963.00 1445797.00
+105 -367226.00 287942.00
+108 -737189.00 1733739.00
+109 -356015.00 2009065.00
+110 1466904.00 1149968.00
+112 736189.00 577013.00
+114 -733452.00 574984.00
+116 -1825656.00 -292900.00
+117 -356015.00 2009065.00
+118 -722241.00 1698591.00
+122 -1092204.00 856168.00
+126 722241.00 566197.00
+127 -352278.00 276226.00
+128 -722241.00 1698591.00
+129 -1815445.00 5441395.00
+130 -10211.00 3303454.00
+131 718504.00 -1689804.00
+132 1088467.00 -853239.00
+133 -718504.00 -563268.00
+134 348541.00 -273297.00
+138 718504.00 -1689804.00
+139 337330.00 3316070.00
+140 369963.00 1681017.00
+142 -1077256.00 -844452.00
+144 0.00 557410.00
+145 341067.00 267439.00
+146 703556.00 1654656.00
+147 337330.00 3316070.00
+148 -699819.00 1645869.00
+151 -699819.00 1645869.00
+152 -699819.00 1645869.00
+153 -366226.00 31319.00
+154 696082.00 -801417.00
+155 -1062308.00 832736.00
+156 -366226.00 31319.00
+157 -10211.00 3303454.00
+158 -1118363.00 8190368.00
+159 3247716.00 -3842390.00
+174 366226.00 1360856.00
+175 -318645.00 -249865.00
+176 1054834.00 826878.00
+177 -369963.00 783843.00
+178 366226.00 1360856.00
+179 -681134.00 -1601934.00
+181 -1051097.00 -823949.00
+182 369963.00 -777985.00
+183 -681134.00 -1601934.00
+184 3785107.00 828678.00
+185 0.00 -821020.00
+186 -677397.00 -531049.00
+187 307434.00 -241078.00
+191 4155070.00 2421825.00
+192 3785107.00 828678.00
+193 -222483.00 -4429990.00
+194 1039886.00 -815162.00
+197 -303697.00 238149.00
+245 -1039886.00 -2094906.00
+246 -658712.00 -963412.00
+247 739926.00 -794659.00
+248 -222483.00 -4429990.00
+113 3247716.00 -3842390.00
+)");
+    ASSERT_TRUE(rr.CalculateRowAmounts(kCalcIncomeStatement));
+    EXPECT_EQ(AmountTable(rr), R"(200 -10025686.00 -31320830.00
+214 -4108226.00 -8665537.00
+201 -1890185.00 -7176934.00
+202 -1481852.00 -1309034.00
+203 -366226.00 1237838.00
+205 -369963.00 -1417407.00
+206 -4108226.00 -8665537.00
+224 -5917460.00 -22655293.00
+207 -924039.00 -3433230.00
+208 -1049360.00 -2787950.00
+209 -2618163.00 -11966504.00
+210 -963409.00 -3396953.00
+211 854036.00 -708589.00
+212 -796981.00 624777.00
+213 -419544.00 -986844.00
+215 -5917460.00 -22655293.00
+216 -10025686.00 -31320830.00
+232 -855036.00 -1894605.00
+218 -369963.00 38977.00
+217 736189.00 -673441.00
+220 -369963.00 924435.00
+221 -366226.00 -1544254.00
+222 -1224999.00 -905961.00
+223 739926.00 265639.00
+225 -855036.00 -1894605.00
+226 -10880722.00 -33215435.00
+236 0.00 -1761000.00
+228 8474.00 -6758.00
+229 -378437.00 -296729.00
+231 369963.00 -1457513.00
+233 0.00 -1761000.00
+234 -10880722.00 -34976435.00
+237 4950314.00 3686024.00
+238 -370963.00 290871.00
+239 2357667.00 -765432.00
+)");
+}
+
+TEST(RowAmounts, ScalingToTheUnitDividesAsTheNumbersDo)
+{
+    StateGuard guard;
+    // Millionths around the unit's half and whole, below one millionth of
+    // the unit, and near the largest amount.
+    const std::int64_t raws[] = {0,          1,          499,        500,           999,
+                                 1000,       1001,       4999999,    5000000,       499999999,
+                                 500000000,  1234567891, 1400000000, 999999999999,  4611686018427387903,
+                                 9223372036854775807};
+    for (const int unit : {2, 7, 1000, 1000000})
+    {
+        BrRr().unitDivisor = unit;
+        for (const std::int64_t raw : raws)
+            for (const int sign : {1, -1})
+            {
+                CNum2 amount;
+                amount.SetRaw(raw * sign, false, 6);
+                CNum2 expected;
+                CNum::Divide(amount, CNum(unit), expected);
+                const CNum2 scaled = ScaleToTemplateUnit(amount);
+                EXPECT_EQ(scaled.GetState(), expected.GetState()) << unit << ' ' << raw * sign;
+                EXPECT_EQ(scaled.GetRaw(), expected.GetRaw()) << unit << ' ' << raw * sign;
+            }
+    }
+    CNum2 empty;
+    empty.SetEmpty();
+    EXPECT_TRUE(ScaleToTemplateUnit(empty).IsEmpty());
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "report/templates/template_file.h"
 #include "template_test_support.h"
 #include "util/file/cache_file.h"
+#include "util/file/sie_file.h"
 
 using namespace tpl_test;
 
@@ -367,4 +369,50 @@ TEST(TemplateFile, TextEscapes)
     row.WriteTemplateRow(out);
     EXPECT_NE(out.find("#ELEMENTNAME \"Tillgangar  Abstract\"\r\n"), std::string::npos) << out;
     EXPECT_NE(out.find("#NOTREF \"@1\f\"\r\n"), std::string::npos) << out;
+}
+
+TEST(TemplateFile, RecordFieldsAreThoseOfTheRecordReader)
+{
+    // Blanks doubled, leading and trailing, a second word, quotes and a
+    // backslash: each row's value is the record reader's field of its line.
+    struct Case
+    {
+        const char* idLine;
+        const char* levelLine;
+        const char* elementLine;
+        const char* noteLine;
+    };
+    const Case cases[] = {
+        {"#ID 41", "#NIVÅ 2", "#ELEMENTNAME Kassa", "#NOTREF @3"},
+        {"#ID  42", "#NIVÅ  2", "#ELEMENTNAME  Kassa", "#NOTREF  @3"},
+        {"#ID 43 ", "#NIVÅ 2 3", "#ELEMENTNAME Kassa Bank", "#NOTREF @3 @4"},
+        {"#ID 44", "#NIVÅ", "#ELEMENTNAME \"Kassa och bank\"", "#NOTREF \"@3 \\\"x\\\"\""},
+        {"#ID 45", "#NIVÅ -1", "#ELEMENTNAME Ka\\ssa", "#NOTREF {@3 @4} @5"},
+        {"#ID 46", "#NIVÅ\t1", "#ELEMENTNAME \tKassa", "#NOTREF"},
+    };
+    for (const Case& c : cases)
+    {
+        StateGuard guard;
+        TempFolder folder;
+        const std::string text = std::string("#VERSION 1\r\n#RUBRIK Rad\r\n") + c.idLine + "\r\n" + c.levelLine +
+                                 "\r\n" + c.elementLine + "\r\n" + c.noteLine + "\r\n#SLUT\r\n#FILSLUT\r\n";
+        WriteBytes(folder / "br.mal", Ansi(text));
+        CBrRrTreeNodePtrList list;
+        ASSERT_TRUE(list.ReadTemplate(folder / "br.mal", true, false)) << c.idLine;
+        const CBrRrMallNodeInfo& row = *list.Row(0);
+        // The lines as the reader hands them out (third to sixth).
+        CSieFile file(true);
+        ASSERT_TRUE(file.OpenRead(folder / "br.mal"));
+        std::vector<std::string> lines(6);
+        for (std::string& line : lines)
+            ASSERT_TRUE(file.ReadLine(line));
+        const auto field = [&](int line) { return CSieFile::GetField(lines[static_cast<size_t>(line)], 1); };
+        if (const int id = static_cast<int>(std::strtoul(field(2).c_str(), nullptr, 10)); id != 0)
+        {
+            EXPECT_EQ(row.m_id, id) << c.idLine;
+        }
+        EXPECT_EQ(row.m_level, static_cast<int>(std::strtol(field(3).c_str(), nullptr, 10))) << c.levelLine;
+        EXPECT_EQ(row.m_elementName, field(4)) << c.elementLine;
+        EXPECT_EQ(row.m_noteRef, field(5)) << c.noteLine;
+    }
 }
