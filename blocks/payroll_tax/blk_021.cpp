@@ -14,7 +14,6 @@
 namespace
 {
 constexpr int kAccountCells[] = {500, 550, 1533, 1537};
-constexpr int kHeaderCells[] = {10, 20, 30, 40, 50, 60, 30000, 30010};
 // The cells of "021" that "021Gml" does not have.
 constexpr int kOnlyIn021[] = {500,  550,  1510, 1520, 1530, 1533, 1537, 1540, 1550, 1560, 2010, 2020,
                               2030, 2040, 2050, 2060, 5000, 5010, 5020, 5030, 5037, 5039};
@@ -81,17 +80,6 @@ CNum0 Product(const CNum& amount, std::initializer_list<const CNum*> factors, do
     out.SetFromDouble(truncate, 0, x / divisor);
     return out;
 }
-
-CNum0 SumOf(CPayrollTaxBlock& b, std::initializer_list<int> plus, std::initializer_list<int> minus = {})
-{
-    CNum0 sum(0);
-    for (int id : plus)
-        sum = Plus(sum, b.Num(id));
-    for (int id : minus)
-        sum = Minus(sum, b.Num(id));
-    return sum;
-}
-
 } // namespace
 
 bool GetBuiltInRate(int kind, int year, double& value)
@@ -165,18 +153,6 @@ void CBlk021Family::Attach(CBlkCollection* collection, int index)
     }
 }
 
-CPDate CBlk021Family::FiscalStart() const
-{
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    return info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
-}
-
-bool CBlk021Family::Locked() const
-{
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    return info && info->IsClosingLocked();
-}
-
 CBlk021Family::SYears CBlk021Family::Years() const
 {
     SYears y;
@@ -220,7 +196,7 @@ void CBlk021Family::FetchRate(int cell, int kind, int year)
 
 void CBlk021Family::RefreshYearsAndRates()
 {
-    if (!HasCells() || Locked())
+    if (!HasCells() || ClosingLocked())
         return;
     const SYears y = Years();
     if (!y.valid)
@@ -393,7 +369,7 @@ void CBlk021Family::EnableFirstPeriodCells(bool enable)
 void CBlk021Family::RefreshPeriods()
 {
     RefreshYearsAndRates();
-    if (Locked())
+    if (ClosingLocked())
         return;
     SplitFiscalYear();
     if (HasAccounts())
@@ -468,25 +444,16 @@ void CBlk021Family::RefreshHeaderCells()
     if (!HasCells())
         return;
     RefreshPeriods();
-    RefreshPage2Header();
+    RefreshPageHeaders();
 }
 
-int CBlk021Family::OnCellChanged(int cellId, const std::string& text, bool changed)
+std::span<const int> CBlk021Family::HeaderSourceCells() const
 {
-    const int result = CPayrollTaxBlock::OnCellChanged(cellId, text, changed);
-    if (changed && HasCells() && Contains(kHeaderCells, cellId))
-        RefreshPage2Header();
-    return result;
+    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 30000, 30010};
+    return kCells;
 }
 
-void CBlk021Family::SetAppendixNumber(const std::string& text)
-{
-    CPayrollTaxBlock::SetAppendixNumber(text);
-    if (HasCells())
-        RefreshPage2Header();
-}
-
-void CBlk021Family::RefreshPage2Header()
+void CBlk021Family::RefreshPageHeaders()
 {
     if (!HasAccounts())
         return;
@@ -539,7 +506,7 @@ void CBlk021Family::Recalculate(int calcKey, int cellId)
         amf(1030, 1020, 1008, second);
         amf(1009, 1005, 1007, second);
     }
-    Set(1040, SumOf(*this, {1010, 4008, 1030, 1009}));
+    Set(1040, CellSum({1010, 4008, 1030, 1009}));
 
     // TGL: employees x months x kronor per employee and month.
     const auto tgl = [&](int out, int employees, int months, int rate) {
@@ -576,9 +543,9 @@ void CBlk021Family::Recalculate(int calcKey, int cellId)
         Set(1170, CNum0(0));
     }
     if (HasAccounts())
-        Set(1180, SumOf(*this, {1050}, {1090, 5030, 1110, 1130, 1150, 1170}));
+        Set(1180, CellSum({1050}, {1090, 5030, 1110, 1130, 1150, 1170}));
     else
-        Set(1180, SumOf(*this, {1050}, {1090, 1110, 1130, 1150, 1170}));
+        Set(1180, CellSum({1050}, {1090, 1110, 1130, 1150, 1170}));
 
     // The opening balance goes to the row of the year the tax year began in.
     if (cellId == 1270)
@@ -604,7 +571,7 @@ void CBlk021Family::Recalculate(int calcKey, int cellId)
         Set(1290, Product(Num(1280), {&Num(1282), &Num(1284)}, 10000.0, false));
         Set(1310, CNum0(0));
     }
-    Set(1330, SumOf(*this, {1040, 1180, 1190, 1200, 1210, 1220, 1230, 1240}, {1250, 1260, 1290, 1310, 1320}));
+    Set(1330, CellSum({1040, 1180, 1190, 1200, 1210, 1220, 1230, 1240}, {1250, 1260, 1290, 1310, 1320}));
     {
         CNum0 base = Minus(Num(1330), Num(1340));
         if (IsNegative(base))
@@ -648,7 +615,7 @@ void CBlk021Family::Recalculate(int calcKey, int cellId)
     }
     Set(1400, Plus(Num(1370), Num(1390)));
     if (HasAccounts())
-        Set(1530, SumOf(*this, {1400, 1510}, {1520}));
+        Set(1530, CellSum({1400, 1510}, {1520}));
 
     // Yield tax: the opening debt of the year's row times the interest, in
     // whole hundreds, at the scaled yield-tax rate.
@@ -659,7 +626,7 @@ void CBlk021Family::Recalculate(int calcKey, int cellId)
     Set(1460, base);
     Set(1450, TruncatedProduct(base, Num(rate)));
     if (HasAccounts())
-        Set(1560, SumOf(*this, {1450, 1540}, {1550}));
+        Set(1560, CellSum({1450, 1540}, {1550}));
 }
 
 int CBlk021Family::CollectBookingProposals(BookingProposals& out)

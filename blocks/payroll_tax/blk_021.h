@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,9 +28,7 @@ public:
     explicit CBlk021Family(int type);
 
     void Attach(CBlkCollection* collection, int index) override;
-    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
     void RefreshHeaderCells() override;
-    void SetAppendixNumber(const std::string& text) override;
     void Recalculate(int calcKey, int cellId) override;
     int CollectBookingProposals(BookingProposals& out) override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
@@ -59,6 +58,11 @@ protected:
     // "021" has accounts, a second TGL row, a second page and the totals
     // of both taxes; "021Gml" has none of these.
     bool HasAccounts() const { return GetType() == kBlk021Type; }
+    std::span<const int> HeaderSourceCells() const override;
+    // The header of page 2 ("021" only).
+    void RefreshPageHeaders() override;
+    // The status copy follows at the next header refresh only.
+    bool StatusCopiedAtOnce() const override { return false; }
 
 private:
     struct SYears
@@ -69,14 +73,11 @@ private:
         bool single = false; // the fiscal year lies in its end year
     };
     SYears Years() const;
-    CPDate FiscalStart() const;
-    bool Locked() const;
     void BindAllCells();
     void SplitFiscalYear();
     void ResetPeriodTexts();
     void EnableFirstPeriodCells(bool enable);
     void ComputeYearFractions();
-    void RefreshPage2Header();
     // A rate of the year into a cell: from the rates file for "021", from
     // the built-in table for "021Gml".
     void FetchRate(int cell, int kind, int year);

@@ -11,7 +11,6 @@ namespace
 {
 constexpr std::pair<int, int> kDefaultAccounts[] = {{1250, 7533}, {1260, 2514}, {1280, 7532},
                                                     {1290, 2943}, {2280, 7550}, {2290, 2944}};
-constexpr int kHeaderCells[] = {10, 20, 30, 40, 50, 60, 110, 30000, 30010};
 // Wage sum, rate, premium of the workers' rows, with the rate's kind and
 // whether the part is the first.
 struct SRow
@@ -27,16 +26,6 @@ bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
 bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 double ValueOf(const CNum& n) { return n.IsValue() ? n.ToDouble() : 0.0; }
 
-CNum0 SumOf(CPayrollTaxBlock& b, std::initializer_list<int> plus, std::initializer_list<int> minus = {})
-{
-    CNum0 sum(0);
-    for (int id : plus)
-        sum = Plus(sum, b.Num(id));
-    for (int id : minus)
-        sum = Minus(sum, b.Num(id));
-    return sum;
-}
-
 // amount x percent / 100 rounded half away from zero; a missing rate on an
 // amount that is not 0 is invalid.
 CNum0 RoundedProduct(const CNum& amount, const CNum& percent)
@@ -46,18 +35,6 @@ CNum0 RoundedProduct(const CNum& amount, const CNum& percent)
         out.SetInvalidWithoutHook();
     else
         out = ValueOf(amount) * ValueOf(percent) / 100.0;
-    return out;
-}
-
-CNum0 GroupLife(const CBlkIntE& employees, const CBlkIntE& months, const CNum& premium)
-{
-    const long long heads = employees.GetState() == VALUESTATE_VALUE ? employees.GetValue() : 0;
-    const long long count = months.GetState() == VALUESTATE_VALUE ? months.GetValue() : 0;
-    CNum0 out;
-    if (premium.IsInvalid() && heads * count != 0)
-        out.SetInvalidWithoutHook();
-    else
-        out.SetFromDouble(true, 0, static_cast<double>(heads * count) * ValueOf(premium));
     return out;
 }
 } // namespace
@@ -101,12 +78,6 @@ void CBlk021NB_2010::Attach(CBlkCollection* collection, int index)
         FetchPeriodsAndRates();
         Recalculate(0, 0);
     }
-}
-
-CPDate CBlk021NB_2010::FiscalStart() const
-{
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    return info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
 }
 
 void CBlk021NB_2010::RefreshHeaderCells()
@@ -178,28 +149,10 @@ void CBlk021NB_2010::FetchPeriodsAndRates()
     FetchRate2(2170, 5, ya);
 }
 
-int CBlk021NB_2010::OnCellChanged(int cellId, const std::string& text, bool changed)
+std::span<const int> CBlk021NB_2010::HeaderSourceCells() const
 {
-    const int result = CPayrollTaxBlock::OnCellChanged(cellId, text, changed);
-    if (changed && HasCells())
-        for (int id : kHeaderCells)
-            if (id == cellId)
-                RefreshPageHeaders();
-    return result;
-}
-
-void CBlk021NB_2010::SetAppendixNumber(const std::string& text)
-{
-    CPayrollTaxBlock::SetAppendixNumber(text);
-    if (HasCells())
-        RefreshPageHeaders();
-}
-
-void CBlk021NB_2010::ShowStatus()
-{
-    CPayrollTaxBlock::ShowStatus();
-    if (HasCells())
-        RefreshPageHeaders();
+    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 110, 30000, 30010};
+    return kCells;
 }
 
 void CBlk021NB_2010::RefreshPageHeaders()
@@ -226,12 +179,12 @@ void CBlk021NB_2010::RefreshPageHeaders()
         Int(3030).SetValue(Page().GetValue() + 1);
         Long(2030) = Page().GetValue() + 2;
     }
-    const std::string closing = ClosingDate().HasValue() ? "Saldo " + DateText(ClosingDate()) : "Saldo ###";
+    const std::string closing = BalanceLabel(ClosingDate());
     Text(3090).SetText(closing);
     Text(2080).SetText(closing);
     IBlkClosingInfo* info = GetBlkClosingInfo();
     const CPDate previous = info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset);
-    const std::string before = previous.HasValue() ? "Saldo " + DateText(previous) : "Saldo ###";
+    const std::string before = BalanceLabel(previous);
     Text(3070).SetText(before);
     Text(2060).SetText(before);
 }
@@ -259,9 +212,7 @@ void CBlk021NB_2010::Recalculate(int /*calcKey*/, int cellId)
     if (SplitFiscalYear(a, b).valid)
     {
         Set(1150, OpeningBalanceShare(a, b, Date(1160)));
-        const CPDate& d2 = Date(2140);
-        const bool dissolved = d2.HasValue() && a <= d2 && d2 <= b;
-        factor = static_cast<double>(CPDate::DaysBetween(dissolved ? d2 : b, a) + 1) / YearLengthForShare(a, b);
+        factor = YieldYearFraction(a, b, Date(2140));
     }
     else
     {
@@ -271,21 +222,21 @@ void CBlk021NB_2010::Recalculate(int /*calcKey*/, int cellId)
 
     for (const SRow& r : kWorkers)
         Set(r.premium, TruncatedProduct(Num(r.wage), Num(r.rate)));
-    Set(3330, SumOf(*this, {3140, 3170, 3200, 3250, 3280, 3310, 3315}));
+    Set(3330, CellSum({3140, 3170, 3200, 3250, 3280, 3310, 3315}));
     Set(3360, Plus(Num(3330), Num(3340)));
-    Set(3460, SumOf(*this, {3370, 3390, 3410, 3430}));
+    Set(3460, CellSum({3370, 3390, 3410, 3430}));
     const CNum0 upTo = Plus(Num(3370), Num(3410)), over = Plus(Num(3390), Num(3430));
     Set(3490, RoundedProduct(upTo, Num(3480)));
     Set(3510, RoundedProduct(over, Num(3500)));
     Set(3530, RoundedProduct(upTo, Num(3520)));
-    Set(3540, SumOf(*this, {3490, 3510, 3530}));
-    Set(3610, GroupLife(Int(3580), Int(3590), Num(3600)));
-    Set(3730, GroupLife(Int(3700), Int(3710), Num(3720)));
+    Set(3540, CellSum({3490, 3510, 3530}));
+    Set(3610, GroupLifePremium(3580, 3590, Num(3600)));
+    Set(3730, GroupLifePremium(3700, 3710, Num(3720)));
     Set(3640, TruncatedProduct(Num(3620), Num(3630)));
     Set(3670, TruncatedProduct(Num(3650), Num(3660)));
     Set(3750, TruncatedProduct(Num(3735), Num(3740)));
     Set(3770, TruncatedProduct(Num(3755), Num(3760)));
-    Set(3790, SumOf(*this, {3560, 3680, 3780}, {3610, 3640, 3670, 3730, 3750, 3770}));
+    Set(3790, CellSum({3560, 3680, 3780}, {3610, 3640, 3670, 3730, 3750, 3770}));
 
     {
         CNum0 base;
@@ -302,25 +253,17 @@ void CBlk021NB_2010::Recalculate(int /*calcKey*/, int cellId)
         Set(2220, Num(2210));
     Set(2240, TruncatedProduct(Num(2220), Num(2230)));
     // The debt holds both yield taxes: that on pension provisions too.
-    Set(2270, SumOf(*this, {2240, 2250, 2180}, {2260}));
+    Set(2270, CellSum({2240, 2250, 2180}, {2260}));
     Set(2295, Num(2270));
 
     Set(1020, Num(3360));
     Set(1030, Negated(Num(3340)));
     Set(1040, Num(3540));
     Set(1050, Num(3790));
-    {
-        CNum0 deduction;
-        const CNum& balance = Num(1130);
-        if (balance.IsInvalid() || (IsNonZero(balance) && (Num(1140).IsInvalid() || Num(1150).IsInvalid())))
-            deduction.SetInvalidWithoutHook();
-        else
-            deduction.SetFromDouble(true, 0, ValueOf(balance) * ValueOf(Num(1140)) * ValueOf(Num(1150)) / 10000.0);
-        Set(1170, deduction);
-    }
-    Set(1200, SumOf(*this, {1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
-    Set(1210, SumOf(*this, {1020, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
-    Set(1220, SumOf(*this, {1040, 1030}));
+    Set(1170, OpeningBalanceDeduction(Num(1130), Num(1140), Num(1150)));
+    Set(1200, CellSum({1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
+    Set(1210, CellSum({1020, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
+    Set(1220, CellSum({1040, 1030}));
     for (const auto& [tax, base] : {std::pair{1240, 1200}, std::pair{1270, 1210}})
     {
         CNum0 t = TruncatedProduct(Num(base), Num(1230));
@@ -384,12 +327,7 @@ void CBlk021NB_2010::AddClosingChecks(CCheckList& list, const IAppendixRuleConte
         amount.blockIndex = GetIndex();
         AddBilageKontoDiffChecks(list, Long(1280).GetValue(), amount, context);
     }
-    for (int cell : {1210, 2150, 2210})
-        if (Num(cell).IsInvalid())
-            list.AddCheck(std::make_unique<CBilageCheck>(
-                kCheckWarning, 38, "\tEtt beskattningsunderlag är inte ett giltigt belopp och lämnas inte till deklarationen.",
-                self->GetAppendixNumber() + " " + self->GetName() + ": ogiltigt beskattningsunderlag", 0, GetType(),
-                GetIndex(), cell, 1));
+    AddInvalidBaseChecks(list, *self, {1210, 2150, 2210});
 }
 
 void CBlk021NB_2010::OnLoaded()
@@ -412,25 +350,8 @@ void CBlk021NB_2010::Clear()
     CPayrollTaxBlock::Clear();
     const CNum0 base = TruncatedCopy(Num(1200));
     Set(kPreviousDeclarationItem, TruncatedCopy(Num(1310)));
-    constexpr int kKept[] = {kPreviousDeclarationItem, 1030, 3010, 3060, 3070, 3080, 3090, 3100,
-                             2010, 2060, 2070, 2080, 2090, 2100};
-    Cells().ForEach([&](int id, CBlkCellDesc& desc) {
-        if (id < 1000 || id >= 30000)
-            return;
-        for (int kept : kKept)
-            if (kept == id)
-                return;
-        if (auto* number = dynamic_cast<CNum*>(desc.value))
-            number->SetEmpty();
-        else if (auto* text = dynamic_cast<CBlkString*>(desc.value))
-            text->SetText("");
-        else if (auto* count = dynamic_cast<CBlkIntE*>(desc.value))
-            count->SetEmpty();
-        else if (auto* account = dynamic_cast<CBlkLongE*>(desc.value))
-            account->SetEmpty();
-        else if (auto* date = dynamic_cast<CBlkDate*>(desc.value))
-            *date = CPDate(EDateInit::Unset);
-    });
+    EmptyFormCells({kPreviousDeclarationItem, 1030, 3010, 3060, 3070, 3080, 3090, 3100, 2010, 2060, 2070, 2080, 2090,
+                    2100});
     if (IsNegative(base))
         Set(1190, Negated(base));
 }

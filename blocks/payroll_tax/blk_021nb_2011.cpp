@@ -41,20 +41,10 @@ constexpr SRiskRow kRiskRows[2][4] = {
     {{6010, 5180, 5190, 5200}, {6015, 5210, 5220, 5230}, {6020, 6040, 6060, 6080}, {6030, 6050, 6070, 6090}},
     {{6110, 5300, 5310, 5320}, {6115, 5330, 5340, 5350}, {6120, 6140, 6160, 6180}, {6130, 6150, 6170, 6190}}};
 
-constexpr int kHeaderCells[] = {10, 20, 30, 40, 50, 60, 110, 30000, 30010};
 
 bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
 bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 
-CNum0 SumOf(CPayrollTaxBlock& b, std::initializer_list<int> plus, std::initializer_list<int> minus = {})
-{
-    CNum0 sum(0);
-    for (int id : plus)
-        sum = Plus(sum, b.Num(id));
-    for (int id : minus)
-        sum = Minus(sum, b.Num(id));
-    return sum;
-}
 } // namespace
 
 CBlk021NB_2011::CBlk021NB_2011() { SetType(kBlk021NB2011Type); }
@@ -103,12 +93,6 @@ void CBlk021NB_2011::Attach(CBlkCollection* collection, int index)
                     Long(cell) = base;
         FetchValues();
     }
-}
-
-CPDate CBlk021NB_2011::FiscalStart() const
-{
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    return info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
 }
 
 void CBlk021NB_2011::FetchValues()
@@ -243,28 +227,10 @@ void CBlk021NB_2011::SyncLiabilityAccountCells()
     }
 }
 
-int CBlk021NB_2011::OnCellChanged(int cellId, const std::string& text, bool changed)
+std::span<const int> CBlk021NB_2011::HeaderSourceCells() const
 {
-    const int result = CPayrollTaxBlock::OnCellChanged(cellId, text, changed);
-    if (changed && HasCells())
-        for (int id : kHeaderCells)
-            if (id == cellId)
-                RefreshPageHeaders();
-    return result;
-}
-
-void CBlk021NB_2011::SetAppendixNumber(const std::string& text)
-{
-    CPayrollTaxBlock::SetAppendixNumber(text);
-    if (HasCells())
-        RefreshPageHeaders();
-}
-
-void CBlk021NB_2011::ShowStatus()
-{
-    CPayrollTaxBlock::ShowStatus();
-    if (HasCells())
-        RefreshPageHeaders();
+    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 110, 30000, 30010};
+    return kCells;
 }
 
 void CBlk021NB_2011::RefreshPageHeaders()
@@ -292,12 +258,11 @@ void CBlk021NB_2011::RefreshPageHeaders()
         Int(3030).SetValue(Page().GetValue() + 1);
         Int(5030).SetValue(Page().GetValue() + 2);
     }
-    const std::string closing = "Saldo " + DateText(ClosingDate());
-    Text(3090).SetText(ClosingDate().HasValue() ? closing : "Saldo ###");
+    Text(3090).SetText(BalanceLabel(ClosingDate()));
     Text(5090).SetText(Text(3090).GetText());
     IBlkClosingInfo* info = GetBlkClosingInfo();
     const CPDate previous = info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset);
-    Text(3070).SetText(previous.HasValue() ? "Saldo " + DateText(previous) : "Saldo ###");
+    Text(3070).SetText(BalanceLabel(previous));
     Text(5070).SetText(Text(3070).GetText());
 }
 
@@ -329,9 +294,9 @@ void CBlk021NB_2011::Recalculate(int /*calcKey*/, int cellId)
     for (const SPremiumRow& r : kTypedRows)
         if (!Num(r.wage).IsEmpty() && !Num(r.rate).IsEmpty())
             Set(r.premium, TruncatedProduct(Num(r.wage), Num(r.rate)));
-    Set(3610, SumOf(*this, {3170, 3230, 3370, 3460, 3490, 3560, 3580, 3390, 3410, 3570, 3590}));
-    Set(3640, SumOf(*this, {3610, 3620}));
-    Set(3650, SumOf(*this, {3180, 3240, 3380, 3400, 3420}));
+    Set(3610, CellSum({3170, 3230, 3370, 3460, 3490, 3560, 3580, 3390, 3410, 3570, 3590}));
+    Set(3640, CellSum({3610, 3620}));
+    Set(3650, CellSum({3180, 3240, 3380, 3400, 3420}));
 
     // Page 3: the group life premium is employees x months x the monthly
     // premium; a missing premium rate makes it invalid once there is someone
@@ -354,7 +319,7 @@ void CBlk021NB_2011::Recalculate(int /*calcKey*/, int cellId)
     for (const auto& part : kRiskRows)
         for (const SRiskRow& r : part)
             Set(r.deduction, TruncatedProduct(Num(r.wage), Num(r.rate)));
-    Set(5370, SumOf(*this, {5120, 5240, 5360}, {5170, 5200, 5230, 6080, 6090, 5290, 5320, 5350, 6180, 6190}));
+    Set(5370, CellSum({5120, 5240, 5360}, {5170, 5200, 5230, 6080, 6090, 5290, 5320, 5350, 6180, 6190}));
 
     // Page 1: the rows taken from pages 2 and 3.
     Set(1020, Num(3640));
@@ -371,23 +336,12 @@ void CBlk021NB_2011::Recalculate(int /*calcKey*/, int cellId)
     Set(1050, Num(5390));
 
     // Row 14: the standard deduction on the opening balance.
-    {
-        CNum0 deduction;
-        const CNum& balance = Num(1150);
-        if (balance.IsInvalid() || (IsNonZero(balance) && (Num(1160).IsInvalid() || Num(1170).IsInvalid())))
-            deduction.SetInvalidWithoutHook();
-        else
-        {
-            const auto v = [](const CNum& n) { return n.IsValue() ? n.ToDouble() : 0.0; };
-            deduction.SetFromDouble(true, 0, v(balance) * v(Num(1160)) * v(Num(1170)) / 10000.0);
-        }
-        Set(1190, deduction);
-    }
+    Set(1190, OpeningBalanceDeduction(Num(1150), Num(1160), Num(1170)));
 
-    Set(1230, SumOf(*this, {1020, 1040, 1030, 1050, 1060, 1065, 1070, 1090, 1100, 1110, 1120, 1130, 1200, 1210, 1080},
+    Set(1230, CellSum({1020, 1040, 1030, 1050, 1060, 1065, 1070, 1090, 1100, 1110, 1120, 1130, 1200, 1210, 1080},
                     {1190, 1220}));
-    Set(1240, SumOf(*this, {1020, 1050, 1070, 1065, 1090, 1100, 1110, 1120, 1130, 1200}, {1190, 1220}));
-    Set(1250, SumOf(*this, {1040, 1030, 1060, 1080, 1210}));
+    Set(1240, CellSum({1020, 1050, 1070, 1065, 1090, 1100, 1110, 1120, 1130, 1200}, {1190, 1220}));
+    Set(1250, CellSum({1040, 1030, 1060, 1080, 1210}));
 
     for (const auto& [tax, base] : {std::pair{1270, 1230}, std::pair{1300, 1240}})
     {
@@ -418,7 +372,7 @@ void CBlk021NB_2011::Recalculate(int /*calcKey*/, int cellId)
     else
         Num(1370).SetEmpty();
     Set(1380, Num(1300));
-    Set(1390, SumOf(*this, {1370, 1380, 1375}));
+    Set(1390, CellSum({1370, 1380, 1375}));
 }
 
 int CBlk021NB_2011::OnCellCommand(int cellId)
@@ -592,26 +546,7 @@ void CBlk021NB_2011::Clear()
     const CNum0 item = TruncatedCopy(Num(1350));
     // Every cell goes but the texts the block writes itself and the header
     // copies; the new year starts from a negative base and last year's item.
-    constexpr int kKeptTexts[] = {4000, 6215, 3010, 3070, 3090, 5000, 5010, 5040, 5050, 5070, 5090};
-    Cells().ForEach([&](int id, CBlkCellDesc& desc) {
-        if (id < 1000 || id >= 30000)
-            return;
-        for (int kept : kKeptTexts)
-            if (kept == id)
-                return;
-        if (auto* number = dynamic_cast<CNum*>(desc.value))
-            number->SetEmpty();
-        else if (auto* text = dynamic_cast<CBlkString*>(desc.value))
-            text->SetText("");
-        else if (auto* count = dynamic_cast<CBlkIntE*>(desc.value))
-            count->SetEmpty();
-        else if (auto* account = dynamic_cast<CBlkLongE*>(desc.value))
-            account->SetEmpty();
-        else if (auto* date = dynamic_cast<CBlkDate*>(desc.value))
-            *date = CPDate(EDateInit::Unset);
-        else if (auto* flag = dynamic_cast<CBlkBool*>(desc.value))
-            flag->SetValue(false);
-    });
+    EmptyFormCells({4000, 6215, 3010, 3070, 3090, 5000, 5010, 5040, 5050, 5070, 5090});
     if (IsNegative(base))
         Set(1220, Negated(base));
     Set(1340, item);

@@ -11,31 +11,10 @@ namespace
 {
 constexpr std::pair<int, int> kDefaultAccounts[] = {{1250, 7533}, {1260, 2514}, {1280, 7532},
                                                     {1290, 2943}, {2280, 7550}, {2290, 2944}};
-constexpr int kHeaderCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
 
 bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
 bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
-
-CNum0 SumOf(CPayrollTaxBlock& b, std::initializer_list<int> plus, std::initializer_list<int> minus = {})
-{
-    CNum0 sum(0);
-    for (int id : plus)
-        sum = Plus(sum, b.Num(id));
-    for (int id : minus)
-        sum = Minus(sum, b.Num(id));
-    return sum;
-}
-
 double ValueOf(const CNum& n) { return n.IsValue() ? n.ToDouble() : 0.0; }
-
-// days from the start to the dissolution date when that lies in the year,
-// else to the end, over the year length: the share of the yield-tax period.
-double PeriodFactor(const CPDate& start, const CPDate& end, const CPDate& dissolution)
-{
-    const bool dissolved = dissolution.HasValue() && start <= dissolution && dissolution <= end;
-    const int days = CPDate::DaysBetween(dissolved ? dissolution : end, start) + 1;
-    return static_cast<double>(days) / YearLengthForShare(start, end);
-}
 } // namespace
 
 CBlk021NH_2010::CBlk021NH_2010() { SetType(kBlk021NH2010Type); }
@@ -73,12 +52,6 @@ void CBlk021NH_2010::Attach(CBlkCollection* collection, int index)
     }
 }
 
-CPDate CBlk021NH_2010::FiscalStart() const
-{
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    return info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
-}
-
 void CBlk021NH_2010::RefreshHeaderCells()
 {
     CPayrollTaxBlock::RefreshHeaderCells();
@@ -86,7 +59,7 @@ void CBlk021NH_2010::RefreshHeaderCells()
         return;
     FetchYearConstants();
     Recalculate(0, 0);
-    RefreshPage2Header();
+    RefreshPageHeaders();
 }
 
 void CBlk021NH_2010::FetchYearConstants()
@@ -128,46 +101,23 @@ void CBlk021NH_2010::FetchYearConstants()
     FetchRate2(2170, 5, y);
 }
 
-int CBlk021NH_2010::OnCellChanged(int cellId, const std::string& text, bool changed)
+std::span<const int> CBlk021NH_2010::HeaderSourceCells() const
 {
-    const int result = CPayrollTaxBlock::OnCellChanged(cellId, text, changed);
-    if (changed && HasCells())
-        for (int id : kHeaderCells)
-            if (id == cellId)
-                RefreshPage2Header();
-    return result;
+    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
+    return kCells;
 }
 
-void CBlk021NH_2010::SetAppendixNumber(const std::string& text)
+void CBlk021NH_2010::RefreshPageHeaders()
 {
-    CPayrollTaxBlock::SetAppendixNumber(text);
-    if (HasCells())
-        RefreshPage2Header();
-}
-
-void CBlk021NH_2010::ShowStatus()
-{
-    CPayrollTaxBlock::ShowStatus();
-    if (HasCells())
-        RefreshPage2Header();
-}
-
-void CBlk021NH_2010::RefreshPage2Header()
-{
-    Text(2000).SetText(CompanyName().GetText());
-    Date(2020) = ClosingDate();
-    Text(2040).SetText(AppendixNumber().GetText());
-    if (Page().GetState() != VALUESTATE_VALUE || Page().GetValue() < 0)
-        Long(2030).SetEmpty();
-    else
-        Long(2030) = Page().GetValue() + 1;
-    Long(2100).SetEmpty();
-    Text(2050).SetText(Heading().GetText());
-    Text(2080).SetText(ClosingDate().HasValue() ? "Saldo " + DateText(ClosingDate()) : "Saldo ###");
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    const CPDate previous = info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset);
-    Text(2060).SetText(previous.HasValue() ? "Saldo " + DateText(previous) : "Saldo ###");
-    Text(2010).SetText(StatusText().GetText());
+    CopyPageHeader({.company = 2000,
+                    .closingDate = 2020,
+                    .appendixNumber = 2040,
+                    .heading = 2050,
+                    .page = 2030,
+                    .account = 2100,
+                    .closingBalance = 2080,
+                    .previousBalance = 2060,
+                    .status = 2010});
 }
 
 void CBlk021NH_2010::Recalculate(int /*calcKey*/, int cellId)
@@ -202,7 +152,7 @@ void CBlk021NH_2010::Recalculate(int /*calcKey*/, int cellId)
     else if (!split.HasPart2())
     {
         Set(1150, OpeningBalanceShare(s, d, Date(1160)));
-        factor = PeriodFactor(s, d, Date(2140));
+        factor = YieldYearFraction(s, d, Date(2140));
     }
 
     {
@@ -214,31 +164,16 @@ void CBlk021NH_2010::Recalculate(int /*calcKey*/, int cellId)
         Set(2220, Num(2210));
     Set(2240, TruncatedProduct(Num(2220), Num(2230)));
     {
-        const long long heads = Int(1340).GetState() == VALUESTATE_VALUE ? Int(1340).GetValue() : 0;
-        const long long months = Int(1350).GetState() == VALUESTATE_VALUE ? Int(1350).GetValue() : 0;
-        CNum0 tgl;
-        if (Num(1360).IsInvalid() && heads * months != 0)
-            tgl.SetInvalidWithoutHook();
-        else
-            tgl.SetFromDouble(true, 0, static_cast<double>(heads * months) * ValueOf(Num(1360)));
-        Set(1370, tgl);
+        Set(1370, GroupLifePremium(1340, 1350, Num(1360)));
     }
     Set(1400, TruncatedProduct(Num(1380), Num(1390)));
     Set(1430, TruncatedProduct(Num(1410), Num(1420)));
-    Set(1460, SumOf(*this, {1330, 1440}, {1370, 1400, 1430}));
+    Set(1460, CellSum({1330, 1440}, {1370, 1400, 1430}));
     Set(1050, Num(1460));
-    {
-        CNum0 deduction;
-        const CNum& balance = Num(1130);
-        if (balance.IsInvalid() || (IsNonZero(balance) && (Num(1140).IsInvalid() || Num(1150).IsInvalid())))
-            deduction.SetInvalidWithoutHook();
-        else
-            deduction.SetFromDouble(true, 0, ValueOf(balance) * ValueOf(Num(1140)) * ValueOf(Num(1150)) / 10000.0);
-        Set(1170, deduction);
-    }
-    Set(1200, SumOf(*this, {1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
-    Set(1210, SumOf(*this, {1020, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
-    Set(1220, SumOf(*this, {1030, 1040}));
+    Set(1170, OpeningBalanceDeduction(Num(1130), Num(1140), Num(1150)));
+    Set(1200, CellSum({1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
+    Set(1210, CellSum({1020, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
+    Set(1220, CellSum({1030, 1040}));
     for (const auto& [tax, base] : {std::pair{1240, 1200}, std::pair{1270, 1210}})
     {
         CNum0 t = TruncatedProduct(Num(base), Num(1230));
@@ -260,7 +195,7 @@ void CBlk021NH_2010::Recalculate(int /*calcKey*/, int cellId)
     Set(2160, Num(2150));
     Set(2180, TruncatedProduct(Num(2160), Num(2170)));
     // The debt holds both yield taxes: that on pension provisions too.
-    Set(2270, SumOf(*this, {2250, 2240, 2180}, {2260}));
+    Set(2270, CellSum({2250, 2240, 2180}, {2260}));
     Set(2300, Num(2270));
 }
 
@@ -315,12 +250,7 @@ void CBlk021NH_2010::AddClosingChecks(CCheckList& list, const IAppendixRuleConte
         amount.blockIndex = GetIndex();
         AddBilageKontoDiffChecks(list, Long(1280).GetValue(), amount, context);
     }
-    for (int cell : {1210, 2150, 2210})
-        if (Num(cell).IsInvalid())
-            list.AddCheck(std::make_unique<CBilageCheck>(
-                kCheckWarning, 38, "\tEtt beskattningsunderlag är inte ett giltigt belopp och lämnas inte till deklarationen.",
-                self->GetAppendixNumber() + " " + self->GetName() + ": ogiltigt beskattningsunderlag", 0, GetType(),
-                GetIndex(), cell, 1));
+    AddInvalidBaseChecks(list, *self, {1210, 2150, 2210});
 }
 
 void CBlk021NH_2010::Clear()
@@ -328,23 +258,8 @@ void CBlk021NH_2010::Clear()
     CPayrollTaxBlock::Clear();
     const CNum0 base = TruncatedCopy(Num(1200));
     Set(kPreviousDeclarationItem, TruncatedCopy(Num(1310)));
-    Cells().ForEach([&](int id, CBlkCellDesc& desc) {
-        if (id < 1000 || id >= 30000 || id == kPreviousDeclarationItem || id == 2300)
-            return;
-        for (int account : {1250, 1260, 1280, 1290, 2280, 2290})
-            if (account == id)
-                return;
-        if (auto* number = dynamic_cast<CNum*>(desc.value))
-            number->SetEmpty();
-        else if (auto* text = dynamic_cast<CBlkString*>(desc.value))
-            text->SetText("");
-        else if (auto* count = dynamic_cast<CBlkIntE*>(desc.value))
-            count->SetEmpty();
-        else if (auto* account = dynamic_cast<CBlkLongE*>(desc.value))
-            account->SetEmpty();
-        else if (auto* date = dynamic_cast<CBlkDate*>(desc.value))
-            *date = CPDate(EDateInit::Unset);
-    });
+    // The accounts and last year's items stay.
+    EmptyFormCells({kPreviousDeclarationItem, 2300, 1250, 1260, 1280, 1290, 2280, 2290});
     if (IsNegative(base))
         Set(1190, Negated(base));
 }

@@ -11,23 +11,12 @@
 namespace
 {
 constexpr std::pair<int, int> kDefaultAccounts[] = {{1250, 7533}, {1260, 2514}, {1280, 7532}, {1290, 2943}};
-constexpr int kHeaderCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
 // Risk-premium rows of page 2: label, wage sum, rate, deduction.
 constexpr int kRisk[4][4] = {{1600, 1380, 1390, 1400}, {1610, 1410, 1420, 1430}, {1620, 1640, 1660, 1680},
                              {1630, 1650, 1670, 1690}};
 
 bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
 bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
-
-CNum0 SumOf(CPayrollTaxBlock& b, std::initializer_list<int> plus, std::initializer_list<int> minus = {})
-{
-    CNum0 sum(0);
-    for (int id : plus)
-        sum = Plus(sum, b.Num(id));
-    for (int id : minus)
-        sum = Minus(sum, b.Num(id));
-    return sum;
-}
 
 CNum0 CellOf(CBlkData& block, int id)
 {
@@ -101,12 +90,6 @@ void CBlk021NH_2011::Attach(CBlkCollection* collection, int index)
     }
 }
 
-CPDate CBlk021NH_2011::FiscalStart() const
-{
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    return info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
-}
-
 void CBlk021NH_2011::RefreshHeaderCells()
 {
     CPayrollTaxBlock::RefreshHeaderCells();
@@ -116,7 +99,7 @@ void CBlk021NH_2011::RefreshHeaderCells()
     // only 1 January to 31 December.
     FetchPeriodsAndRates();
     Recalculate(0, 0);
-    RefreshPage2Header();
+    RefreshPageHeaders();
 }
 
 void CBlk021NH_2011::FetchPeriodsAndRates()
@@ -175,46 +158,23 @@ void CBlk021NH_2011::RefreshAccountCopies()
     }
 }
 
-int CBlk021NH_2011::OnCellChanged(int cellId, const std::string& text, bool changed)
+std::span<const int> CBlk021NH_2011::HeaderSourceCells() const
 {
-    const int result = CPayrollTaxBlock::OnCellChanged(cellId, text, changed);
-    if (changed && HasCells())
-        for (int id : kHeaderCells)
-            if (id == cellId)
-                RefreshPage2Header();
-    return result;
+    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
+    return kCells;
 }
 
-void CBlk021NH_2011::SetAppendixNumber(const std::string& text)
+void CBlk021NH_2011::RefreshPageHeaders()
 {
-    CPayrollTaxBlock::SetAppendixNumber(text);
-    if (HasCells())
-        RefreshPage2Header();
-}
-
-void CBlk021NH_2011::ShowStatus()
-{
-    CPayrollTaxBlock::ShowStatus();
-    if (HasCells())
-        RefreshPage2Header();
-}
-
-void CBlk021NH_2011::RefreshPage2Header()
-{
-    Text(2000).SetText(CompanyName().GetText());
-    Date(2020) = ClosingDate();
-    Text(2040).SetText(AppendixNumber().GetText());
-    if (Page().GetState() != VALUESTATE_VALUE || Page().GetValue() < 0)
-        Long(2030).SetEmpty();
-    else
-        Long(2030) = Page().GetValue() + 1;
-    Long(2100).SetEmpty();
-    Text(2050).SetText(Heading().GetText());
-    Text(2080).SetText(ClosingDate().HasValue() ? "Saldo " + DateText(ClosingDate()) : "Saldo ###");
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    const CPDate previous = info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset);
-    Text(2060).SetText(previous.HasValue() ? "Saldo " + DateText(previous) : "Saldo ###");
-    Text(2010).SetText(StatusText().GetText());
+    CopyPageHeader({.company = 2000,
+                    .closingDate = 2020,
+                    .appendixNumber = 2040,
+                    .heading = 2050,
+                    .page = 2030,
+                    .account = 2100,
+                    .closingBalance = 2080,
+                    .previousBalance = 2060,
+                    .status = 2010});
 }
 
 void CBlk021NH_2011::Recalculate(int /*calcKey*/, int cellId)
@@ -254,7 +214,7 @@ void CBlk021NH_2011::Recalculate(int /*calcKey*/, int cellId)
     }
     for (const auto& r : kRisk)
         Set(r[3], TruncatedProduct(Num(r[1]), Num(r[2])));
-    Set(1460, SumOf(*this, {1330, 1440}, {1370, 1400, 1430, 1680, 1690}));
+    Set(1460, CellSum({1330, 1440}, {1370, 1400, 1430, 1680, 1690}));
     Set(1480, Plus(Num(1460), Num(1470)));
     Set(1050, Num(1480));
     Set(1055, Negated(Num(1470)));
@@ -270,10 +230,10 @@ void CBlk021NH_2011::Recalculate(int /*calcKey*/, int cellId)
         }
         Set(1170, deduction);
     }
-    Set(1200, SumOf(*this, {1020, 1030, 1040, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180, 1055, 1065, 1185},
+    Set(1200, CellSum({1020, 1030, 1040, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180, 1055, 1065, 1185},
                     {1170, 1190}));
-    Set(1210, SumOf(*this, {1020, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
-    Set(1220, SumOf(*this, {1030, 1040, 1055, 1065, 1185}));
+    Set(1210, CellSum({1020, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
+    Set(1220, CellSum({1030, 1040, 1055, 1065, 1185}));
     for (const auto& [tax, base] : {std::pair{1240, 1200}, std::pair{1270, 1210}})
     {
         CNum0 t = TruncatedProduct(Num(base), Num(1230));
@@ -300,7 +260,7 @@ void CBlk021NH_2011::Recalculate(int /*calcKey*/, int cellId)
     else
         Num(1500).SetEmpty();
     Set(1510, Num(1270));
-    Set(1520, SumOf(*this, {1500, 1510, 1505}));
+    Set(1520, CellSum({1500, 1510, 1505}));
 }
 
 int CBlk021NH_2011::OnCellCommand(int cellId)

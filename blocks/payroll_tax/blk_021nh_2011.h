@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,7 @@ public:
     void OnCreated() override { m_new = true; }
     void Attach(CBlkCollection* collection, int index) override;
     void OnLoaded() override;
-    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
     void RefreshHeaderCells() override;
-    void SetAppendixNumber(const std::string& text) override;
-    void ShowStatus() override;
     int OnCellCommand(int cellId) override;
     void Recalculate(int calcKey, int cellId) override;
     int CollectBookingProposals(BookingProposals& out) override;
@@ -38,11 +36,13 @@ public:
     STaxReturnFields GetTaxReturnFields(int companyForm) const;
     std::vector<CSruItem> GetOwnSruItems(int firstCode, int companyForm) const override;
 
+protected:
+    std::span<const int> HeaderSourceCells() const override;
+    void RefreshPageHeaders() override;
+
 private:
     void BindAllCells();
     void RefreshAccountCopies();
-    void RefreshPage2Header();
-    CPDate FiscalStart() const;
 
     bool m_new = false;
 };

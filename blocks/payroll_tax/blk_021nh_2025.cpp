@@ -13,37 +13,12 @@
 namespace
 {
 constexpr std::pair<int, int> kDefaultAccounts[] = {{1250, 7533}, {1260, 2514}, {1280, 7532}, {1290, 2943}};
-constexpr int kHeaderCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
 // The cells of the Fora appendix whose sums rows 1, 3 and 4 take.
 constexpr int kForaPage1[] = {1470, 1520, 1570, 1780, 1830, 1880, 1930};
 constexpr int kForaPage3[] = {4550, 4560, 4570, 4610, 4620, 4630, 4640};
 
 bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
 bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
-
-CNum0 SumOf(CPayrollTaxBlock& b, std::initializer_list<int> plus, std::initializer_list<int> minus = {})
-{
-    CNum0 sum(0);
-    for (int id : plus)
-        sum = Plus(sum, b.Num(id));
-    for (int id : minus)
-        sum = Minus(sum, b.Num(id));
-    return sum;
-}
-
-// employees x months x the monthly premium, cut to whole kronor; a missing
-// premium rate is invalid once there is someone to apply it to.
-CNum0 GroupLifePremium(const CBlkIntE& employees, const CBlkIntE& months, const CNum& premium)
-{
-    const long long heads = employees.GetState() == VALUESTATE_VALUE ? employees.GetValue() : 0;
-    const long long count = months.GetState() == VALUESTATE_VALUE ? months.GetValue() : 0;
-    CNum0 out;
-    if (premium.IsInvalid() && heads * count != 0)
-        out.SetInvalidWithoutHook();
-    else
-        out.SetFromDouble(true, 0, static_cast<double>(heads * count) * (premium.IsValue() ? premium.ToDouble() : 0.0));
-    return out;
-}
 } // namespace
 
 CBlk021NH_2025::CBlk021NH_2025() { SetType(kBlk021NH2025Type); }
@@ -85,12 +60,6 @@ void CBlk021NH_2025::Attach(CBlkCollection* collection, int index)
     }
 }
 
-CPDate CBlk021NH_2025::FiscalStart() const
-{
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    return info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
-}
-
 void CBlk021NH_2025::FetchValues()
 {
     FetchPeriodsAndRates();
@@ -124,7 +93,7 @@ void CBlk021NH_2025::RefreshHeaderCells()
         return;
     FetchPeriodsAndRates();
     Recalculate(0, 0);
-    RefreshPage2Header();
+    RefreshPageHeaders();
 }
 
 void CBlk021NH_2025::FetchPeriodsAndRates()
@@ -187,46 +156,23 @@ void CBlk021NH_2025::RefreshAccountCopies()
     }
 }
 
-int CBlk021NH_2025::OnCellChanged(int cellId, const std::string& text, bool changed)
+std::span<const int> CBlk021NH_2025::HeaderSourceCells() const
 {
-    const int result = CPayrollTaxBlock::OnCellChanged(cellId, text, changed);
-    if (changed && HasCells())
-        for (int id : kHeaderCells)
-            if (id == cellId)
-                RefreshPage2Header();
-    return result;
+    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
+    return kCells;
 }
 
-void CBlk021NH_2025::SetAppendixNumber(const std::string& text)
+void CBlk021NH_2025::RefreshPageHeaders()
 {
-    CPayrollTaxBlock::SetAppendixNumber(text);
-    if (HasCells())
-        RefreshPage2Header();
-}
-
-void CBlk021NH_2025::ShowStatus()
-{
-    CPayrollTaxBlock::ShowStatus();
-    if (HasCells())
-        RefreshPage2Header();
-}
-
-void CBlk021NH_2025::RefreshPage2Header()
-{
-    Text(2000).SetText(CompanyName().GetText());
-    Date(2020) = ClosingDate();
-    Text(2040).SetText(AppendixNumber().GetText());
-    if (Page().GetState() != VALUESTATE_VALUE || Page().GetValue() < 0)
-        Long(2030).SetEmpty();
-    else
-        Long(2030) = Page().GetValue() + 1;
-    Long(2100).SetEmpty();
-    Text(2050).SetText(Heading().GetText());
-    Text(2080).SetText(ClosingDate().HasValue() ? "Saldo " + DateText(ClosingDate()) : "Saldo ###");
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    const CPDate previous = info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset);
-    Text(2060).SetText(previous.HasValue() ? "Saldo " + DateText(previous) : "Saldo ###");
-    Text(2010).SetText(StatusText().GetText());
+    CopyPageHeader({.company = 2000,
+                    .closingDate = 2020,
+                    .appendixNumber = 2040,
+                    .heading = 2050,
+                    .page = 2030,
+                    .account = 2100,
+                    .closingBalance = 2080,
+                    .previousBalance = 2060,
+                    .status = 2010});
 }
 
 void CBlk021NH_2025::Recalculate(int /*calcKey*/, int cellId)
@@ -248,13 +194,13 @@ void CBlk021NH_2025::Recalculate(int /*calcKey*/, int cellId)
     // The share of the year is set before anything reads it.
     Set(1150, OpeningBalanceShare(FiscalStart(), ClosingDate(), Date(1160)));
 
-    Set(5170, GroupLifePremium(Int(5140), Int(5150), Num(5160)));
+    Set(5170, GroupLifePremium(5140, 5150, Num(5160)));
     Set(5200, TruncatedProduct(Num(5180), Num(5190)));
     Set(5230, TruncatedProduct(Num(5210), Num(5220)));
-    Set(5290, GroupLifePremium(Int(5260), Int(5270), Num(5280)));
+    Set(5290, GroupLifePremium(5260, 5270, Num(5280)));
     Set(5320, TruncatedProduct(Num(5300), Num(5310)));
     Set(5350, TruncatedProduct(Num(5330), Num(5340)));
-    Set(5370, SumOf(*this, {5120, 5240, 5360}, {5170, 5200, 5230, 5290, 5320, 5350}));
+    Set(5370, CellSum({5120, 5240, 5360}, {5170, 5200, 5230, 5290, 5320, 5350}));
     Set(5390, Plus(Num(5370), Num(5380)));
     Set(1055, Negated(Num(5380)));
     Set(1050, Num(5390));
@@ -270,11 +216,10 @@ void CBlk021NH_2025::Recalculate(int /*calcKey*/, int cellId)
         }
         Set(1170, deduction);
     }
-    Set(1200, SumOf(*this,
-                    {1020, 1021, 1030, 1040, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180, 1055, 1065, 1185},
-                    {1170, 1190}));
-    Set(1210, SumOf(*this, {1020, 1021, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
-    Set(1220, SumOf(*this, {1030, 1040, 1055, 1065, 1185}));
+    Set(1200, CellSum({1020, 1021, 1030, 1040, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180, 1055, 1065, 1185},
+                      {1170, 1190}));
+    Set(1210, CellSum({1020, 1021, 1048, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1180}, {1170, 1190}));
+    Set(1220, CellSum({1030, 1040, 1055, 1065, 1185}));
     for (const auto& [tax, base] : {std::pair{1240, 1200}, std::pair{1270, 1210}})
     {
         CNum0 t = TruncatedProduct(Num(base), Num(1230));
@@ -301,7 +246,7 @@ void CBlk021NH_2025::Recalculate(int /*calcKey*/, int cellId)
     else
         Num(1500).SetEmpty();
     Set(1510, Num(1270));
-    Set(1520, SumOf(*this, {1500, 1510, 1505}));
+    Set(1520, CellSum({1500, 1510, 1505}));
     // Never while the closing is being read: the tax appendix may not be
     // read yet; the push follows once every block is loaded.
     if (m_ready)

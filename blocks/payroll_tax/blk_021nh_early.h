@@ -1,11 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
-#include "blocks/payroll_tax/payroll_tax_block.h"
-#include "blocks/payroll_tax/blk_021nb_2011.h"
-#include "export/tax_blocks.h"
+#include "blocks/payroll_tax/pension_yield_page.h"
 
 inline constexpr int kBlk021NHType = 94;
 inline constexpr int kBlk021NH2008Type = 107;
@@ -18,7 +17,7 @@ inline constexpr int kBlk021NH2009Type = 112;
 // their cells but for the workers' breakdown: the older two count three
 // age bands, the 2009 form two wage bands over and under 7.5 income base
 // amounts.
-class CBlk021NHEarly : public CPayrollTaxBlock, public ISruItemBlock
+class CBlk021NHEarly : public CPensionYieldPage
 {
 public:
     // Recalculation groups: a change in the workers' breakdown reruns every
@@ -31,35 +30,27 @@ public:
     explicit CBlk021NHEarly(int type);
 
     void Attach(CBlkCollection* collection, int index) override;
-    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
     void RefreshHeaderCells() override;
-    void SetAppendixNumber(const std::string& text) override;
-    void ShowStatus() override;
     void Recalculate(int calcKey, int cellId) override;
-    int CollectBookingProposals(BookingProposals& out) override;
-    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
-    bool UsesAccountCell() const override { return false; }
-    void OnLoaded() override;
     void OnCreated() override { m_new = true; }
     void Clear() override;
 
     // The year's rates, dates and counts; nothing while the closing is
     // locked or when the fiscal year spans two calendar years.
     void FetchYearConstants();
-    STaxReturnFields GetTaxReturnFields(int companyForm) const;
-    std::vector<CSruItem> GetOwnSruItems(int firstCode, int companyForm) const override;
 
 protected:
     // The 2009 form counts two wage bands in place of three age bands.
     bool HasAgeBands() const { return GetType() != kBlk021NH2009Type; }
+    void FetchYearRates() override { FetchYearConstants(); }
+    std::span<const int> HeaderSourceCells() const override;
+    // The header of page 2.
+    void RefreshPageHeaders() override;
 
 private:
     void BindAllCells();
     void SetGroup(int group, std::initializer_list<int> ids);
     void ClearYearConstants();
-    void RefreshPage2Header();
-    CPDate FiscalStart() const;
-    bool Locked() const;
 
     bool m_new = false;
 };

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "blocks/payroll_tax/blk_021nb_2011.h"
-#include "blocks/payroll_tax/payroll_tax_block.h"
-#include "export/tax_blocks.h"
+#include "blocks/payroll_tax/pension_yield_page.h"
 
 // The broken-year forms of 2007 to 2009 with the yield taxes ("021NB",
 // "021NB_2008", "021NB_2009", "021NB_2009_2"): one page 1 with the payroll
@@ -14,7 +12,7 @@
 // foreign capital insurance, and a page 2 with the workers' premiums and
 // the ITP premiums of both calendar-year parts of the fiscal year. The
 // forms differ only in the workers' rows of page 2.
-class CBrokenYearYieldForm : public CPayrollTaxBlock, public ISruItemBlock
+class CBrokenYearYieldForm : public CPensionYieldPage
 {
 public:
     // A workers' row of page 2: wage sum, rate and premium cells, the rate's
@@ -40,15 +38,8 @@ public:
     explicit CBrokenYearYieldForm(const SForm& form);
 
     void Attach(CBlkCollection* collection, int index) override;
-    void OnLoaded() override;
-    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
     void RefreshHeaderCells() override;
-    void SetAppendixNumber(const std::string& text) override;
-    void ShowStatus() override;
     void Recalculate(int calcKey, int cellId) override;
-    int CollectBookingProposals(BookingProposals& out) override;
-    void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
-    bool UsesAccountCell() const override { return false; }
     int ShowFocusAccount(int cellId) override;
     void Clear() override;
 
@@ -58,15 +49,19 @@ public:
     // The share of a year that the yield tax on pension provisions covers,
     // as the last recalculation found it.
     double YieldTaxYearFraction() const { return m_yieldFraction; }
-    STaxReturnFields GetTaxReturnFields(int companyForm) const;
-    std::vector<CSruItem> GetOwnSruItems(int firstCode, int companyForm) const override;
+
+protected:
+    void FetchYearRates() override { FetchPeriodsAndRates(); }
+    std::span<const int> HeaderSourceCells() const override;
+    // The header of page 2.
+    void RefreshPageHeaders() override;
+    // The first form copies the status at the next header refresh only.
+    bool StatusCopiedAtOnce() const override { return m_form.statusFollows; }
 
 private:
     void BindAllCells();
     void ClearFetchedValues();
     void ComputeYearFractions();
-    void RefreshPage2Header();
-    CPDate FiscalStart() const;
 
     SForm m_form;
     double m_yieldFraction = 0.0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "blocks/blk_cell_map.h"
+#include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
+#include "blocks/payroll_tax/payroll_tax_kit.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
 #include "closing/constants/rate_functions.h"
@@ -203,6 +205,119 @@ bool CPayrollTaxBlock::ReadExtraData(CBlkReader& in, int version)
 {
     m_readVersion = version;
     return CBlkData2::ReadExtraData(in, version);
+}
+
+int CPayrollTaxBlock::OnCellChanged(int cellId, const std::string& text, bool changed)
+{
+    const int result = CBlkData2::OnCellChanged(cellId, text, changed);
+    if (changed && HasCells())
+    {
+        const std::span<const int> sources = HeaderSourceCells();
+        if (std::find(sources.begin(), sources.end(), cellId) != sources.end())
+            RefreshPageHeaders();
+    }
+    return result;
+}
+
+void CPayrollTaxBlock::SetAppendixNumber(const std::string& text)
+{
+    CBlkData2::SetAppendixNumber(text);
+    if (HasCells())
+        RefreshPageHeaders();
+}
+
+void CPayrollTaxBlock::ShowStatus()
+{
+    CBlkData2::ShowStatus();
+    if (HasCells() && StatusCopiedAtOnce())
+        RefreshPageHeaders();
+}
+
+void CPayrollTaxBlock::CopyPageHeader(const SPageHeaderCopy& copy)
+{
+    Text(copy.company).SetText(CompanyName().GetText());
+    Date(copy.closingDate) = ClosingDate();
+    Text(copy.appendixNumber).SetText(AppendixNumber().GetText());
+    Text(copy.heading).SetText(Heading().GetText());
+    if (Page().GetState() != VALUESTATE_VALUE || Page().GetValue() < 0)
+        Long(copy.page).SetEmpty();
+    else
+        Long(copy.page) = Page().GetValue() + 1;
+    // The forms have no single account: the header account stays empty.
+    Long(copy.account).SetEmpty();
+    Text(copy.closingBalance).SetText(BalanceLabel(ClosingDate()));
+    IBlkClosingInfo* info = GetBlkClosingInfo();
+    Text(copy.previousBalance).SetText(BalanceLabel(info ? info->GetPreviousClosingDate() : CPDate(EDateInit::Unset)));
+    Text(copy.status).SetText(StatusText().GetText());
+}
+
+CPDate CPayrollTaxBlock::FiscalStart() const
+{
+    IBlkClosingInfo* info = GetBlkClosingInfo();
+    return info ? info->GetFiscalYearStart() : CPDate(EDateInit::Unset);
+}
+
+bool CPayrollTaxBlock::ClosingLocked() const
+{
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    return info && info->IsClosingLocked();
+}
+
+CNum0 CPayrollTaxBlock::CellSum(std::initializer_list<int> plus, std::initializer_list<int> minus)
+{
+    CNum0 sum(0);
+    for (int id : plus)
+        sum = Plus(sum, Num(id));
+    for (int id : minus)
+        sum = Minus(sum, Num(id));
+    return sum;
+}
+
+CNum0 CPayrollTaxBlock::GroupLifePremium(int employeesCell, int monthsCell, const CNum& premium)
+{
+    const CBlkIntE& employees = Int(employeesCell);
+    const CBlkIntE& months = Int(monthsCell);
+    const long long heads = employees.GetState() == VALUESTATE_VALUE ? employees.GetValue() : 0;
+    const long long count = months.GetState() == VALUESTATE_VALUE ? months.GetValue() : 0;
+    const double each = premium.IsValue() ? premium.ToDouble() : 0.0;
+    CNum0 out;
+    if (premium.IsInvalid() && heads * count != 0)
+        out.SetInvalidWithoutHook();
+    else
+        out.SetFromDouble(true, 0, static_cast<double>(heads * count) * each);
+    return out;
+}
+
+void CPayrollTaxBlock::EmptyFormCells(std::initializer_list<int> kept)
+{
+    Cells().ForEach([&](int id, CBlkCellDesc& desc) {
+        if (id < 1000 || id >= 30000 || std::find(kept.begin(), kept.end(), id) != kept.end())
+            return;
+        if (auto* number = dynamic_cast<CNum*>(desc.value))
+            number->SetEmpty();
+        else if (auto* text = dynamic_cast<CBlkString*>(desc.value))
+            text->SetText("");
+        else if (auto* count = dynamic_cast<CBlkIntE*>(desc.value))
+            count->SetEmpty();
+        else if (auto* account = dynamic_cast<CBlkLongE*>(desc.value))
+            account->SetEmpty();
+        else if (auto* date = dynamic_cast<CBlkDate*>(desc.value))
+            *date = CPDate(EDateInit::Unset);
+        else if (auto* flag = dynamic_cast<CBlkBool*>(desc.value))
+            flag->SetValue(false);
+    });
+}
+
+void CPayrollTaxBlock::AddInvalidBaseChecks(CCheckList& list, const ICheckedBlock& self,
+                                            std::initializer_list<int> cells)
+{
+    for (int cell : cells)
+        if (Num(cell).IsInvalid())
+            list.AddCheck(std::make_unique<CBilageCheck>(
+                kCheckWarning, 38,
+                "\tEtt beskattningsunderlag är inte ett giltigt belopp och lämnas inte till deklarationen.",
+                self.GetAppendixNumber() + " " + self.GetName() + ": ogiltigt beskattningsunderlag", 0, GetType(),
+                GetIndex(), cell, 1));
 }
 
 int CPayrollTaxBlock::BlockCount(int type) const

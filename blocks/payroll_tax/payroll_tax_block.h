@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,8 +33,31 @@ public:
     const std::vector<std::pair<int, int>>& MissingRates() const { return m_missing; }
 
     bool ReadExtraData(CBlkReader& in, int version) override;
+    // The later pages copy the page-1 header: a change of one of its cells
+    // or of the appendix number reaches the copies at once, one of the
+    // status when the form says so.
+    int OnCellChanged(int cellId, const std::string& text, bool changed) override;
+    void SetAppendixNumber(const std::string& text) override;
+    void ShowStatus() override;
 
 protected:
+    // The page-1 header cells whose copies the later pages show; none here.
+    virtual std::span<const int> HeaderSourceCells() const { return {}; }
+    // Writes the header copies of the later pages (none here).
+    virtual void RefreshPageHeaders() {}
+    // Whether the copies follow a status change at once, or only at the
+    // next header refresh.
+    virtual bool StatusCopiedAtOnce() const { return true; }
+    // The header copy of a later page: the cells that show the company, the
+    // closing date, the appendix number, the heading, the page (one after
+    // page 1), the unused header account, the balance labels of the closing
+    // and of the previous closing, and the status.
+    struct SPageHeaderCopy
+    {
+        int company, closingDate, appendixNumber, heading, page, account, closingBalance, previousBalance, status;
+    };
+    void CopyPageHeader(const SPageHeaderCopy& copy);
+
     enum class EKind
     {
         Kronor,
@@ -70,6 +94,21 @@ protected:
     int BlockCount(int type) const;
     // The version of the closing file being read, -1 for a new block.
     int ReadVersion() const { return m_readVersion; }
+    CPDate FiscalStart() const;
+    bool ClosingLocked() const;
+    // The sum of the `plus` cells less the `minus` cells, in whole kronor:
+    // an empty cell counts as 0, an invalid one makes the sum invalid.
+    CNum0 CellSum(std::initializer_list<int> plus, std::initializer_list<int> minus = {});
+    // Employees x months x the premium per employee and month (group life
+    // insurance), cut toward zero to whole kronor; an empty count counts as
+    // 0, and a missing premium on a count that is not 0 is invalid.
+    CNum0 GroupLifePremium(int employeesCell, int monthsCell, const CNum& premium);
+    // Empties every cell of the form (ids 1000 to 29999) but `kept`, as the
+    // new year begins.
+    void EmptyFormCells(std::initializer_list<int> kept);
+    // A warning for each of the `cells` whose tax base is invalid (it stays
+    // out of the tax return).
+    void AddInvalidBaseChecks(CCheckList& list, const ICheckedBlock& self, std::initializer_list<int> cells);
 
 private:
     void NoteMissing(int kind, int year);

@@ -47,11 +47,46 @@ CNum2 OpeningBalanceShare(const CPDate& start, const CPDate& end, const CPDate& 
     return share;
 }
 
+namespace
+{
+bool IsZero(const CNum& n) { return !n.IsValue() || n.GetRaw() == 0; }
+double ValueOf(const CNum& n) { return n.IsValue() ? n.ToDouble() : 0.0; }
+} // namespace
+
+double YieldYearFraction(const CPDate& start, const CPDate& end, const CPDate& dissolution)
+{
+    const bool dissolved = dissolution.HasValue() && start <= dissolution && dissolution <= end;
+    const int days = CPDate::DaysBetween(dissolved ? dissolution : end, start) + 1;
+    return static_cast<double>(days) / YearLengthForShare(start, end);
+}
+
+CNum0 OpeningBalanceDeduction(const CNum& balance, const CNum& percent, const CNum& share)
+{
+    CNum0 deduction;
+    if (balance.IsInvalid() || (!IsZero(balance) && (percent.IsInvalid() || share.IsInvalid())))
+        deduction.SetInvalidWithoutHook();
+    else
+        deduction.SetFromDouble(true, 0, ValueOf(balance) * ValueOf(percent) * ValueOf(share) / 10000.0);
+    return deduction;
+}
+
+CNum0 YieldTaxBase(const CNum& balance, const CNum& percent, double yearFraction)
+{
+    CNum0 base;
+    if (balance.IsInvalid() || (!IsZero(balance) && percent.IsInvalid()))
+        base.SetInvalidWithoutHook();
+    else
+        base.SetFromDouble(true, 0, ValueOf(balance) * ValueOf(percent) / 100.0 * yearFraction);
+    return TruncatedToHundreds(base);
+}
+
 std::string DateText(const CPDate& date)
 {
     return date.HasValue() ? FormatArgs("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay())
                            : std::string();
 }
+
+std::string BalanceLabel(const CPDate& date) { return date.HasValue() ? "Saldo " + DateText(date) : "Saldo ###"; }
 
 std::string JoinPeriodText(const std::string& x, const std::string& y)
 {

@@ -38,8 +38,27 @@ int YearLengthForShare(const CPDate& start, const CPDate& end);
 // to end, both counted. Empty when the dates do not form a year.
 CNum2 OpeningBalanceShare(const CPDate& start, const CPDate& end, const CPDate& dissolution);
 
+// The share of a year that a yield-tax base covers: the days from start to
+// the dissolution date when that lies within the year, else to end, both
+// counted, over the year length for the share. The dates form a year.
+double YieldYearFraction(const CPDate& start, const CPDate& end, const CPDate& dissolution);
+
+// The deduction for the opening balance of the pension provisions:
+// balance x rate % x share %, cut toward zero to whole kronor. An invalid
+// balance, or an invalid rate or share on a balance that is not 0, gives an
+// invalid deduction.
+CNum0 OpeningBalanceDeduction(const CNum& balance, const CNum& percent, const CNum& share);
+
+// A yield-tax base: amount x rate % x the share of the year, cut toward
+// zero to whole hundreds. An invalid amount, or an invalid rate on an amount
+// that is not 0, gives an invalid base.
+CNum0 YieldTaxBase(const CNum& balance, const CNum& percent, double yearFraction);
+
 // "YYYY-MM-DD", the empty text for a date without a value.
 std::string DateText(const CPDate& date);
+// "Saldo YYYY-MM-DD", the label of a balance column; "Saldo ###" for a date
+// without a value.
+std::string BalanceLabel(const CPDate& date);
 // "X - Y", or X alone when Y is empty.
 std::string JoinPeriodText(const std::string& x, const std::string& y);
 std::string PeriodText(const CPDate& from, const CPDate& to);

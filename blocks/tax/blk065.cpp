@@ -17,21 +17,16 @@ const CBlk065::SRow CBlk065::kRows[17] = {
 
 namespace
 {
-struct SBookedRow
-{
-    int cell;
-    const char* intervals;
-    int filter; // 1 debit balances, -1 credit balances, 0 all
-};
 constexpr char kOtherAppropriations[] = "8800,8870..8892,8895..8896,8899";
-constexpr SBookedRow kBookedRows[] = {
-    {10195, "3000..8799", 0}, {10208, "8850..8853", 0},           {10211, "8893..8894", 0},
-    {10214, "8860..8869", 0}, {10217, kOtherAppropriations, 1},   {10220, kOtherAppropriations, -1},
-    {10224, "8897", 0},       {10228, "8810..8840", -1},          {10231, "8810..8840", 1},
+// The booked column top to bottom; 10234 is the ledger total of the taxable
+// result.
+constexpr STaxBookedRow kBookedRows[] = {
+    {10195, "3000..8799", 0}, {10208, "8850..8853", 0}, {10211, "8893..8894", 0}, {10214, "8860..8869", 0},
+    {10217, kOtherAppropriations, 1}, {10220, kOtherAppropriations, -1}, {10224, "8897", 0}, {10228, "8810..8840", -1},
+    {10231, "8810..8840", 1}, {CBlk065::kTaxable, "3000..8899", 0}, {CBlk065::kBookedTax, "8910", 0},
+    {CBlk065::kYearResult, "3000..8989", 0},
 };
-constexpr char kTaxableIntervals[] = "3000..8899";
-constexpr char kBookedTaxIntervals[] = "8910";
-constexpr char kYearResultIntervals[] = "3000..8989";
+
 // Stored with the block, on no page and in no sum.
 constexpr int kKeptCells[] = {10207, 10223, 10227};
 constexpr int kButtons[] = {10198, 10201, 10204};
@@ -39,12 +34,12 @@ constexpr int kButtons[] = {10198, 10201, 10204};
 int TypeOf(const char* code) { return FindBlockTypeByCode(code); }
 } // namespace
 
-CBlk065::CBlk065() { SetType(kBlk065Type); }
-
-CBlk065::~CBlk065()
+CBlk065::CBlk065()
+    : m_booked(kBookedRows, kTaxable,
+               {[this](int cell) -> CNum& { return Amount(cell); },
+                [this](const CNum0& ledgerTotal) { TakeTaxable(ledgerTotal); }, [this] { Compute(); }})
 {
-    if (m_listenToken && GetTaxLedger().stopListening)
-        GetTaxLedger().stopListening(m_listenToken);
+    SetType(kBlk065Type);
 }
 
 void CBlk065::OnCreated() { m_new = true; }
@@ -80,29 +75,13 @@ void CBlk065::Attach(CBlkCollection* collection, int index)
         m_buttons.emplace_back();
         m_buttons.back().Bind(*this, id, 0, 0);
     }
-    StartListening();
+    m_booked.StartListening();
     if (m_new)
     {
         m_new = false;
-        m_fetchPending = true;
+        m_booked.SetPending();
         Recalculate(0, 0);
     }
-}
-
-void CBlk065::StartListening()
-{
-    const CTaxLedger& ledger = GetTaxLedger();
-    if (m_listenToken || !ledger.listen)
-        return;
-    m_listenToken = ledger.listen([this](int account) {
-        const CTaxLedger& current = GetTaxLedger();
-        if (!current.basesOfAccount)
-            return;
-        const auto [base, creditBase] = current.basesOfAccount(account);
-        for (int b : {base, creditBase})
-            if (b >= 1000 && b <= 9999)
-                RefreshFromAccount(b);
-    });
 }
 
 CNum& CBlk065::Amount(int id)
@@ -143,78 +122,27 @@ CNum0 CBlk065::TaxOf(const CNum& taxable)
 
 void CBlk065::Recalculate(int /*calcKey*/, int cellId)
 {
-    if (m_fetching)
+    if (m_booked.Fetching())
         return;
     if (cellId == kTaxable)
         FetchBookedValues(kTaxable);
-    else if (m_fetchPending)
+    else if (m_booked.Pending())
         FetchBookedValues(-1);
     else
         Compute();
 }
 
-void CBlk065::FetchBookedValues(int cellId)
-{
-    if (m_fetching)
-        return;
-    m_fetching = true;
-    if (cellId == -1)
-        m_buffer.Refill();
-    for (const SBookedRow& row : kBookedRows)
-        if (cellId == -1 || cellId == row.cell)
-        {
-            CNum0 booked;
-            CNum::Negate(m_buffer.Sum(row.intervals, row.filter), booked);
-            Amount(row.cell) = booked;
-        }
-    if (cellId == -1 || cellId == kTaxable)
-    {
-        m_ledgerTotal = m_buffer.Sum(kTaxableIntervals, 0);
-        PullFromOtherBlocks();
-        CNum0 x = m_ledgerTotal;
-        for (int id : {kNonTaxable, kNonDeductible, kOtherAdjustments, kTaxAdjustment})
-            x.Subtract(Amount(id), x);
-        CNum0 taxable;
-        CNum::Negate(x, taxable);
-        TruncateToTens(taxable);
-        Amount(kTaxable) = taxable;
-        Amount(kTax) = TaxOf(taxable);
-    }
-    if (cellId == -1 || cellId == kBookedTax)
-    {
-        CNum0 tax;
-        CNum::Negate(m_buffer.Sum(kBookedTaxIntervals, 0), tax);
-        Amount(kBookedTax) = tax;
-    }
-    if (cellId == -1 || cellId == kYearResult)
-    {
-        CNum0 result;
-        CNum::Negate(m_buffer.Sum(kYearResultIntervals, 0), result);
-        Amount(kYearResult) = result;
-    }
-    m_fetchPending = false;
-    m_fetching = false;
-    Compute();
-}
+void CBlk065::FetchBookedValues(int cellId) { m_booked.Fetch(cellId); }
 
-void CBlk065::RefreshFromAccount(int baseAccount)
+void CBlk065::RefreshFromAccount(int baseAccount) { m_booked.RefreshFromAccount(baseAccount); }
+
+void CBlk065::TakeTaxable(const CNum0& ledgerTotal)
 {
-    m_buffer.Refill();
-    if (baseAccount == -1)
-    {
-        FetchBookedValues(-1);
-        return;
-    }
-    const SBookedRow all[] = {kBookedRows[0], kBookedRows[1], kBookedRows[2], kBookedRows[3], kBookedRows[4],
-                              kBookedRows[5], kBookedRows[6], kBookedRows[7], kBookedRows[8],
-                              {kTaxable, kTaxableIntervals, 0}, {kBookedTax, kBookedTaxIntervals, 0},
-                              {kYearResult, kYearResultIntervals, 0}};
-    for (const SBookedRow& row : all)
-        if (TaxIntervalsContain(row.intervals, baseAccount))
-        {
-            m_fetchPending = false;
-            FetchBookedValues(row.cell);
-        }
+    PullFromOtherBlocks();
+    const CNum0 taxable = TaxableFromLedger(ledgerTotal, {&Amount(kNonTaxable), &Amount(kNonDeductible),
+                                                          &Amount(kOtherAdjustments), &Amount(kTaxAdjustment)});
+    Amount(kTaxable) = taxable;
+    Amount(kTax) = TaxOf(taxable);
 }
 
 void CBlk065::PullFromOtherBlocks()

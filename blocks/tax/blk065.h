@@ -28,7 +28,6 @@ public:
     static const SRow kRows[17];
 
     CBlk065();
-    ~CBlk065() override;
 
     void OnCreated() override;
     void Attach(CBlkCollection* collection, int index) override;
@@ -53,17 +52,16 @@ public:
 
 private:
     void Compute();
-    void StartListening();
+    // The taxable result and the tax from the ledger total less the
+    // adjustment appendices' amounts.
+    void TakeTaxable(const CNum0& ledgerTotal);
 
     std::deque<CBlkNum0E> m_amounts;
     std::vector<int> m_amountIds;
     std::deque<CBlkString> m_notes;
     std::vector<int> m_noteIds;
     std::deque<CBlkNum0E> m_buttons;
-    CTaxAccountBuffer m_buffer;
-    CNum0 m_ledgerTotal;
-    bool m_fetchPending = true;
     bool m_new = false;
-    bool m_fetching = false;
-    int m_listenToken = 0;
+    // Last, so that it stops listening before the cells go.
+    CTaxBookedColumn m_booked;
 };

@@ -27,23 +27,14 @@ const CBlk074::SSummary CBlk074::kSummaries[3] = {
 
 namespace
 {
-// The booked cells read from the ledger: the base-account intervals and
-// which balances count (1 debit, -1 credit, 0 all).
-struct SBookedRow
-{
-    int cell;
-    const char* intervals;
-    int filter;
+// The booked column top to bottom; 10234 is the ledger total of the taxable
+// result.
+constexpr STaxBookedRow kBookedRows[] = {
+    {10195, "3000..8799", 0}, {10208, "8850..8853", 0}, {10211, "8820..8830", 0}, {10214, "8860..8869", 0},
+    {10253, "8800,8810,8880,8890..8891,8896,8899", 0}, {10217, "8881,8885", 1}, {10220, "8882,8886", -1},
+    {10228, "8819", -1}, {10231, "8811", 1}, {CBlk074::kTaxable, "3000..8899", 0},
+    {CBlk074::kBookedTax, "8910,8920", 0}, {CBlk074::kYearResult, "3000..8989", 0},
 };
-constexpr SBookedRow kBookedRows[] = {
-    {10195, "3000..8799", 0}, {10208, "8850..8853", 0}, {10211, "8820..8830", 0},
-    {10214, "8860..8869", 0}, {10253, "8800,8810,8880,8890..8891,8896,8899", 0},
-    {10217, "8881,8885", 1},  {10220, "8882,8886", -1}, {10228, "8819", -1},
-    {10231, "8811", 1},
-};
-constexpr char kTaxableIntervals[] = "3000..8899";
-constexpr char kBookedTaxIntervals[] = "8910,8920";
-constexpr char kYearResultIntervals[] = "3000..8989";
 
 // Text cells and their lengths; 5560-5580 are the computed payment dates.
 struct STextCell
@@ -105,12 +96,12 @@ CNum0 SharedDeficit(const CBlkCollection* blocks)
 }
 } // namespace
 
-CBlk074::CBlk074() { SetType(kBlk074Type); }
-
-CBlk074::~CBlk074()
+CBlk074::CBlk074()
+    : m_booked(kBookedRows, kTaxable,
+               {[this](int cell) -> CNum& { return Amount(cell); },
+                [this](const CNum0& ledgerTotal) { TakeTaxable(ledgerTotal); }, [this] { ComputeAll(); }})
 {
-    if (m_listenToken && GetTaxLedger().stopListening)
-        GetTaxLedger().stopListening(m_listenToken);
+    SetType(kBlk074Type);
 }
 
 void CBlk074::OnCreated() { m_new = true; }
@@ -157,7 +148,7 @@ void CBlk074::Attach(CBlkCollection* collection, int index)
         m_buttons.back().Bind(*this, id, 0, 0);
     }
     m_rate.Bind(*this, kRate, 0, 0);
-    StartListening();
+    m_booked.StartListening();
     if (m_new)
     {
         // A new appendix: the deficit another tax appendix keeps, the rate of
@@ -165,26 +156,10 @@ void CBlk074::Attach(CBlkCollection* collection, int index)
         m_new = false;
         Amount(kDeficit) = SharedDeficit(collection);
         SetRateFromYear();
-        m_buffer.Refill();
-        m_fetchPending = true;
+        m_booked.Buffer().Refill();
+        m_booked.SetPending();
         Recalculate(0, 0);
     }
-}
-
-void CBlk074::StartListening()
-{
-    const CTaxLedger& ledger = GetTaxLedger();
-    if (m_listenToken || !ledger.listen)
-        return;
-    m_listenToken = ledger.listen([this](int account) {
-        const CTaxLedger& current = GetTaxLedger();
-        if (!current.basesOfAccount)
-            return;
-        const auto [base, creditBase] = current.basesOfAccount(account);
-        for (int b : {base, creditBase})
-            if (b >= 1000 && b <= 9999)
-                RefreshFromAccount(b);
-    });
 }
 
 CNum& CBlk074::Amount(int id)
@@ -224,7 +199,7 @@ void CBlk074::RefreshHeaderCells()
 
 void CBlk074::Recalculate(int calcKey, int cellId)
 {
-    if (m_fetching)
+    if (m_booked.Fetching())
         return;
     if (cellId == kDeficit)
     {
@@ -250,7 +225,7 @@ void CBlk074::Recalculate(int calcKey, int cellId)
         FetchBookedValues(kTaxable);
         return;
     }
-    if (m_fetchPending || cellId == kPropertyTax || cellId == kPayrollTax || cellId == kYieldTax)
+    if (m_booked.Pending() || cellId == kPropertyTax || cellId == kPayrollTax || cellId == kYieldTax)
     {
         FetchBookedValues(-1);
         return;
@@ -265,69 +240,20 @@ void CBlk074::Recalculate(int calcKey, int cellId)
 
 void CBlk074::FetchBookedValues(int cellId)
 {
-    if (m_fetching)
-        return;
-    m_fetching = true;
-    if (cellId == -1)
-        m_buffer.Refill();
-    for (const SBookedRow& row : kBookedRows)
-        if (cellId == -1 || cellId == row.cell)
-        {
-            CNum0 booked;
-            CNum::Negate(m_buffer.Sum(row.intervals, row.filter), booked);
-            Amount(row.cell) = booked;
-        }
-    if (cellId == -1 || cellId == kTaxable || cellId == kRate)
-    {
-        m_ledgerTotal = m_buffer.Sum(kTaxableIntervals, 0);
-        PullFromOtherBlocks(false);
-        CNum0 x = m_ledgerTotal;
-        for (int id : {kNonTaxable, kNonDeductible, kOtherAdjustments, kStandardIncome, kDeficit})
-            x.Subtract(Amount(id), x);
-        CNum0 taxable;
-        CNum::Negate(x, taxable);
-        TruncateToTens(taxable);
-        Amount(kTaxable) = taxable;
-        Amount(kTax) = TaxOf(taxable, RateFactor(m_rate));
-    }
-    if (cellId == -1 || cellId == kBookedTax)
-    {
-        CNum0 tax;
-        CNum::Negate(m_buffer.Sum(kBookedTaxIntervals, 0), tax);
-        Amount(kBookedTax) = tax;
-    }
-    if (cellId == -1 || cellId == kYearResult)
-    {
-        CNum0 result;
-        CNum::Negate(m_buffer.Sum(kYearResultIntervals, 0), result);
-        Amount(kYearResult) = result;
-    }
-    m_fetchPending = false;
-    m_fetching = false;
-    ComputeAll();
+    // A new rate reaches the tax through the taxable result's row.
+    m_booked.Fetch(cellId == kRate ? kTaxable : cellId);
 }
 
-void CBlk074::RefreshFromAccount(int baseAccount)
+void CBlk074::RefreshFromAccount(int baseAccount) { m_booked.RefreshFromAccount(baseAccount); }
+
+void CBlk074::TakeTaxable(const CNum0& ledgerTotal)
 {
-    m_buffer.Refill();
-    if (baseAccount == -1)
-    {
-        FetchBookedValues(-1);
-        return;
-    }
-    const SBookedRow all[] = {kBookedRows[0], kBookedRows[1], kBookedRows[2], kBookedRows[3], kBookedRows[4],
-                              kBookedRows[5], kBookedRows[6], kBookedRows[7], kBookedRows[8],
-                              {kTaxable, kTaxableIntervals, 0}, {kBookedTax, kBookedTaxIntervals, 0},
-                              {kYearResult, kYearResultIntervals, 0}};
-    for (const SBookedRow& row : all)
-        if (TaxIntervalsContain(row.intervals, baseAccount))
-        {
-            // The buffer is already fresh; a fetch of -1 would refill it.
-            const bool pending = m_fetchPending;
-            m_fetchPending = false;
-            FetchBookedValues(row.cell);
-            m_fetchPending = pending && m_fetchPending;
-        }
+    PullFromOtherBlocks(false);
+    const CNum0 taxable =
+        TaxableFromLedger(ledgerTotal, {&Amount(kNonTaxable), &Amount(kNonDeductible), &Amount(kOtherAdjustments),
+                                        &Amount(kStandardIncome), &Amount(kDeficit)});
+    Amount(kTaxable) = taxable;
+    Amount(kTax) = TaxOf(taxable, RateFactor(m_rate));
 }
 
 CNum4 CBlk074::RateFactor(const CNum& rate)

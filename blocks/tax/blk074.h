@@ -43,7 +43,6 @@ public:
     static const SSummary kSummaries[3];
 
     CBlk074();
-    ~CBlk074() override;
 
     void OnCreated() override;
     void Attach(CBlkCollection* collection, int index) override;
@@ -91,14 +90,16 @@ public:
     CNum& Amount(int id);
     const CNum& Amount(int id) const { return const_cast<CBlk074*>(this)->Amount(id); }
     CBlkString& Text(int id);
-    CTaxAccountBuffer& Buffer() { return m_buffer; }
+    CTaxAccountBuffer& Buffer() { return m_booked.Buffer(); }
 
 private:
+    // The taxable result and the tax from the ledger total less the other
+    // appendices' adjustments and the deficit.
+    void TakeTaxable(const CNum0& ledgerTotal);
     void ComputeSimulation(const SColumn& column);
     void ComputeTaxSummary();
     void ComputeAll();
     void SetRateFromYear();
-    void StartListening();
 
     std::deque<CBlkNum0E> m_amounts;
     std::vector<int> m_amountIds;
@@ -106,10 +107,7 @@ private:
     std::vector<int> m_textIds;
     std::deque<CBlkNum0E> m_buttons;
     CBlkNum2E m_rate;
-    CTaxAccountBuffer m_buffer;
-    CNum0 m_ledgerTotal;
-    bool m_fetchPending = true;
     bool m_new = false;
-    bool m_fetching = false;
-    int m_listenToken = 0;
+    // Last, so that it stops listening before the cells go.
+    CTaxBookedColumn m_booked;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -50,3 +52,65 @@ private:
     std::map<int, CNum2> m_balances;
     bool m_valid = false;
 };
+
+// One booked cell of a tax calculation: the base-account intervals it sums
+// and which balances count (1 debit, -1 credit, 0 all). The cell shows the
+// sum negated, so that income reads positive.
+struct STaxBookedRow
+{
+    int cell;
+    const char* intervals;
+    int filter;
+};
+
+// The booked column of a tax calculation, kept in step with the ledger: its
+// rows are summed from one account buffer, and a changed account refetches
+// only the rows whose intervals hold its base account. The row of the
+// taxable result hands its ledger total to `takeTaxable`, which works the
+// taxable result and the tax out with the block's own adjustments; after
+// every fetch `fetched` brings the rest of the block up to date.
+class CTaxBookedColumn
+{
+public:
+    struct SHooks
+    {
+        std::function<CNum&(int cell)> cell;
+        std::function<void(const CNum0& ledgerTotal)> takeTaxable;
+        std::function<void()> fetched;
+    };
+
+    // `rows` top to bottom, in the order the cells are written; the table
+    // outlives the column.
+    CTaxBookedColumn(std::span<const STaxBookedRow> rows, int taxableCell, SHooks hooks);
+    ~CTaxBookedColumn();
+    CTaxBookedColumn(const CTaxBookedColumn&) = delete;
+    CTaxBookedColumn& operator=(const CTaxBookedColumn&) = delete;
+
+    // Hears of changed accounts from the installed ledger, once.
+    void StartListening();
+    // The cell of one row, or of every row from a refilled buffer for -1.
+    // A fetch started while one runs is dropped: the cells it writes call
+    // back into the block.
+    void Fetch(int cell);
+    // Refills the buffer and refetches the rows whose intervals hold the
+    // base account; every row for -1.
+    void RefreshFromAccount(int baseAccount);
+    bool Fetching() const { return m_fetching; }
+    // The whole column still waits for its first fetch.
+    bool Pending() const { return m_pending; }
+    void SetPending() { m_pending = true; }
+    CTaxAccountBuffer& Buffer() { return m_buffer; }
+
+private:
+    std::span<const STaxBookedRow> m_rows;
+    int m_taxableCell;
+    SHooks m_hooks;
+    CTaxAccountBuffer m_buffer;
+    bool m_pending = true;
+    bool m_fetching = false;
+    int m_listenToken = 0;
+};
+
+// -(ledger total - adjustments) cut toward zero to tens: the taxable result
+// of a booked column with income positive.
+CNum0 TaxableFromLedger(const CNum0& ledgerTotal, std::initializer_list<const CNum*> adjustments);
