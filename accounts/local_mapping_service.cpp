@@ -24,13 +24,16 @@ constexpr const char* kProlog = "?xml version=\"1.0\" encoding=\"iso-8859-1\"?";
 constexpr int kAccountRange = 10000;
 const char* const kCompanyAttributes[5] = {nullptr, "corporation", "foundation", "trading", "private"};
 
+// The tab-separated fields of a line; an empty last field is dropped (as a
+// read field by field up to each tab leaves it).
 std::vector<std::string> Fields(const std::string& line)
 {
     std::vector<std::string> fields;
-    std::string field;
-    std::istringstream in(line);
-    while (std::getline(in, field, '\t'))
-        fields.push_back(field);
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        fields.emplace_back(line, start, tab - start);
+    if (start < line.size())
+        fields.emplace_back(line, start);
     return fields;
 }
 
@@ -128,17 +131,15 @@ bool CLocalMappingService::LoadData(std::string& error)
         error = m_loadError = basePath;
         return false;
     }
-    m_baseAt.clear();
-    std::vector<int> baseAt(kAccountRange, -1);
+    m_baseAt.assign(kAccountRange, -1);
     for (size_t i = m_base.size(); i-- > 0;)
     {
         if (m_base[i].number >= 0 && m_base[i].number < kAccountRange)
-            baseAt[static_cast<size_t>(m_base[i].number)] = static_cast<int>(i);
+            m_baseAt[static_cast<size_t>(m_base[i].number)] = static_cast<int>(i);
     }
     m_proposal.assign(kAccountRange, 0);
     for (int main = 1000; main < kAccountRange; ++main)
         m_proposal[static_cast<size_t>(main)] = ProposeBaskonto(main, kRuleCompanyType);
-    m_baseAt = std::move(baseAt);
     return true;
 }
 
@@ -174,7 +175,9 @@ int CLocalMappingService::ProposeBaskonto(int number, int companyType) const
         return main;
     const int code = RuleCode(main, companyType);
     // The nearest base account (the lower one on a tie) that passes a test.
-    const auto nearest = [&](auto accepts) {
+    // Each test takes only accounts of one group of numbers, [low, high]:
+    // the search ends at its edges, where nothing more can pass.
+    const auto nearest = [&](int low, int high, auto accepts) {
         const auto at = std::lower_bound(m_base.begin(), m_base.end(), main,
                                          [](const CBaseAccount& a, int n) { return a.number < n; });
         auto up = at;
@@ -184,7 +187,7 @@ int CLocalMappingService::ProposeBaskonto(int number, int companyType) const
         while (down != m_base.begin())
         {
             --down;
-            if (main - down->number >= bestDistance)
+            if (down->number < low || main - down->number >= bestDistance)
                 break;
             if (accepts(*down))
             {
@@ -193,7 +196,7 @@ int CLocalMappingService::ProposeBaskonto(int number, int companyType) const
                 break;
             }
         }
-        for (; up != m_base.end() && up->number - main < bestDistance; ++up)
+        for (; up != m_base.end() && up->number <= high && up->number - main < bestDistance; ++up)
         {
             if (accepts(*up))
             {
@@ -203,16 +206,19 @@ int CLocalMappingService::ProposeBaskonto(int number, int companyType) const
         }
         return best;
     };
+    const int thousand = main / 1000 * 1000;
+    const int hundred = main / 100 * 100;
     if (code != 0)
     {
-        if (const int base = nearest([&](const CBaseAccount& a) {
+        if (const int base = nearest(thousand, thousand + 999, [&](const CBaseAccount& a) {
                 return a.number / 1000 == main / 1000 && a.sru1[companyType] == code;
             }))
             return base;
     }
-    if (const int base = nearest([&](const CBaseAccount& a) { return a.number / 100 == main / 100; }))
+    if (const int base =
+            nearest(hundred, hundred + 99, [&](const CBaseAccount& a) { return a.number / 100 == main / 100; }))
         return base;
-    return nearest([&](const CBaseAccount& a) { return a.number / 1000 == main / 1000; });
+    return nearest(thousand, thousand + 999, [&](const CBaseAccount& a) { return a.number / 1000 == main / 1000; });
 }
 
 std::string CLocalMappingService::ResolveIktPath(const std::string& fileName, bool forReading) const

@@ -14,6 +14,7 @@
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 #include "print/view/pdf_save_ui.h"
+#include "ui/frame/first_paint_probe.h"
 
 CTamrellApp::CTamrellApp() : m_startup(std::make_unique<CProgramStartup>())
 {
@@ -23,6 +24,7 @@ CTamrellApp::~CTamrellApp() = default;
 
 bool CTamrellApp::OnInit()
 {
+    InstallFirstPaintProbe();
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself. The mapping
     // service's data files lie beside the program, as the templates do.

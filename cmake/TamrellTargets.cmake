@@ -65,11 +65,21 @@ endfunction()
 
 # tamrell_wx: an interface target carrying wxWidgets' flags and libraries,
 # linked by the window layers only (headless folders never link it).
+# tamrell_wx_webview adds the web view library, whose web engine brings some
+# hundred libraries more: only the web engine module (app/web_engine) and
+# tests that ask the web view themselves link it, so the program does not
+# load the engine at its start.
 function(tamrell_define_wx)
     find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview xrc aui html adv core base)
+    set(libraries ${wxWidgets_LIBRARIES})
+    set(webview ${wxWidgets_LIBRARIES})
+    list(FILTER libraries EXCLUDE REGEX "webview")
+    list(FILTER webview INCLUDE REGEX "webview")
     add_library(tamrell_wx INTERFACE)
     target_include_directories(tamrell_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
     target_compile_definitions(tamrell_wx INTERFACE ${wxWidgets_DEFINITIONS})
     target_compile_options(tamrell_wx INTERFACE ${wxWidgets_CXX_FLAGS})
-    target_link_libraries(tamrell_wx INTERFACE ${wxWidgets_LIBRARIES})
+    target_link_libraries(tamrell_wx INTERFACE ${libraries})
+    add_library(tamrell_wx_webview INTERFACE)
+    target_link_libraries(tamrell_wx_webview INTERFACE tamrell_wx ${webview})
 endfunction()

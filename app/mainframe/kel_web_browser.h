@@ -7,7 +7,8 @@
 class wxWindow;
 
 // The embedded browser as its hosts see it, so that a host does not depend
-// on the browser engine. The program's own is a wxWebView (WebKitGTK);
+// on the browser engine. The program's own is a wxWebView (WebKitGTK) in
+// the web engine module, loaded at the first browser made;
 // pages that ask for a new window get the user's default browser instead.
 class IKelWebBrowser
 {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/kopplings_tabell_data.h"
@@ -384,4 +386,69 @@ TEST_F(LocalMappingServiceTest, TheDirectMappingAnswersAsTheCommandDoes)
     EXPECT_NE(relay.commands[0].find("<parameter name='Namn'>KopplaKonton</parameter>"), std::string::npos);
     EXPECT_NE(relay.commands[0].find("<![CDATA[<?xml"), std::string::npos) << "the Konton document as CDATA";
     EXPECT_NE(relay.commands[0].find("chartOfAccountsType='EUBAS'"), std::string::npos);
+}
+
+namespace
+{
+// The proposal by its definition: the account or its main account when
+// the base chart has it, else the nearest base account (the lower on a tie)
+// of the main account's thousand with its SRU code, of its hundred, of its
+// thousand; searched over the whole chart.
+int ProposalByDefinition(const CLocalMappingService& service, const std::vector<int>& base, int number,
+                         int companyType)
+{
+    if (service.FindBase(number))
+        return number;
+    const int main = GetMainAccountNumber(number);
+    if (main < 1000 || main > 9999)
+        return 0;
+    if (service.FindBase(main))
+        return main;
+    const auto nearest = [&](auto accepts) {
+        int best = 0;
+        for (int candidate : base)
+        {
+            if (!accepts(candidate))
+                continue;
+            const int distance = std::abs(candidate - main);
+            if (best == 0 || distance < std::abs(best - main) || (distance == std::abs(best - main) && candidate < best))
+                best = candidate;
+        }
+        return best;
+    };
+    const int code = service.RuleCode(main, companyType);
+    if (code != 0)
+        if (const int found = nearest([&](int n) {
+                return n / 1000 == main / 1000 && service.FindBase(n)->sru1[companyType] == code;
+            }))
+            return found;
+    if (const int found = nearest([&](int n) { return n / 100 == main / 100; }))
+        return found;
+    return nearest([&](int n) { return n / 1000 == main / 1000; });
+}
+} // namespace
+
+TEST_F(LocalMappingServiceTest, EveryProposalIsTheNearestBaseAccountOfItsGroup)
+{
+    std::vector<int> base;
+    for (int n = 0; n < 10000; ++n)
+        if (m_service.FindBase(n))
+            base.push_back(n);
+    ASSERT_GT(base.size(), 100u);
+    // Every main account of every company type, and accounts below a main
+    // account (five digits) that lead to it.
+    for (int companyType = 1; companyType <= 4; ++companyType)
+    {
+        for (int number = 1000; number <= 9999; ++number)
+            ASSERT_EQ(m_service.ProposeBaskonto(number, companyType),
+                      ProposalByDefinition(m_service, base, number, companyType))
+                << number << " type " << companyType;
+        for (int number : {19999, 30011, 65015, 89990})
+            EXPECT_EQ(m_service.ProposeBaskonto(number, companyType),
+                      ProposalByDefinition(m_service, base, number, companyType))
+                << number << " type " << companyType;
+    }
+    // The proposals worked out once are those of the first company type.
+    for (int number = 1000; number <= 9999; ++number)
+        ASSERT_EQ(m_service.ProposedBaskonto(number), m_service.ProposeBaskonto(number, 1)) << number;
 }
