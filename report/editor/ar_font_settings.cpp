@@ -401,10 +401,15 @@ int CTextFormatInfo::GetAlignmentCode(int defaultCode) const
         {"VÄNSTER", 0}, {"CENTRERAD", 1}, {"HÖGER", 2}, {"MARGINALJUSTERAD", 3}};
     if (alignment.empty())
         return 0;
+    // Case changes keep a text's byte length, so only names of the same
+    // length need the case-blind comparison.
+    auto matches = [this](std::string_view name) {
+        return alignment.size() == name.size() && (alignment == name || TextEqualsNoCase(alignment, name));
+    };
     for (const auto& [name, code] : kNamed)
-        if (TextEqualsNoCase(alignment, name))
+        if (matches(name))
             return code;
-    if (TextEqualsNoCase(alignment, kAlignByColumnType))
+    if (matches(kAlignByColumnType))
         return defaultCode;
     return 0;
 }
