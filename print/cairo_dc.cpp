@@ -165,33 +165,46 @@ bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
     return true;
 }
 
-// Shows the runs with the current point as the layout's top-left corner,
-// placing each glyph exactly where Pango's cairo renderer places it.
+// Appends the run's glyphs placed with the layout's top-left corner at the
+// origin, exactly where Pango's cairo renderer places them.
+void PlaceGlyphs(const CGlyphRun& run, double originX, double originY, std::vector<cairo_glyph_t>& placed)
+{
+    const double baseX = originX + double(run.x) / PANGO_SCALE;
+    const double baseY = originY + double(run.y) / PANGO_SCALE;
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+    {
+        const double y = run.glyphY[i] == 0 ? baseY : baseY + double(run.glyphY[i]) / PANGO_SCALE;
+        placed.push_back({run.glyphs[i], baseX + double(run.glyphX[i]) / PANGO_SCALE, y});
+    }
+}
+
+// Shows placed glyphs in one font, with their text and clusters where the
+// target keeps text.
+void ShowPlacedGlyphs(cairo_t* cr, cairo_scaled_font_t* font, std::string_view text,
+                      const std::vector<cairo_glyph_t>& glyphs, const std::vector<cairo_text_cluster_t>& clusters,
+                      bool backward)
+{
+    cairo_set_scaled_font(cr, font);
+    if (cairo_surface_has_show_text_glyphs(cairo_get_target(cr)))
+        cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                               static_cast<int>(glyphs.size()), clusters.data(), static_cast<int>(clusters.size()),
+                               backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
+    else
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+}
+
+// Shows the runs with the current point as the layout's top-left corner.
 void ShowGlyphRuns(cairo_t* cr, const char* text, const std::vector<CGlyphRun>& runs)
 {
     double originX = 0, originY = 0;
     cairo_get_current_point(cr, &originX, &originY);
-    const bool withClusters = cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
     std::vector<cairo_glyph_t> placed;
     for (const CGlyphRun& run : runs)
     {
-        const double baseX = originX + double(run.x) / PANGO_SCALE;
-        const double baseY = originY + double(run.y) / PANGO_SCALE;
-        placed.resize(run.glyphs.size());
-        for (std::size_t i = 0; i < run.glyphs.size(); ++i)
-        {
-            placed[i].index = run.glyphs[i];
-            placed[i].x = baseX + double(run.glyphX[i]) / PANGO_SCALE;
-            placed[i].y = run.glyphY[i] == 0 ? baseY : baseY + double(run.glyphY[i]) / PANGO_SCALE;
-        }
-        cairo_set_scaled_font(cr, run.font);
-        if (withClusters)
-            cairo_show_text_glyphs(cr, text + run.textOffset, run.textLength, placed.data(),
-                                   static_cast<int>(placed.size()), run.clusters.data(),
-                                   static_cast<int>(run.clusters.size()),
-                                   run.backward ? CAIRO_TEXT_CLUSTER_FLAG_BACKWARD : cairo_text_cluster_flags_t(0));
-        else
-            cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
+        placed.clear();
+        PlaceGlyphs(run, originX, originY, placed);
+        ShowPlacedGlyphs(cr, run.font, std::string_view(text + run.textOffset, run.textLength), placed, run.clusters,
+                         run.backward);
     }
 }
 
@@ -273,12 +286,49 @@ CCairoFontEntry& FontEntry(const CPrintFont& f, const std::string& key)
 }
 }
 
+// Texts waiting to be shown as one run: one font, one colour, glyphs in
+// user space, the text and clusters of all of them in order.
+struct CCairoDC::CTextBatch
+{
+    cairo_scaled_font_t* font = nullptr; // referenced while texts wait
+    PrintColor color = 0;
+    std::string text;
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+};
+
 CCairoDC::CCairoDC(cairo_t* cr, const CDeviceCaps& caps) : m_cr(cr), m_caps(caps)
 {
     OnFontSelected();
 }
 
-CCairoDC::~CCairoDC() = default;
+CCairoDC::~CCairoDC() { FlushTexts(); }
+
+void CCairoDC::SetTextBatching(bool on)
+{
+    if (on && !m_batch)
+        m_batch = std::make_unique<CTextBatch>();
+    else if (!on)
+    {
+        FlushTexts();
+        m_batch.reset();
+    }
+}
+
+void CCairoDC::FlushTexts()
+{
+    if (!m_batch || !m_batch->font)
+        return;
+    cairo_save(m_cr);
+    SetColor(m_batch->color);
+    ShowPlacedGlyphs(m_cr, m_batch->font, m_batch->text, m_batch->glyphs, m_batch->clusters, false);
+    cairo_restore(m_cr);
+    cairo_scaled_font_destroy(m_batch->font);
+    m_batch->font = nullptr;
+    m_batch->text.clear();
+    m_batch->glyphs.clear();
+    m_batch->clusters.clear();
+}
 
 CDeviceCaps CCairoDC::PaperCaps(int widthTwips, int heightTwips)
 {
@@ -321,6 +371,32 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
     if (!m_cr || text.empty())
         return;
     const CShapedText& shaped = m_fontEntry->Shape(text);
+    const bool forward = std::none_of(shaped.runs.begin(), shaped.runs.end(),
+                                      [](const CGlyphRun& run) { return run.backward; });
+    if (m_batch && shaped.plain && forward)
+    {
+        // The origin goes through the current point as when the line is
+        // shown on its own, so that the glyphs land on the same places.
+        cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
+        double originX = 0, originY = 0;
+        cairo_get_current_point(m_cr, &originX, &originY);
+        const char* layoutText = pango_layout_get_text(shaped.layout);
+        const PrintColor color = GetTextColor();
+        for (const CGlyphRun& run : shaped.runs)
+        {
+            if (m_batch->font != run.font || m_batch->color != color)
+            {
+                FlushTexts();
+                m_batch->font = cairo_scaled_font_reference(run.font);
+                m_batch->color = color;
+            }
+            m_batch->text.append(layoutText + run.textOffset, static_cast<std::size_t>(run.textLength));
+            m_batch->clusters.insert(m_batch->clusters.end(), run.clusters.begin(), run.clusters.end());
+            PlaceGlyphs(run, originX, originY, m_batch->glyphs);
+        }
+        return;
+    }
+    FlushTexts();
     cairo_save(m_cr);
     SetColor(GetTextColor());
     cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
@@ -335,6 +411,7 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
 
 void CCairoDC::DrawLine(int x1, int y1, int x2, int y2, PrintColor color, int style, int width)
 {
+    FlushTexts();
     if (!m_cr || style == kLineNone)
         return;
     cairo_save(m_cr);
@@ -355,6 +432,7 @@ void CCairoDC::DrawLine(int x1, int y1, int x2, int y2, PrintColor color, int st
 
 void CCairoDC::FillRect(const CPrintRect& rect, PrintColor color)
 {
+    FlushTexts();
     if (!m_cr || (color & kNoColor))
         return;
     cairo_save(m_cr);
@@ -375,6 +453,7 @@ bool IsDrawablePicture(const std::string& file)
 
 bool CCairoDC::DrawPicture(const std::string& file, const CPrintRect& box, int alignment)
 {
+    FlushTexts();
     cairo_surface_t* image = LoadImageSurface(file);
     const bool ok = image != nullptr;
     if (ok && m_cr && box.Width() > 0 && box.Height() > 0)

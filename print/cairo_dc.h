@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -31,6 +32,14 @@ public:
     void SetDeviceCaps(const CDeviceCaps& caps) { m_caps = caps; }
     cairo_t* GetCairo() const { return m_cr; }
 
+    // With batching on, consecutive text lines in one font and colour are
+    // shown as one glyph run: every glyph keeps its place, but the target
+    // (a recording, above all one replayed into a PDF) handles one drawing
+    // operation instead of one per line. Anything else drawn, turning it off
+    // and the end of the context show what is pending first; a caller that
+    // draws on the cairo context itself turns it off before.
+    void SetTextBatching(bool on);
+
     int TextWidth(std::string_view text) override;
     CPrintTextMetrics GetTextMetrics() override;
     void DrawTextLine(std::string_view text, int x, int top) override;
@@ -46,10 +55,15 @@ protected:
     void OnFontSelected() override;
 
 private:
+    struct CTextBatch;
+
     void SetColor(PrintColor color);
+    // Shows the batched texts, if any.
+    void FlushTexts();
 
     cairo_t* m_cr;
     CDeviceCaps m_caps;
     CCairoFontEntry* m_fontEntry = nullptr;
     CPrintTextMetrics m_metrics;
+    std::unique_ptr<CTextBatch> m_batch; // null: batching off
 };

@@ -272,6 +272,9 @@ bool CPrintHandler::RecordPage(int pageNumber)
     }
     {
         CCairoDC dc(cr, m_measuringDC->GetDeviceCaps());
+        // A page of a report holds thousands of texts; batched, each replay
+        // of the recording (PDF, preview, printer) handles far fewer runs.
+        dc.SetTextBatching(true);
         engine.PlayPage(dc, pageNumber, m_preview);
     }
     const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && recording->IsValid();

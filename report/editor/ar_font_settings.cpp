@@ -395,16 +395,21 @@ void CTextFormatInfo::Clear()
 
 int CTextFormatInfo::GetAlignmentCode(int defaultCode) const
 {
-    const std::string upper = UpperText(alignment);
-    if (upper == "VÄNSTER")
+    // Compared without case in place: every text and table cell printed asks,
+    // so no upper-cased copy is made.
+    static constexpr std::pair<const char*, int> kNamed[] = {
+        {"VÄNSTER", 0}, {"CENTRERAD", 1}, {"HÖGER", 2}, {"MARGINALJUSTERAD", 3}};
+    if (alignment.empty())
         return 0;
-    if (upper == "CENTRERAD")
-        return 1;
-    if (upper == "HÖGER")
-        return 2;
-    if (upper == "MARGINALJUSTERAD")
-        return 3;
-    if (TextEqualsNoCase(alignment, kAlignByColumnType))
+    // Case changes keep a text's byte length, so only names of the same
+    // length need the case-blind comparison.
+    auto matches = [this](std::string_view name) {
+        return alignment.size() == name.size() && (alignment == name || TextEqualsNoCase(alignment, name));
+    };
+    for (const auto& [name, code] : kNamed)
+        if (matches(name))
+            return code;
+    if (matches(kAlignByColumnType))
         return defaultCode;
     return 0;
 }

@@ -124,4 +124,53 @@ TEST(CairoDCTest, InkLiesWithinTheMeasuredWidth)
         EXPECT_GT(ink.back() - ink.front(), width / 20 / 2) << text;
     }
 }
+
+// The page drawn once line by line and once with batched texts: every pixel
+// the same, also where a fill drawn after a text covers it (the waiting
+// texts are shown first) and where the font or the colour changes.
+TEST(CairoDCTest, BatchedTextsDrawTheSamePixels)
+{
+    auto draw = [](bool batched) {
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 300);
+        cairo_t* cr = cairo_create(image);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_scale(cr, 1.0 / 20, 1.0 / 20);
+        {
+            CCairoDC dc(cr, CCairoDC::PaperCaps());
+            dc.SetTextBatching(batched);
+            dc.SelectFont(Font(200, false));
+            dc.DrawTextLine("Kundfordringar", 200, 200);
+            dc.DrawTextLine("1 234 567", 4000, 200);
+            dc.FillRect(CPrintRect{3900, 150, 6000, 500}, 0xFFFFFF); // hides the amount
+            dc.SetTextColor(0x0000FF);
+            dc.DrawTextLine("Övriga fordringar", 200, 800);
+            dc.SelectFont(Font(240, true));
+            dc.DrawTextLine("Summa fordringar", 200, 1400);
+            dc.DrawLine(200, 1700, 6000, 1700, 0, kLineSolid, 0);
+            dc.DrawTextLine("Effektiv ränta", 200, 2000);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(image);
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        std::string pixels(reinterpret_cast<const char*>(data),
+                           static_cast<std::size_t>(cairo_image_surface_get_stride(image)) * 300);
+        cairo_surface_destroy(image);
+        return pixels;
+    };
+    // Whether the pixels of rows y0..y1, columns x0..x1 are all white.
+    auto white = [](const std::string& pixels, int x0, int y0, int x1, int y1) {
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, 400);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((reinterpret_cast<const uint32_t*>(pixels.data() + y * stride)[x] & 0xFFFFFF) != 0xFFFFFF)
+                    return false;
+        return true;
+    };
+    const std::string single = draw(false);
+    const std::string batched = draw(true);
+    EXPECT_FALSE(white(batched, 0, 0, 400, 120)); // the texts are there
+    EXPECT_TRUE(white(batched, 195, 7, 300, 25));  // the amount is covered
+    EXPECT_TRUE(single == batched);
+}
 }
