@@ -3,7 +3,7 @@
 // end in a line feed, or in CR alone in a file whose first block has no
 // line feed). Besides
 // never crashing, every line read must equal the normal form computed here
-// the plain way, a byte at a time (the reader takes sixteen bytes at a
+// the plain way, a byte at a time (the reader takes a block of bytes at a
 // time), carry the number of its raw line, and every field must come back
 // unchanged through the writer's quoting.
 //

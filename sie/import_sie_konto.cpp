@@ -99,11 +99,17 @@ ERecord LineKind(std::string_view line, size_t& keywordLength)
         return kCloseBrace;
     if (size < 2 || line[0] != '#')
         return kNone;
-    // Voucher rows are most lines of a file: "#TRANS " as it mostly stands.
+    // Voucher rows are most lines of a file, and vouchers the most of the
+    // rest: "#TRANS " and "#VER " as they mostly stand.
     if (size > 7 && std::memcmp(line.data(), "#TRANS ", 7) == 0)
     {
         keywordLength = 5;
         return kTrans;
+    }
+    if (size > 5 && std::memcmp(line.data(), "#VER ", 5) == 0)
+    {
+        keywordLength = 3;
+        return kVer;
     }
     char keyword[12];
     size_t n = 0;
@@ -562,10 +568,80 @@ size_t FindEither(const char* data, size_t pos, size_t size, char a, char b)
         ++pos;
     return pos;
 }
-} // namespace
 
-void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fields, size_t& count,
-                        std::string& scratch)
+// Where the blanks, and the quotes and backslashes, of a line stand: found
+// sixteen bytes at a time as the fields end (FindEither).
+class CByteFinder
+{
+public:
+    explicit CByteFinder(std::string_view line) : m_data(line.data()), m_size(line.size()) {}
+    size_t NextBlank(size_t pos) const { return FindEither(m_data, pos, m_size, ' ', ' '); }
+    size_t NextQuoteOrBackslash(size_t pos) const { return FindEither(m_data, pos, m_size, '"', '\\'); }
+
+private:
+    const char* m_data;
+    size_t m_size;
+};
+
+// The same for a line of up to 64 bytes (most record lines): bit masks of
+// the whole line made once, so that a field's end is a bit search.
+class CMaskFinder
+{
+public:
+    static constexpr size_t kMaxSize = 64;
+
+    explicit CMaskFinder(std::string_view line) : m_size(line.size())
+    {
+        const char* const data = line.data();
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i blank = _mm_set1_epi8(' ');
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        auto take = [&](const char* at, unsigned shiftOut, size_t to) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, blank)));
+            const auto quotes = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))));
+            m_blanks |= std::uint64_t{blanks >> shiftOut} << to;
+            m_quotes |= std::uint64_t{quotes >> shiftOut} << to;
+        };
+        for (; i + 16 <= m_size; i += 16)
+            take(data + i, 0, i);
+        // The rest as the last sixteen bytes of the line, without those taken.
+        if (i < m_size && m_size >= 16)
+        {
+            take(data + m_size - 16, static_cast<unsigned>(i + 16 - m_size), i);
+            i = m_size;
+        }
+#endif
+        for (; i < m_size; ++i)
+        {
+            m_blanks |= std::uint64_t{data[i] == ' '} << i;
+            m_quotes |= std::uint64_t{data[i] == '"' || data[i] == '\\'} << i;
+        }
+    }
+    size_t NextBlank(size_t pos) const { return Next(m_blanks, pos); }
+    size_t NextQuoteOrBackslash(size_t pos) const { return Next(m_quotes, pos); }
+
+private:
+    size_t Next(std::uint64_t mask, size_t pos) const
+    {
+        const std::uint64_t from = pos >= kMaxSize ? 0 : mask & (~std::uint64_t{0} << pos);
+        return from ? static_cast<size_t>(std::countr_zero(from)) : m_size;
+    }
+
+    size_t m_size;
+    std::uint64_t m_blanks = 0;
+    std::uint64_t m_quotes = 0;
+};
+
+// The fields of the line, with `find` telling where the next blank, and
+// the next quote or backslash, stands at or after a position (asked with
+// the position rising), or the line's size.
+template <typename CFind>
+void SplitFields(std::string_view line, std::vector<std::string_view>& fields, size_t& count, std::string& scratch,
+                 const CFind& find)
 {
     count = 0;
     const char* const data = line.data();
@@ -573,6 +649,11 @@ void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fi
     // What is copied never outgrows the line: the views into it stay put.
     scratch.clear();
     scratch.reserve(size);
+    // Room for every field the line can hold (each takes a byte and a
+    // blank), so that none is added one at a time.
+    if (fields.size() < size / 2 + 1)
+        fields.resize(size / 2 + 1);
+    std::string_view* const out = fields.data();
     size_t pos = 0;
     while (pos < size)
     {
@@ -580,15 +661,13 @@ void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fi
             ++pos;
         if (pos >= size)
             break;
-        if (count == fields.size())
-            fields.emplace_back();
-        std::string_view& field = fields[count++];
+        std::string_view& field = out[count++];
         const char first = data[pos];
         if (first == '"')
         {
             ++pos;
             // Most quoted texts hold no backslash and end at a blank: a view.
-            const size_t end = FindEither(data, pos, size, '"', '\\');
+            const size_t end = find.NextQuoteOrBackslash(pos);
             if ((end == size || data[end] == '"') && (end + 1 >= size || data[end + 1] == ' '))
             {
                 field = std::string_view(data + pos, end - pos);
@@ -630,10 +709,20 @@ void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fi
         else
         {
             const size_t start = pos;
-            pos = FindEither(data, pos, size, ' ', ' ');
+            pos = find.NextBlank(pos);
             field = std::string_view(data + start, pos - start);
         }
     }
+}
+} // namespace
+
+void SplitSieFieldViews(std::string_view line, std::vector<std::string_view>& fields, size_t& count,
+                        std::string& scratch)
+{
+    if (line.size() <= CMaskFinder::kMaxSize)
+        SplitFields(line, fields, count, scratch, CMaskFinder(line));
+    else
+        SplitFields(line, fields, count, scratch, CByteFinder(line));
 }
 
 void SplitSieFields(std::string_view line, std::vector<std::string>& fields, size_t& count)

@@ -501,8 +501,17 @@ TEST(SieImport, RecordLinesSplitIntoTheirFields)
         {"#KONTO 1930 \"öppen", {"#KONTO", "1930", "öppen"}},
         {"#OBJEKT 1 {öppen \"}\"", {"#OBJEKT", "1", "öppen \"}\""}},
         {"a\"b c", {"a\"b", "c"}},
+        {"x\"y z\" w", {"x\"y", "z\"", "w"}},
+        {"#TRANS 1 {} 1 \"a b\"c d", {"#TRANS", "1", "", "1", "a bc", "d"}},
+        {"{a}b c", {"a", "b", "c"}},
         {"\"", {""}},
         {std::string(40, 'x') + " \"" + std::string(20, 'y') + "\" z", {std::string(40, 'x'), std::string(20, 'y'), "z"}},
+        // Fields at and across the 64th byte, where the search by bit masks
+        // gives way to the search of the bytes.
+        {std::string(63, 'p') + " q", {std::string(63, 'p'), "q"}},
+        {std::string(64, 'p') + " q", {std::string(64, 'p'), "q"}},
+        {std::string(60, 'a') + " \"b c\" " + std::string(10, 'd') + " \"e\\\"f\" g",
+         {std::string(60, 'a'), "b c", std::string(10, 'd'), "e\"f", "g"}},
     };
     std::vector<std::string_view> views;
     std::string scratch;

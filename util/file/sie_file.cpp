@@ -70,7 +70,7 @@ private:
     bool m_escaped = false;
 };
 
-// Sixteen bytes of a line as bit masks: bit i stands for byte i.
+// Thirty-two bytes of a line as bit masks: bit i stands for byte i.
 struct CByteMasks
 {
     uint32_t quotes, backslashes, tabs, blanks, high, nul;
@@ -79,18 +79,23 @@ struct CByteMasks
 #if defined(__SSE2__)
 CByteMasks ClassifyBytes(const char* at)
 {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    auto equal = [&](char c) {
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+    auto mask = [](__m128i lowBits, __m128i highBits) {
+        return static_cast<uint32_t>(_mm_movemask_epi8(lowBits)) |
+               static_cast<uint32_t>(_mm_movemask_epi8(highBits)) << 16;
     };
-    return {equal('"'), equal('\\'), equal('\t'), equal(' '),
-            static_cast<uint32_t>(_mm_movemask_epi8(bytes)), equal('\0')};
+    auto equal = [&](char c) {
+        const __m128i wanted = _mm_set1_epi8(c);
+        return mask(_mm_cmpeq_epi8(low, wanted), _mm_cmpeq_epi8(high, wanted));
+    };
+    return {equal('"'), equal('\\'), equal('\t'), equal(' '), mask(low, high), equal('\0')};
 }
 #else
 CByteMasks ClassifyBytes(const char* at)
 {
     CByteMasks masks{};
-    for (unsigned i = 0; i < 16; ++i)
+    for (unsigned i = 0; i < 32; ++i)
     {
         const unsigned char b = static_cast<unsigned char>(at[i]);
         masks.quotes |= uint32_t{b == '"'} << i;
@@ -132,7 +137,7 @@ const char* FindLineEnd(const char* at, const char* end, char lineEnd)
 // next character plain, so an escaped quote neither opens nor closes.
 //
 // Lines are runs of plain text between a few blanks and quotes, so they are
-// taken sixteen bytes at a time: masks tell which bytes are quotes, blanks,
+// taken thirty-two bytes at a time: masks tell which bytes are quotes, blanks,
 // tabs and high bytes, a running parity of the quotes tells which lie inside
 // quotes, and the bytes are copied in runs between those to drop (a blank
 // after a blank), to change (a tab) or to decode (a high byte). Only a block
@@ -142,7 +147,7 @@ class CLineNormaliser
 public:
     // Bytes past its end that Normalise may read from the raw line, and
     // bytes past the normal form that it may write.
-    static constexpr size_t kSlack = 16;
+    static constexpr size_t kSlack = 32;
 
     // UTF-8 source text: every byte stands for itself.
     struct CUtf8Source
@@ -195,9 +200,9 @@ public:
             --end;
         char* const start = out;
         CState state;
-        for (; raw < end; raw += 16)
+        for (; raw < end; raw += 32)
         {
-            const unsigned count = static_cast<unsigned>(std::min<ptrdiff_t>(16, end - raw));
+            const unsigned count = static_cast<unsigned>(std::min<ptrdiff_t>(32, end - raw));
             if (!Block(raw, count, out, state))
                 return false;
         }
@@ -219,10 +224,10 @@ private:
         unsigned lastWasOutsideBlank = 1; // a blank after it is dropped
     };
 
-    // Takes the `count` (1-16) bytes at `raw`; the 16 from `raw` are readable.
+    // Takes the `count` (1-32) bytes at `raw`; the 32 from `raw` are readable.
     bool Block(const char* raw, unsigned count, char*& out, CState& state) const
     {
-        const uint32_t valid = (uint32_t{1} << count) - 1;
+        const auto valid = static_cast<uint32_t>((uint64_t{1} << count) - 1);
         CByteMasks masks = ClassifyBytes(raw);
         if (masks.nul & valid)
             return false;
@@ -234,6 +239,7 @@ private:
         parity ^= parity << 2;
         parity ^= parity << 4;
         parity ^= parity << 8;
+        parity ^= parity << 16;
         const uint32_t outside = ~(parity ^ (0u - state.inside)) & valid;
         const uint32_t outsideBlanks = (masks.blanks | masks.tabs) & outside;
         const uint32_t drop = outsideBlanks & ((outsideBlanks << 1) | state.lastWasOutsideBlank);
@@ -241,14 +247,14 @@ private:
         state.inside ^= (parity >> last) & 1;
         state.lastWasOutsideBlank = (outsideBlanks >> last) & 1;
 
-        // Copied sixteen bytes at a time; the output then moves on by the
+        // Copied thirty-two bytes at a time; the output then moves on by the
         // length of the run before the next byte to drop, change or decode.
         uint32_t special = drop | (masks.tabs & outside) | (masks.high & valid);
         unsigned position = 0;
         while (special)
         {
             const unsigned at = static_cast<unsigned>(std::countr_zero(special));
-            std::memcpy(out, raw + position, 16);
+            std::memcpy(out, raw + position, 32);
             out += at - position;
             const unsigned char b = static_cast<unsigned char>(raw[at]);
             std::memcpy(out, m_special[b], 4);
@@ -256,7 +262,7 @@ private:
             position = at + 1;
             special &= special - 1;
         }
-        std::memcpy(out, raw + position, 16);
+        std::memcpy(out, raw + position, 32);
         out += count - position;
         return true;
     }
@@ -306,12 +312,21 @@ const CLineNormaliser& Utf8Normaliser()
     return utf8Source;
 }
 
+// Each table is built on its first use; a line looks for its own only.
 const CLineNormaliser& NormaliserFor(ECodePage page)
 {
-    static const CLineNormaliser cp437(ECodePage::Cp437);
-    static const CLineNormaliser windows1252(ECodePage::Windows1252);
+    if (page == ECodePage::Cp437)
+    {
+        static const CLineNormaliser cp437(ECodePage::Cp437);
+        return cp437;
+    }
+    if (page == ECodePage::Windows1252)
+    {
+        static const CLineNormaliser windows1252(ECodePage::Windows1252);
+        return windows1252;
+    }
     static const CLineNormaliser cp850(ECodePage::Cp850);
-    return page == ECodePage::Cp437 ? cp437 : page == ECodePage::Windows1252 ? windows1252 : cp850;
+    return cp850;
 }
 
 std::string Unescape(const std::string& text)
