@@ -141,7 +141,7 @@ void CClosingKontoEnvironment::SumKontoTrans(int number, CNum2& debit, CNum2& cr
     IKontoEnvironment::SumKontoTrans(number, debit, credit);
 }
 
-void RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter)
+CClosingKontoEnvironment& RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter)
 {
     CKontoHanterare& store = GetKontoHanterare();
     static std::unique_ptr<CClosingKontoEnvironment> environment;
@@ -150,6 +150,7 @@ void RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter)
     closing.Hooks().accounts = &store;
     if (converter)
         converter->AddOldTableOwner(&store);
+    return *environment;
 }
 
 void StartMappingService(const std::string& dataFolder, const std::string& mappingFolder)

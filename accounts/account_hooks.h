@@ -28,9 +28,14 @@ public:
     void OnStatementAccountsChanged() override;
     // The closing transactions' sums set with SetKontoTransSums.
     void SumKontoTrans(int number, CNum2& debit, CNum2& credit) const override;
+    // The closing's appendix blocks, through which the store tells them of
+    // account changes; none until the closing's block collection is given.
+    const IKontoBlockLookup* GetBlockLookup() const override { return m_blockLookup; }
+    void SetBlockLookup(const IKontoBlockLookup* lookup) { m_blockLookup = lookup; }
 
 private:
     CBokfData& m_closing;
+    const IKontoBlockLookup* m_blockLookup = nullptr;
 };
 
 // Where the closing's account environment finds the debit and credit of the
@@ -43,8 +48,9 @@ void SetKontoTransSums(KontoTransSums sums);
 CKontoHanterare& GetKontoHanterare();
 // Makes the store the accounts section of the closing's record file and,
 // when a converter is given, the owner of the old account table; the store
-// reads the closing's fields through a CClosingKontoEnvironment.
-void RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter = nullptr);
+// reads the closing's fields through a CClosingKontoEnvironment, which is
+// answered (it lasts until the next registration).
+CClosingKontoEnvironment& RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter = nullptr);
 
 // Starts the program's own mapping service over the data files in
 // `dataFolder` and the mapping-table files in `mappingFolder`, and makes it

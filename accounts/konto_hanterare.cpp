@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "accounts/accounts_texts.h"
 #include "accounts/kopplings_tabell_data.h"
@@ -436,6 +437,7 @@ void CKontoHanterare::EnsureBaseAccounts()
 {
     if (m_env->GetChartType() == 1)
         return;
+    CKontoChangeRun run(*this);
     for (int base : {1688, 1689, 2253, 2514, 2741, 2749, 2943, 2944, 2951, 2959, 7532, 7550, 7570, 7571, 7572})
         CreateKontoFromBaskonto(base);
 }
@@ -620,12 +622,38 @@ void CKontoHanterare::NotifyKontoChanged(int number, CKonto* konto)
             konto->m_status = kStatusChanged;
     }
     const IKontoBlockLookup* lookup = m_env->GetBlockLookup();
-    m_links.NotifyFieldChanged(number, lookup);
-    if (code != 0)
-        m_links.NotifySruCodeChanged(code, lookup);
+    if (lookup && m_changeRuns > 0)
+    {
+        std::vector<CKontoBlockCall> calls;
+        m_links.CollectFieldCalls(number, *lookup, calls);
+        m_links.CollectSruCodeCalls(code, *lookup, calls);
+        for (const CKontoBlockCall& call : calls)
+            if (m_pendingSeen.insert(call).second)
+                m_pendingCalls.push_back(call);
+    }
+    else if (lookup)
+    {
+        m_links.NotifyFieldChanged(number, lookup);
+        if (code != 0)
+            m_links.NotifySruCodeChanged(code, lookup);
+    }
     const std::vector<IKontoBlock*> listeners = m_listeners;
     for (IKontoBlock* listener : listeners)
         listener->OnAccountValuesChanged(number, saldo);
+}
+
+void CKontoHanterare::EndKontoChanges()
+{
+    if (m_changeRuns == 0 || --m_changeRuns > 0)
+        return;
+    // Taken out first: a block's recalculation may change accounts again,
+    // and those changes are told at once.
+    const std::vector<CKontoBlockCall> calls = std::move(m_pendingCalls);
+    m_pendingCalls.clear();
+    m_pendingSeen.clear();
+    if (const IKontoBlockLookup* lookup = m_env->GetBlockLookup())
+        for (const CKontoBlockCall& call : calls)
+            call.Deliver(*lookup);
 }
 
 void CKontoHanterare::RemoveBlock(IKontoBlock* block)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,12 @@ public:
     // As KontoChanged(konto.m_nummer), for an account of this store that the
     // caller holds already (no lookup).
     void KontoChanged(CKonto& konto);
+    // A run of many account changes (an import, the mapping grid's
+    // write-back): while a run is open KontoChanged gathers the calls on the
+    // linked blocks, and the outermost run's end makes each distinct call
+    // once, in the order first asked for. Balance listeners are told at once.
+    void BeginKontoChanges() { ++m_changeRuns; }
+    void EndKontoChanges();
     void AddBlock(IKontoBlock* block) { m_listeners.push_back(block); }
     void RemoveBlock(IKontoBlock* block);
     const CKontoToUpdate& GetLinks() const { return m_links; }
@@ -156,12 +163,29 @@ private:
     mutable CNumberIndex m_cache;
     mutable bool m_cacheComplete = false;
     std::vector<IKontoBlock*> m_listeners;
+    int m_changeRuns = 0;
+    std::vector<CKontoBlockCall> m_pendingCalls;
+    std::set<CKontoBlockCall> m_pendingSeen;
     CKontoList m_konton;
     CKontoToUpdate m_links;
     bool m_arsResultatValid = false;
     bool m_klass9Valid = false;
     CNum2 m_arsResultat;
     CNum2 m_klass9Saldo;
+};
+
+// Opens a run of account changes on the store for a scope
+// (BeginKontoChanges/EndKontoChanges).
+class CKontoChangeRun
+{
+public:
+    explicit CKontoChangeRun(CKontoHanterare& store) : m_store(store) { m_store.BeginKontoChanges(); }
+    ~CKontoChangeRun() { m_store.EndKontoChanges(); }
+    CKontoChangeRun(const CKontoChangeRun&) = delete;
+    CKontoChangeRun& operator=(const CKontoChangeRun&) = delete;
+
+private:
+    CKontoHanterare& m_store;
 };
 
 // Account numbers of an interval text ("1930, 2010-2019", ".." for "-"):

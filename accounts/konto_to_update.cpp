@@ -1,7 +1,6 @@
 #include "accounts/konto_to_update.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "accounts/konto.h"
 
@@ -75,25 +74,34 @@ void CKontoToUpdate::RemoveLinksOfKonto(int konto)
     });
 }
 
-void CKontoToUpdate::NotifyFieldChanged(int konto, const IKontoBlockLookup* lookup) const
+bool CKontoBlockCall::Deliver(const IKontoBlockLookup& lookup) const
 {
-    if (!lookup)
-        return;
-    std::vector<std::pair<int, IKontoBlock*>> calls;
+    IKontoBlock* block = lookup.FindKontoBlock(m_blockType, m_blockId);
+    if (!block)
+        return false;
+    if (m_kind == CDtUnikIdo::kFieldLink)
+        block->ClearReadyMarkAndRecalc(m_arg);
+    else
+        block->OnAccountChanged(m_arg);
+    return true;
+}
+
+void CKontoToUpdate::CollectFieldCalls(int konto, const IKontoBlockLookup& lookup,
+                                       std::vector<CKontoBlockCall>& calls) const
+{
     for (const CDtUnikIdo& item : m_items)
     {
         if (item.m_kind != CDtUnikIdo::kFieldLink || item.m_konto != konto)
             continue;
-        if (IKontoBlock* block = lookup->FindKontoBlock(item.m_blockType, item.m_blockId))
-            calls.emplace_back(item.m_index, block);
+        if (lookup.FindKontoBlock(item.m_blockType, item.m_blockId))
+            calls.push_back({item.m_blockType, item.m_blockId, CDtUnikIdo::kFieldLink, item.m_index});
     }
-    for (const auto& [index, block] : calls)
-        block->ClearReadyMarkAndRecalc(index);
 }
 
-void CKontoToUpdate::NotifySruCodeChanged(int code, const IKontoBlockLookup* lookup) const
+void CKontoToUpdate::CollectSruCodeCalls(int code, const IKontoBlockLookup& lookup,
+                                         std::vector<CKontoBlockCall>& calls) const
 {
-    if (!lookup || code == 0)
+    if (code == 0)
         return;
     // Either half of a two-code value is a code of its own.
     int first = 0;
@@ -102,16 +110,33 @@ void CKontoToUpdate::NotifySruCodeChanged(int code, const IKontoBlockLookup* loo
     const auto matches = [&](int subscribed) {
         return subscribed == code || (split && (subscribed == first || subscribed == second));
     };
-    std::vector<std::pair<int, IKontoBlock*>> calls;
     for (const CDtUnikIdo& item : m_items)
     {
         if (item.m_kind != CDtUnikIdo::kSruSubscription || !matches(item.m_sruCode))
             continue;
-        if (IKontoBlock* block = lookup->FindKontoBlock(item.m_blockType, item.m_blockId))
-            calls.emplace_back(item.m_sruCode, block);
+        if (lookup.FindKontoBlock(item.m_blockType, item.m_blockId))
+            calls.push_back({item.m_blockType, item.m_blockId, CDtUnikIdo::kSruSubscription, item.m_sruCode});
     }
-    for (const auto& [subscribed, block] : calls)
-        block->OnAccountChanged(subscribed);
+}
+
+void CKontoToUpdate::NotifyFieldChanged(int konto, const IKontoBlockLookup* lookup) const
+{
+    if (!lookup)
+        return;
+    std::vector<CKontoBlockCall> calls;
+    CollectFieldCalls(konto, *lookup, calls);
+    for (const CKontoBlockCall& call : calls)
+        call.Deliver(*lookup);
+}
+
+void CKontoToUpdate::NotifySruCodeChanged(int code, const IKontoBlockLookup* lookup) const
+{
+    if (!lookup)
+        return;
+    std::vector<CKontoBlockCall> calls;
+    CollectSruCodeCalls(code, *lookup, calls);
+    for (const CKontoBlockCall& call : calls)
+        call.Deliver(*lookup);
 }
 
 bool CKontoToUpdate::IsKontoLinkedBelowBlock(const IKontoBlock* block, int konto,

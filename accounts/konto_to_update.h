@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <compare>
 #include <vector>
 
 #include "util/value/num_types.h"
@@ -53,6 +53,22 @@ struct CDtUnikIdo
     bool IsSameBlock(int type, int id) const { return m_blockType == type && m_blockId == id; }
 };
 
+// One call the links make on a block: ClearReadyMarkAndRecalc(arg) for a
+// field link, OnAccountChanged(arg) for a subscription. The block is named
+// and found again when the call is made, so that a block removed meanwhile
+// is skipped.
+struct CKontoBlockCall
+{
+    int m_blockType = -1;
+    int m_blockId = -1;
+    int m_kind = CDtUnikIdo::kFieldLink;
+    int m_arg = 0;
+
+    auto operator<=>(const CKontoBlockCall&) const = default;
+    // Finds the block and makes the call; false when the block is gone.
+    bool Deliver(const IKontoBlockLookup& lookup) const;
+};
+
 // The field links and SRU subscriptions of the appendix blocks, in
 // registration order.
 class CKontoToUpdate
@@ -74,6 +90,10 @@ public:
     // Tells the blocks subscribed to a field code; a two-code value tells the
     // subscribers of either code.
     void NotifySruCodeChanged(int code, const IKontoBlockLookup* lookup) const;
+    // The calls of the two above, appended to `calls` in list order (only
+    // those whose block is found), for a caller that makes them later.
+    void CollectFieldCalls(int konto, const IKontoBlockLookup& lookup, std::vector<CKontoBlockCall>& calls) const;
+    void CollectSruCodeCalls(int code, const IKontoBlockLookup& lookup, std::vector<CKontoBlockCall>& calls) const;
     bool IsKontoLinkedBelowBlock(const IKontoBlock* block, int konto, const IKontoBlockLookup* lookup) const;
     IKontoBlock* FindLinkedMainAppendix(int konto, const IKontoBlockLookup* lookup) const;
 

@@ -368,8 +368,12 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         changedKonton.push_back(konto);
     }
     m_store.SwapKonton(copy);
-    for (CKonto* konto : changedKonton)
-        m_store.KontoChanged(*konto);
+    {
+        // A block linked to many of the accounts recalculates once.
+        CKontoChangeRun run(m_store);
+        for (CKonto* konto : changedKonton)
+            m_store.KontoChanged(*konto);
+    }
     m_store.CheckReportForKonton(changed);
     g_kopplingSaveDate.SetToday();
     m_store.SortKonton();

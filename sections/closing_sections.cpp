@@ -14,6 +14,7 @@
 #include "check/kontroll_balans_data.h"
 #include "check/ready_marks.h"
 #include "blocks/work/appendix_work.h"
+#include "blocks/work/konto_block_lookup.h"
 #include "company/company_parts.h"
 #include "transactions/program/trans_program.h"
 #include "company/fordelnings_nyckel.h"
@@ -104,6 +105,8 @@ struct CClosingSections::SParts
     CTransactionsSection transactions;
     CActionsSection actions;
     CBlkCollection blocks;
+    // The account store tells the blocks of account changes through it.
+    CKontoBlockLookup blockLookup{blocks};
     CBlkClosingLink blockLink;
     CBrRrSideFile balanceSheet{true};
     CBrRrSideFile incomeStatement{false};
@@ -140,9 +143,10 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
 {
     CClosingHooks& hooks = closing.Hooks();
     if (store == EAccountStore::Program)
-        RegisterKontoHanterare(closing, &m_parts->converter);
+        RegisterKontoHanterare(closing, &m_parts->converter).SetBlockLookup(&m_parts->blockLookup);
     else
     {
+        m_parts->ownEnvironment.SetBlockLookup(&m_parts->blockLookup);
         m_parts->ownAccounts.SetEnvironment(&m_parts->ownEnvironment);
         hooks.accounts = &m_parts->ownAccounts;
         m_parts->converter.AddOldTableOwner(&m_parts->ownAccounts);
@@ -218,6 +222,10 @@ CClosingSections::~CClosingSections()
     CClosingHooks& hooks = m_closing.Hooks();
     if (hooks.accounts == &m_parts->accounts)
         hooks.accounts = nullptr;
+    // The program's store outlives these blocks.
+    if (auto* environment = dynamic_cast<CClosingKontoEnvironment*>(&m_parts->accounts.GetEnvironment());
+        environment && environment->GetBlockLookup() == &m_parts->blockLookup)
+        environment->SetBlockLookup(nullptr);
     if (hooks.transactions == &m_parts->transactions)
         hooks.transactions = nullptr;
     if (hooks.actions == &m_parts->actions)

@@ -150,12 +150,16 @@ bool CUpdateChangedKontoModel::Run(bool approveAll, IUpdateChangedUi& ui)
     if (aborted && !startedApproveAll)
         m_store.ReplaceKonton(snapshot);
     std::vector<int> numbers;
-    for (int row = 0; row < GetRowCount(); ++row)
     {
-        if (const CImpKonto* record = Record(row))
+        // A block linked to many of the accounts recalculates once.
+        CKontoChangeRun run(m_store);
+        for (int row = 0; row < GetRowCount(); ++row)
         {
-            m_store.KontoChanged(record->number);
-            numbers.push_back(record->number);
+            if (const CImpKonto* record = Record(row))
+            {
+                m_store.KontoChanged(record->number);
+                numbers.push_back(record->number);
+            }
         }
     }
     m_store.CheckReportForKonton(numbers);

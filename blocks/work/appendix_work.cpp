@@ -171,6 +171,13 @@ CAppendixTreeBuild CAppendixWork::Build()
     return build;
 }
 
+bool CAppendixWork::IsAccountLinkedBelow(const CBlk000& block, int account) const
+{
+    const IKontoBlockLookup* lookup = m_accounts.GetEnvironment().GetBlockLookup();
+    const IKontoBlock* self = lookup ? lookup->FindKontoBlock(block.GetType(), block.GetId()) : nullptr;
+    return self && m_accounts.IsKontoLinkedBelowBlock(self, account);
+}
+
 void CAppendixWork::RefreshTemplates()
 {
     m_brRows = TemplateRowsOf(*m_brList);

@@ -112,6 +112,8 @@ public:
     CBlk000RowLinks* GetRowLinks(const CBlk000& block) override;
     std::vector<CBlk000*> GetMainAppendices() override;
     CBlk000ClosingFlags& ClosingFlags() override { return m_flags; }
+    // Through the account links of the closing's blocks.
+    bool IsAccountLinkedBelow(const CBlk000& block, int account) const override;
     int GetRegime() const override;
     std::string GetCompanyName() const override;
     CPDate GetClosingEndDate() const override;

@@ -146,6 +146,40 @@ TEST_F(KontoLinksTest, LinkedBelowBlockLooksAtAncestorsWithZeroReconciliation)
     EXPECT_EQ(m_store.FindLinkedMainAppendix(1930), &m_a);
 }
 
+// A run of changes (an import) tells each linked block once per link and
+// subscription however many of its accounts changed, after the run; the
+// balance listeners hear every change at once. A block gone before the run
+// ends is not called.
+TEST_F(KontoLinksTest, ARunOfChangesTellsEachLinkOnceWhenItEnds)
+{
+    CKonto* cash = m_store.GetOrCreateKonto(1910);
+    cash->m_faltkod2 = 7281;
+    m_store.RegisterKontoField(5, 1, 3, 1930);
+    m_store.RegisterKontoField(5, 1, 4, 1910);
+    m_store.RegisterKontoField(6, 2, 0, 1910);
+    m_store.AddSruSubscription(7, 3, 7281);
+    m_store.AddBlock(&m_listener);
+    {
+        CKontoChangeRun run(m_store);
+        {
+            CKontoChangeRun inner(m_store);
+            m_store.KontoChanged(1930);
+        }
+        EXPECT_EQ(m_log, (std::vector<std::string>{"l balance 1930 250"})) << "an inner run's end tells nobody";
+        m_store.KontoChanged(1910);
+        m_store.KontoChanged(1930);
+        m_env.blocks.erase({6, 2});
+    }
+    EXPECT_EQ(m_log, (std::vector<std::string>{"l balance 1930 250", "l balance 1910 0", "l balance 1930 250",
+                                               "a field 3", "s sru 7281", "a field 4"}));
+    EXPECT_EQ(m_store.FindKonto(1930)->m_status, kStatusChanged) << "the account's own mark changes at once";
+
+    m_log.clear();
+    m_store.KontoChanged(1910);
+    EXPECT_EQ(m_log, (std::vector<std::string>{"a field 4", "s sru 7281", "l balance 1910 0"}))
+        << "after the run every change is told at once again";
+}
+
 namespace
 {
 // A heading whose tables and texts name the accounts they take amounts from.
