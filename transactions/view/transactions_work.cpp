@@ -33,6 +33,7 @@
 #include "transactions/view/trans_booking_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "transactions/view/trans_dialog_view.h"
+#include "transactions/vouchers/account_sums.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -140,6 +141,25 @@ void AfterTransChange(CBokfData& closing)
     RefreshKontoAnalysis(0, 0);
 }
 
+// Announces the accounts an edit of the closing transactions moved (their
+// ready marks and the appendices linked to them follow) and keeps the sums
+// for the next edit.
+void TellMovedAccounts(const CTransHanterare& store, CAccountSums& sums)
+{
+    CAccountSums now = SumsByAccount(store);
+    const std::vector<int> moved = ChangedAccounts(sums, now);
+    sums = std::move(now);
+    if (moved.empty())
+        return;
+    CKontoHanterare& accounts = GetKontoHanterare();
+    {
+        CKontoChangeRun run(accounts);
+        for (const int number : moved)
+            accounts.KontoChanged(number);
+    }
+    accounts.CheckReportForKonton(moved);
+}
+
 CBaseDialog2* MakeTransPage(const SWorkContext& context)
 {
     if (!RequireClosing(context))
@@ -155,7 +175,11 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
         CTransPage::CSetup setup;
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
         setup.createResultAccount = CreateProgramResultAccount;
-        setup.afterChange = [closing] { AfterTransChange(*closing); };
+        auto sums = std::make_shared<CAccountSums>(SumsByAccount(section->ClosingTransactions()));
+        setup.afterChange = [closing, section, sums] {
+            TellMovedAccounts(section->ClosingTransactions(), *sums);
+            AfterTransChange(*closing);
+        };
         setup.createAccount = [parent](int number) {
             CKontoHanterare& store = GetKontoHanterare();
             CKontoSkapaDlg dialog(parent, store, nullptr, number, store.GetEnvironment().GetCompanyType(),
@@ -380,9 +404,11 @@ bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, co
     CTransHanterare& store = section->ClosingTransactions();
     if (!store.GetAccounts())
         return false;
+    CAccountSums sums = SumsByAccount(store);
     CTransBookingDlg dialog(parent, store, entries, text, CTransGridData::CColumns(), ',');
     if (dialog.ShowModal() != wxID_OK || !dialog.GetResult())
         return false;
+    TellMovedAccounts(store, sums);
     AfterTransChange(closing);
     return true;
 }

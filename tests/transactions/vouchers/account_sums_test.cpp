@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "transactions/vouchers/account_sums.h"
+#include "transactions/vouchers/trans_hanterare.h"
+
+namespace
+{
+void AddRow(CTrans* trans, int account, double debit, double credit, int kind = CTransRad::kOrdinary)
+{
+    CTransRad& row = trans->AddRow();
+    row.account = account;
+    if (debit != 0)
+        row.debit = debit;
+    if (credit != 0)
+        row.credit = credit;
+    row.kind = kind;
+}
+} // namespace
+
+// An edit of the closing transactions announces exactly the accounts whose
+// sums it moved: a new voucher, a changed amount, a removed voucher, and a
+// removed row, but not an account whose rows were only moved around.
+TEST(AccountSums, AnEditMovesOnlyTheAccountsWhoseSumsChanged)
+{
+    CTransHanterare store(false);
+    CTrans* first = store.NewTrans("A");
+    AddRow(first, 1930, 0, 500);
+    AddRow(first, 6110, 500, 0);
+    const CAccountSums start = SumsByAccount(store);
+    EXPECT_EQ(start.at(1930), (std::pair<std::int64_t, std::int64_t>{0, CNum2(500).GetRaw()}));
+    EXPECT_TRUE(ChangedAccounts(start, start).empty());
+
+    CTrans* second = store.NewTrans("A");
+    AddRow(second, 2440, 0, 200);
+    AddRow(second, 6110, 200, 0);
+    AddRow(second, 8999, 0, 0);                          // an empty row moves nothing
+    AddRow(second, 1510, 300, 0, CTransRad::kRemoved);   // a removed row is never summed
+    const CAccountSums booked = SumsByAccount(store);
+    EXPECT_EQ(ChangedAccounts(start, booked), (std::vector<int>{2440, 6110}));
+
+    first->Rows()[0].credit = 450;
+    first->Rows()[1].debit = 450;
+    EXPECT_EQ(ChangedAccounts(booked, SumsByAccount(store)), (std::vector<int>{1930, 6110}));
+
+    const CAccountSums beforeDelete = SumsByAccount(store);
+    ASSERT_TRUE(store.DeleteTrans(store.GetDisplayIndexOf(second), false));
+    EXPECT_EQ(ChangedAccounts(beforeDelete, SumsByAccount(store)), (std::vector<int>{2440, 6110}));
+}
