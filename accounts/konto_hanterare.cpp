@@ -44,8 +44,8 @@ bool AnyKontoNumbered(const CKontoList& konton, int number)
     size_t i = 0;
     for (; i + 4 <= n; i += 4)
     {
-        if ((konton[i]->m_nummer == number) | (konton[i + 1]->m_nummer == number) |
-            (konton[i + 2]->m_nummer == number) | (konton[i + 3]->m_nummer == number))
+        if (konton[i]->m_nummer == number || konton[i + 1]->m_nummer == number ||
+            konton[i + 2]->m_nummer == number || konton[i + 3]->m_nummer == number)
             return true;
     }
     for (; i < n; ++i)

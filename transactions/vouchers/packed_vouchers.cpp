@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
@@ -100,18 +99,16 @@ void CPackedVouchers::AddRow(const CRowIn& in, std::string_view text)
         if (key == m_recentPairs[0].key)
             row.pair = m_recentPairs[0].index;
         else if (key == m_recentPairs[1].key)
-        {
             row.pair = m_recentPairs[1].index;
-            std::swap(m_recentPairs[0], m_recentPairs[1]);
-        }
         else
         {
             const auto [it, added] = m_pairIndex.try_emplace(key, static_cast<std::uint32_t>(m_pairs.size()));
             if (added)
                 m_pairs.emplace_back(in.objectList, in.signature);
             row.pair = it->second;
-            m_recentPairs[1] = m_recentPairs[0];
-            m_recentPairs[0] = {key, it->second};
+            // The older of the two makes room.
+            m_recentPairs[m_olderRecentPair] = {key, it->second};
+            m_olderRecentPair ^= 1;
         }
     }
     if (in.quantity.state != VALUESTATE_EMPTY)
