@@ -36,6 +36,27 @@ std::string KeyOf(int number)
     return std::to_string(number);
 }
 
+// Whether some record holds `number`. It runs on every lookup the full
+// cache misses (each new account of an import), so it reads four records a
+// step and stops at the first hit.
+bool AnyKontoNumbered(const CKontoList& konton, int number)
+{
+    const size_t n = konton.size();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        if (konton[i]->m_nummer == number || konton[i + 1]->m_nummer == number ||
+            konton[i + 2]->m_nummer == number || konton[i + 3]->m_nummer == number)
+            return true;
+    }
+    for (; i < n; ++i)
+    {
+        if (konton[i]->m_nummer == number)
+            return true;
+    }
+    return false;
+}
+
 // The leading decimal integer of a text (0 when there is none).
 int LeadingInt(const std::string& text)
 {
@@ -62,10 +83,7 @@ int CKontoHanterare::FindKontoIndex(int number) const
     {
         // A number the full cache lacks has no account, unless a record was
         // given a new number since: a plain scan (no allocation) tells.
-        bool renumbered = false;
-        for (const auto& konto : m_konton)
-            renumbered = renumbered || konto->m_nummer == number;
-        if (!renumbered)
+        if (!AnyKontoNumbered(m_konton, number))
             return -1;
     }
     // One scan fills the cache for every account (the first of a number),

@@ -1,5 +1,7 @@
 #include "accounts/konto_hanterare.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "accounts/kopplings_tabell_data.h"
@@ -420,6 +422,61 @@ TEST_F(KontoHanterareTest, LookupFindsARecordGivenANewNumber)
     ASSERT_NE(m_store.FindKonto(4711), nullptr);
     EXPECT_EQ(m_store.FindKonto(1910), nullptr);
     EXPECT_EQ(m_store.FindKonto(1930)->m_nummer, 1930);
+}
+
+// Stores of every size up to two steps of the miss scan and a tail: a
+// record renumbered at any place is found by its new number, and a number
+// no record holds is still missing.
+TEST_F(KontoHanterareTest, LookupFindsARenumberedRecordAtAnyPlaceOfTheStore)
+{
+    for (int size = 1; size <= 9; ++size)
+    {
+        for (int place = 0; place < size; ++place)
+        {
+            CKontoHanterare store;
+            for (int i = 0; i < size; ++i)
+                store.GetOrCreateKonto(3000 + i);
+            ASSERT_EQ(store.FindKonto(4711), nullptr); // the cache now holds every account
+            store.GetKontoAt(place)->m_nummer = 4711;
+            ASSERT_EQ(store.FindKonto(4711), store.GetKontoAt(place)) << size << " accounts, at " << place;
+            EXPECT_EQ(store.FindKonto(3000 + place), nullptr) << size << " accounts, at " << place;
+            EXPECT_EQ(store.FindKonto(4712), nullptr) << size << " accounts, at " << place;
+            EXPECT_EQ(store.GetOrCreateKonto(4711), store.GetKontoAt(place)) << size << " accounts, at " << place;
+            EXPECT_EQ(store.GetKontoCount(), size);
+        }
+    }
+}
+
+// An import's chart in a scrambled order, each account asked for before it
+// is made: one record a number, each found again, and the sort orders them
+// by main account keeping the order of arrival within one.
+TEST_F(KontoHanterareTest, AccountsCreatedInScrambledOrderAreFoundAndSortByMainAccount)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < 600; ++i)
+        numbers.push_back(1000 + (i * 7919) % 8000);
+    numbers.insert(numbers.begin() + 100, {19302, 19301, 1930});
+    numbers.push_back(1930); // asked for twice
+    for (const int number : numbers)
+    {
+        if (!m_store.KontoExists(number))
+            Add(m_store, number);
+    }
+    ASSERT_EQ(m_store.GetKontoCount(), 603);
+    for (const int number : numbers)
+    {
+        ASSERT_NE(m_store.FindKonto(number), nullptr) << number;
+        EXPECT_EQ(m_store.FindKonto(number)->m_nummer, number);
+    }
+    EXPECT_TRUE(m_store.SortKonton(false).empty());
+    const std::vector<int> sorted = Numbers(m_store);
+    for (size_t i = 1; i < sorted.size(); ++i)
+        ASSERT_LE(GetMainAccountNumber(sorted[i - 1]), GetMainAccountNumber(sorted[i])) << i;
+    const auto at = std::find(sorted.begin(), sorted.end(), 19302);
+    ASSERT_NE(at, sorted.end());
+    EXPECT_EQ(std::vector<int>(at, at + 3), (std::vector<int>{19302, 19301, 1930}));
+    for (const int number : numbers)
+        ASSERT_EQ(m_store.FindKonto(number)->m_nummer, number);
 }
 
 TEST_F(KontoHanterareTest, BaseAccountsAreCreatedAndLongNamesTakeTheBaseChartName)

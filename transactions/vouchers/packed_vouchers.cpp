@@ -85,17 +85,31 @@ void CPackedVouchers::AddRow(const CRowIn& in, std::string_view text)
     row.amount = in.amount.raw;
     row.text = m_texts.size();
     row.textSize = static_cast<std::uint32_t>(text.size());
-    m_texts.append(text);
+    // Most rows have no text of their own.
+    if (!text.empty())
+        m_texts.append(text);
     row.account = in.account;
     row.dateAndFlags = (in.date & kDateMask) | static_cast<std::uint32_t>(in.kind & 3) << kDateBits |
                        static_cast<std::uint32_t>(in.amount.state & 3) << (kDateBits + 2);
     if (in.objectList != 0 || in.signature != 0)
     {
+        // A file's rows mostly repeat the pair of one of the last two rows
+        // that had one (a signature on one row, an object list on the next).
         const std::uint64_t key = std::uint64_t{in.objectList} << 32 | in.signature;
-        const auto [it, added] = m_pairIndex.try_emplace(key, static_cast<std::uint32_t>(m_pairs.size()));
-        if (added)
-            m_pairs.emplace_back(in.objectList, in.signature);
-        row.pair = it->second;
+        if (key == m_recentPairs[0].key)
+            row.pair = m_recentPairs[0].index;
+        else if (key == m_recentPairs[1].key)
+            row.pair = m_recentPairs[1].index;
+        else
+        {
+            const auto [it, added] = m_pairIndex.try_emplace(key, static_cast<std::uint32_t>(m_pairs.size()));
+            if (added)
+                m_pairs.emplace_back(in.objectList, in.signature);
+            row.pair = it->second;
+            // The older of the two makes room.
+            m_recentPairs[m_olderRecentPair] = {key, it->second};
+            m_olderRecentPair ^= 1;
+        }
     }
     if (in.quantity.state != VALUESTATE_EMPTY)
         m_quantities.push_back({static_cast<std::uint32_t>(m_rows.size() - 1), in.quantity.state, in.quantity.raw});

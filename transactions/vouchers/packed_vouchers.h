@@ -130,6 +130,15 @@ private:
     // Object list and signature index pairs; [0] neither.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_pairs;
     std::unordered_map<std::uint64_t, std::uint32_t> m_pairIndex;
+    // The two pairs AddRow looked up last (key 0, neither text, is never
+    // looked up; pairs are never removed, so an entry stays right).
+    struct CRecentPair
+    {
+        std::uint64_t key = 0;
+        std::uint32_t index = 0;
+    };
+    CRecentPair m_recentPairs[2];
+    unsigned m_olderRecentPair = 0;
     std::string m_texts;
     std::vector<CPDateEx> m_dates;
     std::unordered_map<int, std::uint32_t> m_dateIndex; // by day number

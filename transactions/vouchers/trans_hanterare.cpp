@@ -457,7 +457,7 @@ void CTransHanterare::SortIndex(bool byDate)
     {
         const std::string* previous = nullptr;
         for (size_t i = 0; i < n; ++i)
-            if (const std::string& series = seriesAt(i); !previous || *previous != series)
+            if (const std::string& series = seriesAt(i); !previous || (previous != &series && *previous != series))
             {
                 previous = &series;
                 distinct.emplace(series, 0);
@@ -476,7 +476,8 @@ void CTransHanterare::SortIndex(bool byDate)
             distinct[names[i]] = rank;
         }
     }
-    // The keys in array order; vouchers of one series mostly follow each other.
+    // The keys in array order; vouchers of one series mostly follow each other
+    // (packed ones share the very text of their series, so the address tells).
     const std::string* lastSeries = nullptr;
     int lastRank = 0;
     const auto keyAt = [&](size_t i) {
@@ -485,7 +486,7 @@ void CTransHanterare::SortIndex(bool byDate)
         if (bySeries)
         {
             const std::string& series = seriesAt(i);
-            if (!lastSeries || *lastSeries != series)
+            if (!lastSeries || (lastSeries != &series && *lastSeries != series))
             {
                 lastSeries = &series;
                 lastRank = distinct[series];

@@ -95,6 +95,9 @@ bool CNum::SetRaw(std::int64_t v, bool truncate, int n)
         return false;
     }
     SetValueState(v, VALUESTATE_VALUE);
+    // Six decimals (readers, packed amounts) keep v as it is.
+    if (n >= 6)
+        return true;
     if (truncate)
         Truncate(n);
     else
@@ -120,7 +123,10 @@ void CNum::SetState(int state)
 {
     if (state == VALUESTATE_VALUE)
         return;
-    SetStateWithoutHook(state);
+    // SetStateWithoutHook for a state other than value, written out: empty
+    // quantities of every imported row come here.
+    m_state = state;
+    m_value = 0;
     OnValueChanged();
 }
 

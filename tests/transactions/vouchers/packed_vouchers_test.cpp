@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/value_type.h"
 
@@ -143,3 +145,57 @@ TEST(PackedVouchers, NumbersSeriesAndAppendedVouchersWorkBeforeAndAfterBuilding)
     EXPECT_EQ(store.GetHighestVerNr("A"), 4);
 }
 } // namespace
+
+// Object lists and signatures that repeat, alternate, stop and come back,
+// also after an aborted voucher whose row brought a pair of its own: each
+// row gets its own texts back.
+TEST(PackedVouchers, EachRowKeepsItsObjectListAndSignatureAsTheyRepeatAndAlternate)
+{
+    struct CPair
+    {
+        const char* objectList;
+        const char* signature;
+    };
+    const CPair first[] = {{"1 \"10\"", ""}, {"1 \"10\"", ""}, {"1 \"20\"", "KL"}, {"1 \"10\"", ""}};
+    const CPair aborted[] = {{"2 \"7\"", "XY"}};
+    const CPair last[] = {{"", ""}, {"", "KL"}, {"1 \"20\"", "KL"}, {"2 \"7\"", "XY"}, {"2 \"7\"", "XY"}};
+
+    CTransHanterare reader(true);
+    CPackedVouchers& packed = reader.Packed();
+    const std::uint32_t date = packed.AddDate(CPDateEx(2024, 5, 2));
+    std::uint32_t lastList = 0;
+    std::uint32_t lastSignature = 0;
+    const auto pack = [&](int number, const auto& pairs) {
+        packed.BeginVoucher("A", number, date, CPackedVouchers::kNoDate, "Verifikation", 0);
+        for (const CPair& pair : pairs)
+        {
+            CPackedVouchers::CRowIn row;
+            row.account = 1910;
+            row.kind = CTransRad::kOrdinary;
+            row.amount = {1'000000, VALUESTATE_VALUE};
+            row.quantity = {0, VALUESTATE_EMPTY};
+            row.date = date;
+            row.objectList = packed.ShareText(pair.objectList, lastList);
+            row.signature = packed.ShareText(pair.signature, lastSignature);
+            packed.AddRow(row, "");
+        }
+    };
+    pack(1, first);
+    pack(2, aborted);
+    packed.AbortVoucher();
+    pack(3, last);
+
+    const auto& vouchers = reader.Vouchers();
+    ASSERT_EQ(vouchers.size(), 2u);
+    const auto expect = [](const CTrans& trans, const auto& pairs) {
+        ASSERT_EQ(static_cast<size_t>(trans.GetRowCount()), std::size(pairs));
+        for (size_t i = 0; i < std::size(pairs); ++i)
+        {
+            EXPECT_EQ(trans.Rows()[i].objectList.str(), pairs[i].objectList) << trans.FormatVerNr() << " row " << i;
+            EXPECT_EQ(trans.Rows()[i].signature.str(), pairs[i].signature) << trans.FormatVerNr() << " row " << i;
+            EXPECT_EQ(trans.Rows()[i].transText, "");
+        }
+    };
+    expect(*vouchers[0], first);
+    expect(*vouchers[1], last);
+}
