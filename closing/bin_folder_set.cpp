@@ -112,13 +112,35 @@ bool ExchangeRefused(int error)
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
-bool WriteSmallFile(const std::string& path, const std::string& bytes)
+bool WriteSmallFile(const std::string& path, const std::string& bytes, bool sync)
 {
     const int fd = posix::Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return false;
-    const bool written = posix::WriteAll(fd, bytes.data(), bytes.size()) && posix::Fsync(fd);
+    const bool written = posix::WriteAll(fd, bytes.data(), bytes.size()) && (!sync || posix::Fsync(fd));
     return posix::Close(fd) && written;
+}
+
+// Puts the bytes of the files on disk, all syncs at once (posix::FsyncAll).
+bool SyncFiles(const std::vector<std::string>& paths)
+{
+    std::vector<int> fds;
+    fds.reserve(paths.size());
+    bool ok = true;
+    for (const std::string& path : paths)
+    {
+        const int fd = posix::Open(path, O_RDONLY);
+        if (fd < 0)
+        {
+            ok = false;
+            break;
+        }
+        fds.push_back(fd);
+    }
+    ok = ok && posix::FsyncAll(fds);
+    for (const int fd : fds)
+        ok = posix::Close(fd) && ok;
+    return ok;
 }
 } // namespace
 
@@ -187,6 +209,11 @@ bool CBinFolderSet::BeginSave()
     return true;
 }
 
+void CBinFolderSet::FileWritten(const std::string& name) const
+{
+    posix::StartWriteback(StagedPath(name));
+}
+
 bool CBinFolderSet::LinkUnchanged(const std::string& from, const std::string& to,
                                   const std::vector<std::string>& skip)
 {
@@ -219,8 +246,23 @@ bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
         AbortSave();
         return false;
     }
-    // The marker goes last; the folder sync puts it on disk with every entry.
-    if (!WriteSmallFile(StagedPath(kSetMarkerName), std::string()) || !posix::SyncFolder(m_staging))
+    // Every byte and every entry of the new set is on disk before the marker
+    // exists, so a marker found after a crash always means a complete set.
+    std::vector<std::string> paths;
+    paths.reserve(written.size());
+    for (const std::string& name : written)
+        paths.push_back(StagedPath(name));
+    if (!SyncFiles(paths) || !posix::SyncFolder(m_staging))
+    {
+        AbortSave();
+        return false;
+    }
+    // The marker needs no sync of its own. Lost in a crash before the swap,
+    // it leaves a set the next open drops (the old set stays); lost after
+    // it, the folder beside the bin folder holds the old set without a
+    // marker, which the open drops too. The sync after the swap (or the
+    // commit record's) puts it on disk with the rest.
+    if (!WriteSmallFile(StagedPath(kSetMarkerName), std::string(), false))
     {
         AbortSave();
         return false;
@@ -268,7 +310,7 @@ bool CBinFolderSet::WriteCommitRecord(const std::vector<std::string>& names)
         bytes += name + "\n";
     bytes += std::string(kCommitLastLine) + "\n";
     const std::string temp = m_commit + ".tmp";
-    if (!WriteSmallFile(temp, bytes))
+    if (!WriteSmallFile(temp, bytes, true))
     {
         posix::Unlink(temp);
         return false;

@@ -7,12 +7,13 @@
 //
 // A save writes its files into a staging folder beside the bin folder, under
 // their own names; every other file of the bin folder is hard-linked into it
-// (copied where links are refused). When every file and the folder itself
-// are on disk, a marker file in the staging folder says that it holds a
-// complete set, the folder is synced again and the two folders swap places
-// in one step (renameat2 with RENAME_EXCHANGE). The staging folder then holds
-// the old set, which is removed; the marker, which moved with the new set
-// into the bin folder, is removed too.
+// (copied where links are refused). The commit syncs the written files (all
+// at once) and then the folder; only when every file and entry is on disk is
+// a marker file written into the staging folder, saying that it holds a
+// complete set, and the two folders swap places in one step (renameat2 with
+// RENAME_EXCHANGE). The staging folder then holds the old set, which is
+// removed; the marker, which moved with the new set into the bin folder, is
+// removed too.
 //
 // Where the file system cannot swap folders, a commit record beside the bin
 // folder, written and synced after the marker, names the files to move; the
@@ -50,9 +51,14 @@ public:
     // ---- Saving ----------------------------------------------------------
     // Settles what an earlier save left and makes a fresh staging folder.
     bool BeginSave();
+    // Says that the save finished writing `name` into the staging folder:
+    // its bytes start for the disk while the save writes the next files, so
+    // the commit's sync waits less. Nothing depends on it being called.
+    void FileWritten(const std::string& name) const;
     // Puts the staged set in place: `written` are the names the save wrote
-    // into the staging folder (all other files of the bin folder come with
-    // the set unchanged). False when the old set stays in place.
+    // into the staging folder, which need not be synced yet (all other files
+    // of the bin folder come with the set unchanged). False when the old set
+    // stays in place.
     bool CommitSave(const std::vector<std::string>& written);
     // Removes the staging folder of a save that did not get that far.
     void AbortSave();

@@ -59,28 +59,17 @@ std::string FindEntryNoCase(const std::string& folder, const char* name)
     return found;
 }
 
-// A new file of the staging folder, its bytes on disk. It needs no temporary
-// name of its own: the staging folder counts only once its marker is written
-// and the folder synced (bin_folder_set.h).
+// A new file of the staging folder. It needs neither a temporary name nor a
+// sync of its own: the set's commit syncs every file it wrote, and the
+// staging folder counts only once its marker is written (bin_folder_set.h).
 bool WriteStagedFile(const std::string& path, const std::string& bytes)
 {
     const int fd = posix::Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0)
         return false;
     // The mode of a file written atomically, whatever the umask.
-    const bool written =
-        ::fchmod(fd, 0644) == 0 && posix::WriteAll(fd, bytes.data(), bytes.size()) && posix::Fsync(fd);
+    const bool written = ::fchmod(fd, 0644) == 0 && posix::WriteAll(fd, bytes.data(), bytes.size());
     return posix::Close(fd) && written;
-}
-
-// Makes the file's bytes durable before it takes the place of another.
-bool SyncFile(const std::string& path)
-{
-    const int fd = posix::Open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = posix::Fsync(fd);
-    return posix::Close(fd) && synced;
 }
 }
 
@@ -237,8 +226,8 @@ bool CBokfData::Save(const IGetBinDir& locator)
     }
 
     // Every file is written into a staging folder beside the bin folder; the
-    // set takes the bin folder's place in one step when all of them were
-    // written and synced (bin_folder_set.h).
+    // set syncs them and takes the bin folder's place in one step when all of
+    // them were written (bin_folder_set.h).
     CBinFolderSet set(binFolder);
     if (!set.BeginSave())
     {
@@ -258,13 +247,14 @@ bool CBokfData::Save(const IGetBinDir& locator)
         bool ok = WriteBlkData(file);
         if (!ok)
             WriteAppLog("Saving the closing failed: " + file.GetErrorText());
-        ok = file.Close() && ok && SyncFile(path);
+        ok = file.Close() && ok;
         if (!ok)
         {
             set.AbortSave();
             ShowWarningBoxRes(kStrSaveNotCompleted);
             return false;
         }
+        set.FileWritten(kRecordFileName);
         written.push_back(kRecordFileName);
     }
     for (IClosingSideFile* sideFile : m_hooks.sideFiles)
@@ -277,7 +267,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         if (ok)
         {
             ok = sideFile->Write(file);
-            ok = file.Close() && ok && SyncFile(set.StagedPath(name));
+            ok = file.Close() && ok;
         }
         if (!ok)
         {
@@ -285,6 +275,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
             ShowWarningBox(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(name)));
             return false;
         }
+        set.FileWritten(name);
         written.push_back(name);
     }
     // The manifest of the set comes with it, so that an open can tell a file

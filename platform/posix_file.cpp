@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <system_error>
+#include <thread>
+
 namespace posix
 {
 namespace
@@ -37,6 +40,34 @@ CStop& Stop()
 {
     static CStop stop;
     return stop;
+}
+
+struct CLog
+{
+    bool active = false;
+    std::vector<COperation> operations;
+};
+
+CLog& Log()
+{
+    static CLog log;
+    return log;
+}
+
+void Record(EFileOp op, const std::string& path)
+{
+    if (Log().active)
+        Log().operations.push_back({op, path});
+}
+
+void RecordFd(EFileOp op, int fd)
+{
+    if (!Log().active)
+        return;
+    char target[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
+    Record(op, length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string());
 }
 
 std::string FolderOf(const std::string& path)
@@ -101,8 +132,24 @@ int CScopedOperationStop::Calls() const
     return Stop().calls;
 }
 
+CScopedOperationLog::CScopedOperationLog()
+{
+    Log() = CLog{true, {}};
+}
+
+CScopedOperationLog::~CScopedOperationLog()
+{
+    Log() = CLog{};
+}
+
+const std::vector<COperation>& CScopedOperationLog::Operations() const
+{
+    return Log().operations;
+}
+
 int Open(const std::string& path, int flags, mode_t mode)
 {
+    Record(EFileOp::Open, path);
     if (InjectedFault(EFileOp::Open))
         return -1;
     int fd;
@@ -114,6 +161,7 @@ int Open(const std::string& path, int flags, mode_t mode)
 
 bool WriteAll(int fd, const void* data, size_t count)
 {
+    RecordFd(EFileOp::Write, fd);
     if (InjectedFault(EFileOp::Write))
         return false;
     const char* bytes = static_cast<const char*>(data);
@@ -139,6 +187,7 @@ bool WriteAll(int fd, const void* data, size_t count)
 
 ssize_t ReadFull(int fd, void* data, size_t count)
 {
+    RecordFd(EFileOp::Read, fd);
     if (InjectedFault(EFileOp::Read))
         return -1;
     char* bytes = static_cast<char*>(data);
@@ -161,13 +210,70 @@ ssize_t ReadFull(int fd, void* data, size_t count)
 
 bool Fsync(int fd)
 {
+    RecordFd(EFileOp::Fsync, fd);
     if (InjectedFault(EFileOp::Fsync))
         return false;
     return ::fsync(fd) == 0;
 }
 
+void StartWriteback(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::close(fd);
+}
+
+bool FsyncAll(const std::vector<int>& fds)
+{
+    // The faults are decided here, in order, so that a test's count of
+    // operations does not depend on how the threads run.
+    std::vector<int> errors(fds.size(), 0);
+    for (size_t i = 0; i < fds.size(); ++i)
+    {
+        RecordFd(EFileOp::Fsync, fds[i]);
+        if (InjectedFault(EFileOp::Fsync))
+            errors[i] = errno != 0 ? errno : EIO;
+    }
+    const auto sync = [&](size_t i) {
+        if (errors[i] == 0 && ::fsync(fds[i]) != 0)
+            errors[i] = errno != 0 ? errno : EIO;
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(fds.size());
+    size_t next = 0;
+    // The last one is synced on this thread; where no thread can be started
+    // the rest are too, one after another.
+    for (; next + 1 < fds.size(); ++next)
+    {
+        try
+        {
+            threads.emplace_back(sync, next);
+        }
+        catch (const std::system_error&)
+        {
+            break;
+        }
+    }
+    for (; next < fds.size(); ++next)
+        sync(next);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const int error : errors)
+    {
+        if (error != 0)
+        {
+            errno = error;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Close(int fd)
 {
+    RecordFd(EFileOp::Close, fd);
     if (InjectedFault(EFileOp::Close))
     {
         const int error = errno;
@@ -181,6 +287,7 @@ bool Close(int fd)
 
 bool Rename(const std::string& from, const std::string& to)
 {
+    Record(EFileOp::Rename, from);
     if (InjectedFault(EFileOp::Rename))
         return false;
     return ::rename(from.c_str(), to.c_str()) == 0;
@@ -188,6 +295,7 @@ bool Rename(const std::string& from, const std::string& to)
 
 bool Unlink(const std::string& path)
 {
+    Record(EFileOp::Unlink, path);
     if (InjectedFault(EFileOp::Unlink))
         return false;
     return ::unlink(path.c_str()) == 0;
@@ -203,6 +311,7 @@ void FsyncFolderOf(const std::string& path)
 }
 bool Exchange(const std::string& first, const std::string& second)
 {
+    Record(EFileOp::Exchange, first);
     if (InjectedFault(EFileOp::Exchange))
         return false;
     return ::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0;
@@ -210,6 +319,7 @@ bool Exchange(const std::string& first, const std::string& second)
 
 bool Link(const std::string& existing, const std::string& newPath)
 {
+    Record(EFileOp::Link, newPath);
     if (InjectedFault(EFileOp::Link))
         return false;
     return ::link(existing.c_str(), newPath.c_str()) == 0;
@@ -217,6 +327,7 @@ bool Link(const std::string& existing, const std::string& newPath)
 
 bool MakeFolder(const std::string& path, mode_t mode)
 {
+    Record(EFileOp::MakeFolder, path);
     if (InjectedFault(EFileOp::MakeFolder))
         return false;
     return ::mkdir(path.c_str(), mode) == 0;
@@ -224,6 +335,7 @@ bool MakeFolder(const std::string& path, mode_t mode)
 
 bool RemoveFolder(const std::string& path)
 {
+    Record(EFileOp::RemoveFolder, path);
     if (InjectedFault(EFileOp::RemoveFolder))
         return false;
     return ::rmdir(path.c_str()) == 0;

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // Thin wrappers over the POSIX calls that saving code must check (write,
 // fsync, close, rename, unlink). They retry on EINTR and, for tests, can be
@@ -33,6 +34,15 @@ bool WriteAll(int fd, const void* data, size_t count);
 // read(2), looping until count bytes or end of file; -1 and errno on failure.
 ssize_t ReadFull(int fd, void* data, size_t count);
 bool Fsync(int fd);
+// Starts writing the file's dirty pages to disk and returns at once; it
+// promises nothing (a later Fsync does), it only shortens that sync's wait.
+// Not counted as an operation: it changes nothing a crash could see.
+void StartWriteback(const std::string& path);
+// Syncs every descriptor, the syncs running side by side: a journaling file
+// system then puts them on disk in one commit instead of one after another.
+// Each counts as one Fsync for the faults below, in the order given. False
+// and errno of the first failure; the others are synced all the same.
+bool FsyncAll(const std::vector<int>& fds);
 // close(2); false and errno when the close reported an error.
 bool Close(int fd);
 bool Rename(const std::string& from, const std::string& to);
@@ -78,6 +88,28 @@ public:
 
 private:
     int m_stopAt;
+};
+
+// One operation of the wrappers above as a log records it: the path it named
+// (a descriptor's as the system names its file, a rename's or a swap's first
+// path, a link's new one).
+struct COperation
+{
+    EFileOp op;
+    std::string path;
+};
+
+// Records the operations of the wrappers above, in the order they were
+// asked for (a synced descriptor's when FsyncAll was called); for tests of
+// the order in which a save puts things on disk.
+class CScopedOperationLog
+{
+public:
+    CScopedOperationLog();
+    ~CScopedOperationLog();
+    CScopedOperationLog(const CScopedOperationLog&) = delete;
+    CScopedOperationLog& operator=(const CScopedOperationLog&) = delete;
+    const std::vector<COperation>& Operations() const;
 };
 
 // True when an installed fault says this call of `op` must fail (sets errno).

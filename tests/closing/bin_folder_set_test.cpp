@@ -233,6 +233,86 @@ TEST_F(BinFolderSetTest, ASaveStoppedAtAnyOperationLeavesTheOldOrTheNewSet)
     }
 }
 
+// The order in which a save puts its set on disk, so that a crash that loses
+// what was not yet synced (not only a killed process) leaves the old or the
+// new set: every file the save wrote is synced after its last write, and
+// the staging folder after its last entry, before the marker is created;
+// the folders change places only after the marker, and the closing folder
+// is synced once they did (with the commit record: the record is synced
+// into place before the first file moves).
+TEST_F(BinFolderSetTest, ASaveSyncsItsSetBeforeTheMarkerAndTheSwap)
+{
+    using posix::EFileOp;
+    for (const bool fallback : {false, true})
+    {
+        SCOPED_TRACE(fallback ? "commit record" : "swap");
+        const std::string folder = MakeOldFolder(fallback ? "ordning, record" : "ordning, swap");
+        // Paths as the save names them, and descriptors' as the system does.
+        const CBinFolderSet set(folder + "bin");
+        const std::string real = std::filesystem::canonical(folder).string();
+        const CBinFolderSet realSet(real + "/bin");
+        std::vector<posix::COperation> ops;
+        {
+            std::unique_ptr<posix::CScopedFileFault> noExchange;
+            if (fallback)
+                noExchange = std::make_unique<posix::CScopedFileFault>(EFileOp::Exchange, EINVAL, 0, true);
+            posix::CScopedOperationLog log;
+            ASSERT_TRUE(SaveNew(folder));
+            ops = log.Operations();
+        }
+        // The index of the first or last operation on `path` (or below it,
+        // with `under`); -1 for none.
+        const auto find = [&](EFileOp op, const std::string& path, bool lastOne, bool under = false) {
+            long found = -1;
+            for (size_t i = 0; i < ops.size(); ++i)
+            {
+                const bool named = under ? ops[i].path.rfind(path + "/", 0) == 0 : ops[i].path == path;
+                if (ops[i].op == op && named)
+                {
+                    found = static_cast<long>(i);
+                    if (!lastOne)
+                        break;
+                }
+            }
+            return found;
+        };
+        const long marker = find(EFileOp::Open, set.StagedPath(kSetMarkerName), false);
+        ASSERT_GE(marker, 0);
+        for (const char* name : {"BlkData.bin", "Br.bin", "Rr.bin", "fn.bin", kSetManifestName})
+        {
+            SCOPED_TRACE(name);
+            const long written = find(EFileOp::Write, realSet.StagedPath(name), true);
+            const long synced = find(EFileOp::Fsync, realSet.StagedPath(name), true);
+            EXPECT_GE(written, 0);
+            EXPECT_GT(synced, written);
+            EXPECT_LT(synced, marker);
+        }
+        const long folderSynced = find(EFileOp::Fsync, realSet.StagingFolder(), true);
+        EXPECT_GE(folderSynced, 0);
+        EXPECT_LT(folderSynced, marker);
+        // No entry of the staging folder but the marker is made after its sync.
+        for (long i = folderSynced + 1; i < marker; ++i)
+        {
+            const bool entry = ops[i].op == EFileOp::Open || ops[i].op == EFileOp::Link ||
+                               ops[i].op == EFileOp::MakeFolder || ops[i].op == EFileOp::Rename;
+            EXPECT_FALSE(entry && ops[i].path.rfind(set.StagingFolder() + "/", 0) == 0) << ops[i].path;
+        }
+        const long swapped = find(EFileOp::Exchange, set.StagingFolder(), false);
+        EXPECT_GT(swapped, marker);
+        if (!fallback)
+        {
+            EXPECT_GT(find(EFileOp::Fsync, real, true), swapped);
+            continue;
+        }
+        const long recorded = find(EFileOp::Rename, set.CommitRecord() + ".tmp", false);
+        const long parentSynced = find(EFileOp::Fsync, real, false);
+        EXPECT_GT(find(EFileOp::Fsync, realSet.CommitRecord() + ".tmp", false), marker);
+        EXPECT_GT(recorded, marker);
+        EXPECT_GT(parentSynced, recorded);
+        EXPECT_LT(parentSynced, find(EFileOp::Rename, set.StagedPath("BlkData.bin"), false));
+    }
+}
+
 // A save keeps the files it does not write (also in a sub-folder) and leaves
 // the lock file, outside the bin folder, with its lock held.
 TEST_F(BinFolderSetTest, FilesTheSaveDoesNotWriteAndTheLockStay)

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -84,6 +85,56 @@ TEST(PosixFileTest, AnOperationStopCountsEveryOperationAndStopsThere)
         EXPECT_TRUE(stop.Reached());
     }
     EXPECT_FALSE(posix::InjectedFault(posix::EFileOp::Write)); // gone with its scope
+}
+
+// The syncs of several files run side by side, yet each counts as one sync
+// in the order given: a stop or a fault meets the same descriptor however
+// the threads run, and a failed one fails the whole call with its error.
+TEST(PosixFileTest, FsyncAllCountsEachDescriptorInOrder)
+{
+    char name[] = "/tmp/posix-fsync-all-test-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string root = name;
+    std::vector<int> fds;
+    for (int i = 0; i < 4; ++i)
+    {
+        const int fd = posix::Open(root + "/f" + std::to_string(i), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(posix::WriteAll(fd, "data", 4));
+        fds.push_back(fd);
+    }
+    EXPECT_TRUE(posix::FsyncAll(fds));
+    EXPECT_TRUE(posix::FsyncAll({}));
+    {
+        posix::CScopedOperationLog log;
+        posix::CScopedFileFault fault(posix::EFileOp::Fsync, ENOSPC, 2);
+        errno = 0;
+        EXPECT_FALSE(posix::FsyncAll(fds));
+        EXPECT_EQ(errno, ENOSPC);
+        ASSERT_EQ(log.Operations().size(), fds.size());
+        for (size_t i = 0; i < fds.size(); ++i)
+        {
+            EXPECT_EQ(log.Operations()[i].op, posix::EFileOp::Fsync);
+            EXPECT_EQ(log.Operations()[i].path, root + "/f" + std::to_string(i));
+        }
+    }
+    {
+        posix::CScopedOperationStop stop(3);
+        EXPECT_FALSE(posix::FsyncAll(fds));
+        EXPECT_EQ(stop.Calls(), 4);
+    }
+    // A descriptor the system refuses fails the call with the system's error.
+    std::vector<int> withClosed = fds;
+    withClosed.push_back(1000000);
+    errno = 0;
+    EXPECT_FALSE(posix::FsyncAll(withClosed));
+    EXPECT_EQ(errno, EBADF);
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_TRUE(posix::Close(fds[static_cast<size_t>(i)]));
+        EXPECT_TRUE(posix::Unlink(root + "/f" + std::to_string(i)));
+    }
+    EXPECT_TRUE(posix::RemoveFolder(root));
 }
 
 TEST(PosixFileTest, ExchangeSwapsTwoFoldersAndLinksShareTheFile)

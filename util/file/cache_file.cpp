@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 #include "platform/posix_file.h"
 #include "util/file/log_file.h"
@@ -493,6 +494,13 @@ void CPCacheFile::Abort()
 
 bool CPCacheFile::ReadExact(void* data, uint32_t count)
 {
+    // The fields of a record file are small and mostly lie in the buffer.
+    if (m_cacheMode == kCacheRead && m_fd >= 0 && m_filled - m_cursor >= count)
+    {
+        std::memcpy(data, m_buffer.get() + m_cursor, count);
+        m_cursor += count;
+        return true;
+    }
     if (Read(data, count) == count)
         return true;
     // The field is cut off: the file is damaged or shorter than expected.
@@ -505,8 +513,19 @@ std::string CPCacheFile::ReadString()
     unsigned char length[2];
     if (!ReadExact(length, 2))
         return {};
-    std::string bytes(static_cast<size_t>(GetLittleEndian(length, 2)) + 1, '\0');
-    if (!ReadExact(bytes.data(), static_cast<uint32_t>(bytes.size())))
+    const uint32_t stored = static_cast<uint32_t>(GetLittleEndian(length, 2)) + 1; // with its NUL
+    // Most texts lie whole in the read buffer: taken from there they need no
+    // zeroed copy of their own, and a text in the file's code page is decoded
+    // straight into its UTF-8 form.
+    if (m_cacheMode == kCacheRead && m_fd >= 0 && m_filled - m_cursor >= stored)
+    {
+        const char* text = reinterpret_cast<const char*>(m_buffer.get() + m_cursor);
+        m_cursor += stored;
+        const std::string_view view(text, ::strnlen(text, stored));
+        return IsAscii(view) ? std::string(view) : DecodeToUtf8(view, kFileCodePage);
+    }
+    std::string bytes(stored, '\0');
+    if (!ReadExact(bytes.data(), stored))
         return {};
     bytes.resize(std::strlen(bytes.c_str()));
     if (IsAscii(bytes))
