@@ -241,6 +241,7 @@ bool CBinFolderSet::LinkUnchanged(const std::string& from, const std::string& to
 
 bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
 {
+    m_syncFailed = false;
     if (!LinkUnchanged(m_binFolder, m_staging, written))
     {
         AbortSave();
@@ -254,6 +255,7 @@ bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
         paths.push_back(StagedPath(name));
     if (!SyncFiles(paths) || !posix::SyncFolder(m_staging))
     {
+        m_syncFailed = true;
         AbortSave();
         return false;
     }

@@ -60,6 +60,9 @@ public:
     // of the bin folder come with the set unchanged). False when the old set
     // stays in place.
     bool CommitSave(const std::vector<std::string>& written);
+    // Whether the last CommitSave failed because the written files could not
+    // be put on disk (rather than in putting the set in place).
+    bool CommitFailedToSync() const { return m_syncFailed; }
     // Removes the staging folder of a save that did not get that far.
     void AbortSave();
 
@@ -85,6 +88,7 @@ private:
     bool PutInPlace(const std::vector<std::string>& written);
 
     std::string m_binFolder; // without its trailing '/'
+    bool m_syncFailed = false;
     std::string m_parent;    // the folder holding both
     std::string m_staging;
     std::string m_commit;

@@ -294,7 +294,10 @@ bool CBokfData::Save(const IGetBinDir& locator)
     }
     if (!set.CommitSave(written))
     {
-        ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
+        if (set.CommitFailedToSync())
+            ShowWarningBoxRes(kStrSaveNotCompleted);
+        else
+            ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
         return false;
     }
     return true;

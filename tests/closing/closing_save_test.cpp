@@ -10,6 +10,9 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
+#include "closing/closing_texts.h"
+#include "platform/posix_file.h"
+#include "util/value/res_string.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
 
@@ -109,6 +112,33 @@ TEST_F(ClosingSaveTest, AFailedSaveKeepsTheWorkForALaterSave)
     EXPECT_EQ(reread.m_shareText, "2500 aktier");
     reread.Clear();
     reread.UnlockFolder();
+}
+
+// A disk that takes the bytes but cannot put them on disk (a failed sync)
+// fails the save with the message that it was not completed, not with one
+// about renaming folders, and keeps the earlier set and the work in memory.
+TEST_F(ClosingSaveTest, AFailedSyncSaysTheSaveWasNotCompleted)
+{
+    CBokfData closing;
+    Prepare(closing);
+    ASSERT_TRUE(closing.LockFolder());
+    ASSERT_EQ(SaveClosing(closing, true), ESaveOutcome::Saved);
+    const auto firstSave = fs::file_size(Record());
+
+    closing.m_shareText = "2500 aktier";
+    closing.SetModified(true);
+    m_presenter.boxes.clear();
+    {
+        posix::CScopedFileFault fault(posix::EFileOp::Fsync, EIO, 0, true);
+        EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Failed);
+    }
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, LoadResString(kStrSaveNotCompleted));
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_EQ(fs::file_size(Record()), firstSave);
+    EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Saved);
+    closing.Clear();
+    closing.UnlockFolder();
 }
 
 // The text still in an appendix cell's editor, or in the annual-report
