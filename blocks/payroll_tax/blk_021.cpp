@@ -36,7 +36,6 @@ constexpr SBuiltInRate kBuiltInRates[] = {
     {8, {0.2139, 0.2242, 0.2426, 0.2426}},
 };
 
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 double ValueOf(const CNum& n) { return n.IsValue() ? n.ToDouble() : 0.0; }
 bool IsZero(const CNum& n) { return !n.IsValue() || n.GetRaw() == 0; }
 
@@ -722,23 +721,9 @@ void CBlk021Family::Clear()
     CPayrollTaxBlock::Clear();
     // Last year's saved negative base is this year's deduction.
     const CNum0 saved = TruncatedCopy(Num(1352));
-    constexpr int kKept[] = {500, 550, 1533, 1537, 2010, 2020, 2030, 2040, 2050, 2060, 5020};
-    Cells().ForEach([&](int id, CBlkCellDesc& desc) {
-        if (id < 500)
-            return;
-        if (id >= 30000 || (HasAccounts() && Contains(kKept, id)))
-            return;
-        if (auto* number = dynamic_cast<CNum*>(desc.value))
-            number->SetEmpty();
-        else if (auto* text = dynamic_cast<CBlkString*>(desc.value))
-            text->SetText("");
-        else if (auto* count = dynamic_cast<CBlkIntE*>(desc.value))
-            count->SetEmpty();
-        else if (auto* account = dynamic_cast<CBlkLongE*>(desc.value))
-            account->SetEmpty();
-        else if (auto* date = dynamic_cast<CBlkDate*>(desc.value))
-            *date = CPDate(EDateInit::Unset);
-    });
+    // The header and account cells stay only while the form has accounts.
+    static constexpr int kKept[] = {500, 550, 1533, 1537, 2010, 2020, 2030, 2040, 2050, 2060, 5020};
+    EmptyFormCells(500, HasAccounts() ? std::span<const int>(kKept) : std::span<const int>());
     if (!saved.IsEmpty())
         Set(1340, saved);
 }

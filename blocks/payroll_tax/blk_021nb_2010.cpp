@@ -22,8 +22,6 @@ constexpr SRow kWorkers[] = {{3130, 3135, 3140, 15, true},  {3150, 3160, 3170, 1
                              {3180, 3190, 3200, 1006, true}, {3230, 3240, 3250, 15, false},
                              {3260, 3270, 3280, 16, false},  {3290, 3300, 3310, 1006, false}};
 
-bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 double ValueOf(const CNum& n) { return n.IsValue() ? n.ToDouble() : 0.0; }
 
 // amount x percent / 100 rounded half away from zero; a missing rate on an
@@ -290,18 +288,7 @@ int CBlk021NB_2010::CollectBookingProposals(BookingProposals& out)
 
 STaxReturnFields CBlk021NB_2010::GetTaxReturnFields(int companyForm) const
 {
-    STaxReturnFields fields;
-    const CNum& base = Num(1210);
-    const bool negative = base.IsValue() && base.GetRaw() < 0;
-    const char* first = companyForm == 3   ? (negative ? "78" : "71")
-                        : companyForm == 2 ? (negative ? "1.4" : "1.3")
-                                           : (negative ? "1.5" : "1.4");
-    const std::pair<const char*, int> rows[] = {{first, 1210},
-                                                {companyForm == 3 ? "72" : "1.6", 2150},
-                                                {companyForm == 3 ? "74" : "1.7", 2210}};
-    for (const auto& [code, cell] : rows)
-        fields.AddUnlessInvalid(code, Num(cell));
-    return fields;
+    return STaxReturnFields::ForYieldForm(companyForm, Num(1210), Num(2150), Num(2210));
 }
 
 std::vector<CSruItem> CBlk021NB_2010::GetOwnSruItems(int /*firstCode*/, int companyForm) const

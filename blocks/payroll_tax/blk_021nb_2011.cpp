@@ -42,10 +42,22 @@ constexpr SRiskRow kRiskRows[2][4] = {
     {{6110, 5300, 5310, 5320}, {6115, 5330, 5340, 5350}, {6120, 6140, 6160, 6180}, {6130, 6150, 6170, 6190}}};
 
 
-bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 
 } // namespace
+
+STaxReturnFields STaxReturnFields::ForYieldForm(int companyForm, const CNum& base, const CNum& pensionYield,
+                                                const CNum& foreignYield)
+{
+    const bool negative = IsNegative(base);
+    const char* first = companyForm == 2   ? (negative ? "1.4" : "1.3")
+                        : companyForm == 3 ? (negative ? "78" : "71")
+                                           : (negative ? "1.5" : "1.4");
+    STaxReturnFields fields;
+    fields.AddUnlessInvalid(first, base);
+    fields.AddUnlessInvalid(companyForm == 3 ? "72" : "1.6", pensionYield);
+    fields.AddUnlessInvalid(companyForm == 3 ? "74" : "1.7", foreignYield);
+    return fields;
+}
 
 CBlk021NB_2011::CBlk021NB_2011() { SetType(kBlk021NB2011Type); }
 

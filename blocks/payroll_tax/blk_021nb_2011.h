@@ -27,6 +27,11 @@ struct STaxReturnFields
         value = amount;
         amounts.push_back(value);
     }
+    // The fields of a form with the yield taxes, coded by company form: the
+    // payroll-tax base (a negative base has a code of its own), the yield tax
+    // on pension provisions and the one on foreign capital insurance.
+    static STaxReturnFields ForYieldForm(int companyForm, const CNum& base, const CNum& pensionYield,
+                                         const CNum& foreignYield);
     // The fields as the tax transfer file carries them.
     std::vector<CSruItem> SruItems() const
     {

@@ -12,8 +12,6 @@ namespace
 constexpr std::pair<int, int> kDefaultAccounts[] = {{1250, 7533}, {1260, 2514}, {1280, 7532},
                                                     {1290, 2943}, {2280, 7550}, {2290, 2944}};
 
-bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 double ValueOf(const CNum& n) { return n.IsValue() ? n.ToDouble() : 0.0; }
 } // namespace
 
@@ -103,21 +101,12 @@ void CBlk021NH_2010::FetchYearConstants()
 
 std::span<const int> CBlk021NH_2010::HeaderSourceCells() const
 {
-    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
-    return kCells;
+    return kYieldFormHeaderSources;
 }
 
 void CBlk021NH_2010::RefreshPageHeaders()
 {
-    CopyPageHeader({.company = 2000,
-                    .closingDate = 2020,
-                    .appendixNumber = 2040,
-                    .heading = 2050,
-                    .page = 2030,
-                    .account = 2100,
-                    .closingBalance = 2080,
-                    .previousBalance = 2060,
-                    .status = 2010});
+    CopyPageHeader(kCalendarYearPage2Header);
 }
 
 void CBlk021NH_2010::Recalculate(int /*calcKey*/, int cellId)
@@ -213,18 +202,7 @@ int CBlk021NH_2010::CollectBookingProposals(BookingProposals& out)
 
 STaxReturnFields CBlk021NH_2010::GetTaxReturnFields(int companyForm) const
 {
-    STaxReturnFields fields;
-    const CNum& base = Num(1210);
-    const bool negative = base.IsValue() && base.GetRaw() < 0;
-    const char* first = companyForm == 2   ? (negative ? "1.4" : "1.3")
-                        : companyForm == 3 ? (negative ? "78" : "71")
-                                           : (negative ? "1.5" : "1.4");
-    const std::pair<const char*, int> rows[] = {{first, 1210},
-                                                {companyForm == 3 ? "72" : "1.6", 2150},
-                                                {companyForm == 3 ? "74" : "1.7", 2210}};
-    for (const auto& [code, cell] : rows)
-        fields.AddUnlessInvalid(code, Num(cell));
-    return fields;
+    return STaxReturnFields::ForYieldForm(companyForm, Num(1210), Num(2150), Num(2210));
 }
 
 std::vector<CSruItem> CBlk021NH_2010::GetOwnSruItems(int /*firstCode*/, int companyForm) const

@@ -15,8 +15,6 @@ constexpr std::pair<int, int> kDefaultAccounts[] = {{1250, 7533}, {1260, 2514}, 
 constexpr int kRisk[4][4] = {{1600, 1380, 1390, 1400}, {1610, 1410, 1420, 1430}, {1620, 1640, 1660, 1680},
                              {1630, 1650, 1670, 1690}};
 
-bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 
 CNum0 CellOf(CBlkData& block, int id)
 {
@@ -160,21 +158,12 @@ void CBlk021NH_2011::RefreshAccountCopies()
 
 std::span<const int> CBlk021NH_2011::HeaderSourceCells() const
 {
-    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
-    return kCells;
+    return kYieldFormHeaderSources;
 }
 
 void CBlk021NH_2011::RefreshPageHeaders()
 {
-    CopyPageHeader({.company = 2000,
-                    .closingDate = 2020,
-                    .appendixNumber = 2040,
-                    .heading = 2050,
-                    .page = 2030,
-                    .account = 2100,
-                    .closingBalance = 2080,
-                    .previousBalance = 2060,
-                    .status = 2010});
+    CopyPageHeader(kCalendarYearPage2Header);
 }
 
 void CBlk021NH_2011::Recalculate(int /*calcKey*/, int cellId)

@@ -17,8 +17,6 @@ constexpr std::pair<int, int> kDefaultAccounts[] = {{1250, 7533}, {1260, 2514}, 
 constexpr int kForaPage1[] = {1470, 1520, 1570, 1780, 1830, 1880, 1930};
 constexpr int kForaPage3[] = {4550, 4560, 4570, 4610, 4620, 4630, 4640};
 
-bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 } // namespace
 
 CBlk021NH_2025::CBlk021NH_2025() { SetType(kBlk021NH2025Type); }
@@ -158,21 +156,12 @@ void CBlk021NH_2025::RefreshAccountCopies()
 
 std::span<const int> CBlk021NH_2025::HeaderSourceCells() const
 {
-    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
-    return kCells;
+    return kYieldFormHeaderSources;
 }
 
 void CBlk021NH_2025::RefreshPageHeaders()
 {
-    CopyPageHeader({.company = 2000,
-                    .closingDate = 2020,
-                    .appendixNumber = 2040,
-                    .heading = 2050,
-                    .page = 2030,
-                    .account = 2100,
-                    .closingBalance = 2080,
-                    .previousBalance = 2060,
-                    .status = 2010});
+    CopyPageHeader(kCalendarYearPage2Header);
 }
 
 void CBlk021NH_2025::Recalculate(int /*calcKey*/, int cellId)

@@ -19,8 +19,6 @@ struct SRiskRow
 constexpr SRiskRow kRiskRows[] = {
     {2030, 2031, 2032, 0, true}, {2033, 2034, 2035, 1, true}, {2043, 2044, 2045, 0, false}, {2046, 2047, 2048, 1, false}};
 
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
-bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
 
 // The lower age limit of the middle band: 21 from 2002, 22 before.
 int LowerAgeLimit(int year) { return year >= 2002 ? 21 : 22; }
@@ -163,8 +161,7 @@ void CBrokenYearYieldForm::ComputeYearFractions()
 
 std::span<const int> CBrokenYearYieldForm::HeaderSourceCells() const
 {
-    static constexpr int kCells[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
-    return kCells;
+    return kYieldFormHeaderSources;
 }
 
 void CBrokenYearYieldForm::RefreshPageHeaders()

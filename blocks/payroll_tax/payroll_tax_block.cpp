@@ -288,10 +288,10 @@ CNum0 CPayrollTaxBlock::GroupLifePremium(int employeesCell, int monthsCell, cons
     return out;
 }
 
-void CPayrollTaxBlock::EmptyFormCells(std::initializer_list<int> kept)
+void CPayrollTaxBlock::EmptyFormCells(int firstCell, std::span<const int> kept)
 {
     Cells().ForEach([&](int id, CBlkCellDesc& desc) {
-        if (id < 1000 || id >= 30000 || std::find(kept.begin(), kept.end(), id) != kept.end())
+        if (id < firstCell || id >= 30000 || std::find(kept.begin(), kept.end(), id) != kept.end())
             return;
         if (auto* number = dynamic_cast<CNum*>(desc.value))
             number->SetEmpty();

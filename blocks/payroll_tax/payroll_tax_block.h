@@ -57,6 +57,19 @@ protected:
         int company, closingDate, appendixNumber, heading, page, account, closingBalance, previousBalance, status;
     };
     void CopyPageHeader(const SPageHeaderCopy& copy);
+    // The page-2 header of the calendar-year forms from 2010 on.
+    static constexpr SPageHeaderCopy kCalendarYearPage2Header{.company = 2000,
+                                                              .closingDate = 2020,
+                                                              .appendixNumber = 2040,
+                                                              .heading = 2050,
+                                                              .page = 2030,
+                                                              .account = 2100,
+                                                              .closingBalance = 2080,
+                                                              .previousBalance = 2060,
+                                                              .status = 2010};
+    // The page-1 cells those forms and the broken-year yield forms copy to
+    // their later pages.
+    static constexpr int kYieldFormHeaderSources[] = {10, 20, 30, 40, 50, 60, 70, 80, 110, 30000, 30010};
 
     enum class EKind
     {
@@ -103,9 +116,13 @@ protected:
     // insurance), cut toward zero to whole kronor; an empty count counts as
     // 0, and a missing premium on a count that is not 0 is invalid.
     CNum0 GroupLifePremium(int employeesCell, int monthsCell, const CNum& premium);
-    // Empties every cell of the form (ids 1000 to 29999) but `kept`, as the
-    // new year begins.
-    void EmptyFormCells(std::initializer_list<int> kept);
+    // Empties every cell of the form (ids `firstCell` to 29999) but `kept`,
+    // as the new year begins.
+    void EmptyFormCells(std::initializer_list<int> kept)
+    {
+        EmptyFormCells(1000, std::span<const int>(kept.begin(), kept.size()));
+    }
+    void EmptyFormCells(int firstCell, std::span<const int> kept);
     // A warning for each of the `cells` whose tax base is invalid (it stays
     // out of the tax return).
     void AddInvalidBaseChecks(CCheckList& list, const ICheckedBlock& self, std::initializer_list<int> cells);

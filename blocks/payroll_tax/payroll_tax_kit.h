@@ -69,6 +69,10 @@ std::string PeriodText(const CPDate& from, const CPDate& to);
 // 0, gives an invalid result, so that no tax is built on a guess.
 CNum0 TruncatedProduct(const CNum& amount, const CNum& percent);
 
+// A value below 0, and a value other than 0 (empty and invalid are neither).
+inline bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
+inline bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
+
 // a + b and a - b: an empty term counts as 0, an invalid one makes the
 // result invalid; the result is a whole-kronor value.
 CNum0 Plus(const CNum& a, const CNum& b);

@@ -8,7 +8,6 @@ namespace
 {
 constexpr int kBookingAccounts[] = {1002, 1003, 1000, 1001};
 
-bool IsNegative(const CNum& n) { return n.IsValue() && n.GetRaw() < 0; }
 } // namespace
 
 void CPensionYieldPage::OnLoaded()
@@ -36,16 +35,7 @@ int CPensionYieldPage::CollectBookingProposals(BookingProposals& out)
 
 STaxReturnFields CPensionYieldPage::GetTaxReturnFields(int companyForm) const
 {
-    STaxReturnFields fields;
-    const bool negative = IsNegative(Num(1021));
-    const char* first = companyForm == 2   ? (negative ? "1.4" : "1.3")
-                        : companyForm == 3 ? (negative ? "78" : "71")
-                                           : (negative ? "1.5" : "1.4");
-    const std::pair<const char*, int> rows[] = {
-        {first, 1021}, {companyForm == 3 ? "72" : "1.6", 1034}, {companyForm == 3 ? "74" : "1.7", 26030}};
-    for (const auto& [code, cell] : rows)
-        fields.AddUnlessInvalid(code, Num(cell));
-    return fields;
+    return STaxReturnFields::ForYieldForm(companyForm, Num(1021), Num(1034), Num(26030));
 }
 
 std::vector<CSruItem> CPensionYieldPage::GetOwnSruItems(int /*firstCode*/, int companyForm) const
