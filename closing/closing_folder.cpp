@@ -235,6 +235,8 @@ bool CBokfData::Save(const IGetBinDir& locator)
         return false;
     }
     std::vector<std::string> written;
+    // Each written file is hashed for the manifest while the next is written.
+    CSetFileDescriber described;
     {
         const std::string path = set.StagedPath(kRecordFileName);
         CPWriteFile file;
@@ -255,6 +257,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
             return false;
         }
         set.FileWritten(kRecordFileName);
+        described.Start(kRecordFileName, path);
         written.push_back(kRecordFileName);
     }
     for (IClosingSideFile* sideFile : m_hooks.sideFiles)
@@ -276,6 +279,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
             return false;
         }
         set.FileWritten(name);
+        described.Start(name, set.StagedPath(name));
         written.push_back(name);
     }
     // The manifest of the set comes with it, so that an open can tell a file
@@ -283,7 +287,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
     {
         CSetManifest manifest;
         const std::string path = set.StagedPath(kSetManifestName);
-        if (!MakeNextSetManifest(binFolder, set.StagingFolder(), written, manifest) ||
+        if (!MakeNextSetManifest(binFolder, set.StagingFolder(), written, manifest, &described) ||
             !WriteStagedFile(path, FormatSetManifest(manifest)))
         {
             set.AbortSave();

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"
@@ -150,8 +152,84 @@ bool DescribeSetFile(const std::string& path, CSetManifestFile& file)
     return DescribeWith(md5, path, file);
 }
 
+struct CSetFileDescriber::CJob
+{
+    std::string name;
+    std::string path;
+    CSetManifestFile file;
+    bool described = false; // set by the thread
+    bool stale = false;     // the name was given again
+    std::thread thread;
+};
+
+CSetFileDescriber::CSetFileDescriber() = default;
+
+CSetFileDescriber::~CSetFileDescriber()
+{
+    Wait();
+}
+
+void CSetFileDescriber::Start(const std::string& name, const std::string& path)
+{
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->name == name)
+            job->stale = true;
+    }
+    auto job = std::make_unique<CJob>();
+    job->name = name;
+    job->path = path;
+    job->file.name = name;
+    CJob* const work = job.get();
+    try
+    {
+        m_jobs.push_back(std::move(job));
+        work->thread = std::thread([work] {
+            try
+            {
+                // Quiet: a failure is reported when the manifest redoes it.
+                CPMd5 md5(false);
+                work->described = DescribeWith(md5, work->path, work->file);
+            }
+            catch (...)
+            {
+                work->described = false;
+            }
+        });
+    }
+    catch (const std::exception&)
+    {
+        // No thread (or no room for the job): the manifest describes the
+        // file itself.
+    }
+}
+
+void CSetFileDescriber::Wait()
+{
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->thread.joinable())
+            job->thread.join();
+    }
+}
+
+bool CSetFileDescriber::Take(const std::string& name, CSetManifestFile& file)
+{
+    Wait();
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->name == name && job->described && !job->stale)
+        {
+            file = job->file;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagingFolder,
-                         const std::vector<std::string>& written, CSetManifest& manifest)
+                         const std::vector<std::string>& written, CSetManifest& manifest,
+                         CSetFileDescriber* described)
 {
     CSetManifest previous;
     bool present = false;
@@ -173,6 +251,11 @@ bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagin
             continue;
         CSetManifestFile file;
         file.name = name;
+        if (described != nullptr && described->Take(name, file))
+        {
+            manifest.files.push_back(file);
+            continue;
+        }
         if (!DescribeWith(md5, CombinePath(stagingFolder, name), file))
             return false;
         manifest.files.push_back(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,12 +41,42 @@ bool ParseSetManifest(const std::string& text, CSetManifest& manifest);
 // The size and digest of the file at `path`; false when it cannot be read.
 bool DescribeSetFile(const std::string& path, CSetManifestFile& file);
 
+// Describes the files of a save while the save writes the next ones: each
+// file is read and hashed on a thread of its own as soon as it is complete,
+// so that the manifest waits only for the last digests. A file whose thread
+// could not start or failed, or that was given twice (it may have changed
+// while it was read), has no description here; the manifest then describes
+// it itself, as a save without this would.
+class CSetFileDescriber
+{
+public:
+    CSetFileDescriber();
+    // Waits for every thread.
+    ~CSetFileDescriber();
+    CSetFileDescriber(const CSetFileDescriber&) = delete;
+    CSetFileDescriber& operator=(const CSetFileDescriber&) = delete;
+
+    // Starts describing `name`, found at `path`; the file is not written to
+    // any more.
+    void Start(const std::string& name, const std::string& path);
+    // Waits for the threads; false when there is no description of `name`.
+    bool Take(const std::string& name, CSetManifestFile& file);
+
+private:
+    struct CJob;
+    void Wait();
+
+    std::vector<std::unique_ptr<CJob>> m_jobs;
+};
+
 // The manifest of the next save into `stagingFolder`: the closing's id and
 // the generation after those of `binFolder`'s manifest (a new id where
-// there is none), and the files `written` as they lie in `stagingFolder`.
-// False when one of them cannot be read.
+// there is none), and the files `written` as they lie in `stagingFolder`
+// (taken from `described` where it holds them). False when one of them
+// cannot be read.
 bool MakeNextSetManifest(const std::string& binFolder, const std::string& stagingFolder,
-                         const std::vector<std::string>& written, CSetManifest& manifest);
+                         const std::vector<std::string>& written, CSetManifest& manifest,
+                         CSetFileDescriber* described = nullptr);
 
 // What an open finds of the set: the names of the files that do not belong
 // to it (changed since the save, or missing), the manifest's own name when

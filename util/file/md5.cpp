@@ -28,6 +28,14 @@ CPMd5::~CPMd5()
     EVP_MD_free(m_provider);
 }
 
+void CPMd5::Fail(int line, const char* format) const
+{
+    if (m_reportFailures)
+        ReportFailure(line, format);
+    else
+        ERR_clear_error();
+}
+
 void CPMd5::ReleaseHash()
 {
     EVP_MD_CTX_free(m_hash);
@@ -54,7 +62,7 @@ bool CPMd5::AcquireContext()
     m_provider = shared != nullptr && EVP_MD_up_ref(shared) == 1 ? shared : EVP_MD_fetch(nullptr, "MD5", nullptr);
     if (m_provider == nullptr)
     {
-        ReportFailure(__LINE__, "CryptAcquireContext failed, Error=0x%.8x");
+        Fail(__LINE__, "CryptAcquireContext failed, Error=0x%.8x");
         return false;
     }
     return true;
@@ -69,7 +77,7 @@ bool CPMd5::CreateHash()
     if (m_hash == nullptr || EVP_DigestInit_ex2(m_hash, m_provider, nullptr) != 1)
     {
         ReleaseHash();
-        ReportFailure(__LINE__, "CryptCreateHash failed,  Error=0x%.8x");
+        Fail(__LINE__, "CryptCreateHash failed,  Error=0x%.8x");
         return false;
     }
     return true;
@@ -79,7 +87,7 @@ bool CPMd5::HashData(const void* data, size_t length)
 {
     if (m_hash == nullptr || (data == nullptr && length != 0) || EVP_DigestUpdate(m_hash, data, length) != 1)
     {
-        ReportFailure(__LINE__, "CryptHashData failed,  Error=0x%.8x");
+        Fail(__LINE__, "CryptHashData failed,  Error=0x%.8x");
         return false;
     }
     return true;
@@ -95,7 +103,7 @@ bool CPMd5::FinishHash()
     if (m_hash == nullptr || EVP_MD_CTX_get_size(m_hash) <= 0)
     {
         ReleaseHash();
-        ReportFailure(__LINE__, "CryptGetHashParam failed, Error=0x%.8x");
+        Fail(__LINE__, "CryptGetHashParam failed, Error=0x%.8x");
         return false;
     }
     std::vector<uint8_t> digest(static_cast<size_t>(EVP_MD_CTX_get_size(m_hash)));
@@ -104,7 +112,7 @@ bool CPMd5::FinishHash()
     ReleaseHash();
     if (!ok)
     {
-        ReportFailure(__LINE__, "CryptGetHashParam failed,  Error=0x%.8x");
+        Fail(__LINE__, "CryptGetHashParam failed,  Error=0x%.8x");
         return false;
     }
     m_digest = std::move(digest);

@@ -14,7 +14,9 @@
 // Use in this order: AcquireContext, CreateHash, HashData/HashText (any number
 // of times, in input order), FinishHash, then GetDigest/GetHexDigest.
 // A failing step is reported through ReportAssertFailure (source "md5") and
-// answers false; nothing throws.
+// answers false; nothing throws. A quiet object only answers false: it is
+// for digests on worker threads, whose caller redoes a failed one where a
+// report may be shown.
 
 typedef struct evp_md_st EVP_MD;
 typedef struct evp_md_ctx_st EVP_MD_CTX;
@@ -23,6 +25,7 @@ class CPMd5
 {
 public:
     CPMd5() = default;
+    explicit CPMd5(bool reportFailures) : m_reportFailures(reportFailures) {}
     ~CPMd5();
     CPMd5(const CPMd5&) = delete;
     CPMd5& operator=(const CPMd5&) = delete;
@@ -47,8 +50,10 @@ public:
 
 private:
     void ReleaseHash();
+    void Fail(int line, const char* format) const;
 
     std::vector<uint8_t> m_digest;
     EVP_MD* m_provider = nullptr; // owned
     EVP_MD_CTX* m_hash = nullptr; // owned
+    bool m_reportFailures = true;
 };

@@ -77,3 +77,18 @@ TEST(Md5, StepsOutOfOrderFailAndReport)
     EXPECT_EQ(capture.Reports().size(), 1u);
     EXPECT_EQ(md5.GetHexDigest(), "d41d8cd98f00b204e9800998ecf8427e"); // the finished digest stays
 }
+
+TEST(Md5, AQuietObjectFailsTheSameWithoutReporting)
+{
+    CScopedAssertReportCapture capture;
+    CPMd5 md5(false);
+    EXPECT_FALSE(md5.CreateHash()); // no context
+    EXPECT_FALSE(md5.HashText("x"));
+    EXPECT_FALSE(md5.FinishHash());
+    EXPECT_TRUE(capture.Reports().empty());
+    ASSERT_TRUE(md5.AcquireContext());
+    ASSERT_TRUE(md5.CreateHash());
+    ASSERT_TRUE(md5.HashText("abc"));
+    ASSERT_TRUE(md5.FinishHash());
+    EXPECT_EQ(md5.GetHexDigest(), "900150983cd24fb0d6963f7d28e17f72");
+}
