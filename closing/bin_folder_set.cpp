@@ -209,9 +209,9 @@ bool CBinFolderSet::BeginSave()
     return true;
 }
 
-void CBinFolderSet::FileWritten(const std::string& name) const
+void CBinFolderSet::FileWritten(const std::string& name)
 {
-    posix::StartWriteback(StagedPath(name));
+    m_earlySync.Start(StagedPath(name));
 }
 
 bool CBinFolderSet::LinkUnchanged(const std::string& from, const std::string& to,
@@ -253,7 +253,10 @@ bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
     paths.reserve(written.size());
     for (const std::string& name : written)
         paths.push_back(StagedPath(name));
-    if (!SyncFiles(paths) || !posix::SyncFolder(m_staging))
+    // A file whose early sync failed fails the commit even when its sync
+    // here succeeds: the system told of the lost write only to the first.
+    const bool syncedEarly = m_earlySync.Wait();
+    if (!SyncFiles(paths) || !syncedEarly || !posix::SyncFolder(m_staging))
     {
         m_syncFailed = true;
         AbortSave();
@@ -274,6 +277,7 @@ bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
 
 void CBinFolderSet::AbortSave()
 {
+    m_earlySync.Wait();
     RemoveStagingTree(m_staging);
 }
 

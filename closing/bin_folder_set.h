@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix_file.h"
+
 // The files of a closing's bin folder replaced as one set.
 //
 // A save writes its files into a staging folder beside the bin folder, under
@@ -52,9 +54,10 @@ public:
     // Settles what an earlier save left and makes a fresh staging folder.
     bool BeginSave();
     // Says that the save finished writing `name` into the staging folder:
-    // its bytes start for the disk while the save writes the next files, so
-    // the commit's sync waits less. Nothing depends on it being called.
-    void FileWritten(const std::string& name) const;
+    // it is synced on a thread while the save writes the next files, so the
+    // commit's sync waits less (the commit syncs it all the same). Nothing
+    // depends on it being called.
+    void FileWritten(const std::string& name);
     // Puts the staged set in place: `written` are the names the save wrote
     // into the staging folder, which need not be synced yet (all other files
     // of the bin folder come with the set unchanged). False when the old set
@@ -92,6 +95,7 @@ private:
     std::string m_parent;    // the folder holding both
     std::string m_staging;
     std::string m_commit;
+    posix::CEarlySync m_earlySync; // of the files FileWritten named
 };
 
 // Removes a folder and everything below it through the file operations of

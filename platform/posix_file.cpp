@@ -225,6 +225,61 @@ void StartWriteback(const std::string& path)
     ::close(fd);
 }
 
+CEarlySync::~CEarlySync()
+{
+    Wait();
+}
+
+void CEarlySync::Start(const std::string& path)
+{
+    try
+    {
+        auto job = std::make_unique<CJob>();
+        job->path = path;
+        CJob* const work = job.get();
+        m_jobs.push_back(std::move(job));
+        work->thread = std::thread([work] {
+            const int fd = ::open(work->path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+            {
+                work->error = errno != 0 ? errno : EIO;
+                return;
+            }
+            while (::fsync(fd) != 0)
+            {
+                if (errno != EINTR)
+                {
+                    work->error = errno != 0 ? errno : EIO;
+                    break;
+                }
+            }
+            ::close(fd);
+        });
+    }
+    catch (const std::exception&)
+    {
+        // A job without a thread has nothing to wait for.
+        StartWriteback(path);
+    }
+}
+
+bool CEarlySync::Wait()
+{
+    int error = 0;
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->thread.joinable())
+            job->thread.join();
+        if (error == 0)
+            error = job->error;
+    }
+    m_jobs.clear();
+    if (error == 0)
+        return true;
+    errno = error;
+    return false;
+}
+
 bool FsyncAll(const std::vector<int>& fds)
 {
     // The faults are decided here, in order, so that a test's count of

@@ -2,7 +2,9 @@
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Thin wrappers over the POSIX calls that saving code must check (write,
@@ -38,6 +40,35 @@ bool Fsync(int fd);
 // promises nothing (a later Fsync does), it only shortens that sync's wait.
 // Not counted as an operation: it changes nothing a crash could see.
 void StartWriteback(const std::string& path);
+// Syncs files on threads of their own while the caller writes the next
+// ones, so that the caller's own sync of them later (the one that counts)
+// finds little left to wait for. Not counted as operations: a sync changes
+// nothing a crash could see. Where no thread can be started, the file's
+// writeback is only started (StartWriteback).
+class CEarlySync
+{
+public:
+    CEarlySync() = default;
+    // Waits for the syncs.
+    ~CEarlySync();
+    CEarlySync(const CEarlySync&) = delete;
+    CEarlySync& operator=(const CEarlySync&) = delete;
+
+    void Start(const std::string& path);
+    // Waits for the syncs started so far; false and errno when one failed.
+    // The system tells of a failed write only once, to the first sync that
+    // asks, so a failure here must fail the caller's sync of the file too.
+    bool Wait();
+
+private:
+    struct CJob
+    {
+        std::string path;
+        int error = 0;
+        std::thread thread;
+    };
+    std::vector<std::unique_ptr<CJob>> m_jobs;
+};
 // Syncs every descriptor, the syncs running side by side: a journaling file
 // system then puts them on disk in one commit instead of one after another.
 // Each counts as one Fsync for the faults below, in the order given. False

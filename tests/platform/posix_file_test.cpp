@@ -137,6 +137,44 @@ TEST(PosixFileTest, FsyncAllCountsEachDescriptorInOrder)
     EXPECT_TRUE(posix::RemoveFolder(root));
 }
 
+TEST(PosixFileTest, EarlySyncsAreNotCountedAndTellOfAFailure)
+{
+    char name[] = "/tmp/posix-early-sync-test-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string root = name;
+    for (int i = 0; i < 3; ++i)
+    {
+        const int fd = posix::Open(root + "/f" + std::to_string(i), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(posix::WriteAll(fd, "data", 4));
+        ASSERT_TRUE(posix::Close(fd));
+    }
+    posix::CEarlySync early;
+    EXPECT_TRUE(early.Wait()); // nothing started
+    {
+        // Running beside a test's count of operations, they change none of it.
+        posix::CScopedOperationLog log;
+        posix::CScopedFileFault fault(posix::EFileOp::Fsync, EIO, 0, true);
+        for (int i = 0; i < 3; ++i)
+            early.Start(root + "/f" + std::to_string(i));
+        EXPECT_TRUE(early.Wait());
+        EXPECT_TRUE(log.Operations().empty());
+    }
+    // A file that cannot be synced fails the wait with its error, whatever
+    // comes after it; the next wait starts afresh.
+    early.Start(root + "/f0");
+    early.Start(root + "/missing");
+    early.Start(root + "/f1");
+    errno = 0;
+    EXPECT_FALSE(early.Wait());
+    EXPECT_EQ(errno, ENOENT);
+    early.Start(root + "/f2");
+    EXPECT_TRUE(early.Wait());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(posix::Unlink(root + "/f" + std::to_string(i)));
+    EXPECT_TRUE(posix::RemoveFolder(root));
+}
+
 TEST(PosixFileTest, ExchangeSwapsTwoFoldersAndLinksShareTheFile)
 {
     char name[] = "/tmp/posix-exchange-test-XXXXXX";
