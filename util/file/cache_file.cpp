@@ -15,6 +15,7 @@
 #include "util/file/log_file.h"
 #include "util/file/path.h"
 #include "util/value/codepage.h"
+#include "util/value/utf8.h"
 
 namespace
 {
@@ -26,6 +27,57 @@ void PutLittleEndian(unsigned char* out, uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// The text in the file's code page, byte for byte as EncodeFromUtf8 makes
+// it, written to `out` (room for text.size() bytes: no character takes more
+// bytes there than in UTF-8); the number of bytes. ASCII runs go eight bytes
+// at a time and the Latin-1 letters of two UTF-8 bytes (å, ä, ö, é) are the
+// same value in Windows-1252; everything else goes through the code page.
+size_t EncodeForFile(std::string_view text, unsigned char* out)
+{
+    static_assert(kFileCodePage == ECodePage::Windows1252, "the Latin-1 shortcut holds for Windows-1252 only");
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
+    unsigned char* const begin = out;
+    const size_t n = text.size();
+    size_t pos = 0;
+    while (pos < n)
+    {
+        while (n - pos >= 8)
+        {
+            uint64_t word = 0;
+            std::memcpy(&word, text.data() + pos, 8);
+            if ((word & kHighBits) != 0)
+                break;
+            std::memcpy(out, &word, 8);
+            out += 8;
+            pos += 8;
+        }
+        if (pos == n)
+            break;
+        const unsigned char lead = static_cast<unsigned char>(text[pos]);
+        if (lead < 0x80)
+        {
+            *out++ = lead;
+            ++pos;
+            continue;
+        }
+        if ((lead == 0xC2 || lead == 0xC3) && pos + 1 < n)
+        {
+            const unsigned char next = static_cast<unsigned char>(text[pos + 1]);
+            const unsigned value = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+            if ((next & 0xC0) == 0x80 && value >= 0xA0)
+            {
+                *out++ = static_cast<unsigned char>(value);
+                pos += 2;
+                continue;
+            }
+        }
+        char32_t cp = 0;
+        unsigned char byte = 0;
+        *out++ = utf8::DecodeNext(text, pos, cp) && EncodeChar(cp, kFileCodePage, byte) ? byte : '?';
+    }
+    return static_cast<size_t>(out - begin);
 }
 
 uint64_t GetLittleEndian(const unsigned char* in, int bytes)
@@ -307,6 +359,16 @@ uint32_t CPCacheFile::Read(void* buffer, uint32_t count)
     if (m_cacheMode == kCacheWrite)
         m_blockStart += static_cast<uint64_t>(n); // writing goes on after what was read
     return static_cast<uint32_t>(n);
+}
+
+bool CPCacheFile::PutBuffered(const void* bytes, uint32_t count)
+{
+    // What Write does with bytes that fit the buffer, without its checks.
+    if (!HasBufferRoom(count))
+        return Write(bytes, count);
+    std::memcpy(m_buffer.get() + m_cursor, bytes, count);
+    m_cursor += count;
+    return true;
 }
 
 bool CPCacheFile::Write(const void* buffer, uint32_t count)
@@ -594,6 +656,18 @@ bool CPCacheFile::ReadNumber(CNum& value)
 
 bool CPCacheFile::WriteString(const std::string& text)
 {
+    // A text that fits the buffer however it encodes is encoded straight
+    // into it, its length in front; the buffer is written out at the same
+    // points as by the two writes below.
+    if (text.size() < kBufferSize && HasBufferRoom(static_cast<uint32_t>(text.size()) + 3))
+    {
+        unsigned char* const field = m_buffer.get() + m_cursor;
+        const size_t length = EncodeForFile(text, field + 2);
+        PutLittleEndian(field, length, 2);
+        field[2 + length] = 0;
+        m_cursor += length + 3;
+        return true;
+    }
     // ASCII is the same bytes in the file's code page: written as it stands.
     const bool ascii = IsAscii(text);
     const std::string encoded = ascii ? std::string() : EncodeFromUtf8(text, kFileCodePage);
@@ -625,7 +699,7 @@ bool CPCacheFile::WriteInt(int value)
 {
     unsigned char bytes[4];
     PutLittleEndian(bytes, static_cast<uint32_t>(value), 4);
-    return Write(bytes, 4);
+    return PutBuffered(bytes, 4);
 }
 
 bool CPCacheFile::WriteBool(bool value)
@@ -637,7 +711,7 @@ bool CPCacheFile::WriteShort(short value)
 {
     unsigned char bytes[2];
     PutLittleEndian(bytes, static_cast<uint16_t>(value), 2);
-    return Write(bytes, 2);
+    return PutBuffered(bytes, 2);
 }
 
 bool CPCacheFile::WriteNumber(const CNum& value)

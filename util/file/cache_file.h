@@ -139,6 +139,14 @@ private:
     bool EnsureBuffer();
     void DropReadBuffer() { m_filled = 0; m_cursor = 0; }
     bool WriteOut();
+    // Whether `count` bytes go into the write buffer as they are, with no
+    // write-out before them.
+    bool HasBufferRoom(uint32_t count) const
+    {
+        return m_cacheMode == kCacheWrite && m_buffer && m_fd >= 0 && m_cursor + count < kBufferSize;
+    }
+    // Write for the typed fields: bytes that fit the buffer are copied in.
+    bool PutBuffered(const void* bytes, uint32_t count);
     bool WriteDirect(const void* data, uint32_t count);
     EFill Fill();
     uint64_t UnderlyingPosition();

@@ -4,9 +4,13 @@
 
 #include <sys/stat.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/posix_file.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/log_file.h"
+#include "util/value/codepage.h"
 #include "util/value/num_types.h"
 
 namespace
@@ -72,6 +76,53 @@ TEST_F(CacheFileTest, GoldenBytesOfTypedFields)
                                    "\x03\x00\x00\x00\xE5\xE4\xF6\x00",
                                    42);
         EXPECT_EQ(bytes, expected) << "mode " << mode;
+    }
+}
+
+TEST_F(CacheFileTest, TextsAreStoredAsTheCodePageEncodesThemInEveryMode)
+{
+    // Letters of one, two and three UTF-8 bytes, characters Windows-1252 has
+    // no byte for, damaged UTF-8, and every two-byte sequence.
+    std::vector<std::string> texts = {
+        "Bokslut åäö ÅÄÖ é ü ß",
+        "€ – “citat” … ‰ Œ ž Ÿ",
+        "\xC2\xA0\xC2\xBF\xC3\x80\xC3\xBF",
+        "\xC2\x80 \xC2\x81 \xC2\x9F",
+        "Ω 中 😀",
+        "\xC3 \xC3\xC3 \xC2\x41 \x80 \xFF \xE2\x82 \xF0\x9F\x98",
+        "trailing lead \xC3",
+        "abcdefgh12345678ä",
+    };
+    for (unsigned lead = 0xC0; lead <= 0xDF; ++lead)
+    {
+        std::string all;
+        for (unsigned next = 0x70; next <= 0xC5; ++next)
+            all += {static_cast<char>(lead), static_cast<char>(next)};
+        texts.push_back(all);
+    }
+    std::string expected;
+    for (const std::string& text : texts)
+    {
+        const std::string encoded = EncodeFromUtf8(text, ECodePage::Windows1252);
+        expected += {static_cast<char>(encoded.size() & 0xFF), static_cast<char>(encoded.size() >> 8)};
+        expected += encoded;
+        expected += '\0';
+    }
+    // Enough texts that some fill the write buffer and cross its end.
+    const int rounds = 40;
+    std::string all;
+    for (int i = 0; i < rounds; ++i)
+        all += expected;
+    for (int mode : {CPCacheFile::kCacheOff, CPCacheFile::kCacheWrite})
+    {
+        const std::string bytes = Written(mode, [&](CPCacheFile& file) {
+            for (int i = 0; i < rounds; ++i)
+            {
+                for (const std::string& text : texts)
+                    EXPECT_TRUE(file.WriteString(text));
+            }
+        });
+        EXPECT_EQ(bytes, all) << "mode " << mode;
     }
 }
 
