@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,7 @@ void PutLittleEndian(unsigned char* out, uint64_t value, int bytes)
 size_t EncodeForFile(std::string_view text, unsigned char* out)
 {
     static_assert(kFileCodePage == ECodePage::Windows1252, "the Latin-1 shortcut holds for Windows-1252 only");
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
     constexpr uint64_t kHighBits = 0x8080808080808080u;
     unsigned char* const begin = out;
     const size_t n = text.size();
@@ -47,9 +49,18 @@ size_t EncodeForFile(std::string_view text, unsigned char* out)
         {
             uint64_t word = 0;
             std::memcpy(&word, text.data() + pos, 8);
-            if ((word & kHighBits) != 0)
-                break;
+            // All eight go out; only those before the first non-ASCII byte
+            // count (the room for the text holds them: out never runs ahead
+            // of pos).
             std::memcpy(out, &word, 8);
+            const uint64_t high = word & kHighBits;
+            if (high != 0)
+            {
+                const size_t ascii = static_cast<size_t>(__builtin_ctzll(high)) / 8;
+                out += ascii;
+                pos += ascii;
+                break;
+            }
             out += 8;
             pos += 8;
         }
