@@ -75,6 +75,7 @@ void CProgramFileOpenSteps::SetCrashCopy(ICrashCopyFolders& folders, ICrashCopyQ
 
 void CProgramFileOpenSteps::ResetClosing()
 {
+    m_navigationCurrent = false;
     if (m_holdLock)
         m_closing.ClearKeepingLock();
     else
@@ -123,6 +124,7 @@ int CProgramFileOpenSteps::ReadClosing(const SFileOpenRequest& request, bool& re
     open.backup = nullptr; // made by the open's own step, under the lock taken there
     open.keepLock = true;
     open.prompt = m_prompt;
+    m_navigationCurrent = false;
     const int result = OpenClosingFolder(m_closing, open);
     if (result == fileopen::kReadOk)
         fileopen::RepairRoundingRows(m_closing.m_roundingRows, BrRr().balanceSheet);
@@ -149,8 +151,10 @@ void CProgramFileOpenSteps::SaveLastOpenedCopy(const std::string& folder)
 
 void CProgramFileOpenSteps::RefreshNavigation()
 {
-    if (m_frame)
-        m_frame->RefreshNavigation();
+    if (!m_frame)
+        return;
+    m_frame->RefreshNavigation();
+    m_navigationCurrent = true;
 }
 
 bool CProgramFileOpenSteps::OfferCrashCopy(const std::string& folder)

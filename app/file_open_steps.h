@@ -75,6 +75,9 @@ public:
 
     // Whether an open is under way (the autosave waits meanwhile).
     static bool IsBusy();
+    // Whether the frame's navigation was refreshed after the closing was
+    // last read or reset: a refresh after the open would show nothing new.
+    bool NavigationIsCurrent() const { return m_navigationCurrent; }
 
     // The folders and the question of the crash copy (tests put theirs).
     void SetCrashCopy(ICrashCopyFolders& folders, ICrashCopyQuestion& question);
@@ -86,6 +89,7 @@ private:
     std::string m_folder;      // the folder being opened, with its separator
     int m_version = -1;        // the record file's version before the read
     bool m_holdLock = false;   // a crash copy is being put in place and read
+    bool m_navigationCurrent = false;
     CMainFrame* m_frame;
     IConversionBackup* m_backup;
     IClosingOpenPrompt* m_prompt;

@@ -190,7 +190,11 @@ bool CMainFrame::DoFileOpen(const std::string& closingFolder, const std::string&
     request.offerCrashCopy = true;
     request.standAlone = closing.Environment().standAlone;
     const bool opened = ::DoFileOpen(request, steps);
-    RefreshNavigation();
+    // The open refreshes the navigation once it has read the closing (or
+    // given up on it); the ways out before that are refreshed here. The
+    // appendix lines are the costly part of a refresh.
+    if (!steps.NavigationIsCurrent())
+        RefreshNavigation();
     ShowClosingCaption(startup::GetOpenClosingCaption(closing));
     return opened;
 }

@@ -181,6 +181,7 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         GetClosing().Environment().standAlone = m_start.flags.standAlone;
         std::string folder = m_start.closingPath;
         AddTrailingSlash(folder);
+        // The open shows the closing in the navigation and the caption.
         m_openResult = window->DoFileOpen(folder, GetParentFolder(folder), settings) ? 0 : -1;
     }
     else
@@ -190,9 +191,9 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         m_startCommand = kCmdWelcome;
         if (m_installWindowServices)
             window->CallAfter([window] { window->RunCommand(kCmdWelcome); });
+        window->RefreshNavigation();
+        window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
     }
-    window->RefreshNavigation();
-    window->ShowClosingCaption(startup::GetOpenClosingCaption(GetClosing()));
     window->StartAutoSave();
     return window;
 }

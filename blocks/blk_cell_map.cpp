@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "blocks/blk_field.h"
 
@@ -19,48 +20,59 @@ CBlkCellMap::~CBlkCellMap()
     RemoveAll();
 }
 
+CBlkCellDesc* CBlkCellMap::NewDesc()
+{
+    if (m_freeDescs.empty())
+        return &m_descs.emplace_back();
+    CBlkCellDesc* desc = m_freeDescs.back();
+    m_freeDescs.pop_back();
+    return desc;
+}
+
 CBlkCellDesc& CBlkCellMap::AddCell(int cell, int calcKey, int type, int max, CBlkField* value)
 {
-    auto desc = std::make_unique<CBlkCellDesc>();
-    desc->type = type;
-    desc->calcKey = calcKey;
-    desc->max = max;
-    desc->value = value;
+    const CBlkCellDesc fresh{type, calcKey, max, value, kCellStatusNormal};
     auto& bucket = m_buckets[BucketOf(cell)];
     for (auto& entry : bucket)
     {
-        if (entry.first == cell)
+        if (entry.cell == cell)
         {
             // The earlier value stays bound to the block and the id, but the
             // map no longer reaches it.
-            entry.second = std::move(desc);
-            return *entry.second;
+            *entry.desc = fresh;
+            return *entry.desc;
         }
     }
-    bucket.insert(bucket.begin(), Entry(cell, std::move(desc)));
+    CBlkCellDesc* desc = NewDesc();
+    *desc = fresh;
+    bucket.push_back({cell, desc});
     ++m_count;
-    return *bucket.front().second;
+    return *desc;
 }
 
 CBlkCellDesc* CBlkCellMap::Lookup(int cell) const
 {
     for (const auto& entry : m_buckets[BucketOf(cell)])
-        if (entry.first == cell)
-            return entry.second.get();
+        if (entry.cell == cell)
+            return entry.desc;
     return nullptr;
 }
 
 bool CBlkCellMap::Remove(int cell)
 {
     auto& bucket = m_buckets[BucketOf(cell)];
-    auto it = std::find_if(bucket.begin(), bucket.end(), [cell](const Entry& e) { return e.first == cell; });
-    if (it == bucket.end())
+    // A block's values go newest first: the newest key is nearest the end.
+    auto it = std::find_if(bucket.rbegin(), bucket.rend(), [cell](const Entry& e) { return e.cell == cell; });
+    if (it == bucket.rend())
         return false;
-    std::unique_ptr<CBlkCellDesc> desc = std::move(it->second);
-    bucket.erase(it);
+    CBlkCellDesc* desc = it->desc;
+    bucket.erase(std::next(it).base());
     --m_count;
-    if (desc->value && desc->value->GetCellId() == cell)
-        desc->value->DetachFromCell();
+    CBlkField* value = desc->value;
+    *desc = CBlkCellDesc{};
+    m_freeDescs.push_back(desc);
+    if (value && value->GetCellId() == cell)
+        value->DetachFromCell();
     return true;
 }
 
@@ -70,11 +82,13 @@ void CBlkCellMap::RemoveAll()
     {
         std::vector<Entry> entries = std::move(bucket);
         bucket.clear();
-        for (auto& entry : entries)
-            if (entry.second->value && entry.second->value->GetCellId() == entry.first)
-                entry.second->value->DetachFromCell();
+        for (const Entry& entry : entries)
+            if (entry.desc->value && entry.desc->value->GetCellId() == entry.cell)
+                entry.desc->value->DetachFromCell();
     }
     m_count = 0;
+    m_freeDescs.clear();
+    m_descs.clear();
 }
 
 bool CBlkIntSet::Contains(int key) const
@@ -87,8 +101,7 @@ bool CBlkIntSet::Add(int key)
 {
     if (Contains(key))
         return false;
-    auto& b = m_buckets[CBlkCellMap::BucketOf(key)];
-    b.insert(b.begin(), key);
+    m_buckets[CBlkCellMap::BucketOf(key)].push_back(key);
     return true;
 }
 
@@ -120,6 +133,6 @@ std::vector<int> CBlkIntSet::Keys() const
 {
     std::vector<int> keys;
     for (const auto& b : m_buckets)
-        keys.insert(keys.end(), b.begin(), b.end());
+        keys.insert(keys.end(), b.rbegin(), b.rend());
     return keys;
 }

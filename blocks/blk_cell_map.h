@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-#include <utility>
+#include <deque>
 #include <vector>
 
 class CBlkField;
@@ -26,6 +25,11 @@ inline constexpr int kCellStatusHidden = 3;
 // map: buckets 0 to 16, in a bucket the most recently inserted key first.
 // That is the order in which a block's cells are written to its record, so
 // it is kept exactly. The same map kind also serves as an ordered int set.
+//
+// A block registers several hundred cells when it is made, so a bucket holds
+// its keys oldest first (a new key is appended) and is visited backwards;
+// the descriptors live in chunks of their own rather than one allocation
+// each, and keep their addresses while the map grows.
 class CBlkCellMap
 {
 public:
@@ -53,13 +57,21 @@ public:
     void ForEach(F f) const
     {
         for (const auto& bucket : m_buckets)
-            for (const auto& entry : bucket)
-                f(entry.first, *entry.second);
+            for (auto it = bucket.rbegin(); it != bucket.rend(); ++it)
+                f(it->cell, *it->desc);
     }
 
 private:
-    using Entry = std::pair<int, std::unique_ptr<CBlkCellDesc>>;
-    std::vector<Entry> m_buckets[kBuckets];
+    struct Entry
+    {
+        int cell;
+        CBlkCellDesc* desc; // in m_descs
+    };
+    CBlkCellDesc* NewDesc();
+
+    std::vector<Entry> m_buckets[kBuckets]; // each oldest first
+    std::deque<CBlkCellDesc> m_descs;
+    std::vector<CBlkCellDesc*> m_freeDescs; // of removed cells, for reuse
     int m_count = 0;
 };
 
@@ -76,5 +88,5 @@ public:
     std::vector<int> Keys() const;
 
 private:
-    std::vector<int> m_buckets[CBlkCellMap::kBuckets];
+    std::vector<int> m_buckets[CBlkCellMap::kBuckets]; // each oldest first
 };

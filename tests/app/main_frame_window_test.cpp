@@ -693,6 +693,41 @@ TEST_F(MainFrameWindowTest, AnotherOpenSavesTheOpenClosingAndIsRememberedForTheN
     windowtest::ProcessEvents();
 }
 
+// The start's open shows the closing in the tree once it is read; an open
+// that fails after the open closing was emptied shows the tree of no closing.
+TEST_F(MainFrameWindowTest, TheTreeFollowsAnOpenAndAnOpenThatFails)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    const auto treeHolds = [&](const std::string& text) {
+        std::function<bool(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+                if (tree->GetItemText(child).utf8_string() == text || find(child))
+                    return true;
+            return false;
+        };
+        return find(tree->GetRootItem());
+    };
+    const std::string closingPage = PageTextOf(*frame, 12001);
+    ASSERT_FALSE(closingPage.empty());
+    EXPECT_TRUE(treeHolds(closingPage));
+
+    const std::string missing = (m_company.Root() / "gone" / "Bokslut 2025").string() + "/";
+    EXPECT_FALSE(frame->DoFileOpen(missing, std::string(), *m_settings));
+    EXPECT_FALSE(GetClosing().IsOpen());
+    EXPECT_EQ(navigation::FindNode(frame->GetNavigationNodes(), 12001), nullptr);
+    EXPECT_FALSE(treeHolds(closingPage));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // A closing whose save fails stays open with its changes when another
 // closing or none is asked for; once the disk takes the files again the
 // same request saves them and goes on.

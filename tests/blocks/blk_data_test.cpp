@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 #include "blocks/blk_data.h"
 #include "tests/blocks/blocks_test_support.h"
@@ -37,6 +39,80 @@ TEST(BlkCellMapTest, IteratesBucketsInOrderNewestFirst)
     EXPECT_EQ(order, (std::vector<int>{30, 10, 18, 1, 40, 20}));
     EXPECT_EQ(map.Lookup(18)->type, kCellInt);
     EXPECT_EQ(map.GetCount(), 6);
+}
+
+// A block-sized map (hundreds of ids, removals and ids registered again)
+// keeps the order of a plain model of the bucket map: a removed id that
+// comes back is the newest of its bucket, a replaced one keeps its place.
+// Descriptors keep their addresses while the map grows and when others go.
+TEST(BlkCellMapTest, KeepsTheBucketOrderAndDescriptorsThroughGrowthAndRemovals)
+{
+    std::vector<int> model[CBlkCellMap::kBuckets]; // newest first
+    auto modelAdd = [&](int id) {
+        auto& bucket = model[CBlkCellMap::BucketOf(id)];
+        if (std::find(bucket.begin(), bucket.end(), id) == bucket.end())
+            bucket.insert(bucket.begin(), id);
+    };
+    auto modelRemove = [&](int id) { std::erase(model[CBlkCellMap::BucketOf(id)], id); };
+    auto modelOrder = [&] {
+        std::vector<int> order;
+        for (const auto& bucket : model)
+            order.insert(order.end(), bucket.begin(), bucket.end());
+        return order;
+    };
+
+    CBlkCellMap map;
+    CBlkIntSet set;
+    for (int id = 1000; id < 1700; ++id)
+    {
+        map.AddCell(id, id % 7, kCellText, 80, nullptr);
+        set.Add(id);
+        modelAdd(id);
+    }
+    CBlkCellDesc* kept = map.Lookup(1005);
+    ASSERT_NE(kept, nullptr);
+    for (int id = 1000; id < 1700; id += 3)
+    {
+        EXPECT_TRUE(map.Remove(id));
+        EXPECT_TRUE(set.Remove(id));
+        modelRemove(id);
+    }
+    EXPECT_FALSE(map.Remove(1000)) << "removed already";
+    for (int id : {1300, 1009, 1699, 1001, 5000, -4})
+    {
+        map.AddCell(id, 1, kCellInt, 9, nullptr);
+        EXPECT_EQ(set.Add(id), id != 1001) << id;
+        modelAdd(id);
+    }
+    map.AddCell(1004, 2, kCellInt, 5, nullptr); // present: replaced in place
+    EXPECT_FALSE(set.Add(1004));
+    for (int id = 2000; id < 2300; ++id)
+    {
+        map.AddCell(id, 0, kCellText, 0, nullptr);
+        set.Add(id);
+        modelAdd(id);
+    }
+
+    std::vector<int> order;
+    map.ForEach([&](int id, const CBlkCellDesc&) { order.push_back(id); });
+    EXPECT_EQ(order, modelOrder());
+    EXPECT_EQ(set.Keys(), modelOrder());
+    EXPECT_EQ(map.GetCount(), static_cast<int>(order.size()));
+    EXPECT_EQ(set.GetCount(), static_cast<int>(order.size()));
+    EXPECT_EQ(map.Lookup(1005), kept);
+    EXPECT_EQ(kept->calcKey, 1005 % 7);
+    EXPECT_EQ(map.Lookup(1004)->type, kCellInt);
+    EXPECT_EQ(map.Lookup(1004)->max, 5);
+    EXPECT_EQ(map.Lookup(1300)->type, kCellInt) << "registered again after its removal";
+    EXPECT_EQ(map.Lookup(1300)->status, kCellStatusNormal);
+    EXPECT_EQ(map.Lookup(1006), nullptr);
+    EXPECT_FALSE(set.Contains(1006));
+
+    map.RemoveAll();
+    EXPECT_TRUE(map.IsEmpty());
+    EXPECT_EQ(map.Lookup(1005), nullptr);
+    map.AddCell(1005, 4, kCellText, 1, nullptr);
+    EXPECT_EQ(map.Lookup(1005)->calcKey, 4);
 }
 
 TEST(BlkFieldTest, ValuesCannotBeCopiedAndUnbindThemselves)

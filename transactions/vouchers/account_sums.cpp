@@ -4,11 +4,6 @@
 
 namespace
 {
-std::int64_t RawOf(const CNum& n)
-{
-    return n.IsValue() ? n.GetRaw() : 0;
-}
-
 bool IsZero(const std::pair<std::int64_t, std::int64_t>& sums)
 {
     return sums.first == 0 && sums.second == 0;
@@ -28,8 +23,8 @@ CAccountSums SumsByAccount(const CTransHanterare& store)
             if (row.account == 0 || row.IsRemoved())
                 continue;
             auto& entry = sums[row.account];
-            entry.first += RawOf(row.debit);
-            entry.second += RawOf(row.credit);
+            entry.first += CTransHanterare::RawOf(row.debit);
+            entry.second += CTransHanterare::RawOf(row.credit);
         }
     }
     return sums;

@@ -75,11 +75,6 @@ void ReadDateField(CPCacheFile& file, CPDateEx& date)
         date.SetInvalid();
 }
 
-std::int64_t RawOf(const CNum& n)
-{
-    return n.IsValue() ? n.GetRaw() : 0;
-}
-
 void SetSum(CNum2E& target, std::int64_t raw)
 {
     if (raw == 0)
@@ -544,6 +539,11 @@ void CTransHanterare::SortIndex(bool byDate)
     m_sortedIndex.resize(n);
     for (size_t i = 0; i < n; ++i)
         m_sortedIndex[i] = keys[i].position;
+}
+
+std::int64_t CTransHanterare::RawOf(const CNum& n)
+{
+    return n.IsValue() ? n.GetRaw() : 0;
 }
 
 void CTransHanterare::BuildSumCache() const

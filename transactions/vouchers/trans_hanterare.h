@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -86,6 +87,8 @@ public:
     // Debit and credit on an account over every voucher, removed rows left
     // out; a sum of exactly 0 is empty.
     void SumKontoTrans(int account, CNum2E& debit, CNum2E& credit) const;
+    // What an amount adds to such a sum: its raw value, 0 when it holds none.
+    static std::int64_t RawOf(const CNum& n);
     // Drops the remembered sums of a store of imported vouchers, so that the
     // next question walks the rows again.
     void ForgetSums() { InvalidateCache(); }
