@@ -210,9 +210,12 @@ private:
         bool added[2], invalid[2];
         bool hasValues;
     };
-    const SHeadingSum* HeadingSumAt(int index) const;
-    mutable std::vector<SHeadingSum> m_headingSums;
-    mutable unsigned m_headingSumsVersion = 0;
+    // The sums of the rows as prepared, or (`plain`) as they would be
+    // prepared without an asset side: the rows that kept their balance's
+    // sign reversed, as outside a computation with no asset side set.
+    const SHeadingSum* HeadingSumAt(int index, bool plain) const;
+    mutable std::vector<SHeadingSum> m_headingSums[2];
+    mutable unsigned m_headingSumsVersion[2] = {0, 0};
     unsigned m_amountsVersion = 1;
     int m_roundingCountCur = 0, m_roundingCountPrev = 0;
     std::vector<CBrRrMallNodeInfo*> m_abridgedRows;
