@@ -61,18 +61,37 @@ public:
     int MayChange() const override { return 1; }
     bool CanTranslate() const override { return true; }
 
-    std::string m_intervals;
-    int m_signCondition = 0; // 0 any balance, 1 debit only, 2 credit only
-    std::string m_noteRef;
-    std::string m_english;
+    // The fields every amount pass reads come first, near the node's kind
+    // and level: a pass over a few thousand rows then touches two cache
+    // lines of each instead of five.
     CNum2 m_current;
     CNum2 m_previous;
-    int m_noContent = 0;
+    int m_signCondition = 0; // 0 any balance, 1 debit only, 2 credit only
     int m_hasValues = 0;
+    int m_noContent = 0;
     int m_roundCur = 0;
     int m_roundPrev = 0;
     int m_roundCurOther = 0;
     int m_roundPrevOther = 0;
+    // Account rows while the list computes amounts: where the list keeps
+    // the row's account and balances read for this computation.
+    int m_fetchSlot = -1;
+    // Where the row stood in its list when the list last read the balances
+    // for a computation; a hint, checked before use.
+    int m_listIndex = -1;
+    // Set for the rows of the asset side while the list computes amounts.
+    bool m_underAssetSide = false;
+    // Set for account rows while the list computes amounts: whether the
+    // account's balance meets the row's sign condition this and last year.
+    bool m_signCur = false;
+    bool m_signPrev = false;
+    // Set for account rows while the list computes amounts: the account's
+    // base account is a year-result account.
+    bool m_yearResult = false;
+
+    std::string m_intervals;
+    std::string m_noteRef;
+    std::string m_english;
     int m_assetSide = 0;
     int m_fontSize = -1;
     int m_rowHeight = -1;
@@ -84,21 +103,6 @@ public:
     int m_headingRow = 0;
     std::string m_elementName;
     std::unique_ptr<CBrRrTreeNodePtrList> m_subList;
-    // Set for the rows of the asset side while the list computes amounts.
-    bool m_underAssetSide = false;
-    // Set for account rows while the list computes amounts: whether the
-    // account's balance meets the row's sign condition this and last year.
-    bool m_signCur = false;
-    bool m_signPrev = false;
-    // Set for account rows while the list computes amounts: the account's
-    // base account is a year-result account.
-    bool m_yearResult = false;
-    // Account rows while the list computes amounts: where the list keeps
-    // the row's account and balances read for this computation.
-    int m_fetchSlot = -1;
-    // Where the row stood in its list when the list last read the balances
-    // for a computation; a hint, checked before use.
-    int m_listIndex = -1;
 };
 
 // CR becomes backslash-n, LF is dropped, a backslash that would be read as

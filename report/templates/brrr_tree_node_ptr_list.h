@@ -198,6 +198,25 @@ private:
         const CBrRrMallNodeInfo* assetTotal = nullptr;
     };
     SPreparedFor m_preparedFor;
+    // The sums CalculateHeadingAmounts adds from the prepared account rows
+    // directly under each row, by index, worked out for all rows in one pass
+    // over the list (its first use after the rows were prepared) instead of
+    // one walk over each heading's sub-tree. They hold while the rows'
+    // amounts stay as prepared: m_amountsVersion changes with every fetch,
+    // preparation and change of an account row's amounts.
+    struct SHeadingSum
+    {
+        std::int64_t sums[2];
+        bool added[2], invalid[2];
+        bool hasValues;
+    };
+    // The sums of the rows as prepared, or (`plain`) as they would be
+    // prepared without an asset side: the rows that kept their balance's
+    // sign reversed, as outside a computation with no asset side set.
+    const SHeadingSum* HeadingSumAt(int index, bool plain) const;
+    mutable std::vector<SHeadingSum> m_headingSums[2];
+    mutable unsigned m_headingSumsVersion[2] = {0, 0};
+    unsigned m_amountsVersion = 1;
     int m_roundingCountCur = 0, m_roundingCountPrev = 0;
     std::vector<CBrRrMallNodeInfo*> m_abridgedRows;
 };

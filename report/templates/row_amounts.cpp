@@ -195,7 +195,29 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
     const int start = IndexOfRow(heading);
     if (start < 0 || !HasOwnAccountRows(heading, start))
         return heading.IsHeadingLike();
-    if (m_prepared)
+    // Outside a computation with no asset side set, the rows as the last
+    // pass prepared them give the amounts as they would be read anew.
+    const bool plain = !m_prepared && !m_computing && !m_assetSideRow;
+    const SHeadingSum* kept = m_prepared || plain ? HeadingSumAt(start, plain) : nullptr;
+    if (kept)
+    {
+        hasValues = kept->hasValues ? 1 : 0;
+        CNum2* const totals[2] = {&current, &previous};
+        for (int year = 0; year < 2; ++year)
+        {
+            if (!kept->added[year])
+                continue;
+            if (kept->invalid[year])
+                totals[year]->SetInvalid();
+            else
+            {
+                CNum2 sum;
+                sum.SetRaw(kept->sums[year], false, 6);
+                *totals[year] += sum;
+            }
+        }
+    }
+    else if (m_prepared)
     {
         // The prepared amounts added in whole numbers, as += and -= add them:
         // a sum that leaves the range stays invalid.
@@ -246,7 +268,7 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
             }
         }
     }
-    for (int i = start + 1; !m_prepared && i < GetCount(); ++i)
+    for (int i = start + 1; !m_prepared && !kept && i < GetCount(); ++i)
     {
         const CBrRrMallNodeInfo& row = *Row(i);
         if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
@@ -663,7 +685,10 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
                 // A sum row under an account row changes that row's amounts:
                 // the next pass prepares the account rows anew.
                 if (parent->m_kind == kNodeDocument)
+                {
                     m_preparedFor.valid = m_runsReady = false;
+                    ++m_amountsVersion;
+                }
                 if (!parent->m_current.IsInvalid() && IsZeroOrEmpty(parent->m_current))
                     parent->m_current = row.m_current;
                 if (!parent->m_previous.IsInvalid() && IsZeroOrEmpty(parent->m_previous))
@@ -735,6 +760,7 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
         return;
     }
     m_preparedFor = SPreparedFor{};
+    ++m_amountsVersion;
     for (int i = 0; i < GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *Row(i);
@@ -832,6 +858,74 @@ void CBrRrTreeNodePtrList::FetchAccountBalances()
             fetched.current = fetched.previous = CNum(0);
     }
     m_balancesFetched = true;
+    ++m_amountsVersion;
+}
+
+const CBrRrTreeNodePtrList::SHeadingSum* CBrRrTreeNodePtrList::HeadingSumAt(int index, bool plain) const
+{
+    const size_t count = static_cast<size_t>(GetCount());
+    if (!m_balancesFetched || m_parents.size() != count || index < 0 || static_cast<size_t>(index) >= count ||
+        Row(index)->m_kind == kNodeEnd)
+        return nullptr;
+    if (plain)
+    {
+        // The rows' amounts must be those of the balances in the unit asked
+        // for now; a prepared asset side is found by the marks.
+        const CBrRrState& s = BrRr();
+        if (!m_preparedFor.valid || m_preparedFor.inUnit != (s.scaling && !IsTemplateUnitWhole()) ||
+            m_preparedFor.unitDivisor != s.unitDivisor)
+            return nullptr;
+    }
+    else if (!m_prepared)
+        return nullptr;
+    std::vector<SHeadingSum>& headingSums = m_headingSums[plain ? 1 : 0];
+    if (m_headingSumsVersion[plain ? 1 : 0] != m_amountsVersion || headingSums.size() != count)
+    {
+        const CBrRrMallNodeInfo* assetSide = plain ? m_preparedFor.assetSide : nullptr;
+        const CBrRrMallNodeInfo* assetTotal = plain ? m_preparedFor.assetTotal : nullptr;
+        // A heading's walk adds the account rows one level below it up to
+        // the first row at its level or above or an end row: those whose
+        // parent (the nearest row before of a lower level) is the heading,
+        // one level up, with no end row in between; in list order, as the
+        // walk adds them.
+        headingSums.assign(count, SHeadingSum{{0, 0}, {false, false}, {false, false}, false});
+        int lastEnd = -1;
+        for (size_t i = 0; i < count; ++i)
+        {
+            const CBrRrMallNodeInfo& row = *Row(static_cast<int>(i));
+            if (row.m_kind == kNodeEnd)
+                lastEnd = static_cast<int>(i);
+            if (row.m_kind != kNodeDocument)
+                continue;
+            const int parent = m_parents[i];
+            if (parent < 0 || parent <= lastEnd || Row(parent)->m_level != row.m_level - 1)
+                continue;
+            SHeadingSum& sum = headingSums[static_cast<size_t>(parent)];
+            // A row that kept its sign (a stored amount is never the
+            // smallest 64-bit number, so it negates exactly).
+            const bool reversed = assetSide && (&row == assetTotal || row.m_underAssetSide);
+            const bool subtract = row.m_yearResult != reversed;
+            const auto add = [&](int year, const CNum2& amount) {
+                sum.added[year] = true;
+                sum.hasValues = true;
+                if (sum.invalid[year])
+                    return;
+                std::int64_t result = 0;
+                const bool over = subtract ? __builtin_sub_overflow(sum.sums[year], amount.GetRaw(), &result)
+                                           : __builtin_add_overflow(sum.sums[year], amount.GetRaw(), &result);
+                if (over || result == CNum::kMarker)
+                    sum.invalid[year] = true;
+                else
+                    sum.sums[year] = result;
+            };
+            if (IsNonZeroValue(row.m_current) && row.m_signCur)
+                add(0, row.m_current);
+            if (IsNonZeroValue(row.m_previous) && row.m_signPrev)
+                add(1, row.m_previous);
+        }
+        m_headingSumsVersion[plain ? 1 : 0] = m_amountsVersion;
+    }
+    return &headingSums[static_cast<size_t>(index)];
 }
 
 CBrRrMallNodeInfo* CBrRrTreeNodePtrList::ParentAt(int index) const

@@ -1,148 +1,38 @@
 #include "report/templates/template_file.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <string_view>
+#include <memory>
 #include <vector>
 
-#include "report/templates/account_intervals.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_records.h"
 #include "util/file/cache_file.h"
-#include "util/file/sie_file.h"
 #include "util/value/codepage.h"
 
 namespace
 {
-// A keyword list as CSieFile::GetItemIndex takes it, looked up for the
-// common line "#WORD ..." without building texts; any other line goes to
-// GetItemIndex, so the answers are the same.
-class CKeywordTable
-{
-public:
-    explicit CKeywordTable(const char* list) : m_list(list)
-    {
-        std::string_view rest(m_list);
-        for (size_t tab = rest.find('\t'); tab != std::string_view::npos; tab = rest.find('\t'))
-        {
-            m_words.push_back(rest.substr(0, tab));
-            rest.remove_prefix(tab + 1);
-        }
-        m_words.push_back(rest);
-    }
-
-    int IndexOf(const std::string& line) const
-    {
-        if (line.empty())
-            return -1;
-        if (line[0] != '#')
-            return line[0] == '{' || line == "}" ? CSieFile::GetItemIndex(line, m_list) : -1;
-        char word[32];
-        size_t length = 0;
-        bool ascii = true;
-        for (size_t i = 1; i < line.size() && line[i] != ' '; ++i)
-        {
-            const auto c = static_cast<unsigned char>(line[i]);
-            const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                               c == '_' || c >= 0x80;
-            if (!plain || length == sizeof word)
-                return CSieFile::GetItemIndex(line, m_list); // quotes, braces, tabs or a long word
-            ascii = ascii && c < 0x80;
-            word[length++] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        }
-        if (length == 0)
-            return -1;
-        const std::string_view upper(word, length);
-        for (size_t i = 0; i < m_words.size(); ++i)
-            if (m_words[i] == upper)
-                return static_cast<int>(i);
-        // Letters beyond ASCII in another case need the full case mapping.
-        return ascii ? -1 : CSieFile::GetItemIndex(line, m_list);
-    }
-
-private:
-    std::string m_list;
-    std::vector<std::string_view> m_words;
-};
-
-// File-level keywords in index order.
-const char kFileKeywords[] = "RUBRIK\tSUMMA\tLINJE\tTOMRAD\tFILSLUT\tSIDBRYT\tBR\tBRSLUT\tRR\tRRSLUT\tBFL\tARL\tPART\t"
-                             "VERSION\tK2\tK2HB\tK2ARSTAMRELL\tK3\tK3_21\tVERSION_TAXONOMI";
-enum
-{
-    kwRubrik, kwSumma, kwLinje, kwTomrad, kwFilslut, kwSidbryt, kwBr, kwBrSlut, kwRr, kwRrSlut, kwBfl, kwArl,
-    kwPart, kwVersion, kwK2, kwK2hb, kwK2Arstamrell, kwK3, kwK3_21, kwVersionTaxonomi
-};
-
-// Row attributes in index order.
-const char kAttributes[] = "RADID\tNIVÅ\tINGÅR\tNOTREF\tINTERVALL\tSLUT\tAVRUNDNINGDIFF\tFONTSTORLEK\tFONTFET\t"
-                           "FONTKURSIV\tTILLGÅNGSIDA\tID\tDELRUBRIK\tFETSUMMA\tRADHÖJD\tGÖMSALDO0\tRUBRIKRAD\t"
-                           "IDXBRL\tINSTANT\tCREDIT\tELEMENTNAME";
-enum
-{
-    atRadId, atNiva, atIngar, atNotref, atIntervall, atSlut, atAvrundning, atFontStorlek, atFontFet, atFontKursiv,
-    atTillgangsida, atId, atDelrubrik, atFetsumma, atRadhojd, atGomsaldo, atRubrikrad, atIdXbrl, atInstant,
-    atCredit, atElementName
-};
-
-const CKeywordTable& FileKeywords()
-{
-    static const CKeywordTable table(kFileKeywords);
-    return table;
-}
-
-const CKeywordTable& Attributes()
-{
-    static const CKeywordTable table(kAttributes);
-    return table;
-}
-
-// CSieFile::GetField for the usual record line: without quotes, escapes or
-// braces its fields are the texts between single blanks, and such a line is
-// split here without the general scanner.
-std::string FieldOf(const std::string& line, int index)
-{
-    for (const char c : line)
-        if (c == '"' || c == '\\' || c == '{')
-            return CSieFile::GetField(line, index);
-    size_t pos = 0;
-    for (int skipped = 0; skipped < index; ++skipped)
-    {
-        if (pos >= line.size())
-            return std::string();
-        const size_t blank = line.find(' ', pos);
-        pos = blank == std::string::npos ? line.size() : blank + 1;
-    }
-    if (pos >= line.size())
-        return std::string();
-    const size_t end = std::min(line.find(' ', pos), line.size());
-    return line.substr(pos, end - pos);
-}
-
-long LongField(const std::string& line, int index)
-{
-    return std::strtol(FieldOf(line, index).c_str(), nullptr, 10);
-}
-
-// `line` is the caller's buffer, taken over for the attribute lines.
-void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool balanceSheet, std::string& line)
+// The attribute lines from `at` on, up to the row's SLUT line or any other
+// line (both taken); `at` is left after it.
+void ReadTemplateRowAttributes(const std::vector<CTemplateRecord>& lines, size_t& at, CBrRrMallNodeInfo& row,
+                               bool balanceSheet)
 {
     CBrRrState& s = BrRr();
     if (s.regime == 0 && s.digitalReport)
         s.digitalReport = false;
     const bool isConversion = s.regime != 0 && s.digitalReport && s.fileVersion <= 171 && !balanceSheet;
-    while (file.ReadLine(line))
+    while (at < lines.size())
     {
-        const int index = Attributes().IndexOf(line);
+        const CTemplateRecord& line = lines[at++];
+        const int index = line.attribute;
         if (index < 0 || index == atSlut)
             return;
         switch (index)
         {
-        case atId: row.m_id = static_cast<int>(std::strtoul(FieldOf(line, 1).c_str(), nullptr, 10)); break;
-        case atNiva: row.m_level = static_cast<int>(LongField(line, 1)); break;
-        case atNotref: row.m_noteRef = FieldOf(line, 1); break;
+        case atId: row.m_id = static_cast<int>(line.number); break;
+        case atNiva: row.m_level = static_cast<int>(line.number); break;
+        case atNotref: row.m_noteRef = line.first; break;
         case atIntervall:
         {
-            row.m_intervals = NormalizeIntervalText(FieldOf(line, 1));
+            row.m_intervals = line.first;
             if (s.creatingFromPrevious && row.m_id == 217 && s.previousFileVersion >= 1 &&
                 s.previousFileVersion <= 225 && s.digitalFiling && s.regime == 2 &&
                 row.m_intervals == "8110..8112,8121..8122,8131..8132")
@@ -151,7 +41,7 @@ void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool bala
         }
         case atAvrundning:
         {
-            const long value = LongField(line, 1);
+            const long value = line.number;
             if (value == 0)
             {
                 row.m_roundCur = 1;
@@ -166,13 +56,13 @@ void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool bala
             }
             break;
         }
-        case atFontStorlek: row.m_fontSize = static_cast<int>(LongField(line, 1)); break;
-        case atFontFet: row.m_bold = static_cast<int>(LongField(line, 1)); break;
-        case atFontKursiv: row.m_italic = static_cast<int>(LongField(line, 1)); break;
+        case atFontStorlek: row.m_fontSize = static_cast<int>(line.number); break;
+        case atFontFet: row.m_bold = static_cast<int>(line.number); break;
+        case atFontKursiv: row.m_italic = static_cast<int>(line.number); break;
         case atTillgangsida: row.m_assetSide = 1; break;
         case atDelrubrik:
         {
-            row.m_subHeading = static_cast<int>(LongField(line, 1));
+            row.m_subHeading = static_cast<int>(line.number);
             if (s.fileVersion >= 0 && s.fileVersion < 70 && row.m_subHeading != 0)
             {
                 row.m_headingRow = 1;
@@ -183,10 +73,10 @@ void ReadTemplateRowAttributes(CSieFile& file, CBrRrMallNodeInfo& row, bool bala
             break;
         }
         case atFetsumma: row.m_boldSum = 1; break;
-        case atRadhojd: row.m_rowHeight = static_cast<int>(LongField(line, 1)); break;
+        case atRadhojd: row.m_rowHeight = static_cast<int>(line.number); break;
         case atGomsaldo: row.m_hideZero = 1; break;
         case atRubrikrad: row.m_headingRow = 1; break;
-        case atElementName: row.m_elementName = FieldOf(line, 1); break;
+        case atElementName: row.m_elementName = line.first; break;
         default: break; // read and ignored
         }
     }
@@ -210,16 +100,17 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
     CTemplateReadInfo local;
     CTemplateReadInfo& result = info ? *info : local;
     result = CTemplateReadInfo{};
-    CSieFile file(true);
-    if (!file.OpenRead(path))
+    const std::shared_ptr<const CTemplateRecords> records = ReadTemplateRecords(path);
+    if (!records)
         return false;
     result.opened = true;
     CBrRrState& s = BrRr();
     bool inSection = !combined;
-    std::string line;
-    while (file.ReadLine(line))
+    const std::vector<CTemplateRecord>& lines = records->lines;
+    for (size_t at = 0; at < lines.size();)
     {
-        const int index = FileKeywords().IndexOf(line);
+        const CTemplateRecord& line = lines[at++];
+        const int index = line.keyword;
         if (combined)
         {
             if (index == kwBfl || index == kwArl || index == kwK2 || index == kwK2hb || index == kwK2Arstamrell)
@@ -239,7 +130,7 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
         }
         if (index == kwVersion)
         {
-            m_version = static_cast<int>(LongField(line, 1));
+            m_version = static_cast<int>(line.number);
             continue;
         }
         if (index == kwK2 || index == kwK2hb || index == kwK2Arstamrell || index == kwK3 || index == kwK3_21 ||
@@ -255,16 +146,16 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
         {
         case kwRubrik:
         case kwSumma:
-            row->m_text = UnescapeTemplateText(FieldOf(line, 1));
-            row->m_english = UnescapeTemplateText(FieldOf(line, 2));
-            ReadTemplateRowAttributes(file, *row, balanceSheet, line);
+            row->m_text = line.first;
+            row->m_english = line.second;
+            ReadTemplateRowAttributes(lines, at, *row, balanceSheet);
             row->m_kind = index == kwSumma ? kNodeSum : row->m_level == 0 ? kNodeRoot : kNodeFolder;
             break;
         case kwLinje:
         case kwTomrad:
         case kwSidbryt:
             row->m_kind = index == kwLinje ? kNodeRule : index == kwTomrad ? kNodeEmptyRow : kNodePageBreak;
-            ReadTemplateRowAttributes(file, *row, balanceSheet, line);
+            ReadTemplateRowAttributes(lines, at, *row, balanceSheet);
             if (row->m_level == -1)
                 row->m_level = 1;
             break;
@@ -285,11 +176,11 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
         }
         Append(std::move(row));
     }
-    if (!file.IsOk())
+    if (!records->ok)
     {
         result.readError = true;
-        result.errorLine = file.GetLineNumber();
-        result.errorText = file.GetErrorText();
+        result.errorLine = records->errorLine;
+        result.errorText = records->errorText;
     }
     if (!result.sawFileEnd)
     {
@@ -303,7 +194,6 @@ bool CBrRrTreeNodePtrList::ReadTemplate(const std::string& path, bool balanceShe
         CheckBalanceSheetRoundingRows();
     else
         CollectIncomeStatementRoundingRows();
-    file.CloseFile();
     return true;
 }
 

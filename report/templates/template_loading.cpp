@@ -292,16 +292,17 @@ void RemoveAccountRows(CBrRrTreeNodePtrList& list)
 
 namespace
 {
-// An account row under a heading of `level`: "<account> <name>".
-std::unique_ptr<CBrRrMallNodeInfo> MakeAccountRow(int level, int account, int signCondition, int id)
+// An account row under a heading of `level`: "<account> <name>", the name
+// that of `konto` (the register's account of that number, or null).
+std::unique_ptr<CBrRrMallNodeInfo> MakeAccountRow(int level, int account, const CKonto* konto, int signCondition,
+                                                  int id)
 {
     auto row = std::make_unique<CBrRrMallNodeInfo>();
     row->m_kind = kNodeDocument;
     row->m_level = level + 1;
     char digits[16];
     const size_t length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, account).ptr - digits);
-    const CKontoHanterare* accounts = BrRr().accounts;
-    if (const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr; konto && !konto->m_namn.empty())
+    if (konto && !konto->m_namn.empty())
     {
         row->m_text.reserve(length + 1 + konto->m_namn.size());
         row->m_text.assign(digits, length);
@@ -315,6 +316,12 @@ std::unique_ptr<CBrRrMallNodeInfo> MakeAccountRow(int level, int account, int si
     row->m_shown = 0;
     row->m_expanded = 1;
     return row;
+}
+
+std::unique_ptr<CBrRrMallNodeInfo> MakeAccountRow(int level, int account, int signCondition, int id)
+{
+    const CKontoHanterare* accounts = BrRr().accounts;
+    return MakeAccountRow(level, account, accounts ? accounts->FindKonto(account) : nullptr, signCondition, id);
 }
 
 void AddAccountRowWithId(CBrRrTreeNodePtrList& list, CBrRrMallNodeInfo& heading, int account, int signCondition,
@@ -346,15 +353,18 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
     struct CPlacement
     {
         const CHeadingRanges* heading;
+        const CKonto* konto; // as FindKonto gives it for the account
         int account, signCondition;
     };
     std::vector<CPlacement> order;
     order.reserve(accounts->GetKonton().size());
     for (const auto& konto : accounts->GetKonton())
     {
+        // An account numbered 0 is never found by its number.
+        const CKonto* found = konto->m_nummer != 0 ? konto.get() : nullptr;
         const auto place = [&](int base, int signCondition) {
             if (const CHeadingRanges* heading = inRange(base) ? headingFor(base) : nullptr)
-                order.push_back({heading, konto->m_nummer, signCondition});
+                order.push_back({heading, found, konto->m_nummer, signCondition});
         };
         if (konto->m_baskontoKredit != 0)
         {
@@ -416,24 +426,31 @@ void RebuildAccountRows(CBrRrTreeNodePtrList& list)
         return;
     }
     // The new rows grouped by the list index they follow, in register order
-    // within a group: first[i] .. first[i + 1] are those after row i.
+    // within a group: first[i] .. first[i + 1] are those after row i, and
+    // placed[k] the placement (and so the id) of the k-th new row. The rows
+    // are made in list order, so the passes over the list walk them as they
+    // were allocated.
     std::vector<int> first(count + 1, 0);
     for (const CPlacement& entry : order)
         ++first[static_cast<size_t>(endOf[static_cast<size_t>(entry.heading->index)]) + 1];
     for (size_t i = 0; i < count; ++i)
         first[i + 1] += first[i];
     std::vector<int> next(first.begin(), first.end() - 1);
-    std::vector<std::unique_ptr<CNodeInfo>> made(order.size());
-    for (const CPlacement& entry : order)
-        made[static_cast<size_t>(next[static_cast<size_t>(endOf[static_cast<size_t>(entry.heading->index)])]++)] =
-            MakeAccountRow(entry.heading->row->m_level, entry.account, entry.signCondition, takeId());
+    std::vector<std::pair<int, int>> placed(order.size()); // placement, id
+    for (size_t p = 0; p < order.size(); ++p)
+        placed[static_cast<size_t>(next[static_cast<size_t>(endOf[static_cast<size_t>(order[p].heading->index)])]++)] =
+            {static_cast<int>(p), takeId()};
     std::vector<std::unique_ptr<CNodeInfo>> rows = list.TakeAll();
-    list.Reserve(rows.size() + made.size());
+    list.Reserve(rows.size() + placed.size());
     for (size_t i = 0; i < rows.size(); ++i)
     {
         list.Append(std::move(rows[i]));
         for (int k = first[i]; k < first[i + 1]; ++k)
-            list.Append(std::move(made[static_cast<size_t>(k)]));
+        {
+            const auto [p, id] = placed[static_cast<size_t>(k)];
+            const CPlacement& entry = order[static_cast<size_t>(p)];
+            list.Append(MakeAccountRow(entry.heading->row->m_level, entry.account, entry.konto, entry.signCondition, id));
+        }
     }
 }
 

@@ -523,3 +523,69 @@ TEST(RowAmounts, ScalingToTheUnitDividesAsTheNumbersDo)
     empty.SetEmpty();
     EXPECT_TRUE(ScaleToTemplateUnit(empty).IsEmpty());
 }
+
+// The heading amounts of a computation are those a walk over each heading's
+// own account rows gives outside one, also where the list's shape is odd:
+// account rows deeper than one level below a heading, an end row in the
+// middle of a section, a sign condition and a year-result account.
+TEST(RowAmounts, HeadingsTakeTheirOwnAccountRowsInAnyShapeOfList)
+{
+    StateGuard guard;
+    CKontoHanterare accounts;
+    for (const auto& [number, base, balance] :
+         std::vector<std::tuple<int, int, int>>{{3010, 3010, -500}, {3020, 3020, -70}, {3030, 3030, -9},
+                                                {3040, 3040, -300}, {3050, 3050, 40}, {3060, 3060, -1000},
+                                                {8999, 8999, 250}, {4010, 4010, -80}, {4020, 4020, 60}})
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_baskonto = base;
+        konto->m_bokfSaldo = balance;
+        konto->m_fgSaldo = balance * 3;
+    }
+    BrRr().accounts = &accounts;
+    CBrRrTreeNodePtrList list;
+    // kind, level, account (for account rows), sign condition
+    const std::tuple<int, int, int, int> shape[] = {
+        {kNodeRoot, 0, 0, 0},       {kNodeDocument, 1, 3010, 0}, {kNodeFolder, 1, 0, 0},
+        {kNodeDocument, 2, 3020, 0}, {kNodeDocument, 3, 3030, 0}, {kNodeDocument, 2, 3040, 0},
+        {kNodeDocument, 1, 3050, 0}, {kNodeEnd, 5, 0, 0},         {kNodeDocument, 1, 3060, 0},
+        {kNodeRoot, 0, 0, 0},       {kNodeDocument, 1, 8999, 0}, {kNodeDocument, 1, 4010, 1},
+        {kNodeDocument, 1, 4020, 1}, {kNodeFolder, 2, 0, 0},      {kNodeDocument, 3, 4010, 0},
+        {kNodeEnd, -1, 0, 0},
+    };
+    int id = 10;
+    for (const auto& [kind, level, account, sign] : shape)
+    {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_level = level;
+        row->m_id = ++id;
+        row->m_signCondition = sign;
+        row->m_text = account ? std::to_string(account) + " Konto" : "Rubrik";
+        list.Append(std::move(row));
+    }
+    ASSERT_TRUE(list.CalculateRowAmounts(kCalcIncomeStatement));
+    const auto text = [](const CNum2& n) { return n.FormatText(0, U'.', kNumSepNone); };
+    // By hand, the balances reversed: the root takes 3010 and 3050 (3060
+    // lies past the end row), the folder 3020 and 3040, the second root 8999
+    // (a year-result account, subtracted) and 4020 (4010 is a credit and its
+    // row takes debits only).
+    const std::tuple<int, const char*, const char*> expected[] = {
+        {0, "460.00", "1380.00"}, {2, "370.00", "1110.00"}, {9, "190.00", "570.00"}, {13, "", ""}};
+    for (const auto& [index, current, previous] : expected)
+    {
+        SCOPED_TRACE(index);
+        CBrRrMallNodeInfo& heading = *list.Row(index);
+        CNum2 cur, prev;
+        int hasValues = 0;
+        list.CalculateHeadingAmounts(heading, cur, prev, hasValues, false);
+        EXPECT_EQ(text(heading.m_current), text(cur));
+        EXPECT_EQ(text(heading.m_previous), text(prev));
+        EXPECT_EQ(heading.m_hasValues, hasValues);
+        if (*current)
+        {
+            EXPECT_EQ(text(cur), current);
+            EXPECT_EQ(text(prev), previous);
+        }
+    }
+}
