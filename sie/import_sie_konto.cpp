@@ -129,6 +129,19 @@ ERecord LineKind(std::string_view line, size_t& keywordLength)
 // Strict decimal whole number; false for an empty or any other text.
 bool ParseWhole(std::string_view text, int& value)
 {
+    // Four digits, the form of every account number, without a loop.
+    if (text.size() == 4)
+    {
+        const unsigned d0 = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+        const unsigned d1 = static_cast<unsigned char>(text[1]) - unsigned{'0'};
+        const unsigned d2 = static_cast<unsigned char>(text[2]) - unsigned{'0'};
+        const unsigned d3 = static_cast<unsigned char>(text[3]) - unsigned{'0'};
+        if ((d0 < 10) & (d1 < 10) & (d2 < 10) & (d3 < 10))
+        {
+            value = static_cast<int>(d0 * 1000 + d1 * 100 + d2 * 10 + d3);
+            return true;
+        }
+    }
     if (text.empty() || text.size() > 10)
         return false;
     size_t i = text[0] == '-' ? 1 : 0;

@@ -483,6 +483,36 @@ TEST(SieImport, ExportedClosingTransactionsAreNoticed)
 
 // A record line's fields: quoted texts without quotes (escapes removed), a
 // brace group's text, and the line's own bytes otherwise.
+// A row's account is a decimal number above zero, whatever its length: the
+// four-digit form and the edge characters next to the digits ('/' and ':').
+TEST(SieImport, RowAccountsAreWholeNumbersAboveZero)
+{
+    const struct
+    {
+        const char* text;
+        int account; // 0: the voucher is left out
+    } cases[] = {
+        {"1930", 1930}, {"0000", 0}, {"0019", 19}, {"9999", 9999}, {"19/0", 0}, {"19:0", 0}, {"/930", 0},
+        {"193:", 0},    {"-193", 0}, {"193", 193}, {"19300", 19300}, {"1a30", 0}, {"193 ", 193},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const std::string path = WriteTemp("acct.se", std::string(kHead) + "#VER A 1 20240105 \"Rad\"\r\n{\r\n" +
+                                                          "#TRANS " + c.text + " {} 1.00\r\n#TRANS 2010 {} -1.00\r\n}\r\n");
+        CImportSIEKonto reader;
+        ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()) || c.account == 0) << reader.GetErrorText();
+        const auto& vouchers = reader.GetStore().Vouchers();
+        if (c.account == 0)
+        {
+            EXPECT_TRUE(vouchers.empty());
+            continue;
+        }
+        ASSERT_EQ(vouchers.size(), 1u);
+        EXPECT_EQ(vouchers[0]->Rows()[0].account, c.account);
+    }
+}
+
 TEST(SieImport, RecordLinesSplitIntoTheirFields)
 {
     const struct
