@@ -129,6 +129,19 @@ ERecord LineKind(std::string_view line, size_t& keywordLength)
 // Strict decimal whole number; false for an empty or any other text.
 bool ParseWhole(std::string_view text, int& value)
 {
+    // Four digits, the form of every account number, without a loop.
+    if (text.size() == 4)
+    {
+        const unsigned d0 = static_cast<unsigned char>(text[0]) - unsigned{'0'};
+        const unsigned d1 = static_cast<unsigned char>(text[1]) - unsigned{'0'};
+        const unsigned d2 = static_cast<unsigned char>(text[2]) - unsigned{'0'};
+        const unsigned d3 = static_cast<unsigned char>(text[3]) - unsigned{'0'};
+        if ((d0 < 10) & (d1 < 10) & (d2 < 10) & (d3 < 10))
+        {
+            value = static_cast<int>(d0 * 1000 + d1 * 100 + d2 * 10 + d3);
+            return true;
+        }
+    }
     if (text.empty() || text.size() > 10)
         return false;
     size_t i = text[0] == '-' ? 1 : 0;
@@ -228,19 +241,28 @@ bool ParseDate(std::string_view text, CPDateEx& date)
 }
 
 // Dates of the format into the packed vouchers' date table, by index. The
-// vouchers of a file mostly repeat the date of the voucher before, and most
-// rows have none: the last 8-digit date and the empty date keep one entry.
+// vouchers of a file use a few hundred dates over and over, most rows have
+// none: the texts of the 8-digit dates seen are kept in a small table by
+// their bytes, whose slot is all a repeated date costs, and the empty date
+// keeps one entry. Two dates of one slot take turns; the map by value
+// behind it keeps each day one entry of the packed vouchers' table.
 class CDateCache
 {
 public:
-    explicit CDateCache(CPackedVouchers& packed) : m_packed(packed) {}
+    explicit CDateCache(CPackedVouchers& packed) : m_packed(packed), m_slots(kSlots) {}
 
     bool Parse(std::string_view text, std::uint32_t& index)
     {
-        if (text.size() == 8 && m_size == 8 && std::memcmp(text.data(), m_text, 8) == 0)
+        std::uint64_t key = 0;
+        if (text.size() == 8)
         {
-            index = m_index;
-            return true;
+            std::memcpy(&key, text.data(), 8);
+            const CSlot& slot = m_slots[SlotOf(key)];
+            if (slot.key == key && slot.filled)
+            {
+                index = slot.index;
+                return true;
+            }
         }
         if (text.empty() && m_emptyIndex != CPackedVouchers::kNoDate)
         {
@@ -256,7 +278,7 @@ public:
                 value = value * 10 + (c - '0');
             if (const auto it = m_byValue.find(value); it != m_byValue.end())
             {
-                Remember(text, it->second);
+                m_slots[SlotOf(key)] = {key, it->second, true};
                 index = it->second;
                 return true;
             }
@@ -270,24 +292,24 @@ public:
         else if (value >= 0 && date.HasValue())
         {
             m_byValue.emplace(value, index);
-            Remember(text, index);
+            m_slots[SlotOf(key)] = {key, index, true};
         }
         return true;
     }
 
 private:
-    void Remember(std::string_view text, std::uint32_t index)
+    static constexpr size_t kSlots = 4096;
+    struct CSlot
     {
-        std::memcpy(m_text, text.data(), 8);
-        m_size = 8;
-        m_index = index;
-    }
+        std::uint64_t key = 0; // the date's eight bytes
+        std::uint32_t index = 0;
+        bool filled = false;
+    };
+    static size_t SlotOf(std::uint64_t key) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 52); }
 
     CPackedVouchers& m_packed;
     std::unordered_map<int, std::uint32_t> m_byValue;
-    char m_text[8] = {};
-    size_t m_size = 0;
-    std::uint32_t m_index = 0;
+    std::vector<CSlot> m_slots;
     std::uint32_t m_emptyIndex = CPackedVouchers::kNoDate;
 };
 

@@ -483,6 +483,71 @@ TEST(SieImport, ExportedClosingTransactionsAreNoticed)
 
 // A record line's fields: quoted texts without quotes (escapes removed), a
 // brace group's text, and the line's own bytes otherwise.
+// More dates than the reader keeps at hand, each read as itself: the
+// vouchers' dates repeat, their registration dates are every day of twelve
+// years.
+TEST(SieImport, EveryDateOfAFileReadsAsItselfHoweverManyThereAre)
+{
+    std::string text = kHead;
+    std::vector<CPDateEx> dates;
+    CPDateEx registered(2013, 1, 1);
+    for (int i = 0; registered.GetYear() < 2025; ++i)
+    {
+        const CPDateEx date(2024, 1 + i % 12, 1 + i % 28);
+        char line[96];
+        std::snprintf(line, sizeof line, "#VER A %d %04d%02d%02d \"V\" %04d%02d%02d\r\n{\r\n}\r\n", i + 1,
+                      date.GetYear(), date.GetMonth(), date.GetDay(), registered.GetYear(), registered.GetMonth(),
+                      registered.GetDay());
+        text += line;
+        dates.push_back(registered);
+        registered = registered + 1;
+    }
+    ASSERT_GT(dates.size(), 4096u);
+    const std::string path = WriteTemp("dates.se", text);
+    CImportSIEKonto reader;
+    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024())) << reader.GetErrorText();
+    const auto& vouchers = reader.GetStore().Vouchers();
+    ASSERT_EQ(vouchers.size(), dates.size());
+    for (size_t i = 0; i < vouchers.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const CTrans& voucher = *vouchers[i];
+        EXPECT_EQ(voucher.date.GetMonth(), 1 + static_cast<int>(i) % 12);
+        EXPECT_EQ(voucher.date.GetDay(), 1 + static_cast<int>(i) % 28);
+        ASSERT_EQ(voucher.registrationDate.GetJulianDay(), dates[i].GetJulianDay());
+    }
+}
+
+// A row's account is a decimal number above zero, whatever its length: the
+// four-digit form and the edge characters next to the digits ('/' and ':').
+TEST(SieImport, RowAccountsAreWholeNumbersAboveZero)
+{
+    const struct
+    {
+        const char* text;
+        int account; // 0: the voucher is left out
+    } cases[] = {
+        {"1930", 1930}, {"0000", 0}, {"0019", 19}, {"9999", 9999}, {"19/0", 0}, {"19:0", 0}, {"/930", 0},
+        {"193:", 0},    {"-193", 0}, {"193", 193}, {"19300", 19300}, {"1a30", 0}, {"193 ", 193},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const std::string path = WriteTemp("acct.se", std::string(kHead) + "#VER A 1 20240105 \"Rad\"\r\n{\r\n" +
+                                                          "#TRANS " + c.text + " {} 1.00\r\n#TRANS 2010 {} -1.00\r\n}\r\n");
+        CImportSIEKonto reader;
+        ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()) || c.account == 0) << reader.GetErrorText();
+        const auto& vouchers = reader.GetStore().Vouchers();
+        if (c.account == 0)
+        {
+            EXPECT_TRUE(vouchers.empty());
+            continue;
+        }
+        ASSERT_EQ(vouchers.size(), 1u);
+        EXPECT_EQ(vouchers[0]->Rows()[0].account, c.account);
+    }
+}
+
 TEST(SieImport, RecordLinesSplitIntoTheirFields)
 {
     const struct

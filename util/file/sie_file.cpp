@@ -73,11 +73,13 @@ private:
 // Thirty-two bytes of a line as bit masks: bit i stands for byte i.
 struct CByteMasks
 {
-    uint32_t quotes, backslashes, tabs, blanks, high, nul;
+    uint32_t quotes, backslashes, tabs, blanks, high, nul, lineEnds;
 };
 
+// Inlined into each block loop even where there are two: a call would cost
+// more than the classification itself.
 #if defined(__SSE2__)
-CByteMasks ClassifyBytes(const char* at)
+[[gnu::always_inline]] inline CByteMasks ClassifyBytes(const char* at, char lineEnd)
 {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
@@ -89,10 +91,10 @@ CByteMasks ClassifyBytes(const char* at)
         const __m128i wanted = _mm_set1_epi8(c);
         return mask(_mm_cmpeq_epi8(low, wanted), _mm_cmpeq_epi8(high, wanted));
     };
-    return {equal('"'), equal('\\'), equal('\t'), equal(' '), mask(low, high), equal('\0')};
+    return {equal('"'), equal('\\'), equal('\t'), equal(' '), mask(low, high), equal('\0'), equal(lineEnd)};
 }
 #else
-CByteMasks ClassifyBytes(const char* at)
+[[gnu::always_inline]] inline CByteMasks ClassifyBytes(const char* at, char lineEnd)
 {
     CByteMasks masks{};
     for (unsigned i = 0; i < 32; ++i)
@@ -104,32 +106,11 @@ CByteMasks ClassifyBytes(const char* at)
         masks.blanks |= uint32_t{b == ' '} << i;
         masks.high |= uint32_t{b >= 0x80} << i;
         masks.nul |= uint32_t{b == 0} << i;
+        masks.lineEnds |= uint32_t{b == static_cast<unsigned char>(lineEnd)} << i;
     }
     return masks;
 }
 #endif
-
-// The first `lineEnd` in [at, end), or null. Lines are short, so for them a
-// plain loop beats a call; the 16 bytes from any position before `end` must
-// be readable.
-const char* FindLineEnd(const char* at, const char* end, char lineEnd)
-{
-#if defined(__SSE2__)
-    const __m128i newline = _mm_set1_epi8(lineEnd);
-    for (; at < end; at += 16)
-    {
-        uint32_t found = static_cast<uint32_t>(_mm_movemask_epi8(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), newline)));
-        if (end - at < 16)
-            found &= (uint32_t{1} << (end - at)) - 1;
-        if (found)
-            return at + std::countr_zero(found);
-    }
-    return nullptr;
-#else
-    return static_cast<const char*>(std::memchr(at, lineEnd, static_cast<size_t>(end - at)));
-#endif
-}
 
 // Normalises raw lines (see CSieFile::ReadLine) of one code page into UTF-8:
 // tabs outside quotes become blanks, blank runs outside quotes shrink to
@@ -203,11 +184,54 @@ public:
         for (; raw < end; raw += 32)
         {
             const unsigned count = static_cast<unsigned>(std::min<ptrdiff_t>(32, end - raw));
-            if (!Block(raw, count, out, state))
+            if (!Block(raw, count, ClassifyBytes(raw, '\n'), out, state))
                 return false;
         }
         length = static_cast<size_t>(out - start);
         return true;
+    }
+
+    // The line from `raw` to the first `lineEnd` before `limit`, found and
+    // normalised in the same pass over its bytes: returns its line end, or
+    // null when none lies before `limit` (then `out` holds nothing of use).
+    // `nul` is set when the line holds a NUL byte. The 32 bytes from any
+    // position before `limit` must be readable; `out` has room for 3 bytes
+    // per byte before `limit` and kSlack more.
+    //
+    // Trailing white space is dropped from the normal form instead of the
+    // raw line, as the line's end is only known at the end: the same, since
+    // white space normalises to white space and no other byte does.
+    const char* NormaliseLine(const char* raw, const char* limit, char lineEnd, char* out, size_t& length,
+                              bool& nul) const
+    {
+        while (raw < limit && (*raw == ' ' || *raw == '\t'))
+            ++raw;
+        char* const start = out;
+        CState state;
+        for (;; raw += 32)
+        {
+            if (raw >= limit)
+                return nullptr;
+            const CByteMasks masks = ClassifyBytes(raw, lineEnd);
+            const ptrdiff_t left = limit - raw;
+            const uint32_t ends = left >= 32 ? masks.lineEnds : masks.lineEnds & ((uint32_t{1} << left) - 1);
+            const unsigned count =
+                ends ? static_cast<unsigned>(std::countr_zero(ends)) : static_cast<unsigned>(std::min<ptrdiff_t>(32, left));
+            if (count > 0 && !Block(raw, count, masks, out, state))
+            {
+                nul = true;
+                return raw + count;
+            }
+            if (ends)
+            {
+                raw += count;
+                break;
+            }
+        }
+        while (out > start && IsWhite(out[-1]))
+            --out;
+        length = static_cast<size_t>(out - start);
+        return raw;
     }
 
 private:
@@ -224,11 +248,11 @@ private:
         unsigned lastWasOutsideBlank = 1; // a blank after it is dropped
     };
 
-    // Takes the `count` (1-32) bytes at `raw`; the 32 from `raw` are readable.
-    bool Block(const char* raw, unsigned count, char*& out, CState& state) const
+    // Takes the `count` (1-32) bytes at `raw`, of which `masks` tell; the 32
+    // from `raw` are readable.
+    bool Block(const char* raw, unsigned count, const CByteMasks& masks, char*& out, CState& state) const
     {
         const auto valid = static_cast<uint32_t>((uint64_t{1} << count) - 1);
-        CByteMasks masks = ClassifyBytes(raw);
         if (masks.nul & valid)
             return false;
         if (state.escaped || (masks.backslashes & valid))
@@ -388,6 +412,7 @@ void CSieFile::SetError(const std::string& text, EReadError kind)
         m_readError = kind;
     }
     m_ok = false;
+    m_begin = m_end; // nothing more is read
 }
 
 bool CSieFile::OpenRead(const std::string& path)
@@ -406,6 +431,12 @@ bool CSieFile::OpenRead(const std::string& path)
     m_lineEnd = '\n';
     if (!m_buffer)
         m_buffer.reset(new char[kReadBufferSize + CLineNormaliser::kSlack]()); // zeroed slack
+    // Room for the normal form of any line that lies whole in the buffer.
+    if (m_lineCapacity < kReadBufferSize * 3 + CLineNormaliser::kSlack)
+    {
+        m_lineCapacity = kReadBufferSize * 3 + CLineNormaliser::kSlack;
+        m_lineBuffer.reset(new char[m_lineCapacity]);
+    }
     if (!m_ok)
         return false;
     // The first block tells the line ends: CR alone when it has no line feed.
@@ -450,6 +481,7 @@ bool CSieFile::CloseFile()
     if (!posix::Close(m_fd) && m_writing)
         SetError(m_path + ": " + std::strerror(errno));
     m_fd = -1;
+    m_begin = m_end = 0;
     if (m_writing)
     {
         if (m_ok && !posix::Rename(m_tempPath, m_path))
@@ -535,30 +567,34 @@ bool CSieFile::ReadLine(std::string_view& line)
     const CLineNormaliser& normaliser = m_utf8 ? Utf8Normaliser() : NormaliserFor(m_codePage);
     for (;;)
     {
-        const char* raw = m_buffer ? m_buffer.get() + m_begin : nullptr;
-        const char* newline = m_fd >= 0 && !m_writing && m_ok && m_end > m_begin
-                                  ? FindLineEnd(raw, m_buffer.get() + m_end, m_lineEnd)
-                                  : nullptr;
-        size_t size = 0;
-        if (newline) // the common case, without a call
+        // The common case: the line lies whole in the buffer (which only a
+        // reader in good order has filled), and the normaliser finds its end.
+        size_t length = 0;
+        bool nul = false;
+        const char* end = m_end > m_begin ? normaliser.NormaliseLine(m_buffer.get() + m_begin, m_buffer.get() + m_end,
+                                                                     m_lineEnd, m_lineBuffer.get(), length, nul)
+                                          : nullptr;
+        if (end)
+            m_begin = static_cast<size_t>(end - m_buffer.get()) + 1;
+        else
         {
-            size = static_cast<size_t>(newline - raw);
-            m_begin += size + 1;
-        }
-        else if (!ReadRawLine(raw, size))
-        {
-            line = std::string_view();
-            return false;
+            const char* raw = nullptr;
+            size_t size = 0;
+            if (!ReadRawLine(raw, size))
+            {
+                line = std::string_view();
+                return false;
+            }
+            // A code page byte becomes at most 3 UTF-8 bytes.
+            if (m_lineCapacity < size * 3 + CLineNormaliser::kSlack)
+            {
+                m_lineCapacity = size * 3 + CLineNormaliser::kSlack;
+                m_lineBuffer.reset(new char[m_lineCapacity]);
+            }
+            nul = !normaliser.Normalise(raw, size, m_lineBuffer.get(), length);
         }
         ++m_lineNumber;
-        // A code page byte becomes at most 3 UTF-8 bytes.
-        if (m_lineCapacity < size * 3 + CLineNormaliser::kSlack)
-        {
-            m_lineCapacity = std::max(size * 3 + CLineNormaliser::kSlack, size_t(256));
-            m_lineBuffer.reset(new char[m_lineCapacity]);
-        }
-        size_t length = 0;
-        if (!normaliser.Normalise(raw, size, m_lineBuffer.get(), length))
+        if (nul)
         {
             SetError(m_path + ", line " + std::to_string(m_lineNumber) + ": not a text file (NUL byte).",
                      EReadError::Nul);

@@ -196,6 +196,7 @@ TEST_F(SieFileTest, UnreadableLineIsReportedWithItsNumber)
     };
     const Case cases[] = {
         {"NUL byte", std::string("#A\n#B\n\x00\x01", 8), 2, "line 3: not a text file"},
+        {"NUL byte before good lines", std::string("#A\n\x00\n#B\n#C\n", 11), 1, "line 2: not a text file"},
         {"endless line", "#A\n" + std::string(3 << 20, 'x'), 1, "line 2: line too long"},
         {"over-long line before more lines", "#A\n#B\n" + std::string((1 << 20) + 5, 'x') + "\n#C\n", 2,
          "line 3: line too long"},
@@ -212,6 +213,9 @@ TEST_F(SieFileTest, UnreadableLineIsReportedWithItsNumber)
         EXPECT_FALSE(file.ReadLine(line));
         EXPECT_FALSE(file.IsOk());
         EXPECT_NE(file.GetErrorText().find(c.error), std::string::npos) << file.GetErrorText();
+        EXPECT_EQ(file.GetLineNumber(), c.goodLines + 1);
+        // Reading stops there, whatever follows the faulty line.
+        EXPECT_FALSE(file.ReadLine(line));
         EXPECT_EQ(file.GetLineNumber(), c.goodLines + 1);
     }
 }
