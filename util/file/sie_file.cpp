@@ -906,7 +906,9 @@ std::string CSieFile::QuoteField(const std::string& text)
     for (char& c : plain)
         if (c == '\r' || c == '\n')
             c = ' '; // a field cannot span lines
-    const bool quoted = plain.empty() || plain.find_first_of("\" \t") != std::string::npos ||
+    // A form feed or vertical tab is white space to the reader, which drops
+    // it at a line's end: quoted, it stays part of the field.
+    const bool quoted = plain.empty() || plain.find_first_of("\" \t\f\v") != std::string::npos ||
                         plain.front() == '{' || plain.front() == '}';
     if (!quoted)
         return plain;

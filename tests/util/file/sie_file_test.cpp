@@ -128,7 +128,7 @@ TEST_F(SieFileTest, WrittenFieldsReadBackUnchanged)
 {
     const std::vector<std::string> fields = {
         "",   "plain", "two words", "quote\"inside", "tab\there", "C:\\Mapp med blank\\",
-        "\\", "{brace", "åäö ÅÄÖ é", "ends\\\"",
+        "\\", "{brace", "åäö ÅÄÖ é", "ends\\\"", "form\f", "vertical\v",
     };
     const std::string path = Path("round.se");
     CSieFile writer;
