@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +15,6 @@
 #include "util/file/log_file.h"
 #include "util/file/path.h"
 #include "util/value/codepage.h"
-#include "util/value/utf8.h"
 
 namespace
 {
@@ -28,67 +26,6 @@ void PutLittleEndian(unsigned char* out, uint64_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
         out[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-// The text in the file's code page, byte for byte as EncodeFromUtf8 makes
-// it, written to `out` (room for text.size() bytes: no character takes more
-// bytes there than in UTF-8); the number of bytes. ASCII runs go eight bytes
-// at a time and the Latin-1 letters of two UTF-8 bytes (å, ä, ö, é) are the
-// same value in Windows-1252; everything else goes through the code page.
-size_t EncodeForFile(std::string_view text, unsigned char* out)
-{
-    static_assert(kFileCodePage == ECodePage::Windows1252, "the Latin-1 shortcut holds for Windows-1252 only");
-    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
-    constexpr uint64_t kHighBits = 0x8080808080808080u;
-    unsigned char* const begin = out;
-    const size_t n = text.size();
-    size_t pos = 0;
-    while (pos < n)
-    {
-        while (n - pos >= 8)
-        {
-            uint64_t word = 0;
-            std::memcpy(&word, text.data() + pos, 8);
-            // All eight go out; only those before the first non-ASCII byte
-            // count (the room for the text holds them: out never runs ahead
-            // of pos).
-            std::memcpy(out, &word, 8);
-            const uint64_t high = word & kHighBits;
-            if (high != 0)
-            {
-                const size_t ascii = static_cast<size_t>(__builtin_ctzll(high)) / 8;
-                out += ascii;
-                pos += ascii;
-                break;
-            }
-            out += 8;
-            pos += 8;
-        }
-        if (pos == n)
-            break;
-        const unsigned char lead = static_cast<unsigned char>(text[pos]);
-        if (lead < 0x80)
-        {
-            *out++ = lead;
-            ++pos;
-            continue;
-        }
-        if ((lead == 0xC2 || lead == 0xC3) && pos + 1 < n)
-        {
-            const unsigned char next = static_cast<unsigned char>(text[pos + 1]);
-            const unsigned value = ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
-            if ((next & 0xC0) == 0x80 && value >= 0xA0)
-            {
-                *out++ = static_cast<unsigned char>(value);
-                pos += 2;
-                continue;
-            }
-        }
-        char32_t cp = 0;
-        unsigned char byte = 0;
-        *out++ = utf8::DecodeNext(text, pos, cp) && EncodeChar(cp, kFileCodePage, byte) ? byte : '?';
-    }
-    return static_cast<size_t>(out - begin);
 }
 
 uint64_t GetLittleEndian(const unsigned char* in, int bytes)
@@ -673,7 +610,7 @@ bool CPCacheFile::WriteString(const std::string& text)
     if (text.size() < kBufferSize && HasBufferRoom(static_cast<uint32_t>(text.size()) + 3))
     {
         unsigned char* const field = m_buffer.get() + m_cursor;
-        const size_t length = EncodeForFile(text, field + 2);
+        const size_t length = EncodeFromUtf8Into(text, kFileCodePage, reinterpret_cast<char*>(field + 2));
         PutLittleEndian(field, length, 2);
         field[2 + length] = 0;
         m_cursor += length + 3;

@@ -160,25 +160,29 @@ std::string DecodeToUtf8(std::string_view bytes, ECodePage page)
     return out;
 }
 
-std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replacement)
+std::size_t EncodeFromUtf8Into(std::string_view utf8, ECodePage page, char* out, char replacement)
 {
-    std::string out;
-    out.reserve(utf8.size());
+    char* const begin = out;
     std::size_t pos = 0;
     char32_t cp = 0;
     while (pos < utf8.size())
     {
         const std::size_t runEnd = AsciiRunEnd(utf8, pos);
-        out.append(utf8.data() + pos, runEnd - pos);
+        std::memcpy(out, utf8.data() + pos, runEnd - pos);
+        out += runEnd - pos;
         pos = runEnd;
         if (pos == utf8.size())
             break;
         unsigned char byte = 0;
-        if (utf8::DecodeNext(utf8, pos, cp) && EncodeChar(cp, page, byte))
-            out += static_cast<char>(byte);
-        else
-            out += replacement;
+        *out++ = utf8::DecodeNext(utf8, pos, cp) && EncodeChar(cp, page, byte) ? static_cast<char>(byte) : replacement;
     }
+    return static_cast<std::size_t>(out - begin);
+}
+
+std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replacement)
+{
+    std::string out(utf8.size(), '\0');
+    out.resize(EncodeFromUtf8Into(utf8, page, out.data(), replacement));
     return out;
 }
 

@@ -21,6 +21,9 @@ std::string DecodeToUtf8(std::string_view bytes, ECodePage page);
 // UTF-8 -> bytes; a character with no place in the code page becomes
 // `replacement`; invalid UTF-8 sequences too (one per malformed byte).
 std::string EncodeFromUtf8(std::string_view utf8, ECodePage page, char replacement = '?');
+// The same bytes written to `out`, which has room for utf8.size() bytes (no
+// character takes more bytes in a code page than in UTF-8); their number.
+std::size_t EncodeFromUtf8Into(std::string_view utf8, ECodePage page, char* out, char replacement = '?');
 
 // True when every character of the UTF-8 text has a place in the code page
 // (false for malformed UTF-8).
