@@ -1,11 +1,10 @@
 #include "closing/set_manifest.h"
 
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <system_error>
-#include <thread>
 
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"
@@ -159,7 +158,6 @@ struct CSetFileDescriber::CJob
     CSetManifestFile file;
     bool described = false; // set by the thread
     bool stale = false;     // the name was given again
-    std::thread thread;
 };
 
 CSetFileDescriber::CSetFileDescriber() = default;
@@ -176,41 +174,38 @@ void CSetFileDescriber::Start(const std::string& name, const std::string& path)
         if (job->name == name)
             job->stale = true;
     }
-    auto job = std::make_unique<CJob>();
-    job->name = name;
-    job->path = path;
-    job->file.name = name;
-    CJob* const work = job.get();
+    CJob* work = nullptr;
     try
     {
-        m_jobs.push_back(std::move(job));
-        work->thread = std::thread([work] {
-            try
-            {
-                // Quiet: a failure is reported when the manifest redoes it.
-                CPMd5 md5(false);
-                work->described = DescribeWith(md5, work->path, work->file);
-            }
-            catch (...)
-            {
-                work->described = false;
-            }
-        });
+        m_jobs.push_back(std::make_unique<CJob>());
+        work = m_jobs.back().get();
+        work->name = name;
+        work->path = path;
+        work->file.name = name;
     }
     catch (const std::exception&)
     {
-        // No thread (or no room for the job): the manifest describes the
-        // file itself.
+        return; // no room for the job: the manifest describes the file itself
     }
+    // Without a thread the job stays undescribed, and the manifest describes
+    // the file itself.
+    m_threads.Start([work] {
+        try
+        {
+            // Quiet: a failure is reported when the manifest redoes it.
+            CPMd5 md5(false);
+            work->described = DescribeWith(md5, work->path, work->file);
+        }
+        catch (...)
+        {
+            work->described = false;
+        }
+    });
 }
 
 void CSetFileDescriber::Wait()
 {
-    for (const std::unique_ptr<CJob>& job : m_jobs)
-    {
-        if (job->thread.joinable())
-            job->thread.join();
-    }
+    m_threads.Wait();
 }
 
 bool CSetFileDescriber::Take(const std::string& name, CSetManifestFile& file)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/thread_jobs.h"
+
 // The manifest of a closing's bin folder: which files make up the set the
 // last save wrote, so that an open can tell when files of another closing
 // (or of another save) were put beside them. None of the files themselves
@@ -67,6 +69,7 @@ private:
     void Wait();
 
     std::vector<std::unique_ptr<CJob>> m_jobs;
+    CThreadJobs m_threads; // joined before the jobs they fill go
 };
 
 // The manifest of the next save into `stagingFolder`: the closing's id and

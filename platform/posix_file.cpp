@@ -232,44 +232,45 @@ CEarlySync::~CEarlySync()
 
 void CEarlySync::Start(const std::string& path)
 {
+    CJob* work = nullptr;
     try
     {
-        auto job = std::make_unique<CJob>();
-        job->path = path;
-        CJob* const work = job.get();
-        m_jobs.push_back(std::move(job));
-        work->thread = std::thread([work] {
-            const int fd = ::open(work->path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0)
-            {
-                work->error = errno != 0 ? errno : EIO;
-                return;
-            }
-            while (::fsync(fd) != 0)
-            {
-                if (errno != EINTR)
-                {
-                    work->error = errno != 0 ? errno : EIO;
-                    break;
-                }
-            }
-            ::close(fd);
-        });
+        m_jobs.push_back(std::make_unique<CJob>());
+        work = m_jobs.back().get();
+        work->path = path;
     }
     catch (const std::exception&)
     {
-        // A job without a thread has nothing to wait for.
-        StartWriteback(path);
+        StartWriteback(path); // no room for the job: nothing to wait for
+        return;
     }
+    const bool started = m_threads.Start([work] {
+        const int fd = ::open(work->path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+        {
+            work->error = errno != 0 ? errno : EIO;
+            return;
+        }
+        while (::fsync(fd) != 0)
+        {
+            if (errno != EINTR)
+            {
+                work->error = errno != 0 ? errno : EIO;
+                break;
+            }
+        }
+        ::close(fd);
+    });
+    if (!started)
+        StartWriteback(path);
 }
 
 bool CEarlySync::Wait()
 {
+    m_threads.Wait();
     int error = 0;
     for (const std::unique_ptr<CJob>& job : m_jobs)
     {
-        if (job->thread.joinable())
-            job->thread.join();
         if (error == 0)
             error = job->error;
     }

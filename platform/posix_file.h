@@ -4,8 +4,9 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "platform/thread_jobs.h"
 
 // Thin wrappers over the POSIX calls that saving code must check (write,
 // fsync, close, rename, unlink). They retry on EINTR and, for tests, can be
@@ -65,9 +66,9 @@ private:
     {
         std::string path;
         int error = 0;
-        std::thread thread;
     };
     std::vector<std::unique_ptr<CJob>> m_jobs;
+    CThreadJobs m_threads; // joined before the jobs they fill go
 };
 // Syncs every descriptor, the syncs running side by side: a journaling file
 // system then puts them on disk in one commit instead of one after another.
