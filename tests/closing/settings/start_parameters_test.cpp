@@ -292,7 +292,13 @@ TEST_F(StartParametersTest, ValuesOutsideTheirFieldsAreNamedByLineAndLeftOut)
         const std::string value = std::string(c.to).substr(std::string(c.to).find('=') + 1);
         if (value != c.to)
         {
-            EXPECT_EQ(text.find(value), std::string::npos) << "no value is shown";
+            // The file's path is named too, and a process number in it may
+            // hold the value's digits: the rest of the message must not.
+            std::string withoutPath = text;
+            const std::string quotedPath = "'" + ClientFolder() + "@Param.ini'";
+            if (const size_t at = withoutPath.find(quotedPath); at != std::string::npos)
+                withoutPath.erase(at, quotedPath.size());
+            EXPECT_EQ(withoutPath.find(value), std::string::npos) << "no value is shown";
         }
         EXPECT_EQ(m_data.m_companyName, "Bygg & Söner AB") << "the rest is read";
     }
