@@ -9,7 +9,8 @@ WERROR     ?=
 BUILD_DIR  ?= build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)$(if $(SANITIZE),-sanitize)
 JOBS       ?= $(shell nproc)
 # ccache, where installed, keeps rebuilds of other build folders and clones cheap.
-LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+# Expanded when the configure step runs, after deps may have installed it.
+LAUNCHER   = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 # Paths below the source folder enter the cache relative to it, so that
 # clones in other folders share one cache.
 CCACHE_BASEDIR ?= $(CURDIR)
