@@ -22,8 +22,17 @@ struct CImpKonto
     int baseAccount = 0;
     // Sum of #IB 0 and #PSALDO 0 amounts.
     CNum2E openingBased;
-    // Whether some #PSALDO 0 amount was added to it.
+    // Sum of #IB 0 and the #PSALDO 0 amounts within the file's own fiscal
+    // year: what the file's #UB 0 must equal, however many of the periods
+    // the closing takes.
+    CNum2E fileYearBased;
+    // Whether some #PSALDO 0 amount within the file's own year was read.
     bool periodMovements = false;
+    // #UB of a result account (3000-8999) or #RES of a balance account, with
+    // index 0 and -1: it gives way to a record of the account's own kind and
+    // is compared with it once the file is read.
+    CNum2E otherKindClosing;
+    CNum2E otherKindPrevious;
     // Sum of #IB -1 and #PSALDO -1 amounts.
     CNum2E previousOpeningBased;
     int baseAccountCredit = 0;
