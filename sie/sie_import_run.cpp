@@ -167,6 +167,10 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         }
         readBalances = false;
     }
+    // A file with balances but no voucher, chosen for both, is a balance
+    // import: no "0 verifikationer" is said.
+    if (readBalances && sameFile && readVouchers && vouchers->GetStore().GetCount() == 0)
+        readVouchers = false;
     if (readBalances)
     {
         if (second && !siechecks::CompareSieFiles(siechecks::FactsOf(*balances), siechecks::FactsOf(*second),

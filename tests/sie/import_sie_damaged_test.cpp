@@ -565,6 +565,17 @@ TEST_F(SieDamaged, NothingReadIsDroppedWithoutAWord)
         EXPECT_EQ(imported.GetCount(), 13);
     }
     {
+        SCOPED_TRACE("an SIE 4 chart without balances or vouchers into a new closing");
+        CClosingParts fresh;
+        presenter.boxes.clear();
+        presenter.answers = {1};
+        const std::string file = WriteTemp("chart_only.se", std::string(kHead) + "#KPTYP BAS2014\r\n"
+                                                            "#KONTO 1930 Bank\r\n#KONTO 3010 \"F\x94rs\x84ljning\"\r\n");
+        ASSERT_TRUE(ImportSieFiles(fresh.Target(), file, file, {}, result)) << FormatSieImportResult(result);
+        EXPECT_EQ(fresh.accounts.GetKonton().size(), 2u);
+        EXPECT_FALSE(Shown("0 verifikationer")) << presenter.boxes.back().text;
+    }
+    {
         SCOPED_TRACE("accounts only, into a closing that has a chart");
         presenter.answers = {1, 2};
         const std::string file = WriteTemp("accounts_only.se", std::string(kHead) + "#KONTO 1930 Bank\r\n");
