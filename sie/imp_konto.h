@@ -12,11 +12,13 @@ struct CImpKonto
     std::string name;
     int sru1 = 0;
     int sru2 = 0;
-    // #UB or #RES with index 0 (the last one read).
+    // #RES 0 of a result account, #UB 0 of a balance account (the last one
+    // read); the other kind where the file has none of the account's own.
     CNum2E closingBalance;
     // Sum of the #PBUDGET amounts taken.
     CNum2E budget;
-    // The previous year's closing balance: the first of #UB/#RES -1 and #IB 0.
+    // The previous year's closing balance: the first of #UB/#RES -1 (of the
+    // account's own kind, as for the closing balance) and #IB 0.
     bool pairSet = false;
     CNum2E pairValue;
     int baseAccount = 0;
