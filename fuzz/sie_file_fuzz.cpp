@@ -5,7 +5,8 @@
 // never crashing, every line read must equal the normal form computed here
 // the plain way, a byte at a time (the reader takes a block of bytes at a
 // time), carry the number of its raw line, and every field must come back
-// unchanged through the writer's quoting.
+// unchanged through the writer's quoting; a file that ends inside a line
+// names that line.
 //
 // Input: the file. A first byte with its two high bits set instead chooses
 // a lead-in, a line of filler that puts the rest of the input across the
@@ -111,6 +112,9 @@ void ReadAll(const std::string& path, const std::string& content, bool ansi)
     std::vector<CExpectedLine> expected;
     bool expectError = false;
     long number = 0;
+    // The line the file ends inside, without its line end: one with more
+    // than blanks and ^Z marks that does not end in a CR.
+    long unended = 0;
     // Lines end in CR alone when the reader's first block holds a CR but
     // no line feed.
     const std::string_view first = std::string_view(content).substr(0, kRefill);
@@ -119,9 +123,15 @@ void ReadAll(const std::string& path, const std::string& content, bool ansi)
     for (size_t at = 0; at < content.size() && !expectError;)
     {
         size_t end = content.find(lineEnd, at);
-        if (end == std::string::npos)
-            end = content.size();
         ++number;
+        if (end == std::string::npos)
+        {
+            end = content.size();
+            const std::string_view tail = std::string_view(content).substr(at);
+            const size_t last = tail.find_last_not_of(" \t\x1A");
+            if (last != std::string_view::npos && tail[last] != '\r')
+                unended = number;
+        }
         std::string text;
         if (!Normalise(std::string_view(content).substr(at, end - at), page, text))
             expectError = true;
@@ -144,6 +154,7 @@ void ReadAll(const std::string& path, const std::string& content, bool ansi)
         ++count;
     }
     fuzz::Check(count == expected.size(), "every line is read");
+    fuzz::Check(expectError || file.GetUnendedLine() == unended, "a last line without its line end is named");
     fuzz::Check(file.IsOk() != expectError, "a NUL byte, and only that, is an error");
     fuzz::Check(file.CloseFile() != expectError, "closing tells whether the file was read whole");
 }

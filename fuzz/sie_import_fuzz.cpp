@@ -2,7 +2,8 @@
 // reader must neither crash nor report success for a file it did not read
 // to its end or that gave nothing; what it took must survive a move into
 // the closing's stores, an SIE 4 export and a second read with the same
-// vouchers. The first byte's lowest bit answers the question about a file
+// vouchers, and a file that ends inside a line (other than a block's "}")
+// must say so. The first byte's lowest bit answers the question about a file
 // with vouchers cut off (take the rest, or not).
 
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "accounts/konto_hanterare.h"
 #include "sie/exp_sie.h"
@@ -44,6 +46,21 @@ public:
 private:
     int m_answer;
 };
+// Whether the bytes end inside a line: after the last line end (a line
+// feed, or CR in a file without one) stands more than blanks and ^Z marks,
+// not ending in a CR, and it is not a block's "}".
+bool EndsInsideALine(std::string_view bytes)
+{
+    const char lineEnd = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
+    const size_t start = bytes.find_last_of(lineEnd);
+    const std::string_view tail = bytes.substr(start == std::string_view::npos ? 0 : start + 1);
+    const size_t last = tail.find_last_not_of(" \t\x1A");
+    if (last == std::string_view::npos || tail[last] == '\r')
+        return false;
+    const size_t first = tail.find_first_not_of(" \t");
+    const size_t end = tail.find_last_not_of(" \t\r\f\v");
+    return !(first != std::string_view::npos && end == first && tail[first] == '}');
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -67,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (reader.GetKonton().empty() && reader.GetStore().GetCount() == 0)
         Fail("a read that gave nothing is a success", "");
+    if (EndsInsideALine(std::string_view(reinterpret_cast<const char*>(data), size)) &&
+        reader.GetWarningText().find("slutar utan radslut") == std::string::npos)
+        Fail("a file cut inside its last line is not named", reader.GetWarningText());
     CKontoHanterare accounts;
     if (!reader.TransferToAccounts(accounts, chartType))
         Fail("transfer refused", "");

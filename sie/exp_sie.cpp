@@ -137,8 +137,10 @@ bool CExpSIE::Export(const std::string& path, int kind, int& count, bool leaveOu
     m_noticeText.clear();
     m_changedAccounts.clear();
     m_changedVouchers.clear();
+    m_changedTexts.clear();
     m_changedAccountCount = 0;
     m_changedVoucherCount = 0;
+    m_changedTextCount = 0;
     m_refused = false;
     CTransHanterare store(true);
     CSieFile file;
@@ -175,10 +177,19 @@ bool CExpSIE::Export(const std::string& path, int kind, int& count, bool leaveOu
     if (!m_changedVouchers.empty())
         m_noticeText += (m_noticeText.empty() ? "" : "\n\n") + LoadResString(kStrSieExportChangedVouchers) +
                         JoinList(m_changedVouchers, m_changedVoucherCount);
+    if (!m_changedTexts.empty())
+        m_noticeText += (m_noticeText.empty() ? "" : "\n\n") + LoadResString(kStrSieExportChangedTexts) +
+                        JoinList(m_changedTexts, m_changedTextCount);
     if (!m_repeatedIds.empty())
         m_noticeText += (m_noticeText.empty() ? "" : "\n\n") + LoadResString(kStrSieRepeatedVouchersHead) +
                         m_repeatedIds;
     return true;
+}
+
+void CExpSIE::NoteText(const std::string& text, const std::string& label)
+{
+    if (!FitsPc8(text))
+        AddToList(m_changedTexts, m_changedTextCount, label);
 }
 
 bool CExpSIE::WriteHeader()
@@ -197,6 +208,9 @@ bool CExpSIE::WriteHeader()
             fnr.pop_back();
         fnr += s.closingName;
     }
+    NoteText(s.companyName, LoadResString(kStrSieExportCompanyName));
+    NoteText(fnr, "#FNR");
+    NoteText(s.address + s.postalAddress, LoadResString(kStrSieExportAddress));
     auto inner = [](const std::string& text) {
         const std::string quoted = SieQuoted(text);
         return quoted.substr(1, quoted.size() - 2);
@@ -250,6 +264,8 @@ bool CExpSIE::WriteDimensions(CTransHanterare& store, bool leaveOut)
     for (const auto& dim : store.Dims())
         dims += (dims.empty() ? "" : "\r\n") + dim->text;
     std::string objects;
+    for (const auto& objekt : store.Objekts())
+        NoteText(objekt->code + objekt->name, FormatResArgs(kStrSieExportObject, objekt->dimension, objekt->code));
     for (const auto& objekt : store.Objekts())
         objects += (objects.empty() ? "" : "\r\n") + std::string("#OBJEKT ") + std::to_string(objekt->dimension) +
                    " " + SieQuoted(objekt->code) + " " + SieQuoted(objekt->name);

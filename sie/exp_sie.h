@@ -52,9 +52,10 @@ public:
     // failure is shown and kept in GetErrorText().
     bool Export(const std::string& path, int kind, int& count, bool leaveOutNotBooked);
     const std::string& GetErrorText() const { return m_errorText; }
-    // After a written file: the accounts and vouchers whose texts had
-    // characters without a PC8 form (written as '?'), and voucher ids
-    // written more than once; empty when there are none.
+    // After a written file: the accounts, vouchers and other texts (company
+    // name, #FNR, address, objects) that had characters without a PC8 form
+    // (written as '?'), and voucher ids written more than once; empty when
+    // there are none.
     const std::string& GetNoticeText() const { return m_noticeText; }
 
 private:
@@ -65,6 +66,9 @@ private:
     bool WriteBalances();
     bool WriteVouchers(const CTransHanterare& store, int& count);
     bool Refuse(const std::string& text);
+    // Notes a text of the header or an object, under `label`, when it has a
+    // character without a PC8 form.
+    void NoteText(const std::string& text, const std::string& label);
 
     const CSieExportSource& m_source;
     int m_kind = 0;
@@ -76,6 +80,8 @@ private:
     std::vector<std::string> m_changedVouchers;
     int m_changedAccountCount = 0;
     int m_changedVoucherCount = 0;
+    std::vector<std::string> m_changedTexts;
+    int m_changedTextCount = 0;
     std::string m_repeatedIds;
     bool m_refused = false;
 };

@@ -12,18 +12,29 @@ struct CImpKonto
     std::string name;
     int sru1 = 0;
     int sru2 = 0;
-    // #UB or #RES with index 0 (the last one read).
+    // #RES 0 of a result account, #UB 0 of a balance account (the last one
+    // read); the other kind where the file has none of the account's own.
     CNum2E closingBalance;
     // Sum of the #PBUDGET amounts taken.
     CNum2E budget;
-    // The previous year's closing balance: the first of #UB/#RES -1 and #IB 0.
+    // The previous year's closing balance: the first of #UB/#RES -1 (of the
+    // account's own kind, as for the closing balance) and #IB 0.
     bool pairSet = false;
     CNum2E pairValue;
     int baseAccount = 0;
     // Sum of #IB 0 and #PSALDO 0 amounts.
     CNum2E openingBased;
-    // Whether some #PSALDO 0 amount was added to it.
+    // Sum of #IB 0 and the #PSALDO 0 amounts within the file's own fiscal
+    // year: what the file's #UB 0 must equal, however many of the periods
+    // the closing takes.
+    CNum2E fileYearBased;
+    // Whether some #PSALDO 0 amount within the file's own year was read.
     bool periodMovements = false;
+    // #UB of a result account (3000-8999) or #RES of a balance account, with
+    // index 0 and -1: it gives way to a record of the account's own kind and
+    // is compared with it once the file is read.
+    CNum2E otherKindClosing;
+    CNum2E otherKindPrevious;
     // Sum of #IB -1 and #PSALDO -1 amounts.
     CNum2E previousOpeningBased;
     int baseAccountCredit = 0;

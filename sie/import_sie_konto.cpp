@@ -313,6 +313,13 @@ private:
     std::uint32_t m_emptyIndex = CPackedVouchers::kNoDate;
 };
 
+// Result accounts (3000 and up, by the main account) have #RES, the others
+// #UB, as the writer has it.
+bool IsResultAccount(int number)
+{
+    return GetMainAccountNumber(number) > 2999;
+}
+
 std::string Yyyymm(const CPDate& date)
 {
     char buffer[16];
@@ -420,6 +427,21 @@ void NumberVouchers(CPackedVouchers& packed, const std::vector<size_t>& unnumber
     }
     for (const size_t i : unnumbered)
         packed.SetNumber(i, ++highest[packed.Voucher(i).series]);
+}
+
+// The vouchers the file gave no number, with the numbers they got and the
+// line of their #VER: the first ten, then " ... m fl.".
+std::string NumberedVoucherIds(const CPackedVouchers& packed, const std::vector<size_t>& unnumbered,
+                               const std::vector<long>& lines)
+{
+    std::string text;
+    for (size_t i = 0; i < unnumbered.size() && i < 10; ++i)
+        text += (text.empty() ? "" : ", ") + FormatResArgs(kStrSieNumberedItem, packed.Series(unnumbered[i]),
+                                                           packed.Voucher(unnumbered[i]).number,
+                                                           static_cast<int>(lines[i]));
+    if (unnumbered.size() > 10)
+        text += LoadResString(kStrSieAndMore);
+    return text;
 }
 
 // The ids ("A 1") that more than one voucher of the store has; "" for none.
@@ -860,7 +882,10 @@ struct CImportSIEKonto::CReadState
             hasPending = false;
             return true;
         }
-        return file.ReadLine(out);
+        if (!file.ReadLine(out))
+            return false;
+        lastIsCloseBrace = out.size() == 1 && out[0] == '}';
+        return true;
     }
     // Puts the line back for the next Next().
     void PutBack(std::string_view text)
@@ -914,6 +939,13 @@ struct CImportSIEKonto::CReadState
     }
     std::string previousStart;
     std::string previousEnd;
+    // YYYYMM bounds of the file's own #RAR 0 (open until it is read): the
+    // #PSALDO 0 periods that make up the file's #UB 0.
+    std::string fileYearStart;
+    std::string fileYearEnd;
+    // Whether the last line read from the file is a block's "}": a file
+    // that ends in it without a line end has lost nothing of a line.
+    bool lastIsCloseBrace = false;
 
     // The line read, a view into the reader's buffer (or into `pending`, a
     // line read ahead and put back): valid until the next read.
@@ -949,6 +981,7 @@ struct CImportSIEKonto::CReadState
     // Vouchers whose number field is empty, by position in the store: they
     // get the next free numbers of their series once the file is read.
     std::vector<size_t> unnumbered;
+    std::vector<long> unnumberedLines;
     // Vouchers whose rows do not sum to zero: position, difference, line.
     struct CUnbalanced
     {
@@ -961,9 +994,9 @@ struct CImportSIEKonto::CReadState
     std::vector<std::string> unclosed;
     int unclosedCount = 0;
     int vouchersSeen = 0;
-    // Whether a #PSALDO 0 fell outside the periods read: the period sums are
-    // then not the year's and are not compared with #UB 0.
-    bool periodsCut = false;
+    // Accounts with a #PSALDO 0 outside the closing's periods and the
+    // file's own year: left out, and named.
+    std::vector<int> periodsOutside;
 };
 
 // One #VER being read: its id, whether it is taken, and the first value of
@@ -1210,6 +1243,14 @@ void CImportSIEKonto::ReadBalance(CReadState& r)
         return;
     m_balancesRead = true;
     const bool ib = r.kind == kIb;
+    // #RES is the record of a result account and #UB that of a balance
+    // account (by the main account, as the writer chooses): the other kind
+    // is kept aside, whichever order they come in.
+    if (!ib && IsResultAccount(konto->number) != (r.kind == kRes))
+    {
+        (index == 0 ? konto->otherKindClosing : konto->otherKindPrevious) = amount;
+        return;
+    }
     if (!ib && index == 0)
         konto->closingBalance = amount;
     else if (!ib || index == 0)
@@ -1222,7 +1263,10 @@ void CImportSIEKonto::ReadBalance(CReadState& r)
         konto->pairValue = amount;
         konto->pairSet = true;
         if (ib)
+        {
             konto->openingBased.Add(amount, konto->openingBased);
+            konto->fileYearBased.Add(amount, konto->fileYearBased);
+        }
     }
     else
     {
@@ -1249,6 +1293,11 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
         if (datesOk && r.yearEndBound.empty())
             r.yearEndBound = FormatPeriodBound(end, CPDateEx());
         r.SetYearBounds();
+        if (datesOk)
+        {
+            r.fileYearStart = FormatPeriodBound(start, CPDateEx());
+            r.fileYearEnd = FormatPeriodBound(end, CPDateEx());
+        }
     }
     else if (index == -1)
     {
@@ -1293,10 +1342,16 @@ void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
         return;
     const std::string& start = index == 0 ? r.yearStart : r.previousStart;
     const std::string& end = index == 0 ? r.yearEndBound : r.previousEnd;
-    if ((!start.empty() && period < start) || (!end.empty() && period > end))
+    const bool inPeriods = (start.empty() || period >= start) && (end.empty() || period <= end);
+    // A #PSALDO 0 of the file's own year counts towards its #UB 0 also when
+    // the closing takes fewer periods.
+    const bool inFileYear = !budget && index == 0 && (r.fileYearStart.empty() || period >= r.fileYearStart) &&
+                            (r.fileYearEnd.empty() || period <= r.fileYearEnd);
+    if (!inPeriods && !inFileYear)
     {
-        if (!budget && index == 0)
-            r.periodsCut = true;
+        int number = 0;
+        if (!budget && index == 0 && ParseWhole(r.Field(3), number))
+            AddNumberToList(r.periodsOutside, number);
         return;
     }
     CNum2E amount;
@@ -1309,8 +1364,13 @@ void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
         konto->budget.Add(amount, konto->budget);
     else if (index == 0)
     {
-        konto->openingBased.Add(amount, konto->openingBased);
-        konto->periodMovements = true;
+        if (inPeriods)
+            konto->openingBased.Add(amount, konto->openingBased);
+        if (inFileYear)
+        {
+            konto->fileYearBased.Add(amount, konto->fileYearBased);
+            konto->periodMovements = true;
+        }
         m_balancesRead = true;
     }
     else
@@ -1359,7 +1419,10 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
             packed.BeginVoucher(v.series, v.number, dateIndex, registered, r.VerField(4), signature);
             v.taken = true;
             if (v.numberEmpty)
+            {
                 r.unnumbered.push_back(packed.Count() - 1);
+                r.unnumberedLines.push_back(v.line);
+            }
         }
     }
     // The block: up to the closing brace; a line other than "{" right after
@@ -1375,6 +1438,8 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
     }
     if (hasBlock)
         ReadVoucherBlock(r, v);
+    else
+        LeaveUnclosedOut(r, v, kStrSieVoucherWithoutBlock);
     if (v.errorId != 0)
     {
         r.ValueError(FormatFileError(v.errorId, r.path, v.errorLine, v.errorValue) + " " +
@@ -1393,9 +1458,21 @@ void CImportSIEKonto::LeaveVoucherOut(CReadState& r, CVoucherRead& v, int id, lo
     {
         r.packed.AbortVoucher();
         if (v.numberEmpty)
+        {
             r.unnumbered.pop_back();
+            r.unnumberedLines.pop_back();
+        }
     }
     v.taken = false;
+}
+
+void CImportSIEKonto::LeaveUnclosedOut(CReadState& r, CVoucherRead& v, int id)
+{
+    // Named once, as cut off, whatever else was wrong with it.
+    LeaveVoucherOut(r, v, 0, 0, std::string());
+    if (r.unclosed.size() < 10)
+        r.unclosed.push_back(FormatFileError(id, r.path, v.line, v.series + " " + v.numberText));
+    ++r.unclosedCount;
 }
 
 void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
@@ -1487,14 +1564,7 @@ void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
             sum += amount.GetRaw();
     }
     if (!closed)
-    {
-        // Named once, as cut off, whatever else was wrong with it.
-        LeaveVoucherOut(r, v, 0, 0, std::string());
-        if (r.unclosed.size() < 10)
-            r.unclosed.push_back(
-                FormatFileError(kStrSieVoucherNotClosed, r.path, v.line, v.series + " " + v.numberText));
-        ++r.unclosedCount;
-    }
+        LeaveUnclosedOut(r, v, kStrSieVoucherNotClosed);
     else if (v.taken && sum != 0)
         r.unbalanced.push_back({packed.Count() - 1, sum, v.line});
 }
@@ -1522,6 +1592,9 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
         return Fail("'" + r.path + "': " + FormatResArgs(kStrSieNotBookedSeriesUsed, options.notBookedSeries));
 
     std::string voucherText = VoucherWarnings(r);
+    if (const long unended = r.file.GetUnendedLine(); unended > 0 && !r.lastIsCloseBrace)
+        voucherText = FormatResArgs(kStrSieLastLineUnended, r.path, static_cast<int>(unended)) +
+                      (voucherText.empty() ? "" : "\n\n") + voucherText;
     // A file that gave nothing would empty the closing's books.
     if (m_konton.empty() && m_store.GetCount() == 0)
     {
@@ -1529,6 +1602,8 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
             return Fail(FormatResArgs(kStrSieNoRecords, r.path));
         return Fail(FormatResArgs(kStrSieNothingRead, r.path) + (voucherText.empty() ? "" : "\n\n" + voucherText));
     }
+    if (const std::string numbered = NumberedVoucherIds(packed, r.unnumbered, r.unnumberedLines); !numbered.empty())
+        voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieNumberedHead) + numbered;
     if (const std::string repeated = RepeatedVoucherIds(packed); !repeated.empty())
         voucherText += (voucherText.empty() ? "" : "\n\n") + LoadResString(kStrSieRepeatedVouchersHead) + repeated;
     if (!r.unbalanced.empty())
@@ -1563,19 +1638,25 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
     for (const auto& konto : m_konton)
         if (konto->name.empty())
             AddNumberToList(m_nameless, konto->number);
-    const std::string closingDiffers = m_periodMode && !r.periodsCut ? CheckClosingBalances() : std::string();
+    const std::string kindsDiffer = ResolveOtherKinds();
+    std::vector<int> fromUb;
+    const std::string closingDiffers = m_periodMode ? CheckClosingBalances(fromUb) : std::string();
 
     // Warnings.
     if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty() ||
-        !closingDiffers.empty())
+        !closingDiffers.empty() || !kindsDiffer.empty() || !fromUb.empty() || !r.periodsOutside.empty())
     {
         std::string text = LoadResString(kStrSieWarningHead);
         AppendList(text, kStrSieRefusedHead, m_refused);
         AppendList(text, kStrSieRepeatedHead, m_repeated);
         AppendList(text, kStrSieNamelessHead, m_nameless);
         AppendList(text, kStrSieDifferingHead, m_differing);
+        if (!kindsDiffer.empty())
+            text += LoadResString(kStrSieUbResDifferHead) + kindsDiffer + "\n\n";
         if (!closingDiffers.empty())
             text += LoadResString(kStrSieClosingDiffersHead) + closingDiffers + "\n\n";
+        AppendList(text, kStrSieClosingFromUbHead, fromUb);
+        AppendList(text, kStrSiePeriodsOutsideHead, r.periodsOutside);
         text += LoadResString(kStrSieCheckChart);
         AddWarning(text);
         PMessageBoxWarning(text, std::string("OK"));
@@ -1637,7 +1718,7 @@ std::string CImportSIEKonto::VoucherWarnings(const CReadState& r) const
     return text;
 }
 
-std::string CImportSIEKonto::CheckClosingBalances()
+std::string CImportSIEKonto::CheckClosingBalances(std::vector<int>& fromUb)
 {
     std::string list;
     int listed = 0;
@@ -1645,14 +1726,15 @@ std::string CImportSIEKonto::CheckClosingBalances()
     {
         if (!konto->closingBalance.IsValue())
             continue;
-        const std::int64_t fromPeriods = konto->openingBased.IsValue() ? konto->openingBased.GetRaw() : 0;
+        const std::int64_t fromPeriods = konto->fileYearBased.IsValue() ? konto->fileYearBased.GetRaw() : 0;
         if (fromPeriods == konto->closingBalance.GetRaw())
             continue;
         // Without period movements the file's own closing balance is the
-        // year's balance.
+        // year's balance; the user is told it was taken so.
         if (!konto->periodMovements)
         {
             konto->openingBased = konto->closingBalance;
+            AddNumberToList(fromUb, konto->number);
             continue;
         }
         if (listed++ == 50)
@@ -1663,6 +1745,44 @@ std::string CImportSIEKonto::CheckClosingBalances()
                               FormatKronor(fromPeriods)) +
                 "\n";
     }
+    if (!list.empty())
+        list.pop_back();
+    return list;
+}
+
+std::string CImportSIEKonto::ResolveOtherKinds()
+{
+    std::string list;
+    int listed = 0;
+    for (const auto& konto : m_konton)
+        for (const bool previous : {false, true})
+        {
+            const CNum2E& other = previous ? konto->otherKindPrevious : konto->otherKindClosing;
+            if (other.IsEmpty())
+                continue;
+            CNum2E& own = previous ? konto->pairValue : konto->closingBalance;
+            const bool ownSet = previous ? konto->pairSet : !own.IsEmpty();
+            if (!ownSet)
+            {
+                // The only record of its year: it is the balance.
+                own = other;
+                konto->pairSet = konto->pairSet || previous;
+                continue;
+            }
+            if (!own.IsValue() || own.GetRaw() == other.GetRaw())
+                continue;
+            if (listed++ == 50)
+                list += LoadResString(kStrSieAndMore) + "\n";
+            if (listed > 50)
+                continue;
+            const bool result = IsResultAccount(konto->number);
+            const CNum2E& res = result ? own : other;
+            const CNum2E& ub = result ? other : own;
+            list += FormatResArgs(kStrSieUbResDifferItem, konto->number, FormatKronor(res.GetRaw()),
+                                  FormatKronor(ub.GetRaw()),
+                                  LoadResString(previous ? kStrSiePreviousYear : kStrSieCurrentYear)) +
+                    "\n";
+        }
     if (!list.empty())
         list.pop_back();
     return list;

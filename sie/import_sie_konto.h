@@ -75,9 +75,11 @@ public:
     // read (possibly with warnings, see GetWarningText); false when it could
     // not be read or is no SIE file (GetErrorText names file and line), when
     // nothing of it (no account, balance or voucher) could be taken, when a
-    // voucher's block does not close and the user does not take the rest, or
-    // when a check or the user stopped the import. Vouchers without a number
-    // get the next free numbers of their series.
+    // voucher's block is missing or does not close and the user does not
+    // take the rest, or when a check or the user stopped the import.
+    // Vouchers without a number get the next free numbers of their series,
+    // and the warnings list them; a last line without its line end is named
+    // there too.
     bool ImportFile(const std::string& path, int* chartType, const CSieImportOptions& options,
                     std::string* fiscalYearOut = nullptr);
 
@@ -157,9 +159,12 @@ private:
     void AddWarning(const std::string& text);
     CImpKonto* FindOrCreate(int number);
     // Period-balance files: lists the accounts whose #UB 0 is not #IB 0
-    // plus the #PSALDO 0 movements, and takes #UB 0 for accounts without
-    // movements.
-    std::string CheckClosingBalances();
+    // plus the #PSALDO 0 movements of the file's year, and takes #UB 0 for
+    // accounts without movements (their numbers into `fromUb`).
+    std::string CheckClosingBalances(std::vector<int>& fromUb);
+    // Takes the #UB of a result account or #RES of a balance account where
+    // the account's own kind is missing; lists those that differ from it.
+    std::string ResolveOtherKinds();
 
     // The steps of ImportFile: a record at a time, by its kind (false: the
     // user stopped the import), then the closing steps over what was read.
@@ -178,6 +183,9 @@ private:
     // #VER with its block of rows.
     void ReadVoucher(CReadState& r);
     void ReadVoucherBlock(CReadState& r, CVoucherRead& voucher);
+    // Leaves out a voucher whose block is missing or does not close, and
+    // names it (message `id`) for the question whether to take the rest.
+    void LeaveUnclosedOut(CReadState& r, CVoucherRead& voucher, int id);
     // Drops the voucher begun, keeping the first reason.
     void LeaveVoucherOut(CReadState& r, CVoucherRead& voucher, int id, long line, const std::string& value);
     bool FinishRead(CReadState& r);

@@ -99,7 +99,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     result = CSieImportResult{};
     if (!target.closing || !target.accounts || !target.importedVouchers)
         return false;
-    const bool sameFile = !balanceFile.empty() && SamePathNoCase(balanceFile, voucherFile);
+    bool sameFile = !balanceFile.empty() && SamePathNoCase(balanceFile, voucherFile);
 
     int chart = target.closing->m_baseChartOfAccounts;
     auto balances = std::make_unique<CImportSIEKonto>();
@@ -114,17 +114,36 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         readBalances = true;
     }
 
+    // A balance file alone that holds vouchers: an SIE 1-3 file cannot be
+    // chosen for vouchers, so its vouchers are taken with its balances; those
+    // of an SIE 4 file were left out by the choice, and the result says so.
+    std::string voucherPath = voucherFile;
+    if (readBalances && voucherPath.empty() && balances->GetStore().GetCount() > 0)
+    {
+        if (balances->GetSieType() == 4)
+        {
+            std::string& warnings = result.files.back().warnings;
+            warnings = FormatResArgs(kStrSieVouchersNotTaken, balances->GetStore().GetCount()) +
+                       (warnings.empty() ? "" : "\n\n") + warnings;
+        }
+        else
+        {
+            voucherPath = balanceFile;
+            sameFile = true;
+        }
+    }
+
     CImportSIEKonto* vouchers = nullptr;
     std::unique_ptr<CImportSIEKonto> second;
     bool readVouchers = false;
-    if (!voucherFile.empty())
+    if (!voucherPath.empty())
     {
         if (sameFile)
             vouchers = balances.get();
         else
         {
             second = std::make_unique<CImportSIEKonto>();
-            if (!Read(*second, voucherFile, target, ui, result, chart, true))
+            if (!Read(*second, voucherPath, target, ui, result, chart, true))
                 return false;
             vouchers = second.get();
         }
@@ -134,9 +153,24 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         readVouchers = true;
     }
 
-    // A file of vouchers only, chosen for both, leaves the balances alone.
-    if (readBalances && sameFile && readVouchers && !balances->HasBalances())
+    // A file without balances, chosen for both, leaves the balances of the
+    // closing alone; a new closing takes its chart. One that has nothing
+    // else either would change nothing: it is refused, saying so.
+    if (readBalances && sameFile && readVouchers && !balances->HasBalances() &&
+        (!target.accounts->GetKonton().empty() || balances->GetKonton().empty()))
+    {
+        if (vouchers->GetStore().GetCount() == 0)
+        {
+            result.error = FormatResArgs(kStrSieNothingToApply, balanceFile);
+            PMessageBoxWarning(result.error, std::string("OK"));
+            return false;
+        }
         readBalances = false;
+    }
+    // A file with balances but no voucher, chosen for both, is a balance
+    // import: no "0 verifikationer" is said.
+    if (readBalances && sameFile && readVouchers && vouchers->GetStore().GetCount() == 0)
+        readVouchers = false;
     if (readBalances)
     {
         if (second && !siechecks::CompareSieFiles(siechecks::FactsOf(*balances), siechecks::FactsOf(*second),
@@ -164,7 +198,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     if (result.applied)
     {
         target.closing->m_sieFileRead =
-            sameFile ? "\t" + voucherFile : balanceFile + "\t" + voucherFile;
+            sameFile ? "\t" + voucherPath : balanceFile + "\t" + voucherPath;
         // The imported vouchers may have taken numbers of the series; the
         // closing's own transactions follow them again.
         if (target.closingTransactions)

@@ -64,8 +64,10 @@ struct CSieImportUi
 // closing and each other, asks where the result is doubtful and applies
 // balances and vouchers. Nothing reaches the closing unless every file was
 // read whole and every check passed. A closing whose register is empty takes
-// the file's chart of accounts (a new closing); otherwise the balances are
-// updated through the changed-accounts step.
+// the file's chart of accounts (a new closing), also from a file without
+// balances; otherwise the balances are updated through the changed-accounts
+// step. The vouchers of a balance file alone are taken when it is no SIE 4
+// file (which could not be chosen for them), else named as left out.
 bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFile, const std::string& voucherFile,
                     const CSieImportUi& ui, CSieImportResult& result);
 

@@ -351,6 +351,12 @@ TEST(SieExport, TextsWithoutAPc8FormAndRepeatedIdsAreNamed)
     CSmallClosing c;
     c.accounts.FindKonto(3010)->m_namn = "Försäljning €"; // ö is PC8, € is not
     c.accounts.FindKonto(1930)->m_namn = "Bank ✓";
+    c.source.companyName = "Ångström € AB";
+    c.source.address = "Storgatan 1";
+    c.source.postalAddress = "Łódź";
+    c.imported.AddObjekt(1, "K€", "Kassa");
+    c.imported.AddObjekt(6, "P7", "Projekt ☕");
+    c.imported.AddObjekt(6, "P2", "Projekt Åre");
     for (const char* text : {"Hyra", "Kaffe ☕", "Hyra"})
     {
         auto trans = std::make_unique<CTrans>(&c.imported);
@@ -373,6 +379,10 @@ TEST(SieExport, TextsWithoutAPc8FormAndRepeatedIdsAreNamed)
               std::string::npos)
         << notice;
     EXPECT_NE(notice.find("skrevs som \"?\": B 1"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("Följande texter har tecken som saknas i teckentabellen PC8 och skrevs som \"?\": "
+                          "företagsnamnet, adressen, objekt 1 \"K€\", objekt 6 \"P7\"\n"),
+              std::string::npos)
+        << notice;
     EXPECT_NE(notice.find("Följande verifikationsnummer förekommer flera gånger i filen: B 1"), std::string::npos)
         << notice;
     // A closing whose texts all have a PC8 form says nothing.

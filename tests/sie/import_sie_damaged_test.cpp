@@ -61,6 +61,35 @@ std::pair<long long, long long> Totals(const CImportSIEKonto& reader)
     return {debit, credit};
 }
 
+// The file's lines, each with its line end.
+std::vector<std::string> FileLines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line + "\n");
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, size_t from, size_t to)
+{
+    std::string bytes;
+    for (size_t i = from; i < to && i < lines.size(); ++i)
+        bytes += lines[i];
+    return bytes;
+}
+
+// A closing's facts, register and voucher stores, empty, as an import's target.
+struct CClosingParts
+{
+    CBokfData closing;
+    CKontoHanterare accounts;
+    CTransHanterare imported{true};
+    CTransHanterare closingTransactions{false};
+    CSieImportTarget Target() { return {&closing, &accounts, &imported, &closingTransactions}; }
+};
+
 class SieDamaged : public ::testing::Test
 {
 protected:
@@ -169,11 +198,10 @@ TEST_F(SieDamaged, AFileThatGaveNothingIsRefusedAndTheClosingKeepsItsBooks)
 {
     // First the whole public file, then files that hold no account, balance
     // or voucher as a second import.
-    CBokfData closing;
-    CKontoHanterare accounts;
-    CTransHanterare imported{true};
-    CTransHanterare closingTransactions{false};
-    const CSieImportTarget target{&closing, &accounts, &imported, &closingTransactions};
+    CClosingParts parts;
+    const CSieImportTarget target = parts.Target();
+    CKontoHanterare& accounts = parts.accounts;
+    CTransHanterare& imported = parts.imported;
     CSieImportResult result;
     presenter.answers = {1, 1, 1, 1};
     ASSERT_TRUE(ImportSieFiles(target, TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SE",
@@ -247,6 +275,14 @@ TEST_F(SieDamaged, VouchersWithoutNumberGetTheNextFreeNumbersOfTheirSeries)
     ASSERT_TRUE(numbered.ImportFile(path, nullptr, options)) << numbered.GetErrorText();
     EXPECT_EQ(VoucherIds(numbered), (std::vector<std::string>{"K 8", "K 7", "A 1", "K 9"}));
     EXPECT_EQ(numbered.GetVoucherErrorCount(), 1);
+    // The numbers given are listed with the line of each #VER.
+    EXPECT_NE(numbered.GetWarningText().find("fick nästa lediga nummer i sin serie: K 8 (rad 4), A 1 (rad 14), "
+                                             "K 9 (rad 19)"),
+              std::string::npos)
+        << numbered.GetWarningText();
+    EXPECT_NE(reader.GetWarningText().find("fick nästa lediga nummer i sin serie: K 1 (rad 8), K 2 (rad 14)"),
+              std::string::npos)
+        << reader.GetWarningText();
     EXPECT_NE(numbered.GetWarningText().find("'" + path + "' rad 24: ogiltigt verifikationsnummer \"x1\"."),
               std::string::npos)
         << numbered.GetWarningText();
@@ -315,6 +351,8 @@ TEST_F(SieDamaged, PeriodFilesListAClosingBalanceThatThePeriodsDoNotGive)
     EXPECT_EQ(warning.find("1010:"), std::string::npos) << warning;
     EXPECT_EQ(Text(reader.FindImpKonto(1320)->GetCurrentBalance(true)), "-35000.00");
     EXPECT_EQ(Text(reader.FindImpKonto(1010)->GetCurrentBalance(true)), "1500.00");
+    // ... and the user is told so.
+    EXPECT_NE(warning.find("deras saldo är taget från UB i filen: 1010\n"), std::string::npos) << warning;
 }
 
 TEST_F(SieDamaged, SmallerRefusalsAndWarningsSaySoInSwedish)
@@ -342,5 +380,243 @@ TEST_F(SieDamaged, SmallerRefusalsAndWarningsSaySoInSwedish)
                   std::string::npos)
             << repeated.GetWarningText();
         EXPECT_EQ(repeated.GetWarningText().find("B 3"), std::string::npos);
+    }
+}
+
+TEST_F(SieDamaged, AFileCutInOrAfterAVoucherLineOrAVoucherWithoutItsBlockIsRefusedUnlessTheRestIsTaken)
+{
+    // The public file's 20 vouchers; its last, N 1, stands on line 947 and
+    // its first, A 1, on line 821 with its "{" on line 822.
+    const std::vector<std::string> lines = FileLines(TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SE");
+    ASSERT_EQ(lines.size(), 954u);
+    ASSERT_EQ(lines[946].rfind("#VER N 1 20170125 ", 0), 0u);
+    ASSERT_EQ(lines[821], "{\n");
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        std::string named;
+    } cases[] = {
+        {"cut inside the text of the last #VER", Join(lines, 0, 946) + lines[946].substr(0, 20),
+         "rad 947: verifikation N 1 har inget block"},
+        {"cut inside the date of the last #VER", Join(lines, 0, 946) + lines[946].substr(0, 13),
+         "rad 947: verifikation N 1 har inget block"},
+        {"cut after the last #VER line", Join(lines, 0, 947), "rad 947: verifikation N 1 har inget block"},
+        {"cut after the last block's brace", Join(lines, 0, 948), "rad 947: verifikation N 1 avslutas inte"},
+        {"a block's brace missing mid-file", Join(lines, 0, 821) + Join(lines, 822, 954),
+         "rad 821: verifikation A 1 har inget block"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteTemp("cut_voucher.se", c.bytes);
+        presenter.boxes.clear();
+        presenter.answers = {2};
+        CImportSIEKonto refused;
+        CSieImportOptions options;
+        options.silent = true;
+        EXPECT_FALSE(refused.ImportFile(path, nullptr, options));
+        EXPECT_NE(refused.GetErrorText().find("'" + path + "' " + c.named), std::string::npos)
+            << refused.GetErrorText();
+        EXPECT_EQ(refused.GetStore().GetCount() == 0 || !refused.IsComplete(), true);
+        CKontoHanterare accounts;
+        EXPECT_FALSE(refused.TransferToAccounts(accounts, 2));
+
+        presenter.answers = {1};
+        CImportSIEKonto rest;
+        ASSERT_TRUE(rest.ImportFile(path, nullptr, options)) << rest.GetErrorText();
+        EXPECT_EQ(rest.GetStore().GetCount(), 19);
+        EXPECT_EQ(rest.GetBadVoucherCount(), 1);
+        for (const auto& trans : rest.GetStore().Vouchers())
+            EXPECT_GT(trans->GetRowCount(), 0) << trans->series << " " << trans->number;
+        EXPECT_NE(rest.GetWarningText().find(c.named), std::string::npos) << rest.GetWarningText();
+    }
+}
+
+TEST_F(SieDamaged, AFileEndingInsideALineIsNamedAsPossiblyCut)
+{
+    const std::vector<std::string> lines = FileLines(TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE1.SE");
+    ASSERT_EQ(lines.size(), 544u);
+    ASSERT_EQ(lines[543], "#RES -1 7834 20000.00\n");
+    const std::string unended = "rad 544: filens sista rad slutar utan radslut";
+    const struct
+    {
+        const char* name;
+        std::string path;
+        bool named;
+    } cases[] = {
+        {"whole", TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE1.SE", false},
+        // "20000.00" cut to "200": the amount read is not the file's.
+        {"cut inside its last amount", WriteTemp("cut_amount.se", Join(lines, 0, 543) + "#RES -1 7834 200"), true},
+        {"without its last line end", WriteTemp("no_end.se", Join(lines, 0, 543) + "#RES -1 7834 20000.00"), true},
+        // A public file whose last "}" has no line end loses nothing.
+        {"a last brace without line end", TAMRELL_TEST_DATA_DIR "/sie/Sie4.si", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CImportSIEKonto one;
+        CSieImportOptions options;
+        options.silent = true;
+        ASSERT_TRUE(one.ImportFile(c.path, nullptr, options)) << one.GetErrorText();
+        EXPECT_EQ(one.GetWarningText().find("'" + c.path + "' " + unended) != std::string::npos, c.named)
+            << one.GetWarningText();
+        EXPECT_EQ(one.GetWarningText().find("slutar utan radslut") != std::string::npos, c.named);
+    }
+}
+
+TEST_F(SieDamaged, ResultAccountsTakeResAndBalanceAccountsUbAndADisagreementIsListed)
+{
+    const std::string head = "#FLAGGA 0\r\n#SIETYP 1\r\n#RAR 0 20170101 20171231\r\n#RAR -1 20160101 20161231\r\n"
+                             "#KONTO 1930 Bank\r\n#KONTO 3010 \"F\x94rs\x84ljning\"\r\n#KONTO 3040 Tj\x84nster\r\n"
+                             "#KONTO 4010 Ink\x94p\r\n";
+    const std::string agreeing = "#RES 0 3040 -500.00\r\n#UB 0 3040 -500.00\r\n#UB 0 4010 300.00\r\n"
+                                 "#UB 0 1930 1000.00\r\n#RES 0 1930 900.00\r\n";
+    const std::string ub3010 = "#UB 0 3010 -196455.00\r\n#UB -1 3010 -90.00\r\n";
+    const std::string res3010 = "#RES 0 3010 -114067.00\r\n#RES -1 3010 -100.00\r\n";
+    for (const bool ubFirst : {true, false})
+    {
+        SCOPED_TRACE(ubFirst ? "#UB first" : "#RES first");
+        const std::string path =
+            WriteTemp("ub_res.se", head + agreeing + (ubFirst ? ub3010 + res3010 : res3010 + ub3010));
+        CImportSIEKonto one;
+        CSieImportOptions options;
+        options.silent = true;
+        ASSERT_TRUE(one.ImportFile(path, nullptr, options)) << one.GetErrorText();
+        const struct
+        {
+            int account;
+            const char* closing;
+        } balances[] = {{3010, "-114067.00"}, {3040, "-500.00"}, {4010, "300.00"}, {1930, "1000.00"}};
+        for (const auto& b : balances)
+        {
+            ASSERT_NE(one.FindImpKonto(b.account), nullptr) << b.account;
+            EXPECT_EQ(Text(one.FindImpKonto(b.account)->closingBalance), b.closing) << b.account;
+        }
+        EXPECT_EQ(Text(one.FindImpKonto(3010)->pairValue), "-100.00");
+        const std::string& warning = one.GetWarningText();
+        for (const char* listed : {"3010: #RES -114 067,00, #UB -196 455,00 (innevarande år)",
+                                   "3010: #RES -100,00, #UB -90,00 (föregående år)",
+                                   "1930: #RES 900,00, #UB 1 000,00 (innevarande år)"})
+            EXPECT_NE(warning.find(listed), std::string::npos) << warning;
+        EXPECT_EQ(warning.find("3040:"), std::string::npos) << warning;
+        EXPECT_EQ(warning.find("4010:"), std::string::npos) << warning;
+    }
+}
+
+TEST_F(SieDamaged, ThePeriodCheckGoesPerAccountAndSaysWhatWasTaken)
+{
+    // 1930: #IB 100 and periods 50 + 25 + 25 (February doubled) against #UB
+    // 175; 1910: a period of the year before, outside the file's year, and
+    // #IB 10 + 5 = #UB 15; 1010: no period at all, #UB 500 against #IB 400.
+    const std::string path = WriteTemp(
+        "periods.se", "#FLAGGA 0\r\n#SIETYP 2\r\n#RAR 0 20240101 20241231\r\n#KONTO 1930 Bank\r\n#KONTO 1910 Kassa\r\n"
+                      "#KONTO 1010 Utvecklingsutgifter\r\n#IB 0 1930 100.00\r\n#IB 0 1910 10.00\r\n"
+                      "#IB 0 1010 400.00\r\n#UB 0 1930 175.00\r\n#UB 0 1910 15.00\r\n#UB 0 1010 500.00\r\n"
+                      "#PSALDO 0 202312 1910 {} 99.00\r\n#PSALDO 0 202401 1910 {} 5.00\r\n"
+                      "#PSALDO 0 202401 1930 {} 50.00\r\n#PSALDO 0 202402 1930 {} 25.00\r\n"
+                      "#PSALDO 0 202402 1930 {} 25.00\r\n");
+    const struct
+    {
+        const char* name;
+        CPDateEx periodEnd;
+        const char* bank;
+    } cases[] = {
+        {"the whole year", CPDateEx(), "200.00"},
+        // A closing of January takes January's period only; the file's #UB
+        // is still checked against its whole year.
+        {"a closing of January", CPDateEx(2024, 1, 31), "150.00"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CImportSIEKonto one;
+        CSieImportOptions options;
+        options.silent = true;
+        options.yearStart = CPDateEx(2024, 1, 1);
+        options.yearEnd = CPDateEx(2024, 12, 31);
+        options.periodEnd = c.periodEnd;
+        ASSERT_TRUE(one.ImportFile(path, nullptr, options)) << one.GetErrorText();
+        EXPECT_EQ(Text(one.FindImpKonto(1930)->GetCurrentBalance(true)), c.bank);
+        EXPECT_EQ(Text(one.FindImpKonto(1910)->GetCurrentBalance(true)), "15.00");
+        EXPECT_EQ(Text(one.FindImpKonto(1010)->GetCurrentBalance(true)), "500.00");
+        const std::string& warning = one.GetWarningText();
+        EXPECT_NE(warning.find("1930: UB i filen 175,00, IB plus periodsaldon 200,00"), std::string::npos) << warning;
+        EXPECT_EQ(warning.find("1910:"), std::string::npos) << warning;
+        EXPECT_NE(warning.find("utanför filens räkenskapsår; de lästes inte in: 1910\n"), std::string::npos)
+            << warning;
+        EXPECT_NE(warning.find("deras saldo är taget från UB i filen: 1010\n"), std::string::npos) << warning;
+    }
+}
+
+TEST_F(SieDamaged, NothingReadIsDroppedWithoutAWord)
+{
+    CClosingParts parts;
+    const CSieImportTarget target = parts.Target();
+    CKontoHanterare& accounts = parts.accounts;
+    CTransHanterare& imported = parts.imported;
+    CSieImportResult result;
+    {
+        SCOPED_TRACE("a chart without balances into a new closing");
+        presenter.answers = {1, 2};
+        const std::string file = TAMRELL_TEST_DATA_DIR "/sie/Exempelbolaget_SIE_110322_B_33.si";
+        ASSERT_TRUE(ImportSieFiles(target, file, file, {}, result)) << FormatSieImportResult(result);
+        EXPECT_EQ(accounts.GetKonton().size(), 10u);
+        EXPECT_EQ(imported.GetCount(), 13);
+    }
+    {
+        SCOPED_TRACE("an SIE 4 chart without balances or vouchers into a new closing");
+        CClosingParts fresh;
+        presenter.boxes.clear();
+        presenter.answers = {1};
+        const std::string file = WriteTemp("chart_only.se", std::string(kHead) + "#KPTYP BAS2014\r\n"
+                                                            "#KONTO 1930 Bank\r\n#KONTO 3010 \"F\x94rs\x84ljning\"\r\n");
+        ASSERT_TRUE(ImportSieFiles(fresh.Target(), file, file, {}, result)) << FormatSieImportResult(result);
+        EXPECT_EQ(fresh.accounts.GetKonton().size(), 2u);
+        EXPECT_FALSE(Shown("0 verifikationer")) << presenter.boxes.back().text;
+    }
+    {
+        SCOPED_TRACE("accounts only, into a closing that has a chart");
+        presenter.answers = {1, 2};
+        const std::string file = WriteTemp("accounts_only.se", std::string(kHead) + "#KONTO 1930 Bank\r\n");
+        EXPECT_FALSE(ImportSieFiles(target, file, file, {}, result));
+        EXPECT_NE(result.error.find("'" + file + "': filen har konton men inga saldon och inga verifikationer"),
+                  std::string::npos)
+            << result.error;
+        EXPECT_EQ(imported.GetCount(), 13);
+        EXPECT_EQ(accounts.GetKonton().size(), 10u);
+    }
+    {
+        SCOPED_TRACE("an SIE 3 file in UTF-8 with vouchers, as the balance file");
+        CClosingParts fresh;
+        CKontoHanterare& chart = fresh.accounts;
+        CTransHanterare& store = fresh.imported;
+        const std::string voucher = " 20240105 \"F\xC3\xB6rs\xC3\xA4ljning\"\r\n{\r\n#TRANS 1930 {} 10.00\r\n"
+                                    "#TRANS 3010 {} -10.00\r\n}\r\n";
+        const std::string file = WriteTemp(
+            "sie3_utf8.se", "#FLAGGA 0\r\n#SIETYP 3\r\n#RAR 0 20240101 20241231\r\n#KPTYP BAS2014\r\n"
+                            "#KONTO 1930 Bank\r\n#KONTO 3010 \"F\xC3\xB6rs\xC3\xA4ljning\"\r\n#UB 0 1930 20.00\r\n"
+                            "#RES 0 3010 -20.00\r\n#VER A 1" + voucher + "#VER A 2" + voucher);
+        presenter.answers = {1};
+        ASSERT_TRUE(ImportSieFiles(fresh.Target(), file, std::string(), {}, result))
+            << FormatSieImportResult(result);
+        EXPECT_TRUE(result.vouchersApplied);
+        EXPECT_EQ(store.GetCount(), 2);
+        ASSERT_NE(chart.FindKonto(3010), nullptr);
+        EXPECT_EQ(chart.FindKonto(3010)->m_namn, "F\xC3\xB6rs\xC3\xA4ljning");
+    }
+    {
+        SCOPED_TRACE("an SIE 4 file as the balance file only");
+        CClosingParts fresh;
+        CTransHanterare& store = fresh.imported;
+        presenter.answers = {1};
+        ASSERT_TRUE(ImportSieFiles(fresh.Target(), TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SE",
+                                   std::string(), {}, result));
+        EXPECT_FALSE(result.vouchersApplied);
+        EXPECT_EQ(store.GetCount(), 0);
+        EXPECT_NE(FormatSieImportResult(result).find("Verifikationer i filen som inte lästes in: 20 (filen valdes "
+                                                     "bara som saldofil)."),
+                  std::string::npos)
+            << FormatSieImportResult(result);
     }
 }

@@ -202,9 +202,10 @@ TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
     EXPECT_EQ(vouchers[2]->Rows()[1].kind, CTransRad::kOrdinary);
 }
 
-// A #VER without a block: the line after it is read again as a record of
-// its own, also when that is another #VER without a block.
-TEST(SieImport, AVoucherWithoutABlockLeavesTheNextLineARecord)
+// A #VER without a block is a voucher cut off: it is named and, when the
+// user takes the rest, left out; the line after it is still read as a
+// record of its own, also when that is another #VER without a block.
+TEST(SieImport, AVoucherWithoutABlockIsNamedAndLeftOut)
 {
     const std::string path = WriteTemp("noblock.se", std::string(kHead) +
         "#VER A 1 20240105 \"Ett\"\r\n"
@@ -212,23 +213,30 @@ TEST(SieImport, AVoucherWithoutABlockLeavesTheNextLineARecord)
         "#VER A 3 20240107 \"Tre\"\r\n{\r\n#TRANS 1930 {} 5.00\r\n#TRANS 2010 {} -5.00\r\n}\r\n"
         "#VER A 4 20240108 \"Fyra\"\r\n"
         "#KONTO 1930 \"Bank\"\r\n");
-    CImportSIEKonto reader;
-    ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024())) << reader.GetErrorText();
-    const auto& vouchers = reader.GetStore().Vouchers();
-    ASSERT_EQ(vouchers.size(), 4u);
-    const struct
+    for (const int answer : {2, 1})
     {
-        const char* text;
-        int rows;
-    } expected[] = {{"Ett", 0}, {"Tv\xC3\xA5", 0}, {"Tre", 2}, {"Fyra", 0}};
-    for (size_t v = 0; v < 4; ++v)
-    {
-        EXPECT_EQ(vouchers[v]->number, static_cast<int>(v) + 1);
-        EXPECT_EQ(vouchers[v]->text, expected[v].text) << v;
-        EXPECT_EQ(vouchers[v]->GetRowCount(), expected[v].rows) << v;
+        SCOPED_TRACE(answer == 1 ? "the rest taken" : "refused");
+        CRecordingPresenter presenter;
+        presenter.answer = answer;
+        CScopedMessagePresenter scope(&presenter);
+        CImportSIEKonto reader;
+        EXPECT_EQ(reader.ImportFile(path, nullptr, Year2024()), answer == 1) << reader.GetErrorText();
+        const std::string said = answer == 1 ? reader.GetWarningText() : reader.GetErrorText();
+        for (const char* named : {"rad 5: verifikation A 1 har inget block", "rad 6: verifikation A 2 har inget block",
+                                  "rad 12: verifikation A 4 har inget block"})
+            EXPECT_NE(said.find("'" + path + "' " + named), std::string::npos) << said;
+        EXPECT_EQ(said.find("A 3"), std::string::npos) << said;
+        if (answer != 1)
+            continue;
+        const auto& vouchers = reader.GetStore().Vouchers();
+        ASSERT_EQ(vouchers.size(), 1u);
+        EXPECT_EQ(vouchers[0]->number, 3);
+        EXPECT_EQ(vouchers[0]->text, "Tre");
+        EXPECT_EQ(vouchers[0]->GetRowCount(), 2);
+        EXPECT_EQ(reader.GetBadVoucherCount(), 3);
+        ASSERT_NE(reader.FindImpKonto(1930), nullptr);
+        EXPECT_EQ(reader.FindImpKonto(1930)->name, "Bank");
     }
-    ASSERT_NE(reader.FindImpKonto(1930), nullptr);
-    EXPECT_EQ(reader.FindImpKonto(1930)->name, "Bank");
 }
 
 // Rows and vouchers that repeat a signature or object list share it; a

@@ -429,6 +429,8 @@ bool CSieFile::OpenRead(const std::string& path)
     m_eof = false;
     m_readError = EReadError::None;
     m_lineEnd = '\n';
+    m_rawUnended = false;
+    m_unendedLine = 0;
     if (!m_buffer)
         m_buffer.reset(new char[kReadBufferSize + CLineNormaliser::kSlack]()); // zeroed slack
     // Room for the normal form of any line that lies whole in the buffer.
@@ -529,6 +531,9 @@ bool CSieFile::ReadRawLine(const char*& data, size_t& size)
         {
             if (m_rawLine.empty())
                 return false;
+            // Cut after its CR, a line has lost nothing.
+            const size_t last = m_rawLine.find_last_not_of(" \t\x1A");
+            m_rawUnended = last != std::string::npos && m_rawLine[last] != '\r';
             break;
         }
         const ssize_t n = posix::ReadFull(m_fd, m_buffer.get(), kReadBufferSize);
@@ -594,6 +599,11 @@ bool CSieFile::ReadLine(std::string_view& line)
             nul = !normaliser.Normalise(raw, size, m_lineBuffer.get(), length);
         }
         ++m_lineNumber;
+        if (m_rawUnended)
+        {
+            m_rawUnended = false;
+            m_unendedLine = m_lineNumber;
+        }
         if (nul)
         {
             SetError(m_path + ", line " + std::to_string(m_lineNumber) + ": not a text file (NUL byte).",

@@ -83,6 +83,11 @@ public:
     // Whether the file's lines end in CR alone (old Mac files): found from
     // the first block read when it holds a CR but no line feed.
     bool HasCrLineEnds() const { return m_lineEnd == '\r'; }
+    // The number of the last line read when the file ends inside it, without
+    // its line end (a file cut short, or one written without a last line
+    // end); 0 otherwise. A tail of blanks, CR or end-of-file marks (^Z) does
+    // not count.
+    long GetUnendedLine() const { return m_unendedLine; }
 
     // "#keyword f1 f2 ..." with CR LF; a null field is left out, an empty one
     // is written as "". False when the line could not be written.
@@ -155,6 +160,10 @@ private:
     EReadError m_readError = EReadError::None;
     // The byte that ends a line: '\n', or '\r' in a file without line feeds.
     char m_lineEnd = '\n';
+    // Whether the raw line handed out last ran to the end of the file
+    // without a line end (see GetUnendedLine).
+    bool m_rawUnended = false;
+    long m_unendedLine = 0;
     std::string m_rawLine; // a line that spans a refill; reused
     // The normalised UTF-8 line before it is handed out; grows, never shrinks.
     std::unique_ptr<char[]> m_lineBuffer;

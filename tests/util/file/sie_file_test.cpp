@@ -63,6 +63,44 @@ TEST_F(SieFileTest, CrAloneEndsALineInAFileWithoutLineFeeds)
     EXPECT_EQ(ReadLines(mixed), (std::vector<std::string>{"#A 1", "#B\r2"}));
 }
 
+// A file that ends inside a line, without its line end, names that line:
+// the file may have been cut there. Trailing blanks, a CR or a ^Z are no
+// cut line; neither is a line end that the last line has.
+TEST_F(SieFileTest, ALastLineWithoutItsLineEndIsNamed)
+{
+    const std::string longLine = "#KONTO 1910 \"" + std::string(200000, 'x') + "\"";
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        long unended;
+        size_t lines;
+    } cases[] = {
+        {"whole", "#A 1\r\n#B 2\r\n", 0, 2},
+        {"cut inside the last line", "#A 1\r\n#UB 0 1930 1234.5", 2, 2},
+        {"cut between CR and LF", "#A 1\r\n#B 2\r", 0, 2},
+        {"end-of-file mark", "#A 1\r\n\x1A", 0, 2},
+        {"blanks after the last line end", "#A 1\r\n  \t", 0, 1},
+        {"CR line ends, cut", "#A 1\r#B 2\r#C", 3, 3},
+        {"a cut line longer than the read buffer", "#A 1\n" + longLine, 2, 2},
+        {"a cut line after a long one", "#A 1\n" + longLine + "\n#B", 3, 3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteFile("cut.se", c.bytes);
+        CSieFile file;
+        ASSERT_TRUE(file.OpenRead(path));
+        std::string_view line;
+        size_t lines = 0;
+        while (file.ReadLine(line))
+            ++lines;
+        EXPECT_TRUE(file.IsOk());
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(file.GetUnendedLine(), c.unended);
+    }
+}
+
 TEST(SieFieldTest, ItemIndexes)
 {
     const std::string list = "KONTO\tSRU";
