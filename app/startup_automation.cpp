@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/file_open_steps.h"
 #include "app/main_window.h"
 #include "app/report_text_export.h"
 #include "app/startup_window.h"
@@ -109,11 +110,13 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
     // Callers name folders inside the program's data folder only.
     env.dataRoot = dataFolder;
     CAutomationServer* raw = server.get();
-    env.readYears = [raw, &window, &settings](const std::string& folder, bool clientRequest, std::string& start,
+    env.readYears = [raw, &window](const std::string& folder, bool clientRequest, std::string& start,
                                              std::string& end, std::string& interimEnd) {
         raw->presenter.texts.clear();
         GetClosing().Environment().standAlone = !clientRequest;
-        const bool opened = window.DoFileOpen(folder, GetParentFolder(folder), settings);
+        // Only read: no last-opened copy, conversion or save is made in a
+        // closing that is merely listed.
+        const bool opened = OpenClosingToRead(GetClosing(), &window, folder, GetParentFolder(folder));
         CBokfData& closing = GetClosing();
         const bool read = opened && closing.IsOpen() && raw->presenter.texts.empty();
         if (read)

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "closing/company_file.h"
 #include "export/automation/automation_bus.h"
@@ -160,6 +161,69 @@ TEST(AutomationInfo, RefusesWhatACallerMayNotName)
               std::string::npos);
     EXPECT_NE(app.DoTamrellExport(d.Request("Path='" + data + "5566778899/2024' Export='SIE'")).find("Status='FEL'"),
               std::string::npos);
+}
+
+// Links inside the data root that lead out of it, at each level a request
+// reaches: the customer's folder, its closings folder, a company, a closing
+// and a closing's bin folder. What lies behind them is neither listed nor
+// opened by any method.
+TEST(AutomationInfo, FollowsNoLinkOutOfTheDataRoot)
+{
+    CDataRoot d;
+    const fs::path outside = fs::temp_directory_path() / ("automation_outside_" + std::to_string(::getpid()));
+    for (const char* closing : {"K200/tamrell/2024", "5561234567/2024", "closing", "real"})
+    {
+        fs::create_directories(outside / closing / "bin");
+        std::ofstream(outside / closing / "bin" / "BlkData.bin") << "x";
+    }
+    ASSERT_TRUE(WriteCompanyFile((outside / "5561234567").string() + "/", "Utanför AB", 1));
+    const fs::path data = d.root / "data";
+    fs::create_directory_symlink(outside / "K200", data / "K200");
+    fs::create_directories(data / "K300");
+    fs::create_directory_symlink(outside / "K200" / "tamrell", data / "K300" / "tamrell");
+    fs::create_directory_symlink(outside / "5561234567", data / "5561234567");
+    fs::create_directory_symlink(outside / "closing", data / "5566778899" / "2025");
+    fs::create_directories(data / "5566778899" / "2026");
+    fs::create_directory_symlink(outside / "real" / "bin", data / "5566778899" / "2026" / "bin");
+
+    std::vector<std::string> opened;
+    d.env.readYears = [&opened](const std::string& folder, bool, std::string&, std::string&, std::string&) {
+        opened.push_back(folder);
+        return true;
+    };
+    d.env.runExport = [&opened](const std::string&, const CAutomationRequest&, const std::string& folder,
+                                const std::string&, std::string&, std::string&) {
+        opened.push_back(folder);
+        return false;
+    };
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    const std::string root = data.string() + "/";
+    const std::string outsideText = "ligger utanf&#246;r programmets datamapp.'";
+    for (const char* customer : {"K200", "K300"})
+    {
+        const std::string answer =
+            app.GetTamrellInfo(d.Request("Path='" + root + "' KundNr='" + customer + "' RakenskapsAr='JA'"));
+        EXPECT_NE(answer.find("Status='FEL' ErrorText='Mappen &#39;" + root + customer + "/tamrell/&#39; " +
+                              outsideText),
+                  std::string::npos)
+            << answer;
+    }
+    const std::string listed = app.GetTamrellInfo(d.Request("RakenskapsAr='JA'"));
+    EXPECT_EQ(listed.find("5561234567"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("<Tamrell  Directory='2024'"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Directory='2025'"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Directory='2026'"), std::string::npos) << listed;
+    for (const char* closing : {"5566778899/2025", "5566778899/2026", "5561234567/2024"})
+    {
+        const std::string answer = app.DoTamrellExport(d.Request("Path='" + root + closing + "' Export='SIE'"));
+        EXPECT_NE(answer.find("Status='FEL'"), std::string::npos) << closing;
+        EXPECT_NE(answer.find(outsideText), std::string::npos) << answer;
+    }
+    EXPECT_FALSE(opened.empty()) << "the closings inside were read";
+    for (const std::string& folder : opened)
+        EXPECT_EQ(folder.rfind(root, 0), 0u) << folder << " lies outside";
+    fs::remove_all(outside);
 }
 
 // An export goes into a new folder of the caller's own, named in the
