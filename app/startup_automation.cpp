@@ -78,14 +78,18 @@ std::unique_ptr<CAutomationServer>& Server()
 
 namespace startup
 {
+bool ApplyRegistration(const CCommandLine& line, std::string& error)
+{
+    return line.unregisterServer ? RemoveAutomationServiceFile(error)
+                                 : WriteAutomationServiceFile(ProgramPath(), error);
+}
+
 bool HandleRegistration(const CCommandLine& line)
 {
     if (!line.registerServer && !line.unregisterServer)
         return false;
     std::string error;
-    const bool done = line.unregisterServer ? RemoveAutomationServiceFile(error)
-                                            : WriteAutomationServiceFile(ProgramPath(), error);
-    if (!done)
+    if (!ApplyRegistration(line, error))
         PMessageBoxWarning(error, std::string("OK"));
     return true;
 }
@@ -219,7 +223,11 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
     };
     server->application = std::make_unique<CAutomationApplication>(env, server->lock);
     server->bus = std::make_unique<CAutomationBus>(*server->application, [&window] {
-        // The last caller has gone: the automation start ends.
+        // The last caller has gone: the automation start ends. The name goes
+        // first, so that a caller arriving now is served by a new server
+        // while those that already called here are answered before the end.
+        if (Server() && Server()->bus)
+            Server()->bus->ReleaseName();
         window.CallAfter([&window] {
             window.Close(true);
             if (wxTheApp)

@@ -88,6 +88,47 @@ struct CProgramHome
 
 } // namespace
 
+// An installer registers the server where no display is: the program then
+// starts no windows and its exit status tells whether it was done.
+TEST(AutomationProgram, RegistersWithoutADisplay)
+{
+    const fs::path home = fs::temp_directory_path() / ("automation_register_" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    std::ofstream(home / "plain-file") << "x";
+    const std::string program = TAMRELL_PROGRAM;
+    const fs::path service = home / "share" / "dbus-1" / "services" / "TRVXTamrell.Application.service";
+    struct CCase
+    {
+        const char* switchText;
+        std::string dataHome;
+        const char* status;
+        bool fileAfter;
+    };
+    const CCase cases[] = {
+        {"-RegServer", (home / "share").string(), "rc=0", true},
+        {"/Register", (home / "share").string(), "rc=0", true},
+        {"-UnregServer", (home / "share").string(), "rc=0", false},
+        {"-UnregServer", (home / "share").string(), "rc=0", false}, // nothing left to remove
+        // A data folder that cannot be made (a file stands in its way).
+        {"-RegServer", (home / "plain-file" / "share").string(), "rc=1", false},
+    };
+    for (const CCase& c : cases)
+    {
+        const std::string output = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home.string() +
+                                              "' XDG_DATA_HOME='" + c.dataHome + "' '" + program + "' " +
+                                              c.switchText + " 2>&1; echo rc=$?");
+        EXPECT_NE(output.find(c.status), std::string::npos) << c.switchText << " " << c.dataHome << ": " << output;
+        EXPECT_EQ(output.find("Gtk"), std::string::npos) << output;
+        EXPECT_EQ(fs::exists(service), c.fileAfter) << c.switchText;
+        if (std::string(c.status) == "rc=1")
+        {
+            EXPECT_NE(output.find("Kan ej skapa"), std::string::npos) << "the reason is told: " << output;
+        }
+    }
+    fs::remove_all(home);
+}
+
 // Listing the closings with their years reads each one and writes nothing
 // into it: no last-opened copy, no save, no file changed.
 TEST(AutomationProgram, ListsTheYearsWithoutWritingIntoTheClosings)
