@@ -115,7 +115,7 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
     env.dataRoot = dataFolder;
     CAutomationServer* raw = server.get();
     env.readYears = [raw, &window](const std::string& folder, bool clientRequest, std::string& start,
-                                             std::string& end, std::string& interimEnd) {
+                                   std::string& end, std::string& interimEnd) {
         raw->presenter.texts.clear();
         GetClosing().Environment().standAlone = !clientRequest;
         // Only read: no last-opened copy, conversion or save is made in a
