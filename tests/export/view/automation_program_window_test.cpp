@@ -65,9 +65,12 @@ struct CProgramHome
         : home(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid())))
     {
         fs::remove_all(home);
-        fs::create_directories(home);
+        fs::create_directories(home / "run");
+        fs::permissions(home / "run", fs::perms::owner_all);
+        // A runtime folder of its own too: the automation lock lies there,
+        // and another test's server must not hold it.
         env = "HOME='" + home.string() + "' XDG_DATA_HOME='" + home.string() + "/share' XDG_CONFIG_HOME='" +
-              home.string() + "/config' ";
+              home.string() + "/config' XDG_RUNTIME_DIR='" + home.string() + "/run' ";
         RunCommand(env + "'" + program + "' -RegServer 2>/dev/null");
     }
     ~CProgramHome() { fs::remove_all(home); }
