@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/file_open_steps.h"
 #include "app/main_window.h"
 #include "app/report_text_export.h"
 #include "app/startup_window.h"
@@ -77,14 +78,18 @@ std::unique_ptr<CAutomationServer>& Server()
 
 namespace startup
 {
+bool ApplyRegistration(const CCommandLine& line, std::string& error)
+{
+    return line.unregisterServer ? RemoveAutomationServiceFile(error)
+                                 : WriteAutomationServiceFile(ProgramPath(), error);
+}
+
 bool HandleRegistration(const CCommandLine& line)
 {
     if (!line.registerServer && !line.unregisterServer)
         return false;
     std::string error;
-    const bool done = line.unregisterServer ? RemoveAutomationServiceFile(error)
-                                            : WriteAutomationServiceFile(ProgramPath(), error);
-    if (!done)
+    if (!ApplyRegistration(line, error))
         PMessageBoxWarning(error, std::string("OK"));
     return true;
 }
@@ -109,11 +114,13 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
     // Callers name folders inside the program's data folder only.
     env.dataRoot = dataFolder;
     CAutomationServer* raw = server.get();
-    env.readYears = [raw, &window, &settings](const std::string& folder, bool clientRequest, std::string& start,
-                                             std::string& end, std::string& interimEnd) {
+    env.readYears = [raw, &window](const std::string& folder, bool clientRequest, std::string& start,
+                                   std::string& end, std::string& interimEnd) {
         raw->presenter.texts.clear();
         GetClosing().Environment().standAlone = !clientRequest;
-        const bool opened = window.DoFileOpen(folder, GetParentFolder(folder), settings);
+        // Only read: no last-opened copy, conversion or save is made in a
+        // closing that is merely listed.
+        const bool opened = OpenClosingToRead(GetClosing(), &window, folder, GetParentFolder(folder));
         CBokfData& closing = GetClosing();
         const bool read = opened && closing.IsOpen() && raw->presenter.texts.empty();
         if (read)
@@ -216,7 +223,11 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
     };
     server->application = std::make_unique<CAutomationApplication>(env, server->lock);
     server->bus = std::make_unique<CAutomationBus>(*server->application, [&window] {
-        // The last caller has gone: the automation start ends.
+        // The last caller has gone: the automation start ends. The name goes
+        // first, so that a caller arriving now is served by a new server
+        // while those that already called here are answered before the end.
+        if (Server() && Server()->bus)
+            Server()->bus->ReleaseName();
         window.CallAfter([&window] {
             window.Close(true);
             if (wxTheApp)

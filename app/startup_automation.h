@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct CCommandLine;
 class CAppSettings;
 class CMainFrame;
@@ -10,6 +12,9 @@ namespace startup
 // file for this program. True when the command line asked for either (the
 // start then ends).
 bool HandleRegistration(const CCommandLine& line);
+// The same without windows (a start before the toolkit): false with the
+// reason.
+bool ApplyRegistration(const CCommandLine& line, std::string& error);
 // A normal start keeps the service file current: written when it is missing
 // or starts another program.
 void EnsureAutomationRegistration();

@@ -119,6 +119,7 @@ bool CCurlHttpClient::Send(const SHttpRequest& request, SHttpResponse& response,
     curl_slist_free_all(headers);
     if (code != CURLE_OK)
     {
+        response.tooLarge = sink.tooLarge;
         if (sink.tooLarge)
             error = "the answer is larger than " + std::to_string(request.maxBody) + " bytes";
         else if (code == CURLE_ABORTED_BY_CALLBACK)

@@ -34,6 +34,7 @@ struct SHttpResponse
 {
     long status = 0; // the HTTP status (0: no answer)
     std::string body;
+    bool tooLarge = false; // the request failed on the size limit
 };
 
 class IHttpClient

@@ -27,9 +27,23 @@ std::string WithSlash(std::string folder)
     return folder;
 }
 
-// Whether the folder holds a closing: a bin folder (in any case) with the
-// closing record file.
-bool HoldsClosing(const fs::path& folder)
+// Whether `path`, with every link and ".." resolved, lies inside `root`
+// (resolved the same way); false when either cannot be resolved.
+bool LiesInside(const fs::path& root, const fs::path& path)
+{
+    std::error_code error;
+    const fs::path realRoot = fs::canonical(root, error);
+    if (error)
+        return false;
+    const fs::path real = fs::canonical(path, error);
+    if (error)
+        return false;
+    return std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end()).first == realRoot.end();
+}
+
+// The folder's bin folder (in any case) when it holds the closing record
+// file; empty when it holds no closing.
+fs::path ClosingBin(const fs::path& folder)
 {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
@@ -37,17 +51,31 @@ bool HoldsClosing(const fs::path& folder)
             for (fs::directory_iterator file(it->path(), error), fileEnd; !error && file != fileEnd;
                  file.increment(error))
                 if (TextEqualsNoCase(file->path().filename().string(), kRecordFileName))
-                    return true;
-    return false;
+                    return it->path();
+    return {};
 }
 
-std::vector<std::string> ClosingFolders(const fs::path& companyFolder)
+// Whether the folder and its bin folder, after their links, lie inside the
+// root: an open writes into both.
+bool ClosingInside(const fs::path& root, const fs::path& folder, const fs::path& bin)
+{
+    return LiesInside(root, folder) && LiesInside(root, bin);
+}
+
+// The closings of a company folder by name; one whose folder or bin folder
+// leads out of the root is left out.
+std::vector<std::string> ClosingFolders(const fs::path& root, const fs::path& companyFolder)
 {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(companyFolder, error), end; !error && it != end; it.increment(error))
-        if (it->is_directory(error) && HoldsClosing(it->path()))
+    {
+        if (!it->is_directory(error))
+            continue;
+        const fs::path bin = ClosingBin(it->path());
+        if (!bin.empty() && ClosingInside(root, it->path(), bin))
             names.push_back(it->path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -97,6 +125,11 @@ std::string CAutomationApplication::Fail(const std::string& errorText) const
     return AutomationAnswer(m_env.version, "", "FEL", errorText);
 }
 
+std::string CAutomationApplication::OutsideText(const std::string& path)
+{
+    return FormatArgs("Mappen '%s' ligger utanför programmets datamapp.", path);
+}
+
 std::string CAutomationApplication::CheckedFolder(const std::string& path, std::string& error) const
 {
     std::error_code ec;
@@ -106,7 +139,7 @@ std::string CAutomationApplication::CheckedFolder(const std::string& path, std::
     (void)inside;
     if (ec || m_env.dataRoot.empty() || rootEnd != root.end() || !fs::path(path).is_absolute())
     {
-        error = FormatArgs("Mappen '%s' ligger utanför programmets datamapp.", path);
+        error = OutsideText(path);
         return {};
     }
     if (!fs::is_directory(folder, ec))
@@ -163,6 +196,11 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
             if (TextEqualsNoCase(it->path().filename().string(), "tamrell") && it->is_directory(ec))
                 closings = it->path().filename().string();
         path = path + customer + "/" + closings + "/";
+        // The customer's folders are named after the check above: a link
+        // among them must not lead out of the root either.
+        std::error_code exists;
+        if (fs::exists(path, exists) && !LiesInside(m_env.dataRoot, path))
+            return Fail(OutsideText(path));
     }
     std::string body = "<Companies" + AutomationAttribute("Path", path) + ">";
     int unreadable = 0;
@@ -172,10 +210,12 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
             continue;
         const std::string companyFolder = customer.empty() ? path + folders[i] + "/" : path;
         bool written = false;
-        for (const std::string& closing : ClosingFolders(companyFolder))
+        for (const std::string& closing : ClosingFolders(m_env.dataRoot, companyFolder))
         {
             std::string start, end, interim;
-            if (details && !(m_env.readYears && m_env.readYears(companyFolder + closing + "/", !customer.empty(), start, end, interim)))
+            std::error_code ec;
+            const std::string real = WithSlash(fs::canonical(companyFolder + closing, ec).string());
+            if (details && (ec || !(m_env.readYears && m_env.readYears(real, !customer.empty(), start, end, interim))))
             {
                 ++unreadable;
                 start = end = interim = "";
@@ -251,9 +291,12 @@ std::string CAutomationApplication::DoTamrellExport(const std::string& text)
     const std::string folder = CheckedFolder(path, error);
     if (folder.empty())
         return AutomationExportAnswer(m_env.version, "", "FEL", error);
-    if (!HoldsClosing(folder))
+    const fs::path bin = ClosingBin(folder);
+    if (bin.empty())
         return AutomationExportAnswer(m_env.version, "", "FEL",
                                       FormatArgs("Mappen '%s' innehåller inget tamrell.", path));
+    if (!ClosingInside(m_env.dataRoot, folder, bin))
+        return AutomationExportAnswer(m_env.version, "", "FEL", OutsideText(path));
     const std::string exportFolder = MakeExportFolder();
     if (exportFolder.empty())
         return AutomationExportAnswer(m_env.version, "", "FEL", "Det gick inte att skapa en temporär katalog.");

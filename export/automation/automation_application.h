@@ -57,6 +57,7 @@ public:
 
 private:
     std::string Fail(const std::string& errorText) const;
+    static std::string OutsideText(const std::string& path);
     // The request's folder made absolute and checked: empty (with `error`)
     // when it lies outside the data root or does not exist.
     std::string CheckedFolder(const std::string& path, std::string& error) const;

@@ -79,9 +79,20 @@ struct CAutomationBus::CState
         }
         // A caller that follows at once (a client making its calls one
         // process after another) still finds the server: it ends only when
-        // nobody has called for a moment.
-        if (state->watch.empty() && state->lastCallerLeft && !state->graceTimer)
+        // nobody has called for a moment. Each leaving starts the moment
+        // afresh.
+        if (state->watch.empty() && state->lastCallerLeft)
+        {
+            state->CancelGrace();
             state->graceTimer = g_timeout_add(kGraceMilliseconds, &CState::GraceOver, state);
+        }
+    }
+
+    void CancelGrace()
+    {
+        if (graceTimer)
+            g_source_remove(graceTimer);
+        graceTimer = 0;
     }
 
     static gboolean GraceOver(gpointer data)
@@ -102,6 +113,9 @@ struct CAutomationBus::CState
             answer = state->application.RefusedAnswer("Larnex Tamrell tar bara emot anrop från samma användare.");
         else
         {
+            // A new caller keeps the server: the end its predecessor's
+            // leaving set off is called off.
+            state->CancelGrace();
             if (!state->watch.count(sender))
                 state->watch[sender] = g_bus_watch_name_on_connection(state->connection, sender,
                                                                       G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
@@ -135,8 +149,7 @@ CAutomationBus::CAutomationBus(CAutomationApplication& application, std::functio
 
 CAutomationBus::~CAutomationBus()
 {
-    if (m_state->graceTimer)
-        g_source_remove(m_state->graceTimer);
+    m_state->CancelGrace();
     for (const auto& [name, id] : m_state->watch)
         g_bus_unwatch_name(id);
     if (m_state->ownerId)
@@ -150,6 +163,17 @@ CAutomationBus::~CAutomationBus()
 }
 
 bool CAutomationBus::OwnsName() const { return m_state->ownsName; }
+
+void CAutomationBus::ReleaseName()
+{
+    // The release waits for the bus's answer, so every call the bus sent
+    // here before it has arrived and is answered from the main loop; the
+    // bus starts a new server for any later caller.
+    if (m_state->ownerId)
+        g_bus_unown_name(m_state->ownerId);
+    m_state->ownerId = 0;
+    m_state->ownsName = false;
+}
 
 bool CAutomationBus::Start(std::string& error, const std::string& address)
 {

@@ -20,7 +20,8 @@ public:
     static constexpr const char* kInterface = "TRVXTamrell.Application";
 
     // `lastCallerLeft` runs when every caller that called has left the bus
-    // and none has come for a moment.
+    // and none has come for a moment; a caller that comes meanwhile calls it
+    // off. A caller's export folders go as soon as it leaves the bus.
     CAutomationBus(CAutomationApplication& application, std::function<void()> lastCallerLeft);
     ~CAutomationBus();
     CAutomationBus(const CAutomationBus&) = delete;
@@ -31,6 +32,10 @@ public:
     bool Start(std::string& error, const std::string& address = std::string());
     // Whether the name is ours (after the bus answered).
     bool OwnsName() const;
+    // Gives the name up before the server ends. Calls that reached the
+    // server before are still answered while the main loop runs; later
+    // callers go to a new server.
+    void ReleaseName();
 
     struct CState;
 

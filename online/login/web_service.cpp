@@ -9,19 +9,53 @@ namespace online
 namespace
 {
 constexpr size_t kMaxAnswer = size_t{256} << 10;
+// Far deeper than any answer of the services, and far from what the JSON
+// reader's recursion can take.
+constexpr int kMaxDepth = 64;
 
-// The answer's code; kCodeNoAnswer when there is none to read.
+// Whether arrays and objects nest deeper than `limit`; brackets inside
+// strings do not count.
+bool NestsDeeperThan(const std::string& text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > limit)
+                return true;
+        }
+        else if (c == ']' || c == '}')
+            --depth;
+    }
+    return false;
+}
+
+// The answer's code; kCodeAnswerWrongType when it carries none.
 int AnswerCode(const nlohmann::json& answer)
 {
     const auto it = answer.find("code");
     if (it == answer.end() || !it->is_number_integer())
-        return kCodeNoAnswer;
+        return kCodeAnswerWrongType;
     const auto code = it->get<long long>();
-    return code < -1000000 || code > 1000000 ? kCodeNoAnswer : static_cast<int>(code);
+    return code < -1000000 || code > 1000000 ? kCodeAnswerWrongType : static_cast<int>(code);
 }
 
-bool Post(IHttpClient& http, const std::string& url, const nlohmann::json& body, nlohmann::json& answer,
-          std::string& error, const std::atomic<bool>* cancel = nullptr)
+// kCodeOk with `answer` read, or the code of what went wrong (with `error`
+// for the log when the transfer says more).
+int Post(IHttpClient& http, const std::string& url, const nlohmann::json& body, nlohmann::json& answer,
+         std::string& error, const std::atomic<bool>* cancel = nullptr)
 {
     SHttpRequest request;
     request.method = SHttpRequest::kPost;
@@ -32,14 +66,14 @@ bool Post(IHttpClient& http, const std::string& url, const nlohmann::json& body,
     request.cancel = cancel;
     SHttpResponse response;
     if (!http.Send(request, response, error))
-        return false;
-    answer = nlohmann::json::parse(response.body, nullptr, false);
-    if (answer.is_discarded() || !answer.is_object())
     {
-        error = "the answer is not a JSON object";
-        return false;
+        if (response.tooLarge)
+            return kCodeAnswerTooLarge;
+        if (response.status > 0 && (response.status < 200 || response.status > 299))
+            return kCodeServiceFailed;
+        return kCodeNoAnswer;
     }
-    return true;
+    return ReadAnswer(response.body, answer);
 }
 } // namespace
 
@@ -68,11 +102,37 @@ std::string ErrorText(int code)
         return "Användaren är inaktiverad.";
     case kCodeNoAnswer:
         return "Tjänsten svarade inte.";
+    case kCodeAnswerNotJson:
+        return "Tjänstens svar kunde inte läsas.";
+    case kCodeAnswerWrongType:
+        return "Tjänstens svar saknar det som efterfrågades.";
+    case kCodeServiceFailed:
+        return "Tjänsten kunde inte utföra anropet (fel hos tjänsten).";
+    case kCodeAnswerTooLarge:
+        return "Tjänstens svar är större än tillåtet.";
+    case kCodeAnswerTooDeep:
+        return "Tjänstens svar är för djupt nästlat för att läsas.";
     case kCodeNoUser:
         return "Användarnamn saknas.";
     default:
         return FormatArgs("Tjänsten svarade med felkod %d.", code);
     }
+}
+
+int ReadAnswer(const std::string& body, nlohmann::json& answer)
+{
+    answer = nlohmann::json();
+    if (body.size() > kMaxAnswer)
+        return kCodeAnswerTooLarge;
+    if (NestsDeeperThan(body, kMaxDepth))
+        return kCodeAnswerTooDeep;
+    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    if (parsed.is_discarded())
+        return kCodeAnswerNotJson;
+    if (!parsed.is_object())
+        return kCodeAnswerWrongType;
+    answer = std::move(parsed);
+    return kCodeOk;
 }
 
 CWebServiceClient::CWebServiceClient(IHttpClient& http, std::string serviceDirectoryBase)
@@ -97,13 +157,9 @@ int CWebServiceClient::Call(SWebRequest& request) const
     }
     nlohmann::json answer;
     std::string error;
-    int code = kCodeNoAnswer;
-    if (Post(m_http, m_base + "webservice/" + request.call, body, answer, error, request.cancel))
-    {
+    int code = Post(m_http, m_base + "webservice/" + request.call, body, answer, error, request.cancel);
+    if (code == kCodeOk)
         code = AnswerCode(answer);
-        if (code == kCodeNoAnswer)
-            error = "the answer carries no code";
-    }
     if (code != kCodeOk)
     {
         WriteAppLog(FormatArgs("Error calling %s: %d: %s", request.call, code, error.empty() ? ErrorText(code) : error));
@@ -122,12 +178,13 @@ bool CWebServiceClient::GetServices(const std::vector<std::string>& keys,
         return false;
     nlohmann::json answer;
     std::string error;
-    if (Post(m_http, m_base + "services", nlohmann::json{{"keys", keys}}, answer, error))
+    code = Post(m_http, m_base + "services", nlohmann::json{{"keys", keys}}, answer, error);
+    if (code == kCodeOk)
     {
         code = AnswerCode(answer);
         const auto list = answer.find("services");
         if (code == kCodeOk && (list == answer.end() || !list->is_array()))
-            code = kCodeNoAnswer;
+            code = kCodeAnswerWrongType;
         if (code == kCodeOk)
         {
             for (const nlohmann::json& item : *list)

@@ -12,12 +12,18 @@ class IHttpClient;
 // One call of the online services' web-service interface: a JSON POST to
 // "<service directory base>webservice/<call>" whose answer carries the
 // call's result code ("code", 0 for success) and its values. The result
-// codes are those the login relies on; an answer that did not come, or
-// that cannot be read, gives kCodeNoAnswer.
+// codes are those the login relies on; an answer that did not come gives
+// kCodeNoAnswer, and one that came but cannot be used a negative code of
+// its own below kCodeCancelled, each with its own text.
 namespace online
 {
 inline constexpr int kCodeOk = 0;
 inline constexpr int kCodeCancelled = -1;   // the user cancelled the login prompt
+inline constexpr int kCodeAnswerNotJson = -2;   // the answer is no JSON text
+inline constexpr int kCodeAnswerWrongType = -3; // JSON, but no object with an integer "code"
+inline constexpr int kCodeServiceFailed = -4;   // an HTTP status other than 2xx
+inline constexpr int kCodeAnswerTooLarge = -5;  // longer than the answers are allowed to be
+inline constexpr int kCodeAnswerTooDeep = -6;   // nested deeper than any answer of the services
 inline constexpr int kCodeLoginRefused = 979; // wrong e-mail address or password
 inline constexpr int kCodePasswordExpired = 980;
 inline constexpr int kCodePasswordExpiredToo = 981;
@@ -29,6 +35,10 @@ bool IsLoginRefused(int code);
 bool IsPasswordExpired(int code);
 // The Swedish text of a result code.
 std::string ErrorText(int code);
+
+// Reads an answer body: kCodeOk with `answer` the JSON object, or the code
+// of what is wrong with it. Nesting is bounded before the text is parsed.
+int ReadAnswer(const std::string& body, nlohmann::json& answer);
 
 // A call with its arguments and, after it, its answer. Calls that need a
 // login carry the user name and password; `remember` tells whether the

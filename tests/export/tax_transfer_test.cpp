@@ -250,7 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CGoldenCase{"form2.xse.txt", 2, true, 2024, 12, 31},
                       CGoldenCase{"form3.xse.txt", 3, true, 2024, 12, 31},
                       CGoldenCase{"form4_restricted.xse.txt", 4, true, 2024, 12, 31},
-                      CGoldenCase{"form4_unrestricted.xse.txt", 4, false, 2024, 12, 31}));
+                      CGoldenCase{"form4_unrestricted.xse.txt", 4, false, 2024, 12, 31}),
+    // Each case is named by its golden file ("form1_20183").
+    [](const ::testing::TestParamInfo<CGoldenCase>& info) {
+        const std::string file = info.param.golden;
+        return file.substr(0, file.find('.'));
+    });
 
 TEST(TaxPeriodCode, FollowsTheClosingMonth)
 {

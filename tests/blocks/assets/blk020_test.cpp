@@ -62,6 +62,16 @@ TEST(YearFraction020, CutAtEveryYearEnd)
     EXPECT_EQ(YearFraction(CPDate(EDateInit::Unset), CPDate(2025, 6, 30)), 0);
 }
 
+TEST(YearFraction020, AYearEndingOnTheLeapDayCountsItOnce)
+{
+    // 306/365 + 60/366 = 1.0023; 306/365 + 59/365 = 1 (the leap day lies
+    // before the year); 122/365 + 60/366 = 0.4982; the leap day alone 1/366.
+    EXPECT_EQ(T(YearFractionRounded(CPDate(2023, 3, 1), CPDate(2024, 2, 29))), "1.00");
+    EXPECT_DOUBLE_EQ(YearFraction(CPDate(2024, 3, 1), CPDate(2025, 2, 28)), 1.0);
+    EXPECT_EQ(T(YearFractionRounded(CPDate(2023, 9, 1), CPDate(2024, 2, 29))), "0.50");
+    EXPECT_NEAR(YearFraction(CPDate(2024, 2, 29), CPDate(2024, 2, 29)), 1.0 / 366, 1e-12);
+}
+
 TEST_F(Blk020Test, PercentagesFollowTheYearLengths)
 {
     CBlk020& b = Make();

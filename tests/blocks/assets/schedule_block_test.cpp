@@ -113,6 +113,51 @@ TEST_F(ScheduleTest, YearDepreciationByUnitAndDaysHeld)
     }
 }
 
+// A fiscal year ending on 29 February (a leap year of 366 days): an asset
+// bought on or before the closing date belongs to the year, one bought the
+// day after does not.
+TEST_F(ScheduleTest, AYearEndingOnTheLeapDayTakesAssetsBoughtOnOrBeforeIt)
+{
+    closing.previous = CPDate(2023, 2, 28);
+    closing.end = CPDate(2024, 2, 29);
+    // 100 000 kr over five years; days held of 366, hand computations.
+    const struct
+    {
+        const char* acquired;
+        const char* depreciation;
+    } cases[] = {
+        {"2023-03-01", "20000"}, // the whole year
+        {"2024-02-28", "109"},   // 2 days: 100 000 x 2 / 366 / 5 = 109.29
+        {"2024-02-29", "54"},    // the closing date itself: 1 day, 54.64
+        {"2024-03-01", "0"},     // the day after
+    };
+    for (const auto& c : cases)
+    {
+        auto& block = Make<CBlk022>(kBlk022Type, "022.B");
+        Tick(block, kSchedUnitYears);
+        Type(block, 1050, c.acquired);
+        Type(block, 1150, "100000");
+        Type(block, 1280, "5");
+        EXPECT_EQ(T(block.PageAt(0).At(1450, 0)), c.depreciation) << c.acquired;
+    }
+
+    // The tax return's sums: before the year, and bought within it.
+    auto& block = Make<CBlk022>(kBlk022Type, "022");
+    Tick(block, kSchedUnitYears);
+    const char* const dates[] = {"2023-02-28", "2023-03-01", "2024-02-29", "2024-03-01"};
+    const char* const costs[] = {"1000", "200", "30", "4"};
+    for (int r = 0; r < 4; ++r)
+    {
+        Type(block, 1050 + r, dates[r]);
+        Type(block, 1150 + r, costs[r]);
+    }
+    std::vector<std::string> codes;
+    CNum0 values[2];
+    ASSERT_EQ(block.GetSruValues(codes, values, 1), 2);
+    EXPECT_EQ(T(values[0]), "1000");
+    EXPECT_EQ(T(values[1]), "230");
+}
+
 TEST_F(ScheduleTest, RowRulesCapTheDepreciableAmountAndTheBookValue)
 {
     auto& block = Make<CBlk022>(kBlk022Type, "022.A");

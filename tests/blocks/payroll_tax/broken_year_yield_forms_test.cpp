@@ -213,6 +213,35 @@ TEST_F(BrokenYearYieldForms, AgeLimitsFollowTheYearsOfBothParts)
     EXPECT_EQ(Count(y2000, 2067), "22");
 }
 
+// 2002 is the first year of the lower age limit 21: a fiscal year starting
+// in it has 21 throughout, one running from 2001 into 2002 has 22 for its
+// first part and 21 for its second; the upper limit is the year less 1932.
+TEST_F(BrokenYearYieldForms, TheAgeLimitsChangeWithTheYear2002)
+{
+    const struct
+    {
+        CPDate previous, closing;
+        const char *part1Lower, *part2Lower, *part1Upper, *part2Upper;
+    } cases[] = {
+        {{2001, 12, 31}, {2002, 12, 31}, "21", "21", "70", "70"},
+        {{2002, 4, 30}, {2003, 4, 30}, "21", "21", "70", "71"},
+        {{2001, 6, 30}, {2002, 6, 30}, "22", "21", "69", "70"},
+    };
+    for (const auto& c : cases)
+    {
+        closing.previous = c.previous;
+        closing.closing = c.closing;
+        CBrokenYearYieldForm& block = Make(kBlk021NB2008Type);
+        SCOPED_TRACE(c.closing.ToText(2, '-'));
+        EXPECT_EQ(Count(block, 2065), c.part1Lower);
+        EXPECT_EQ(Count(block, 2067), c.part1Lower);
+        EXPECT_EQ(Count(block, 2066), c.part2Lower);
+        EXPECT_EQ(Count(block, 2068), c.part2Lower);
+        EXPECT_EQ(Count(block, 24001), c.part1Upper);
+        EXPECT_EQ(Count(block, 24002), c.part2Upper);
+    }
+}
+
 TEST_F(BrokenYearYieldForms, WorkersItpPayrollTaxAndYieldTaxes)
 {
     CBrokenYearYieldForm& block = Make(kBlk021NB2009_2Type);

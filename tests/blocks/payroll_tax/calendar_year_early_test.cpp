@@ -123,6 +123,10 @@ TEST_F(CalendarYearEarlyTest, YearRatesCountsAndAgesByForm)
         {kBlk021NHType, 2008, {{1015, "4.13"}, {1052, "3.9"}}, {{24000, "76"}, {1084, "2008"}}},
         {kBlk021NH2009Type, 2009, {{1086, "4"}, {1052, "12"}, {1023, "24.26"}}, {{1050, "2009"}, {24000, ""}}},
         {kBlk021NH2008Type, 2000, {{1023, "24.26"}}, {{1080, "22"}, {24000, "69"}}},
+        // The lower age limit is 21 from the year 2002 on; the upper one the
+        // year less 1932, at least 69.
+        {kBlk021NH2008Type, 2001, {}, {{1080, "22"}, {1081, "22"}, {24000, "69"}}},
+        {kBlk021NH2008Type, 2002, {}, {{1050, "2002"}, {1080, "21"}, {1081, "21"}, {24000, "70"}}},
     };
     for (const SCase& c : cases)
     {

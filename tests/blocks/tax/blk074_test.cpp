@@ -206,6 +206,11 @@ TEST_F(Blk074Test, TheTaxToPayIsSplitIntoPaymentsWithTheirDates)
         {CPDate(2024, 6, 30), "-500", "0", "0", "0", "12 aug", "4 nov", "12 sept"},
         {CPDate(2024, 8, 31), "100", "0", "100", "0", "14 okt", "3 jan", "12 nov"},
         {CPDate(2012, 8, 31), "100", "0", "100", "0", "12 febr", "3 maj", "12 mars"},
+        // More than 20 000 to pay: the higher limit from years ending 2012,
+        // the lower one before.
+        {CPDate(2012, 1, 31), "25000", "0", "25000", "0", "12 febr", "3 maj", "12 mars"},
+        {CPDate(2012, 12, 31), "45000", "15000", "30000", "0", "12 febr", "3 maj", "12 mars"},
+        {CPDate(2011, 12, 31), "25000", "5000", "20000", "0", "12 febr", "3 maj", "12 mars"},
     };
     for (const auto& c : cases)
     {

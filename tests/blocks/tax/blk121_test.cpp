@@ -161,6 +161,26 @@ TEST_F(Blk121Test, LeapYearsFloorsAndAdditions)
     closing.end = CPDate(2016, 12, 31);
     EXPECT_EQ(V(Make(), B::kProvisionRate), "0.40");
 
+    // The floor goes by the year the fiscal year starts in: a year starting
+    // in 2017 or later has at least 0.50 %, also for the pension funds'
+    // rate; a broken year starting in 2016 keeps 0.40 % though it ends in
+    // 2017.
+    const struct
+    {
+        CPDate start, end;
+        const char* rate;
+    } floors[] = {{{2017, 1, 1}, {2017, 12, 31}, "0.50"},
+                  {{2017, 7, 1}, {2018, 6, 30}, "0.50"},
+                  {{2016, 7, 1}, {2017, 6, 30}, "0.40"}};
+    for (const auto& f : floors)
+    {
+        closing.start = f.start;
+        closing.end = f.end;
+        B& block = Make();
+        EXPECT_EQ(V(block, B::kProvisionRate), f.rate) << f.start.ToText(2, '-');
+        EXPECT_EQ(V(block, B::kFpRate), f.rate) << f.start.ToText(2, '-');
+    }
+
     const struct
     {
         CPDate end;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "closing/company_file.h"
 #include "export/automation/automation_bus.h"
@@ -162,6 +163,69 @@ TEST(AutomationInfo, RefusesWhatACallerMayNotName)
               std::string::npos);
 }
 
+// Links inside the data root that lead out of it, at each level a request
+// reaches: the customer's folder, its closings folder, a company, a closing
+// and a closing's bin folder. What lies behind them is neither listed nor
+// opened by any method.
+TEST(AutomationInfo, FollowsNoLinkOutOfTheDataRoot)
+{
+    CDataRoot d;
+    const fs::path outside = fs::temp_directory_path() / ("automation_outside_" + std::to_string(::getpid()));
+    for (const char* closing : {"K200/tamrell/2024", "5561234567/2024", "closing", "real"})
+    {
+        fs::create_directories(outside / closing / "bin");
+        std::ofstream(outside / closing / "bin" / "BlkData.bin") << "x";
+    }
+    ASSERT_TRUE(WriteCompanyFile((outside / "5561234567").string() + "/", "Utanför AB", 1));
+    const fs::path data = d.root / "data";
+    fs::create_directory_symlink(outside / "K200", data / "K200");
+    fs::create_directories(data / "K300");
+    fs::create_directory_symlink(outside / "K200" / "tamrell", data / "K300" / "tamrell");
+    fs::create_directory_symlink(outside / "5561234567", data / "5561234567");
+    fs::create_directory_symlink(outside / "closing", data / "5566778899" / "2025");
+    fs::create_directories(data / "5566778899" / "2026");
+    fs::create_directory_symlink(outside / "real" / "bin", data / "5566778899" / "2026" / "bin");
+
+    std::vector<std::string> opened;
+    d.env.readYears = [&opened](const std::string& folder, bool, std::string&, std::string&, std::string&) {
+        opened.push_back(folder);
+        return true;
+    };
+    d.env.runExport = [&opened](const std::string&, const CAutomationRequest&, const std::string& folder,
+                                const std::string&, std::string&, std::string&) {
+        opened.push_back(folder);
+        return false;
+    };
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    const std::string root = data.string() + "/";
+    const std::string outsideText = "ligger utanf&#246;r programmets datamapp.'";
+    for (const char* customer : {"K200", "K300"})
+    {
+        const std::string answer =
+            app.GetTamrellInfo(d.Request("Path='" + root + "' KundNr='" + customer + "' RakenskapsAr='JA'"));
+        EXPECT_NE(answer.find("Status='FEL' ErrorText='Mappen &#39;" + root + customer + "/tamrell/&#39; " +
+                              outsideText),
+                  std::string::npos)
+            << answer;
+    }
+    const std::string listed = app.GetTamrellInfo(d.Request("RakenskapsAr='JA'"));
+    EXPECT_EQ(listed.find("5561234567"), std::string::npos) << listed;
+    EXPECT_NE(listed.find("<Tamrell  Directory='2024'"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Directory='2025'"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Directory='2026'"), std::string::npos) << listed;
+    for (const char* closing : {"5566778899/2025", "5566778899/2026", "5561234567/2024"})
+    {
+        const std::string answer = app.DoTamrellExport(d.Request("Path='" + root + closing + "' Export='SIE'"));
+        EXPECT_NE(answer.find("Status='FEL'"), std::string::npos) << closing;
+        EXPECT_NE(answer.find(outsideText), std::string::npos) << answer;
+    }
+    EXPECT_FALSE(opened.empty()) << "the closings inside were read";
+    for (const std::string& folder : opened)
+        EXPECT_EQ(folder.rfind(root, 0), 0u) << folder << " lies outside";
+    fs::remove_all(outside);
+}
+
 // An export goes into a new folder of the caller's own, named in the
 // answer, and the folder goes when the caller has left.
 TEST(AutomationExport, WritesIntoAFolderOfItsOwnThatGoesWithTheCaller)
@@ -250,28 +314,46 @@ std::string RunCommand(const std::string& command)
     return out;
 }
 
+// Runs `test` again inside a session bus of its own; true when this run is
+// the one inside.
+bool InPrivateBus(const char* test)
+{
+    if (std::getenv("TAMRELL_PRIVATE_BUS"))
+        return true;
+    char self[4096] = {};
+    EXPECT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string command = "TAMRELL_PRIVATE_BUS=1 dbus-run-session -- '" + std::string(self) +
+                                "' --gtest_filter=" + test + " 2>&1";
+    const std::string output = RunCommand(command + "; echo rc=$?");
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    EXPECT_NE(output.find("rc=0"), std::string::npos) << output;
+    return false;
+}
+
+// The object over a data root, and the main loop its bus serves on.
+struct CServedObject
+{
+    CDataRoot d;
+    CAutomationLock lock{(d.root / "lock").string()};
+    CAutomationApplication app{d.env, lock};
+    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    ~CServedObject() { g_main_loop_unref(loop); }
+    // Ends the loop's run from another thread.
+    void Quit()
+    {
+        g_idle_add([](gpointer l) { g_main_loop_quit(static_cast<GMainLoop*>(l)); return G_SOURCE_REMOVE; }, loop);
+    }
+};
+
 // Runs inside a private session bus (see the test below): serves the object
 // and calls it as a first caller of its own and through gdbus as others.
 TEST(AutomationBus, ServesTheMethodsToOneCallerAtATime)
 {
-    if (!std::getenv("TAMRELL_PRIVATE_BUS"))
-    {
-        // The test again, inside a session bus of its own.
-        char self[4096] = {};
-        ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
-        const std::string command = "TAMRELL_PRIVATE_BUS=1 dbus-run-session -- '" + std::string(self) +
-                                    "' --gtest_filter=AutomationBus.ServesTheMethodsToOneCallerAtATime 2>&1";
-        const std::string output = RunCommand(command + "; echo rc=$?");
-        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-        EXPECT_NE(output.find("rc=0"), std::string::npos) << output;
+    if (!InPrivateBus("AutomationBus.ServesTheMethodsToOneCallerAtATime"))
         return;
-    }
-    CDataRoot d;
-    CAutomationLock lock((d.root / "lock").string());
-    CAutomationApplication app(d.env, lock);
-    GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
+    CServedObject served;
     std::atomic<int> left{0};
-    CAutomationBus bus(app, [&left] { ++left; });
+    CAutomationBus bus(served.app, [&left] { ++left; });
     std::string error;
     ASSERT_TRUE(bus.Start(error)) << error;
 
@@ -308,11 +390,10 @@ TEST(AutomationBus, ServesTheMethodsToOneCallerAtATime)
             g_usleep(20000);
         afterwards = RunCommand(call + "GetTamrellVersion");
         info = RunCommand(call + "GetTamrellInfo \"<TRVXTamrellCOM><Info OrgNr='5560001111'/></TRVXTamrellCOM>\"");
-        g_idle_add([](gpointer l) { g_main_loop_quit(static_cast<GMainLoop*>(l)); return G_SOURCE_REMOVE; }, loop);
+        served.Quit();
     });
-    g_main_loop_run(loop);
+    g_main_loop_run(served.loop);
     caller.join();
-    g_main_loop_unref(loop);
     EXPECT_EQ(own, kHead + "<Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
     EXPECT_NE(refused.find("Status='FEL' ErrorText='Larnex Tamrell kan bara anropas av ett program i taget.'"),
               std::string::npos)
@@ -320,6 +401,60 @@ TEST(AutomationBus, ServesTheMethodsToOneCallerAtATime)
     EXPECT_GE(left.load(), 1);
     EXPECT_NE(afterwards.find("Status='OK'"), std::string::npos) << afterwards;
     EXPECT_NE(info.find("<Company Directory='5560001111'"), std::string::npos) << info;
+}
+
+// A client that makes its calls one process after another, with pauses
+// shorter than the server's wait but adding up to more: every call is
+// answered, and the server ends once, after the last, giving its name up.
+TEST(AutomationBus, ServesCallersThatFollowOneAnotherAndEndsAfterTheLast)
+{
+    if (!InPrivateBus("AutomationBus.ServesCallersThatFollowOneAnotherAndEndsAfterTheLast"))
+        return;
+    CServedObject served;
+    std::atomic<int> left{0};
+    std::atomic<bool> ownedAtEnd{true};
+    CAutomationBus* self = nullptr;
+    CAutomationBus bus(served.app, [&] {
+        // As the program does when it ends.
+        self->ReleaseName();
+        ownedAtEnd = self->OwnsName();
+        ++left;
+    });
+    self = &bus;
+    std::string error;
+    ASSERT_TRUE(bus.Start(error)) << error;
+
+    constexpr int kCalls = 25;
+    std::vector<std::string> answers;
+    int leftDuringCalls = 0;
+    std::string late;
+    std::thread caller([&] {
+        for (int i = 0; i < 100 && !bus.OwnsName(); ++i)
+            g_usleep(20000);
+        const std::string call = std::string("gdbus call --session --timeout 3 --dest ") + CAutomationBus::kBusName +
+                                 " --object-path " + CAutomationBus::kObjectPath + " --method " +
+                                 CAutomationBus::kInterface + ".GetTamrellVersion 2>&1";
+        for (int i = 0; i < kCalls; ++i)
+        {
+            answers.push_back(RunCommand(call));
+            g_usleep(120000);
+        }
+        leftDuringCalls = left.load();
+        for (int i = 0; i < 200 && left == 0; ++i)
+            g_usleep(20000);
+        // The name is given up: nobody here answers a later caller.
+        late = RunCommand(call);
+        served.Quit();
+    });
+    g_main_loop_run(served.loop);
+    caller.join();
+    ASSERT_EQ(answers.size(), static_cast<size_t>(kCalls));
+    for (int i = 0; i < kCalls; ++i)
+        EXPECT_NE(answers[i].find("Status='OK'"), std::string::npos) << "call " << i + 1 << ": " << answers[i];
+    EXPECT_EQ(leftDuringCalls, 0);
+    EXPECT_EQ(left.load(), 1);
+    EXPECT_FALSE(ownedAtEnd.load());
+    EXPECT_EQ(late.find("Status='OK'"), std::string::npos) << late;
 }
 
 } // namespace

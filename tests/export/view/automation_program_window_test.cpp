@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -31,28 +33,147 @@ std::string RunCommand(const std::string& command)
     return out;
 }
 
+using CSnapshot = std::map<std::string, std::pair<uintmax_t, fs::file_time_type>>;
+
+// Every file and folder below `folder` with its size and time of change.
+CSnapshot Snapshot(const fs::path& folder)
+{
+    CSnapshot files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0, entry.last_write_time()};
+    return files;
+}
+
+// The paths made, removed or changed between two snapshots, one a line.
+std::string Changes(const CSnapshot& before, const CSnapshot& after)
+{
+    std::string changes;
+    for (const auto& [path, state] : after)
+        if (!before.count(path) || before.at(path) != state)
+            changes += path + "\n";
+    for (const auto& [path, state] : before)
+        if (!after.count(path))
+            changes += path + " (removed)\n";
+    return changes;
+}
+
+// A home of its own for the program, the server registered in it, and the
+// environment that points the program there.
+struct CProgramHome
+{
+    explicit CProgramHome(const std::string& name)
+        : home(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid())))
+    {
+        fs::remove_all(home);
+        fs::create_directories(home / "run");
+        fs::permissions(home / "run", fs::perms::owner_all);
+        // A runtime folder of its own too: the automation lock lies there,
+        // and another test's server must not hold it.
+        env = "HOME='" + home.string() + "' XDG_DATA_HOME='" + home.string() + "/share' XDG_CONFIG_HOME='" +
+              home.string() + "/config' XDG_RUNTIME_DIR='" + home.string() + "/run' ";
+        RunCommand(env + "'" + program + "' -RegServer 2>/dev/null");
+    }
+    ~CProgramHome() { fs::remove_all(home); }
+    // The test company in the program's data folder (stand-alone layout).
+    bool MakeTestCompany() const
+    {
+        fs::create_directories(data);
+        return std::system(("\"" + std::string(TAMRELL_MAKE_TEST_COMPANY) + "\" \"" + data +
+                            "\" --client --no-report >/dev/null")
+                               .c_str()) == 0;
+    }
+
+    const fs::path home;
+    const std::string program = TAMRELL_PROGRAM;
+    const std::string data = home.string() + "/share/tamrell2025/Tamrell";
+    std::string env;
+};
+
 } // namespace
+
+// An installer registers the server where no display is: the program then
+// starts no windows and its exit status tells whether it was done.
+TEST(AutomationProgram, RegistersWithoutADisplay)
+{
+    const fs::path home = fs::temp_directory_path() / ("automation_register_" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    std::ofstream(home / "plain-file") << "x";
+    const std::string program = TAMRELL_PROGRAM;
+    const fs::path service = home / "share" / "dbus-1" / "services" / "TRVXTamrell.Application.service";
+    struct CCase
+    {
+        const char* switchText;
+        std::string dataHome;
+        const char* status;
+        bool fileAfter;
+    };
+    const CCase cases[] = {
+        {"-RegServer", (home / "share").string(), "rc=0", true},
+        {"/Register", (home / "share").string(), "rc=0", true},
+        {"-UnregServer", (home / "share").string(), "rc=0", false},
+        {"-UnregServer", (home / "share").string(), "rc=0", false}, // nothing left to remove
+        // A data folder that cannot be made (a file stands in its way).
+        {"-RegServer", (home / "plain-file" / "share").string(), "rc=1", false},
+    };
+    for (const CCase& c : cases)
+    {
+        const std::string output = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home.string() +
+                                              "' XDG_DATA_HOME='" + c.dataHome + "' '" + program + "' " +
+                                              c.switchText + " 2>&1; echo rc=$?");
+        EXPECT_NE(output.find(c.status), std::string::npos) << c.switchText << " " << c.dataHome << ": " << output;
+        EXPECT_EQ(output.find("Gtk"), std::string::npos) << output;
+        EXPECT_EQ(fs::exists(service), c.fileAfter) << c.switchText;
+        if (std::string(c.status) == "rc=1")
+        {
+            EXPECT_NE(output.find("Kan ej skapa"), std::string::npos) << "the reason is told: " << output;
+        }
+    }
+    fs::remove_all(home);
+}
+
+// Listing the closings with their years reads each one and writes nothing
+// into it: no last-opened copy, no save, no file changed.
+TEST(AutomationProgram, ListsTheYearsWithoutWritingIntoTheClosings)
+{
+    const CProgramHome program("automation_readonly");
+    const std::string& env = program.env;
+    const std::string& data = program.data;
+    ASSERT_TRUE(program.MakeTestCompany());
+    const fs::path company = data + "/556677-8899";
+    const auto before = Snapshot(company);
+    // The answer goes to a file: what the bus starts for the program may
+    // outlive the session, and must not hold up the test.
+    const fs::path answer = program.home / "answer.txt";
+    const int status = std::system((env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
+                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
+                       "\"<TRVXTamrellCOM><Info Path='" +
+                 data + "' KundNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
+                 answer.string() + "' 2>&1")
+                    .c_str());
+    EXPECT_EQ(status, 0);
+    std::ifstream in(answer);
+    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(output.find("RakenskapsArStart='2025-01-01' RakenskapsArSlut='2025-12-31'"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Status='OK'"), std::string::npos) << output;
+    EXPECT_EQ(Changes(before, Snapshot(company)), "");
+    EXPECT_FALSE(fs::exists(company / "Tamrell" / "Bokslut 2025" / "LastFileOpened"));
+}
 
 TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
 {
-    const fs::path home = fs::temp_directory_path() / ("automation_program_" + std::to_string(::getpid()));
-    fs::remove_all(home);
-    fs::create_directories(home);
-    const std::string env = "HOME='" + home.string() + "' XDG_DATA_HOME='" + home.string() +
-                            "/share' XDG_CONFIG_HOME='" + home.string() + "/config' ";
-    const std::string program = TAMRELL_PROGRAM;
-    RunCommand(env + "'" + program + "' -RegServer 2>/dev/null");
+    const CProgramHome programHome("automation_program");
+    const fs::path& home = programHome.home;
+    const std::string& env = programHome.env;
+    const std::string& program = programHome.program;
     const fs::path service = home / "share" / "dbus-1" / "services" / "TRVXTamrell.Application.service";
     std::ifstream in(service);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(text, "[D-BUS Service]\nName=TRVXTamrell.Application\nExec=\"" + program + "\" -Automation\n");
 
-    // The test company in the program's data folder (stand-alone layout).
-    const std::string data = home.string() + "/share/tamrell2025/Tamrell";
-    fs::create_directories(data);
-    ASSERT_EQ(std::system(("\"" + std::string(TAMRELL_MAKE_TEST_COMPANY) + "\" \"" + data + "\" --client --no-report >/dev/null")
-                              .c_str()),
-              0);
+    const std::string& data = programHome.data;
+    ASSERT_TRUE(programHome.MakeTestCompany());
     const std::string closing = data + "/556677-8899/Tamrell/Bokslut 2025";
     const fs::path script = home / "calls.sh";
     {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/transactions/vouchers/trans_test_support.h"
+#include "transactions/vouchers/trans_grid_rules.h"
 
 namespace
 {
@@ -23,6 +24,64 @@ protected:
     CTransHanterare imported;
     CTransHanterare store;
 };
+
+// More credit than debit: the difference is negative, the voucher is held
+// back as unbalanced, and what is missing is offered on the debit side,
+// after which it balances.
+TEST_F(TransPageModelTest, MoreCreditThanDebitIsANegativeDifference)
+{
+    // Amounts in öre (the numbers keep millionths); 0 leaves the side empty.
+    struct CRow
+    {
+        int account;
+        long long debit;
+        long long credit;
+        bool removed;
+    };
+    struct CCase
+    {
+        std::vector<CRow> rows;
+        const char* difference;
+    };
+    const CCase cases[] = {
+        {{{6110, 40000, 0, false}, {1930, 0, 100000, false}}, "-600.00"},
+        {{{1930, 0, 1, false}}, "-0.01"},
+        // A removed row counts on neither side.
+        {{{6110, 10000, 0, false}, {1930, 0, 10050, false}, {6110, 50, 0, true}}, "-0.50"},
+    };
+    for (const CCase& c : cases)
+    {
+        CTransPageModel page(store, true);
+        page.NewTrans();
+        CTrans& working = page.Working();
+        for (const CRow& r : c.rows)
+        {
+            CTransRad& row = working.AddRow();
+            row.account = r.account;
+            if (r.debit)
+                row.debit.SetRaw(r.debit * 10000, false, 2);
+            if (r.credit)
+                row.credit.SetRaw(r.credit * 10000, false, 2);
+            if (r.removed)
+                row.kind = CTransRad::kRemoved;
+        }
+        page.MarkEdited();
+        CTransSums sums;
+        EXPECT_EQ(page.Check(&sums), CTransPageModel::kCheckUnbalanced) << c.difference;
+        EXPECT_EQ(sums.difference.FormatText(0, '.'), c.difference);
+        working.RecalcBalances();
+        EXPECT_EQ(working.difference.FormatText(0, '.'), c.difference);
+        const std::string missing = std::string(c.difference).substr(1);
+        EXPECT_EQ(MissingAmount(working, true).FormatText(0, '.'), missing);
+        EXPECT_TRUE(MissingAmount(working, false).IsEmpty()) << c.difference;
+        CTransRad& added = AppendEditRow(working);
+        added.account = 1930;
+        EXPECT_EQ(added.debit.FormatText(0, '.'), missing);
+        EXPECT_TRUE(added.credit.IsEmpty());
+        EXPECT_EQ(page.Check(), CTransPageModel::kCheckOk) << c.difference;
+        page.Undo();
+    }
+}
 
 TEST_F(TransPageModelTest, NewEditSaveAndUndo)
 {
