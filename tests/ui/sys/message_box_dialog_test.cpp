@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
 
@@ -150,6 +151,31 @@ TEST_F(MessageBoxDialogTest, BoxSizesToItsTextAndButtons)
     const auto wideButtons = sizeOf("Klart.", "&Första knappen;&Andra knappen;&Tredje knappen;&Fjärde knappen");
     EXPECT_GT(wideButtons.first.x, shortBox.first.x);
 }
+}
+
+// A path wider than the screen is broken at its folders: the box stays on
+// the screen and every character of the text is still shown.
+TEST_F(MessageBoxDialogTest, LongPathIsBrokenToFitTheScreen)
+{
+    std::string path = "/hem/revision";
+    while (path.size() < 600)
+        path += "/Kund_" + std::to_string(path.size()) + "_Bokslut_och_årsredovisning";
+    const std::string text = "Filen '" + path + "/BlkData.bin' kunde inte öppnas.";
+    WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
+                [&](CPMessageBox& box) {
+                    const int display = wxDisplay::GetFromWindow(&box);
+                    const wxRect area =
+                        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+                    EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().width << " of " << area.width;
+                    wxString shown = box.GetTextCtrl()->GetLabelText();
+                    EXPECT_GT(shown.Freq('\n'), 1);
+                    // The breaks come after folder names, never inside a short word.
+                    EXPECT_NE(shown.Find(wxS("/\n")), wxNOT_FOUND);
+                    shown.Replace(wxS("\n"), wxEmptyString);
+                    EXPECT_EQ(shown, wxString::FromUTF8(text));
+                    EXPECT_FALSE(windowtest::SaveScreenshot(&box, "message_box_long_path").empty());
+                    Click(box.GetButtons()[0]);
+                });
 }
 
 TEST(MessageLinks, LinkPartsBecomeTheirLabelAndAnAddress)
