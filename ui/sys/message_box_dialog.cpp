@@ -11,6 +11,8 @@
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/hyperlink.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -203,7 +205,23 @@ void CPMessageBox::Build()
     if (m_text->GetBestSize().y > templateHeight && templateWidth >= span)
         wrapAt(templateWidth);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_text, 0);
+    // A text taller than most of the screen scrolls in a pane of that
+    // height, so the buttons below it stay on the screen.
+    const int screenHeight = area.height * 3 / 4;
+    const wxSize textSize = m_text->GetBestSize();
+    if (textSize.y > screenHeight)
+    {
+        auto* pane = new wxScrolledWindow(this, 9041, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+        m_text->Reparent(pane);
+        auto* paneSizer = new wxBoxSizer(wxVERTICAL);
+        paneSizer->Add(m_text, 0);
+        pane->SetSizer(paneSizer);
+        pane->SetScrollRate(0, GetCharHeight());
+        pane->SetMinSize(wxSize(textSize.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), screenHeight));
+        column->Add(pane, 0);
+    }
+    else
+        column->Add(m_text, 0);
     for (const SMessageLink& link : shown.links)
     {
         auto* control = new wxHyperlinkCtrl(this, wxID_ANY, FromUtf8(link.label), FromUtf8(link.address));

@@ -178,6 +178,27 @@ TEST_F(MessageBoxDialogTest, LongPathIsBrokenToFitTheScreen)
                 });
 }
 
+// A text taller than the screen scrolls, and the box with its buttons
+// stays on the screen.
+TEST_F(MessageBoxDialogTest, TallTextScrollsInsideTheScreen)
+{
+    std::string text = "Följande filer kunde inte kopieras:";
+    for (int i = 1; i <= 200; ++i)
+        text += "\n/hem/revision/Kund " + std::to_string(i) + "/BlkData.bin";
+    WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
+                [&](CPMessageBox& box) {
+                    const int display = wxDisplay::GetFromWindow(&box);
+                    const wxRect area =
+                        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+                    EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().height << " of " << area.height;
+                    EXPECT_NE(box.GetTextCtrl()->GetParent(), &box);
+                    EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8(text));
+                    EXPECT_TRUE(area.Contains(box.GetButtons()[0]->GetScreenRect()));
+                    EXPECT_FALSE(windowtest::SaveScreenshot(&box, "message_box_tall_text").empty());
+                    Click(box.GetButtons()[0]);
+                });
+}
+
 TEST(MessageLinks, LinkPartsBecomeTheirLabelAndAnAddress)
 {
     const SMessageText split = SplitMessageLinks(
