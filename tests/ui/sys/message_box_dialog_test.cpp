@@ -58,6 +58,13 @@ int WithOpenBox(const std::function<int()>& show, const std::function<void(CPMes
     return result;
 }
 
+// The usable part of the screen the window is on.
+wxRect ScreenAreaOf(const wxWindow& window)
+{
+    const int display = wxDisplay::GetFromWindow(&window);
+    return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+}
+
 class MessageBoxDialogTest : public ::testing::Test
 {
 protected:
@@ -163,9 +170,7 @@ TEST_F(MessageBoxDialogTest, LongPathIsBrokenToFitTheScreen)
     const std::string text = "Filen '" + path + "/BlkData.bin' kunde inte öppnas.";
     WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
                 [&](CPMessageBox& box) {
-                    const int display = wxDisplay::GetFromWindow(&box);
-                    const wxRect area =
-                        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+                    const wxRect area = ScreenAreaOf(box);
                     EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().width << " of " << area.width;
                     wxString shown = box.GetTextCtrl()->GetLabelText();
                     EXPECT_GT(shown.Freq('\n'), 1);
@@ -187,9 +192,7 @@ TEST_F(MessageBoxDialogTest, TallTextScrollsInsideTheScreen)
         text += "\n/hem/revision/Kund " + std::to_string(i) + "/BlkData.bin";
     WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
                 [&](CPMessageBox& box) {
-                    const int display = wxDisplay::GetFromWindow(&box);
-                    const wxRect area =
-                        wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+                    const wxRect area = ScreenAreaOf(box);
                     EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().height << " of " << area.height;
                     EXPECT_NE(box.GetTextCtrl()->GetParent(), &box);
                     EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8(text));
