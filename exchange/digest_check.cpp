@@ -33,14 +33,16 @@ public:
     // the module could not be read in full.
     bool ReadInto(const std::string& scratch)
     {
+        m_scratch = scratch;
         if (ReadIndex() <= 0 || !SetModuleDestination(0, scratch))
             return false;
         Restore(scratch);
-        return m_hashed && !m_unreadable;
+        return m_hashed && !m_unreadable && !notWritten;
     }
 
     std::map<std::string, std::string> digests;
     std::string refusedName;
+    bool notWritten = false;
 
 protected:
     std::string GetVolumeFolder(int) override { return ++m_asks > 4 ? std::string() : m_folder; }
@@ -51,8 +53,13 @@ protected:
     bool AcceptSignature(int, int) override { return true; }
 
     int OnReadError(int) override { return Unreadable(); }
-    int OnWriteError() override { return Unreadable(); }
-    int OnOpenError(const std::string&) override { return Unreadable(); }
+    // Writing goes only into the private folder, and opening there: trouble
+    // there says nothing of the file.
+    int OnWriteError() override { return NotWritten(); }
+    int OnOpenError(const std::string& path) override
+    {
+        return path.compare(0, m_scratch.size(), m_scratch) == 0 ? NotWritten() : Unreadable();
+    }
     int OnOutOfMemory() override { return Unreadable(); }
     int OnFolderMissing(const std::string&) override { return Unreadable(); }
     void OnWrongBackupType(int) override { Unreadable(); }
@@ -85,6 +92,11 @@ private:
         m_unreadable = true;
         return 3;
     }
+    int NotWritten()
+    {
+        notWritten = true;
+        return 3;
+    }
 
     bool HashTempFiles(const std::string& folder, const std::string& relative)
     {
@@ -112,6 +124,7 @@ private:
 
     std::string m_folder;
     std::string m_file;
+    std::string m_scratch;
     const std::function<bool()>& m_keepGoing;
     int m_asks = 0;
     bool m_hashed = false;
@@ -146,13 +159,17 @@ SDigestVerdict CheckMemberDigests(const CPBackup& index, const std::string& fold
 
     const std::string scratch = MakeScratchFolder();
     if (scratch.empty())
-        return {EDigestVerdict::kUnreadable, "det gick inte att skapa en tillfällig katalog för kontrollen"};
+        return {EDigestVerdict::kNotChecked, "det gick inte att skapa en tillfällig katalog för kontrollen"};
     CDigestReader reader(folder, file, signature, keepGoing);
     const bool read = reader.ReadInto(scratch);
     std::error_code error;
     std::filesystem::remove_all(scratch, error);
     if (!reader.refusedName.empty())
         return {EDigestVerdict::kRefusedName, reader.refusedName};
+    if (reader.notWritten)
+        return {EDigestVerdict::kNotChecked,
+                FormatPrintf("innehållet kunde inte skrivas i den tillfälliga katalogen '%s' (är disken full?)",
+                             scratch.c_str())};
     if (!read)
         return {EDigestVerdict::kUnreadable, std::string()};
 

@@ -16,7 +16,8 @@ enum class EDigestVerdict
     kIntact,
     kDamaged,   // `reason` says what does not match
     kUnreadable, // the members could not be read in full
-    kRefusedName // a member's name leads out of the receiving folder: `reason` holds it
+    kRefusedName, // a member's name leads out of the receiving folder: `reason` holds it
+    kNotChecked  // the private folder could not take the members: `reason` says why
 };
 
 struct SDigestVerdict

@@ -309,6 +309,8 @@ bool CSendRec::CheckDigests()
         return true;
     if (verdict.verdict == EDigestVerdict::kRefusedName)
         OnRefusedFileName(verdict.reason);
+    else if (verdict.verdict == EDigestVerdict::kNotChecked)
+        Tell(FormatPrintf(texts::kNotChecked, ArchivePath().c_str(), verdict.reason.c_str()));
     else if (verdict.reason.empty())
         Tell(FormatPrintf(texts::kDamaged, ArchivePath().c_str()));
     else

@@ -1,5 +1,7 @@
 #include "exchange/member_digests.h"
 
+#include <cstdlib>
+
 #include "tests/exchange/exchange_test_support.h"
 
 using namespace exchange_test;
@@ -98,6 +100,29 @@ TEST_F(DigestTest, InfoEntriesDecideWhetherTheFileIsReceived)
         // Refused before the receive was asked about.
         EXPECT_FALSE(dialogs.Saw("Vill du ta emot"));
     }
+}
+
+// Without a private folder to read the members into, the file is not
+// checked and therefore not received, and the message says so.
+TEST_F(DigestTest, AFileThatCannotBeCheckedIsNotReceived)
+{
+    const std::string description = member_digests::HexDigestOf(std::string(kModule) + "\n");
+    const std::string file =
+        WriteWithInfo({{"SHA256", description}, {"SHA256-1", std::string(kAbc) + " c\\ok.dat"}});
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    ::setenv("TMPDIR", (dir.Path() / "saknas" / "inte").c_str(), 1);
+    bool ok = true;
+    const std::string receiver = ReceiveInto(file, ok);
+    if (before)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(fs::is_empty(receiver));
+    EXPECT_TRUE(dialogs.Saw("Filen '" + file +
+                            "' kunde inte kontrolleras och har inte tagits emot: det gick inte att skapa en "
+                            "tillfällig katalog för kontrollen."));
 }
 
 // Every single bit of a sent file flipped in turn: the file is refused and
