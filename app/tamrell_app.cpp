@@ -15,6 +15,14 @@
 #include "app/tamrell_color.h"
 #include "print/view/pdf_save_ui.h"
 #include "ui/frame/first_paint_probe.h"
+#include "util/file/message_box.h"
+#include "util/value/codepage.h"
+#include "util/value/format.h"
+
+namespace
+{
+constexpr int kTextArgumentNotText = 20508;
+}
 
 CTamrellApp::CTamrellApp() : m_startup(std::make_unique<CProgramStartup>())
 {
@@ -33,14 +41,18 @@ bool CTamrellApp::OnInit()
     WireProgramStart(*m_startup, CAppSettings::Get(), std::move(wiring));
     // The arguments as bytes: a path that is not UTF-8 is still a path here
     // (the toolkit's copies lose it). Where the toolkit took options of its
-    // own out, its copies are used.
+    // own out, its copies are traced back to the bytes they came from.
     bool raw = false;
     std::vector<std::string> args = ReadOwnArguments(raw);
     if (!raw || args.size() != static_cast<size_t>(argc > 0 ? argc - 1 : 0))
     {
-        args.clear();
+        std::vector<std::string> copies;
         for (int i = 1; i < argc; ++i)
-            args.push_back(argv[i].utf8_string());
+            copies.push_back(argv[i].utf8_string());
+        std::vector<std::string> lost;
+        args = raw ? MatchToolkitArguments(args, copies, lost) : copies;
+        for (const std::string& argument : lost)
+            ShowWarningBox(FormatResArgs(kTextArgumentNotText, DecodeToUtf8(argument, ECodePage::Windows1252)));
     }
     CMainFrame* window = m_startup->Run(args);
     if (!window)

@@ -37,6 +37,18 @@ bool IsLinkOutside(const std::string& path, const std::string& folder)
     return outside;
 }
 
+// A file of the closing that is a link to a file outside the closing's
+// folder is not the closing's: it is neither read nor shown. True (the
+// refusal told unless silent) for such a file.
+bool RefusesLinkOutside(const std::string& path, const std::string& closingFolder, bool silent)
+{
+    if (closingFolder.empty() || !IsLinkOutside(path, closingFolder))
+        return false;
+    if (!silent)
+        ShowWarningBox(FormatResArgs(kStrSideFileLinksOutside, path));
+    return true;
+}
+
 constexpr char kSignature[] = "SBD";
 constexpr int kStandAloneFlagSince = 51;
 // Files from this version on are converted without a question.
@@ -87,6 +99,10 @@ int CBokfData::Read(const BlkDataOpenParams& params)
     CReadingVersionScope readingVersion;
     CPCacheFile& file = *params.file;
     m_deriveIncomeStatementForm = false;
+    // The record file is held to the side files' rule: a link out of the
+    // closing's folder is not the closing's, and nothing of it is read.
+    if (RefusesLinkOutside(file.GetFilePath(), m_environment.closingFolder, params.silent))
+        return kReadFailed;
     file.SetCacheMode(CPCacheFile::kCacheRead);
 
     const std::string signature = file.ReadString();
@@ -186,14 +202,8 @@ int CBokfData::Read(const BlkDataOpenParams& params)
             if (!sideFile)
                 continue;
             const std::string path = locator.GetBinFilePath(sideFile->GetFileName());
-            // A side file that is a link to a file outside the closing's
-            // folder is not the closing's: it is neither read nor shown.
-            if (IsLinkOutside(path, m_environment.closingFolder))
-            {
-                if (!params.silent)
-                    ShowWarningBox(FormatResArgs(kStrSideFileLinksOutside, path));
+            if (RefusesLinkOutside(path, m_environment.closingFolder, params.silent))
                 return kReadFailed;
-            }
             if (!sideFile->Load(path, v))
                 return kReadFailed;
         }

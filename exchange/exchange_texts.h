@@ -38,6 +38,10 @@ constexpr const char* kRefusedName =
 constexpr const char* kUnknownPart =
     "Filen '%s' innehåller delen '%s', som inte kan tas emot. Ingenting har tagits emot.";
 constexpr const char* kDamaged = "Filen '%s' är skadad eller ofullständig och kan inte tas emot.";
+// The file and why its contents cannot be trusted.
+constexpr const char* kDamagedContents = "Filen '%s' är skadad och kan inte tas emot: %s. Ingenting har tagits emot.";
+constexpr const char* kNotChecked = "Filen '%s' kunde inte kontrolleras och har inte tagits emot: %s.";
+constexpr const char* kCannotReadToSend = "Filen '%s' kan inte läsas och därför inte skickas.";
 constexpr const char* kNamedFile = "%s\n\nFil: %s";
 constexpr const char* kWriteFailed = "Filen '%s' kunde inte skrivas.";
 constexpr const char* kFileNotFound = "Hittar ej filen '%s'.";

@@ -14,7 +14,9 @@
 #include "backup/backup_texts.h"
 #include "backup/file_names.h"
 #include "exchange/audit_names.h"
+#include "exchange/digest_check.h"
 #include "exchange/exchange_texts.h"
+#include "exchange/member_digests.h"
 #include "util/value/char_case.h"
 #include "util/value/orgno.h"
 #include "util/value/res_string.h"
@@ -275,7 +277,45 @@ bool CSendRec::CollectFilesToSend()
         Tell(FormatPrintf(texts::kEmptyPackage, where.c_str()));
         return false;
     }
+    return AddDigests(*module);
+}
+
+bool CSendRec::AddDigests(const CPModuleInfo& module)
+{
+    int number = 0;
+    for (const auto& sub : module.submodules) {
+        for (const auto& file : sub->files) {
+            const std::string path = WithSlash(module.folder) + file->name;
+            const std::string digest = member_digests::HexDigestOfFile(path);
+            if (digest.empty()) {
+                Tell(FormatPrintf(texts::kCannotReadToSend, path.c_str()));
+                return false;
+            }
+            SetInfo(member_digests::kMemberKeyPrefix + std::to_string(++number),
+                    digest + " " + archive_format::ToArchivePath(file->name));
+        }
+    }
+    SetInfo(member_digests::kDescriptionKey,
+            member_digests::HexDigestOf(member_digests::DescriptionText(module.name, companyType)));
     return true;
+}
+
+bool CSendRec::CheckDigests()
+{
+    const SDigestVerdict verdict =
+        CheckMemberDigests(*this, WithSlash(m_volumeFolder), GetVolumeFileName(), m_signature,
+                           [this] { return m_progress == nullptr || m_progress->Status(nullptr); });
+    if (verdict.verdict == EDigestVerdict::kNoDigests || verdict.verdict == EDigestVerdict::kIntact)
+        return true;
+    if (verdict.verdict == EDigestVerdict::kRefusedName)
+        OnRefusedFileName(verdict.reason);
+    else if (verdict.verdict == EDigestVerdict::kNotChecked)
+        Tell(FormatPrintf(texts::kNotChecked, ArchivePath().c_str(), verdict.reason.c_str()));
+    else if (verdict.reason.empty())
+        Tell(FormatPrintf(texts::kDamaged, ArchivePath().c_str()));
+    else
+        Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), verdict.reason.c_str()));
+    return false;
 }
 
 bool CSendRec::AddAuditFiles()
@@ -299,6 +339,12 @@ bool CSendRec::CollectFilesToReceive()
     if (ReadIndex() <= 0) {
         if (!failed)
             Tell(FormatPrintf(texts::kDamaged, ArchivePath().c_str()));
+        failed = true;
+        return false;
+    }
+    // Nothing is asked, and nothing lands in the target, before the members
+    // are known to be those that were sent.
+    if (!CheckDigests()) {
         failed = true;
         return false;
     }

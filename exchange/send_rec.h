@@ -112,6 +112,10 @@ private:
     int CheckOrgNo(const std::string& submoduleName);
     int ConfirmReplaceFile(const std::string& folder, const std::string& fileName);
     bool AddAuditFiles();
+    // The digests of the members and the description, as info entries.
+    bool AddDigests(const CPModuleInfo& module);
+    // Receiving: false (the refusal told) when the file's digests do not hold.
+    bool CheckDigests();
     void Tell(const std::string& text, int icon = QMZ_ICON_WARNING);
     bool IsSending() const { return m_exchangeMode != EExchangeMode::kReceive; }
     void RemoveNewFolders();

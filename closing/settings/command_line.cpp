@@ -1,5 +1,6 @@
 #include "closing/settings/command_line.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -128,4 +129,73 @@ std::vector<std::string> ReadOwnArguments(bool& ok)
         start = end;
     }
     return args;
+}
+
+namespace
+{
+// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates,
+// nothing above U+10FFFF).
+bool IsUtf8(const std::string& text)
+{
+    for (size_t i = 0; i < text.size();)
+    {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4;
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t cp = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (size_t k = 1; k < length; ++k)
+        {
+            const unsigned char next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+} // namespace
+
+std::vector<std::string> MatchToolkitArguments(const std::vector<std::string>& raw,
+                                               const std::vector<std::string>& toolkit,
+                                               std::vector<std::string>& lost)
+{
+    lost.clear();
+    std::vector<std::string> matched;
+    size_t next = 0;
+    for (const std::string& copy : toolkit)
+    {
+        bool found = false;
+        while (!found && next < raw.size())
+        {
+            const std::string& candidate = raw[next++];
+            // A raw argument that is not UTF-8 is the source of a copy that
+            // no later argument equals; any other one left out was the
+            // toolkit's own.
+            found = candidate == copy ||
+                    (!IsUtf8(candidate) && std::find(raw.begin() + next, raw.end(), copy) == raw.end());
+            if (found)
+                matched.push_back(candidate);
+        }
+        if (!found)
+        {
+            for (const std::string& argument : raw)
+                if (!IsUtf8(argument))
+                    lost.push_back(argument);
+            return toolkit;
+        }
+    }
+    return matched;
 }

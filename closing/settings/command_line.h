@@ -47,3 +47,14 @@ bool HasSkipInstanceCheckOption(const std::vector<std::string>& args);
 // over: bytes, which on Linux a path is, whether or not they are UTF-8.
 // Read from /proc/self/cmdline; empty with `ok` false where it cannot be.
 std::vector<std::string> ReadOwnArguments(bool& ok);
+
+// The start's arguments where the toolkit took options of its own out of
+// them: each of the toolkit's copies (`toolkit`, UTF-8, in which an argument
+// that is not UTF-8 arrives changed or empty) is traced back, in order, to
+// the raw argument it came from (`raw`, as ReadOwnArguments reads them), and
+// that argument's bytes are taken. Where a copy cannot be traced the copies
+// are taken as they are, and `lost` receives the raw arguments that are not
+// UTF-8: they cannot be passed on.
+std::vector<std::string> MatchToolkitArguments(const std::vector<std::string>& raw,
+                                               const std::vector<std::string>& toolkit,
+                                               std::vector<std::string>& lost);

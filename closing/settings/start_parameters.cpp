@@ -27,6 +27,7 @@ constexpr int kTextInvalidCharacters = 20327;
 constexpr int kTextNoClosingBracket = 20328;
 constexpr int kTextRefusedValues = 20329;
 constexpr int kTextRefusedValueLine = 20330;
+constexpr int kTextMissingValue = 20331;
 
 constexpr const char* kIniName = "@Param.ini";
 constexpr const char* kDatName = "@Param.dat";
@@ -610,7 +611,6 @@ bool ReadStartParameters(CKHAppData& data, std::vector<std::string>& args, CStar
     const std::string iniPath = folder + kIniName;
     const std::string datPath = folder + kDatName;
     std::string startParam;
-    bool iniRead = false;
     std::string bytes;
     if (ReadWholeFile(iniPath, bytes))
     {
@@ -627,9 +627,23 @@ bool ReadStartParameters(CKHAppData& data, std::vector<std::string>& args, CStar
         work.m_rawParameterText = bytes;
         if (!FillFromIni(ini, iniPath, work, startParam, flags, data.m_board))
             return false;
+        // The files go only once they have started the program: a refused
+        // file stays for the client-manager program (or the user) to see.
+        const char* missing = startParam.empty()                 ? "StartParam"
+                              : work.m_clientProgramPath.empty() ? "KlientExe"
+                              : work.m_customerNumber.empty()    ? "KundNr"
+                                                                 : nullptr;
+        if (missing)
+        {
+            ShowWarningBox(FormatResArgs(kTextMissingValue, iniPath, std::string(missing)));
+            return false;
+        }
+        if (startParam != startKey)
+            return false;
         DeleteFileNotify(iniPath, false);
         DeleteFileNotify(datPath, false);
-        iniRead = true;
+        data = work;
+        return true;
     }
     else if (FileExists(iniPath))
     {
@@ -641,13 +655,13 @@ bool ReadStartParameters(CKHAppData& data, std::vector<std::string>& args, CStar
     std::string lineBytes;
     if (ReadWholeFile(datPath, lineBytes))
     {
-        if (!iniRead && !CheckParameterFile(datPath, lineBytes))
+        if (!CheckParameterFile(datPath, lineBytes))
             return false;
         DeleteFileNotify(datPath, false);
-        if (!iniRead && !lineBytes.empty())
+        if (!lineBytes.empty())
             FillFromLines(SplitLines(DecodeParameterText(lineBytes)), work);
     }
-    else if (!iniRead)
+    else
     {
         return false;
     }

@@ -285,6 +285,34 @@ TEST_F(ClosingOpenTest, ASideFileLinkingOutOfTheFolderIsRefused)
     EXPECT_EQ(report.loaded, "rapport");
 }
 
+// The record file is held to the side files' rule: moved out of the folder
+// and linked back, it is named and nothing of it is read; a link inside the
+// folder opens.
+TEST_F(ClosingOpenTest, ARecordFileLinkingOutOfTheFolderIsRefused)
+{
+    CBokfData saved;
+    saved.Environment().closingFolder = m_closingFolder;
+    saved.SetOpen(true);
+    ASSERT_TRUE(saved.Save(CStandardGetBin(m_closingFolder)));
+    const std::string record = m_closingFolder + "bin/BlkData.bin";
+    const std::string outside = m_closingFolder + "../BlkData.bin";
+    ASSERT_EQ(std::rename(record.c_str(), outside.c_str()), 0);
+    ASSERT_EQ(symlink(outside.c_str(), record.c_str()), 0);
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadFailed);
+    EXPECT_FALSE(m_closing.IsOpen());
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_NE(m_presenter.texts[0].find("'" + record + "' är en länk till en fil utanför bokslutets mapp"),
+              std::string::npos)
+        << m_presenter.texts[0];
+
+    ASSERT_EQ(std::remove(record.c_str()), 0);
+    ASSERT_EQ(std::rename(outside.c_str(), (m_closingFolder + "bin/Kopia.bin").c_str()), 0);
+    ASSERT_EQ(symlink("Kopia.bin", record.c_str()), 0);
+    m_presenter.texts.clear();
+    EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadOk);
+    EXPECT_TRUE(m_presenter.texts.empty()) << m_presenter.texts[0];
+}
+
 // A folder that cannot be reached is named with the reason; only a lock
 // another process holds speaks of another user.
 TEST_F(ClosingOpenTest, AnUnreachableFolderIsNamedWithItsReason)

@@ -4,7 +4,8 @@ using namespace exchange_test;
 
 // A closing file whose one stored name is replaced by a hostile one: the
 // closing "c" is sent with a file whose stored name "c\zz..." has the same
-// length, and the name's bytes are then overwritten.
+// length, and the name's bytes are then overwritten, in the file's record
+// and in its digest alike.
 
 class HostileReceiveTest : public ExchangeTest, public ::testing::WithParamInterface<std::string>
 {
@@ -19,10 +20,12 @@ protected:
         EXPECT_TRUE(Send(true, sender, true, "c", Folder("out"), where));
         const std::string file = Folder("out") + "556677-8899_c.KTB";
         std::string bytes = ReadBytes(file);
-        const auto at = bytes.find(placeholder);
-        EXPECT_NE(at, std::string::npos);
-        EXPECT_EQ(bytes.find(placeholder, at + 1), std::string::npos);
-        bytes.replace(at, hostile.size(), hostile);
+        int replaced = 0;
+        for (auto at = bytes.find(placeholder); at != std::string::npos; at = bytes.find(placeholder, at + 1)) {
+            bytes.replace(at, hostile.size(), hostile);
+            ++replaced;
+        }
+        EXPECT_EQ(2, replaced);
         WriteBytes(file, bytes);
         dialogs.log.clear();
         return file;

@@ -9,7 +9,10 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/hyperlink.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -52,6 +55,44 @@ wxString DefaultCheckText(int templateId)
 {
     return templateId == kCustomCheckMessageBoxTemplate ? wxString("Egen text")
                                                         : wxString::FromUTF8("&Visa inte detta meddelande igen.");
+}
+
+// The text with every word wider than `width` broken into lines that fit:
+// after the last '/' or '\\' that fits (a path reads on at the next
+// folder), else after the last character that fits. Wrapping itself breaks
+// only between words, so such a word would widen the box past any limit.
+wxString BreakLongWords(const wxString& text, int width, const wxWindow& measurer)
+{
+    auto fits = [&](const wxString& part) { return measurer.GetTextExtent(part).x <= width; };
+    wxString out;
+    wxString word;
+    auto flush = [&] {
+        while (!word.empty() && !fits(word))
+        {
+            size_t cut = 1;
+            while (cut < word.length() && fits(word.Left(cut + 1)))
+                ++cut;
+            const size_t slash = word.Left(cut).find_last_of(wxS("/\\"));
+            if (slash != wxString::npos && slash + 1 < cut && slash > 0)
+                cut = slash + 1;
+            out += word.Left(cut) + wxS("\n");
+            word = word.Mid(cut);
+        }
+        out += word;
+        word.clear();
+    };
+    for (const wxUniChar c : text)
+    {
+        if (c == ' ' || c == '\n' || c == '\t')
+        {
+            flush();
+            out += c;
+        }
+        else
+            word += c;
+    }
+    flush();
+    return out;
 }
 
 wxWindow* MainWindow()
@@ -149,15 +190,38 @@ void CPMessageBox::Build()
     // Link parts show their label in the text and a link to click below it.
     const SMessageText shown = SplitMessageLinks(m_request.text);
     m_text = new wxStaticText(this, 9002, wxEmptyString);
-    m_text->SetLabelText(FromUtf8(shown.text));
-    m_text->Wrap(WrapWidth(span));
+    // Never wider than the screen leaves room for beside the icon.
+    const wxWindow* near = GetParent() ? GetParent() : MainWindow();
+    const int display = wxDisplay::GetFromWindow(near ? near : this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const int iconSpan = art.empty() ? 0 : wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX, this).x + margin.x;
+    const int screenWidth = std::max(buttonMin, area.width - 4 * margin.x - iconSpan);
+    auto wrapAt = [&](int width) {
+        width = std::min(width, screenWidth);
+        m_text->SetLabelText(BreakLongWords(FromUtf8(shown.text), width, *m_text));
+        m_text->Wrap(width);
+    };
+    wrapAt(WrapWidth(span));
     if (m_text->GetBestSize().y > templateHeight && templateWidth >= span)
-    {
-        m_text->SetLabelText(FromUtf8(shown.text));
-        m_text->Wrap(templateWidth);
-    }
+        wrapAt(templateWidth);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_text, 0);
+    // A text taller than most of the screen scrolls in a pane of that
+    // height, so the buttons below it stay on the screen.
+    const int screenHeight = area.height * 3 / 4;
+    const wxSize textSize = m_text->GetBestSize();
+    if (textSize.y > screenHeight)
+    {
+        auto* pane = new wxScrolledWindow(this, 9041, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+        m_text->Reparent(pane);
+        auto* paneSizer = new wxBoxSizer(wxVERTICAL);
+        paneSizer->Add(m_text, 0);
+        pane->SetSizer(paneSizer);
+        pane->SetScrollRate(0, GetCharHeight());
+        pane->SetMinSize(wxSize(textSize.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), screenHeight));
+        column->Add(pane, 0);
+    }
+    else
+        column->Add(m_text, 0);
     for (const SMessageLink& link : shown.links)
     {
         auto* control = new wxHyperlinkCtrl(this, wxID_ANY, FromUtf8(link.label), FromUtf8(link.address));

@@ -69,3 +69,29 @@ TEST(CommandLine, APathThatIsNotUtf8IsKept)
     const std::vector<std::string> given = ::testing::internal::GetArgvs();
     EXPECT_EQ(own, std::vector<std::string>(given.begin() + 1, given.end()));
 }
+
+// Where the toolkit took options of its own out, the arguments it left are
+// traced back to the raw ones, so a path that is not UTF-8 keeps its bytes
+// (the toolkit's copy of it is changed or empty).
+TEST(CommandLine, ToolkitCopiesAreTracedBackToTheRawArguments)
+{
+    const std::string path = "/data/Bokslut \xE5r 2025";
+    struct
+    {
+        const char* what;
+        std::vector<std::string> raw, toolkit, expected, lost;
+    } const cases[] = {
+        {"empty copy after an option", {"--display=:1", path}, {""}, {path}, {}},
+        {"changed copy before a switch", {"--name", "x", path, "-o"}, {"/data/Bokslut ?r 2025", "-o"}, {path, "-o"}, {}},
+        {"option value not UTF-8", {"--class=\xE5", "/p", "-k", "K", "/f/"}, {"/p", "-k", "K", "/f/"},
+         {"/p", "-k", "K", "/f/"}, {}},
+        {"copy that no raw argument gave", {path, "a"}, {"a", "b"}, {"a", "b"}, {path}},
+        {"overlong form is not UTF-8", {"\xC0\xAF", "/p"}, {"", "/p"}, {"\xC0\xAF", "/p"}, {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> lost = {"stale"};
+        EXPECT_EQ(c.expected, MatchToolkitArguments(c.raw, c.toolkit, lost)) << c.what;
+        EXPECT_EQ(c.lost, lost) << c.what;
+    }
+}

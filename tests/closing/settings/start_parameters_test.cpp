@@ -209,6 +209,45 @@ TEST_F(StartParametersTest, RefusedStarts)
     }
 }
 
+// A file that cannot start the program is refused before anything is
+// deleted: it stays as it was, with the value it lacks named.
+TEST_F(StartParametersTest, FileWithoutAValueTheStartNeedsIsKeptAndTheValueNamed)
+{
+    const struct
+    {
+        const char* line; // taken out of the full file
+        const char* named;
+    } cases[] = {
+        {"KlientExe=/opt/klient/klient.exe\r\n", "KlientExe"},
+        {"KundNr=1042\r\n", "KundNr"},
+        {"StartParam=Nyckel-77\r\n", "StartParam"},
+    };
+    for (const auto& c : cases)
+    {
+        m_boxes.texts.clear();
+        m_data = CKHAppData();
+        std::string ini = FullIni();
+        const size_t at = ini.find(c.line);
+        ASSERT_NE(std::string::npos, at) << c.named;
+        ini.erase(at, std::string(c.line).size());
+        PutIni(ini);
+        std::ofstream(m_client / "@Param.dat") << "gammal\r\n";
+        EXPECT_FALSE(Read({"-k", "Nyckel-77", ClientFolder()})) << c.named;
+        EXPECT_EQ(ini, ReadBytes(m_client / "@Param.ini")) << c.named;
+        EXPECT_TRUE(fs::exists(m_client / "@Param.dat")) << c.named;
+        EXPECT_EQ("", m_data.m_customerNumber) << c.named;
+        ASSERT_EQ(1u, m_boxes.texts.size()) << c.named;
+        EXPECT_EQ("Parameterfilen '" + ClientFolder() + "@Param.ini' saknar värdet " + c.named +
+                      " i avsnittet [Klient]. Inga startuppgifter har lästs in och filen har lämnats kvar.",
+                  m_boxes.texts[0]);
+    }
+
+    // Another start's key: refused too, and the file stays for that start.
+    PutIni(FullIni());
+    EXPECT_FALSE(Read({"-k", "Nyckel-78", ClientFolder()}));
+    EXPECT_TRUE(fs::exists(m_client / "@Param.ini"));
+}
+
 TEST_F(StartParametersTest, SignatureIsCheckedWherePresent)
 {
     const std::string signedIni = Signed(FullIni());

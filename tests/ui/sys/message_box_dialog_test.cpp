@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
 
@@ -55,6 +56,13 @@ int WithOpenBox(const std::function<int()>& show, const std::function<void(CPMes
     const int result = show();
     EXPECT_TRUE(acted);
     return result;
+}
+
+// The usable part of the screen the window is on.
+wxRect ScreenAreaOf(const wxWindow& window)
+{
+    const int display = wxDisplay::GetFromWindow(&window);
+    return wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
 }
 
 class MessageBoxDialogTest : public ::testing::Test
@@ -150,6 +158,48 @@ TEST_F(MessageBoxDialogTest, BoxSizesToItsTextAndButtons)
     const auto wideButtons = sizeOf("Klart.", "&Första knappen;&Andra knappen;&Tredje knappen;&Fjärde knappen");
     EXPECT_GT(wideButtons.first.x, shortBox.first.x);
 }
+}
+
+// A path wider than the screen is broken at its folders: the box stays on
+// the screen and every character of the text is still shown.
+TEST_F(MessageBoxDialogTest, LongPathIsBrokenToFitTheScreen)
+{
+    std::string path = "/hem/revision";
+    while (path.size() < 600)
+        path += "/Kund_" + std::to_string(path.size()) + "_Bokslut_och_årsredovisning";
+    const std::string text = "Filen '" + path + "/BlkData.bin' kunde inte öppnas.";
+    WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
+                [&](CPMessageBox& box) {
+                    const wxRect area = ScreenAreaOf(box);
+                    EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().width << " of " << area.width;
+                    wxString shown = box.GetTextCtrl()->GetLabelText();
+                    EXPECT_GT(shown.Freq('\n'), 1);
+                    // The breaks come after folder names, never inside a short word.
+                    EXPECT_NE(shown.Find(wxS("/\n")), wxNOT_FOUND);
+                    shown.Replace(wxS("\n"), wxEmptyString);
+                    EXPECT_EQ(shown, wxString::FromUTF8(text));
+                    EXPECT_FALSE(windowtest::SaveScreenshot(&box, "message_box_long_path").empty());
+                    Click(box.GetButtons()[0]);
+                });
+}
+
+// A text taller than the screen scrolls, and the box with its buttons
+// stays on the screen.
+TEST_F(MessageBoxDialogTest, TallTextScrollsInsideTheScreen)
+{
+    std::string text = "Följande filer kunde inte kopieras:";
+    for (int i = 1; i <= 200; ++i)
+        text += "\n/hem/revision/Kund " + std::to_string(i) + "/BlkData.bin";
+    WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
+                [&](CPMessageBox& box) {
+                    const wxRect area = ScreenAreaOf(box);
+                    EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().height << " of " << area.height;
+                    EXPECT_NE(box.GetTextCtrl()->GetParent(), &box);
+                    EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8(text));
+                    EXPECT_TRUE(area.Contains(box.GetButtons()[0]->GetScreenRect()));
+                    EXPECT_FALSE(windowtest::SaveScreenshot(&box, "message_box_tall_text").empty());
+                    Click(box.GetButtons()[0]);
+                });
 }
 
 TEST(MessageLinks, LinkPartsBecomeTheirLabelAndAnAddress)

@@ -1,0 +1,188 @@
+#include "exchange/digest_check.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "backup/archive_engine.h"
+#include "backup/file_names.h"
+#include "exchange/member_digests.h"
+#include "util/value/str_util.h"
+
+using file_names::WithSlash;
+
+namespace {
+
+// Reads one module into a folder of its own, answers every question itself
+// and hashes what it read instead of keeping it: the temporary files are
+// hashed just before they would be put in place, and the restore is then
+// called off, which removes them.
+class CDigestReader : public CPBackup
+{
+public:
+    CDigestReader(std::string folder, std::string file, uint16_t signature, const std::function<bool()>& keepGoing)
+        : CPBackup(kModeRestore), m_folder(std::move(folder)), m_file(std::move(file)), m_keepGoing(keepGoing)
+    {
+        m_signature = signature;
+    }
+
+    // Every member read, by its relative path, with its digest; false when
+    // the module could not be read in full.
+    bool ReadInto(const std::string& scratch)
+    {
+        m_scratch = scratch;
+        if (ReadIndex() <= 0 || !SetModuleDestination(0, scratch))
+            return false;
+        Restore(scratch);
+        return m_hashed && !m_unreadable && !notWritten;
+    }
+
+    std::map<std::string, std::string> digests;
+    std::string refusedName;
+    bool notWritten = false;
+
+protected:
+    std::string GetVolumeFolder(int) override { return ++m_asks > 4 ? std::string() : m_folder; }
+    std::string GetVolumeFolderRetry(int volume) override { return GetVolumeFolder(volume); }
+    std::string GetVolumeFileName() override { return m_file; }
+    bool UsesNumberedVolumes() override { return false; }
+    // The caller accepted the volume's signature already.
+    bool AcceptSignature(int, int) override { return true; }
+
+    int OnReadError(int) override { return Unreadable(); }
+    // Writing goes only into the private folder, and opening there: trouble
+    // there says nothing of the file.
+    int OnWriteError() override { return NotWritten(); }
+    int OnOpenError(const std::string& path) override
+    {
+        return path.compare(0, m_scratch.size(), m_scratch) == 0 ? NotWritten() : Unreadable();
+    }
+    int OnOutOfMemory() override { return Unreadable(); }
+    int OnFolderMissing(const std::string&) override { return Unreadable(); }
+    void OnWrongBackupType(int) override { Unreadable(); }
+    void OnNewerVersion(int) override { Unreadable(); }
+    void OnRefusedFileName(const std::string& name) override
+    {
+        refusedName = name;
+        Unreadable();
+    }
+    int OnModuleFolderMissing(const std::string&) override { return 6; }
+    int AskRestoreSubmodule(const std::string&, const std::string&) override { return 6; }
+    int AskRestoreFile(const std::string&, const std::string&) override { return 6; }
+    void OnCancelled() override {}
+    void OnFinished() override {}
+    int OnProgress(const std::string&, const std::string&, const std::string&, const std::string&, uint64_t,
+                   uint64_t) override
+    {
+        return !m_keepGoing || m_keepGoing() ? 1 : 0;
+    }
+
+    int BeforeCommitTempFiles(const std::string& folder) override
+    {
+        m_hashed = HashTempFiles(WithSlash(folder), std::string());
+        return 2;
+    }
+
+private:
+    int Unreadable()
+    {
+        m_unreadable = true;
+        return 3;
+    }
+    int NotWritten()
+    {
+        notWritten = true;
+        return 3;
+    }
+
+    bool HashTempFiles(const std::string& folder, const std::string& relative)
+    {
+        const std::string mark = kTempMark;
+        for (const auto& name : file_names::ListFolderNames(folder)) {
+            const std::string path = folder + name;
+            struct stat st {};
+            if (::lstat(path.c_str(), &st) != 0)
+                return false;
+            if (S_ISDIR(st.st_mode)) {
+                if (!HashTempFiles(path + "/", relative + name + "/"))
+                    return false;
+                continue;
+            }
+            if (!S_ISREG(st.st_mode) || name.size() <= 2 * mark.size() || name.compare(0, mark.size(), mark) != 0 ||
+                name.compare(name.size() - mark.size(), mark.size(), mark) != 0)
+                continue;
+            const std::string digest = member_digests::HexDigestOfFile(path);
+            if (digest.empty())
+                return false;
+            digests[relative + name.substr(mark.size(), name.size() - 2 * mark.size())] = digest;
+        }
+        return true;
+    }
+
+    std::string m_folder;
+    std::string m_file;
+    std::string m_scratch;
+    const std::function<bool()>& m_keepGoing;
+    int m_asks = 0;
+    bool m_hashed = false;
+    bool m_unreadable = false;
+};
+
+// A private folder (0700) under the user's temporary folder; empty when
+// none could be made.
+std::string MakeScratchFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = WithSlash(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "TRCHK-XXXXXX";
+    return ::mkdtemp(pattern.data()) != nullptr ? WithSlash(pattern) : std::string();
+}
+
+SDigestVerdict Damaged(std::string reason) { return {EDigestVerdict::kDamaged, std::move(reason)}; }
+
+} // namespace
+
+SDigestVerdict CheckMemberDigests(const CPBackup& index, const std::string& folder, const std::string& file,
+                                  uint16_t signature, const std::function<bool()>& keepGoing)
+{
+    const member_digests::SExpected expected = member_digests::ReadExpected(index);
+    if (!expected.any)
+        return {};
+    if (expected.malformed)
+        return Damaged("kontrollsummorna i den går inte att läsa");
+    const std::string description =
+        member_digests::DescriptionText(index.GetModuleName(0), index.GetInfo("CompanyType"));
+    if (expected.description.empty() || member_digests::HexDigestOf(description) != expected.description)
+        return Damaged("uppgifterna om företaget i den stämmer inte med sin kontrollsumma");
+
+    const std::string scratch = MakeScratchFolder();
+    if (scratch.empty())
+        return {EDigestVerdict::kNotChecked, "det gick inte att skapa en tillfällig katalog för kontrollen"};
+    CDigestReader reader(folder, file, signature, keepGoing);
+    const bool read = reader.ReadInto(scratch);
+    std::error_code error;
+    std::filesystem::remove_all(scratch, error);
+    if (!reader.refusedName.empty())
+        return {EDigestVerdict::kRefusedName, reader.refusedName};
+    if (reader.notWritten)
+        return {EDigestVerdict::kNotChecked,
+                FormatPrintf("innehållet kunde inte skrivas i den tillfälliga katalogen '%s' (är disken full?)",
+                             scratch.c_str())};
+    if (!read)
+        return {EDigestVerdict::kUnreadable, std::string()};
+
+    for (const auto& [name, digest] : reader.digests) {
+        const auto it = expected.members.find(name);
+        if (it == expected.members.end())
+            return Damaged(FormatPrintf("filen '%s' i den saknar kontrollsumma", name.c_str()));
+        if (it->second != digest)
+            return Damaged(FormatPrintf("innehållet i filen '%s' stämmer inte med sin kontrollsumma", name.c_str()));
+    }
+    for (const auto& [name, digest] : expected.members) {
+        if (reader.digests.count(name) == 0)
+            return Damaged(FormatPrintf("filen '%s' saknas i den", name.c_str()));
+    }
+    return {EDigestVerdict::kIntact, std::string()};
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CPBackup;
+
+// The check of a received exchange file against the digests it carries,
+// made before anything of it is received: the first module that is not an
+// info entry is read in full into a private temporary folder (never the
+// receiving one), every member is hashed there, and the folder goes again.
+enum class EDigestVerdict
+{
+    kNoDigests, // written by an older version: nothing to check
+    kIntact,
+    kDamaged,   // `reason` says what does not match
+    kUnreadable, // the members could not be read in full
+    kRefusedName, // a member's name leads out of the receiving folder: `reason` holds it
+    kNotChecked  // the private folder could not take the members: `reason` says why
+};
+
+struct SDigestVerdict
+{
+    EDigestVerdict verdict = EDigestVerdict::kNoDigests;
+    std::string reason; // Swedish, for the refusal's message
+};
+
+// `index` is the engine that read the archive's index; `folder` and `file`
+// name its single volume, `signature` the volume signature it accepted.
+// `keepGoing` is asked now and then while members are read (the caller's
+// progress dialog); its false ends the check as unreadable.
+SDigestVerdict CheckMemberDigests(const CPBackup& index, const std::string& folder, const std::string& file,
+                                  uint16_t signature, const std::function<bool()>& keepGoing);

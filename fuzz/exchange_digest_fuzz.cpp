@@ -1,0 +1,164 @@
+// Fuzz target: a closing file as this program sends it, with bytes changed
+// where the input says (three bytes a change: a 16-bit little-endian
+// position, taken modulo the file's length, and a mask XORed into the byte
+// there). A changed file that still carries digests is either refused,
+// leaving the receiving folder empty, or received with every member as it
+// was sent; one whose digests are all gone counts as an older file, and
+// only the first half holds for it.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "backup/archive_engine.h"
+#include "exchange/exchange_calls.h"
+#include "exchange/exchange_ui.h"
+#include "exchange/host/scripted_dialogs.h"
+#include "exchange/member_digests.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::map<std::string, std::string> kClosing = {{"Tamrell.dat", std::string("record\0file", 11)},
+                                                     {"Bilagor/001.blk", "block one"},
+                                                     {"Bilagor/Tom.txt", ""}};
+
+void Write(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::map<std::string, std::string> Tree(const fs::path& root)
+{
+    std::map<std::string, std::string> tree;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (it->is_regular_file())
+            tree[fs::relative(it->path(), root).generic_string()] = Read(it->path());
+    }
+    return tree;
+}
+
+// The sent file's bytes, made once.
+const std::string& SentFile()
+{
+    static const std::string bytes = [] {
+        char pattern[] = "/tmp/exchange_digest_send_XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            std::abort();
+        const fs::path root = pattern;
+        for (const auto& [name, bytes] : kClosing)
+            Write(root / "data" / "c" / name, bytes);
+        fs::create_directories(root / "out");
+        CScriptedDialogs dialogs;
+        dialogs.paths.push_back((root / "out" / "556677-8899_c.KTB").string());
+        CExchangeUi ui(dialogs.Table());
+        SClosingSend send;
+        send.dataDir = (root / "data").string() + "/";
+        send.customerNo = "K17";
+        send.name = "Firma AB";
+        send.orgNo = "556677-8899";
+        send.companyType = "1";
+        send.closing = "c";
+        send.standAlone = true;
+        std::string where;
+        if (!SendExchangeFile(ui, true, send, where))
+            std::abort();
+        const std::string sent = Read(root / "out" / "556677-8899_c.KTB");
+        std::error_code ec;
+        fs::remove_all(root, ec);
+        return sent;
+    }();
+    return bytes;
+}
+
+// Reads only the index of one volume.
+class CIndexReader : public CPBackup
+{
+public:
+    CIndexReader(std::string folder, std::string file)
+        : CPBackup(kModeRestore), m_folder(std::move(folder)), m_file(std::move(file))
+    {
+        m_signature = 0x426E;
+    }
+
+protected:
+    std::string GetVolumeFolder(int) override { return ++m_asks > 4 ? std::string() : m_folder; }
+    std::string GetVolumeFileName() override { return m_file; }
+    bool UsesNumberedVolumes() override { return false; }
+    int OnReadError(int) override { return 3; }
+    int OnOpenError(const std::string&) override { return 3; }
+    int OnOutOfMemory() override { return 3; }
+    void OnWrongBackupType(int) override {}
+    void OnNewerVersion(int) override {}
+
+private:
+    std::string m_folder, m_file;
+    int m_asks = 0;
+};
+
+bool CarriesDigests(const fs::path& file)
+{
+    CIndexReader reader(file.parent_path().string() + "/", file.filename().string());
+    return reader.ReadIndex() > 0 && member_digests::ReadExpected(reader).any;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::string bytes = SentFile();
+    for (size_t i = 0; i + 3 <= size; i += 3) {
+        const size_t at = (data[i] | (data[i + 1] << 8)) % bytes.size();
+        bytes[at] = static_cast<char>(bytes[at] ^ data[i + 2]);
+    }
+    char pattern[] = "/tmp/exchange_digest_fuzz_XXXXXX";
+    if (::mkdtemp(pattern) == nullptr)
+        return 0;
+    const fs::path root = pattern;
+    const fs::path input = root / "in" / "556677-8899_c.KTB";
+    Write(input, bytes);
+    const fs::path target = root / "recv";
+    fs::create_directories(target);
+
+    CScriptedDialogs dialogs;
+    for (int i = 0; i < 4; ++i)
+        dialogs.answers.push_back(1);
+    dialogs.paths.push_back(input.string());
+    CExchangeUi ui(dialogs.Table());
+    SClosingReceived received;
+    const bool ok =
+        ReceiveExchangeFile(ui, target.string() + "/", ".KTB", received, "556677-8899", true, "K17", "");
+    if (!ok && !fs::is_empty(target)) {
+        std::fprintf(stderr, "a refused file left something in %s\n", target.c_str());
+        std::abort();
+    }
+    if (ok && CarriesDigests(input)) {
+        std::map<std::string, std::string> expected;
+        for (const auto& [name, contents] : kClosing)
+            expected["556677-8899/c/" + name] = contents;
+        if (Tree(target) != expected) {
+            std::fprintf(stderr, "a changed file was received with changed members\n");
+            std::abort();
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(root, ec);
+    return 0;
+}
