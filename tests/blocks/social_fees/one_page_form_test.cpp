@@ -100,7 +100,7 @@ TEST_F(OnePageFormTest, NewFormsTakeThePeriodAndRates)
             EXPECT_EQ(block.Text(id).GetText(), "2024-01-01 - 2024-12-31") << type << " " << id;
         EXPECT_EQ(block.Text(1930).GetText(), "") << "a calendar year has no accrual period of its own";
         const std::pair<int, const char*> rates[] = {{1103, "4.5000"}, {1900, "0.4900"}, {1104, "0.0000"},
-                                                     {1405, "4.5000"}, {1406, "30.0000"}, {1101, "#"},
+                                                     {1405, "4.5000"}, {1406, "30.0000"}, {1102, "0.2600"}, {1101, "#"},
                                                      {1107, "#"},      {1505, "#"},       {1506, ""}};
         for (const auto& [cell, text] : rates)
             EXPECT_EQ(V(block, cell), text) << type << " " << cell;
