@@ -167,14 +167,14 @@ TEST_F(SchablonTest, TheTaxRatesOfTheGeneratedRatesFile)
 {
     // resources/tables/rates.tsv: id 3 the average borrowing rate of the year
     // before (a negative one counts as 0 from 2021), id 4 the rate of 30
-    // November the year before, id 5 the yield tax on pension funds, id 6 on
+    // November the year before (2000 the rate of 30 November 1999), id 5 the yield tax on pension funds, id 6 on
     // capital insurance; a year the table lacks is invalid, never 0.
     const struct
     {
         int id, year;
         const char* percent;
     } cases[] = {{3, 2020, "0.03"},  {3, 2021, "0.00"}, {3, 2025, "2.15"},  {3, 2022, "#"},
-                 {4, 2025, "1.96"},  {4, 2026, "2.55"}, {4, 2000, "#"},     {5, 2025, "15.00"},
+                 {4, 2025, "1.96"},  {4, 2026, "2.55"}, {4, 2000, "5.57"},     {5, 2025, "15.00"},
                  {5, 2012, "#"},     {6, 2025, "30.00"}, {6, 2000, "27.00"}};
     for (const auto& c : cases)
         EXPECT_EQ(V(MakeRateNum2(c.id, c.year)), c.percent) << c.id << " " << c.year;
