@@ -100,7 +100,9 @@ def layout_254():
         (H, [("M", XS[0], XS[6], "Löneperioder"), ("M", XS[6], XS[7], "Summa")]),
         (H, [("OC", XS[p], XS[p + 1], 1000 + 10 * p) for p in range(6)]),
     ]
-    for r in range(6):
+    # The young employees' reduced rows (rate 6, base 7, contribution 12)
+    # follow the rows of the other categories set by law.
+    for r in (0, 1, 2, 3, 6, 4, 5):
         lines.append((H, [("TL", LEFT, LABEL_END, 1100 + r)] + columns([1110 + 10 * p + r for p in range(6)])))
     lines.append((120, []))
     for k in range(3):
@@ -109,14 +111,14 @@ def layout_254():
     lines.append((H, [("O", LEFT, LABEL_END, 1355)] + columns([w + 5 for w in WAGE], summa=4370)))
     lines.append((120, []))
     lines.append((H, [("OH", LEFT, LABEL_END, 1680)]))
-    for r in range(7):
+    for r in (0, 1, 2, 3, 7, 4, 5, 6):
         lines.append((H, [("O", LEFT, LABEL_END, 1760 + r)] + columns([b + r for b in BASE], summa=4470 + r)))
     lines.append((120, []))
     lines.append((H, [("OH", LEFT, LABEL_END, 2400)]))
     lines.append((H, [("O", LEFT, LABEL_END, 4200)] + columns(REGIONAL, summa=4570)))
     lines.append((120, []))
     lines.append((H, [("OH", LEFT, LABEL_END, 2370)] + [("OC", XS[p], XS[p + 1], 6000 + 10 * p) for p in range(6)]))
-    for r in range(12):
+    for r in (0, 1, 2, 3, 12, 4, 5, 6, 7, 8, 9, 10, 11):
         lines.append((H, [("O", LEFT, LABEL_END, 2460 + r)] + columns([c + r for c in COMPUTE], summa=4670 + r)))
     lines.append((H, [("O", LEFT, LABEL_END, 3000)] + columns(PAYMENT, kind="T")))
     lines.append((200, []))

@@ -27,8 +27,8 @@ names the rows of rates.tsv each constant takes:
   key@2008[a-b]   the row of 2008 gives every constant year a..b
   k1[..];k2[..]   several keys, each for its years
 
-Rates in percent are divided by 100; amounts in SEK are taken as they
-stand. Only rows whose status is in ACCEPTED_STATUS are used; "unverified"
+Rates in percent and amounts in SEK per month are divided by 100; amounts
+in SEK are taken as they stand. Only rows whose status is in ACCEPTED_STATUS are used; "unverified"
 rows are left out, so their years stay missing. A constant id without a key
 has no sourced value yet and stays missing in every year.
 """
@@ -40,7 +40,9 @@ from decimal import Decimal, ROUND_HALF_UP
 from pathlib import Path
 
 ACCEPTED_STATUS = {"verified-2", "one-source", "no-change-known", "derived"}
-DIVISORS = {"percent": Decimal(100), "SEK": Decimal(1)}
+# Amounts per month (the TGL premium per employee) are kept in hundreds of
+# kronor: the appendices show them times 100, as they show the rates.
+DIVISORS = {"percent": Decimal(100), "SEK": Decimal(1), "SEK/month": Decimal(100)}
 
 KEY_PATTERN = re.compile(r"^([a-z0-9_]+)(?:@(\d{4}))?(?:\(\+(\d+)\))?(?:\[(\d{4})(-(\d{4})?)?\])?$")
 
@@ -90,6 +92,7 @@ DESCRIPTIONS = {
     7: "Särskild löneskatt på pensionskostnader",
     8: "Arbetsgivaravgifter",
     10: "Ålderspensionsavgift, födda 1938 och senare som fyllt 65 år",
+    1012: "Tillfälligt sänkta arbetsgivaravgifter för unga",
     31: "Prisbasbelopp",
     32: "Inkomstbasbelopp",
     1100: "Mervärdesskatt, normalskattesats",

@@ -151,10 +151,24 @@ CPDate CBlk020::YearEnd(int n) const
     return start.HasValue() ? start - 1 : start;
 }
 
+bool CBlk020::PeriodMissing() const
+{
+    return !m_period.start.HasValue() || !m_period.end.HasValue();
+}
+
 CNum2 CBlk020::GetYearFraction(int n)
 {
     if (n < 1 || n > 4)
         return CNum2(0);
+    if (n == 1 && PeriodMissing())
+    {
+        // Without the fiscal year's dates the year's length is unknown: the
+        // percentages of both rules cannot be told (never 100 %).
+        CNum2 unknown;
+        unknown.SetInvalidWithoutHook();
+        Num(kMainPercent).SetInvalid();
+        return unknown;
+    }
     const CNum2 fraction = YearFractionRounded(YearStart(n), YearEnd(n));
     if (n == 1)
     {
@@ -172,6 +186,8 @@ void CBlk020::SetPercentages(bool creation)
         p[k] = TwoDecimals(20.0 * GetYearFraction(k).ToDouble());
     CNum2 first = TwoDecimals(100.0 - p[1].ToDouble());
     FloorAtZero(first);
+    if (PeriodMissing())
+        first.SetInvalidWithoutHook();
     Num(kRowBase[0] + kP) = first;
     for (int row = 1; row <= 3; ++row)
     {
@@ -209,6 +225,16 @@ void CBlk020::ShiftPercentages(const CNum2& p1)
     CNum2 value = TwoDecimals(100.0 - p1.ToDouble());
     FloorAtZero(value);
     Num(kRowBase[0] + kP) = value;
+    if (p1.IsInvalid())
+    {
+        // The new year's dates are missing: no row's percentage can be
+        // told until they are set (the percentages are then computed anew).
+        for (int row = 0; row <= 4; ++row)
+            Num(kRowBase[row] + kP).SetInvalid();
+        for (CNum2& p : m_computed)
+            p.SetInvalidWithoutHook();
+        return;
+    }
     for (int row = 1; row <= 4; ++row)
     {
         CNum2 next = TwoDecimals(Num(kRowBase[row - 1] + kP).ToDouble() - steps[row - 1]);
@@ -426,6 +452,14 @@ void CBlk020::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& con
     if (!self)
         return;
     AddBilageSaldoDiffCheck(list, *self);
+    if (IsMarkOff(Num(kImportMark)) && PeriodMissing())
+        list.AddCheck(std::make_unique<CBilageCheck>(
+            kCheckWarning, 38,
+            self->GetAppendixNumber() +
+                "\tRäkenskapsårets start- eller slutdatum saknas: procentsatserna för huvudregeln och "
+                "kompletteringsregeln kan inte beräknas. Ange datumen i grunduppgifterna.",
+            self->GetAppendixNumber() + " " + self->GetHeading() + ": räkenskapsårets datum saknas", 0, GetType(),
+            GetIndex(), kMainPercent, 2));
     if (!Num(kChosen).IsInvalid())
         return;
     list.AddCheck(std::make_unique<CBilageCheck>(
@@ -483,7 +517,10 @@ void CBlk020::Clear()
     Text(kChoice).SetText("");
     Num(kChosen).SetEmpty();
     m_period = CurrentAssetPeriod();
-    const CNum2 p1 = TwoDecimals(20.0 * GetYearFraction(1).ToDouble());
+    const CNum2 fraction = GetYearFraction(1);
+    CNum2 p1 = TwoDecimals(20.0 * fraction.ToDouble());
+    if (fraction.IsInvalid())
+        p1.SetInvalidWithoutHook();
     ShiftPercentages(p1);
     Recalculate(0, 0);
     NotifyParent(false);

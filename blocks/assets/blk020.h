@@ -62,6 +62,8 @@ private:
     void SetImportCellState(bool imported);
     void RefreshPercentages(bool skip, bool creation);
     CNum2 GetYearFraction(int n);
+    // The fiscal year's start or closing date is not set.
+    bool PeriodMissing() const;
     void ShiftPercentages(const CNum2& p1);
 
     std::map<int, std::unique_ptr<CBlkField>> m_cells;

@@ -17,7 +17,7 @@ using Page = CBlk070_2019Variabler;
 
 // Rates-file ids of the rate rows.
 constexpr int kFullRate = 8, kOlderBand = 10, kOlderBandUntil2019 = 11, kNoEstablishment = 12,
-              kBornBefore1938 = 14;
+              kBornBefore1938 = 14, kYoungReduced = 1012;
 
 // Months from July 2019 take the new older-band rate and no special
 // payroll tax for those born 1937 or earlier.
@@ -26,11 +26,58 @@ bool BeforeJuly2019(int year, int month)
     return year < 2019 || (year == 2019 && month <= 6);
 }
 
-// The birth years of the captions: the full rate from Y - 65 (Y - 66 from
-// 2023, when the age limit rose), the older band up to one year before.
+// The age at the start of the year from which the older band's reduced
+// contributions apply: 65, 66 from 2023, 67 from 2026.
+int OlderBandAge(int year)
+{
+    return year < 2023 ? 65 : year < 2026 ? 66 : 67;
+}
+
+// The birth years of the captions: the full rate from the year those born
+// then reach the older band's age after the start of the year, the older band
+// up to one year before.
 int FullRateFrom(int year)
 {
-    return year < 2023 ? year - 65 : year - 66;
+    return year - OlderBandAge(year);
+}
+
+// The temporarily reduced contributions for young employees apply to the
+// months April 2026 - September 2027, to those aged 18 to 22 at the start of
+// the year, on pay up to 25 000 kronor a month (the rest at the full rate).
+bool YoungReducedMonth(int year, int month)
+{
+    const int n = year * 12 + month;
+    return n >= 2026 * 12 + 4 && n <= 2027 * 12 + 9;
+}
+
+bool YoungReducedYear(int year)
+{
+    return YoungReducedMonth(year, 12) || YoungReducedMonth(year, 1);
+}
+
+// The label of the young employees' rate and contribution rows: their birth
+// years in a year with reduced months, else the period of the reduction.
+std::string YoungCaption(int year)
+{
+    if (!YoungReducedYear(year))
+        return "Arbetsgivaravg. unga, apr 2026 - sep 2027";
+    return "Arbetsgivaravg. unga födda " + std::to_string(year - 23) + "-" + std::to_string(year - 19);
+}
+
+std::string YoungBaseCaption(int year)
+{
+    if (!YoungReducedYear(year))
+        return "Unga, lön t.o.m. 25 000 kr/mån, 2026-2027";
+    return "Unga födda " + std::to_string(year - 23) + "-" + std::to_string(year - 19) +
+           ", lön t.o.m. 25 000 kr/mån";
+}
+
+// Year and month of period column p of a page, the pages counting on from
+// January of `firstYear`.
+std::pair<int, int> MonthOf(int firstYear, int page, int p)
+{
+    const int m0 = 6 * page + p + 1;
+    return {firstYear + (m0 - 1) / 12, (m0 - 1) % 12 + 1};
 }
 
 bool IsReading()
@@ -50,37 +97,37 @@ void CBlk070_2019Variabler::RegisterCells(int page)
     for (int p = 0; p < 6; ++p)
     {
         BindText(page, kPeriodText + 10 * p, 80);
-        for (int r = 0; r < 6; ++r)
+        for (int r = 0; r < kRateRows; ++r)
             BindNum2(page, RateOf(p) + r);
         for (int k = 0; k < 3; ++k)
             BindNum0(page, Wage(p) + k);
         BindNum0(page, Total(p));
-        for (int r = 0; r < 7; ++r)
+        for (int r = 0; r < kBaseRows; ++r)
             BindNum0(page, Base(p) + r);
         BindNum0(page, Regional(p));
         BindText(page, kPeriodCopy + 10 * p, 80);
-        for (int r = 0; r < 12; ++r)
+        for (int r = 0; r < kComputeRows; ++r)
             BindNum0(page, Compute(p) + r);
         BindDate(page, Payment(p));
     }
-    for (int r = 0; r < 6; ++r)
-        BindText(page, kRateLabel + r, r < 4 ? 80 : 30);
+    for (int r = 0; r < kRateRows; ++r)
+        BindText(page, kRateLabel + r, r == 4 || r == 5 ? 30 : 80);
     for (int id : {1350, 1351, 1352, kTotalLabel1, kTotalLabel2, kBaseHeading, kDeductionHeading, kRegionalLabel,
                    kComputeHeading, kPaymentLabel, kDeductionNote, kBirthYearNote, kRegionalText, kPercentSign,
                    kResearchText, kReconcileLabel})
         BindText(page, id, 80);
-    for (int r = 0; r < 7; ++r)
+    for (int r = 0; r < kBaseRows; ++r)
         BindText(page, kBaseLabel + r, 80);
-    for (int r = 0; r < 12; ++r)
+    for (int r = 0; r < kComputeRows; ++r)
         BindText(page, kComputeLabel + r, 80);
     BindText(page, kReconcileNote, 200);
     for (int k = 0; k < 3; ++k)
         BindNum0(page, kSumWage + k);
     BindNum0(page, kSumTotal);
-    for (int r = 0; r < 7; ++r)
+    for (int r = 0; r < kBaseRows; ++r)
         BindNum0(page, kSumBase + r);
     BindNum0(page, kSumRegional);
-    for (int r = 0; r < 12; ++r)
+    for (int r = 0; r < kComputeRows; ++r)
         BindNum0(page, kSumCompute + r);
     m_regionalOption.Bind(m_block, Register(page, kRegionalOption));
     m_researchOption.Bind(m_block, Register(page, kResearchOption));
@@ -95,7 +142,7 @@ std::vector<int> CBlk070_2019Variabler::EnteredCells() const
     {
         for (int k = 0; k < 3; ++k)
             cells.push_back(Wage(p) + k);
-        for (int r = 1; r < 7; ++r)
+        for (int r = 1; r < kBaseRows; ++r)
             cells.push_back(Base(p) + r);
         for (int r : {4, 8, 10})
             cells.push_back(Compute(p) + r);
@@ -110,12 +157,12 @@ void CBlk070_2019Variabler::ClearPage(int page)
         Date(Payment(p)) = CPDate(EDateInit::Unset);
     for (int p = 0; p < 6; ++p)
     {
-        for (int r = 0; r < 12; ++r)
+        for (int r = 0; r < kComputeRows; ++r)
             Num(Compute(p) + r).SetEmpty();
         for (int k = 0; k < 3; ++k)
             Num(Wage(p) + k).SetEmpty();
         Num(Total(p)).SetEmpty();
-        for (int r = 0; r < 7; ++r)
+        for (int r = 0; r < kBaseRows; ++r)
             Num(Base(p) + r).SetEmpty();
     }
     Text(kReconcileNote).SetText("");
@@ -145,9 +192,7 @@ void CBlk070_2019Variabler::SetPeriodsAndRates(int page)
     }
     for (int p = 0; p < 6; ++p)
     {
-        const int m0 = 6 * page + p + 1;
-        const int y = y0 + (m0 - 1) / 12;
-        const int m = (m0 - 1) % 12 + 1;
+        const auto [y, m] = MonthOf(y0, page, p);
         const bool before = BeforeJuly2019(y, m);
         FillRate(page, RateOf(p), kFullRate, y, Base(p));
         FillRate(page, RateOf(p) + 1, before ? kOlderBandUntil2019 : kOlderBand, y, Base(p) + 1);
@@ -156,6 +201,10 @@ void CBlk070_2019Variabler::SetPeriodsAndRates(int page)
             FillRate(page, RateOf(p) + 3, kBornBefore1938, y, Base(p) + 3);
         else
             ZeroRate(page, p, 3);
+        if (YoungReducedMonth(y, m))
+            FillRate(page, RateOf(p) + kYoungRate, kYoungReduced, y, Base(p) + kYoungBase);
+        else
+            ZeroRate(page, p, kYoungRate);
     }
     if (page != 0)
     {
@@ -172,6 +221,7 @@ void CBlk070_2019Variabler::SetRowLabels(int page)
     Text(kRateLabel + 1).SetText(olderBand);
     Text(kRateLabel + 2).SetText("Arbetsgivaravg. utan fast driftställe i Sv.");
     Text(kRateLabel + 3).SetText("Särskild löneskatt födda 1937 el. tidigare");
+    Text(kRateLabel + kYoungRate).SetText(YoungCaption(y));
     if (page != 0 && m_2019.GetPageCount() > 0)
         for (int r = 4; r < 6; ++r)
             Text(kRateLabel + r).SetText(m_2019.PageAt(0).Text(kRateLabel + r).GetText());
@@ -188,6 +238,7 @@ void CBlk070_2019Variabler::SetRowLabels(int page)
     Text(kBaseLabel + 4).SetText("Personal utsänd till/från USA, Kanada, Quebec");
     Text(kBaseLabel + 5).SetText(Text(kRateLabel + 4).GetText());
     Text(kBaseLabel + 6).SetText(Text(kRateLabel + 5).GetText());
+    Text(kBaseLabel + kYoungBase).SetText(YoungBaseCaption(y));
     Text(kDeductionHeading).SetText("Underlag för avdrag från arbetsgivaravg.");
     Text(kRegionalLabel).SetText("Regionalt stöd");
     Text(kComputeHeading).SetText("Uträkning av arbetsgivaravgift");
@@ -203,6 +254,7 @@ void CBlk070_2019Variabler::SetRowLabels(int page)
     Text(kComputeLabel + 1).SetText(olderBand);
     Text(kComputeLabel + 5).SetText(Text(kRateLabel + 4).GetText());
     Text(kComputeLabel + 6).SetText(Text(kRateLabel + 5).GetText());
+    Text(kComputeLabel + kYoungCompute).SetText(YoungCaption(y));
     Text(kPaymentLabel).SetText("Betalningsdag");
 }
 
@@ -239,9 +291,9 @@ void CBlk070_2019Variabler::UnlockLabelCells(int page)
     for (int id : {kRateLabel, kRateLabel + 1, kRateLabel + 2, 1350, 1351, 1352, kTotalLabel2, kBaseHeading,
                    kComputeHeading, kPaymentLabel})
         SetState(page, id, kCellStatusNormal);
-    for (int r = 0; r < 7; ++r)
+    for (int r = 0; r < kBaseRows; ++r)
         SetState(page, kBaseLabel + r, kCellStatusNormal);
-    for (int r = 0; r < 12; ++r)
+    for (int r = 0; r < kComputeRows; ++r)
         SetState(page, kComputeLabel + r, kCellStatusNormal);
 }
 
@@ -249,7 +301,7 @@ void CBlk070_2019Variabler::LockComputedCells(int page)
 {
     if (!m_block.Cells().Lookup(page * kPageIdStep + Total(0)))
         return;
-    for (int r = 0; r < 4; ++r)
+    for (int r : {0, 1, 2, 3, kYoungRate})
         SetState(page, kRateLabel + r, kCellStatusReadOnly);
     if (page != 0)
         for (int r = 4; r < 6; ++r)
@@ -260,8 +312,15 @@ void CBlk070_2019Variabler::LockComputedCells(int page)
         SetState(page, Total(p), kCellStatusReadOnly);
         SetState(page, Base(p), kCellStatusReadOnly);
         SetState(page, Regional(p), kCellStatusReadOnly);
-        for (int r : {0, 1, 2, 3, 5, 6, 7, 9, 11})
+        for (int r : {0, 1, 2, 3, 5, 6, 7, 9, 11, kYoungCompute})
             SetState(page, Compute(p) + r, kCellStatusReadOnly);
+        // A month without the young employees' reduction takes no base for
+        // it: what was entered there would be left out of the full rate.
+        const auto [y, m] = MonthOf(m_2019.GetYear(), page, p);
+        const bool young = YoungReducedMonth(y, m);
+        SetState(page, Base(p) + kYoungBase, young ? kCellStatusNormal : kCellStatusReadOnly);
+        if (!young)
+            Num(Base(p) + kYoungBase).SetEmpty();
         SetState(page, Compute(p) + 8, research ? kCellStatusNormal : kCellStatusReadOnly);
         if (!research)
             Num(Compute(p) + 8).SetEmpty();
@@ -285,7 +344,7 @@ void CBlk070_2019Variabler::ComputePage(int page)
         SubtractFrom(total, Num(w + 2));
         Num(Total(p)) = total;
         CNum0 full = total;
-        for (int r = 1; r < 7; ++r)
+        for (int r = 1; r < kBaseRows; ++r)
             SubtractFrom(full, Num(b + r));
         Num(b) = full;
         Num(Regional(p)) = Num(b);
@@ -294,10 +353,12 @@ void CBlk070_2019Variabler::ComputePage(int page)
             Num(c + r) = ContributionOf(Num(rate + r), Num(b + r), false);
         Num(c + 5) = ContributionOf(Num(rate + 4), Num(b + 5), false);
         Num(c + 6) = ContributionOf(Num(rate + 5), Num(b + 6), false);
+        Num(c + kYoungCompute) = ContributionOf(Num(rate + kYoungRate), Num(b + kYoungBase), false);
         Num(c + 7) = CappedPercentOfBase(Num(b), ceiling, percent);
         CNum0 sum(0);
         for (int r = 0; r < 7; ++r)
             AddTo(sum, Num(c + r));
+        AddTo(sum, Num(c + kYoungCompute));
         SubtractFrom(sum, Num(c + 7));
         SubtractFrom(sum, Num(c + 8));
         Num(c + 9) = sum;
@@ -318,10 +379,10 @@ void CBlk070_2019Variabler::ComputePage(int page)
     for (int k = 0; k < 3; ++k)
         sumRow(kSumWage + k, [k](int p) { return Wage(p) + k; });
     sumRow(kSumTotal, [](int p) { return Total(p); });
-    for (int r = 0; r < 7; ++r)
+    for (int r = 0; r < kBaseRows; ++r)
         sumRow(kSumBase + r, [r](int p) { return Base(p) + r; });
     sumRow(kSumRegional, [](int p) { return Regional(p); });
-    for (int r = 0; r < 12; ++r)
+    for (int r = 0; r < kComputeRows; ++r)
         sumRow(kSumCompute + r, [r](int p) { return Compute(p) + r; });
 }
 

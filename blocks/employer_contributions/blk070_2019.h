@@ -26,6 +26,11 @@ public:
     static constexpr int kReconcileNote = 5000, kRegionalOption = 5011, kReconcileLabel = 5010;
     static constexpr int kPeriodCopy = 6000;
     static constexpr int kSumWage = 4270, kSumTotal = 4370, kSumBase = 4470, kSumRegional = 4570, kSumCompute = 4670;
+    // Rows of the rate, base and computation tables. The young employees'
+    // reduced contributions (April 2026 - September 2027) are the last row
+    // of each: rate 6, base 7, contribution 12.
+    static constexpr int kRateRows = 7, kBaseRows = 8, kComputeRows = 13;
+    static constexpr int kYoungRate = 6, kYoungBase = 7, kYoungCompute = 12;
 
     // Id bases of period column p (0-5).
     static int Wage(int p) { return 1400 + 50 * p; }

@@ -37,11 +37,15 @@ bool CBlk013::AccrualOfRow(const CPDate& from, const CPDate& to, const CPDate& c
 {
     if (!from.HasValue() || !to.HasValue() || !closing.HasValue())
         return false;
-    const int f = from.GetJulianDay(), t = to.GetJulianDay(), c = closing.GetJulianDay();
-    const int days = std::max(std::abs(t - f) + 1, 1);
-    const int part = t < c ? days : std::abs(f - c) + 1;
-    const double s = paid.ToDouble();
-    accrue = f > c && t > c ? s : s / days * part;
+    // The share of the paid amount whose days fall up to and including the
+    // closing date: all of a period that ends by then, none of one that
+    // starts after it. Dates typed in either order give the same period.
+    const int first = std::min(from.GetJulianDay(), to.GetJulianDay());
+    const int last = std::max(from.GetJulianDay(), to.GetJulianDay());
+    const int c = closing.GetJulianDay();
+    const int days = last - first + 1;
+    const int part = last <= c ? days : first > c ? 0 : c - first + 1;
+    accrue = paid.ToDouble() / days * part;
     accrue.Round(0);
     if (paid.IsInvalid())
         accrue.SetInvalidWithoutHook();

@@ -23,7 +23,7 @@ struct SRow
     bool pension;
 };
 constexpr SRow kRows[] = {
-    {1001, 1101, 1201, 17, false},   {1002, 1102, 1202, 18, false},   {1003, 1103, 1203, 1007, false},
+    {1001, 1101, 1201, 17, false},   {1002, 1102, 1202, 18, false},   {1003, 1103, 1203, 19, false},
     {1004, 1104, 1204, 23, false},   {1005, 1105, 1205, 15, true},    {1006, 1106, 1206, 16, true},
     {1007, 1107, 1207, 1006, true},  {1011, 1111, 1211, 25, false},   {1012, 1112, 1212, 26, false},
     {1013, 1113, 1213, 1008, false}, {1014, 1114, 1214, 1009, false}, {1015, 1115, 1215, 1010, false},
@@ -31,7 +31,7 @@ constexpr SRow kRows[] = {
     {1119, 1219, 1319, 0, false},
 };
 // The accrual page's rates from one constant each (3070 is two together).
-constexpr std::pair<int, int> kAccrualRates[] = {{2070, 1007}, {2080, 15}, {2090, 16}, {1406, 1006}};
+constexpr std::pair<int, int> kAccrualRates[] = {{2070, 19}, {2080, 15}, {2090, 16}, {1406, 1006}};
 constexpr int kTypedPercents[] = {2130, 3130, 2140, 3140};
 constexpr int kAccrualInputs[] = {2010, 2020, 2030, 2040, 3010, 3020, 3030, 3040};
 constexpr int kAccrualResults[] = {2050, 3050, 4070, 3080, 3090, 3100, 4130, 4140, 2150, 3150,

@@ -17,12 +17,16 @@ struct SRow
     bool agreement;
 };
 constexpr SRow kRows[] = {
-    {1001, 1101, 1201, 17, false},  {1002, 1102, 1202, 1007, false},  {1003, 1103, 1203, 15, false},
-    {1004, 1104, 1204, 1006, false}, {1890, 1900, 1910, 23, false}, {1710, 1730, 1830, 0, false},
+    {1001, 1101, 1201, 17, false},  {1002, 1102, 1202, 19, false},    {1003, 1103, 1203, 15, false},
+    {1004, 1104, 1204, 1004, false}, {1890, 1900, 1910, 23, false}, {1710, 1730, 1830, 0, false},
     {1720, 1740, 1840, 0, false},   {1005, 1105, 1205, 25, true},   {1006, 1106, 1206, 26, true},
     {1007, 1107, 1207, 1008, true}, {1008, 1108, 1208, 1009, true}, {1009, 1109, 1209, 1010, true},
     {1010, 1110, 1210, 1011, true}, {1790, 1800, 1850, 0, true},    {1810, 1820, 1860, 0, true},
 };
+// The second form has one SAF-LO row for all wages, kept under its own
+// constant; the first form's row is the part under 7.5 income base amounts.
+constexpr int kSafLoPercent = 1103;
+constexpr int kSecondFormSafLo = 1003;
 // The first form's SAF-LO row for wage parts over 7.5 income base amounts.
 constexpr SRow kUpperRow = {1960, 1970, 1980, 16, false};
 // The accrual's rates: (cell, constant); read for the closing's year.
@@ -138,7 +142,7 @@ void COnePageFeeForm::UpdateRates()
         ClearMissing();
         for (const SRow& r : kRows)
             if (r.constant)
-                FillPercent(r.percent, r.constant, ys);
+                FillPercent(r.percent, r.percent == kSafLoPercent && !m_upperRow ? kSecondFormSafLo : r.constant, ys);
         if (m_upperRow)
             FillPercent(kUpperRow.percent, kUpperRow.constant, ys);
         for (const auto& [cell, constant] : kAccrualRates)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_closing_info.h"
@@ -32,6 +33,21 @@ CNum0 CutToKronor(double x)
     CNum0 whole;
     whole.SetFromDouble(true, 0, micro);
     return whole;
+}
+
+// A rate in per cent with as many decimals as it has, at least two and at
+// most five (a share of three decimals times a rate of two).
+std::string ExactRateText(double percent)
+{
+    CNum5 exact;
+    exact.SetFromDouble(false, 5, percent);
+    std::string text = exact.FormatText(5, kNumSepLocale, kNumSepLocale);
+    const size_t separator = text.find_last_not_of("0123456789");
+    if (separator == std::string::npos)
+        return text;
+    while (text.size() > separator + 3 && text.back() == '0')
+        text.pop_back();
+    return text;
 }
 
 // The amount in whole kronor (half away from zero); a non-value gives 0
@@ -173,20 +189,24 @@ void CBlkSchablonPFond::Recalculate(int, int)
         CNum::Negate(reserves, reserves);
     Amount(kReserves) = Whole(reserves);
 
+    // The income takes the share of the rate as it stands (72 % of 0.65 %
+    // is 0.468 %); the rate cell shows it to two decimals.
+    const bool haveRate = rate.IsValue() && m_share.IsValue();
+    const double exactRate = haveRate ? m_share.ToDouble() * rate.ToDouble() : 0.0;
     CNum2 used;
-    if (rate.IsValue() && m_share.IsValue())
-        used = CNum2(m_share.ToDouble() * rate.ToDouble());
+    if (haveRate)
+        used = CNum2(exactRate);
     else
         used.SetInvalidWithoutHook();
     m_rateUsed = used;
     const std::string reservesText = Amount(kReserves).IsInvalid() ? "#" : Amount(kReserves).FormatText(0, kNumSepLocale, kNumSepLocale);
-    const std::string usedText = used.IsInvalid() ? "#" : used.FormatText(2, kNumSepLocale, kNumSepLocale);
+    const std::string usedText = haveRate ? ExactRateText(exactRate) : "#";
     std::snprintf(line, sizeof line, "%s x %s %%", reservesText.c_str(), usedText.c_str());
     Text(1270).SetText(line);
 
     CNum0 yearIncome;
-    if (used.IsValue() && Amount(kReserves).IsValue())
-        yearIncome = CutToKronor(used.ToDouble() * Amount(kReserves).ToDouble() / 100.0);
+    if (haveRate && Amount(kReserves).IsValue())
+        yearIncome = CutToKronor(exactRate * Amount(kReserves).ToDouble() / 100.0);
     else
         yearIncome.SetInvalidWithoutHook();
     Amount(kYearIncome) = yearIncome;

@@ -133,6 +133,41 @@ TEST_F(Blk020Test, AnInvalidProductChoosesNoRule)
     EXPECT_EQ(CheckCodes(list), std::vector<int>{38});
 }
 
+// A closing without the fiscal year's start gives no year length: the
+// percentages of both rules are unknown ("#"), never 100 %, and the check
+// lists the missing date until it is entered.
+TEST_F(Blk020Test, MissingFiscalYearStartLeavesThePercentagesUnknownAndListed)
+{
+    closing.previous = CPDate(EDateInit::Unset);
+    CBlk020& b = Make();
+    EXPECT_TRUE(b.Num(CBlk020::kMainPercent).IsInvalid());
+    EXPECT_TRUE(b.Num(CBlk020::kRowBase[0] + CBlk020::kP).IsInvalid());
+    Type(b, CBlk020::kOpening, "100000");
+    Type(b, 1060, "1000");
+    EXPECT_TRUE(b.Num(CBlk020::kMainValue).IsInvalid()) << "not 100 % of 100 000";
+    EXPECT_TRUE(b.Num(CBlk020::kRowBase[0] + CBlk020::kL).IsInvalid()) << "not 100 % of 1 000";
+    EXPECT_TRUE(b.Num(CBlk020::kChosen).IsInvalid());
+    CCheckContextFake context(blocks, ledger);
+    {
+        CCheckList list;
+        b.AddClosingChecks(list, context);
+        EXPECT_EQ(CheckCodes(list), (std::vector<int>{38, 38})) << "the missing date and the value it leaves open";
+    }
+    // The new year's shift keeps them unknown while the date is missing.
+    b.Clear();
+    for (int row = 0; row < 5; ++row)
+        EXPECT_TRUE(b.Num(CBlk020::kRowBase[row] + CBlk020::kP).IsInvalid()) << row;
+
+    closing.previous = CPDate(2024, 12, 31);
+    b.RefreshHeaderCells();
+    EXPECT_EQ(T(b.Num(CBlk020::kMainPercent)), "70.00");
+    EXPECT_EQ(P(b, 0), "80.00");
+    EXPECT_EQ(P(b, 1), "60.00");
+    CCheckList list;
+    b.AddClosingChecks(list, context);
+    EXPECT_EQ(list.GetSize(), 0);
+}
+
 TEST_F(Blk020Test, NewYearShiftsTheTableAndTheParentGetsTheValue)
 {
     CBlk020& b = Make();

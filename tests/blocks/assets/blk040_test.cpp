@@ -7,6 +7,7 @@
 #include "blocks/assets/blk020.h"
 #include "blocks/assets/blk022.h"
 #include "blocks/assets/blk040.h"
+#include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -55,21 +56,31 @@ TEST_F(Blk040Test, BookValueAgainstTheLowestTaxValue)
 
 TEST_F(Blk040Test, ChildrenGiveTheTaxValueByAbsoluteSums)
 {
+    struct CCalendarYear : IBlkClosingInfo
+    {
+        std::string GetCompanyName() const override { return "Testab"; }
+        CPDate GetClosingDate() const override { return {2025, 12, 31}; }
+        CPDate GetPreviousClosingDate() const override { return {2024, 12, 31}; }
+        std::string GetUserName() const override { return "Anna"; }
+    } closing;
+    SetBlkClosingInfo(&closing);
     CBlk040& b = Make<CBlk040>(kBlk040TypeIndex);
     CBlk020& first = Make<CBlk020>(kBlk020Type);
     CBlk020& second = Make<CBlk020>(kBlk020Type);
     CBlk022DPlan& building = Make<CBlk022DPlan>(kBlk022DPlanType);
     for (CBlkData* child : std::initializer_list<CBlkData*>{&first, &second, &building})
         child->SetParentLink(kBlk040TypeIndex, 0);
-    // Without dates both rules take 100 %: the remaining value itself.
+    // A twelve-month year: the complementary rule keeps 80 % of the
+    // year's remaining value, 96 000 and 64 000.
     Type(first, 1060, "120000");
     Type(second, 1060, "80000");
     Type(building, 1150, "30000");
     b.OnChildChanged(kBlk020Type, 0, 0);
-    EXPECT_EQ(T(b.Num(CBlk040::kTaxValue)), "230000.00");
+    EXPECT_EQ(T(b.Num(CBlk040::kTaxValue)), "190000.00");
     b.Num(CBlk040::kTaxValue) = Kr("5");
     b.OnChildChanged(12, 0, 0);
     EXPECT_EQ(T(b.Num(CBlk040::kTaxValue)), "5.00") << "another type only recalculates";
+    SetBlkClosingInfo(nullptr);
 }
 
 TEST_F(Blk040Test, ProposalBooksWhatIsNotYetBooked)

@@ -136,7 +136,9 @@ TEST_F(Blk070_2019Test, RatesByMonthFromTheRatesFile)
 
 TEST_F(Blk070_2019Test, MissingRateIsOpenInvalidAndListedOnlyWhereItIsNeeded)
 {
-    // No rate for employers without a permanent establishment (id 12).
+    // No checked rate for employers without a permanent establishment (id
+    // 12) in 2025.
+    Year(2025);
     CBlk070_2019& block = Make();
     const int rate = Page::RateOf(0) + 2;
     EXPECT_EQ(V(block, 0, rate), "#");
@@ -178,6 +180,15 @@ TEST_F(Blk070_2019Test, BirthYearsInTheCaptions)
          "Avdrag för födda 1957 - 1995"},
         {2023, "Arbetsgivaravgifter för födda 1938-1956", "Full arbetsgivaravgift för födda 1957 el. senare",
          "Avdrag för födda 1957 - 1996"},
+        // 66 at the start of 2025: born 1958 or earlier.
+        {2025, "Arbetsgivaravgifter för födda 1938-1958", "Full arbetsgivaravgift för födda 1959 el. senare",
+         "Avdrag för födda 1959 - 1998"},
+        // The age limit rises to 67 in 2026: those born 1959 turn 67 only
+        // during the year and pay the full rate.
+        {2026, "Arbetsgivaravgifter för födda 1938-1958", "Full arbetsgivaravgift för födda 1959 el. senare",
+         "Avdrag för födda 1959 - 1999"},
+        {2027, "Arbetsgivaravgifter för födda 1938-1959", "Full arbetsgivaravgift för födda 1960 el. senare",
+         "Avdrag för födda 1960 - 2000"},
     };
     for (const Case& c : cases)
     {
@@ -426,4 +437,87 @@ TEST_F(Blk070_2019Test, StoredSeedReadsBack)
     auto* block = dynamic_cast<CBlk070_2019*>(read.GetBlockData(kBlk070_2019Type, 0));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(V(*block, 0, Page::Compute(0)), "30477");
+}
+
+// The young employees' reduced contributions: 20.81 % on the pay up to
+// 25 000 kronor a month of those aged 18 to 22 at the start of the year, from
+// April 2026 to September 2027; the rest of their pay is in the full-rate
+// base.
+TEST_F(Blk070_2019Test, YoungEmployeesReducedRateByMonth)
+{
+    struct Case
+    {
+        int year;
+        const char* label;
+        const char* rates[12]; // January to December
+    };
+    const Case cases[] = {
+        {2026, "Arbetsgivaravg. unga födda 2003-2007",
+         {"0.00", "0.00", "0.00", "20.81", "20.81", "20.81", "20.81", "20.81", "20.81", "20.81", "20.81", "20.81"}},
+        {2027, "Arbetsgivaravg. unga födda 2004-2008",
+         {"20.81", "20.81", "20.81", "20.81", "20.81", "20.81", "20.81", "20.81", "20.81", "0.00", "0.00", "0.00"}},
+        {2025, "Arbetsgivaravg. unga, apr 2026 - sep 2027",
+         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00"}},
+    };
+    // A program of 2027 reads the rates file's 2027 lines too.
+    CConstantHandler::GetProgramStore().Clear();
+    CConstantHandler::GetProgramStore().SetProgramYear(2027);
+    for (const Case& c : cases)
+    {
+        Year(c.year);
+        CBlk070_2019& block = Make();
+        EXPECT_EQ(block.PageAt(0).Text(Page::kRateLabel + Page::kYoungRate).GetText(), c.label);
+        EXPECT_EQ(block.PageAt(1).Text(Page::kComputeLabel + Page::kYoungCompute).GetText(), c.label);
+        for (int month = 0; month < 12; ++month)
+        {
+            const int page = month / 6, p = month % 6;
+            const int rate = Page::RateOf(p) + Page::kYoungRate;
+            EXPECT_EQ(V(block, page, rate), c.rates[month]) << c.year << " month " << month + 1;
+            EXPECT_EQ(State(block, page * 100000 + rate), kCellStatusReadOnly) << c.year << " " << month + 1;
+            const bool reduced = std::string(c.rates[month]) != "0.00";
+            EXPECT_EQ(State(block, page * 100000 + Page::Base(p) + Page::kYoungBase),
+                      reduced ? kCellStatusNormal : kCellStatusReadOnly)
+                << c.year << " month " << month + 1;
+        }
+    }
+    Year(2026);
+    EXPECT_EQ(Make().PageAt(0).Text(Page::kBaseLabel + Page::kYoungBase).GetText(),
+              "Unga födda 2003-2007, lön t.o.m. 25 000 kr/mån");
+}
+
+TEST_F(Blk070_2019Test, YoungEmployeesContributionByHand)
+{
+    Year(2026);
+    CBlk070_2019& block = Make();
+    // April 2026: 100 000 of pay, 20 000 of it the young employees' pay up
+    // to the ceiling. 20 000 x 20.81 % = 4 162; 80 000 x 31.42 % = 25 136.
+    const int w = Page::Wage(3), b = Page::Base(3), c = Page::Compute(3);
+    Type(block, w, "100000");
+    Type(block, b + Page::kYoungBase, "20000");
+    EXPECT_EQ(V(block, 0, b), "80000");
+    EXPECT_EQ(V(block, 0, c), "25136");
+    EXPECT_EQ(V(block, 0, c + Page::kYoungCompute), "4162");
+    EXPECT_EQ(V(block, 0, c + 9), "29298");
+    EXPECT_EQ(V(block, 0, Page::kSumBase + Page::kYoungBase), "20000");
+    EXPECT_EQ(V(block, 1, Page::kSumCompute + Page::kYoungCompute), "4162") << "the year's total on page 2";
+    EXPECT_EQ(V(block, 1, Page::kSumCompute + 9), "29298");
+
+    // March has no reduction: a base typed there is taken out again rather
+    // than left out of the full rate.
+    Type(block, Page::Wage(2), "10000");
+    block.PageAt(0).Num(Page::Base(2) + Page::kYoungBase) = CNum0(4000);
+    block.Recalculate(0, 0);
+    EXPECT_EQ(V(block, 0, Page::Base(2) + Page::kYoungBase), "");
+    EXPECT_EQ(V(block, 0, Page::Base(2)), "10000");
+    EXPECT_EQ(V(block, 0, Page::Compute(2)), "3142");
+
+    // The young employees' base is stored with the block.
+    CBlkWriter out;
+    ASSERT_TRUE(blocks.WriteBlocks(out));
+    CBlkCollection read;
+    CBlkReader in(out.Data().data(), out.Size());
+    ASSERT_TRUE(read.ReadBlocks(in, 280));
+    auto* again = dynamic_cast<CBlk070_2019*>(read.GetBlockData(kBlk070_2019Type, 0));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(V(*again, 0, Page::Base(3) + Page::kYoungBase), "20000") << "the young employees' base is stored";
 }

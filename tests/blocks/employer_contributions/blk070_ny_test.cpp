@@ -145,7 +145,7 @@ TEST_F(Blk070NyTest, ContributionsAndDeductionsByHand)
     EXPECT_EQ(V(block, 0, Page::Deduction(3)), "0");
     EXPECT_EQ(V(block, 0, Page::Recon(3) + 6), "0");
     EXPECT_EQ(V(block, 0, Page::Recon(3) + 3), "9704") << "40 000 x 24.26 %";
-    EXPECT_EQ(V(block, 0, Page::Rate(0) + 3), "#") << "no rate without a permanent establishment";
+    EXPECT_EQ(V(block, 0, Page::Rate(0) + 3), "25.39") << "the rate without a permanent establishment";
 }
 
 TEST_F(Blk070NyTest, SummaOverThePagesAndTheClear)

@@ -48,8 +48,13 @@ TEST(Accrual, PartOfAPaymentUpToTheClosingDate)
     } cases[] = {
         {CPDate(2024, 10, 1), CPDate(2025, 3, 31), 18200, "9200"}, // 92 of 182 days
         {CPDate(2024, 12, 1), CPDate(2024, 12, 31), 3100, "3100"}, // wholly before: all
-        {CPDate(2025, 1, 1), CPDate(2025, 6, 30), 5000, "5000"},   // wholly after: all of it
+        {CPDate(2025, 1, 1), CPDate(2025, 6, 30), 5000, "0"},      // wholly after: no day up to the closing
         {CPDate(2024, 12, 31), CPDate(2025, 1, 1), 3, "2"},        // 1.5 rounds away from zero
+        {CPDate(2024, 7, 1), CPDate(2025, 6, 30), 36500, "18400"}, // 184 of 365 days
+        {CPDate(2025, 6, 30), CPDate(2024, 7, 1), 36500, "18400"}, // the same period typed backwards
+        {CPDate(2024, 12, 31), CPDate(2024, 12, 31), 700, "700"},  // the closing day itself
+        {CPDate(2025, 1, 1), CPDate(2025, 1, 1), 700, "0"},        // the day after it
+        {CPDate(2024, 10, 1), CPDate(2025, 3, 31), -18200, "-9200"}, // a refund accrues its share too
     };
     for (const Case& c : cases)
     {

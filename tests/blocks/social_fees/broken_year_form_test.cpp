@@ -113,10 +113,11 @@ TEST_F(BrokenYearFormTest, NewFormTakesBothYearsAndTheirRates)
     EXPECT_EQ(block.Text(1869).GetText(), "År 2024");
     const std::pair<int, const char*> values[] = {
         {1870, "52500"}, {1910, "393750"}, {1890, "74300"}, {1930, "557250"}, {1880, "57300"}, {1900, "76200"},
-        {1330, "#"},     {3320, "4.5000"}, {6420, "4.5000"}, {1280, "#"},     {3260, "0.1000"}, {6390, "0.4900"}};
+        {1330, "4.5000"}, {3320, "4.5000"}, {6420, "4.5000"}, {1280, "#"},     {3260, "0.1000"}, {6390, "0.4900"},
+        {3250, "0.0000"}}; // AGS alone (0 % in 2024), not the older forms' combined 0.26 %
     for (const auto& [cell, text] : values)
         EXPECT_EQ(V(block, cell), text) << cell;
-    EXPECT_EQ(block.Cells().Lookup(1330)->status, 0) << "a rate missing for 2023 is open for typing";
+    EXPECT_EQ(block.Cells().Lookup(1280)->status, 0) << "a rate missing for 2023 is open for typing";
     EXPECT_NE(block.Cells().Lookup(3320)->status, 0);
     const std::pair<int, int> accounts[] = {{1830, 2951}, {3710, 2951}, {6260, 2951}, {1820, 1688},
                                             {3600, 1688}, {3740, 7572}, {6050, 7572}};

@@ -3,6 +3,7 @@
 // and the declaration item, its proposals, roll-over and stored record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "closing/constants/constant_handler.h"
+#include "closing/constants/constant_keys.h"
 #include "report/model/report_closing.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -261,4 +263,48 @@ TEST_F(CalendarYearFormTest, LockedClosingKeepsCaptionsAndRatesAndADateChangeRew
     closing.changed = false;
     block.RefreshHeaderCells();
     EXPECT_EQ(block.Text(1000).GetText(), "typed") << "without a date change a typed period stays";
+}
+
+// Each rate row reads its own constant: with every constant of 2024 set to
+// its id in ten-thousandths of a percent, a row shows the id it read.
+TEST_F(CalendarYearFormTest, EachRateRowReadsItsConstant)
+{
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    for (const CConstantKey& key : CConstantKeyTable::Get().GetKeys())
+        store.SetConstant(key.id, 2024, key.id / 1e6);
+    Form& block = Make();
+    // Page-1 rate cell, its page-2 copy and the constant of the row's
+    // insurance or agreement.
+    const struct
+    {
+        int cell, copy, constant;
+    } rows[] = {
+        {1240, 3230, 17},   // TFA, salaried
+        {1250, 3240, 18},   // AGB, salaried
+        {1270, 3250, 1007}, // AGS, workers (not 19, the older forms' combined rate)
+        {1280, 3260, 20},   // TGL, workers
+        {1260, 3270, 21},   // AGB, workers
+        {1290, 3280, 22},   // TFA, workers
+        {1300, 3290, 23},   // transition insurance, member firm
+        {1310, 3300, 24},   // transition insurance, adherence agreement
+        {1330, 3320, 15},   // SAF-LO under 7.5 IBB
+        {1340, 3330, 16},   // SAF-LO over 7.5 IBB
+        {1350, 3340, 1006}, // premium waiver
+        {1370, 3360, 25},   // Trygghetsrådet, member
+        {1380, 3370, 26},   // Trygghetsrådet, adherence agreement
+        {1390, 3380, 27},   // extra pension EIO
+        {1400, 3390, 28},   // extra pension EFA
+        {1410, 3400, 29},   // extra pension EGA
+        {1420, 3410, 30},   // extra pension, painters
+    };
+    for (const auto& row : rows)
+    {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%.4f", row.constant / 1e4);
+        EXPECT_EQ(V(block, row.cell), expected) << row.cell;
+        EXPECT_EQ(V(block, row.copy), expected) << row.copy;
+    }
+    // The typed rows read none.
+    for (int cell : {1320, 1580, 1650, 1660, 1670})
+        EXPECT_EQ(block.Cells().Lookup(cell)->status, 0) << cell;
 }

@@ -102,7 +102,7 @@ TEST_F(ForaTest, NewBlockTakesSwitchesAccountsCaptionsAndRatesOfItsYears)
     EXPECT_EQ(V(block, 1140), "0.1000");
     EXPECT_EQ(V(block, 1160), "0.1000");
     EXPECT_EQ(V(block, 1440), "4.5000");
-    EXPECT_EQ(V(block, 1090), "0.0000");
+    EXPECT_EQ(V(block, 1090), "0.0000") << "AGS alone, not the older forms' combined 0.26 %";
     EXPECT_EQ(V(block, 4270), "0.1000") << "page 3 copies page 1's second column";
     EXPECT_FALSE((block.Cells().Lookup(1140)->status == 0)) << "a rate from the file is locked";
     // Trygghetsrådet has no 2024 value: shown missing, open for typing, listed.

@@ -77,8 +77,10 @@ protected:
         return n.IsInvalid() ? "#" : n.IsEmpty() ? "" : n.FormatText(n.GetDecimals(), '.', kNumSepNone);
     }
     // 2024 rates from the rates file: transition insurance 0.49 %, SAF-LO
-    // 4.5 % and 30 %, premium waiver 0 %; the workers' combined AFA rate and
-    // the salaried employees' TFA and AGB are not in the file and are typed.
+    // 4.5 % and 30 %, premium waiver 0 %, the workers' combined AFA rate
+    // 0.26 %; the salaried employees' TFA and AGB are not in the file and are
+    // typed. The accrual page's 6 % stands in for the combined rate until
+    // the rates are fetched again.
     Form& Filled()
     {
         Form& block = Make();
@@ -121,10 +123,10 @@ TEST_F(OldCalendarYearFormTest, NewFormTakesItsYearAccountsAndRates)
         EXPECT_EQ(block.Long(cell).GetValue(), account) << cell;
     const std::pair<int, const char*> rates[] = {
         {1104, "0.4900"}, {1105, "4.5000"}, {1106, "30.0000"}, {1107, "0.0000"}, {2080, "4.5000"},
-        {2090, "30.0000"}, {1406, "0.0000"}, {1101, "#"}, {1103, "#"}, {1113, "#"}, {2070, "#"}, {3070, "#"}};
+        {2090, "30.0000"}, {1406, "0.0000"}, {1103, "0.2600"}, {2070, "0.2600"}, {1101, "#"}, {1113, "#"}, {3070, "#"}};
     for (const auto& [cell, text] : rates)
         EXPECT_EQ(V(block, cell), text) << cell;
-    EXPECT_EQ(block.Cells().Lookup(1103)->status, 0) << "a missing rate is open for typing";
+    EXPECT_EQ(block.Cells().Lookup(1101)->status, 0) << "a missing rate is open for typing";
     EXPECT_NE(block.Cells().Lookup(1105)->status, 0) << "a rate from the file is locked";
     EXPECT_EQ(block.Cells().Lookup(3070)->status, 0);
     EXPECT_EQ(V(block, 1203), "0") << "no wage sum: no premium, whatever the rate";
@@ -153,8 +155,8 @@ TEST_F(OldCalendarYearFormTest, SettlementOfZeroKeepsOffsettingDebtAndClaim)
     EXPECT_EQ(V(block, 1704), "480");
     EXPECT_EQ(V(block, 2210), "3720") << "4 200 - 480";
     // A rate that is missing under a wage sum leaves nothing to book on.
-    Type(block, 1003, "1000");
-    EXPECT_EQ(V(block, 1203), "#");
+    Type(block, 1001, "1000");
+    EXPECT_EQ(V(block, 1201), "#");
     EXPECT_EQ(V(block, 1460), "#");
     EXPECT_EQ(V(block, 1701), "#");
     BookingProposals out;
@@ -197,7 +199,8 @@ TEST_F(OldCalendarYearFormTest, SwitchOffOpensRatesAndOnRefillsThem)
     Type(block, Form::kUpdateRates, "J");
     EXPECT_EQ(V(block, 1105), "4.5000");
     EXPECT_EQ(V(block, 1205), "4500");
-    EXPECT_EQ(V(block, 2070), "6.0000") << "a typed missing rate is kept";
+    EXPECT_EQ(V(block, 3070), "0.5000") << "a typed missing rate is kept";
+    EXPECT_EQ(V(block, 2070), "0.2600") << "a rate the file has is fetched again";
 }
 
 TEST_F(OldCalendarYearFormTest, LockedClosingKeepsTextsAndRates)
@@ -235,7 +238,8 @@ TEST_F(OldCalendarYearFormTest, RollOverCarriesTheItemAndRoundTripIsExact)
     EXPECT_EQ(V(block, 1005), "");
     EXPECT_EQ(V(block, 2130), "") << "page 2's typed percentages go";
     EXPECT_EQ(V(block, 1217), "1.2500") << "free-row rates stay";
-    EXPECT_EQ(V(block, 2070), "6.0000");
+    EXPECT_EQ(V(block, 3070), "0.5000");
+    EXPECT_EQ(V(block, 2070), "0.2600") << "the combined rate of the file again";
     EXPECT_EQ(block.Text(1017).GetText(), "");
     EXPECT_EQ(block.Long(1604).GetValue(), 7572);
     EXPECT_EQ(T(block.ItemForNextForm()), "3700");
@@ -287,7 +291,7 @@ TEST_F(OldCalendarYearFormTest, BrokenYearSettlesBothCalendarYears)
     ASSERT_TRUE(block.IsBrokenYear());
     EXPECT_EQ(block.Text(1630).GetText(), "2023-01-01 - 2023-12-31");
     EXPECT_EQ(block.Text(3440).GetText(), "2024-01-01 - 2024-06-30");
-    EXPECT_EQ(V(block, 1105), "#");
+    EXPECT_EQ(V(block, 1105), "4.5000");
     EXPECT_EQ(V(block, 3105), "4.5000");
     EXPECT_EQ(V(block, 2080), "4.5000");
     const std::pair<int, int> accounts[] = {{3501, 7571}, {3601, 2951}, {3504, 1688}, {3604, 7572}, {2190, 7572}};

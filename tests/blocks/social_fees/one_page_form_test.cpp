@@ -3,12 +3,15 @@
 // claim and its proposal, periods by fiscal year, roll-over, stored record.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_one_page.h"
 #include "blocks/social_fees/social_fee_blocks.h"
 #include "closing/constants/constant_handler.h"
+#include "closing/constants/constant_keys.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 #include "tests/blocks/social_fees/fee_seed.h"
@@ -100,7 +103,7 @@ TEST_F(OnePageFormTest, NewFormsTakeThePeriodAndRates)
             EXPECT_EQ(block.Text(id).GetText(), "2024-01-01 - 2024-12-31") << type << " " << id;
         EXPECT_EQ(block.Text(1930).GetText(), "") << "a calendar year has no accrual period of its own";
         const std::pair<int, const char*> rates[] = {{1103, "4.5000"}, {1900, "0.4900"}, {1104, "0.0000"},
-                                                     {1405, "4.5000"}, {1406, "30.0000"}, {1101, "#"},
+                                                     {1405, "4.5000"}, {1406, "30.0000"}, {1102, "0.2600"}, {1101, "#"},
                                                      {1107, "#"},      {1505, "#"},       {1506, ""}};
         for (const auto& [cell, text] : rates)
             EXPECT_EQ(V(block, cell), text) << type << " " << cell;
@@ -197,4 +200,45 @@ TEST_F(OnePageFormTest, OnlyAccountTextAndSwitchEditsCheckTheAccounts)
     EXPECT_TRUE(presenter.boxes.empty()) << "amount edits ask nothing";
     Type(block, 1920, "2024");
     EXPECT_EQ(presenter.boxes.size(), 1u) << "a text edit checks the accounts";
+}
+
+TEST_F(OnePageFormTest, EachRateRowReadsItsConstant)
+{
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    for (const CConstantKey& key : CConstantKeyTable::Get().GetKeys())
+        store.SetConstant(key.id, 2024, key.id / 1e6);
+    // Rate cell and the constant it reads on each form (0: not on it).
+    const struct
+    {
+        int cell, first, second;
+    } rows[] = {
+        {1101, 17, 17},     // TFA, salaried
+        {1102, 19, 19},     // AGS, TGL, TFA and AGB of workers combined
+        {1103, 15, 1003},   // SAF-LO: under 7.5 IBB on the first form, all wages on the second
+        {1970, 16, 0},      // SAF-LO over 7.5 IBB, first form only
+        {1104, 1004, 1004}, // premium waiver
+        {1105, 25, 25},     // Trygghetsrådet, member
+        {1106, 26, 26},     // Trygghetsrådet, adherence agreement
+        {1107, 1008, 1008}, // TYA
+        {1108, 1009, 1009},
+        {1109, 1010, 1010},
+        {1110, 1011, 1011},
+        {1900, 23, 23},   // transition insurance
+        {1405, 15, 15},   // the accrual's AFA rates
+        {1406, 16, 16},
+        {1505, 17, 17},
+    };
+    for (int type : {kBlkSocAvgFirstType, kBlkSocAvgSecondType})
+    {
+        Form& block = Make(type);
+        for (const auto& row : rows)
+        {
+            const int constant = type == kBlkSocAvgFirstType ? row.first : row.second;
+            if (!constant)
+                continue;
+            char expected[16];
+            std::snprintf(expected, sizeof expected, "%.4f", constant / 1e4);
+            EXPECT_EQ(V(block, row.cell), expected) << type << " " << row.cell;
+        }
+    }
 }

@@ -116,8 +116,13 @@ TEST_F(SchablonTest, ShareFloorAndTheLengthOfTheFiscalYear)
         {CPDate(2019, 7, 1), CPDate(2020, 6, 30), "1.000", "0.50", "5000", 366, 366, "5000", true},
         // 18 months: 547 of 365 days of the twelve-month amount, cut.
         {CPDate(2020, 1, 1), CPDate(2021, 6, 30), "1.000", "0.50", "5000", 547, 365, "7493", true},
-        // A start in 2016: no floor.
-        {CPDate(2016, 1, 1), CPDate(2016, 12, 31), "0.720", "0.47", "4700", 366, 366, "4700", false},
+        // A start in 2016: no floor; 72 % of 0.65 % is 0.468 %, not the
+        // 0.47 % the rate cell shows: 1 000 000 x 0.468 % = 4 680.
+        {CPDate(2016, 1, 1), CPDate(2016, 12, 31), "0.720", "0.47", "4680", 366, 366, "4680", false},
+        // 2017: 72 % of the raised 0.50 % is 0.36 % exactly.
+        {CPDate(2017, 1, 1), CPDate(2017, 12, 31), "0.720", "0.36", "3600", 365, 365, "3600", true},
+        // 2015 (30 November 2014: 0.90 %): 72 % is 0.648 %, 6 480 kronor.
+        {CPDate(2015, 1, 1), CPDate(2015, 12, 31), "0.720", "0.65", "6480", 365, 365, "6480", false},
     };
     for (const auto& c : cases)
     {
@@ -135,6 +140,21 @@ TEST_F(SchablonTest, ShareFloorAndTheLengthOfTheFiscalYear)
         EXPECT_EQ(block.Text(CBlkSchablonPFond::kRateText).GetText().find("Justerad") != std::string::npos,
                   c.adjusted);
     }
+}
+
+TEST_F(SchablonTest, TheComputationLineShowsTheRateItMultipliesBy)
+{
+    closing.startDate = CPDate(2016, 1, 1);
+    closing.closingDate = CPDate(2016, 12, 31);
+    CBlkCollection blocks;
+    CBlkSchablonPFond& block = Make(blocks);
+    const std::string line = block.Text(1270).GetText();
+    EXPECT_NE(line.find("0,468 %"), std::string::npos) << line;
+    closing.startDate = CPDate(2025, 1, 1);
+    closing.closingDate = CPDate(2025, 12, 31);
+    CBlkCollection later;
+    const std::string whole = Make(later).Text(1270).GetText();
+    EXPECT_NE(whole.find("1,96 %"), std::string::npos) << "two decimals at least: " << whole;
 }
 
 TEST_F(SchablonTest, AYearWithoutARateIsInvalidNotZero)
@@ -167,14 +187,14 @@ TEST_F(SchablonTest, TheTaxRatesOfTheGeneratedRatesFile)
 {
     // resources/tables/rates.tsv: id 3 the average borrowing rate of the year
     // before (a negative one counts as 0 from 2021), id 4 the rate of 30
-    // November the year before, id 5 the yield tax on pension funds, id 6 on
+    // November the year before (2000 the rate of 30 November 1999), id 5 the yield tax on pension funds, id 6 on
     // capital insurance; a year the table lacks is invalid, never 0.
     const struct
     {
         int id, year;
         const char* percent;
     } cases[] = {{3, 2020, "0.03"},  {3, 2021, "0.00"}, {3, 2025, "2.15"},  {3, 2022, "#"},
-                 {4, 2025, "1.96"},  {4, 2026, "2.55"}, {4, 2000, "#"},     {5, 2025, "15.00"},
+                 {4, 2025, "1.96"},  {4, 2026, "2.55"}, {4, 2000, "5.57"},     {5, 2025, "15.00"},
                  {5, 2012, "#"},     {6, 2025, "30.00"}, {6, 2000, "27.00"}};
     for (const auto& c : cases)
         EXPECT_EQ(V(MakeRateNum2(c.id, c.year)), c.percent) << c.id << " " << c.year;

@@ -57,10 +57,11 @@ const std::vector<SBlockCase>& Cases()
 {
     // Five years' depreciation of 100 000 kr held the whole year: 20 000.
     static const std::vector<SBlockCase> cases = {
-        // Without the closing dates both rules take 100 %: 150 000 against 50 000.
+        // Without the closing dates neither rule's percentage is known: "#",
+        // never 100 %.
         {"020", {{1015, "100000"}, {1020, "50000"}},
          {"Alternativ 1: 30 %-regeln (huvudregeln)", "Beskattningsår", "ger det lägsta skattemässiga restvärdet:"},
-         {"150000", "50000", "100,00"}},
+         {"150000", "50000", "#"}},
         {"040", {{10005, "-50000"}},
          {"Planenliga avskrivningar", "Maximala överavskrivningar", "Vald avsättning (+)/upplösning (-)"},
          {"-50000,00"}},
