@@ -285,7 +285,7 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
         m.periodStart[k] = facts.periodStart[k];
         m.periodEnd[k] = facts.periodEnd[k];
     }
-    return BuildSubmissionJson(report->GetTemplateDoc(), report->GetDataDoc(), closing.m_eFiling.GetValue() == 1, facts,
+    return BuildSubmissionJson(report->GetTemplateDoc(), report->GetDataDoc(), closing.IsDigitalFilingChosen(), facts,
                                m, DefaultTemplateRowTexts(), ClosingStatementRowTexts());
 }
 

@@ -95,7 +95,7 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
 
     SCertificateFacts& certificate = facts.certificate;
     certificate.meetingDate = DateText(closing.m_meetingDate);
-    certificate.digitalFiling = closing.m_eFiling.GetValue() == 1;
+    certificate.digitalFiling = closing.IsDigitalFilingChosen();
     certificate.reportLocked = closing.m_reportLocked.GetValue() == 1;
     certificate.today = facts.today;
     if (const CStyrelseKontakt* signer = board.FindSignsCertificate())

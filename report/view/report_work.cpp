@@ -84,7 +84,7 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.closingFolder = closing->Environment().closingFolder;
     out.settings.meetingDate = closing->m_meetingDate.ToText(2, '-');
     // The certificate's signer line and the manual certificate depend on it.
-    out.settings.digitalFiling = closing->m_eFiling.GetValue() == 1;
+    out.settings.digitalFiling = closing->IsDigitalFilingChosen();
     out.settings.amountUnit = closing->m_units[0];
     // 1 by function, 2 abridged; the balance sheet 2 abridged.
     out.settings.incomeLayout = closing->m_incomeStatementForm.GetValue();
