@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/editor/ar_font_settings.h"
+#include "report/fields/ar_field_man.h"
 
 #include <functional>
 #include <string>
@@ -121,7 +122,3 @@ struct CReportPrintSettings
     // when unknown.
     std::function<std::string(const std::string& element, bool swedish)> certificateText;
 };
-
-// Replaces each "#name#" whose name is a field of the manager by the
-// field's value; every other text is kept as it stands.
-std::string ResolveReportPlaceholders(const std::string& text, const CArFieldMan* fields);

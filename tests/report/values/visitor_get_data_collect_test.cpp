@@ -691,4 +691,29 @@ TEST(VisitorGetDataCollect, TrackedNotesTotalTheirOwnRows)
         EXPECT_FALSE(IsNoteSumActive()) << "the walk leaves no note open";
     }
 }
+// The submitted texts read as the printed ones: report fields are filled in,
+// an unknown name stays as written; the template upgrade carries the text
+// as it stands.
+TEST(VisitorGetDataCollect, TextsAreSubmittedWithTheirReportFieldsFilledIn)
+{
+    for (const bool upgrade : {false, true})
+    {
+        SCOPED_TRACE(upgrade);
+        CCollectFixture f(2, 21);
+        CReportRub& report = f.AddHeading("ForvaltningsberattelseAbstract", 1);
+        CCollectFixture::AddText(report, "AllmantVerksamheten", "Bolaget har sitt säte i #Styrelsens säte#. #Okänt#");
+        CArFieldMan fields;
+        fields.AddExtraField("Styrelsens säte", "Lindesberg");
+        SSubmissionFacts facts = TwoYears();
+        facts.fields = &fields;
+        SGetDataSwitches switches = DataPass();
+        switches.upgradeMode = upgrade;
+        CVisitorGetData data(switches, facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, "ForvaltningsberattelseAbstract", "AllmantVerksamheten", 0),
+                  upgrade ? "Bolaget har sitt säte i #Styrelsens säte#. #Okänt#"
+                          : "Bolaget har sitt säte i Lindesberg. #Okänt#");
+    }
+}
+
 } // namespace
