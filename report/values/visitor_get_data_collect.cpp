@@ -595,7 +595,7 @@ void CVisitorGetData::AddDirectorsReportIntroduction(CReportRub& heading)
     const std::string altName = alt ? alt->GetName() : std::string();
     if (m_facts.hasLiquidator || Is(altName, "Förvaltningsberättelse - Likvidatorn"))
         sentence = "Likvidatorn avger följande årsredovisning";
-    else if (Is(altName, "Förvaltningsberättelse - Styrelsen"))
+    else if (Is(altName, "Förvaltningsberättelse - Styrelsen") || !m_facts.hasManagingDirector)
         sentence = "Styrelsen avger följande årsredovisning";
     if (m_regime == 2 && !IsLatestDigital())
         AddValue("ForvaltningsberattelseAbstract", "LopandeBokforingenAvslutasMening", sentence, 0);

@@ -57,7 +57,7 @@ void CRepVisitorPrint::PrintDirectorsReportOpening(CReportRub& heading)
     const std::string altName = alt ? alt->GetName() : std::string();
     if (m_settings.liquidator || altName == "Förvaltningsberättelse - Likvidatorn")
         subject = m_swedish ? "Likvidatorn" : "The liquidator";
-    else if (altName == "Förvaltningsberättelse - Styrelsen")
+    else if (altName == "Förvaltningsberättelse - Styrelsen" || !m_settings.managingDirector)
         subject = m_swedish ? "Styrelsen" : "The Board of Directors";
     else
         subject = m_swedish ? "Styrelsen och verkställande direktören" : "The Board of Directors and the managing director";

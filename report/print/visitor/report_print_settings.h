@@ -91,6 +91,9 @@ struct CReportPrintSettings
     std::vector<CReportSigner> meetingSigners;
     std::vector<CReportAuditor> auditors;
     bool liquidator = false;      // a board member has the liquidator's role
+    // The board list names a managing director: the directors' report opens
+    // with the board alone when it names none.
+    bool managingDirector = true;
     int auditorSetting = 0;       // 1: the company has an auditor
     bool auditFirm = false;
     std::string auditFirmName;

@@ -745,4 +745,35 @@ TEST(VisitorGetDataCollect, TextsAreSubmittedWithTheirReportFieldsFilledIn)
     }
 }
 
+// The directors' report opens with those who give it: the board alone when
+// the board list names no managing director.
+TEST(VisitorGetDataCollect, TheDirectorsReportOpensWithTheBoardWithoutAManagingDirector)
+{
+    struct SCase
+    {
+        const char* alternative;
+        bool managingDirector;
+        bool liquidator;
+        const char* sentence;
+    };
+    const SCase cases[] = {
+        {"Förvaltningsberättelse", true, false, "Styrelsen och verkställande direktören avger följande årsredovisning"},
+        {"Förvaltningsberättelse", false, false, "Styrelsen avger följande årsredovisning"},
+        {"Förvaltningsberättelse - Styrelsen", true, false, "Styrelsen avger följande årsredovisning"},
+        {"Förvaltningsberättelse", false, true, "Likvidatorn avger följande årsredovisning"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.alternative) + (c.managingDirector ? " VD" : "") + (c.liquidator ? " likvidator" : ""));
+        CCollectFixture f(2, 21);
+        f.AddHeading("ForvaltningsberattelseAbstract", 1, nullptr, c.alternative);
+        SSubmissionFacts facts = TwoYears();
+        facts.hasManagingDirector = c.managingDirector;
+        facts.hasLiquidator = c.liquidator;
+        CVisitorGetData data(DataPass(), facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, "_ForvaltningsberattelseInledning", "FinansiellRapportList", 0), c.sentence);
+    }
+}
+
 } // namespace
