@@ -75,6 +75,7 @@
 #include "online/digital_submission_service.h"
 #include "online/finish_texts.h"
 #include "online/local_ixbrl_preview.h"
+#include "online/pdf/signing_pdf.h"
 #include "online/service_login.h"
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
@@ -2198,7 +2199,7 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
     std::string error;
     for (const char* table : {"taxonomy-names.tsv", "taxonomy-names-k3.tsv"})
         ASSERT_TRUE(names.AddFile(std::string(TAMRELL_SHIPPED_TEMPLATE_DIR) + "../tables/" + table, error)) << error;
-    std::string submitted, previewPath;
+    std::string submitted;
     SSubmissionProviders providers = DefaultSubmissionProviders();
     providers.ixbrlPreview = [&](const std::string& json) {
         submitted = json;
@@ -2207,9 +2208,15 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
         EXPECT_FALSE(text.empty()) << why;
         return text;
     };
+    std::string openedPath;
     providers.openFile = [&](const std::string& path) {
-        previewPath = path;
+        openedPath = path;
         return true;
+    };
+    // The signing copy as the program prints it, every document it offers.
+    providers.signingPdf = [](ESigningDocument document) {
+        return CreateSigningPdf(document, GetClosing().Environment().closingFolder + "bin/PdfLager/",
+                                GetClosing().IsDigitalFilingChosen());
     };
     InstallDigitalSubmission(GetClosing(), providers);
     // The page's preview needs a clean check; the check's other findings
@@ -2224,6 +2231,11 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
     m_presenter.texts.clear();
     page->Press(CDigitalInlDlg::kPreviewFile);
     windowtest::ProcessEvents();
+    const std::string previewPath = openedPath;
+    openedPath.clear();
+    page->Press(CDigitalInlDlg::kPreviewReport);
+    windowtest::ProcessEvents();
+    const std::string signingPath = openedPath;
     GetFinishSources() = savedSources;
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("digital_submission_page")).empty());
     ASSERT_FALSE(submitted.empty()) << m_presenter.All();
@@ -2256,6 +2268,22 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
     const fs::path shots = windowtest::SaveScreenshot(frame, Shot("digital_submission_frame")).parent_path();
     fs::copy_file(previewPath, shots / (Shot("digital_submission_preview") + ".xhtml"),
                   fs::copy_options::overwrite_existing);
+
+    // The copy the board signs electronically: opened by the board, its
+    // signatures dated by the electronic signatures.
+    ASSERT_FALSE(signingPath.empty()) << m_presenter.All();
+    fs::copy_file(signingPath, shots / (Shot("digital_submission_signing") + ".pdf"), fs::copy_options::overwrite_existing);
+    const std::string signing = PdfText(signingPath);
+    EXPECT_NE(signing.find(std::string("Styrelsen för ") + kCompanyName), std::string::npos) << signing;
+    EXPECT_NE(signing.find("Datum framgår av den elektroniska underskriften."), std::string::npos) << signing;
+
+    // The printed report's certificate carries the meeting's date.
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string pdf = ReportPdf(*frame, "digital_submission_report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    fs::copy_file(pdf, shots / (Shot("digital_submission_report") + ".pdf"), fs::copy_options::overwrite_existing);
+    const std::string printed = PdfText(pdf);
+    EXPECT_NE(printed.find("fastställts på årsstämma den " + meeting), std::string::npos) << printed;
 
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
