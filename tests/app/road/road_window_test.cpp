@@ -2186,6 +2186,8 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
     // Without a meeting date the check says the filing needs one.
     const std::string findings = CheckListText(*frame, "digital_submission_check");
     EXPECT_NE(findings.find("Datum för årsstämman saknas."), std::string::npos) << findings;
+    // The board's seat typed on the company page is the registered office.
+    EXPECT_EQ(findings.find("Säte saknas."), std::string::npos) << findings;
     ASSERT_TRUE(ChooseInTree(*frame, 11003)) << m_presenter.All();
     auto* company = dynamic_cast<CForetagsUppgARDlg*>(PageDialog(*frame));
     ASSERT_NE(company, nullptr);
