@@ -22,7 +22,7 @@ CClosingCheckContext::CClosingCheckContext(CBokfData& closing, CKontoHanterare& 
 
 bool CClosingCheckContext::IsDigitalFilingChosen() const
 {
-    return m_closing.m_eFiling.GetValue() == 1;
+    return m_closing.IsDigitalFilingChosen();
 }
 
 int CClosingCheckContext::GetRegime() const

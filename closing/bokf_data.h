@@ -121,6 +121,10 @@ public:
     // The K-framework report flag: setting it also sets the digital report
     // flag and makes both statement forms the full ones.
     void SetKFrameworkReport(bool on);
+    // Whether the annual report is filed digitally: the K-framework report
+    // flag, which the start guide and the company page's "Digitalt" set.
+    // The e-filing field (F13) is the old electronic filing and decides nothing here.
+    bool IsDigitalFilingChosen() const { return m_kFrameworkReport; }
 
     // ---- Activation history ---------------------------------------------
     void AddToActivationHistory(int blockType, int blockIndex);

@@ -90,8 +90,10 @@ void OpenPreview(CBokfData& closing, const std::string& content, const SSubmissi
     if (!(providers.openFile ? providers.openFile(path) : OpenWithDesktop(path)))
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
-// The account and sum rows of a statement with their amounts, sub-lists
-// included, in list order.
+// The line items and sum rows of a statement with their amounts, sub-lists
+// included, in list order. A template's line items ("Nettoomsättning",
+// "Årets resultat") are its heading rows; the account rows under them name
+// no element.
 void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts>& rows, CRepNotMan* notes)
 {
     for (int i = 0; i < list.GetCount(); ++i)
@@ -99,7 +101,7 @@ void AddStatementRows(CBrRrTreeNodePtrList& list, std::vector<SStatementRowFacts
         CBrRrMallNodeInfo* row = list.Row(i);
         if (!row)
             continue;
-        if ((row->m_kind == kNodeDocument || row->m_kind == kNodeSum) && !row->m_elementName.empty())
+        if ((row->m_kind == kNodeFolder || row->m_kind == kNodeSum) && !row->m_elementName.empty())
         {
             SStatementRowFacts facts;
             facts.elementName = row->m_elementName;
@@ -285,7 +287,7 @@ SSubmissionJson BuildClosingSubmissionJson(CBokfData& closing, const std::string
         m.periodStart[k] = facts.periodStart[k];
         m.periodEnd[k] = facts.periodEnd[k];
     }
-    return BuildSubmissionJson(report->GetTemplateDoc(), report->GetDataDoc(), closing.m_eFiling.GetValue() == 1, facts,
+    return BuildSubmissionJson(report->GetTemplateDoc(), report->GetDataDoc(), closing.IsDigitalFilingChosen(), facts,
                                m, DefaultTemplateRowTexts(), ClosingStatementRowTexts());
 }
 

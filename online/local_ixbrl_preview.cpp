@@ -1,5 +1,7 @@
 #include "online/local_ixbrl_preview.h"
 
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace
@@ -10,6 +12,14 @@ std::string TextOf(const json& object, const char* key)
 {
     const auto it = object.find(key);
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+constexpr std::string_view kOpeningSuffix = "_Ingaende";
+constexpr std::string_view kClosingSuffix = "_Utgaende";
+
+bool EndsWith(const std::string& text, std::string_view end)
+{
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // XML text: the five characters that markup gives meaning to.
@@ -67,6 +77,15 @@ bool ReadSubmissionForIxbrl(const std::string& submissionJson, xbrl::CIxbrlRepor
             fact.value = TextOf(value, "Value");
             const auto year = value.find("YearId");
             fact.year = year != value.end() && year->is_number_integer() ? year->get<int>() : 0;
+            // A balance at a year's start or end is the element's balance at
+            // that date: the opening one at the end of the year before.
+            if (EndsWith(fact.element, kOpeningSuffix))
+            {
+                fact.element.resize(fact.element.size() - kOpeningSuffix.size());
+                ++fact.year;
+            }
+            else if (EndsWith(fact.element, kClosingSuffix))
+                fact.element.resize(fact.element.size() - kClosingSuffix.size());
             if (!fact.element.empty())
                 read.facts.push_back(std::move(fact));
         }

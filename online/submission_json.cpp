@@ -7,6 +7,7 @@
 #include "report/values/json_text.h"
 #include "util/value/char_case.h"
 #include "util/value/orgno.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -236,6 +237,29 @@ std::string WriteNoteReferences(const std::vector<CDocumentValues>& values,
     return out;
 }
 
+std::string SubmissionFindingsText(const std::vector<std::string>& findings)
+{
+    // A finding is stored as its key fields and its message, TAB-separated;
+    // the user reads the message.
+    std::vector<std::string> messages;
+    for (const std::string& line : findings)
+    {
+        const size_t tab = line.rfind('\t');
+        std::string message = TrimWhite(tab == std::string::npos ? line : line.substr(tab + 1));
+        if (!message.empty())
+            messages.push_back(std::move(message));
+    }
+    if (messages.empty())
+        return std::string();
+    constexpr size_t kShown = 10;
+    std::string text = "Årsredovisningen kan inte lämnas in digitalt förrän följande är rättat:";
+    for (size_t i = 0; i < messages.size() && i < kShown; ++i)
+        text += "\r\n\r\n" + messages[i];
+    if (messages.size() > kShown)
+        text += "\r\n\r\n... och " + std::to_string(messages.size() - kShown) + " fel till.";
+    return text + "\r\n\r\nSe tamrellskontrollen för fel.";
+}
+
 SSubmissionJson AssembleSubmissionJson(const CVisitorGetData& v, const SSubmissionMetadata& metadata, int regime,
                                        int version, bool digital)
 {
@@ -251,9 +275,12 @@ SSubmissionJson AssembleSubmissionJson(const CVisitorGetData& v, const SSubmissi
     else
         out.json = "{\r\n" + m + "\r\n" + d + "\r\n" + values + ",\r\n" + WriteHeaderOverrides(v.HeaderOverrides()) +
                    ",\r\n" + n + "\r\n}";
-    if (!v.DocumentIdErrors().empty() || !v.ValueErrors().empty() || !v.CodeErrors().empty() ||
-        !v.MissingValueErrors().empty())
-        out.errorText = "Se tamrellskontrollen för fel.";
+    // Rows that disagree with a statement do not stop a submission.
+    std::vector<std::string> findings;
+    for (const std::vector<std::string>* list : {&v.DocumentIdErrors(), &v.ValueErrors(), &v.CodeErrors(),
+                                                  &v.MissingValueErrors()})
+        findings.insert(findings.end(), list->begin(), list->end());
+    out.errorText = SubmissionFindingsText(findings);
     return out;
 }
 

@@ -60,6 +60,12 @@ struct SSubmissionJson
     std::string errorText;
 };
 
+// The message to show for the findings of a data-pass collection that stop
+// a submission (lines of key fields and a message, TAB-separated): the
+// messages one by one (at most ten, then how many more) before the pointer
+// to the closing check; empty without findings.
+std::string SubmissionFindingsText(const std::vector<std::string>& findings);
+
 // The whole document from a data-pass collection. K2 version 20 has no
 // "HeaderOverrides" member.
 SSubmissionJson AssembleSubmissionJson(const CVisitorGetData& data, const SSubmissionMetadata& metadata,

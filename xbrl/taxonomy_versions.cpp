@@ -102,7 +102,7 @@ CTaxonomyFacts CurrentTaxonomyFacts()
     facts.regime = closing.m_framework;
     facts.digitalReport = closing.IsDigitalAnnualReport(); // clears the flag without a regime
     facts.templateVersion = closing.GetTemplateVersion();
-    facts.digitalFiling = closing.m_eFiling.GetValue() == 1;
+    facts.digitalFiling = closing.IsDigitalFilingChosen();
     return facts;
 }
 

@@ -204,7 +204,7 @@ mallview::SViewState CMallDialogView::GetViewState() const
     CBrRrMallDlg* page = GetTemplatePage();
     state.templateHosted = page != nullptr;
     state.byFunctionHosted = GetDialog() != nullptr && page == nullptr;
-    state.digitalSubmission = closing.m_eFiling.GetValue() == 1;
+    state.digitalSubmission = closing.IsDigitalFilingChosen();
     if (page)
         if (const CBrRrMallNodeInfo* row = page->Editor().Selected())
             state.selectedRowKind = row->m_kind;

@@ -167,7 +167,8 @@ void FillClosingCheck(CBokfData& closing, CCheckList& list, bool digitalOnly)
     context.m_actions = dynamic_cast<CActionsSection*>(closing.Hooks().actions);
     context.m_standAlone = CAppSettings::Get().IsStandAlone();
     context.m_board = DigitalSigners;
-    const int office = closing.FindCompanyField("Säte");
+    // The registered office is the board's seat of the company page.
+    const int office = closing.FindCompanyField("Styrelsens säte");
     context.m_registeredOffice = office >= 0 ? closing.GetCompanyFieldValue(office, false) : std::string();
     context.m_loginEmail = CAppSettings::Get().GetKvittraEmail();
     context.m_reportDataDoc = [&closing]() -> CReportDoc* {

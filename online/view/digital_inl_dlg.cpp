@@ -328,7 +328,7 @@ void CDigitalInlDlg::StoreSigningSettings(int document)
 
 void CDigitalInlDlg::UpdateEnabling()
 {
-    const bool digital = m_closing.m_eFiling.GetValue() == 1;
+    const bool digital = m_closing.IsDigitalFilingChosen();
     for (int id : {kPersonalNumber, kConfirmationEmail, kPreviewFile, kValidate, kSubmit})
         if (wxWindow* window = FindWindow(id))
             window->Enable(digital);
@@ -358,7 +358,7 @@ void CDigitalInlDlg::UpdateEnabling()
 SDigitalFacts CDigitalInlDlg::Facts() const
 {
     SDigitalFacts facts;
-    facts.digitalFiling = m_closing.m_eFiling.GetValue() == 1;
+    facts.digitalFiling = m_closing.IsDigitalFilingChosen();
     facts.hasAnnualReport = m_closing.HasReportData();
     facts.personalNumber = m_personalNumber ? m_personalNumber->GetValue().utf8_string() : std::string();
     CBokfData* closing = &m_closing;

@@ -57,7 +57,7 @@ void InstallDigitalSubmissionService()
         CBokfData& closing = GetClosing();
         // The bin folder's "PdfLager", where the copies lie while they are read.
         const std::string folder = closing.Environment().closingFolder + "bin/PdfLager/";
-        return CreateSigningPdf(document, folder, closing.m_eFiling.GetValue() == 1,
+        return CreateSigningPdf(document, folder, closing.IsDigitalFilingChosen(),
                                 [](const std::vector<std::string>& names, std::vector<bool>& selected) {
                                     return ChooseSigningDocuments(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
                                                                   names, selected);

@@ -106,3 +106,8 @@ private:
     std::vector<std::string> m_extraNames;
     std::vector<std::string> m_extraValues;
 };
+
+// Replaces each "#name#" whose name is a field of the manager by the
+// field's value; every other text is kept as it stands. The printed report
+// and the digital submission fill their texts with it.
+std::string ResolveReportPlaceholders(const std::string& text, const CArFieldMan* fields);

@@ -46,7 +46,7 @@ void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSource
     s.fileVersion = sources.fileVersion;
     s.regime = closing.m_framework;
     s.digitalReport = closing.IsDigitalAnnualReport();
-    s.digitalFiling = closing.m_eFiling.GetValue() == 1;
+    s.digitalFiling = closing.IsDigitalFilingChosen();
     const int form = closing.Hooks().startData ? closing.Hooks().startData->GetCompanyForm() : 0;
     s.partnership = form == kCompanyFormPartnershipCode;
     s.functionDividedIncome = closing.m_incomeStatementForm.GetValue() == kIncomeByFunction;

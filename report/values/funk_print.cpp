@@ -31,7 +31,7 @@ CNum2 ParseDisplay(const std::string& text)
 
 std::string ZeroText()
 {
-    return GetClosing().m_eFiling.GetValue() != 0 ? std::string("0") : GetZeroText();
+    return GetClosing().IsDigitalFilingChosen() ? std::string("0") : GetZeroText();
 }
 
 std::string PrintedAmount(const CNum2& value)

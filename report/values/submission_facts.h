@@ -62,6 +62,8 @@ struct SSubmissionFacts
     std::string periodStart[4];
     std::string periodEnd[4];
     bool hasLiquidator = false;
+    // The board list names a managing director.
+    bool hasManagingDirector = true;
     std::vector<SSubmissionSigner> representatives;
     std::vector<SSubmissionSigner> auditors;
     bool hasAuditor = false;

@@ -1,6 +1,7 @@
 #include "report/values/visitor_get_data.h"
 
 #include "report/ctrl/report_ctrl.h"
+#include "report/fields/ar_field_man.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
@@ -120,8 +121,12 @@ void CVisitorGetData::VisitText(CRepText& text)
             RemoveDocument(m_currentDocument);
             return;
         }
+        // The submitted text reads as the printed one: its report fields
+        // ("#Styrelsens säte#") filled. The upgrade carries texts as written.
         if (!key.empty() && !raw.empty())
-            AddValue(m_currentDocumentId, key, raw, 0);
+            AddValue(m_currentDocumentId, key,
+                     m_switches.upgradeMode || m_useStoredTexts ? raw : ResolveReportPlaceholders(raw, m_facts.fields),
+                     0);
         return;
     }
     if (m_documentId.empty())

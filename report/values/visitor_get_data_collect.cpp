@@ -595,7 +595,7 @@ void CVisitorGetData::AddDirectorsReportIntroduction(CReportRub& heading)
     const std::string altName = alt ? alt->GetName() : std::string();
     if (m_facts.hasLiquidator || Is(altName, "Förvaltningsberättelse - Likvidatorn"))
         sentence = "Likvidatorn avger följande årsredovisning";
-    else if (Is(altName, "Förvaltningsberättelse - Styrelsen"))
+    else if (Is(altName, "Förvaltningsberättelse - Styrelsen") || !m_facts.hasManagingDirector)
         sentence = "Styrelsen avger följande årsredovisning";
     if (m_regime == 2 && !IsLatestDigital())
         AddValue("ForvaltningsberattelseAbstract", "LopandeBokforingenAvslutasMening", sentence, 0);
@@ -893,8 +893,15 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
     const bool agreementDocument =
         (m_regime == 3 && Is(m_currentDocumentId, "FordelningVarulagerAbstract")) ||
         (k3Digital && m_version == 33 && Is(m_currentDocumentId, "ForutbetaldaKostnaderUpplupnaIntakterAbstract"));
-    auto shownText = [this](const CRepTabellCell& cell) {
-        return m_useStoredTexts ? cell.text : (cell.value.empty() ? cell.text : cell.value);
+    // Computed cells show their value, which is empty for an account term
+    // without balances; the cell's code is never taken for the value then.
+    const bool computed = !m_useStoredTexts && m_facts.fields;
+    auto shownText = [this, computed](const CRepTabellCell& cell) {
+        if (m_useStoredTexts)
+            return cell.text;
+        if (computed)
+            return cell.value;
+        return cell.value.empty() ? cell.text : cell.value;
     };
     // The statement of changes in equity carries its last column's total
     // ("#Balanseras i ny räkning#") while its cells are computed.

@@ -73,6 +73,7 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
     facts.today = today.ToText();
     facts.closingFrom20240701 = !closing.m_yearEnd[0].HasValue() || facts.periodEnd[0] >= "2024-07-01";
     facts.hasLiquidator = board.HasLiquidator();
+    facts.hasManagingDirector = board.FindByRoll(kRollManagingDirector) != nullptr;
     facts.hasAuditor = closing.m_hasAuditor.GetValue() == 1;
     facts.auditFirmSetting = closing.m_auditorChoice.GetValue();
     facts.auditFirmName = closing.m_auditFirm.Text();
@@ -95,7 +96,7 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
 
     SCertificateFacts& certificate = facts.certificate;
     certificate.meetingDate = DateText(closing.m_meetingDate);
-    certificate.digitalFiling = closing.m_eFiling.GetValue() == 1;
+    certificate.digitalFiling = closing.IsDigitalFilingChosen();
     certificate.reportLocked = closing.m_reportLocked.GetValue() == 1;
     certificate.today = facts.today;
     if (const CStyrelseKontakt* signer = board.FindSignsCertificate())

@@ -13,6 +13,8 @@
 #include "closing/record_io.h"
 #include "accounts/account_hooks.h"
 #include "closing/settings/app_settings.h"
+#include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/rep_not_man.h"
 #include "report/model/report_doc.h"
@@ -83,8 +85,12 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearEnd = closing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = closing->Environment().closingFolder;
     out.settings.meetingDate = closing->m_meetingDate.ToText(2, '-');
+    // Who the directors' report and the certificate speak for.
+    const CStyrelseKontaktLista& board = GetCompanyParts().board;
+    out.settings.liquidator = board.HasLiquidator();
+    out.settings.managingDirector = board.FindByRoll(kRollManagingDirector) != nullptr;
     // The certificate's signer line and the manual certificate depend on it.
-    out.settings.digitalFiling = closing->m_eFiling.GetValue() == 1;
+    out.settings.digitalFiling = closing->IsDigitalFilingChosen();
     out.settings.amountUnit = closing->m_units[0];
     // 1 by function, 2 abridged; the balance sheet 2 abridged.
     out.settings.incomeLayout = closing->m_incomeStatementForm.GetValue();

@@ -95,3 +95,26 @@ TEST(ClosingCheck, AnUnbalancedBalanceSheetAnUnbookedResultAndAnUnbalancedTransa
     const std::vector<int> codes = f.Run();
     EXPECT_EQ(codes.back(), 34) << "the voucher differs by 50";
 }
+
+// The dates of digital filing are asked for whenever the closing is filed
+// digitally: the one digital filing choice the start guide and the company
+// page set decides it, whatever the old electronic filing field holds.
+TEST(ClosingCheck, TheDigitalFilingChoiceDecidesTheFilingsDateRules)
+{
+    struct SCase
+    {
+        bool digitalChoice;
+        int oldElectronicFiling;
+        bool asked;
+    };
+    for (const SCase& c : {SCase{true, 0, true}, SCase{false, 1, false}, SCase{false, 0, false}})
+    {
+        SCOPED_TRACE(std::to_string(c.digitalChoice) + "/" + std::to_string(c.oldElectronicFiling));
+        Fixture f;
+        f.closing.m_kFrameworkReport = c.digitalChoice;
+        f.closing.m_eFiling = c.oldElectronicFiling;
+        CClosingCheckContext context(f.closing, f.accounts, &f.transactions);
+        EXPECT_EQ(context.IsDigitalFilingChosen(), c.asked);
+        EXPECT_EQ(context.GetSigningFacts().digitalFiling, c.asked);
+    }
+}

@@ -115,6 +115,9 @@ TEST_F(ArSettingsTest, DigitalFilingQuestionsAndWhatItFixes)
     EXPECT_TRUE(page.Leave(&report));
     EXPECT_TRUE(closing.m_kFrameworkReport);
     EXPECT_TRUE(closing.m_digitalReport);
+    // The one flag the submission, the check and the printing ask.
+    EXPECT_TRUE(closing.IsDigitalFilingChosen());
+    EXPECT_EQ(closing.m_eFiling.GetValue(), 0);
     EXPECT_EQ(closing.m_units[0], 0);
     EXPECT_EQ(report.opens, 1);
     EXPECT_EQ(report.closes, 1);
@@ -125,6 +128,7 @@ TEST_F(ArSettingsTest, DigitalFilingQuestionsAndWhatItFixes)
     EXPECT_FALSE(page.GetRecreate());
     EXPECT_TRUE(page.Leave(&report));
     EXPECT_FALSE(closing.m_kFrameworkReport);
+    EXPECT_FALSE(closing.IsDigitalFilingChosen());
     EXPECT_EQ(report.opens, 1);
     // Cancel keeps the digital form.
     presenter.answers = {1};

@@ -79,6 +79,33 @@ TEST(LocalIxbrlPreview, WellFormedHeadedAndReadBackFactForFact)
     EXPECT_EQ(facts.contexts.at("Period1").start, "2024-01-01");
 }
 
+// The changes in equity give balances at the year's start and end: the
+// opening balance is the balance at the end of the year before, and agrees
+// with the balance sheet's previous year.
+TEST(LocalIxbrlPreview, OpeningAndClosingBalancesAreBalancesAtTheirDates)
+{
+    const std::string submission =
+        "{\"Metadata\": {\"TaxonomyVersion\": \"K2(2021-10-31)\", \"OrganizationNumber\": \"5566778899\","
+        " \"ReconciliationPeriods\": [{\"YearId\": 0, \"StartDate\": \"2025-01-01\", \"EndDate\": \"2025-12-31\"},"
+        " {\"YearId\": 1, \"StartDate\": \"2024-01-01\", \"EndDate\": \"2024-12-31\"}]},"
+        " \"DocumentValues\": ["
+        " {\"DocumentId\": \"BalansrakningAbstract\", \"Key\": \"Aktiekapital\", \"Value\": \"100000\", \"YearId\": 1},"
+        " {\"DocumentId\": \"ForandringEgetKapitalAbstract\", \"Key\": \"Aktiekapital_Ingaende\", \"Value\": \"100000\", \"YearId\": 0},"
+        " {\"DocumentId\": \"ForandringEgetKapitalAbstract\", \"Key\": \"Aktiekapital_Utgaende\", \"Value\": \"150000\", \"YearId\": 0}"
+        " ]}";
+    xbrl::CIxbrlReport report;
+    std::string error;
+    ASSERT_TRUE(ReadSubmissionForIxbrl(submission, report, error)) << error;
+    ASSERT_EQ(report.facts.size(), 3u);
+    EXPECT_EQ(report.facts[1].element, "Aktiekapital");
+    EXPECT_EQ(report.facts[1].year, 1);
+    EXPECT_EQ(report.facts[2].element, "Aktiekapital");
+    EXPECT_EQ(report.facts[2].year, 0);
+    const std::string text = WriteLocalIxbrlPreview(submission, ShippedNames(), error);
+    ASSERT_FALSE(text.empty()) << error;
+    EXPECT_EQ(text.find("Värden som inte kom med"), std::string::npos) << text;
+}
+
 TEST(LocalIxbrlPreview, ThousandsKeepTheirScale)
 {
     std::string json = kSubmission;

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "accounts/konto_hanterare.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 #include "online/digital_submission_service.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
 #include "tests/report/report_test_support.h"
 
 namespace
@@ -370,5 +372,83 @@ TEST(SubmissionJson, StatementRowTextsTheUserChangedAreOverrides)
     s.defaultRrName = savedNames[1];
     s.brRoundCur = savedRounding[0];
     s.rrRoundPrev = savedRounding[1];
+}
+// The K2 statements of the digital templates over a small chart: sales of
+// 640 000, goods for 534 000, so the year's result is 106 000 (booked on
+// 2099 and 8999), with 156 000 in the bank against 50 000 of share capital.
+TEST(SubmissionJson, TheStatementsCarryTheirLineItemsAndTheYearsResult)
+{
+    CReportTestScope scope;
+    scope.closing.SetRegime(2, true, 21);
+    ResetBrRrState();
+    CKontoHanterare accounts;
+    for (const auto& [number, balance] : {std::pair{1930, 156000}, std::pair{2081, -50000}, std::pair{2099, -106000},
+                                          std::pair{3010, -640000}, std::pair{4010, 534000}, std::pair{8999, 106000}})
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_namn = "Konto " + std::to_string(number);
+        konto->m_baskonto = number;
+        konto->m_bokfSaldo = balance;
+    }
+    CBrRrState& s = BrRr();
+    s.accounts = &accounts;
+    s.templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+    s.closingKind = 2;
+    s.defaultBrName = "brk2digital21.mal";
+    s.defaultRrName = "rrk2digital21.mal";
+    ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+
+    SSubmissionFacts facts = Facts();
+    FillStatementRowFacts(facts);
+    const auto amountOf = [](const std::vector<SStatementRowFacts>& rows, const std::string& name) {
+        for (const SStatementRowFacts& row : rows)
+            if (row.elementName == name)
+                return row.current;
+        return std::string("(saknas)");
+    };
+    // Line items (the templates' heading rows), sums and the year's result;
+    // the account rows under the line items name no element of their own.
+    EXPECT_EQ(amountOf(facts.incomeStatementRows, "Nettoomsattning"), "640000");
+    EXPECT_EQ(amountOf(facts.incomeStatementRows, "HandelsvarorKostnader"), "-534000");
+    EXPECT_EQ(amountOf(facts.incomeStatementRows, "AretsResultat"), "106000");
+    EXPECT_EQ(amountOf(facts.balanceSheetRows, "KassaBankExklRedovisningsmedel"), "156000");
+    EXPECT_EQ(amountOf(facts.balanceSheetRows, "Tillgangar"), "156000");
+    for (const auto* rows : {&facts.balanceSheetRows, &facts.incomeStatementRows})
+        for (const SStatementRowFacts& row : *rows)
+            EXPECT_FALSE(row.elementName.empty());
+
+    CReportDoc doc("Data");
+    const SSubmissionJson built = BuildSubmissionJson(nullptr, &doc, true, facts, Metadata(), {}, {});
+    const nlohmann::json parsed = nlohmann::json::parse(built.json);
+    std::map<std::string, std::string> values;
+    for (const auto& value : parsed["DocumentValues"])
+        if (value["YearId"] == 0)
+            values[value["DocumentId"].get<std::string>() + "/" + value["Key"].get<std::string>()] = value["Value"];
+    EXPECT_EQ(values["ResultatrakningKostnadsslagsindeladAbstract/Nettoomsattning"], "640000") << built.json;
+    EXPECT_EQ(values["ResultatrakningKostnadsslagsindeladAbstract/AretsResultat"], "106000") << built.json;
+    EXPECT_EQ(values["BalansrakningAbstract/KassaBankExklRedovisningsmedel"], "156000") << built.json;
+    ResetBrRrState();
+}
+
+// The findings that stop a submission are named, not only pointed to.
+TEST(SubmissionJson, TheFindingsThatStopASubmissionAreNamed)
+{
+    EXPECT_EQ(SubmissionFindingsText({}), "");
+    EXPECT_EQ(SubmissionFindingsText({"NotAbstract\tDokumentet 'Not 3' har ett felaktigt Id.",
+                                      "NotX\tNot X\tDokumentet 'Not X' har felaktigt värde/år. Raden 'Hyra' har ett värde.",
+                                      "NotZ\tDokumentet 'Not Z' har rad som saknar värde i första kolumnen. "}),
+              "Årsredovisningen kan inte lämnas in digitalt förrän följande är rättat:\r\n\r\n"
+              "Dokumentet 'Not 3' har ett felaktigt Id.\r\n\r\n"
+              "Dokumentet 'Not X' har felaktigt värde/år. Raden 'Hyra' har ett värde.\r\n\r\n"
+              "Dokumentet 'Not Z' har rad som saknar värde i första kolumnen.\r\n\r\n"
+              "Se tamrellskontrollen för fel.");
+
+    std::vector<std::string> many;
+    for (int i = 1; i <= 12; ++i)
+        many.push_back("N\tN\tFel " + std::to_string(i) + ".");
+    const std::string text = SubmissionFindingsText(many);
+    EXPECT_NE(text.find("Fel 10."), std::string::npos) << text;
+    EXPECT_EQ(text.find("Fel 11."), std::string::npos) << text;
+    EXPECT_NE(text.find("... och 2 fel till."), std::string::npos) << text;
 }
 } // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "util/file/file_ops.h"
 #include "xbrl/ixbrl_amount.h"
@@ -32,6 +34,46 @@ CIxbrlReport FixtureReport()
     CIxbrlReport report;
     EXPECT_TRUE(tools::ReadIxbrlRecords(text, "report_records.tsv", report, error)) << error;
     return report;
+}
+
+// The labels are what the preview shows a user: Swedish names of the
+// elements, the makers' remarks about old names kept beside the source.
+TEST(TaxonomyNames, LabelsAreTheElementsSwedishNames)
+{
+    const std::pair<const char*, const char*> labels[] = {
+        {"MedelDisponera", "Till årsstämmans förfogande står"},
+        {"Sprak", "Språk"},
+        {"UppskjutenSkattefordran", "Uppskjuten skattefordran"},
+        {"LopandeBokforingenAvslutasMening", "Inledning förvaltningsberättelse"},
+        {"ForandringEgetKapitalTotalt", "Eget kapital totalt"},
+        {"UnderskriftArsredovisningForetradareTilltalsnamn", "Tilltalsnamn"},
+    };
+    for (const auto& [name, label] : labels)
+    {
+        const CTaxonomyName* row = Names().Find(name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->label, label) << name;
+    }
+    for (const char* file : {"/taxonomy-names.tsv", "/taxonomy-names-k3.tsv"})
+    {
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(std::string(TAMRELL_TABLES_DIR) + file, text)) << file;
+        std::istringstream lines(text);
+        std::string line;
+        std::getline(lines, line); // the header
+        while (std::getline(lines, line))
+        {
+            std::vector<std::string> fields;
+            std::istringstream cells(line);
+            for (std::string cell; std::getline(cells, cell, '\t');)
+                fields.push_back(cell);
+            if (fields.size() < 11)
+                continue;
+            const std::string& label = fields[10];
+            for (const char* remark : {"(old", "old)", "presentation label", "removed in", "; ", "2024 list"})
+                EXPECT_EQ(label.find(remark), std::string::npos) << fields[0] << ": " << label;
+        }
+    }
 }
 
 TEST(IxbrlAmount, ReportTextsAndIxFormats)

@@ -155,11 +155,11 @@ TEST(TaxonomyVersions, OpenClosing)
 
     closing.m_framework = 3;
     closing.m_digitalReport = true;
-    closing.m_eFiling.SetValue(1);
+    closing.m_kFrameworkReport = true;
     EXPECT_EQ(xbrl::GetCurrentTaxonomyVersionName(), "K3(2021-10-31)");
     EXPECT_EQ(xbrl::GetCurrentTemplateVersionText(), "2.0");
     EXPECT_TRUE(xbrl::IsNoteTableElement("NotRattelseFel"));
-    closing.m_eFiling.SetValue(0);
+    closing.m_kFrameworkReport = false;
     EXPECT_FALSE(xbrl::IsNoteTableElement("NotRattelseFel"));
 
     // A digital flag without a regime is cleared on asking.

@@ -277,7 +277,7 @@ bool CreateReportWithChoices(wxWindow* parent, CReportCtrl& report, CBokfData& c
     context.regime = version.GetRegime();
     context.digital = version.IsDigital();
     context.templateVersion = version.GetVersion();
-    context.digitalFiling = closing.m_eFiling.GetValue() == 1;
+    context.digitalFiling = closing.IsDigitalFilingChosen();
     context.abridgedIncomeStatement = closing.m_incomeStatementForm.GetValue() == 2;
     context.abridgedBalanceSheet = closing.m_balanceSheetForm.GetValue() == 2;
     context.signaturesDocId = GetSignaturesDocumentId(CurrentDigitalDocContext());

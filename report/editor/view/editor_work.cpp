@@ -145,7 +145,7 @@ void RegisterEditorWork()
         dialog->SetStoredListener([&closing] { closing.SetModified(true); });
         dialog->SetChangedListener([&closing] { closing.SetModified(true); });
         dialog->SetEnglishReportOn(context.closing->m_englishReport.GetValue() == 1);
-        dialog->SetDigitalFiling(context.closing->m_eFiling.GetValue() == 1);
+        dialog->SetDigitalFiling(context.closing->IsDigitalFilingChosen());
         dialog->SetClosingFolder(context.closing->Environment().closingFolder);
         dialog->SetIncomeStatementForm(context.closing->m_incomeStatementForm.GetValue());
         return dialog;

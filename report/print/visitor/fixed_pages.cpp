@@ -57,7 +57,7 @@ void CRepVisitorPrint::PrintDirectorsReportOpening(CReportRub& heading)
     const std::string altName = alt ? alt->GetName() : std::string();
     if (m_settings.liquidator || altName == "Förvaltningsberättelse - Likvidatorn")
         subject = m_swedish ? "Likvidatorn" : "The liquidator";
-    else if (altName == "Förvaltningsberättelse - Styrelsen")
+    else if (altName == "Förvaltningsberättelse - Styrelsen" || !m_settings.managingDirector)
         subject = m_swedish ? "Styrelsen" : "The Board of Directors";
     else
         subject = m_swedish ? "Styrelsen och verkställande direktören" : "The Board of Directors and the managing director";
@@ -85,7 +85,9 @@ void CRepVisitorPrint::PrintSignaturesTable(CRepTabell& table)
     std::string date =
         TrimWhite(Resolve(table.GetColumnCount() == 4 ? table.GetCellText(3, 1) : table.GetCellText(1, 1)));
     NewLine(50);
-    if (Regime() != 0 && Digital() && !m_settings.closingFrom20240701)
+    // A copy signed electronically takes its date from the signatures (the
+    // line below says so); any other copy is dated as the report gives it.
+    if (Regime() != 0 && Digital() && !m_settings.closingFrom20240701 && m_settings.eSignPrint)
         date.clear();
     if (m_settings.closingFrom20240701)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/editor/ar_font_settings.h"
+#include "report/fields/ar_field_man.h"
 
 #include <functional>
 #include <string>
@@ -90,6 +91,9 @@ struct CReportPrintSettings
     std::vector<CReportSigner> meetingSigners;
     std::vector<CReportAuditor> auditors;
     bool liquidator = false;      // a board member has the liquidator's role
+    // The board list names a managing director: the directors' report opens
+    // with the board alone when it names none.
+    bool managingDirector = true;
     int auditorSetting = 0;       // 1: the company has an auditor
     bool auditFirm = false;
     std::string auditFirmName;
@@ -121,7 +125,3 @@ struct CReportPrintSettings
     // when unknown.
     std::function<std::string(const std::string& element, bool swedish)> certificateText;
 };
-
-// Replaces each "#name#" whose name is a field of the manager by the
-// field's value; every other text is kept as it stands.
-std::string ResolveReportPlaceholders(const std::string& text, const CArFieldMan* fields);

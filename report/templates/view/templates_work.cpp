@@ -77,7 +77,7 @@ void FillPrintContext(CBokfData& closing)
     CBrRrPrintContext& context = BrRrPrintContext();
     context.previousYear = !closing.HasNoPreviousYear();
     context.companyName = closing.GetReportCompanyName(false);
-    context.zeroAmountText = closing.m_eFiling.GetValue() == 1 ? std::string("0") : GetZeroText();
+    context.zeroAmountText = closing.IsDigitalFilingChosen() ? std::string("0") : GetZeroText();
     for (int k = 0; k < 12; ++k)
     {
         const CAbbreviatedRow& row = closing.m_abbreviatedRows[k + 1];

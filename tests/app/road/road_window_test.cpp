@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -71,6 +72,13 @@
 #include "company/company_parts.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/styrelse_kontakt_dlg.h"
+#include "online/digital_submission_service.h"
+#include "online/finish_texts.h"
+#include "online/local_ixbrl_preview.h"
+#include "online/pdf/signing_pdf.h"
+#include "online/service_login.h"
+#include "online/view/digital_inl_dlg.h"
+#include "online/view/finish_work.h"
 #include "print/print_content_data.h"
 #include "print/print_handler.h"
 #include "report/ctrl/report_ctrl.h"
@@ -90,6 +98,7 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/support/window_test.h"
+#include "xbrl/taxonomy_names.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "transactions/view/atgards_dlg.h"
@@ -1853,12 +1862,15 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         const std::size_t certificate = text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts");
         ASSERT_NE(certificate, std::string::npos) << text;
         // The signer the board list marks, in the role the board list gives.
-        // The report is not submitted through the filing service, so the
-        // certificate vouches for a printed copy and is signed by hand.
-        EXPECT_NE(text.find("Jag intygar att denna kopia av årsredovisningen överensstämmer med originalet", certificate),
+        // The closing is filed digitally, so the certificate vouches for the
+        // electronic documents and is signed electronically.
+        EXPECT_NE(text.find("Jag intygar även att innehållet i dessa elektroniska handlingar", certificate),
                   std::string::npos)
             << text;
-        EXPECT_EQ(text.find("Elektroniskt underskriven av"), std::string::npos) << text;
+        EXPECT_NE(text.find("Elektroniskt underskriven av", certificate), std::string::npos) << text;
+        // The board list names no managing director: the board gives the report.
+        EXPECT_NE(text.find(std::string("Styrelsen för ") + kCompanyName), std::string::npos) << text;
+        EXPECT_EQ(text.find("verkställande direktören"), std::string::npos) << text;
         const std::size_t signer = text.find("Per Berg", certificate);
         EXPECT_NE(signer, std::string::npos) << text;
         EXPECT_NE(text.find("Styrelseledamot", signer), std::string::npos) << text;
@@ -2121,3 +2133,160 @@ TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsA
     windowtest::ProcessEvents();
 }
 
+
+namespace
+{
+class RoadDigitalSubmissionTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = true;
+        m_regimeButton = 8154;
+        StartRoad(SRoadFile{"magenta_bokföring_SIE4E.se", "digital_submission"});
+    }
+    void TearDown() override
+    {
+        SetSubmissionLogin(nullptr);
+        EndRoad();
+    }
+};
+
+// The value of a submission's document values by document, key and year;
+// "(saknas)" when the submission has none.
+std::string SubmittedValue(const nlohmann::json& submission, const std::string& document, const std::string& key,
+                           int year = 0)
+{
+    for (const auto& value : submission["DocumentValues"])
+        if (value["DocumentId"] == document && value["Key"] == key && value["YearId"] == year)
+            return value["Value"].get<std::string>();
+    return "(saknas)";
+}
+} // namespace
+
+// A closing made through the guide with "Digitalt" is filed digitally: the
+// closing check asks for what the filing needs, the submission carries the
+// statements' line items and the year's result, and the program's own
+// iXBRL preview opens from the submission page.
+TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAndPreview)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    EXPECT_TRUE(GetClosing().IsDigitalFilingChosen());
+    m_presenter.texts.clear();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    EnterBoardAndStaff(*frame, "digital_submission");
+
+    // Without a meeting date the check says the filing needs one.
+    const std::string findings = CheckListText(*frame, "digital_submission_check");
+    EXPECT_NE(findings.find("Datum för årsstämman saknas."), std::string::npos) << findings;
+    // The board's seat typed on the company page is the registered office.
+    EXPECT_EQ(findings.find("Säte saknas."), std::string::npos) << findings;
+    ASSERT_TRUE(ChooseInTree(*frame, 11003)) << m_presenter.All();
+    auto* company = dynamic_cast<CForetagsUppgARDlg*>(PageDialog(*frame));
+    ASSERT_NE(company, nullptr);
+    const std::string meeting = std::to_string(m_facts.year + 1) + "-05-20";
+    Enter(company, 8171, meeting);
+    EXPECT_EQ(GetClosing().m_meetingDate.ToText(2, '-'), meeting);
+
+    // The program's own preview, its file caught as the desktop would get it.
+    SetSubmissionLogin(nullptr);
+    xbrl::CTaxonomyNames names;
+    std::string error;
+    for (const char* table : {"taxonomy-names.tsv", "taxonomy-names-k3.tsv"})
+        ASSERT_TRUE(names.AddFile(std::string(TAMRELL_SHIPPED_TEMPLATE_DIR) + "../tables/" + table, error)) << error;
+    std::string submitted;
+    SSubmissionProviders providers = DefaultSubmissionProviders();
+    providers.ixbrlPreview = [&](const std::string& json) {
+        submitted = json;
+        std::string why;
+        const std::string text = WriteLocalIxbrlPreview(json, names, why);
+        EXPECT_FALSE(text.empty()) << why;
+        return text;
+    };
+    std::string openedPath;
+    providers.openFile = [&](const std::string& path) {
+        openedPath = path;
+        return true;
+    };
+    // The signing copy as the program prints it, every document it offers.
+    providers.signingPdf = [](ESigningDocument document) {
+        return CreateSigningPdf(document, GetClosing().Environment().closingFolder + "bin/PdfLager/",
+                                GetClosing().IsDigitalFilingChosen());
+    };
+    InstallDigitalSubmission(GetClosing(), providers);
+    // The page's preview needs a clean check; the check's other findings
+    // (signing dates of the board and the like) are the accountant's next steps.
+    const SFinishSources savedSources = GetFinishSources();
+    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
+    ASSERT_TRUE(ChooseInTree(*frame, finish::kPageDigital)) << m_presenter.All();
+    auto* page = dynamic_cast<CDigitalInlDlg*>(PageDialog(*frame));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->FindWindow(CDigitalInlDlg::kPreviewFile)->IsEnabled());
+    Type(page, CDigitalInlDlg::kPersonalNumber, "198112189876");
+    m_presenter.texts.clear();
+    page->Press(CDigitalInlDlg::kPreviewFile);
+    windowtest::ProcessEvents();
+    const std::string previewPath = openedPath;
+    openedPath.clear();
+    page->Press(CDigitalInlDlg::kPreviewReport);
+    windowtest::ProcessEvents();
+    const std::string signingPath = openedPath;
+    GetFinishSources() = savedSources;
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("digital_submission_page")).empty());
+    ASSERT_FALSE(submitted.empty()) << m_presenter.All();
+    const nlohmann::json submission = nlohmann::json::parse(submitted);
+
+    // The statements with their line items, the year's result as the file
+    // has it, in whole kronor.
+    const auto whole = [](long long ore) { return std::to_string(Kronor(ore) / 100); };
+    const std::string income = "ResultatrakningKostnadsslagsindeladAbstract";
+    EXPECT_EQ(SubmittedValue(submission, income, "AretsResultat"), whole(-m_facts.ResultSum())) << submitted;
+    EXPECT_EQ(SubmittedValue(submission, income, "Nettoomsattning"), whole(-m_facts.ResultRange(3000, 3799)))
+        << submitted;
+    EXPECT_EQ(SubmittedValue(submission, "BalansrakningAbstract", "Tillgangar"), whole(m_facts.ClassSum(1)))
+        << submitted;
+    // The texts as printed: the seat filled in, the opening by the board
+    // alone (the board list names no managing director).
+    const std::string all = submission["DocumentValues"].dump();
+    EXPECT_EQ(all.find("#Styrelsens s"), std::string::npos) << submitted;
+    EXPECT_NE(all.find(std::string("Bolaget har sitt säte i ") + kBoardTown), std::string::npos) << submitted;
+    EXPECT_NE(all.find("Styrelsen avger följande årsredovisning"), std::string::npos) << submitted;
+    EXPECT_EQ(SubmittedValue(submission, "FaststallelseintygAbstract", "Arsstamma"), meeting + "T00:00:00") << submitted;
+
+    // The preview file: the report's facts as inline XBRL, for the desktop's browser.
+    ASSERT_FALSE(previewPath.empty()) << m_presenter.All();
+    std::ifstream in(previewPath, std::ios::binary);
+    const std::string xhtml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(xhtml.find("AretsResultat"), std::string::npos);
+    EXPECT_NE(xhtml.find("Nettoomsattning"), std::string::npos);
+    EXPECT_EQ(xhtml.find("(old"), std::string::npos);
+    const fs::path shots = windowtest::SaveScreenshot(frame, Shot("digital_submission_frame")).parent_path();
+    fs::copy_file(previewPath, shots / (Shot("digital_submission_preview") + ".xhtml"),
+                  fs::copy_options::overwrite_existing);
+
+    // The copy the board signs electronically: opened by the board, its
+    // signatures dated by the electronic signatures.
+    ASSERT_FALSE(signingPath.empty()) << m_presenter.All();
+    fs::copy_file(signingPath, shots / (Shot("digital_submission_signing") + ".pdf"), fs::copy_options::overwrite_existing);
+    const std::string signing = PdfText(signingPath);
+    EXPECT_NE(signing.find(std::string("Styrelsen för ") + kCompanyName), std::string::npos) << signing;
+    EXPECT_NE(signing.find("Datum framgår av den elektroniska underskriften."), std::string::npos) << signing;
+
+    // The printed report's certificate carries the meeting's date.
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string pdf = ReportPdf(*frame, "digital_submission_report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    fs::copy_file(pdf, shots / (Shot("digital_submission_report") + ".pdf"), fs::copy_options::overwrite_existing);
+    const std::string printed = PdfText(pdf);
+    EXPECT_NE(printed.find("fastställts på årsstämma den " + meeting), std::string::npos) << printed;
+
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

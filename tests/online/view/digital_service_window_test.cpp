@@ -200,8 +200,8 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     closing.m_digitalText = "";
 
     // The submission document of the test company, as the editor's 45030 copies it.
-    const int savedFiling = closing.m_eFiling.GetValue();
-    closing.m_eFiling = 1;
+    const bool savedFiling = closing.m_kFrameworkReport;
+    closing.m_kFrameworkReport = true;
     ASSERT_TRUE(GetSubmissionDataBuilder());
     const CSubmissionDataText copied = GetSubmissionDataBuilder()();
     // A closing whose report is not loaded gets the message instead.
@@ -215,7 +215,7 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     }
     else
         EXPECT_EQ(copied.message, "Årsredovisningen lämnas inte in digitalt eller saknas.");
-    closing.m_eFiling = savedFiling;
+    closing.m_kFrameworkReport = savedFiling;
 
     board.CopyFrom(saved);
     closing.SetModified(false);

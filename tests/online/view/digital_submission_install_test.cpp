@@ -80,15 +80,15 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
     auto* page = dynamic_cast<CDigitalInlDlg*>(view->GetDialog());
     ASSERT_NE(page, nullptr);
 
-    const int savedFiling = closing.m_eFiling.GetValue();
-    closing.m_eFiling = 1;
+    const bool savedFiling = closing.m_kFrameworkReport;
+    closing.m_kFrameworkReport = true;
     presenter.boxes.clear();
     page->Press(CDigitalInlDlg::kPreviewFile);
     windowtest::ProcessEvents();
     // The test company has no annual report loaded: the page says so.
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Finns ingen årsredovisning att förhandsgranska.");
-    closing.m_eFiling = savedFiling;
+    closing.m_kFrameworkReport = savedFiling;
 
     closing.SetModified(false);
     SetSubmissionLogin(nullptr);

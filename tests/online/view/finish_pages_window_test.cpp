@@ -230,7 +230,7 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     EXPECT_NE(digital->GetNotice().find("finns inte i programmet ännu"), std::string::npos);
     // A closing not filed digitally: the submission's controls are off, and
     // the submission says why if it is reached.
-    closing.m_eFiling = 0;
+    closing.m_kFrameworkReport = false;
     digital->UpdateEnabling();
     EXPECT_FALSE(digital->FindWindow(CDigitalInlDlg::kSubmit)->IsEnabled());
     // Signing needs the signing service, which this program has not got.

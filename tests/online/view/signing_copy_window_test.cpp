@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -54,17 +55,22 @@ bool ChooseIncomeStatement(const std::vector<std::string>& names, std::vector<bo
 }
 
 // The first account row, sub-lists included.
-CBrRrMallNodeInfo* FirstAccountRow(CBrRrTreeNodePtrList& list)
+// The first line item of a statement with an amount this year: a heading
+// row with an element name (the account rows under it name none). A note on
+// rows without amounts is left out of the report.
+CBrRrMallNodeInfo* FirstLineItem(CBrRrTreeNodePtrList& list)
 {
     for (int i = 0; i < list.GetCount(); ++i)
     {
         CBrRrMallNodeInfo* row = list.Row(i);
         if (!row)
             continue;
-        if (row->m_kind == kNodeDocument)
+        if (row->m_kind == kNodeFolder && !row->m_elementName.empty() &&
+            row->m_elementName.find("Abstract") == std::string::npos && row->m_current.IsValue() &&
+            row->m_current.GetRaw() != 0)
             return row;
         if (row->m_subList)
-            if (CBrRrMallNodeInfo* found = FirstAccountRow(*row->m_subList))
+            if (CBrRrMallNodeInfo* found = FirstLineItem(*row->m_subList))
                 return found;
     }
     return nullptr;
@@ -140,27 +146,31 @@ TEST(SigningCopyWindow, ChosenDocumentsAndTheNotesOfStatementRows)
     ASSERT_NE(link, nullptr);
     notes.SetDocument(link->Ctrl().GetDataDoc());
     notes.Renumber();
-    CBrRrMallNodeInfo* target = FirstAccountRow(BrRr().balanceSheet);
+    BrRr().balanceSheet.CalculateRowAmounts(6);
+    CBrRrMallNodeInfo* target = FirstLineItem(BrRr().balanceSheet);
     if (target && !notes.GetNoteHeadings().empty())
     {
-        // The template of this company names no elements: the row gets one.
-        const std::string savedName = target->m_elementName;
-        target->m_elementName = "KassaBankExklRedovisningsmedel";
         CReportRub* note = notes.GetNoteHeadings().front();
+        // The notes each row lists before and after the reference is made.
+        const auto listedNotes = [] {
+            SSubmissionFacts facts;
+            FillStatementRowFacts(facts);
+            std::map<std::string, std::vector<std::string>> listed;
+            for (const SStatementRowFacts& row : facts.balanceSheetRows)
+                if (!row.notes.empty())
+                    listed[row.elementName] = row.notes;
+            return listed;
+        };
+        std::map<std::string, std::vector<std::string>> expected = listedNotes();
         ASSERT_TRUE(note->GetNoteDefinition().AddReference(target->m_id));
-        SSubmissionFacts facts;
-        FillStatementRowFacts(facts);
-        int listed = 0;
-        for (const SStatementRowFacts& row : facts.balanceSheetRows)
-            if (!row.notes.empty())
-            {
-                ++listed;
-                EXPECT_EQ(row.elementName, "KassaBankExklRedovisningsmedel");
-                EXPECT_EQ(row.notes, std::vector<std::string>{note->GetDocId()});
-            }
-        EXPECT_EQ(listed, 1);
+        expected[target->m_elementName].push_back(note->GetDocId());
+        std::map<std::string, std::vector<std::string>> listed = listedNotes();
+        // The note manager lists a row's notes in note order.
+        for (auto* rows : {&expected, &listed})
+            for (auto& [name, names] : *rows)
+                std::sort(names.begin(), names.end());
+        EXPECT_EQ(listed, expected) << target->m_elementName;
         note->GetNoteDefinition().RemoveReference(target->m_id);
-        target->m_elementName = savedName;
     }
     else
         ADD_FAILURE() << "the test company has no note or no balance-sheet row";

@@ -479,6 +479,35 @@ TEST(VisitorGetDataCollect, TablesComputeTheirCellsWithTheReportsFields)
         EXPECT_EQ(Find(data, "NotLan", "LanSumma", 0), withFields ? "30" : "<none>");
     }
 }
+// An account term over accounts without balances is no value, not an
+// unknown code; a code nothing knows is a finding.
+TEST(VisitorGetDataCollect, AnAccountTermWithoutBalancesIsNoValue)
+{
+    CCollectFixture f(2, 21);
+    CReportRub& note = f.AddHeading("NotLangfristigaSkulder", 1);
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 10, "");
+    table->AddColumn("Aktuellt", 63043, 10, "Aktuellt");
+    const char* rows[][3] = {{"SkulderKreditinstitut", "Skulder till kreditinstitut", "#K2340..2359#"},
+                             {"OvrigaSkulder", "Övriga skulder", "#Okänt fält#"}};
+    for (int r = 0; r < 2; ++r)
+    {
+        table->AddRow();
+        table->GetRow(r)->m_elementName = rows[r][0];
+        table->GetRow(r)->GetCell(0)->text = rows[r][1];
+        table->GetRow(r)->GetCell(1)->text = rows[r][2];
+    }
+    note.GetActiveAlt()->AddTable(std::move(table));
+    CArFieldMan fields;
+    SSubmissionFacts facts = TwoYears();
+    facts.fields = &fields;
+    CVisitorGetData data(DataPass(), facts);
+    data.VisitDoc(*f.doc);
+    EXPECT_EQ(Find(data, "NotLangfristigaSkulder", "SkulderKreditinstitut", 0), "<none>");
+    ASSERT_EQ(data.CodeErrors().size(), 1u) << (data.CodeErrors().empty() ? "" : data.CodeErrors()[0]);
+    EXPECT_NE(data.CodeErrors()[0].find("Koden '#Okänt fält#' är felaktig."), std::string::npos) << data.CodeErrors()[0];
+}
+
 // A table of a label column and value columns: each row an element name, a
 // label and one text per value column.
 std::unique_ptr<CRepTabell> ValueTable(const std::vector<std::pair<std::string, std::string>>& columns,
@@ -691,4 +720,60 @@ TEST(VisitorGetDataCollect, TrackedNotesTotalTheirOwnRows)
         EXPECT_FALSE(IsNoteSumActive()) << "the walk leaves no note open";
     }
 }
+// The submitted texts read as the printed ones: report fields are filled in,
+// an unknown name stays as written; the template upgrade carries the text
+// as it stands.
+TEST(VisitorGetDataCollect, TextsAreSubmittedWithTheirReportFieldsFilledIn)
+{
+    for (const bool upgrade : {false, true})
+    {
+        SCOPED_TRACE(upgrade);
+        CCollectFixture f(2, 21);
+        CReportRub& report = f.AddHeading("ForvaltningsberattelseAbstract", 1);
+        CCollectFixture::AddText(report, "AllmantVerksamheten", "Bolaget har sitt säte i #Styrelsens säte#. #Okänt#");
+        CArFieldMan fields;
+        fields.AddExtraField("Styrelsens säte", "Lindesberg");
+        SSubmissionFacts facts = TwoYears();
+        facts.fields = &fields;
+        SGetDataSwitches switches = DataPass();
+        switches.upgradeMode = upgrade;
+        CVisitorGetData data(switches, facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, "ForvaltningsberattelseAbstract", "AllmantVerksamheten", 0),
+                  upgrade ? "Bolaget har sitt säte i #Styrelsens säte#. #Okänt#"
+                          : "Bolaget har sitt säte i Lindesberg. #Okänt#");
+    }
+}
+
+// The directors' report opens with those who give it: the board alone when
+// the board list names no managing director.
+TEST(VisitorGetDataCollect, TheDirectorsReportOpensWithTheBoardWithoutAManagingDirector)
+{
+    struct SCase
+    {
+        const char* alternative;
+        bool managingDirector;
+        bool liquidator;
+        const char* sentence;
+    };
+    const SCase cases[] = {
+        {"Förvaltningsberättelse", true, false, "Styrelsen och verkställande direktören avger följande årsredovisning"},
+        {"Förvaltningsberättelse", false, false, "Styrelsen avger följande årsredovisning"},
+        {"Förvaltningsberättelse - Styrelsen", true, false, "Styrelsen avger följande årsredovisning"},
+        {"Förvaltningsberättelse", false, true, "Likvidatorn avger följande årsredovisning"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.alternative) + (c.managingDirector ? " VD" : "") + (c.liquidator ? " likvidator" : ""));
+        CCollectFixture f(2, 21);
+        f.AddHeading("ForvaltningsberattelseAbstract", 1, nullptr, c.alternative);
+        SSubmissionFacts facts = TwoYears();
+        facts.hasManagingDirector = c.managingDirector;
+        facts.hasLiquidator = c.liquidator;
+        CVisitorGetData data(DataPass(), facts);
+        data.VisitDoc(*f.doc);
+        EXPECT_EQ(Find(data, "_ForvaltningsberattelseInledning", "FinansiellRapportList", 0), c.sentence);
+    }
+}
+
 } // namespace

@@ -127,6 +127,9 @@ TEST_F(ApplyBasicDataTest, DigitalK3GetsTheNewestTemplateAndBothFlags)
     EXPECT_EQ(version.GetVersion(), 33);
     EXPECT_TRUE(closing.m_kFrameworkReport);
     EXPECT_TRUE(closing.m_digitalReport);
+    // The old electronic filing field is cleared, yet the closing is filed
+    // digitally: the submission asks the digital filing choice.
+    EXPECT_TRUE(closing.IsDigitalFilingChosen());
     EXPECT_TRUE(closing.m_appendixListFlags[0]);
     EXPECT_FALSE(closing.m_appendixListFlags[1]);
     EXPECT_FALSE(closing.m_appendixListFlags[3]);
@@ -153,6 +156,7 @@ TEST_F(ApplyBasicDataTest, PaperAndTheAnnualClosingRegimeClearTheDigitalFlags)
     EXPECT_EQ(closing.m_framework, 2);
     EXPECT_FALSE(closing.m_kFrameworkReport);
     EXPECT_FALSE(closing.m_digitalReport);
+    EXPECT_FALSE(closing.IsDigitalFilingChosen());
 
     // Based on an earlier closing the digital report flag stays with paper,
     // but regime 0 clears it whatever the earlier closing had.

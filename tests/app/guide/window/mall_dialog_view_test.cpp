@@ -218,7 +218,7 @@ TEST_F(MallDialogViewTest, RemovingFollowsTheSelectedRowAndDigitalSubmission)
     EXPECT_FALSE(view->IsViewCommandEnabled(40803));
     EXPECT_FALSE(view->RunViewCommand(40803));
 
-    closing.m_eFiling = 1;
+    closing.m_kFrameworkReport = true;
     page->Editor().Tree().SetSelectedLine(heading);
     EXPECT_FALSE(view->IsViewCommandEnabled(40803));
     EXPECT_FALSE(view->IsViewCommandEnabled(40800));

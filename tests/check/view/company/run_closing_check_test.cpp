@@ -182,7 +182,7 @@ TEST_F(RunClosingCheckOnTheTestCompany, TheRealFindingsAreShownAndTheWayOutIsAns
 // the dialog holds that section alone.
 TEST_F(RunClosingCheckOnTheTestCompany, TheDigitalFilingSectionAloneLeavesTheOtherFindingsOut)
 {
-    ASSERT_NE(GetClosing().m_eFiling.GetValue(), 1) << "the test company files on paper";
+    ASSERT_FALSE(GetClosing().IsDigitalFilingChosen()) << "the test company files on paper";
     SShown seen;
     EXPECT_EQ(Run(true, CCheckDeklDlg::kIdOk, seen), 1);
     EXPECT_FALSE(seen.shown);
@@ -191,7 +191,7 @@ TEST_F(RunClosingCheckOnTheTestCompany, TheDigitalFilingSectionAloneLeavesTheOth
     EXPECT_EQ(m_presenter.boxes[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(m_presenter.boxes[0].iconKind, kIconInformation);
 
-    GetClosing().m_eFiling.SetValue(1);
+    GetClosing().m_kFrameworkReport = true;
     m_presenter.boxes.clear();
     seen = SShown();
     EXPECT_EQ(Run(true, CCheckDeklDlg::kIdOk, seen), wxID_OK);

@@ -254,6 +254,61 @@ TEST(AnnualReportPrintable, TheAuditorsNoteFollowsTheBoardWhenTheCompanyHasAnAud
     EXPECT_NE(text.find("Auktoriserad revisor", boardAt), std::string::npos) << text;
 }
 
+namespace
+{
+// The board of two on a closing dated before July 2024.
+class CTwoSignersBeforeJuly2024 : public CTwoSigners
+{
+public:
+    bool IsDatedFromJuly2024() const override { return false; }
+};
+} // namespace
+
+// A digitally filed report printed for hand signing is dated as its
+// signatures table gives it; the copy signed electronically says that the
+// signatures date it.
+TEST(AnnualReportPrintable, ADigitalReportsSignaturesAreDated)
+{
+    CScopedRules rules{2, 21, true};
+    CTestReport report;
+    CArFieldMan fields;
+    report.doc->GetFieldTable().SetValue("Styrelsens säte", "Lindesberg");
+    CReportRub& signatures =
+        report.Heading("Underskrifter", "Underskrifter", 1, "UndertecknandeForetradareRevisionspateckningAbstract");
+    CTestReport::Table(signatures, {"Ort", "Datum"}, {{"Ort", "Datum"}, {"#Styrelsens säte#", "2024-03-15"}},
+                       {RepType::kText, RepType::kText});
+    bool electronic = false;
+    SetAnnualReportPrintSource([&](CAnnualReportPrintSource& out) {
+        out.report = &report;
+        out.fields = &fields;
+        out.settings.digitalFiling = true;
+        out.settings.eSignPrint = electronic;
+        return true;
+    });
+    struct CReset
+    {
+        ~CReset() { SetAnnualReportPrintSource(nullptr); }
+    } reset;
+    CPrintDocumentList documents;
+    documents.selected = {true};
+    CTwoSignersBeforeJuly2024 board;
+    CScopedSignatureData installed(&board);
+    for (const bool signedElectronically : {false, true})
+    {
+        SCOPED_TRACE(signedElectronically);
+        electronic = signedElectronically;
+        CAnnualReportPrintSource source;
+        ASSERT_TRUE(GetAnnualReportPrintSource(source));
+        const std::string text = std::regex_replace(
+            PrintToPdfText(*MakeAnnualReportPrintable(source, documents, true), "digital_signatures.pdf"),
+            std::regex(" +"), " ");
+        EXPECT_EQ(text.find("Lindesberg 2024-03-15") != std::string::npos, !signedElectronically) << text;
+        EXPECT_EQ(text.find("Datum framgår av den elektroniska underskriften.") != std::string::npos,
+                  signedElectronically)
+            << text;
+    }
+}
+
 TEST(AnnualReportPrintable, TheAdoptionCertificateHasItsStandardTexts)
 {
     EXPECT_EQ(StandardCertificateText("Arsstamma", true, ""),

@@ -526,6 +526,37 @@ TEST(RepVisitorPrint, DirectorsReportOpeningSentence)
     }
 }
 
+// The opening names those who give the report: the board alone when the
+// board list names no managing director or the alternative says so.
+TEST(RepVisitorPrint, DirectorsReportOpeningFollowsTheBoard)
+{
+    struct SCase
+    {
+        const char* alternative;
+        bool managingDirector;
+        const char* subject;
+    };
+    const SCase cases[] = {{"Förvaltningsberättelse", true, "Styrelsen och verkställande direktören för "},
+                           {"Förvaltningsberättelse", false, "Styrelsen för "},
+                           {"Förvaltningsberättelse - Styrelsen", true, "Styrelsen för "}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.alternative) + (c.managingDirector ? " VD" : ""));
+        CScopedRules rules(2, 21, true);
+        CTestReport report;
+        report.doc->GetFieldTable().SetValue("Företagsnamn", "Provbolaget AB");
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        directors.SetActiveAlt(std::make_unique<CReportAlt>(c.alternative));
+        CTestReport::Text(directors, "Verksamheten.");
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        settings.managingDirector = c.managingDirector;
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::string text = PrintToRtfText(visitor);
+        EXPECT_NE(text.find(std::string(c.subject) + "Provbolaget AB, 556677-8899, avger"), std::string::npos) << text;
+    }
+}
+
 // The adoption certificate of a digital report is made from its standard
 // texts; with a liquidator the appropriation sentence is left out.
 TEST(RepVisitorPrint, AdoptionCertificateFromItsTexts)
