@@ -1,6 +1,7 @@
 #include "blocks/render/blk_page_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "blocks/blk_cell_map.h"
@@ -81,6 +82,30 @@ std::string WithoutSpaces(const std::string& text)
         out += text[i];
     }
     return out;
+}
+
+// Selects the font for a single-line text of a box `width` wide: a text
+// wider than its box is drawn in a smaller size of its font (down to 60 %),
+// so that it stays in its box instead of running over its neighbours.
+void SelectFittingFont(IBlkPaintDevice& dev, const BlkFont& font, std::string_view text, int width)
+{
+    dev.SelectFont(font);
+    const int natural = dev.TextWidth(text);
+    const int size = std::abs(font.height);
+    if (natural <= width || width <= 0 || size == 0)
+        return;
+    const int smallest = std::max(1, size * 6 / 10);
+    const int step = std::max(1, size / 40);
+    BlkFont smaller = font;
+    int fitted = std::max(smallest, static_cast<int>(static_cast<long long>(size) * width / natural));
+    for (;;)
+    {
+        smaller.height = font.height < 0 ? -fitted : fitted;
+        dev.SelectFont(smaller);
+        if (fitted <= smallest || dev.TextWidth(text) <= width)
+            return;
+        fitted = std::max(smallest, fitted - step);
+    }
 }
 
 bool GetText(CBlkData& block, int cell, std::vector<char>& buffer, std::string& text, int& type, int& state)
@@ -185,6 +210,11 @@ void DrawValue(IBlkPaintDevice& dev, const BlkPageItem& item, CBlkData& block, c
         text = WithoutSpaces(text);
         width = dev.TextWidth(text);
     }
+    if (width > r.Width() && !(item.flags & kWrap))
+    {
+        SelectFittingFont(dev, fonts.Get(item.font), text, r.Width());
+        width = dev.TextWidth(text);
+    }
     const bool left = (item.flags & kHLeft) || width > r.Width();
     if (printing)
     {
@@ -240,7 +270,7 @@ void DrawTexts(IBlkPaintDevice& dev, const BlkPage& page, const BlkPageItem& ite
         unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
         flags |= (item.flags & kVTop) ? 0u : (item.flags & kVCentre) ? DT_VCENTER : DT_BOTTOM;
         flags |= (item.flags & kHLeft) ? DT_LEFT : (item.flags & kHRight) ? DT_RIGHT : DT_CENTER;
-        dev.SelectFont(fonts.Get(item.font));
+        SelectFittingFont(dev, fonts.Get(item.font), text, item.right - item.left);
         dev.DrawText(text, RectOf(item), flags, kBlkBlack);
     }
     else if (!label.empty())
@@ -255,12 +285,12 @@ void DrawTexts(IBlkPaintDevice& dev, const BlkPage& page, const BlkPageItem& ite
         unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
         flags |= (item.flags & kVCentre) ? DT_VCENTER : (item.flags & kVTop) ? 0u : DT_BOTTOM;
         flags |= (item.flags & kHCentre) ? DT_CENTER : (item.flags & kHRight) ? DT_RIGHT : DT_LEFT;
-        dev.SelectFont(fonts.Get(item.font));
+        SelectFittingFont(dev, fonts.Get(item.font), text, item.right - item.left);
         dev.DrawText(text, {item.left + shift, item.top, item.right + shift, item.bottom}, flags, color);
     }
     else if (!label2.empty())
     {
-        dev.SelectFont(fonts.Get(0));
+        SelectFittingFont(dev, fonts.Get(0), label2, item.right - item.left);
         dev.DrawText(label2, {item.left + shift, item.top, item.right + shift, item.bottom},
                      DT_SINGLELINE | DT_NOPREFIX | DT_LEFT, kBlkBlack);
     }
