@@ -77,6 +77,9 @@ fs::path ScreenshotFolder()
     return folder;
 }
 
+// The room a push button keeps on either side of its caption (pixels).
+constexpr int kButtonPadding = 6;
+
 struct SForm
 {
     int type;
@@ -201,6 +204,17 @@ TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
         blk_render::PaintBackground(device, *block, visible);
         blk_render::DrawPage(device, *descr, *block, -1, fonts);
         drawn = dc.drawn;
+        // The buttons are window controls over the page: each caption with
+        // a button's side padding fits its cell.
+        for (const BlkPageItem& item : page->items)
+        {
+            const std::string caption = page->Text(item.text);
+            if (item.kind != kItemButton || caption.empty() || caption.rfind("\xC2\xA3", 0) == 0)
+                continue;
+            device.SelectFont(fonts.Get(item.font));
+            EXPECT_LE(device.TextWidth(caption) + 2 * kButtonPadding, item.right - item.left)
+                << "button " << item.cell << " '" << caption << "' at " << item.left << "," << item.top;
+        }
     }
     cairo_destroy(cr);
     const std::string name = "block_" + std::string(form.code) + "_screen.png";
