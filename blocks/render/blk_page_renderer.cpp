@@ -285,12 +285,13 @@ void DrawTexts(IBlkPaintDevice& dev, const BlkPage& page, const BlkPageItem& ite
         unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
         flags |= (item.flags & kVCentre) ? DT_VCENTER : (item.flags & kVTop) ? 0u : DT_BOTTOM;
         flags |= (item.flags & kHCentre) ? DT_CENTER : (item.flags & kHRight) ? DT_RIGHT : DT_LEFT;
-        SelectFittingFont(dev, fonts.Get(item.font), text, item.right - item.left);
+        // A shrunk label keeps the shift's distance from both edges.
+        SelectFittingFont(dev, fonts.Get(item.font), text, item.right - item.left - 2 * shift);
         dev.DrawText(text, {item.left + shift, item.top, item.right + shift, item.bottom}, flags, color);
     }
     else if (!label2.empty())
     {
-        SelectFittingFont(dev, fonts.Get(0), label2, item.right - item.left);
+        SelectFittingFont(dev, fonts.Get(0), label2, item.right - item.left - 2 * shift);
         dev.DrawText(label2, {item.left + shift, item.top, item.right + shift, item.bottom},
                      DT_SINGLELINE | DT_NOPREFIX | DT_LEFT, kBlkBlack);
     }

@@ -187,42 +187,47 @@ TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
     BlkFontSet fonts;
     fonts.Create(kDescrScreen, 96);
     // The drawing is scaled with the view's zoom; its texts measure the
-    // same at every zoom, so one check holds for all.
-    const int zoom = 125;
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, page->width * zoom / 100, page->height * zoom / 100);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, zoom / 100.0, zoom / 100.0);
-    std::vector<testsupport::SDrawnBox> drawn;
+    // same at every zoom, and every zoom is checked and pictured.
+    for (const int zoom : {100, 150})
     {
-        CDeviceCaps caps;
-        caps.dpiX = caps.dpiY = 96;
-        CCairoDC cairoDc(cr, caps);
-        testsupport::CBoxRecordingDC dc(cairoDc);
-        const BlkRect visible{0, 0, page->width, page->height};
-        CCellNamingDevice device(dc, false, 96, visible);
-        blk_render::PaintBackground(device, *block, visible);
-        blk_render::DrawPage(device, *descr, *block, -1, fonts);
-        drawn = dc.drawn;
-        // The buttons are window controls over the page: each caption with
-        // a button's side padding fits its cell.
-        for (const BlkPageItem& item : page->items)
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, page->width * zoom / 100, page->height * zoom / 100);
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, zoom / 100.0, zoom / 100.0);
+        std::vector<testsupport::SDrawnBox> drawn;
         {
-            const std::string caption = page->Text(item.text);
-            if (item.kind != kItemButton || caption.empty() || caption.rfind("\xC2\xA3", 0) == 0)
-                continue;
-            device.SelectFont(fonts.Get(item.font));
-            EXPECT_LE(device.TextWidth(caption) + 2 * kButtonPadding, item.right - item.left)
-                << "button " << item.cell << " '" << caption << "' at " << item.left << "," << item.top;
+            CDeviceCaps caps;
+            caps.dpiX = caps.dpiY = 96;
+            CCairoDC cairoDc(cr, caps);
+            testsupport::CBoxRecordingDC dc(cairoDc);
+            const BlkRect visible{0, 0, page->width, page->height};
+            CCellNamingDevice device(dc, false, 96, visible);
+            blk_render::PaintBackground(device, *block, visible);
+            blk_render::DrawPage(device, *descr, *block, -1, fonts);
+            drawn = dc.drawn;
+            // The buttons are window controls over the page: each caption
+            // with a button's side padding fits its cell.
+            for (const BlkPageItem& item : page->items)
+            {
+                const std::string caption = page->Text(item.text);
+                if (item.kind != kItemButton || caption.empty() || caption.rfind("\xC2\xA3", 0) == 0)
+                    continue;
+                device.SelectFont(fonts.Get(item.font));
+                EXPECT_LE(device.TextWidth(caption) + 2 * kButtonPadding, item.right - item.left)
+                    << "button " << item.cell << " '" << caption << "' at " << item.left << "," << item.top;
+            }
         }
+        cairo_destroy(cr);
+        const std::string name = "block_" + std::string(form.code) + "_screen_" + std::to_string(zoom) + ".png";
+        EXPECT_EQ(cairo_surface_write_to_png(surface, (ScreenshotFolder() / name).string().c_str()),
+                  CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+        EXPECT_FALSE(drawn.empty());
+        const std::vector<std::string> faults =
+            testsupport::DrawnTextFaults(drawn, {0, 0, page->width, page->height}, 1);
+        EXPECT_TRUE(faults.empty()) << Joined(faults);
     }
-    cairo_destroy(cr);
-    const std::string name = "block_" + std::string(form.code) + "_screen.png";
-    EXPECT_EQ(cairo_surface_write_to_png(surface, (ScreenshotFolder() / name).string().c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(surface);
-    EXPECT_FALSE(drawn.empty());
-    const std::vector<std::string> faults = testsupport::DrawnTextFaults(drawn, {0, 0, page->width, page->height}, 1);
-    EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, BlkFormTextTest, ::testing::ValuesIn(kForms),
