@@ -203,7 +203,7 @@ def spec_page(costs):
                 [("B", 10111, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],
                 [("H", "Specifikation av andra intäkter (SRU kod 604)", LBL, RIGHT)],
                 [("C", "Typ av intäkt", LBL, 6400), ("C", "Bokfört belopp", 6450, 8850),
-                 ("C", "Ej skattepliktig\ndel", AMT0, AMT1)]]
+                 ("C", "Ej skattepliktig del", AMT0, AMT1)]]
         rows += [[("T", 11000 + i, LBL, 6400), ("N", 11100 + i, 6450, 8850), ("N", 11200 + i, AMT0, AMT1)]
                  for i in range(28)]
         rows.append([("L", "Summa", LBL, 6400), ("N", 11300, AMT0, AMT1)])
