@@ -84,13 +84,32 @@ std::string WithoutSpaces(const std::string& text)
     return out;
 }
 
-// Selects the font for a single-line text of a box `width` wide: a text
-// wider than its box is drawn in a smaller size of its font (down to 60 %),
-// so that it stays in its box instead of running over its neighbours.
+// The width of the widest line of a text that may hold line breaks.
+int WidestLine(IBlkPaintDevice& dev, std::string_view text)
+{
+    int widest = 0;
+    for (std::size_t start = 0; start <= text.size();)
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        widest = std::max(widest, dev.TextWidth(line));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// Selects the font for a text of a box `width` wide: a text whose widest
+// line is wider than its box is drawn in a smaller size of its font (down
+// to 60 %), so that it stays in its box instead of running over its
+// neighbours.
 void SelectFittingFont(IBlkPaintDevice& dev, const BlkFont& font, std::string_view text, int width)
 {
     dev.SelectFont(font);
-    const int natural = dev.TextWidth(text);
+    const int natural = WidestLine(dev, text);
     const int size = std::abs(font.height);
     if (natural <= width || width <= 0 || size == 0)
         return;
@@ -102,7 +121,7 @@ void SelectFittingFont(IBlkPaintDevice& dev, const BlkFont& font, std::string_vi
     {
         smaller.height = font.height < 0 ? -fitted : fitted;
         dev.SelectFont(smaller);
-        if (fitted <= smallest || dev.TextWidth(text) <= width)
+        if (fitted <= smallest || WidestLine(dev, text) <= width)
             return;
         fitted = std::max(smallest, fitted - step);
     }

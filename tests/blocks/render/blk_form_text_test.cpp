@@ -25,6 +25,7 @@
 #include "blocks/vat/blk111_2.h"
 #include "print/cairo_dc.h"
 #include "print/recorded_page.h"
+#include "tests/blocks/blocks_test_support.h"
 #include "tests/support/drawn_texts.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/message_box.h"
@@ -227,6 +228,63 @@ TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
         const std::vector<std::string> faults =
             testsupport::DrawnTextFaults(drawn, {0, 0, page->width, page->height}, 1);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
+    }
+}
+
+// One label on a printed page in the 10-point label font: a text wider than
+// its box is drawn smaller until it fits between the box's margins; one
+// whose widest line fits keeps its size, line breaks and all.
+TEST(BlkFormText, ALabelWiderThanItsBoxIsDrawnSmallerToFit)
+{
+    CCairoDC measure(nullptr, CCairoDC::PaperCaps());
+    const BlkFontSet& fonts = blk_render::PrinterFonts();
+    struct Case
+    {
+        const char* text;
+        int width;    // of the box, twips
+        bool shrinks; // drawn smaller than the font's size
+    };
+    const Case cases[] = {
+        {"Beräknad skuld enl. schablon för premie Fora för avtalspension", 4000, true},
+        {"Konto Debet", 1000, true},
+        {"Konto Debet", 2000, false},
+        {"Panthavares namn\nPantbeskrivning", 2000, false},
+        {"", 500, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        BlkPage page;
+        BlkPageItem label;
+        label.left = 1000;
+        label.top = 1000;
+        label.right = 1000 + c.width;
+        label.bottom = 1300;
+        label.kind = kItemText;
+        label.content = 1;
+        label.font = 18;
+        label.text = page.AddText(c.text);
+        page.items = {label};
+        CTestBlock block;
+        block.Attach(nullptr, 0);
+        testsupport::CBoxRecordingDC dc(measure);
+        CCellNamingDevice device(dc, true, 1440, blk_render::kA4Twips);
+        ASSERT_EQ(blk_render::RenderPage(device, page, block, 1, fonts, nullptr), 0);
+        if (!*c.text)
+        {
+            EXPECT_TRUE(dc.drawn.empty());
+            continue;
+        }
+        ASSERT_FALSE(dc.drawn.empty());
+        dc.SelectFont({"Arial", 0x20, 200});
+        const int natural = dc.GetTextMetrics().height - dc.GetTextMetrics().internalLeading;
+        for (const testsupport::SDrawnBox& line : dc.drawn)
+        {
+            // The label is drawn 25 twips in from its box's left edge.
+            EXPECT_GE(line.box.left, label.left + 25);
+            EXPECT_LE(line.box.right, label.right);
+            EXPECT_EQ(line.box.bottom - line.box.top < natural, c.shrinks) << line.text;
+        }
     }
 }
 
