@@ -180,8 +180,12 @@ bool IsSkippedNote(const std::string& docId, const SNoteCheckSettings& settings)
         return true;
     if (IsOneOf(docId, "_NotRapportOmArsredovisningen"))
         return true;
+    // S0310, S0320 and S0340: the accounting-principles, average-staff and
+    // pledged-assets notes of the shipped K2 templates, which no statement
+    // row points to.
     return (settings.regime == 2 || settings.regime == 0) &&
-           IsOneOf(docId, "Redovisningsprinciper-S1091-S0740-s0540-S1770-S1841-S1842-S1843-S1870-S1999-S3098-S3298");
+           IsOneOf(docId,
+                   "Redovisningsprinciper-S0310-S0320-S0340-S1091-S0740-s0540-S1770-S1841-S1842-S1843-S1870-S1999-S3098-S3298");
 }
 
 bool IsLinked(const std::string& rowText, bool hasBalanceSheet, const SNoteCheckSettings& settings,

@@ -535,7 +535,8 @@ def layout_231():
     """The VAT returns per period: six period columns and the year's sum."""
     label_end, first, width = 4900, 4900, 895
     xs = [first + width * k for k in range(7)] + [11169]
-    H = 250
+    # Rows low enough that the last one ends above the page's footer.
+    H = 226
     parts = [
         ("line", 468, [("L", LEFT, 6500, N("Denna blankett är avsedd för avstämning\noch kan ej användas som "
                                            "deklarationsblankett"))]),
@@ -603,7 +604,7 @@ def layout_231():
         parts.append(row(box, label, r))
     parts.append(row("48", "F48 Ingående moms att dra av", 23))
     parts.append(row("49", "G49 Moms att betala eller få tillbaka.", 24, computed=True))
-    parts.append(("gap", 120))
+    parts.append(("gap", 60))
     parts.append(row("", "Betalt - datum", 25, kind="T"))
     parts.append(row("", "Betalt - ver.nr", 26, kind="T"))
     parts.append(row("", "Inbetalt (-) / återbetalat belopp (+)", 27))

@@ -23,7 +23,7 @@ from gen_fee_layouts import page_header  # noqa: E402
 
 LBL = 1134
 RIGHT = 11169
-SIGN = (8350, 8550)
+SIGN = (8350, 8750)
 AMOUNT = (9298, RIGHT)
 D0, D1, K0, K1 = 6000, 7000, 7100, 8100
 WAGE, RATE, PREMIUM = (5400, 6700), (6800, 7800), AMOUNT

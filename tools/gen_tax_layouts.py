@@ -175,10 +175,14 @@ PAGE110 = [
 SD0, SD1, SRU0, SRU1, SN0, SN1 = LBL, 5600, 5650, 6450, 6500, 8850
 
 
+# A "Gå till" button wide enough for its caption on screen.
+GOTO_WIDTH = 850
+
+
 def fixed(label, code, note, cell, button=0):
-    parts = [("L", label, SD0, SD1 - 300 if button else SD1)]
+    parts = [("L", label, SD0, SD1 - GOTO_WIDTH - 50 if button else SD1)]
     if button:
-        parts.append(("B", button, SD1 - 280, SD1))
+        parts.append(("B", button, SD1 - GOTO_WIDTH, SD1))
     return parts + [("L", code, SRU0, SRU1), ("T", note, SN0, SN1), ("N", cell, AMT0, AMT1)]
 
 
@@ -195,11 +199,11 @@ def spec_page(costs):
                 fixed("Andra intäkter inkl skattefri SURV", "604", 10118, 10119, 10117),
                 fixed("Andra intäkter enl spec nedan", "604", 10120, 10121),
                 [("L", "SUMMA", SD0, SD1), ("N", 10122, AMT0, AMT1)],
-                [("B", 10123, LBL, 1434)],
+                [("B", 10123, LBL, LBL + GOTO_WIDTH)],
                 [("B", 10111, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],
                 [("H", "Specifikation av andra intäkter (SRU kod 604)", LBL, RIGHT)],
                 [("C", "Typ av intäkt", LBL, 6400), ("C", "Bokfört belopp", 6450, 8850),
-                 ("C", "Ej skattepliktig\ndel", AMT0, AMT1)]]
+                 ("C", "Ej skattepliktig del", AMT0, AMT1)]]
         rows += [[("T", 11000 + i, LBL, 6400), ("N", 11100 + i, 6450, 8850), ("N", 11200 + i, AMT0, AMT1)]
                  for i in range(28)]
         rows.append([("L", "Summa", LBL, 6400), ("N", 11300, AMT0, AMT1)])
@@ -213,7 +217,7 @@ def spec_page(costs):
             fixed("Andra kostnader", "609", 10132, 10133),
             fixed("Andra kostnader enligt uppställning nedan", "609", 10134, 10135),
             [("L", "SUMMA", SD0, SD1), ("N", 10136, AMT0, AMT1)],
-            [("B", 10137, LBL, 1434)],
+            [("B", 10137, LBL, LBL + GOTO_WIDTH)],
             [("B", 12001, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],
             [("H", "Specifikation av andra kostnader (SRU kod 609)", LBL, RIGHT)],
             [("C", "Typ av kostnad", LBL, 4200), ("C", "Bokfört belopp", 4250, 5600),

@@ -26,7 +26,9 @@
 // check finds no error; --unbooked leaves the result unbooked (a closing
 // one step short of finished, for tests of that step). The annual report is
 // made from the regime's template (K2) by the report page's own create step,
-// so the report page opens on it at once; --no-report leaves it out (for a
+// so the report page opens on it at once, with the multi-year overview's
+// two oldest years typed in (the books hold the year and the one before it)
+// and without the notes the company has nothing for; --no-report leaves it out (for a
 // program run without installed templates, which could not show it). The closing folder is
 // printed on standard output for scripts that start the program on it.
 //
@@ -51,7 +53,12 @@
 #include "sections/closing_sections.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/ctrl/report_ctrl.h"
 #include "report/editor/report_from_template.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/rep_visitor.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "closing/closing_folder.h"
@@ -126,31 +133,37 @@ CPDateEx Date(int year, int month, int day)
     return date;
 }
 
-// The test company's books: opening balances and vouchers of the year; the
-// closing balances and results of the file are their sums.
+// The test company's books: per account the balance at the end of the
+// previous year, its opening balance this year and the previous year's
+// result (result accounts); this year's closing balances and results are
+// the opening balances and the vouchers summed. The previous year's profit
+// of 20 200 kr stands on 2099 at its end and is carried to 2091 by this
+// year's voucher of the annual general meeting's decision.
 struct CTestAccount
 {
     int number;
     const char* name;
     int sru;
     long long openingOre;
+    long long previousOre; // balance at the previous year's end, or its result
+    long long previousOpeningOre; // balance at the previous year's start
 };
 constexpr CTestAccount kAccounts[] = {
-    {1220, "Inventarier och verktyg", 7215, 4000000},
-    {1510, "Kundfordringar", 7251, 1250000},
-    {1930, "Företagskonto", 7281, 8750000},
-    {2081, "Aktiekapital", 7301, -5000000},
-    {2091, "Balanserad vinst eller förlust", 7302, -6500000},
-    {2099, "Årets resultat", 7302, 0},
-    {2440, "Leverantörsskulder", 7365, -1500000},
-    {2611, "Utgående moms på försäljning inom Sverige, 25 %", 7369, -1000000},
-    {2641, "Debiterad ingående moms", 7261, 0},
-    {3001, "Försäljning inom Sverige, 25 % moms", 7410, 0},
-    {4010, "Inköp av material och varor", 7511, 0},
-    {5010, "Lokalhyra", 7513, 0},
-    {6570, "Bankkostnader", 7513, 0},
-    {7010, "Löner till kollektivanställda", 7514, 0},
-    {8999, "Årets resultat", 7450, 0},
+    {1220, "Inventarier och verktyg", 7215, 4000000, 4000000, 4000000},
+    {1510, "Kundfordringar", 7251, 1250000, 1250000, 900000},
+    {1930, "Företagskonto", 7281, 8750000, 8750000, 7070000},
+    {2081, "Aktiekapital", 7301, -5000000, -5000000, -5000000},
+    {2091, "Balanserad vinst eller förlust", 7302, -4480000, -4480000, -3000000},
+    {2099, "Årets resultat", 7302, -2020000, -2020000, -1480000},
+    {2440, "Leverantörsskulder", 7365, -1500000, -1500000, -1240000},
+    {2611, "Utgående moms på försäljning inom Sverige, 25 %", 7369, -1000000, -1000000, -1250000},
+    {2641, "Debiterad ingående moms", 7261, 0, 0, 0},
+    {3001, "Försäljning inom Sverige, 25 % moms", 7410, 0, -18600000, 0},
+    {4010, "Inköp av material och varor", 7511, 0, 4400000, 0},
+    {5010, "Lokalhyra", 7513, 0, 7200000, 0},
+    {6570, "Bankkostnader", 7513, 0, 180000, 0},
+    {7010, "Löner till kollektivanställda", 7514, 0, 4800000, 0},
+    {8999, "Årets resultat", 7450, 0, 2020000, 0},
 };
 
 struct CTestRow
@@ -176,8 +189,9 @@ const std::vector<CTestVoucher>& Vouchers()
         {4, 3, 5, "Inköp material", {{4010, 800000}, {2641, 200000}, {2440, -1000000}}},
         {5, 3, 25, "Löner mars", {{7010, 2000000}, {1930, -2000000}}},
         {6, 4, 2, "Betalning leverantör", {{2440, 1000000}, {1930, -1000000}}},
-        {7, 6, 30, "Bankavgift", {{6570, 15000}, {1930, -15000}}},
-        {8, 9, 12, "Försäljning faktura 1002", {{1510, 1875000}, {3001, -1500000}, {2611, -375000}}},
+        {7, 5, 20, "Vinstdisposition enligt årsstämman", {{2099, 2020000}, {2091, -2020000}}},
+        {8, 6, 30, "Bankavgift", {{6570, 15000}, {1930, -15000}}},
+        {9, 9, 12, "Försäljning faktura 1002", {{1510, 1875000}, {3001, -1500000}, {2611, -375000}}},
     };
     return vouchers;
 }
@@ -212,9 +226,11 @@ std::string SieText(const std::string& orgNo)
         const long long closing = account.openingOre + moved[account.number];
         if (account.number < 3000)
             text += "#IB 0 " + number + " " + Amount(account.openingOre) + "\r\n#UB 0 " + number + " " +
-                    Amount(closing) + "\r\n#UB -1 " + number + " " + Amount(account.openingOre) + "\r\n";
+                    Amount(closing) + "\r\n#IB -1 " + number + " " + Amount(account.previousOpeningOre) + "\r\n#UB -1 " +
+                    number + " " + Amount(account.previousOre) + "\r\n";
         else
-            text += "#RES 0 " + number + " " + Amount(closing) + "\r\n";
+            text += "#RES 0 " + number + " " + Amount(closing) + "\r\n#RES -1 " + number + " " +
+                    Amount(account.previousOre) + "\r\n";
     }
     for (const CTestVoucher& voucher : Vouchers())
     {
@@ -427,11 +443,87 @@ bool WriteAssetRegisterExport(const std::string& closingFolder, std::string& err
     return true;
 }
 
+// The two oldest years of the report's multi-year overview, as the
+// accountant types them from the earlier annual reports: net sales, the
+// result after financial items and the equity ratio of 2023 and 2022 (the
+// years the books do not hold).
+class COlderYearsFiller : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override
+    {
+        const bool outer = m_inOverview;
+        m_inOverview = heading.GetDocId() == "S0023";
+        CRepVisitorAllData::VisitRub(heading);
+        m_inOverview = outer;
+    }
+    void VisitTabell(CRepTabell& table) override
+    {
+        if (!m_inOverview || table.GetColumnCount() != 5 || table.GetRowCount() < 3)
+            return;
+        const char* const figures[3][2] = {{"164000", "151000"}, {"14800", "9600"}, {"79,2", "76,5"}};
+        for (int row = 0; row < 3; ++row)
+            for (int year = 0; year < 2; ++year)
+            {
+                CRepTabellCell* cell = table.GetCell(3 + year, row);
+                if (!cell)
+                    continue;
+                // The cell takes the type of its column (an amount), or of
+                // the row's figures of the years before (the ratio).
+                const CRepTabellCell* known = table.GetCell(2, row);
+                cell->type = known ? known->type : -1;
+                table.SetCellText(3 + year, row, figures[row][year]);
+                ++filled;
+            }
+    }
+    int filled = 0;
+
+private:
+    bool m_inOverview = false;
+};
+
+// The notes of the template the company has nothing for (it owns no
+// buildings or machines and has no long-term debt) are taken out of its
+// report, as the accountant leaves them out; the others are numbered.
+void DropNotesWithoutContent(CReportDoc* document)
+{
+    if (!document)
+        return;
+    for (int i = 0; i < document->GetHeadingCount(); ++i)
+    {
+        CReportRub* notes = document->GetHeading(i);
+        if (notes->GetDocId() != "S0300")
+            continue;
+        for (int j = notes->GetSubHeadingCount() - 1; j >= 0; --j)
+        {
+            const std::string& docId = notes->GetSubHeading(j)->GetDocId();
+            if (docId == "S0325" || docId == "S0327" || docId == "S0335")
+                notes->RemoveSubHeadingAt(j);
+        }
+    }
+    if (ReportCtrlHooks().renumberNotes)
+        ReportCtrlHooks().renumberNotes(*document);
+}
+
+bool FillOlderYears(CReportDoc* document, std::string& error)
+{
+    COlderYearsFiller filler;
+    if (document)
+        filler.VisitDoc(*document);
+    if (filler.filled != 6)
+    {
+        error = "the annual report has no multi-year overview of four years";
+        return false;
+    }
+    return true;
+}
+
 void FillClosing(CBokfData& closing)
 {
     closing.m_closingName = ClosingName();
-    // The current and the previous fiscal year, both calendar years.
-    for (int back = 0; back < 2; ++back)
+    // The current fiscal year and the three before it, all calendar years
+    // (the multi-year overview names all four).
+    for (int back = 0; back < 4; ++back)
     {
         const int year = g_fiscalYear - back;
         closing.m_yearStart[back].SetDate(Date(year, 1, 1));
@@ -588,6 +680,13 @@ int main(int argc, char** argv)
         closing.UnlockFolder();
         return Fail(std::string("the annual report cannot be made from the template in ") + TAMRELL_TEMPLATE_FOLDER);
     }
+    if (report && books && !FillOlderYears(sections.Report().Ctrl().GetDataDoc(), error))
+    {
+        closing.UnlockFolder();
+        return Fail(error);
+    }
+    if (report && books)
+        DropNotesWithoutContent(sections.Report().Ctrl().GetDataDoc());
     closing.SetOpen(true);
     const bool saved = closing.Save(CStandardGetBin(closingFolder));
     closing.UnlockFolder();

@@ -56,28 +56,26 @@ CBlk002::CBlk002() : CColumnListBlock(kBlk002Type, PageDef()) {}
 
 void CBlk002::RecalculatePage(CColumnPage& page, int row, int column)
 {
-    CNum& ib = page.NumAt(kOpening, row);
-    CNum& inc = page.NumAt(kIncrease, row);
-    CNum& dec = page.NumAt(kDecrease, row);
-    CNum& ub = page.NumAt(kClosing, row);
-    // Row 0 of a later page carries the totals before it: it is never
-    // re-derived (its increase and decrease would be netted page by page).
-    const bool carried = page.PageIndex() > 0 && row == 0;
-    if (!carried && column != kClosing)
+    // Only the edited row is derived; every other row keeps the amounts the
+    // user typed (a full pass or an edit elsewhere only sums the columns).
+    if (column != 0 && !(page.PageIndex() > 0 && row == 0))
     {
-        // A row without any amount keeps its closing balance empty.
-        if (IsBlank(ib) && IsBlank(inc) && IsBlank(dec))
-            ub.SetEmpty();
-        else
-            ub = Roll(ib, inc, dec);
-    }
-    page.SumInto(kOpening, kOpeningTotal);
-    page.SumInto(kClosing, kClosingTotal);
-    if (!carried)
-    {
-        // The change of the row is reduced to one side.
-        if (!ub.IsInvalid() && !ib.IsInvalid() && ub > ib && !(IsBlank(ub) && IsBlank(ib)))
+        CNum& ib = page.NumAt(kOpening, row);
+        CNum& inc = page.NumAt(kIncrease, row);
+        CNum& dec = page.NumAt(kDecrease, row);
+        CNum& ub = page.NumAt(kClosing, row);
+        if (column != kClosing)
         {
+            // A typed increase and decrease both stay; the closing balance
+            // follows them. A row without any amount keeps it empty.
+            if (IsBlank(ib) && IsBlank(inc) && IsBlank(dec))
+                ub.SetEmpty();
+            else
+                ub = Roll(ib, inc, dec);
+        }
+        else if (!ub.IsInvalid() && !ib.IsInvalid() && ub > ib && !(IsBlank(ub) && IsBlank(ib)))
+        {
+            // A typed closing balance gives the change, on one side.
             CNum2 d(0);
             d.Add(ub, d);
             d.Subtract(ib, d);
@@ -96,8 +94,10 @@ void CBlk002::RecalculatePage(CColumnPage& page, int row, int column)
             inc.SetEmpty();
         }
     }
-    page.SumInto(kDecrease, kDecreaseTotal);
+    page.SumInto(kOpening, kOpeningTotal);
     page.SumInto(kIncrease, kIncreaseTotal);
+    page.SumInto(kDecrease, kDecreaseTotal);
+    page.SumInto(kClosing, kClosingTotal);
 }
 
 void CBlk002::Recalculate(int calcKey, int cellId)

@@ -1,6 +1,7 @@
 #include "blocks/render/blk_page_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "blocks/blk_cell_map.h"
@@ -81,6 +82,49 @@ std::string WithoutSpaces(const std::string& text)
         out += text[i];
     }
     return out;
+}
+
+// The width of the widest line of a text that may hold line breaks.
+int WidestLine(IBlkPaintDevice& dev, std::string_view text)
+{
+    int widest = 0;
+    for (std::size_t start = 0; start <= text.size();)
+    {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        widest = std::max(widest, dev.TextWidth(line));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// Selects the font for a text of a box `width` wide: a text whose widest
+// line is wider than its box is drawn in a smaller size of its font (down
+// to 60 %), so that it stays in its box instead of running over its
+// neighbours.
+void SelectFittingFont(IBlkPaintDevice& dev, const BlkFont& font, std::string_view text, int width)
+{
+    dev.SelectFont(font);
+    const int natural = WidestLine(dev, text);
+    const int size = std::abs(font.height);
+    if (natural <= width || width <= 0 || size == 0)
+        return;
+    const int smallest = std::max(1, size * 6 / 10);
+    const int step = std::max(1, size / 40);
+    BlkFont smaller = font;
+    int fitted = std::max(smallest, static_cast<int>(static_cast<long long>(size) * width / natural));
+    for (;;)
+    {
+        smaller.height = font.height < 0 ? -fitted : fitted;
+        dev.SelectFont(smaller);
+        if (fitted <= smallest || WidestLine(dev, text) <= width)
+            return;
+        fitted = std::max(smallest, fitted - step);
+    }
 }
 
 bool GetText(CBlkData& block, int cell, std::vector<char>& buffer, std::string& text, int& type, int& state)
@@ -185,6 +229,11 @@ void DrawValue(IBlkPaintDevice& dev, const BlkPageItem& item, CBlkData& block, c
         text = WithoutSpaces(text);
         width = dev.TextWidth(text);
     }
+    if (width > r.Width() && !(item.flags & kWrap))
+    {
+        SelectFittingFont(dev, fonts.Get(item.font), text, r.Width());
+        width = dev.TextWidth(text);
+    }
     const bool left = (item.flags & kHLeft) || width > r.Width();
     if (printing)
     {
@@ -240,7 +289,7 @@ void DrawTexts(IBlkPaintDevice& dev, const BlkPage& page, const BlkPageItem& ite
         unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
         flags |= (item.flags & kVTop) ? 0u : (item.flags & kVCentre) ? DT_VCENTER : DT_BOTTOM;
         flags |= (item.flags & kHLeft) ? DT_LEFT : (item.flags & kHRight) ? DT_RIGHT : DT_CENTER;
-        dev.SelectFont(fonts.Get(item.font));
+        SelectFittingFont(dev, fonts.Get(item.font), text, item.right - item.left);
         dev.DrawText(text, RectOf(item), flags, kBlkBlack);
     }
     else if (!label.empty())
@@ -255,12 +304,13 @@ void DrawTexts(IBlkPaintDevice& dev, const BlkPage& page, const BlkPageItem& ite
         unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
         flags |= (item.flags & kVCentre) ? DT_VCENTER : (item.flags & kVTop) ? 0u : DT_BOTTOM;
         flags |= (item.flags & kHCentre) ? DT_CENTER : (item.flags & kHRight) ? DT_RIGHT : DT_LEFT;
-        dev.SelectFont(fonts.Get(item.font));
+        // A shrunk label keeps the shift's distance from both edges.
+        SelectFittingFont(dev, fonts.Get(item.font), text, item.right - item.left - 2 * shift);
         dev.DrawText(text, {item.left + shift, item.top, item.right + shift, item.bottom}, flags, color);
     }
     else if (!label2.empty())
     {
-        dev.SelectFont(fonts.Get(0));
+        SelectFittingFont(dev, fonts.Get(0), label2, item.right - item.left - 2 * shift);
         dev.DrawText(label2, {item.left + shift, item.top, item.right + shift, item.bottom},
                      DT_SINGLELINE | DT_NOPREFIX | DT_LEFT, kBlkBlack);
     }

@@ -218,6 +218,12 @@ TEST(NoteRules, NoteKindsThatAreNeverReportedAreWholeDocumentIds)
         {"S1091", 2, false, 0, false},
         {"S1091", 0, false, 0, false},
         {"S1091", 3, false, 0, true},
+        // The accounting-principles, average-staff and pledged-assets notes
+        // of the shipped K2 templates.
+        {"S0310", 2, false, 0, false},
+        {"S0320", 0, false, 0, false},
+        {"S0340", 2, false, 0, false},
+        {"S0310", 3, false, 0, true},
         {"RedovisningsprinciperAbstract", 2, true, 21, false},
         {"RedovisningsprinciperAbstract", 2, true, 20, true},
         {"RedovisningsprinciperAbstract", 3, false, 0, true},

@@ -81,7 +81,7 @@ TEST_F(ListBlockTest, AmountBreakdownClearedKeepsItsTexts)
     }
 }
 
-TEST_F(ListBlockTest, BalanceBreakdownReducesEachRowToOneSide)
+TEST_F(ListBlockTest, BalanceBreakdownDerivesTheEditedRow)
 {
     struct Case
     {
@@ -94,24 +94,66 @@ TEST_F(ListBlockTest, BalanceBreakdownReducesEachRowToOneSide)
         const char* wantClosing;
     } cases[] = {
         {"1000", "", "", "1250", "250.00", "", "1250.00"},
-        {"1000", "100", "300", "", "", "200.00", "800.00"},
-        {"1000", "100", "30", "", "70.00", "", "1070.00"},
+        // A typed increase and decrease both stay.
+        {"1000", "100", "300", "", "100.00", "300.00", "800.00"},
+        {"1000", "100", "30", "", "100.00", "30.00", "1070.00"},
+        // A typed closing balance gives the change on one side.
+        {"1000", "100", "30", "1200", "200.00", "", "1200.00"},
+        {"1000", "", "", "900", "", "100.00", "900.00"},
         {"1000", "", "", "1000", "", "", "1000.00"},
         {"", "", "", "", "", "", ""},
     };
-    for (const Case& c : cases)
+    // The first row and a later one follow the same rules.
+    for (int row : {0, 1})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::to_string(row) + ": " + c.opening + " " + c.increase + " " + c.decrease + " " + c.closing);
+            auto& block = Create<CBlk002>(kBlk002Type);
+            Type(block, 1100 + row, c.opening);
+            Type(block, 1200 + row, c.increase);
+            Type(block, 1300 + row, c.decrease);
+            if (*c.closing)
+                Type(block, 1400 + row, c.closing);
+            CColumnPage& page = block.PageAt(0);
+            EXPECT_EQ(T(*page.Num(1200 + row)), c.wantIncrease);
+            EXPECT_EQ(T(*page.Num(1300 + row)), c.wantDecrease);
+            EXPECT_EQ(T(*page.Num(1400 + row)), c.wantClosing);
+        }
+}
+
+// The first row of the first page is no carried row: edits of other cells,
+// a later page and a full pass (as on opening) leave what was typed in it.
+TEST_F(ListBlockTest, BalanceBreakdownKeepsWhatWasTypedInTheFirstRow)
+{
+    auto& block = Create<CBlk002>(kBlk002Type, 2);
+    Type(block, 1100, "1000");
+    Type(block, 1200, "500");
+    Type(block, 1300, "200");
+    // Stored as an older version kept it: a closing balance of its own.
+    Type(block, 1101, "40");
+    block.PageAt(0).Num(1401)->Parse("45", '.', kNumSepNone);
+    block.PageAt(0).Num(1201)->Parse("5", '.', kNumSepNone);
+    for (int edited : {1000, 1105, kCellAccount, P1 + 1103, 0})
     {
-        auto& block = Create<CBlk002>(kBlk002Type);
-        Type(block, 1101, c.opening);
-        Type(block, 1201, c.increase);
-        Type(block, 1301, c.decrease);
-        if (*c.closing)
-            Type(block, 1401, c.closing);
+        SCOPED_TRACE(edited);
+        if (edited == 0)
+            block.Recalculate(0, 0);
+        else
+            Type(block, edited, edited % kPageIdStep == 1000 ? "Lån" : "7");
         CColumnPage& page = block.PageAt(0);
-        EXPECT_EQ(T(*page.Num(1201)), c.wantIncrease) << c.opening << " " << c.increase << " " << c.decrease;
-        EXPECT_EQ(T(*page.Num(1301)), c.wantDecrease) << c.opening << " " << c.increase << " " << c.decrease;
-        EXPECT_EQ(T(*page.Num(1401)), c.wantClosing) << c.opening << " " << c.increase << " " << c.decrease;
+        EXPECT_EQ(T(*page.Num(1100)), "1000.00");
+        EXPECT_EQ(T(*page.Num(1200)), "500.00");
+        EXPECT_EQ(T(*page.Num(1300)), "200.00");
+        EXPECT_EQ(T(*page.Num(1400)), "1300.00");
+        EXPECT_EQ(T(*page.Num(1201)), "5.00");
+        EXPECT_EQ(T(*page.Num(1401)), "45.00");
     }
+    // The totals are the columns' sums: 1000 + 40 + 7, 505, 200, 1345 + 7.
+    CColumnPage& page = block.PageAt(0);
+    EXPECT_EQ(T(*page.Num(1050)), "1047.00");
+    EXPECT_EQ(T(*page.Num(1060)), "505.00");
+    EXPECT_EQ(T(*page.Num(1070)), "200.00");
+    EXPECT_EQ(T(*page.Num(1080)), "1352.00");
 }
 
 TEST_F(ListBlockTest, BalanceBreakdownKeepsTheCarriedIncreaseAndDecrease)

@@ -107,8 +107,9 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
     ASSERT_TRUE(dialog->Create(frame));
     windowtest::ShowAlone(dialog, frame);
 
-    // The documents of the shipped K2 template, the notes under their
-    // heading, in its order.
+    // The documents of the shipped K2 template, the notes the company has
+    // under their heading (none for buildings, machines or long-term debt),
+    // in its order.
     const char* expected[] = {"Försättsblad",
                               "Förvaltningsberättelse",
                               "Verksamheten",
@@ -121,10 +122,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
                               "Noter",
                               "Redovisningsprinciper",
                               "Medelantalet anställda",
-                              "Byggnader och mark",
-                              "Maskiner och andra tekniska anläggningar",
                               "Inventarier, verktyg och installationer",
-                              "Långfristiga skulder",
                               "Ställda säkerheter och eventualförpliktelser",
                               "Underskrifter"};
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));

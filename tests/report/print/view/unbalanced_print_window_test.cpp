@@ -27,7 +27,7 @@
 #include "report/templates/template_closing_state.h"
 #include "report/templates/view/templates_work.h"
 #include "report/view/print_central_dlg.h"
-#include "tests/app/startup/test_company.h"
+#include "tests/app/startup/test_company_session.h"
 #include "tests/support/window_test.h"
 #include "tests/util/command_output.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -45,86 +45,10 @@ namespace
 const char kTotals[] = "Summa tillgångar 144 850,00 kr, summa eget kapital och skulder 145 000,00 kr, "
                        "differens -150,00 kr.";
 
-std::string Plain(std::string text)
-{
-    for (size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
-        text.replace(at, 2, " ");
-    return text;
-}
-
-class CAnswerFiles : public IFileDialogPresenter
-{
-public:
-    bool ChooseFile(CFileDialogRequest& request) override
-    {
-        request.path = answer;
-        return !answer.empty();
-    }
-    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
-    std::string answer;
-};
-
-template <class T>
-void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
-{
-    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
-            {
-                windowtest::ProcessEvents();
-                work(*dialog);
-                return;
-            }
-        if (triesLeft > 0)
-            WhenShown<T>(work, triesLeft - 1);
-    });
-}
-
-class UnbalancedPrintWindowTest : public ::testing::Test
+class UnbalancedPrintWindowTest : public CTestCompanySession
 {
 protected:
-    void SetUp() override
-    {
-        m_savedFolder = fs::current_path();
-        CAppFolderRoots roots;
-        roots.commonData = (m_company.Root() / "data").string() + "/";
-        roots.userSettings = (m_company.Root() / "config").string() + "/";
-        roots.documents = (m_company.Root() / "dok").string() + "/";
-        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
-        CWorkRegistry::Get().Clear();
-        SetFileDialogPresenter(&m_files);
-    }
-    void TearDown() override
-    {
-        SetFileDialogPresenter(nullptr);
-        CWorkRegistry::Get().Clear();
-        CProgramStartup::CloseOpenClosing();
-        fs::current_path(m_savedFolder);
-    }
-
-    CMainFrame* Start(CProgramStartup& startup)
-    {
-        SProgramWiring wiring;
-        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
-        wiring.afterWorkAreas = [this] {
-            std::string failed;
-            const std::string folder = m_settings->GetTemplateFilePath(std::string());
-            EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR, folder, &failed)) << failed;
-            InstallTemplateClosingHooks(folder);
-        };
-        WireProgramStart(startup, *m_settings, std::move(wiring));
-        CMainFrame* frame =
-            startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
-        windowtest::ProcessEvents();
-        return frame;
-    }
-
-    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::TestMode, CTestCompanyFolder::EResult::Unbooked, true};
-    fs::path m_savedFolder;
-    std::unique_ptr<CAppSettings> m_settings;
-    CScriptedPresenter m_presenter;
-    CScopedMessagePresenter m_scoped{&m_presenter};
-    CAnswerFiles m_files;
+    UnbalancedPrintWindowTest() : CTestCompanySession(CTestCompanyFolder::EResult::Unbooked) {}
 };
 } // namespace
 
@@ -150,7 +74,7 @@ TEST_F(UnbalancedPrintWindowTest, TheFindingAndThePrintCentresWarningComeBeforeA
             findings += page->GetListCtrl()->GetItemText(row, column).utf8_string() + "\t";
         findings += "\n";
     }
-    findings = Plain(findings);
+    findings = PlainSpaces(findings);
     EXPECT_NE(findings.find("Balansräkningen innevarande år balanserar inte"), std::string::npos) << findings;
     EXPECT_NE(findings.find(kTotals), std::string::npos) << findings;
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "unbalanced_check_page").empty());
@@ -166,7 +90,7 @@ TEST_F(UnbalancedPrintWindowTest, TheFindingAndThePrintCentresWarningComeBeforeA
         for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
             centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::AnnualReport);
         windowtest::ProcessEvents();
-        line = Plain(centre.GetDraftLine()->GetLabel().utf8_string());
+        line = PlainSpaces(centre.GetDraftLine()->GetLabel().utf8_string());
         EXPECT_TRUE(centre.GetDraftLine()->IsShown());
         EXPECT_FALSE(windowtest::SaveScreenshot(&centre, "unbalanced_print_centre").empty());
         m_presenter.boxes.clear();
@@ -184,7 +108,7 @@ TEST_F(UnbalancedPrintWindowTest, TheFindingAndThePrintCentresWarningComeBeforeA
     EXPECT_EQ(line, "Årsredovisningen skrivs ut som utkast tills felen är rättade: "
                     "Balansräkningen innevarande år balanserar inte");
     ASSERT_GE(m_presenter.boxes.size(), 2u);
-    const std::string question = Plain(m_presenter.boxes[0].text);
+    const std::string question = PlainSpaces(m_presenter.boxes[0].text);
     EXPECT_EQ(question.rfind("Årsredovisningen har fel som gör att den inte kan skrivas under:", 0), 0u) << question;
     EXPECT_NE(question.find(kTotals), std::string::npos) << question;
     EXPECT_EQ(m_presenter.boxes[0].buttons, (std::vector<std::string>{"Skriv ut som &utkast", "Avbryt"}));

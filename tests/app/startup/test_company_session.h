@@ -1,0 +1,116 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "app/main_window.h"
+#include "app/program_wiring.h"
+#include "app/startup_window.h"
+#include "closing/settings/app_settings.h"
+#include "report/templates/template_closing_state.h"
+#include "report/templates/view/templates_work.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "ui/frame/work_registry.h"
+#include "util/file/file_dialog.h"
+
+// The running program in test mode on the test company with its annual
+// report and the shipped report templates installed: settings of its own
+// in the company's temporary folder, message boxes scripted, file choices
+// answered with a set path.
+
+// The text with its no-break spaces made plain spaces.
+inline std::string PlainSpaces(std::string text)
+{
+    for (size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at))
+        text.replace(at, 2, " ");
+    return text;
+}
+
+class CAnswerFiles : public IFileDialogPresenter
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        request.path = answer;
+        return !answer.empty();
+    }
+    bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+    std::string answer;
+};
+
+// Runs `work` on the window of type T once it is shown (a modal dialog the
+// program opens), looking again a while after every event round.
+template <class T>
+void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
+{
+    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+            {
+                windowtest::ProcessEvents();
+                work(*dialog);
+                return;
+            }
+        if (triesLeft > 0)
+            WhenShown<T>(work, triesLeft - 1);
+    });
+}
+
+class CTestCompanySession : public ::testing::Test
+{
+protected:
+    explicit CTestCompanySession(CTestCompanyFolder::EResult result)
+        : m_company(CTestCompanyFolder::ELayout::TestMode, result, true)
+    {
+    }
+
+    void SetUp() override
+    {
+        m_savedFolder = std::filesystem::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "data").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+        SetFileDialogPresenter(&m_files);
+    }
+    void TearDown() override
+    {
+        SetFileDialogPresenter(nullptr);
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        std::filesystem::current_path(m_savedFolder);
+    }
+
+    CMainFrame* Start(CProgramStartup& startup)
+    {
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        wiring.afterWorkAreas = [this] {
+            std::string failed;
+            const std::string folder = m_settings->GetTemplateFilePath(std::string());
+            EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR, folder, &failed)) << failed;
+            InstallTemplateClosingHooks(folder);
+        };
+        WireProgramStart(startup, *m_settings, std::move(wiring));
+        CMainFrame* frame =
+            startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+        windowtest::ProcessEvents();
+        return frame;
+    }
+
+    CTestCompanyFolder m_company;
+    std::filesystem::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CAnswerFiles m_files;
+};

@@ -1,0 +1,299 @@
+// Block forms drawn through the real page drawing on a cairo context, on
+// paper and on screen: no two drawn texts overlap, none runs out of its cell
+// or off the page. Each form's pages are saved as pictures for review.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "blocks/blk_closing_info.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_data.h"
+#include "blocks/blk_descr.h"
+#include "blocks/blk_field.h"
+#include "blocks/blk_layout.h"
+#include "blocks/lists/list_members.h"
+#include "blocks/payroll_tax/payroll_tax_blocks.h"
+#include "blocks/render/blk_page_renderer.h"
+#include "blocks/render/blk_print_device.h"
+#include "blocks/social_fees/social_fee_blocks.h"
+#include "blocks/tax/tax_blocks.h"
+#include "blocks/vat/blk111_2.h"
+#include "print/cairo_dc.h"
+#include "print/recorded_page.h"
+#include "tests/blocks/blocks_test_support.h"
+#include "tests/support/drawn_texts.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "util/file/message_box.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+class CFormClosing : public IBlkClosingInfo
+{
+public:
+    std::string GetCompanyName() const override { return "Byggnadsfirman Östergren & Söner Aktiebolag"; }
+    CPDate GetClosingDate() const override { return CPDate(2025, 12, 31); }
+    CPDate GetPreviousClosingDate() const override { return CPDate(2024, 12, 31); }
+    std::string GetUserName() const override { return "Anna-Karin Lindqvist"; }
+};
+
+// A print device that tells the recording context the rectangle of each
+// text before the text is laid out in it.
+class CCellNamingDevice : public CBlkPrintDevice
+{
+public:
+    CCellNamingDevice(testsupport::CBoxRecordingDC& dc, bool printing, int dpi, const BlkRect& visible)
+        : CBlkPrintDevice(dc, printing, dpi, visible), m_dc(dc)
+    {
+    }
+    void DrawText(std::string_view text, const BlkRect& rect, unsigned flags, BlkColor color) override
+    {
+        m_dc.SetCell({rect.left, rect.top, rect.right, rect.bottom});
+        CBlkPrintDevice::DrawText(text, rect, flags, color);
+        m_dc.SetCell({});
+    }
+
+private:
+    testsupport::CBoxRecordingDC& m_dc;
+};
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+fs::path ScreenshotFolder()
+{
+    const fs::path folder = fs::path(TAMRELL_SCREENSHOT_DIR);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// The room a push button keeps on either side of its caption (pixels).
+constexpr int kButtonPadding = 6;
+
+struct SForm
+{
+    int type;
+    const char* code;
+};
+
+// The forms whose texts once overlapped or ran out of their cells.
+const SForm kForms[] = {
+    {139, "139"}, {124, "124"}, {120, "111_2"}, {52, "201"}, {73, "062"},
+};
+
+class BlkFormTextTest : public ::testing::TestWithParam<SForm>
+{
+protected:
+    BlkFormTextTest()
+    {
+        SetBlkClosingInfo(&m_closing);
+        RegisterPayrollTaxBlockClasses();
+        RegisterSocialFeeBlockClasses();
+        RegisterVatBlockClasses();
+        RegisterListBlockClasses();
+        RegisterTaxBlockClasses();
+    }
+    ~BlkFormTextTest() override { SetBlkClosingInfo(nullptr); }
+
+    CBlkData* Create(int type)
+    {
+        const int index = m_blocks.CreateBlock(type, false, true);
+        return m_blocks.GetBlockData(type, index);
+    }
+
+    // A six-digit amount in every number cell that takes input and is drawn
+    // in an amount column (at least `width` wide): as wide as the form's
+    // amounts get.
+    static void TypeAmounts(CBlkData& block, const CBlkDescr& descr, int width)
+    {
+        std::vector<int> inputs;
+        block.Cells().ForEach([&](int id, const CBlkCellDesc& desc) {
+            const int kind = desc.type & kCellTypeMask;
+            const BlkPageItem* item = descr.GetItemByCell(id);
+            if (desc.status == kCellStatusNormal && (kind == kCellNum0 || kind == kCellNum2) && item
+                && item->right - item->left >= width)
+                inputs.push_back(id);
+        });
+        for (int id : inputs)
+            if (block.OnCellChanged(id, "123456", true))
+                block.RecalculateAfterEdit(id, false);
+    }
+
+    CFormClosing m_closing;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CBlkCollection m_blocks;
+};
+
+TEST_P(BlkFormTextTest, PrintedPagesKeepEveryTextInItsPlace)
+{
+    const SForm form = GetParam();
+    CBlkData* block = Create(form.type);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->BeginBlockPrint(CBlkDevice{1440, 1440}), 1);
+    CBlkDescr* descr = block->GetPrintDescr();
+    ASSERT_NE(descr, nullptr);
+    ASSERT_GT(descr->GetPageCount(), 0);
+    TypeAmounts(*block, *descr, 1000);
+    for (int page = 1; page <= descr->GetPageCount(); ++page)
+    {
+        SCOPED_TRACE("page " + std::to_string(page));
+        CRecordedPage recorded(21000, 29700);
+        ASSERT_TRUE(recorded.IsValid());
+        cairo_t* cr = recorded.CreateTwipsContext();
+        std::vector<testsupport::SDrawnBox> drawn;
+        {
+            CCairoDC cairoDc(cr, CCairoDC::PaperCaps());
+            testsupport::CBoxRecordingDC dc(cairoDc);
+            CCellNamingDevice device(dc, true, 1440, blk_render::kA4Twips);
+            blk_render::DrawPage(device, *descr, *block, page, blk_render::PrinterFonts());
+            drawn = dc.drawn;
+        }
+        cairo_destroy(cr);
+        const std::string name = "block_" + std::string(form.code) + "_print_" + std::to_string(page) + ".png";
+        EXPECT_TRUE(recorded.WritePng((ScreenshotFolder() / name).string(), 100));
+        EXPECT_FALSE(drawn.empty());
+        const std::vector<std::string> faults =
+            testsupport::DrawnTextFaults(drawn, {0, 0, blk_render::kA4Twips.right, blk_render::kA4Twips.bottom}, 10);
+        EXPECT_TRUE(faults.empty()) << Joined(faults);
+    }
+    block->EndBlockPrint();
+}
+
+TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
+{
+    const SForm form = GetParam();
+    CBlkData* block = Create(form.type);
+    ASSERT_NE(block, nullptr);
+    CBlkDescr* descr = block->GetDescr();
+    ASSERT_NE(descr, nullptr);
+    ASSERT_GT(descr->BuildFromLayoutList(block->GetLayoutList(), block->GetBlockHiddenSections(false),
+                                         block->GetLayoutZoom(false), block->GetLayoutOffsets(false),
+                                         CBlkDevice{96, 96}, block, false),
+              0);
+    const BlkPage* page = descr->GetPage(0);
+    ASSERT_NE(page, nullptr);
+    TypeAmounts(*block, *descr, 66);
+    BlkFontSet fonts;
+    fonts.Create(kDescrScreen, 96);
+    // The drawing is scaled with the view's zoom; its texts measure the
+    // same at every zoom, and every zoom is checked and pictured.
+    for (const int zoom : {100, 150})
+    {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_RGB24, page->width * zoom / 100, page->height * zoom / 100);
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, zoom / 100.0, zoom / 100.0);
+        std::vector<testsupport::SDrawnBox> drawn;
+        {
+            CDeviceCaps caps;
+            caps.dpiX = caps.dpiY = 96;
+            CCairoDC cairoDc(cr, caps);
+            testsupport::CBoxRecordingDC dc(cairoDc);
+            const BlkRect visible{0, 0, page->width, page->height};
+            CCellNamingDevice device(dc, false, 96, visible);
+            blk_render::PaintBackground(device, *block, visible);
+            blk_render::DrawPage(device, *descr, *block, -1, fonts);
+            drawn = dc.drawn;
+            // The buttons are window controls over the page: each caption
+            // with a button's side padding fits its cell.
+            for (const BlkPageItem& item : page->items)
+            {
+                const std::string caption = page->Text(item.text);
+                if (item.kind != kItemButton || caption.empty() || caption.rfind("\xC2\xA3", 0) == 0)
+                    continue;
+                device.SelectFont(fonts.Get(item.font));
+                EXPECT_LE(device.TextWidth(caption) + 2 * kButtonPadding, item.right - item.left)
+                    << "button " << item.cell << " '" << caption << "' at " << item.left << "," << item.top;
+            }
+        }
+        cairo_destroy(cr);
+        const std::string name = "block_" + std::string(form.code) + "_screen_" + std::to_string(zoom) + ".png";
+        EXPECT_EQ(cairo_surface_write_to_png(surface, (ScreenshotFolder() / name).string().c_str()),
+                  CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+        EXPECT_FALSE(drawn.empty());
+        const std::vector<std::string> faults =
+            testsupport::DrawnTextFaults(drawn, {0, 0, page->width, page->height}, 1);
+        EXPECT_TRUE(faults.empty()) << Joined(faults);
+    }
+}
+
+// One label on a printed page in the 10-point label font: a text wider than
+// its box is drawn smaller until it fits between the box's margins; one
+// whose widest line fits keeps its size, line breaks and all.
+TEST(BlkFormText, ALabelWiderThanItsBoxIsDrawnSmallerToFit)
+{
+    CCairoDC measure(nullptr, CCairoDC::PaperCaps());
+    const BlkFontSet& fonts = blk_render::PrinterFonts();
+    struct Case
+    {
+        const char* text;
+        int width;    // of the box, twips
+        bool shrinks; // drawn smaller than the font's size
+    };
+    const Case cases[] = {
+        {"Beräknad skuld enl. schablon för premie Fora för avtalspension", 4000, true},
+        {"Konto Debet", 1000, true},
+        {"Konto Debet", 2000, false},
+        {"Panthavares namn\nPantbeskrivning", 2000, false},
+        {"", 500, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        BlkPage page;
+        BlkPageItem label;
+        label.left = 1000;
+        label.top = 1000;
+        label.right = 1000 + c.width;
+        label.bottom = 1300;
+        label.kind = kItemText;
+        label.content = 1;
+        label.font = 18;
+        label.text = page.AddText(c.text);
+        page.items = {label};
+        CTestBlock block;
+        block.Attach(nullptr, 0);
+        testsupport::CBoxRecordingDC dc(measure);
+        CCellNamingDevice device(dc, true, 1440, blk_render::kA4Twips);
+        ASSERT_EQ(blk_render::RenderPage(device, page, block, 1, fonts, nullptr), 0);
+        if (!*c.text)
+        {
+            EXPECT_TRUE(dc.drawn.empty());
+            continue;
+        }
+        ASSERT_FALSE(dc.drawn.empty());
+        dc.SelectFont({"Arial", 0x20, 200});
+        const int natural = dc.GetTextMetrics().height - dc.GetTextMetrics().internalLeading;
+        for (const testsupport::SDrawnBox& line : dc.drawn)
+        {
+            // The label is drawn 25 twips in from its box's left edge.
+            EXPECT_GE(line.box.left, label.left + 25);
+            EXPECT_LE(line.box.right, label.right);
+            EXPECT_EQ(line.box.bottom - line.box.top < natural, c.shrinks) << line.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BlkFormTextTest, ::testing::ValuesIn(kForms),
+                         [](const ::testing::TestParamInfo<SForm>& info) {
+                             std::string name = info.param.code;
+                             for (char& c : name)
+                                 if (c == '_')
+                                     c = 'x';
+                             return "Block" + name;
+                         });
+} // namespace

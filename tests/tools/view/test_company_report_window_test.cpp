@@ -1,0 +1,154 @@
+// The test company as "make run" shows it: the program opens it, its annual
+// report is printed to PDF (kept beside the screenshots, with its pages as
+// pictures) and read back. Expected figures are the tool's books summed by
+// hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "check/check.h"
+#include "check/view/check_work.h"
+#include "app/mainframe/work_page_view.h"
+#include "report/editor/view/ar_dlg.h"
+#include "closing/bokf_data.h"
+#include "report/print/print_centre_opening.h"
+#include "report/view/print_central_dlg.h"
+#include "tests/app/startup/test_company_session.h"
+#include "tests/support/window_test.h"
+#include "tests/util/command_output.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class TestCompanyReportWindowTest : public CTestCompanySession
+{
+protected:
+    TestCompanyReportWindowTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
+
+    // The annual report printed to a PDF in the screenshot folder; its text.
+    std::string PrintReport(CMainFrame& frame)
+    {
+        const fs::path folder = fs::path(TAMRELL_SCREENSHOT_DIR);
+        fs::create_directories(folder);
+        const std::string pdf = (folder / "test_company_report.pdf").string();
+        fs::remove(pdf);
+        bool printed = false;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
+                centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::AnnualReport);
+            m_files.answer = pdf;
+            printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+            centre.EndModal(wxID_CANCEL);
+        });
+        frame.RunCommand(33056);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(printed);
+        testsupport::CommandOutput("pdftoppm -png -r 60 '" + pdf + "' '" + (folder / "test_company_report").string() +
+                                   "' 2>/dev/null");
+        return PlainSpaces(testsupport::CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
+    }
+};
+
+// The line of the text that starts (after its indent) with `label`; empty
+// when none does.
+std::string LineOf(const std::string& text, const std::string& label)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t first = line.find_first_not_of(' ');
+        if (first != std::string::npos && line.compare(first, label.size(), label) == 0)
+            return line;
+    }
+    return {};
+}
+
+// Whether the words stand in the line in this order.
+bool InOrder(const std::string& line, const std::vector<std::string>& words)
+{
+    size_t at = 0;
+    for (const std::string& word : words)
+    {
+        at = line.find(word, at);
+        if (at == std::string::npos)
+            return false;
+        at += word.size();
+    }
+    return true;
+}
+} // namespace
+
+// The previous year: net sales 186 000, costs 44 000 + 72 000 + 1 800 +
+// 48 000 = 165 800, result 20 200; the equity of 115 000 (50 000 + 44 800 +
+// 20 200) in assets of 140 000 (40 000 + 12 500 + 87 500) is 82,1 %. The two
+// years before come from the earlier reports, as typed into the overview.
+TEST_F(TestCompanyReportWindowTest, TheReportShowsBothYearsOfAnAktiebolag)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const std::string text = PrintReport(*frame);
+    ASSERT_FALSE(text.empty());
+
+    // The multi-year overview: four years, each with its figures.
+    const size_t overview = text.find("Flerårsöversikt");
+    ASSERT_NE(overview, std::string::npos) << text;
+    const std::string rest = text.substr(overview);
+    EXPECT_TRUE(InOrder(rest.substr(0, rest.find("Nettoomsättning")), {"2025", "2024", "2023", "2022"})) << rest;
+    EXPECT_TRUE(InOrder(LineOf(rest, "Nettoomsättning"), {"40 000", "186 000", "164 000", "151 000"})) << rest;
+    EXPECT_TRUE(InOrder(LineOf(rest, "Resultat efter finansiella poster"), {"-150", "20 200", "14 800", "9 600"}))
+        << rest;
+    EXPECT_TRUE(InOrder(LineOf(rest, "Soliditet (%)"), {"79,3", "82,1", "79,2", "76,5"})) << rest;
+    // The statements' previous-year column.
+    const std::string statements = text.substr(text.find("Resultaträkning"));
+    EXPECT_TRUE(InOrder(LineOf(statements, "Nettoomsättning"), {"40 000", "186 000"})) << statements;
+    EXPECT_TRUE(InOrder(LineOf(statements, "Årets resultat"), {"-150", "20 200"})) << statements;
+    EXPECT_TRUE(InOrder(LineOf(statements, "SUMMA TILLGÅNGAR"), {"144 850", "140 000"})) << statements;
+    EXPECT_TRUE(InOrder(LineOf(statements, "Balanserat resultat"), {"65 000", "44 800"})) << statements;
+    EXPECT_EQ(text.find("Not 0"), std::string::npos) << text;
+
+    // The report page's tree: the notes the company has, numbered from 1.
+    ASSERT_TRUE(frame->ShowPage(CArDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CArDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "test_company_report_page").empty());
+    std::vector<std::string> notes;
+    for (const CArTreeLine& line : page->GetLines())
+        if (line.title.rfind("Not ", 0) == 0)
+            notes.push_back(line.title);
+    EXPECT_EQ(notes, (std::vector<std::string>{"Not 1  Redovisningsprinciper", "Not 2  Medelantalet anställda",
+                                               "Not 3  Inventarier, verktyg och installationer",
+                                               "Not 4  Ställda säkerheter och eventualförpliktelser"}));
+
+    // "Grunduppgifter" names the company form of an aktiebolag.
+    ASSERT_TRUE(frame->ShowPage(11002));
+    windowtest::ProcessEvents();
+    auto* basics = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(basics, nullptr);
+    wxWindow* form = basics->GetDialog() ? basics->GetDialog()->FindWindow(8116) : nullptr;
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->GetLabel().utf8_string().rfind("Aktiebolag", 0), 0u) << form->GetLabel().utf8_string();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "test_company_basic_data").empty());
+
+    // The closing check finds nothing but the checklists nobody chose yet.
+    CCheckList list;
+    RunClosingCheckList(GetClosing(), list);
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        const std::string& finding = list.GetAt(i)->GetReferens();
+        if (!finding.empty() && finding[0] == '\t')
+        {
+            EXPECT_EQ(finding, "\tKontroll ej vald") << list.GetAt(i)->GetText();
+        }
+    }
+}
