@@ -44,6 +44,11 @@ public:
         Calculate(BrRr().balanceSheet, 2);
     }
     void RecalculateBalanceSheet() override { Calculate(BrRr().balanceSheet, 0); }
+    int RecalculateBalanceSheetAsPrinted() override
+    {
+        Calculate(BrRr().balanceSheet, kCalcReportUnit | 2);
+        return BrRr().unitDivisor > 1 ? BrRr().unitDivisor : 1;
+    }
     bool FindBr(const std::string& text, CNum2& current, CNum2& previous) override
     {
         return FindByText(BrRr().balanceSheet, text, current, previous);
