@@ -895,6 +895,42 @@ TEST(RepVisitorPrintPdf, TableCellsPrintInTheFormatsOfTheirCellColumnAndRow)
     EXPECT_LT(columnHeading->left + columnHeading->width, plainAmount->left + plainAmount->width - 10);
 }
 
+// A label wider than its column wraps between words inside it: every word
+// prints, none is cut with dots, and the amounts beside its last line stay
+// clear of it.
+TEST(RepVisitorPrintPdf, ALongRowLabelWrapsClearOfItsAmounts)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    const std::string label = "Övriga förändringar av eget kapital under räkenskapsåret enligt årsstämmans beslut "
+                              "om utdelning, tillskott och emission";
+    CReportRub& heading = report.Heading("Tabell", "Tabell", 1);
+    CTestReport::Table(heading, {"", "2025", "2024"}, {{label, "-710129", "-157328"}, {"Kort", "1", "2"}});
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    const std::string text =
+        PrintToPdfText(visitor, "wrap.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+    EXPECT_EQ(text.find("..."), std::string::npos) << text;
+    for (const char* word : {"Övriga", "räkenskapsåret", "emission"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    const CPdfRun* amount = nullptr;
+    for (const CPdfRun& run : runs)
+        if (run.text.find("710") != std::string::npos)
+            amount = &run;
+    ASSERT_NE(amount, nullptr) << text;
+    int labelLines = 0;
+    for (const CPdfRun& run : runs)
+    {
+        if (run.text.find("Övriga") == std::string::npos && run.text.find("emission") == std::string::npos &&
+            run.text.find("räkenskapsåret") == std::string::npos)
+            continue;
+        ++labelLines;
+        EXPECT_LT(run.left + run.width, amount->left) << run.text;
+    }
+    EXPECT_GE(labelLines, 2) << text;
+}
+
 TEST(RepVisitorPrintRtf, TableCellsCarryTheFormatsOfTheirCellColumnAndRow)
 {
     CScopedRules rules(0, -1, false);
