@@ -243,6 +243,8 @@ void CCheckRunner::CheckAnnualReport()
         settings.templateVersion = m_context.GetTemplateVersion();
         settings.incomeStatementLayout = m_context.GetIncomeStatementLayout();
         CheckNotesAgainstBrRr(m_list, *report, settings, *notes);
+        CheckNoteAmountsShown(m_list, *report, *notes);
+        CheckEquityChangesReconcile(m_list, *report, *notes);
     }
     const SSigningFacts dates = m_context.GetSigningFacts();
     const bool from2013 = !dates.fiscalYearEnd.IsEmpty() && dates.fiscalYearEnd.IsValid() &&

@@ -209,7 +209,8 @@ void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, 
 
 bool IsCreditInstitutionLoanAccount(int number)
 {
-    return number >= 2330 && number <= 2359;
+    return (number >= 2330 && number <= 2359) || (number >= 2410 && number <= 2419) ||
+           (number >= 2480 && number <= 2489);
 }
 
 void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts)

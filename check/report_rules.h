@@ -60,9 +60,11 @@ void CheckTaxeringText(CCheckList& list, CReportDoc* dataDoc, bool fiscalYearEnd
 // A company in liquidation that files digitally has no profit allocation.
 void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, int regime, bool digitalTemplate,
                                          bool hasLiquidator);
-// Long-term debts to credit institutions (BAS 2330-2359: overdraft, building
-// credit, bank loans) are mostly secured, so a report whose pledged-assets
-// note holds no pledge gets a warning. `loanAccounts` are the accounts of
+// Debts to credit institutions, long-term (BAS 2330-2359: overdraft,
+// building credit, bank loans) and short-term (2410-2419 loans and the part
+// of long-term loans due within a year, 2480-2489 overdraft), are mostly
+// secured, so a report whose pledged-assets note holds no pledge gets a
+// warning. `loanAccounts` are the accounts of
 // that range with a balance after the closing transactions.
 bool IsCreditInstitutionLoanAccount(int number);
 void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts);

@@ -173,6 +173,12 @@ TEST(ReportRules, ABankLoanWithoutPledgesIsAWarning)
     EXPECT_TRUE(IsCreditInstitutionLoanAccount(2330));
     EXPECT_FALSE(IsCreditInstitutionLoanAccount(2393)) << "a loan from a shareholder is not a bank's";
     EXPECT_FALSE(IsCreditInstitutionLoanAccount(2440));
+    // Short-term bank debts: a loan, the part of a long-term loan due within
+    // the year, the overdraft; not the short-term debts beside them.
+    for (int bank : {2410, 2417, 2480})
+        EXPECT_TRUE(IsCreditInstitutionLoanAccount(bank)) << bank;
+    for (int other : {2400, 2420, 2490})
+        EXPECT_FALSE(IsCreditInstitutionLoanAccount(other)) << other;
 
     struct SCase
     {
