@@ -582,19 +582,25 @@ def paper_documents(tables, regime, principles):
     earlier = [NONE_YET, NONE_YET]
     # The equity changes (the directors' report, ÅRL 6 kap. 1 §): the equity rows of the
     # balance sheet at the year's start (last year's end), the year's
-    # appropriation of last year's result, the other changes of the year and
-    # the year's result, summed to the balance sheet's amounts at the end.
+    # appropriation of last year's result, the owners' decisions of the year
+    # and the year's result, summed to the balance sheet's amounts at the
+    # end. A change of the share capital or of the reserve fund is one by
+    # its nature (an issue, a reduction, an allocation); a dividend or a
+    # shareholder's contribution is not in the balances, so its row is typed
+    # by the user, and the closing check names a column that does not add
+    # up (no row here balances it away).
     opening = ["#Aktiekapital fg år#", "#Reservfond fg år#", "#Balanserat resultat fg år#", "#Årets resultat fg år#"]
     closing = ["#Aktiekapital#", "#Reservfond#", "#Balanserat resultat#", "#Årets resultat#"]
+    share_change = "#Aktiekapital#-#Aktiekapital fg år#"
+    reserve_change = "#Reservfond#-#Reservfond fg år#"
     equity_rows = [
         ("", ["Belopp vid årets ingång", *opening, "+".join(opening)]),
         ("", ["Disposition av föregående års resultat", "", "", "#Årets resultat fg år#", "-#Årets resultat fg år#",
               ""]),
-        ("", ["Övriga förändringar (utdelning, tillskott, emission)", "#Aktiekapital#-#Aktiekapital fg år#",
-              "#Reservfond#-#Reservfond fg år#",
-              "#Balanserat resultat#-#Balanserat resultat fg år#-#Årets resultat fg år#", "",
-              "#Aktiekapital#-#Aktiekapital fg år#+#Reservfond#-#Reservfond fg år#+#Balanserat resultat#"
-              "-#Balanserat resultat fg år#-#Årets resultat fg år#"]),
+        ("", ["Utdelning", "", "", "", "", ""]),
+        ("", ["Erhållna aktieägartillskott", "", "", "", "", ""]),
+        ("", ["Nyemission eller minskning av aktiekapitalet", share_change, "", "", "", share_change]),
+        ("", ["Förändring av reservfonden", "", reserve_change, "", "", reserve_change]),
         ("", ["Årets resultat", "", "", "", "#Årets resultat#", "#Årets resultat#"]),
         ("", ["Belopp vid årets utgång", *closing, "+".join(closing)]),
     ]

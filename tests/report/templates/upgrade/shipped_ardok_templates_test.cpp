@@ -209,6 +209,24 @@ TEST(ShippedArTemplates, ThePaperTemplatesHoldTheNotesAndTheSignatures)
         ASSERT_NE(table, nullptr) << file;
         EXPECT_EQ(table->GetColumnCount(), 4);
         EXPECT_EQ(table->GetCellText(0, 1), "#Styrelsens säte#");
+
+        // The equity changes: a column for each equity row of the balance
+        // sheet, the reserve fund's too, and no row of other changes that
+        // would balance the columns away (the check names what is missing).
+        CReportRub* directors = doc.GetHeading(1);
+        CReportRub* equity = nullptr;
+        for (int i = 0; i < directors->GetSubHeadingCount(); ++i)
+            if (TextEqualsNoCase(directors->GetSubHeading(i)->GetDocId(), "S0024"))
+                equity = directors->GetSubHeading(i);
+        ASSERT_NE(equity, nullptr) << file;
+        ASSERT_NE(equity->GetActiveAlt(), nullptr) << file;
+        auto* changes = dynamic_cast<CRepTabell*>(equity->GetActiveAlt()->GetPart(0));
+        ASSERT_NE(changes, nullptr) << file;
+        EXPECT_EQ(changes->GetColumnHeading(2, true), "Reservfond") << file;
+        EXPECT_EQ(changes->GetCellText(0, 0), "Belopp vid årets ingång") << file;
+        EXPECT_EQ(changes->GetCellText(0, changes->GetRowCount() - 1), "Belopp vid årets utgång") << file;
+        for (int r = 0; r < changes->GetRowCount(); ++r)
+            EXPECT_EQ(changes->GetCellText(0, r).find("Övriga förändringar"), std::string::npos) << file << " " << r;
     }
 }
 
