@@ -541,7 +541,13 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             if (!IsValueColumnType(type))
                 text = Resolve(text);
             else if (type != RepType::kNumberText && type != RepType::kDate && type != RepType::kChoiceList)
+            {
                 text = FormatCellNumberText(text);
+                // A number of fixed decimals keeps them, so ratios beside
+                // each other read alike ("51,0" beside "16,7").
+                if (type == RepType::kNumber1 || type == RepType::kNumber2)
+                    FormatCellValueText(text, type, true);
+            }
             int logoSize = 100;
             bool behind = false;
             std::string picture;

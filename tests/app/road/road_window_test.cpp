@@ -1847,7 +1847,14 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         ASSERT_NE(found, std::string::npos) << title << " missing or out of order\n" << text;
         at = found + title.size();
     }
-    EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1" : "BFNAR 2016:10"), std::string::npos) << text;
+    // The principles cite the rule of the regime that the fiscal year
+    // followed: K2 from 2016 BFNAR 2016:10, before it BFNAR 2008:1.
+    const bool from2016 = std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016;
+    EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1"
+                        : from2016                      ? "BFNAR 2016:10"
+                                                        : "BFNAR 2008:1"),
+              std::string::npos)
+        << text;
     if (GetParam().digital)
     {
         const std::size_t certificate = text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts");
@@ -2052,6 +2059,7 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadReportTest,
                                            SReportFile{"CC2-foretaget.SE", "report_cc2_digital", true},
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1", false},
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1_digital", true},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3", false, 8155},
                                            SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3_digital", true, 8155},
                                            SReportFile{"Test4.SE", "report_test4", false, 8154, true, &kTest4Sums},
                                            SReportFile{"Test4.SE", "report_test4_digital", true, 8154, true, &kTest4Sums}),

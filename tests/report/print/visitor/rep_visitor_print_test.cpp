@@ -931,6 +931,27 @@ TEST(RepVisitorPrintPdf, ALongRowLabelWrapsClearOfItsAmounts)
     EXPECT_GE(labelLines, 2) << text;
 }
 
+// Ratios of one decimal print with it in every column, a whole one too:
+// "51,0" beside "16,7", not "51".
+TEST(RepVisitorPrintPdf, RatiosOfOneDecimalKeepItWhenWhole)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportRub& heading = report.Heading("Nyckeltal", "Nyckeltal", 1);
+    CRepTabell& table = CTestReport::Table(heading, {"", "2025", "2024"}, {{"Soliditet (%)", "51", "16,66"}},
+                                           {RepType::kText, RepType::kNumber1, RepType::kNumber1});
+    table.GetCell(1, 0)->value = "51";
+    table.GetCell(2, 0)->value = "16,66";
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToPdfText(visitor, "ratios.pdf");
+    const std::size_t row = text.find("Soliditet (%)");
+    ASSERT_NE(row, std::string::npos) << text;
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_NE(line.find("51,0"), std::string::npos) << line;
+    EXPECT_NE(line.find("16,7"), std::string::npos) << line;
+}
+
 TEST(RepVisitorPrintRtf, TableCellsCarryTheFormatsOfTheirCellColumnAndRow)
 {
     CScopedRules rules(0, -1, false);
