@@ -233,24 +233,52 @@ def documents(names, notes=()):
     # end is the year's opening, last year's result is carried to retained
     # earnings, and the year's result closes the year (the directors'
     # report, ÅRL 6 kap. 1 §).
+    # The reserve fund has a column of its own, so the table reconciles with
+    # the balance sheet's restricted equity; the owners' rows and the
+    # reserve fund's change are typed by the user (the closing check names
+    # a column that does not add up). The printout leaves out the fifth row
+    # when the owners' two rows above it are empty, so rows are added after
+    # it only.
     equity_rows = [
         ("", ["Belopp vid årets ingång", ("#Aktiekapital fg år#", n["share_capital_open"]),
+              ("#Reservfond fg år#", "Reservfond_Ingaende"),
               ("#Balanserat resultat fg år#", n["retained_open"]), ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
-        ("", ["Disposition av föregående års resultat", "",
+        ("", ["Disposition av föregående års resultat", "", "",
               ("#Årets resultat fg år#", "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
               ("-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
-        ("", [n["contribution_text"], "", ("", n["contribution"]), ""]),
-        ("", [n["repayment_text"], ("", n["repayment"]), "", ""]),
-        # The printout leaves out the fifth row of the digital equity
-        # changes when the owners' two rows above are empty: a row for
-        # other changes the user may enter.
-        ("", ["Övriga förändringar", "", "", ""]),
-        ("", ["Årets resultat", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
-        ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"),
+        ("", [n["contribution_text"], "", "", ("", n["contribution"]), ""]),
+        ("", [n["repayment_text"], ("", n["repayment"]), "", ("", n["reduction"]), ""]),
+        # A row for other changes the user may enter.
+        ("", ["Övriga förändringar", "", "", "", ""]),
+        ("", ["Förändring av reservfond", "", ("", n["reserve_change"]), ("", n["reserve_from_retained"]), ""]),
+        ("", ["Årets resultat", "", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
+        ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"), ("#Reservfond#", "Reservfond"),
               ("#Balanserat resultat#", "BalanseratResultat"), ("#Årets resultat#", "AretsResultatEgetKapital")]),
     ]
-    equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""), (AMOUNT, "Balanserat resultat", "", ""),
-                      (AMOUNT, "Årets resultat", "", "")]
+    # Widths and headings on two lines, so the headings of the amount
+    # columns stay apart.
+    equity_columns = [(TEXT, "", "", "", 28), (AMOUNT, "Aktiekapital", "", "", 18),
+                      (AMOUNT, "Reservfond", "", "", 18), (AMOUNT, "Balanserat\\nresultat", "", "", 18),
+                      (AMOUNT, "Årets\\nresultat", "", "", 18)]
+    if not n["nested"]:
+        # The older taxonomy's table keeps the columns and rows it was
+        # written with (the upgrade maps its names to the new ones).
+        equity_rows = [
+            ("", ["Belopp vid årets ingång", ("#Aktiekapital fg år#", n["share_capital_open"]),
+                  ("#Balanserat resultat fg år#", n["retained_open"]),
+                  ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
+            ("", ["Disposition av föregående års resultat", "",
+                  ("#Årets resultat fg år#", "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
+                  ("-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
+            ("", [n["contribution_text"], "", ("", n["contribution"]), ""]),
+            ("", [n["repayment_text"], ("", n["repayment"]), "", ""]),
+            ("", ["Övriga förändringar", "", "", ""]),
+            ("", ["Årets resultat", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
+            ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"),
+                  ("#Balanserat resultat#", "BalanseratResultat"), ("#Årets resultat#", "AretsResultatEgetKapital")]),
+        ]
+        equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""),
+                          (AMOUNT, "Balanserat resultat", "", ""), (AMOUNT, "Årets resultat", "", "")]
     available = "#Balanserat resultat#+#Årets resultat#"
     # Net turnover, result after financial items and equity ratio of the
     # year and the three before it (BFNAR 2016:10 kapitel 4), the ratio's
@@ -258,9 +286,11 @@ def documents(names, notes=()):
     # ÅRL 6 kap. 1 §). The closing holds two years: the two earlier ones are
     # typed in the report editor and print "-" until then.
     earlier = [NONE_YET, NONE_YET]
+    # The labels' column is wider than the amounts', so a label fits on its
+    # line beside them.
     overview = table_part(
-        [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", ""), (AMOUNT, "#FgRäkår#", "F", ""),
-         (AMOUNT, "#FFgRäkår#", "FF", ""), (AMOUNT, "#FFFgRäkår#", "FFF", "")],
+        [(TEXT, "", "", "", 36), (AMOUNT, "#Räkår#", "A", "", 16), (AMOUNT, "#FgRäkår#", "F", "", 16),
+         (AMOUNT, "#FFgRäkår#", "FF", "", 16), (AMOUNT, "#FFFgRäkår#", "FFF", "", 16)],
         [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", *earlier]),
          ("ResultatEfterFinansiellaPoster", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
                                              "#Resultat efter finansiella poster fg år#", *earlier]),
@@ -395,6 +425,11 @@ NEW_K2 = {
     "repayment_text": "Återbetalning till aktieägare",
     "repayment": "ForandringEgetKapitalAktiekapitalOverforingFrittEgetKapitalAterbetalningAktieagare",
     "dividend": "ForslagDispositionUtdelningAnnanUtdelning",
+    # The share capital reduced into free equity, and the reserve fund's
+    # change with its counterpart in retained earnings.
+    "reduction": "ForandringEgetKapitalBalanseratResultatMinskningAktiekapital",
+    "reserve_change": "ForandringEgetKapitalReservfondForandringReservfond",
+    "reserve_from_retained": "ForandringEgetKapitalBalanseratResultatForandringReservfond",
     "principles": "RedovisningsprinciperAbstract", "principles_text": "RedovisningsVarderingsprinciper",
     "principles_sentence": None, "business": "AllmantVerksamheten", "nested": True,
     "staff": "NotMedelantaletAnstallda",
