@@ -259,6 +259,7 @@ void CCheckRunner::CheckAnnualReport()
             loans.push_back(account.number);
     });
     CheckPledgesForBankLoans(m_list, report, loans);
+    CheckBusinessDescription(m_list, report);
     if (m_context.GetRegime() == 3 && DigitalTemplate())
         return;
     if (m_context.GetEnglishTranslation() == 1)

@@ -66,6 +66,11 @@ void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, 
 // secured, so a report whose pledged-assets note holds no pledge gets a
 // warning. `loanAccounts` are the accounts of
 // that range with a balance after the closing transactions.
+// The directors' report's business ("Verksamheten" on paper, "Allmänt om
+// verksamheten" or the business's kind in the digital reports) must say what
+// the company does (ÅRL 6 kap. 1 §): a business text that gives no more than
+// the company's seat is a finding.
+void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc);
 bool IsCreditInstitutionLoanAccount(int number);
 void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts);
 

@@ -380,10 +380,16 @@ def documents(names, notes=()):
         Doc(1, "Resultaträkning", "ResultatrakningKostnadsslagsindeladAbstract",
             [("Kostnadsslagsindelad", [text_part("")])], page_break=True),
         Doc(1, "Balansräkning", "BalansrakningAbstract", [("Standard", [text_part("")])], page_break=True, subs=[
-            Doc(2, "Eget kapital och skulder", "EgetKapitalSkulderAbstract", [("Standard", [text_part("")])]),
+            # The filing's group of the equity and liabilities: the balance
+            # sheet above prints them, so the group prints no title of its
+            # own after it.
+            Doc(2, "Eget kapital och skulder", "EgetKapitalSkulderAbstract", [("Standard", [text_part("")])],
+                title=""),
         ]),
+        # Printed without a title: an empty document would leave its title
+        # alone after the balance sheet.
         Doc(1, "Nettoomsättning i resultaträkning i förkortad form", "NotResultatrakningForkortadForm",
-            [("Standard", [text_part("")])]),
+            [("Standard", [text_part("")])], title=""),
         Doc(1, "Noter", "NoterAbstract", [("Standard", [])], page_break=True, subs=[
             principles,
             staff,
@@ -626,8 +632,10 @@ def paper_documents(tables, regime, principles):
     # up (no row here balances it away).
     opening = ["#Aktiekapital fg år#", "#Reservfond fg år#", "#Balanserat resultat fg år#", "#Årets resultat fg år#"]
     closing = ["#Aktiekapital#", "#Reservfond#", "#Balanserat resultat#", "#Årets resultat#"]
-    share_change = "#Aktiekapital#-#Aktiekapital fg år#"
-    reserve_change = "#Reservfond#-#Reservfond fg år#"
+    # Last year's amount in brackets: "0-(0)" is a zero that leaves its row
+    # out of the printout, where a bare "0-0" is read as no value.
+    share_change = "#Aktiekapital#-(#Aktiekapital fg år#)"
+    reserve_change = "#Reservfond#-(#Reservfond fg år#)"
     equity_rows = [
         ("", ["Belopp vid årets ingång", *opening, "+".join(opening)]),
         ("", ["Disposition av föregående års resultat", "", "", "#Årets resultat fg år#", "-#Årets resultat fg år#",

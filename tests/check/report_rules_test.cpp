@@ -218,3 +218,41 @@ TEST(ReportRules, ABankLoanWithoutPledgesIsAWarning)
     CheckPledgesForBankLoans(list, &bare, {2350});
     EXPECT_EQ(list.GetSize(), 1);
 }
+
+// The business of the directors' report says what the company does: a text
+// of the seat alone is a finding, on paper and in the digital reports.
+TEST(ReportRules, ABusinessTextOfTheSeatAloneIsAFinding)
+{
+    CReportTestScope scope;
+    const char* seat = "Bolaget har sitt säte i #Styrelsens säte#.";
+    struct SCase
+    {
+        const char* docId;
+        std::string text;
+        bool warned;
+    };
+    const SCase cases[] = {
+        {"S0021", seat, true},
+        {"S0021", std::string("Bolaget säljer cyklar i Växjö. ") + seat, false},
+        {"AllmantVerksamheten", seat, true},
+        {"VerksamhetenArtInriktning", "Konsultverksamhet inom bygg.", false},
+        {"AllmantVerksamheten", "", true},
+        // A report without the business document is left to the check of
+        // the documents a report must have.
+        {"S0022", seat, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CReportDoc doc("d");
+        doc.AppendHeading(Document("Förvaltningsberättelse", "S0020"));
+        doc.GetHeading(0)->AddSubHeading(Document("Verksamheten", c.docId, c.text.c_str()));
+        CCheckList list;
+        CheckBusinessDescription(list, &doc);
+        ASSERT_EQ(list.GetSize(), c.warned ? 1 : 0) << c.docId << ": " << c.text;
+        if (c.warned)
+        {
+            EXPECT_EQ(list.GetAt(0)->GetText(),
+                      "Förvaltningsberättelsens Verksamheten anger bara bolagets säte, inte vad bolaget gör.");
+        }
+    }
+}
