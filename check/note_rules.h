@@ -56,7 +56,7 @@ void CheckNoteAmountsShown(CCheckList& list, CReportDoc& document, INoteCheckFac
 
 // The equity changes: in each amount column the opening amounts and the
 // year's changes add up to the closing amounts; a column that does not (a
-// dividend or an issue not entered) is a finding.
+// dividend or new shares not entered) is a finding.
 void CheckEquityChangesReconcile(CCheckList& list, CReportDoc& document, INoteCheckFacts& facts);
 
 // The amount an absolute whole-unit difference is written with: grouped,

@@ -626,7 +626,7 @@ def paper_documents(tables, regime, principles):
     # appropriation of last year's result, the owners' decisions of the year
     # and the year's result, summed to the balance sheet's amounts at the
     # end. A change of the share capital or of the reserve fund is one by
-    # its nature (an issue, a reduction, an allocation); a dividend or a
+    # its nature (new shares, a reduction, an allocation); a dividend or a
     # shareholder's contribution is not in the balances, so its row is typed
     # by the user, and the closing check names a column that does not add
     # up (no row here balances it away).

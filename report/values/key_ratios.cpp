@@ -497,10 +497,29 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
             storePair("Soliditet", a, b);
         }
     }
-    storePair("Rörelseresultat", RoundNum<0>(operating.v[0]), RoundNum<0>(operating.v[1]));
-    storePair("Resultat efter finansiella poster", RoundNum<0>(result.v[0]), RoundNum<0>(result.v[1]));
-    storePair("Nettoomsättning", RoundNum<0>(sales.v[0]), RoundNum<0>(sales.v[1]));
-    storePair("Balansomslutning", RoundNum<0>(assets.v[0]), RoundNum<0>(assets.v[1]));
+    // The amounts as the statements print them (each row rounded, the
+    // rounding differences placed), so the overview shows the statements'
+    // own figures; the ratios use the exact amounts.
+    CPair shown[4] = {operating, result, sales, assets};
+    if (const int divisor = rows.RecalculateAllAsPrinted(form); divisor > 0)
+    {
+        rr("Rörelseresultat", shown[0]);
+        rr("Resultat efter finansiella poster", shown[1]);
+        rr("Nettoomsättning", shown[2]);
+        rows.TotalAssets(shown[3].v[0], shown[3].v[1]);
+        if (divisor > 1)
+            for (CPair& pair : shown)
+                for (CNum2& amount : pair.v)
+                    if (amount.IsValue())
+                        amount = MultiplyExact<2>(amount, CNum2(divisor));
+        // The ratios below read the exact rows again.
+        rows.RecalculateAll(form);
+    }
+    // Whole kronor, written without decimals.
+    storePair("Rörelseresultat", RoundNum<0>(shown[0].v[0]), RoundNum<0>(shown[0].v[1]));
+    storePair("Resultat efter finansiella poster", RoundNum<0>(shown[1].v[0]), RoundNum<0>(shown[1].v[1]));
+    storePair("Nettoomsättning", RoundNum<0>(shown[2].v[0]), RoundNum<0>(shown[2].v[1]));
+    storePair("Balansomslutning", RoundNum<0>(shown[3].v[0]), RoundNum<0>(shown[3].v[1]));
     storePair("Rörelsemarginal", PercentQuotient(operating.v[0], sales.v[0], true, zero),
               PercentQuotient(operating.v[1], sales.v[1], true, zero));
     storePair("Avkastning på eget kapital", PercentQuotient(result.v[0], equity.v[0], true, zero),

@@ -43,6 +43,9 @@ public:
         RecalculateBalanceSheet();
         return 1;
     }
+    // The same for both statements (by the form); 0 when the rows cannot be
+    // computed as printed, and the exact amounts then stand.
+    virtual int RecalculateAllAsPrinted(int /*incomeForm*/) { return 0; }
     // First balance-sheet row whose text without CR LF pairs equals `text`
     // (case ignored).
     virtual bool FindBr(const std::string& text, CNum2& current, CNum2& previous) = 0;

@@ -44,6 +44,14 @@ public:
         Calculate(BrRr().balanceSheet, 2);
     }
     void RecalculateBalanceSheet() override { Calculate(BrRr().balanceSheet, 0); }
+    int RecalculateAllAsPrinted(int incomeForm) override
+    {
+        if (incomeForm != 0 && incomeForm != 2)
+            return 0;
+        Calculate(BrRr().incomeStatement,
+                  kCalcIncomeStatement | kCalcReportUnit | 2 | (incomeForm == 2 ? kCalcAbridged : 0));
+        return RecalculateBalanceSheetAsPrinted();
+    }
     int RecalculateBalanceSheetAsPrinted() override
     {
         Calculate(BrRr().balanceSheet, kCalcReportUnit | 2);

@@ -159,4 +159,65 @@ TEST(TemplateKeyRatioRows, EquityValuesAreTheBalanceSheetsPrintedFigures)
     ResetLastKnownKeyRatios();
     ResetBrRrState();
 }
+// Two revenue rows of 1 000,40 and 0,40: the statement prints 1 000 and 0
+// and a result of 1 000, so the overview's amounts are 1 000 too (the
+// exact 1 000,80 would print 1 001 beside the statement's 1 000).
+const char kIncomeStatement[] =
+    "#VERSION 1\r\n"
+    "#RUBRIK RESULTATR\xC4KNING\r\n#ID 200\r\n#NIV\xC5 0\r\n#SLUT\r\n"
+    "#RUBRIK Nettooms\xE4ttning\r\n#ID 201\r\n#NIV\xC5 1\r\n#INTERVALL 3000..3799\r\n#SLUT\r\n"
+    "#RUBRIK \"\xD6vriga r\xF6relseint\xE4kter\"\r\n#ID 202\r\n#NIV\xC5 1\r\n#INTERVALL 3900..3999\r\n#SLUT\r\n"
+    "#SUMMA \"Resultat efter finansiella poster\"\r\n#ID 203\r\n#NIV\xC5 1\r\n#SLUT\r\n"
+    "#FILSLUT\r\n";
+
+TEST(TemplateKeyRatioRows, OverviewAmountsAreTheStatementsPrintedFigures)
+{
+    ResetBrRrState();
+    BrRr().regime = 2;
+    CKontoHanterare accounts;
+    const std::pair<int, double> balances[] = {
+        {1930, 1000.80}, {2099, -1000.80}, {3010, -1000.40}, {3910, -0.40}};
+    for (const auto& [number, balance] : balances)
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_namn = "Konto";
+        konto->m_baskonto = number;
+        konto->m_bokfSaldo = balance;
+        konto->m_fgSaldo = balance;
+    }
+    BrRr().accounts = &accounts;
+    const auto folder = std::filesystem::temp_directory_path();
+    const std::string br = (folder / ("tamrell_values_ov_br_" + std::to_string(getpid()) + ".mal")).string();
+    const std::string rr = (folder / ("tamrell_values_ov_rr_" + std::to_string(getpid()) + ".mal")).string();
+    std::ofstream(br, std::ios::binary | std::ios::trunc) << kEquitySheet;
+    std::ofstream(rr, std::ios::binary | std::ios::trunc) << kIncomeStatement;
+    ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(br, true, false));
+    ASSERT_TRUE(BrRr().incomeStatement.ReadTemplate(rr, false, false));
+    std::filesystem::remove(br);
+    std::filesystem::remove(rr);
+    RebuildAccountRows(BrRr().balanceSheet);
+    RebuildAccountRows(BrRr().incomeStatement);
+
+    ResetLastKnownKeyRatios();
+    InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
+    SetKeyRatioInputsSource([] {
+        CKeyRatioInputs inputs;
+        inputs.regime = 2;
+        inputs.hasPreviousYear = true;
+        return inputs;
+    });
+    CSaldoFromRadID values;
+    for (const auto& [name, expected] : {std::pair<const char*, const char*>{"Nettoomsättning", "1000"},
+                                         {"Resultat efter finansiella poster", "1000"},
+                                         {"Resultat efter finansiella poster fg år", "1000"}})
+    {
+        std::string value;
+        EXPECT_TRUE(values.LookupKeyRatio(name, value)) << name;
+        EXPECT_EQ(value, expected) << name;
+    }
+    SetKeyRatioRows(nullptr);
+    SetKeyRatioInputsSource(nullptr);
+    ResetLastKnownKeyRatios();
+    ResetBrRrState();
+}
 } // namespace
