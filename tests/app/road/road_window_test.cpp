@@ -1256,7 +1256,10 @@ protected:
             at = text.find(title, at);
             ASSERT_NE(at, std::string::npos) << title << " missing or out of order\n" << text;
         }
-        EXPECT_NE(text.find("BFNAR 2016:10"), std::string::npos) << text;
+        // The K2 rule of the closing's fiscal year: BFNAR 2016:10 from 2016, BFNAR 2008:1 before.
+        EXPECT_NE(text.find(std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016 ? "BFNAR 2016:10" : "BFNAR 2008:1"),
+                  std::string::npos)
+            << text;
         const std::vector<long long> staff = AmountsOnLine(text, "Medelantalet anställda");
         EXPECT_EQ(staff, (std::vector<long long>{kStaffNow * 100, kStaffLastYear * 100})) << text;
         // The equipment note's book value is the balance of the BAS accounts
@@ -1848,8 +1851,9 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         at = found + title.size();
     }
     // The principles cite the rule of the regime that the fiscal year
-    // followed: K2 from 2016 BFNAR 2016:10, before it BFNAR 2008:1.
-    const bool from2016 = std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016;
+    // followed: K2 on paper from 2016 BFNAR 2016:10, before it BFNAR
+    // 2008:1; the digital K2 template is of the years of digital filing.
+    const bool from2016 = GetParam().digital || std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016;
     EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1"
                         : from2016                      ? "BFNAR 2016:10"
                                                         : "BFNAR 2008:1"),
