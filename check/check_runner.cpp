@@ -243,6 +243,8 @@ void CCheckRunner::CheckAnnualReport()
         settings.templateVersion = m_context.GetTemplateVersion();
         settings.incomeStatementLayout = m_context.GetIncomeStatementLayout();
         CheckNotesAgainstBrRr(m_list, *report, settings, *notes);
+        CheckNoteAmountsShown(m_list, *report, *notes);
+        CheckEquityChangesReconcile(m_list, *report, *notes);
     }
     const SSigningFacts dates = m_context.GetSigningFacts();
     const bool from2013 = !dates.fiscalYearEnd.IsEmpty() && dates.fiscalYearEnd.IsValid() &&
@@ -257,6 +259,7 @@ void CCheckRunner::CheckAnnualReport()
             loans.push_back(account.number);
     });
     CheckPledgesForBankLoans(m_list, report, loans);
+    CheckBusinessDescription(m_list, report);
     if (m_context.GetRegime() == 3 && DigitalTemplate())
         return;
     if (m_context.GetEnglishTranslation() == 1)

@@ -20,6 +20,7 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
+#include "util/value/str_search.h"
 #include "util/value/str_util.h"
 
 namespace
@@ -234,6 +235,180 @@ void CheckNotesAgainstBrRr(CCheckList& list, CReportDoc& document, const SNoteCh
         list.AddCheck(std::make_unique<CNotCheck>(kCheckWarning, 5, "\t" + LoadResString(check_text::kNoteUnlinked),
                                                   text, check_text::kAdviceNoteUnlinked, 5, text, ""));
     }
+}
+
+namespace
+{
+// The amount a cell shows, when it shows one.
+bool CellAmount(const CRepTabell& table, int i, int j, CNum& amount)
+{
+    const CRepTabellCell* cell = table.GetCell(i, j);
+    if (!cell)
+        return false;
+    std::string text = cell->value;
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return !text.empty() && amount.Parse(text, kNumSepLocale, kNumSepLocale) && amount.IsValue();
+}
+
+class CRepVisitorNoteAmounts : public CRepVisitorAllData
+{
+public:
+    CRepVisitorNoteAmounts(CCheckList& list, INoteCheckFacts& facts) : m_list(list), m_facts(facts) {}
+
+    void VisitRub(CReportRub& heading) override
+    {
+        if (!heading.GetNoteFlag() || m_inNote)
+        {
+            CRepVisitorAllData::VisitRub(heading);
+            return;
+        }
+        m_inNote = true;
+        m_shown = false;
+        m_unentered.clear();
+        CRepVisitorAllData::VisitRub(heading);
+        m_inNote = false;
+        Report(heading);
+    }
+
+    void VisitTabell(CRepTabell& table) override
+    {
+        if (!m_inNote)
+            return;
+        m_facts.CalculateTable(table);
+        for (int j = 0; j < table.GetRowCount(); ++j)
+        {
+            bool unentered = false;
+            for (int i = 1; i < table.GetColumnCount(); ++i)
+            {
+                CNum amount;
+                if (CellAmount(table, i, j, amount) && amount.GetRaw() != 0)
+                    m_shown = true;
+                else if (TrimWhite(table.GetCellText(i, j)) == "-")
+                    unentered = true;
+            }
+            const std::string label = TrimWhite(table.GetCellText(0, j));
+            if (unentered && !label.empty())
+                m_unentered.push_back("'" + label + "'");
+        }
+    }
+
+private:
+    void Report(CReportRub& heading)
+    {
+        const std::string& rows = heading.GetNoteDefinition().GetIdsText();
+        const CNum current = RowTotal(m_facts, rows, true);
+        const CNum previous = RowTotal(m_facts, rows, false);
+        const bool currentAmount = current.IsValue() && current.GetRaw() != 0;
+        const bool previousAmount = previous.IsValue() && previous.GetRaw() != 0;
+        const std::string title = heading.GetHeadingText(1);
+        if ((currentAmount || previousAmount) && !m_shown)
+        {
+            const std::string amount = NoteDifferenceText(currentAmount ? current : previous);
+            m_list.AddCheck(std::make_unique<CNotCheck>(
+                kCheckWarning, 6, "\t" + LoadResString(check_text::kNoteWithoutAmounts),
+                FormatArgs(LoadResString(check_text::kNoteWithoutAmountsText), title, amount, m_facts.GetUnitText()),
+                check_text::kAdviceNoteWithoutAmounts, 9, title, ""));
+            return;
+        }
+        if ((m_shown || currentAmount || previousAmount) && !m_unentered.empty())
+        {
+            std::string labels;
+            for (const std::string& label : m_unentered)
+                labels += (labels.empty() ? "" : ", ") + label;
+            m_list.AddCheck(std::make_unique<CNotCheck>(
+                kCheckWarning, 7, "\t" + LoadResString(check_text::kNoteRowsWithoutAmounts),
+                FormatArgs(LoadResString(check_text::kNoteRowsWithoutAmountsText), title, labels),
+                check_text::kAdviceNoteRowsWithoutAmounts, 9, title, ""));
+        }
+    }
+
+    CCheckList& m_list;
+    INoteCheckFacts& m_facts;
+    bool m_inNote = false;
+    bool m_shown = false;
+    std::vector<std::string> m_unentered;
+};
+
+// A column heading of more lines ("Balanserat\\nresultat") on one line.
+std::string OneLine(std::string text)
+{
+    for (const char* breakText : {"\\n", "\r\n", "\n", "\r"})
+        for (size_t at = text.find(breakText); at != std::string::npos; at = text.find(breakText, at))
+            text.replace(at, std::string_view(breakText).size(), " ");
+    return TrimWhite(text);
+}
+
+bool IsEquityChanges(const CReportRub& heading)
+{
+    const std::string& id = heading.GetDocId();
+    return TextEqualsNoCase(id, "S0024") || TextEqualsNoCase(id, "ForandringEgetKapital") ||
+           TextEqualsNoCase(TrimWhite(heading.GetSwedishText()), "Förändringar i eget kapital");
+}
+
+class CRepVisitorEquityChanges : public CRepVisitorAllData
+{
+public:
+    CRepVisitorEquityChanges(CCheckList& list, INoteCheckFacts& facts) : m_list(list), m_facts(facts) {}
+
+    void VisitRub(CReportRub& heading) override
+    {
+        const bool outer = m_inEquity;
+        m_inEquity = outer || IsEquityChanges(heading);
+        CRepVisitorAllData::VisitRub(heading);
+        m_inEquity = outer;
+    }
+
+    void VisitTabell(CRepTabell& table) override
+    {
+        const int last = table.GetRowCount() - 1;
+        if (!m_inEquity || last < 1 || !TextStartsWith(TrimWhite(table.GetCellText(0, 0)), "Belopp vid årets ingång", false) ||
+            !TextStartsWith(TrimWhite(table.GetCellText(0, last)), "Belopp vid årets utgång", false))
+            return;
+        m_facts.CalculateTable(table);
+        std::string columns;
+        for (int i = 1; i < table.GetColumnCount(); ++i)
+        {
+            CNum2 sum(0);
+            for (int j = 0; j < last; ++j)
+                if (CNum amount; CellAmount(table, i, j, amount))
+                    sum += amount;
+            CNum closing;
+            if (!CellAmount(table, i, last, closing))
+                closing = CNum2(0);
+            const CNum0 wholeSum(sum);
+            const CNum0 wholeClosing(closing);
+            if (wholeSum.Compare(wholeClosing) == 0)
+                continue;
+            const std::string heading = OneLine(table.GetColumnHeading(i, true));
+            columns += FormatArgs(LoadResString(check_text::kEquityColumnText), heading,
+                                  NoteDifferenceText(wholeSum), NoteDifferenceText(wholeClosing),
+                                  m_facts.GetUnitText());
+        }
+        if (columns.empty())
+            return;
+        m_list.AddCheck(std::make_unique<CNotCheck>(kCheckWarning, 8,
+                                                    "\t" + LoadResString(check_text::kEquityNotReconciled),
+                                                    TrimWhite(columns), check_text::kAdviceEquityNotReconciled, 9,
+                                                    "Förändringar i eget kapital", ""));
+    }
+
+private:
+    CCheckList& m_list;
+    INoteCheckFacts& m_facts;
+    bool m_inEquity = false;
+};
+} // namespace
+
+void CheckNoteAmountsShown(CCheckList& list, CReportDoc& document, INoteCheckFacts& facts)
+{
+    CRepVisitorNoteAmounts visitor(list, facts);
+    visitor.VisitDoc(document);
+}
+
+void CheckEquityChangesReconcile(CCheckList& list, CReportDoc& document, INoteCheckFacts& facts)
+{
+    CRepVisitorEquityChanges visitor(list, facts);
+    visitor.VisitDoc(document);
 }
 
 // ---- the closing's templates ------------------------------------------------------------------

@@ -47,6 +47,18 @@ struct SNoteCheckSettings
 void CheckNotesAgainstBrRr(CCheckList& list, CReportDoc& document, const SNoteCheckSettings& settings,
                            INoteCheckFacts& facts);
 
+// Notes whose linked statement rows have an amount but whose tables show
+// none, and notes that show amounts beside rows still holding the "-" of an
+// amount not entered (a granted credit limit, the part due after five
+// years): each is a finding, so a note never prints empty under a
+// statement's amount.
+void CheckNoteAmountsShown(CCheckList& list, CReportDoc& document, INoteCheckFacts& facts);
+
+// The equity changes: in each amount column the opening amounts and the
+// year's changes add up to the closing amounts; a column that does not (a
+// dividend or new shares not entered) is a finding.
+void CheckEquityChangesReconcile(CCheckList& list, CReportDoc& document, INoteCheckFacts& facts);
+
 // The amount an absolute whole-unit difference is written with: grouped,
 // the locale's decimal sign, no trailing decimal zeros.
 std::string NoteDifferenceText(const CNum& difference);

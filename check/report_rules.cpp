@@ -207,9 +207,69 @@ void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, 
         "Resultatdisposition_Forvaltningsberattelse"));
 }
 
+namespace
+{
+// The business texts of the report, and whether any says more than the seat.
+class CBusinessTextFinder : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override
+    {
+        const bool outer = m_inBusiness;
+        m_inBusiness = outer || IsBusinessDocument(heading.GetDocId());
+        if (m_inBusiness && !outer)
+        {
+            found = true;
+            if (documentId.empty())
+                documentId = heading.GetDocId();
+        }
+        CRepVisitorAllData::VisitRub(heading);
+        m_inBusiness = outer;
+    }
+    void VisitText(CRepText& text) override
+    {
+        if (!m_inBusiness)
+            return;
+        // The seat's sentence is left out: what remains must describe the business.
+        std::string rest = WithoutMarkup(text.GetSwedishText());
+        static const std::string kSeat = "Bolaget har sitt säte i #Styrelsens säte#.";
+        for (size_t at = rest.find(kSeat); at != std::string::npos; at = rest.find(kSeat))
+            rest.erase(at, kSeat.size());
+        if (!TrimWhite(rest).empty())
+            described = true;
+    }
+    bool found = false;
+    bool described = false;
+    std::string documentId;
+
+private:
+    static bool IsBusinessDocument(const std::string& id)
+    {
+        return TextEqualsNoCase(id, "S0021") || TextEqualsNoCase(id, "AllmantVerksamheten") ||
+               TextEqualsNoCase(id, "VerksamhetenArtInriktning");
+    }
+    bool m_inBusiness = false;
+};
+} // namespace
+
+void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc)
+{
+    if (!dataDoc)
+        return;
+    CBusinessTextFinder finder;
+    finder.VisitDoc(*dataDoc);
+    if (!finder.found || finder.described)
+        return;
+    list.AddCheck(std::make_unique<CDigitalARCheck>(kCheckWarning, 95,
+                                                    "\t" + LoadResString(check_text::kBusinessNotDescribed),
+                                                    LoadResString(check_text::kBusinessNotDescribedText),
+                                                    check_text::kAdviceBusinessNotDescribed, 68, finder.documentId));
+}
+
 bool IsCreditInstitutionLoanAccount(int number)
 {
-    return number >= 2330 && number <= 2359;
+    return (number >= 2330 && number <= 2359) || (number >= 2410 && number <= 2419) ||
+           (number >= 2480 && number <= 2489);
 }
 
 void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts)

@@ -60,10 +60,17 @@ void CheckTaxeringText(CCheckList& list, CReportDoc* dataDoc, bool fiscalYearEnd
 // A company in liquidation that files digitally has no profit allocation.
 void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, int regime, bool digitalTemplate,
                                          bool hasLiquidator);
-// Long-term debts to credit institutions (BAS 2330-2359: overdraft, building
-// credit, bank loans) are mostly secured, so a report whose pledged-assets
-// note holds no pledge gets a warning. `loanAccounts` are the accounts of
+// Debts to credit institutions, long-term (BAS 2330-2359: overdraft,
+// building credit, bank loans) and short-term (2410-2419 loans and the part
+// of long-term loans due within a year, 2480-2489 overdraft), are mostly
+// secured, so a report whose pledged-assets note holds no pledge gets a
+// warning. `loanAccounts` are the accounts of
 // that range with a balance after the closing transactions.
+// The directors' report's business ("Verksamheten" on paper, "Allmänt om
+// verksamheten" or the business's kind in the digital reports) must say what
+// the company does (ÅRL 6 kap. 1 §): a business text that gives no more than
+// the company's seat is a finding.
+void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc);
 bool IsCreditInstitutionLoanAccount(int number);
 void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts);
 

@@ -3,8 +3,11 @@
 
     tools/gen_ardok_templates.py [TABLES_FOLDER] [OUTPUT_FOLDER]
 
-The K2 template a closing's report starts from when it is not filed
-digitally ("ardokk2.mal", "ardokk2from2016.mal", the same documents): the
+The templates a closing's report starts from when it is not filed
+digitally: K2 "ardokk2from2016.mal" (fiscal years from 2016), "ardokk2.mal"
+(earlier years: the same documents, the principles citing BFNAR 2008:1) and
+K3 "ardokk3.mal" (the same documents over the K3 balance sheet, the
+principles citing BFNAR 2012:1, and the overdraft facility's note): the
 cover, the directors' report (its opening sentence, business and seat,
 significant events, multi-year overview, changes in equity, proposed
 appropriation), income statement, balance sheet, the notes of a small K2
@@ -230,24 +233,52 @@ def documents(names, notes=()):
     # end is the year's opening, last year's result is carried to retained
     # earnings, and the year's result closes the year (the directors'
     # report, ÅRL 6 kap. 1 §).
+    # The reserve fund has a column of its own, so the table reconciles with
+    # the balance sheet's restricted equity; the owners' rows and the
+    # reserve fund's change are typed by the user (the closing check names
+    # a column that does not add up). The printout leaves out the fifth row
+    # when the owners' two rows above it are empty, so rows are added after
+    # it only.
     equity_rows = [
         ("", ["Belopp vid årets ingång", ("#Aktiekapital fg år#", n["share_capital_open"]),
+              ("#Reservfond fg år#", "Reservfond_Ingaende"),
               ("#Balanserat resultat fg år#", n["retained_open"]), ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
-        ("", ["Disposition av föregående års resultat", "",
+        ("", ["Disposition av föregående års resultat", "", "",
               ("#Årets resultat fg år#", "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
               ("-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
-        ("", [n["contribution_text"], "", ("", n["contribution"]), ""]),
-        ("", [n["repayment_text"], ("", n["repayment"]), "", ""]),
-        # The printout leaves out the fifth row of the digital equity
-        # changes when the owners' two rows above are empty: a row for
-        # other changes the user may enter.
-        ("", ["Övriga förändringar", "", "", ""]),
-        ("", ["Årets resultat", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
-        ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"),
+        ("", [n["contribution_text"], "", "", ("", n["contribution"]), ""]),
+        ("", [n["repayment_text"], ("", n["repayment"]), "", ("", n["reduction"]), ""]),
+        # A row for other changes the user may enter.
+        ("", ["Övriga förändringar", "", "", "", ""]),
+        ("", ["Förändring av reservfond", "", ("", n["reserve_change"]), ("", n["reserve_from_retained"]), ""]),
+        ("", ["Årets resultat", "", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
+        ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"), ("#Reservfond#", "Reservfond"),
               ("#Balanserat resultat#", "BalanseratResultat"), ("#Årets resultat#", "AretsResultatEgetKapital")]),
     ]
-    equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""), (AMOUNT, "Balanserat resultat", "", ""),
-                      (AMOUNT, "Årets resultat", "", "")]
+    # Widths and headings on two lines, so the headings of the amount
+    # columns stay apart.
+    equity_columns = [(TEXT, "", "", "", 28), (AMOUNT, "Aktiekapital", "", "", 18),
+                      (AMOUNT, "Reservfond", "", "", 18), (AMOUNT, "Balanserat\\nresultat", "", "", 18),
+                      (AMOUNT, "Årets\\nresultat", "", "", 18)]
+    if not n["nested"]:
+        # The older taxonomy's table keeps the columns and rows it was
+        # written with (the upgrade maps its names to the new ones).
+        equity_rows = [
+            ("", ["Belopp vid årets ingång", ("#Aktiekapital fg år#", n["share_capital_open"]),
+                  ("#Balanserat resultat fg år#", n["retained_open"]),
+                  ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
+            ("", ["Disposition av föregående års resultat", "",
+                  ("#Årets resultat fg år#", "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
+                  ("-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
+            ("", [n["contribution_text"], "", ("", n["contribution"]), ""]),
+            ("", [n["repayment_text"], ("", n["repayment"]), "", ""]),
+            ("", ["Övriga förändringar", "", "", ""]),
+            ("", ["Årets resultat", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
+            ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"),
+                  ("#Balanserat resultat#", "BalanseratResultat"), ("#Årets resultat#", "AretsResultatEgetKapital")]),
+        ]
+        equity_columns = [(TEXT, "", "", ""), (AMOUNT, "Aktiekapital", "", ""),
+                          (AMOUNT, "Balanserat resultat", "", ""), (AMOUNT, "Årets resultat", "", "")]
     available = "#Balanserat resultat#+#Årets resultat#"
     # Net turnover, result after financial items and equity ratio of the
     # year and the three before it (BFNAR 2016:10 kapitel 4), the ratio's
@@ -255,9 +286,11 @@ def documents(names, notes=()):
     # ÅRL 6 kap. 1 §). The closing holds two years: the two earlier ones are
     # typed in the report editor and print "-" until then.
     earlier = [NONE_YET, NONE_YET]
+    # The labels' column is wider than the amounts', so a label fits on its
+    # line beside them.
     overview = table_part(
-        [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", ""), (AMOUNT, "#FgRäkår#", "F", ""),
-         (AMOUNT, "#FFgRäkår#", "FF", ""), (AMOUNT, "#FFFgRäkår#", "FFF", "")],
+        [(TEXT, "", "", "", 36), (AMOUNT, "#Räkår#", "A", "", 16), (AMOUNT, "#FgRäkår#", "F", "", 16),
+         (AMOUNT, "#FFgRäkår#", "FF", "", 16), (AMOUNT, "#FFFgRäkår#", "FFF", "", 16)],
         [(n["turnover"], ["Nettoomsättning", "#Nettoomsättning#", "#Nettoomsättning fg år#", *earlier]),
          ("ResultatEfterFinansiellaPoster", ["Resultat efter finansiella poster", "#Resultat efter finansiella poster#",
                                              "#Resultat efter finansiella poster fg år#", *earlier]),
@@ -347,10 +380,16 @@ def documents(names, notes=()):
         Doc(1, "Resultaträkning", "ResultatrakningKostnadsslagsindeladAbstract",
             [("Kostnadsslagsindelad", [text_part("")])], page_break=True),
         Doc(1, "Balansräkning", "BalansrakningAbstract", [("Standard", [text_part("")])], page_break=True, subs=[
-            Doc(2, "Eget kapital och skulder", "EgetKapitalSkulderAbstract", [("Standard", [text_part("")])]),
+            # The filing's group of the equity and liabilities: the balance
+            # sheet above prints them, so the group prints no title of its
+            # own after it.
+            Doc(2, "Eget kapital och skulder", "EgetKapitalSkulderAbstract", [("Standard", [text_part("")])],
+                title=""),
         ]),
+        # Printed without a title: an empty document would leave its title
+        # alone after the balance sheet.
         Doc(1, "Nettoomsättning i resultaträkning i förkortad form", "NotResultatrakningForkortadForm",
-            [("Standard", [text_part("")])]),
+            [("Standard", [text_part("")])], title=""),
         Doc(1, "Noter", "NoterAbstract", [("Standard", [])], page_break=True, subs=[
             principles,
             staff,
@@ -392,6 +431,11 @@ NEW_K2 = {
     "repayment_text": "Återbetalning till aktieägare",
     "repayment": "ForandringEgetKapitalAktiekapitalOverforingFrittEgetKapitalAterbetalningAktieagare",
     "dividend": "ForslagDispositionUtdelningAnnanUtdelning",
+    # The share capital reduced into free equity, and the reserve fund's
+    # change with its counterpart in retained earnings.
+    "reduction": "ForandringEgetKapitalBalanseratResultatMinskningAktiekapital",
+    "reserve_change": "ForandringEgetKapitalReservfondForandringReservfond",
+    "reserve_from_retained": "ForandringEgetKapitalBalanseratResultatForandringReservfond",
     "principles": "RedovisningsprinciperAbstract", "principles_text": "RedovisningsVarderingsprinciper",
     "principles_sentence": None, "business": "AllmantVerksamheten", "nested": True,
     "staff": "NotMedelantaletAnstallda",
@@ -522,6 +566,12 @@ K2_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisni
 K3_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisningslagen och Bokföringsnämndens "
                  "allmänna råd BFNAR 2012:1 Årsredovisning och koncernredovisning (K3). "
                  "Materiella anläggningstillgångar skrivs av systematiskt över den bedömda nyttjandeperioden.")
+# The same for fiscal years before 2016, whose K2 rule for limited
+# companies was BFNAR 2008:1 (applied to fiscal years ending on 31 December
+# 2008 or later; BFNAR 2016:10 replaced it).
+K2_EARLIER_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisningslagen och "
+                         "Bokföringsnämndens allmänna råd BFNAR 2008:1 Årsredovisning i mindre aktiebolag (K2). "
+                         "Materiella anläggningstillgångar skrivs av linjärt över den bedömda nyttjandeperioden.")
 # Pledged assets and contingent liabilities (the notes of ÅRL 5 kap., BFNAR
 # 2016:10 kapitel 18); the alternative for a company that has none. Pledges
 # are kept outside the books (no BAS account holds them) and the company
@@ -531,14 +581,36 @@ K3_PRINCIPLES = ("Årsredovisningen har upprättats i enlighet med årsredovisni
 K2_NO_PLEDGES = "Företaget har inga ställda säkerheter och inga eventualförpliktelser."
 
 
-def k2_documents(tables):
-    """The documents of the K2 report on paper, in the order of ÅRL 2 kap. 1 §
+def credit_note(tables, sheet, years):
+    """The overdraft facility: the granted limit is not in the books and
+    prints "-" until entered, the drawn part is the balance of the
+    overdraft rows."""
+    long_row, long_intervals = balance_sheet_row(tables, "CheckrakningskreditLangfristig", sheet)
+    short_row, short_intervals = balance_sheet_row(tables, "CheckrakningskreditKortfristig", sheet)
+    drawn = [f"{low}..{high}" for low, high in long_intervals + short_intervals]
+    return Doc(2, "Checkräkningskredit", "S0337", [("Standard", [table_part(years, [
+        ("", ["Beviljad kreditgräns", NONE_YET, NONE_YET]),
+        ("", ["Utnyttjad kredit", *k2_amounts(drawn)])])])], note=True, note_rows=f"{long_row},{short_row}")
+
+
+# The regimes of the reports on paper: the balance-sheet table the notes'
+# rows refer to, and whether the overdraft facility has a note.
+K2_PAPER = {"balance_sheet": "k2-balance-sheet.tsv", "credit_note": False}
+K3_PAPER = {"balance_sheet": "k3-balance-sheet.tsv", "credit_note": True}
+
+
+def paper_documents(tables, regime, principles):
+    """The documents of the report on paper, in the order of ÅRL 2 kap. 1 §
     (directors' report, income statement, balance sheet, notes) after the
-    cover, and the signatures with place and date (ÅRL 2 kap. 7 §)."""
-    equipment_row, equipment_intervals = balance_sheet_row(tables, "InventarierVerktygInstallationer")
-    buildings_row, buildings_intervals = balance_sheet_row(tables, "ByggnaderMark")
-    machines_row, machines_intervals = balance_sheet_row(tables, "MaskinerAndraTekniskaAnlaggningar")
-    long_debt_row, long_debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut")
+    cover, and the signatures with place and date (ÅRL 2 kap. 7 §).
+    `principles` is the accounting-principles text of the rule the
+    template's fiscal years follow; K3 adds the overdraft facility's note
+    that its digital template has (BFNAR 2012:1 kapitel 11)."""
+    sheet = regime["balance_sheet"]
+    equipment_row, equipment_intervals = balance_sheet_row(tables, "InventarierVerktygInstallationer", sheet)
+    buildings_row, buildings_intervals = balance_sheet_row(tables, "ByggnaderMark", sheet)
+    machines_row, machines_intervals = balance_sheet_row(tables, "MaskinerAndraTekniskaAnlaggningar", sheet)
+    long_debt_row, long_debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut", sheet)
     # The notes show the years as their column heads.
     years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
     this_year = [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", "")]
@@ -551,19 +623,27 @@ def k2_documents(tables):
     earlier = [NONE_YET, NONE_YET]
     # The equity changes (the directors' report, ÅRL 6 kap. 1 §): the equity rows of the
     # balance sheet at the year's start (last year's end), the year's
-    # appropriation of last year's result, the other changes of the year and
-    # the year's result, summed to the balance sheet's amounts at the end.
+    # appropriation of last year's result, the owners' decisions of the year
+    # and the year's result, summed to the balance sheet's amounts at the
+    # end. A change of the share capital or of the reserve fund is one by
+    # its nature (new shares, a reduction, an allocation); a dividend or a
+    # shareholder's contribution is not in the balances, so its row is typed
+    # by the user, and the closing check names a column that does not add
+    # up (no row here balances it away).
     opening = ["#Aktiekapital fg år#", "#Reservfond fg år#", "#Balanserat resultat fg år#", "#Årets resultat fg år#"]
     closing = ["#Aktiekapital#", "#Reservfond#", "#Balanserat resultat#", "#Årets resultat#"]
+    # Last year's amount in brackets: "0-(0)" is a zero that leaves its row
+    # out of the printout, where a bare "0-0" is read as no value.
+    share_change = "#Aktiekapital#-(#Aktiekapital fg år#)"
+    reserve_change = "#Reservfond#-(#Reservfond fg år#)"
     equity_rows = [
         ("", ["Belopp vid årets ingång", *opening, "+".join(opening)]),
         ("", ["Disposition av föregående års resultat", "", "", "#Årets resultat fg år#", "-#Årets resultat fg år#",
               ""]),
-        ("", ["Övriga förändringar (utdelning, tillskott, emission)", "#Aktiekapital#-#Aktiekapital fg år#",
-              "#Reservfond#-#Reservfond fg år#",
-              "#Balanserat resultat#-#Balanserat resultat fg år#-#Årets resultat fg år#", "",
-              "#Aktiekapital#-#Aktiekapital fg år#+#Reservfond#-#Reservfond fg år#+#Balanserat resultat#"
-              "-#Balanserat resultat fg år#-#Årets resultat fg år#"]),
+        ("", ["Utdelning", "", "", "", "", ""]),
+        ("", ["Erhållna aktieägartillskott", "", "", "", "", ""]),
+        ("", ["Nyemission eller minskning av aktiekapitalet", share_change, "", "", "", share_change]),
+        ("", ["Förändring av reservfonden", "", reserve_change, "", "", reserve_change]),
         ("", ["Årets resultat", "", "", "", "#Årets resultat#", "#Årets resultat#"]),
         ("", ["Belopp vid årets utgång", *closing, "+".join(closing)]),
     ]
@@ -601,7 +681,7 @@ def k2_documents(tables):
         Doc(1, "Resultaträkning", "S0100", [("Kostnadsslagsindelad", [text_part("")])], page_break=True),
         Doc(1, "Balansräkning", "S0200", [("Standard", [text_part("")])], page_break=True),
         Doc(1, "Noter", "S0300", [("Standard", [])], page_break=True, subs=[
-            Doc(2, "Redovisningsprinciper", "S0310", [("Standard", [text_part(K2_PRINCIPLES)])], note=True),
+            Doc(2, "Redovisningsprinciper", "S0310", [("Standard", [text_part(principles)])], note=True),
             # The average number of employees (the notes of ÅRL 5 kap.).
             Doc(2, "Medelantalet anställda", "S0320", [("Standard", [table_part(
                 years, [("", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])])],
@@ -623,6 +703,7 @@ def k2_documents(tables):
                     [f"{low}..{high}" for low, high in long_debt_intervals])]),
                         ("", ["varav förfaller senare än fem år efter balansdagen", "", ""])])])],
                 note=True, note_rows=long_debt_row),
+            *([credit_note(tables, sheet, years)] if regime["credit_note"] else []),
             Doc(2, "Ställda säkerheter och eventualförpliktelser", "S0340", [
                 ("Ställda säkerheter och eventualförpliktelser", [table_part(years, [
                     ("", ["Företagsinteckningar", NONE_YET, NONE_YET]),
@@ -703,10 +784,14 @@ def main():
     (out / "ardokk3digital21.mal").write_bytes(template_bytes("\\K3_21TAMRELL", "\\K3ALT", k3_new))
     (out / "ardokk2digital.mal").write_bytes(template_bytes("\\K2TAMRELL", "\\K2ALT", k2_old))
     (out / "ardoctexts.mal").write_bytes(english_text_bytes(ENGLISH_TEXTS))
-    # One K2 template serves fiscal years before 2016 and from 2016 on.
-    k2 = template_bytes("\\K2TAMRELL", "\\K2ALT", k2_documents(tables), digital=False)
-    (out / "ardokk2.mal").write_bytes(k2)
-    (out / "ardokk2from2016.mal").write_bytes(k2)
+    # The K2 template of fiscal years from 2016 on cites BFNAR 2016:10, the
+    # one of earlier years the K2 rule those years followed.
+    (out / "ardokk2from2016.mal").write_bytes(template_bytes(
+        "\\K2TAMRELL", "\\K2ALT", paper_documents(tables, K2_PAPER, K2_PRINCIPLES), digital=False))
+    (out / "ardokk2.mal").write_bytes(template_bytes(
+        "\\K2TAMRELL", "\\K2ALT", paper_documents(tables, K2_PAPER, K2_EARLIER_PRINCIPLES), digital=False))
+    (out / "ardokk3.mal").write_bytes(template_bytes(
+        "\\K3TAMRELL", "\\K3ALT", paper_documents(tables, K3_PAPER, K3_PRINCIPLES), digital=False))
 
 
 if __name__ == "__main__":

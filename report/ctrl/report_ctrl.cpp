@@ -35,6 +35,13 @@ bool AskYesNo(const std::string& text)
 
 void Warn(int id) { PMessageBoxWarning(LoadResString(id), std::string("OK")); }
 
+// A file that cannot be read is named below the message, so the user knows
+// which one is missing.
+void WarnAbout(int id, const std::string& path)
+{
+    PMessageBoxWarning(LoadResString(id) + "\n" + path, std::string("OK"));
+}
+
 class CRepVisitorGetMaxID : public CRepVisitorAllData
 {
 public:
@@ -111,11 +118,11 @@ bool CReportCtrl::ReadFile(const std::string& path, EFileRole role, bool silent,
     switch (error)
     {
     case ENOENT:
-    case ENOTDIR: Warn(kStrTemplateNotFound + offset); break;
+    case ENOTDIR: WarnAbout(kStrTemplateNotFound + offset, path); break;
     case EACCES:
-    case EPERM: Warn(kStrTemplateAccessDenied + offset); break;
-    case EIO: Warn(kStrTemplateHardwareRead + offset); break;
-    default: Warn(kStrTemplateReadError + offset); break;
+    case EPERM: WarnAbout(kStrTemplateAccessDenied + offset, path); break;
+    case EIO: WarnAbout(kStrTemplateHardwareRead + offset, path); break;
+    default: WarnAbout(kStrTemplateReadError + offset, path); break;
     }
     return false;
 }

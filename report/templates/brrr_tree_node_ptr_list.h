@@ -294,6 +294,10 @@ CNum2 ScaleToTemplateUnit(const CNum& amount);
 bool IsTemplateUnitWhole();
 // An account of the register whose base account lies in 8990..8999.
 bool IsYearResultAccount(int account);
+// The income statement's heading of the year's result (by its text or by
+// the result account 8999 among its intervals), whose amounts are the
+// statement's result.
+bool IsYearResultHeading(const CBrRrMallNodeInfo& row);
 // The balance sheet's imbalance after rounding, from heading amounts.
 bool CalculateBalanceDifference(CNum2& current, CNum2& previous, CBrRrTreeNodePtrList& list);
 // The income statement's rounding difference up to its year-result row;

@@ -7,6 +7,7 @@
 
 #include "accounts/konto_hanterare.h"
 #include "report/templates/abridged_rows.h"
+#include "report/templates/account_intervals.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "util/value/char_case.h"
 
@@ -113,6 +114,16 @@ CNum2 ScaleToTemplateUnit(const CNum& amount)
     const auto q = static_cast<std::int64_t>(quotient);
     result.SetRaw(raw < 0 ? -q : q, false, 6);
     return result;
+}
+
+bool IsYearResultHeading(const CBrRrMallNodeInfo& row)
+{
+    if (!row.IsHeading() || row.m_kind == kNodeRoot)
+        return false;
+    const std::string_view text = row.m_text;
+    const size_t end = text.find_last_not_of(" \t");
+    return TextEqualsNoCase(text.substr(0, end == std::string_view::npos ? 0 : end + 1), "Årets resultat") ||
+           IntervalsContainAccount(row.m_intervals, 8999);
 }
 
 bool IsYearResultAccount(int account)
@@ -694,6 +705,15 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
                 if (!parent->m_previous.IsInvalid() && IsZeroOrEmpty(parent->m_previous))
                     parent->m_previous = row.m_previous;
             }
+        }
+        else if (incomeStatement && IsYearResultHeading(row) && ParentAt(i))
+        {
+            // The statement's own result: everything above the row, summed
+            // as the sum rows above it sum, whether or not the result is
+            // booked on its accounts.
+            CalculateSumRow(row, ParentAt(i), row.m_current, row.m_previous, abridged);
+            row.m_hasValues = 1;
+            row.m_noContent = 0;
         }
         else if (row.IsHeading())
             row.m_noContent =

@@ -252,7 +252,7 @@ void CSaldoFromRadID::Store(const std::string& name, const CNum& value, bool see
     Detect(name, value, seed);
 }
 
-void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYear)
+void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYear, int unitDivisor)
 {
     CNum2 current(0);
     CNum2 previous(0);
@@ -260,6 +260,15 @@ void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYe
     {
         current = CNum2(0);
         previous = CNum2(0);
+    }
+    if (unitDivisor > 1)
+    {
+        // Back in kronor: the report prints the value in its unit again.
+        for (CNum2* amount : {&current, &previous})
+        {
+            if (amount->IsValue())
+                *amount = MultiplyExact<2>(*amount, CNum2(unitDivisor));
+        }
     }
     std::string out;
     m_values[text] = current.FormatText(out, 2, kNumSepLocale, kNumSepNone);
@@ -271,19 +280,25 @@ void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYe
 
 void CSaldoFromRadID::ComputeEquityRows()
 {
-    GetKeyRatioRows().RecalculateBalanceSheet();
+    // The equity rows as the balance sheet prints them, so the report's
+    // equity changes and appropriation add up to the balance sheet's sums;
+    // the ratios that follow read the exact rows again.
+    IKeyRatioRows& rows = GetKeyRatioRows();
+    const int divisor = rows.RecalculateBalanceSheetAsPrinted();
     const int regime = m_inputs.regime;
     const bool hasPrevious = m_inputs.hasPreviousYear;
-    StoreEquityRow("Aktiekapital", hasPrevious);
-    StoreEquityRow(regime == kRegimeK3 ? "Pågående ny- och fondemission" : "Ej registrerat aktiekapital", hasPrevious);
-    StoreEquityRow("Uppskrivningsfond", hasPrevious);
-    StoreEquityRow("Reservfond", hasPrevious);
+    StoreEquityRow("Aktiekapital", hasPrevious, divisor);
+    StoreEquityRow(regime == kRegimeK3 ? "Pågående ny- och fondemission" : "Ej registrerat aktiekapital", hasPrevious,
+                   divisor);
+    StoreEquityRow("Uppskrivningsfond", hasPrevious, divisor);
+    StoreEquityRow("Reservfond", hasPrevious, divisor);
     std::string premium = "Fri överkursfond";
     if (regime != kRegimeK3 && regime != kRegimeNone && m_inputs.digital)
         premium = "Överkursfond";
-    StoreEquityRow(premium, hasPrevious);
-    StoreEquityRow("Balanserat resultat", hasPrevious);
-    StoreEquityRow("Årets resultat", hasPrevious);
+    StoreEquityRow(premium, hasPrevious, divisor);
+    StoreEquityRow("Balanserat resultat", hasPrevious, divisor);
+    StoreEquityRow("Årets resultat", hasPrevious, divisor);
+    rows.RecalculateBalanceSheet();
 }
 
 bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
@@ -482,10 +497,29 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
             storePair("Soliditet", a, b);
         }
     }
-    storePair("Rörelseresultat", RoundNum<0>(operating.v[0]), RoundNum<0>(operating.v[1]));
-    storePair("Resultat efter finansiella poster", RoundNum<0>(result.v[0]), RoundNum<0>(result.v[1]));
-    storePair("Nettoomsättning", RoundNum<0>(sales.v[0]), RoundNum<0>(sales.v[1]));
-    storePair("Balansomslutning", RoundNum<0>(assets.v[0]), RoundNum<0>(assets.v[1]));
+    // The amounts as the statements print them (each row rounded, the
+    // rounding differences placed), so the overview shows the statements'
+    // own figures; the ratios use the exact amounts.
+    CPair shown[4] = {operating, result, sales, assets};
+    if (const int divisor = rows.RecalculateAllAsPrinted(form); divisor > 0)
+    {
+        rr("Rörelseresultat", shown[0]);
+        rr("Resultat efter finansiella poster", shown[1]);
+        rr("Nettoomsättning", shown[2]);
+        rows.TotalAssets(shown[3].v[0], shown[3].v[1]);
+        if (divisor > 1)
+            for (CPair& pair : shown)
+                for (CNum2& amount : pair.v)
+                    if (amount.IsValue())
+                        amount = MultiplyExact<2>(amount, CNum2(divisor));
+        // The ratios below read the exact rows again.
+        rows.RecalculateAll(form);
+    }
+    // Whole kronor, written without decimals.
+    storePair("Rörelseresultat", RoundNum<0>(shown[0].v[0]), RoundNum<0>(shown[0].v[1]));
+    storePair("Resultat efter finansiella poster", RoundNum<0>(shown[1].v[0]), RoundNum<0>(shown[1].v[1]));
+    storePair("Nettoomsättning", RoundNum<0>(shown[2].v[0]), RoundNum<0>(shown[2].v[1]));
+    storePair("Balansomslutning", RoundNum<0>(shown[3].v[0]), RoundNum<0>(shown[3].v[1]));
     storePair("Rörelsemarginal", PercentQuotient(operating.v[0], sales.v[0], true, zero),
               PercentQuotient(operating.v[1], sales.v[1], true, zero));
     storePair("Avkastning på eget kapital", PercentQuotient(result.v[0], equity.v[0], true, zero),

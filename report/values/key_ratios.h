@@ -35,6 +35,17 @@ public:
     // Recomputes the income statement (by the form) and the balance sheet.
     virtual void RecalculateAll(int incomeForm) = 0;
     virtual void RecalculateBalanceSheet() = 0;
+    // Recomputes the balance sheet as the report prints it (in the report's
+    // unit, each row rounded, the rounding differences placed) and answers
+    // the unit's divisor; rows without a report unit stay exact (1).
+    virtual int RecalculateBalanceSheetAsPrinted()
+    {
+        RecalculateBalanceSheet();
+        return 1;
+    }
+    // The same for both statements (by the form); 0 when the rows cannot be
+    // computed as printed, and the exact amounts then stand.
+    virtual int RecalculateAllAsPrinted(int /*incomeForm*/) { return 0; }
     // First balance-sheet row whose text without CR LF pairs equals `text`
     // (case ignored).
     virtual bool FindBr(const std::string& text, CNum2& current, CNum2& previous) = 0;
@@ -95,7 +106,9 @@ public:
 
 private:
     struct CYears;
-    void StoreEquityRow(const std::string& text, bool hasPreviousYear);
+    // With a divisor above 1 the rows are in the report unit and are stored
+    // back in kronor.
+    void StoreEquityRow(const std::string& text, bool hasPreviousYear, int unitDivisor = 1);
     void Detect(const std::string& name, const CNum& value, bool seed);
     void Store(const std::string& name, const CNum& value, bool seed);
 

@@ -65,7 +65,14 @@ std::string WriteByType(const CNum& value, int type)
     case RepType::kAmount:
     case RepType::kAmountSum:
     case RepType::kNumber0: return Grouped(rounded.Round(0));
-    case RepType::kNumber1: return Grouped(rounded.Round(1));
+    case RepType::kNumber1:
+    {
+        // Always the one decimal, so ratios beside each other read alike
+        // ("51,0" beside "16,7").
+        CNum1 one;
+        one.Assign(value, false, 1);
+        return Grouped(one, 1);
+    }
     case RepType::kNumber2:
     {
         CNum2 two;
@@ -228,7 +235,12 @@ std::string FormatColumnNumber(const CRepTabell& table, const std::string& text,
     case RepType::kAmount:
     case RepType::kAmountSum:
     case RepType::kNumber0: return rounded.Round(0).FormatText(3, sign, kNumSepLocale);
-    case RepType::kNumber1: return rounded.Round(1).FormatText(3, sign, kNumSepLocale);
+    case RepType::kNumber1:
+    {
+        CNum1 one;
+        one.Assign(value, false, 1);
+        return one.FormatText(1, sign, kNumSepLocale);
+    }
     case RepType::kNumber2:
     {
         CNum2 two;

@@ -245,3 +245,106 @@ TEST(NoteRules, NoteKindsThatAreNeverReportedAreWholeDocumentIds)
             << c.docId << " regime " << c.regime << " version " << c.version;
     }
 }
+
+namespace
+{
+// A note table of labelled rows: the label, then this year's and last
+// year's cells, each a computed amount or the "-" of an amount not entered.
+std::unique_ptr<CRepTabell> LabelledTable(const std::vector<std::vector<std::string>>& rows)
+{
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("", RepType::kText, 0, "");
+    table->AddColumn("2025", RepType::kAmount, 0, "");
+    table->AddColumn("2024", RepType::kAmount, 0, "");
+    for (size_t j = 0; j < rows.size(); ++j)
+    {
+        table->AddRow();
+        for (size_t i = 0; i < rows[j].size(); ++i)
+        {
+            const int column = static_cast<int>(i), row = static_cast<int>(j);
+            if (i == 0 || rows[j][i] == "-")
+                table->SetCellText(column, row, rows[j][i]);
+            else
+                table->GetCell(column, row)->value = rows[j][i];
+        }
+    }
+    return table;
+}
+
+std::vector<SFinding> Findings(CCheckList& list)
+{
+    std::vector<SFinding> out;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+            out.push_back({f->GetCheckCode(), f->GetText()});
+    return out;
+}
+} // namespace
+
+// A note under a statement row with an amount shows amounts, or the check
+// says it does not; a note that shows amounts beside rows still "-" names
+// those rows. A note with no amount anywhere (nothing pledged) is left alone.
+TEST(NoteRules, ANoteUnderAStatementAmountShowsItsAmounts)
+{
+    struct SCase
+    {
+        const char* what;
+        const char* rows;
+        std::vector<std::vector<std::string>> table;
+        std::vector<SFinding> expected;
+    };
+    const SCase cases[] = {
+        {"amounts shown", "12", {{"Redovisat värde", "1200", "900"}}, {}},
+        {"only zeros under a row of 1 200",
+         "12",
+         {{"Anskaffningsvärden", "0", "0"}, {"Redovisat värde", "", ""}},
+         {{6, "'Not 1  Inventarier' visar inga belopp, men raderna i balans-/resultaträkningen som hänvisar till "
+              "noten uppgår till 1\u00a0200 kr."}}},
+        {"no table at all", "15", {}, {{6, "'Not 1  Inventarier' visar inga belopp, men raderna i "
+                                           "balans-/resultaträkningen som hänvisar till noten uppgår till 300 kr."}}},
+        {"a limit not entered beside the drawn credit",
+         "15",
+         {{"Beviljad kreditgräns", "-", "-"}, {"Utnyttjad kredit", "300", "250"}},
+         {{7, "'Not 1  Inventarier': 'Beviljad kreditgräns' saknar belopp."}}},
+        {"nothing in the books, nothing entered", "", {{"Ställda säkerheter", "-", "-"}}, {}},
+    };
+    for (const SCase& c : cases)
+    {
+        CFacts facts;
+        CReportDoc doc("Årsredovisning");
+        doc.AppendHeading(Document("Balansräkning"));
+        AddNote(doc, "Inventarier", "", c.rows, c.table.empty() ? nullptr : LabelledTable(c.table));
+        CCheckList list;
+        CheckNoteAmountsShown(list, doc, facts);
+        EXPECT_EQ(Findings(list), c.expected) << c.what;
+    }
+}
+
+// The equity changes add up column by column: opening amounts and the
+// year's changes give the closing amounts. A dividend that is not entered
+// leaves retained earnings short, and the check names the column.
+TEST(NoteRules, EquityChangesAddUpToTheClosingAmounts)
+{
+    const auto equity = [](const std::string& dividend) {
+        return std::vector<std::vector<std::string>>{
+            {"Belopp vid årets ingång", "50000", "120000"},
+            {"Disposition av föregående års resultat", "", "30000"},
+            {"Utdelning", "", dividend},
+            {"Belopp vid årets utgång", "50000", "110000"},
+        };
+    };
+    const std::pair<std::string, std::vector<SFinding>> cases[] = {
+        {"-40000", {}},
+        {"", {{8, "'2024': ingående belopp och årets förändringar ger 150\u00a0000, utgående belopp är 110\u00a0000 kr."}}},
+    };
+    for (const auto& [dividend, expected] : cases)
+    {
+        CFacts facts;
+        CReportDoc doc("Årsredovisning");
+        CReportRub& heading = AddNote(doc, "Förändringar i eget kapital", "S0024", "", LabelledTable(equity(dividend)));
+        heading.m_noteFlag = 0;
+        CCheckList list;
+        CheckEquityChangesReconcile(list, doc, facts);
+        EXPECT_EQ(Findings(list), expected) << dividend;
+    }
+}

@@ -173,6 +173,12 @@ TEST(ReportRules, ABankLoanWithoutPledgesIsAWarning)
     EXPECT_TRUE(IsCreditInstitutionLoanAccount(2330));
     EXPECT_FALSE(IsCreditInstitutionLoanAccount(2393)) << "a loan from a shareholder is not a bank's";
     EXPECT_FALSE(IsCreditInstitutionLoanAccount(2440));
+    // Short-term bank debts: a loan, the part of a long-term loan due within
+    // the year, the overdraft; not the short-term debts beside them.
+    for (int bank : {2410, 2417, 2480})
+        EXPECT_TRUE(IsCreditInstitutionLoanAccount(bank)) << bank;
+    for (int other : {2400, 2420, 2490})
+        EXPECT_FALSE(IsCreditInstitutionLoanAccount(other)) << other;
 
     struct SCase
     {
@@ -211,4 +217,42 @@ TEST(ReportRules, ABankLoanWithoutPledgesIsAWarning)
     CCheckList list;
     CheckPledgesForBankLoans(list, &bare, {2350});
     EXPECT_EQ(list.GetSize(), 1);
+}
+
+// The business of the directors' report says what the company does: a text
+// of the seat alone is a finding, on paper and in the digital reports.
+TEST(ReportRules, ABusinessTextOfTheSeatAloneIsAFinding)
+{
+    CReportTestScope scope;
+    const char* seat = "Bolaget har sitt säte i #Styrelsens säte#.";
+    struct SCase
+    {
+        const char* docId;
+        std::string text;
+        bool warned;
+    };
+    const SCase cases[] = {
+        {"S0021", seat, true},
+        {"S0021", std::string("Bolaget säljer cyklar i Växjö. ") + seat, false},
+        {"AllmantVerksamheten", seat, true},
+        {"VerksamhetenArtInriktning", "Konsultverksamhet inom bygg.", false},
+        {"AllmantVerksamheten", "", true},
+        // A report without the business document is left to the check of
+        // the documents a report must have.
+        {"S0022", seat, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CReportDoc doc("d");
+        doc.AppendHeading(Document("Förvaltningsberättelse", "S0020"));
+        doc.GetHeading(0)->AddSubHeading(Document("Verksamheten", c.docId, c.text.c_str()));
+        CCheckList list;
+        CheckBusinessDescription(list, &doc);
+        ASSERT_EQ(list.GetSize(), c.warned ? 1 : 0) << c.docId << ": " << c.text;
+        if (c.warned)
+        {
+            EXPECT_EQ(list.GetAt(0)->GetText(),
+                      "Förvaltningsberättelsens Verksamheten anger bara bolagets säte, inte vad bolaget gör.");
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
 #include "report/print/visitor/equity_table.h"
+#include "report/templates/print/label_lines.h"
 #include "report/values/report_formula.h"
 #include "report/values/table_values.h"
 #include "util/value/char_case.h"
@@ -540,7 +541,13 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             if (!IsValueColumnType(type))
                 text = Resolve(text);
             else if (type != RepType::kNumberText && type != RepType::kDate && type != RepType::kChoiceList)
+            {
                 text = FormatCellNumberText(text);
+                // A number of fixed decimals keeps them, so ratios beside
+                // each other read alike ("51,0" beside "16,7").
+                if (type == RepType::kNumber1 || type == RepType::kNumber2)
+                    FormatCellValueText(text, type, true);
+            }
             int logoSize = 100;
             bool behind = false;
             std::string picture;
@@ -584,11 +591,26 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
                     if (text == from)
                         text = to;
             }
-            const std::vector<std::string> lines = SplitLines(text);
             const int left = edges[static_cast<std::size_t>(c)];
             const int right = edges[static_cast<std::size_t>(c) + 1];
             const int alignment = ApplyCellFont(table, j, i, alignments[static_cast<std::size_t>(c)], reduce);
             const int indent = (row && row->m_subSubHeading == 1 && alignment == 0) ? 2 : 0;
+            // A text wider than its column wraps between words inside it
+            // rather than running into the next column's amounts.
+            std::vector<std::string> lines;
+            for (const std::string& line : SplitLines(text))
+            {
+                if (IsValueColumnType(type))
+                {
+                    lines.push_back(line);
+                    continue;
+                }
+                const auto fits = [&](const std::string& part) {
+                    return FitText(part, left + indent, right - 2, 0) == part;
+                };
+                for (std::string& part : WrapLabel(line, fits))
+                    lines.push_back(std::move(part));
+            }
             for (std::size_t l = 0; l < lines.size(); ++l)
             {
                 if (l > 0)

@@ -5,6 +5,7 @@
 #include "accounts/konto_hanterare.h"
 #include "report/templates/abridged_rows.h"
 #include "report/templates/account_intervals.h"
+#include "report/templates/print/label_lines.h"
 #include "report/templates/row_text_format.h"
 #include "util/value/char_case.h"
 #include "util/value/num_text.h"
@@ -247,13 +248,21 @@ void CBrRrPrint::PrintAmount(int column, const CNum& amount, int mode)
 
 void CBrRrPrint::PrintRowText(const std::string& text)
 {
-    const int width = BrRrPrintContext().previousYear ? 66 : 100;
+    // The label ends before the note reference (right-aligned at 60) and
+    // the amounts; a longer one wraps between words onto more lines, the
+    // amounts standing beside its last line.
+    const int width = 56;
+    const auto fits = [&](const std::string& line) { return FitText(line, 0, width, 0) == line; };
     std::vector<std::string> lines;
     size_t start = 0;
     while (start <= text.size() && !text.empty())
     {
         const size_t cr = text.find('\r', start);
-        lines.push_back(text.substr(start, cr == std::string::npos ? std::string::npos : cr - start));
+        std::string line = text.substr(start, cr == std::string::npos ? std::string::npos : cr - start);
+        if (!line.empty() && line[0] == '\n')
+            line.erase(0, 1);
+        for (std::string& part : WrapLabel(line, fits))
+            lines.push_back(std::move(part));
         if (cr == std::string::npos)
             break;
         start = cr + 1;
@@ -267,10 +276,7 @@ void CBrRrPrint::PrintRowText(const std::string& text)
     NeedLines(static_cast<int>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i)
     {
-        std::string line = lines[i];
-        if (!line.empty() && line[0] == '\n')
-            line.erase(0, 1);
-        PrintAt(0, FitText(line, 0, width, 0), 0);
+        PrintAt(0, lines[i], 0);
         if (i + 1 < lines.size())
             NewLine(100);
     }

@@ -44,6 +44,19 @@ public:
         Calculate(BrRr().balanceSheet, 2);
     }
     void RecalculateBalanceSheet() override { Calculate(BrRr().balanceSheet, 0); }
+    int RecalculateAllAsPrinted(int incomeForm) override
+    {
+        if (incomeForm != 0 && incomeForm != 2)
+            return 0;
+        Calculate(BrRr().incomeStatement,
+                  kCalcIncomeStatement | kCalcReportUnit | 2 | (incomeForm == 2 ? kCalcAbridged : 0));
+        return RecalculateBalanceSheetAsPrinted();
+    }
+    int RecalculateBalanceSheetAsPrinted() override
+    {
+        Calculate(BrRr().balanceSheet, kCalcReportUnit | 2);
+        return BrRr().unitDivisor > 1 ? BrRr().unitDivisor : 1;
+    }
     bool FindBr(const std::string& text, CNum2& current, CNum2& previous) override
     {
         return FindByText(BrRr().balanceSheet, text, current, previous);

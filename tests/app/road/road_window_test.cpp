@@ -1265,7 +1265,10 @@ protected:
             at = text.find(title, at);
             ASSERT_NE(at, std::string::npos) << title << " missing or out of order\n" << text;
         }
-        EXPECT_NE(text.find("BFNAR 2016:10"), std::string::npos) << text;
+        // The K2 rule of the closing's fiscal year: BFNAR 2016:10 from 2016, BFNAR 2008:1 before.
+        EXPECT_NE(text.find(std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016 ? "BFNAR 2016:10" : "BFNAR 2008:1"),
+                  std::string::npos)
+            << text;
         const std::vector<long long> staff = AmountsOnLine(text, "Medelantalet anställda");
         EXPECT_EQ(staff, (std::vector<long long>{kStaffNow * 100, kStaffLastYear * 100})) << text;
         // The equipment note's book value is the balance of the BAS accounts
@@ -1856,7 +1859,15 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         ASSERT_NE(found, std::string::npos) << title << " missing or out of order\n" << text;
         at = found + title.size();
     }
-    EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1" : "BFNAR 2016:10"), std::string::npos) << text;
+    // The principles cite the rule of the regime that the fiscal year
+    // followed: K2 on paper from 2016 BFNAR 2016:10, before it BFNAR
+    // 2008:1; the digital K2 template is of the years of digital filing.
+    const bool from2016 = GetParam().digital || std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016;
+    EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1"
+                        : from2016                      ? "BFNAR 2016:10"
+                                                        : "BFNAR 2008:1"),
+              std::string::npos)
+        << text;
     if (GetParam().digital)
     {
         const std::size_t certificate = text.find("Jag intygar att resultaträkningen och balansräkningen har fastställts");
@@ -2064,6 +2075,7 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadReportTest,
                                            SReportFile{"CC2-foretaget.SE", "report_cc2_digital", true},
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1", false},
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1_digital", true},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3", false, 8155},
                                            SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3_digital", true, 8155},
                                            SReportFile{"Test4.SE", "report_test4", false, 8154, true, &kTest4Sums},
                                            SReportFile{"Test4.SE", "report_test4_digital", true, 8154, true, &kTest4Sums}),

@@ -188,7 +188,8 @@ TEST_F(ReportCtrl, LoadRefusesTheWrongKind)
     EXPECT_FALSE(ctrl.LoadDataFile(where.GetTemplateFilePath("ardokk2.mal")));
     EXPECT_TRUE(ctrl.HasNoDataDoc());
     EXPECT_FALSE(ctrl.LoadTemplate(where.root + "/saknas.mal"));
-    EXPECT_TRUE(boxes.Showed("Mallfilen hittades inte."));
+    // The message names the file that is missing.
+    EXPECT_TRUE(boxes.Showed("Mallfilen hittades inte.\n" + where.root + "/saknas.mal"));
 }
 
 TEST_F(ReportCtrl, ImportRegimeChecks)

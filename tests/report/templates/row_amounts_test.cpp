@@ -197,6 +197,59 @@ TEST(RowAmounts, IncomeStatementInThousandsAddsUpToTheYearsResult)
     EXPECT_EQ(amount("Årets resultat"), "4200.00");
 }
 
+// The statement's "Årets resultat" is the result the statement computes,
+// in both years: a year whose result is not booked on 8999 (this year's)
+// and one that has no 8999 at all (last year's) show it, and a booked
+// result gives the same figure, not twice it.
+TEST(RowAmounts, TheYearsResultIsTheStatementsResultBookedOrNot)
+{
+    // number, this year's balance, last year's balance (the books' signs:
+    // revenue credit, cost and tax debit).
+    struct SCase
+    {
+        const char* what;
+        std::vector<std::tuple<int, double, double>> konton;
+        const char* current;
+        const char* previous;
+    };
+    const SCase cases[] = {
+        // 10 000 revenue, 2 500 cost, 1 545 tax: 5 955 after tax; last year
+        // 8 000 - 3 000 - 1 030 = 3 970.
+        {"unbooked",
+         {{3010, -10000, -8000}, {5010, 2500, 3000}, {8910, 1545, 1030}},
+         "5955.00",
+         "3970.00"},
+        {"booked this year",
+         {{3010, -10000, -8000}, {5010, 2500, 3000}, {8910, 1545, 1030}, {8999, 5955, 0}},
+         "5955.00",
+         "3970.00"},
+        // A loss: 1 000 revenue, 4 000 cost.
+        {"loss", {{3010, -1000, -1000}, {5010, 4000, 500}}, "-3000.00", "500.00"},
+    };
+    for (const SCase& c : cases)
+    {
+        StateGuard guard;
+        CKontoHanterare accounts;
+        for (const auto& [number, balance, previous] : c.konton)
+        {
+            CKonto* konto = accounts.GetOrCreateKonto(number);
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = balance;
+            konto->m_fgSaldo = previous;
+        }
+        BrRr().accounts = &accounts;
+        BrRr().templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+        LoadBrRrTemplates(true, false, true);
+        CBrRrTreeNodePtrList& rr = BrRr().incomeStatement;
+        ASSERT_TRUE(rr.CalculateRowAmounts(kCalcIncomeStatement)) << c.what;
+        const CBrRrMallNodeInfo* result = rr.FindRowByText("Årets resultat");
+        ASSERT_NE(result, nullptr) << c.what;
+        EXPECT_EQ(result->m_current.FormatText(0, U'.', kNumSepNone), c.current) << c.what;
+        EXPECT_EQ(result->m_previous.FormatText(0, U'.', kNumSepNone), c.previous) << c.what;
+        EXPECT_EQ(result->m_hasValues, 1) << c.what;
+    }
+}
+
 TEST(RowAmounts, ASingleRoundingRowTakesTheWholeImbalanceWithItsSidesSign)
 {
     // The template's two flags; one of them is cleared, so that one row alone
@@ -350,6 +403,8 @@ TEST(RowAmounts, DefaultTemplatesOverAWholeChartGiveTheseAmounts)
 )");
     EXPECT_EQ(differences(), "-4365.00 12034.00 0.00 -2.00 1.00 0.00 ");
     ASSERT_TRUE(rr.CalculateRowAmounts(kCalcIncomeStatement | kCalcReportUnit | 2));
+    // "Årets resultat" (239) is the result before tax (234) and the two tax
+    // rows (237, 238), not the booked 8999.
     EXPECT_EQ(AmountTable(rr), R"(200 -10025.00 -31321.00
 214 -4108.00 -8665.00
 201 -1890.00 -7177.00
@@ -384,7 +439,7 @@ TEST(RowAmounts, DefaultTemplatesOverAWholeChartGiveTheseAmounts)
 234 -10880.00 -34977.00
 237 4950.00 3686.00
 238 -371.00 291.00
-239 2358.00 -765.00
+239 -6301.00 -31000.00
 )");
     EXPECT_EQ(differences(), "0.00 0.00     ");
 
@@ -491,7 +546,7 @@ TEST(RowAmounts, DefaultTemplatesOverAWholeChartGiveTheseAmounts)
 234 -10880722.00 -34976435.00
 237 4950314.00 3686024.00
 238 -370963.00 290871.00
-239 2357667.00 -765432.00
+239 -6301371.00 -30999540.00
 )");
 }
 

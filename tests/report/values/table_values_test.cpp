@@ -68,6 +68,9 @@ TEST_F(TableValues, FormatsByType)
         {RepType::kNumber0, "2,5", false, "3"},
         {RepType::kNumber0, "-2,5", false, "-3"},
         {RepType::kNumber1, "1,25", false, "1,3"},
+        // One decimal always: a whole ratio keeps its ",0".
+        {RepType::kNumber1, "51", false, "51,0"},
+        {RepType::kNumber1, "-0,04", false, "0,0"},
         {RepType::kNumber2, "1,5", false, "1,50"},
         {RepType::kNumber2, "0", false, "-"},
         {RepType::kNumber2, "0,00", false, "-"},
@@ -107,6 +110,7 @@ TEST_F(TableValues, ColumnNumbersByColumnType)
     const Case cases[] = {
         {RepType::kAmount, "1234,5", true, "1" + kSp + "235"},
         {RepType::kNumber1, "2.25", false, "2.3"},
+        {RepType::kNumber1, "51", true, "51,0"},
         {RepType::kNumber2, "7", true, "7,00"},
         {RepType::kNumber, "0,500", true, "0,5"},
         {RepType::kNumber, "ord", true, "0"},

@@ -926,6 +926,63 @@ TEST(RepVisitorPrintPdf, TableCellsPrintInTheFormatsOfTheirCellColumnAndRow)
     EXPECT_LT(columnHeading->left + columnHeading->width, plainAmount->left + plainAmount->width - 10);
 }
 
+// A label wider than its column wraps between words inside it: every word
+// prints, none is cut with dots, and the amounts beside its last line stay
+// clear of it.
+TEST(RepVisitorPrintPdf, ALongRowLabelWrapsClearOfItsAmounts)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    const std::string label = "Övriga förändringar av eget kapital under räkenskapsåret enligt årsstämmans beslut "
+                              "om utdelning, tillskott och emission";
+    CReportRub& heading = report.Heading("Tabell", "Tabell", 1);
+    CTestReport::Table(heading, {"", "2025", "2024"}, {{label, "-710129", "-157328"}, {"Kort", "1", "2"}});
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    std::vector<CPdfRun> runs;
+    const std::string text =
+        PrintToPdfText(visitor, "wrap.pdf", [&runs](const std::string& path) { runs = PdfRuns(path); });
+    EXPECT_EQ(text.find("..."), std::string::npos) << text;
+    for (const char* word : {"Övriga", "räkenskapsåret", "emission"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+    const CPdfRun* amount = nullptr;
+    for (const CPdfRun& run : runs)
+        if (run.text.find("710") != std::string::npos)
+            amount = &run;
+    ASSERT_NE(amount, nullptr) << text;
+    int labelLines = 0;
+    for (const CPdfRun& run : runs)
+    {
+        if (run.text.find("Övriga") == std::string::npos && run.text.find("emission") == std::string::npos &&
+            run.text.find("räkenskapsåret") == std::string::npos)
+            continue;
+        ++labelLines;
+        EXPECT_LT(run.left + run.width, amount->left) << run.text;
+    }
+    EXPECT_GE(labelLines, 2) << text;
+}
+
+// Ratios of one decimal print with it in every column, a whole one too:
+// "51,0" beside "16,7", not "51".
+TEST(RepVisitorPrintPdf, RatiosOfOneDecimalKeepItWhenWhole)
+{
+    CScopedRules rules(0, -1, false);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportRub& heading = report.Heading("Nyckeltal", "Nyckeltal", 1);
+    CRepTabell& table = CTestReport::Table(heading, {"", "2025", "2024"}, {{"Soliditet (%)", "51", "16,66"}},
+                                           {RepType::kText, RepType::kNumber1, RepType::kNumber1});
+    table.GetCell(1, 0)->value = "51";
+    table.GetCell(2, 0)->value = "16,66";
+    CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+    const std::string text = PrintToPdfText(visitor, "ratios.pdf");
+    const std::size_t row = text.find("Soliditet (%)");
+    ASSERT_NE(row, std::string::npos) << text;
+    const std::string line = text.substr(row, text.find('\n', row) - row);
+    EXPECT_NE(line.find("51,0"), std::string::npos) << line;
+    EXPECT_NE(line.find("16,7"), std::string::npos) << line;
+}
+
 TEST(RepVisitorPrintRtf, TableCellsCarryTheFormatsOfTheirCellColumnAndRow)
 {
     CScopedRules rules(0, -1, false);

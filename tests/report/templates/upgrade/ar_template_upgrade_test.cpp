@@ -168,7 +168,8 @@ TEST_F(ArTemplateUpgrade, TheNewReportHoldsTheUsedDocumentsWithTheOldValues)
         EXPECT_EQ(Cell(overview, 0, 1 + year), std::to_string(1000 + year));
     CRepTabell* equity = TableOf(*doc, "ForandringEgetKapital");
     EXPECT_EQ(Cell(equity, 0, 1), "50 000");
-    EXPECT_EQ(Cell(equity, 2, 2), "20 000");
+    // The contribution stays in retained earnings, behind the reserve fund's column.
+    EXPECT_EQ(Cell(equity, 2, 3), "20 000");
     EXPECT_EQ(Cell(equity, 3, 1), "-10 000");
     EXPECT_EQ(Cell(TableOf(*doc, "ForslagDispositionAbstract"), 0, 1), "30 000");
     // A sum typed in the old report gives way to the new template's own formula.

@@ -137,15 +137,40 @@ TEST(ShippedArTemplates, ReadAgainAsWrittenAndNameTaxonomyElements)
     }
 }
 
-// The K2 template of a report that is not filed digitally: the notes of a
-// small company under their heading, numbered notes each with its title,
-// and the signatures table that prints the board's seat and the board.
-TEST(ShippedArTemplates, TheK2TemplateHoldsTheNotesAndTheSignatures)
+// The templates of a report that is not filed digitally (K2 from 2016, K2
+// of earlier years, K3): the notes of the regime under their heading,
+// numbered notes each with its title, the accounting principles citing the
+// rule the template's years follow, and the signatures table that prints the
+// board's seat and the board.
+TEST(ShippedArTemplates, ThePaperTemplatesHoldTheNotesAndTheSignatures)
 {
-    for (const char* file : {"ardokk2from2016.mal", "ardokk2.mal"})
+    const std::vector<std::string> k2Notes = {"Redovisningsprinciper",
+                                              "Medelantalet anställda",
+                                              "Byggnader och mark",
+                                              "Maskiner och andra tekniska anläggningar",
+                                              "Inventarier, verktyg och installationer",
+                                              "Långfristiga skulder",
+                                              "Ställda säkerheter och eventualförpliktelser"};
+    std::vector<std::string> k3Notes = k2Notes;
+    k3Notes.insert(k3Notes.end() - 1, "Checkräkningskredit");
+    struct SCase
     {
+        const char* file;
+        int regime;
+        const char* cites;
+        const char* citesNot;
+        std::vector<std::string> notes;
+    };
+    const SCase cases[] = {
+        {"ardokk2from2016.mal", 2, "BFNAR 2016:10", "BFNAR 2008:1", k2Notes},
+        {"ardokk2.mal", 2, "BFNAR 2008:1", "BFNAR 2016:10", k2Notes},
+        {"ardokk3.mal", 3, "BFNAR 2012:1", "(K2)", k3Notes},
+    };
+    for (const SCase& c : cases)
+    {
+        const char* file = c.file;
         CReportTestScope scope;
-        scope.closing.SetRegime(2, false);
+        scope.closing.SetRegime(c.regime, false);
         CReportCtrl report;
         ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file)) << file;
         CReportDoc& doc = *report.GetTemplateDoc();
@@ -171,17 +196,37 @@ TEST(ShippedArTemplates, TheK2TemplateHoldsTheNotesAndTheSignatures)
             EXPECT_EQ(notes->GetSubHeading(i)->GetNoteFlag(), 1) << file << " " << i;
             noteTitles.push_back(notes->GetSubHeading(i)->GetSwedishText());
         }
-        EXPECT_EQ(noteTitles, (std::vector<std::string>{"Redovisningsprinciper", "Medelantalet anställda",
-                                                        "Byggnader och mark", "Maskiner och andra tekniska anläggningar",
-                                                        "Inventarier, verktyg och installationer", "Långfristiga skulder",
-                                                        "Ställda säkerheter och eventualförpliktelser"}))
-            << file;
+        EXPECT_EQ(noteTitles, c.notes) << file;
+        ASSERT_GT(notes->GetSubHeadingCount(), 0) << file;
+        ASSERT_NE(notes->GetSubHeading(0)->GetActiveAlt(), nullptr) << file;
+        auto* principles = dynamic_cast<CRepText*>(notes->GetSubHeading(0)->GetActiveAlt()->GetPart(0));
+        ASSERT_NE(principles, nullptr) << file;
+        EXPECT_NE(principles->GetSwedishText().find(c.cites), std::string::npos) << file << ": " << principles->GetSwedishText();
+        EXPECT_EQ(principles->GetSwedishText().find(c.citesNot), std::string::npos) << file << ": " << principles->GetSwedishText();
         ASSERT_NE(signatures, nullptr) << file;
         ASSERT_NE(signatures->GetActiveAlt(), nullptr);
         auto* table = dynamic_cast<CRepTabell*>(signatures->GetActiveAlt()->GetPart(0));
         ASSERT_NE(table, nullptr) << file;
         EXPECT_EQ(table->GetColumnCount(), 4);
         EXPECT_EQ(table->GetCellText(0, 1), "#Styrelsens säte#");
+
+        // The equity changes: a column for each equity row of the balance
+        // sheet, the reserve fund's too, and no row of other changes that
+        // would balance the columns away (the check names what is missing).
+        CReportRub* directors = doc.GetHeading(1);
+        CReportRub* equity = nullptr;
+        for (int i = 0; i < directors->GetSubHeadingCount(); ++i)
+            if (TextEqualsNoCase(directors->GetSubHeading(i)->GetDocId(), "S0024"))
+                equity = directors->GetSubHeading(i);
+        ASSERT_NE(equity, nullptr) << file;
+        ASSERT_NE(equity->GetActiveAlt(), nullptr) << file;
+        auto* changes = dynamic_cast<CRepTabell*>(equity->GetActiveAlt()->GetPart(0));
+        ASSERT_NE(changes, nullptr) << file;
+        EXPECT_EQ(changes->GetColumnHeading(2, true), "Reservfond") << file;
+        EXPECT_EQ(changes->GetCellText(0, 0), "Belopp vid årets ingång") << file;
+        EXPECT_EQ(changes->GetCellText(0, changes->GetRowCount() - 1), "Belopp vid årets utgång") << file;
+        for (int r = 0; r < changes->GetRowCount(); ++r)
+            EXPECT_EQ(changes->GetCellText(0, r).find("Övriga förändringar"), std::string::npos) << file << " " << r;
     }
 }
 
