@@ -4,6 +4,7 @@
 #include "util/file/message_box.h"
 #include "ui/frame/bar_state_check.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <wx/artprov.h>
@@ -26,6 +27,7 @@
 #include "ui/frame/program_icons.h"
 #include "ui/frame/shortcut_list.h"
 #include "ui/frame/update_check.h"
+#include "ui/frame/work_notebook.h"
 #include "ui/frame/worker_thread.h"
 #include "util/file/ini_file.h"
 #include "util/value/res_string.h"
@@ -138,9 +140,9 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
         event.Skip();
     });
 
-    m_notebook = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
-                                       wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+    m_notebook = new CWorkNotebook(this, wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                             wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+    m_notebook->SetEmptyText("Välj en sida i navigeringsfönstret till vänster.");
     // The pane holds the container; the tree is its only group.
     m_navigateContainer = new CNavigateContainerDlg(this);
     m_navigateBar = new CNavigateBar(m_navigateContainer);
@@ -750,11 +752,13 @@ void CAppMainFrame::OnCloseAllWindows(wxCommandEvent&)
 
 void CAppMainFrame::OnNextWindow(wxCommandEvent&)
 {
+    FollowNotebookSwitch();
     m_notebook->AdvanceSelection(true);
 }
 
 void CAppMainFrame::OnPreviousWindow(wxCommandEvent&)
 {
+    FollowNotebookSwitch();
     m_notebook->AdvanceSelection(false);
 }
 
@@ -874,11 +878,22 @@ void CAppMainFrame::ArrangeWindows(int command)
     const int index = m_notebook->GetPageIndex(selected);
     if (index != wxNOT_FOUND)
         m_notebook->SetSelection(static_cast<size_t>(index));
+    m_notebook->RefreshToolTips();
     m_inRoad = wasInRoad;
 }
 
 void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
 {
+    // A click on a tab first comes from the tab strip; the notebook's own
+    // handler of that event switches through SetSelection, whose event is
+    // the one checked below. The strip's event must reach that handler.
+    if (event.GetEventObject() != m_notebook)
+    {
+        FollowNotebookSwitch();
+        event.Skip();
+        return;
+    }
+    event.Skip();
     // A click on another tab is a page switch like any other: the page may refuse.
     if (m_inRoad || GetPageTable().GetActivationGuard() != -1)
         return;
@@ -887,12 +902,38 @@ void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
         event.Veto();
 }
 
+void CAppMainFrame::FollowNotebookSwitch()
+{
+    // Cleared once the click or key has been handled, switched or refused.
+    if (!m_followNotebook)
+        CallAfter([this] { m_followNotebook = false; });
+    m_followNotebook = true;
+}
+
 void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
 {
+    m_notebook->RefreshToolTips();
     RefreshTitle();
-    if (CDialogView* view = GetActiveView())
+    CDialogView* view = GetActiveView();
+    // A page brought forward by its tab or the window keys: the navigation
+    // marks the page it shows, as a choice in the tree would have.
+    if (m_followNotebook && view && !m_inRoad)
+    {
+        const int pageId = LastId(view->GetStoredPath());
+        if (pageId != 0 && m_navigateBar->SelectPageId(pageId))
+        {
+            m_currentPageId = pageId;
+            RefreshTitle();
+        }
+    }
+    if (view)
         view->OnBecameCurrent();
     if (m_navigatePane)
         m_navigatePane->UpdateAutoHide();
     event.Skip();
+}
+
+wxAuiNotebook* CAppMainFrame::GetNotebook() const
+{
+    return m_notebook;
 }

@@ -19,6 +19,7 @@ class CDataDialogView;
 class CDialogView;
 class CNavigateBarPane;
 class CNavigateContainerDlg;
+class CWorkNotebook;
 class wxAuiNotebook;
 class wxSearchCtrl;
 class wxUpdateUIEvent;
@@ -75,7 +76,9 @@ public:
     CNavigateContainerDlg* GetNavigateContainer() const { return m_navigateContainer; }
     // The navigation bar's pinned or auto-hidden docking pane.
     CNavigateBarPane* GetNavigatePane() const { return m_navigatePane.get(); }
-    wxAuiNotebook* GetNotebook() const { return m_notebook; }
+    wxAuiNotebook* GetNotebook() const;
+    // The notebook's own calls: the empty area's hint and the tabs' tool tips.
+    CWorkNotebook* GetWorkNotebook() const { return m_notebook; }
     wxAuiManager& GetAuiManager() { return m_aui; }
     wxSearchCtrl* GetSearchBox() const { return m_searchBox; }
     CDialogView* GetActiveView() const;
@@ -208,12 +211,15 @@ private:
     void OnPageClose(wxAuiNotebookEvent& event);
     void OnPageChanging(wxAuiNotebookEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
+    // The next page change comes from a tab or the window keys, not from the
+    // navigation: the tree follows it.
+    void FollowNotebookSwitch();
 
     std::string m_iniFile;
     std::string m_iniSection;
     std::string m_baseTitle;
     wxAuiManager m_aui;
-    wxAuiNotebook* m_notebook = nullptr;
+    CWorkNotebook* m_notebook = nullptr;
     bool m_layoutRestored = false;
     CNavigateContainerDlg* m_navigateContainer = nullptr;
     CNavigateBar* m_navigateBar = nullptr; // a child of m_navigateContainer
@@ -224,6 +230,7 @@ private:
     CNavigateTree m_tree;
     CPageNavigator m_navigator{m_tree, *this};
     bool m_inRoad = false; // a switch by page id is on its way
+    bool m_followNotebook = false; // see FollowNotebookSwitch
     CHelpRequestFilter m_helpFilter;
     IHelpBrowser* m_helpBrowser = nullptr;
     CAppBaseSettings m_settings;

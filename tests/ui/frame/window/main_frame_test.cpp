@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <wx/aui/auibook.h>
+#include <wx/dcclient.h>
 #include <wx/button.h>
 #include <wx/statusbr.h>
 #include <wx/sizer.h>
@@ -17,6 +18,7 @@
 #include "ui/frame/calculator_dlg.h"
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/frame_commands.h"
+#include "ui/frame/work_notebook.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "util/file/ini_file.h"
@@ -272,4 +274,102 @@ TEST_F(MainFrameTest, StartsAtTheStoredPositionAndKeepsTheSetting)
     windowtest::ProcessEvents();
     EXPECT_EQ(GetIniInt(kAppIniSection, "StartLastPos", -1, ini.c_str()), 1);
     EXPECT_EQ(GetIniInt(kAppIniSection, "Statbar", 1, ini.c_str()), 0);
+}
+
+namespace
+{
+// Clicks a page's tab with the mouse, as the user does; false when the tab
+// is not in a strip.
+bool ClickTab(wxAuiNotebook* notebook, wxWindow* page, bool twice = false)
+{
+    wxAuiTabCtrl* strip = nullptr;
+    int index = -1;
+    if (!notebook->FindTab(page, &strip, &index) || !strip)
+        return false;
+    // The strip places its tabs when it draws them.
+    strip->Refresh();
+    strip->Update();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    const wxRect tab = strip->GetPage(static_cast<size_t>(index)).rect;
+    if (tab.IsEmpty())
+        return false;
+    wxUIActionSimulator sim;
+    sim.MouseMove(strip->ClientToScreen(wxPoint(tab.x + tab.width / 3, tab.y + tab.height / 2)));
+    windowtest::ProcessEvents();
+    if (twice)
+        sim.MouseDblClick();
+    else
+        sim.MouseClick();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    return true;
+}
+} // namespace
+
+TEST_F(MainFrameTest, ClickingATabBringsItsPageForwardAndTheTreeFollows)
+{
+    ASSERT_TRUE(frame->ShowPage(10000));
+    ASSERT_TRUE(frame->ShowPage(11002));
+    ASSERT_EQ(frame->GetActiveView(), grund);
+    wxAuiNotebook* notebook = frame->GetNotebook();
+
+    ASSERT_TRUE(ClickTab(notebook, start));
+    EXPECT_TRUE(windowtest::WaitFor([&] { return frame->GetActiveView() == start; }));
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
+    EXPECT_EQ(frame->GetCurrentPageId(), 10000);
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "Tamrell - Startsida");
+    windowtest::SaveScreenshot(frame, "app_frame_after_tab_click");
+
+    // A page that refuses to be left keeps its tab in front.
+    start->refuseLeave = true;
+    ASSERT_TRUE(ClickTab(notebook, grund));
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_EQ(frame->GetActiveView(), start);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
+    start->refuseLeave = false;
+
+    // A double click switches as well.
+    ASSERT_TRUE(ClickTab(notebook, grund, true));
+    EXPECT_TRUE(windowtest::WaitFor([&] { return frame->GetActiveView() == grund; }));
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 11002);
+
+    // The window keys move the tree along too.
+    Send(cmd::kNextWindow);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(frame->GetActiveView(), start);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
+}
+
+TEST_F(MainFrameTest, TabsShowTheirWholeCaptionAsToolTip)
+{
+    ASSERT_TRUE(frame->ShowPage(10000));
+    ASSERT_TRUE(frame->ShowPage(11002));
+    wxAuiNotebook* notebook = frame->GetNotebook();
+    const int index = notebook->GetPageIndex(grund);
+    ASSERT_NE(index, wxNOT_FOUND);
+    const wxString caption = wxString::FromUTF8("Start - Grunduppgifter för årsredovisningen och styrelsen");
+    notebook->SetPageText(static_cast<size_t>(index), caption);
+    EXPECT_EQ(notebook->GetPageToolTip(static_cast<size_t>(index)), caption);
+    // A page added with its caption alone gets the tip once it is shown.
+    EXPECT_EQ(notebook->GetPageToolTip(static_cast<size_t>(notebook->GetPageIndex(start))), "Startsida");
+
+    // Every tab is wide enough for its caption in the bold font of the active tab.
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    wxAuiTabCtrl* strip = nullptr;
+    int stripIndex = -1;
+    ASSERT_TRUE(notebook->FindTab(grund, &strip, &stripIndex));
+    wxClientDC dc(strip);
+    dc.SetFont(notebook->GetFont().Bold());
+    EXPECT_GT(strip->GetPage(static_cast<size_t>(stripIndex)).rect.width, dc.GetTextExtent(caption).x);
+    windowtest::SaveScreenshot(frame, "app_frame_long_tab_caption");
+
+    // With every page closed the empty area says what to do.
+    EXPECT_TRUE(frame->CloseAllChildrenExcept(nullptr));
+    EXPECT_FALSE(frame->GetWorkNotebook()->GetEmptyText().empty());
+    frame->Refresh();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_TRUE(frame->GetWorkNotebook()->IsEmptyHintShown());
+    windowtest::SaveScreenshot(frame, "app_frame_no_page_open");
+    ASSERT_TRUE(frame->ShowPage(10000));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(frame->GetWorkNotebook()->IsEmptyHintShown());
 }
