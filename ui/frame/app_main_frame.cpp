@@ -222,7 +222,8 @@ void CAppMainFrame::CreateMenus()
     AppendCommand(window, cmd::kTileAboveEachOther, "Över/&under", bitmaps);
     AppendCommand(window, cmd::kArrangeIcons, "O&rdna ikoner", bitmaps);
     auto* help = new wxMenu;
-    AppendCommand(help, cmd::kManual, "&Handbok|MENU_HELP", bitmaps);
+    AppendCommand(help, cmd::kHelp, "&Hjälp om sidan\tF1|MENU_HELP", bitmaps);
+    AppendCommand(help, cmd::kManual, "&Handbok", bitmaps);
     AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
     help->AppendSeparator();
     AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
@@ -276,6 +277,15 @@ void CAppMainFrame::BindCommands()
     Bind(wxEVT_MENU, &CAppMainFrame::OnHomePage, this, WxCommandId(cmd::kHomePage));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kSupport));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kManual));
+    // The page in front names its help; without a page the contents open.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        const CDialogView* view = GetActiveView();
+        const int helpId = view ? view->GetHelpId() : -1;
+        if (helpId > 0)
+            ShowHelp(static_cast<unsigned long>(helpId), kHelpContext);
+        else
+            ShowHelp(0, kHelpContents);
+    }, WxCommandId(cmd::kHelp));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0x10000 + cmd::kVersionNews, kHelpContext); },
          WxCommandId(cmd::kVersionNews));
     Bind(wxEVT_MENU, &CAppMainFrame::OnUpdateViaInternet, this, WxCommandId(cmd::kUpdateViaInternet));
@@ -303,7 +313,7 @@ void CAppMainFrame::BindCommands()
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CAppMainFrame::OnPageChanged, this);
 
     // One shared rule for each group of commands.
-    for (int id : {cmd::kCalculator, cmd::kExit, cmd::kVersionNews, cmd::kManual, cmd::kSearchHelp,
+    for (int id : {cmd::kCalculator, cmd::kExit, cmd::kVersionNews, cmd::kManual, cmd::kHelp, cmd::kSearchHelp,
                    cmd::kCloseAllWindows})
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateAlwaysEnabled, this, WxCommandId(id));
     for (int id : {cmd::kCloseWindow, cmd::kNextWindow, cmd::kPreviousWindow, cmd::kCloseActive, cmd::kNextActive,

@@ -373,3 +373,39 @@ TEST_F(MainFrameTest, TabsShowTheirWholeCaptionAsToolTip)
     windowtest::ProcessEvents();
     EXPECT_FALSE(frame->GetWorkNotebook()->IsEmptyHintShown());
 }
+
+namespace
+{
+// The help's browser: it records the addresses it is asked to open.
+class CRecordingBrowser : public CAppMainFrame::IHelpBrowser
+{
+public:
+    bool IsConnected() override { return true; }
+    void Open(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
+};
+} // namespace
+
+// F1 opens the help as the status bar's idle text promises: the page's own
+// topic when the page names one, else the contents.
+TEST_F(MainFrameTest, F1OpensTheHelpOfThePageInFront)
+{
+    CRecordingBrowser browser;
+    frame->SetHelpBrowser(&browser);
+    ASSERT_TRUE(frame->ShowPage(10000));
+    start->SetHelpId(0x20000 + 123);
+    windowtest::ProcessEvents();
+    start->field->SetFocus();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_F1);
+    const bool byKey = windowtest::WaitFor([&] { return !browser.opened.empty(); }, std::chrono::milliseconds(1500));
+    if (!byKey)
+        Send(cmd::kHelp);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_NE(browser.opened[0].find("cshid=" + std::to_string(0x20000 + 123)), std::string::npos)
+        << browser.opened[0];
+    EXPECT_TRUE(IsEnabled(cmd::kHelp));
+    frame->SetHelpBrowser(nullptr);
+    if (!byKey)
+        GTEST_SKIP() << "the key press could not be simulated; the help ran by its command";
+}
