@@ -408,6 +408,11 @@ void CMainFrame::DoGiveHelp(const wxString& /*text*/, bool /*show*/)
         bar->SetStatusText(wxString::FromUTF8(LoadResString(kTextIdleStatus)), 0);
 }
 
+bool CMainFrame::NodeNeedsConnection(int pageId) const
+{
+    return pageId == navigation::kLinkNews || pageId == navigation::kLinkSupport;
+}
+
 int CMainFrame::GetNodeCommand(int pageId) const
 {
     const SNavigationNode* node = navigation::FindNode(m_nodes, pageId);

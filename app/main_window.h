@@ -121,6 +121,8 @@ public:
     // are made again from the open closing (its name, year and locks).
     long OnUpdatePages() override;
     int GetNodeCommand(int pageId) const override;
+    // The news and support links open pages on the web.
+    bool NodeNeedsConnection(int pageId) const override;
     int ResolveChosenPage(int pageId) override;
     // The navigation lines of the appendices below "Bilagor" have ids from
     // kAppendixLineBase; choosing one opens its appendix.

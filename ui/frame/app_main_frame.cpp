@@ -152,7 +152,12 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                [this](int pageId) {
                                    if (GetNodeCommand(pageId) != 0)
                                    {
-                                       ShowPage(pageId);
+                                       // The node tells of a missing connection itself, and runs
+                                       // nothing; once there is one it runs as always.
+                                       const bool offline = NodeNeedsConnection(pageId) && !IsHelpConnected();
+                                       m_navigateBar->SetOffline(pageId, offline);
+                                       if (!offline)
+                                           ShowPage(pageId);
                                        m_navigateBar->SelectPageId(m_currentPageId);
                                        return;
                                    }
@@ -539,6 +544,11 @@ bool CAppMainFrame::IsConnected()
         std::string body, error;
         return fetcher.Get(address, body, error);
     });
+}
+
+bool CAppMainFrame::IsHelpConnected()
+{
+    return m_helpBrowser ? m_helpBrowser->IsConnected() : IsConnected();
 }
 
 void CAppMainFrame::ShowHelp(unsigned long helpId, unsigned command, const std::string& searchText)

@@ -126,6 +126,8 @@ public:
     void SetHelpBrowser(IHelpBrowser* browser) { m_helpBrowser = browser; }
     // Whether the online pages can be reached (waits at most 5 seconds).
     virtual bool IsConnected();
+    // The same through the help's browser when one is set.
+    bool IsHelpConnected();
     // The list of the shortcut keys that suit a context: `kind` is the
     // template id of the dialog or the help id of the window that asked
     // (-1 none), `window` that dialog or window. The base shows the menu
@@ -143,6 +145,9 @@ public:
     // The command a navigation node runs instead of showing a page (0: it
     // shows its page); the base runs the print centre for its node.
     virtual int GetNodeCommand(int pageId) const { return pageId == kPageIdPrintCentre ? kCmdPrintCentre : 0; }
+    // Whether the command of a navigation node opens a page on the web: without
+    // a connection the node says so in its text instead. The base has none.
+    virtual bool NodeNeedsConnection(int /*pageId*/) const { return false; }
     // The page that choosing `pageId` shows (a group shows one of its pages);
     // the base shows the node itself.
     virtual int ResolveChosenPage(int pageId) { return pageId; }

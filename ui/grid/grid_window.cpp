@@ -1,4 +1,5 @@
 #include "ui/grid/grid_window.h"
+#include "ui/ctrl/empty_hint.h"
 
 #include <algorithm>
 
@@ -1080,4 +1081,15 @@ int CPGrid::GetColumnWidthPercent(int col)
     if (width <= 0 || col < 0 || col >= GetNumberCols())
         return 0;
     return (GetColSize(col) * 100 + width / 2) / width;
+}
+
+void CPGrid::SetEmptyText(const std::string& text)
+{
+    m_emptyText = text;
+    if (!m_emptyHintAttached)
+    {
+        m_emptyHintAttached = true;
+        AttachEmptyHint(GetGridWindow(), [this] { return GetNumberRows() == 0; }, [this] { return m_emptyText; });
+    }
+    GetGridWindow()->Refresh();
 }

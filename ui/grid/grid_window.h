@@ -71,6 +71,9 @@ public:
     bool SetCurrentCellText(const std::string& text);
     // The text the title tip would show over a cell; empty for none.
     std::string TitleTipFor(int row, int col);
+    // What the grid says in its empty area while it has no rows (empty: nothing).
+    void SetEmptyText(const std::string& text);
+    const std::string& GetEmptyText() const { return m_emptyText; }
 
     // ---- CPGridLink ------------------------------------------------------------
     int GetControlId() const override { return GetId(); }
@@ -142,4 +145,6 @@ private:
     // they were measured at.
     std::vector<int> m_textWidths;
     int m_textWidthRows = -1;
+    std::string m_emptyText;
+    bool m_emptyHintAttached = false;
 };

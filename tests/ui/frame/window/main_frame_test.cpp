@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <wx/aui/auibook.h>
 #include <wx/dcclient.h>
@@ -13,11 +14,13 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "ui/frame/calculator_dlg.h"
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/frame_commands.h"
+#include "ui/frame/navigate_bar.h"
 #include "ui/frame/work_notebook.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
@@ -380,8 +383,9 @@ namespace
 class CRecordingBrowser : public CAppMainFrame::IHelpBrowser
 {
 public:
-    bool IsConnected() override { return true; }
+    bool IsConnected() override { return connected; }
     void Open(const std::string& address) override { opened.push_back(address); }
+    bool connected = true;
     std::vector<std::string> opened;
 };
 } // namespace
@@ -408,4 +412,92 @@ TEST_F(MainFrameTest, F1OpensTheHelpOfThePageInFront)
     frame->SetHelpBrowser(nullptr);
     if (!byKey)
         GTEST_SKIP() << "the key press could not be simulated; the help ran by its command";
+}
+
+namespace
+{
+// A frame whose support link opens the support pages on the web.
+class CLinkFrame : public CAppMainFrame
+{
+public:
+    using CAppMainFrame::CAppMainFrame;
+    int GetNodeCommand(int pageId) const override
+    {
+        return pageId == cmd::kSupport ? cmd::kSupport : CAppMainFrame::GetNodeCommand(pageId);
+    }
+    bool NodeNeedsConnection(int pageId) const override { return pageId == cmd::kSupport; }
+};
+
+class OnlineLinkTest : public frametest::CFrameTest<CLinkFrame>
+{
+protected:
+    void SetUp() override
+    {
+        MakeFrame("app_frame_online_link_test");
+        frame->RegisterPage(kViewStart, [](wxWindow* parent) { return new CTestPage(parent, kViewStart, "Startsida", ""); });
+        frame->SetHelpBrowser(&browser);
+        ShowFrame({{10000, "Startsida", 0}, {cmd::kSupport, "Support", 10000}}, 900, 600);
+    }
+    void TearDown() override
+    {
+        frame->SetHelpBrowser(nullptr);
+        frametest::CFrameTest<CLinkFrame>::TearDown();
+    }
+    // Chooses an entry in the tree as a click does.
+    void Choose(int pageId)
+    {
+        wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+        const std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+            {
+                const wxString text = tree->GetItemText(child);
+                if ((pageId == 10000 && text == "Startsida") || (pageId != 10000 && text.StartsWith("Support")))
+                    return child;
+                if (const wxTreeItemId inside = find(child); inside.IsOk())
+                    return inside;
+            }
+            return wxTreeItemId();
+        };
+        const wxTreeItemId item = find(tree->GetRootItem());
+        ASSERT_TRUE(item.IsOk()) << pageId;
+        tree->SelectItem(item);
+        windowtest::ProcessEvents();
+    }
+    std::string SupportText()
+    {
+        wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId start = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        wxTreeItemIdValue inner;
+        return tree->GetItemText(tree->GetFirstChild(start, inner)).utf8_string();
+    }
+
+    CRecordingBrowser browser;
+};
+} // namespace
+
+// Without a connection the support link says so in its own text and opens
+// nothing (no message box); with one it opens its page and the note goes.
+TEST_F(OnlineLinkTest, AWebLinkWithoutAConnectionSaysSoInTheTree)
+{
+    browser.connected = false;
+    Choose(cmd::kSupport);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(SupportText(), std::string("Support") + CNavigateBar::kOfflineNote);
+    EXPECT_TRUE(frame->GetNavigateBar()->IsOffline(cmd::kSupport));
+    windowtest::SaveScreenshot(frame, "app_frame_offline_link");
+
+    // Asked again, it stays marked once only.
+    Choose(10000);
+    Choose(cmd::kSupport);
+    EXPECT_EQ(SupportText(), std::string("Support") + CNavigateBar::kOfflineNote);
+
+    browser.connected = true;
+    Choose(10000);
+    Choose(cmd::kSupport);
+    EXPECT_EQ(SupportText(), "Support");
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_NE(browser.opened[0].find("support"), std::string::npos) << browser.opened[0];
 }
