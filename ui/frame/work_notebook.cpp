@@ -38,20 +38,6 @@ CWorkNotebook::CWorkNotebook(wxWindow* parent, long style)
     : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
 {
     SetArtProvider(new CWholeCaptionTabArt);
-    m_hint = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
-    m_hint->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    m_hint->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-        wxAutoBufferedPaintDC dc(m_hint);
-        const wxSize size = m_hint->GetClientSize();
-        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
-        dc.Clear();
-        dc.SetFont(GetFont().Larger());
-        dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
-        const wxString text = wxString::FromUTF8(m_emptyText);
-        const wxSize extent = dc.GetMultiLineTextExtent(text);
-        dc.DrawLabel(text, wxRect((size.x - extent.x) / 2, (size.y - extent.y) / 3, extent.x, extent.y),
-                     wxALIGN_CENTRE_HORIZONTAL);
-    });
     // Pages come and go through many calls; the hint follows once they are done.
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         UpdateEmptyHint();
@@ -61,7 +47,6 @@ CWorkNotebook::CWorkNotebook(wxWindow* parent, long style)
         UpdateEmptyHint();
         event.Skip();
     });
-    UpdateEmptyHint();
 }
 
 void CWorkNotebook::SetEmptyText(const std::string& text)
@@ -70,26 +55,46 @@ void CWorkNotebook::SetEmptyText(const std::string& text)
         return;
     m_emptyText = text;
     UpdateEmptyHint();
-    m_hint->Refresh();
+    if (m_hint)
+        m_hint->Refresh();
 }
 
 void CWorkNotebook::UpdateEmptyHint()
 {
     const bool show = GetPageCount() == 0 && !m_emptyText.empty();
-    if (show)
+    if (!show)
     {
-        const wxRect area(wxPoint(0, 0), GetClientSize());
-        if (m_hint->GetRect() != area)
+        // Gone, not hidden: nothing of it may stand over the pages and their tabs.
+        if (m_hint)
         {
-            m_hint->SetSize(area);
-            m_hint->Refresh();
+            m_hint->Destroy();
+            m_hint = nullptr;
         }
+        return;
     }
-    if (m_hint->IsShown() != show)
+    if (!m_hint)
     {
-        m_hint->Show(show);
-        if (show)
-            m_hint->Raise();
+        m_hint = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        m_hint->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        m_hint->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxAutoBufferedPaintDC dc(m_hint);
+            const wxSize size = m_hint->GetClientSize();
+            dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
+            dc.Clear();
+            dc.SetFont(GetFont().Larger());
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+            const wxString text = wxString::FromUTF8(m_emptyText);
+            const wxSize extent = dc.GetMultiLineTextExtent(text);
+            dc.DrawLabel(text, wxRect((size.x - extent.x) / 2, (size.y - extent.y) / 3, extent.x, extent.y),
+                         wxALIGN_CENTRE_HORIZONTAL);
+        });
+        m_hint->Raise();
+    }
+    const wxRect area(wxPoint(0, 0), GetClientSize());
+    if (m_hint->GetRect() != area)
+    {
+        m_hint->SetSize(area);
+        m_hint->Refresh();
     }
 }
 
@@ -110,5 +115,5 @@ void CWorkNotebook::RefreshToolTips()
 
 bool CWorkNotebook::IsEmptyHintShown() const
 {
-    return m_hint->IsShown();
+    return m_hint && m_hint->IsShown();
 }

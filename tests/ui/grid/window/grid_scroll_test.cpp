@@ -176,11 +176,31 @@ TEST(GridEmptyHint, AGridWithoutRowsSaysWhatToDo)
     EXPECT_GT(MarkedPixels(grid->GetGridWindow(), "grid_empty_hint"), 50);
     windowtest::SaveScreenshot(frame, "grid_empty_hint_frame");
 
+    EXPECT_TRUE(grid->IsEmptyHintShown());
+
     data.rows = 3;
     grid->RefreshFromData();
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_EQ(grid->GetNumberRows(), 3);
+    EXPECT_FALSE(grid->IsEmptyHintShown());
     windowtest::SaveScreenshot(frame, "grid_rows_without_hint");
+
+    // A grid that keeps a row for a new entry is empty by its data: the hint
+    // stands under that row, which stays in view.
+    data.rows = 1;
+    grid->SetEmptyText("Inga åtgärder. Välj Ny för att lägga till.", [] { return true; });
+    grid->RefreshFromData();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ASSERT_TRUE(grid->IsEmptyHintShown());
+    int x = 0, rowBottom = 0;
+    grid->CalcScrolledPosition(0, grid->CellToRect(0, 0).GetBottom(), &x, &rowBottom);
+    wxWindow* hint = nullptr;
+    for (wxWindow* child : grid->GetGridWindow()->GetChildren())
+        if (child->IsShown())
+            hint = child;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_GE(hint->GetPosition().y, rowBottom);
+    windowtest::SaveScreenshot(frame, "grid_entry_row_with_hint");
     grid->SetData(nullptr);
     frame->Destroy();
     windowtest::ProcessEvents();
