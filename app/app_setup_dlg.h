@@ -97,7 +97,7 @@ public:
     CDString m_homeAddress;
     CDString m_directoryAddress;
     CDString m_minSidaAddress;
-    CDInt m_hideNavigate{1};
+    CDInt m_hideNavigate{0};
     // The auto-save interval in minutes.
     int m_autoSave = appsetup::kDefaultAutoSave;
 

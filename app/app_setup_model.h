@@ -45,7 +45,7 @@ struct SSetupValues
     bool zeroAsDigit = false; // "0 (nolla)" rather than "- (streck)"
     int autoSave = kDefaultAutoSave;
     std::string email;
-    bool hideNavigateBarInAR = true;
+    bool hideNavigateBarInAR = false;
     // The digital signing service ("ESignAddress", "ESignAffiliate").
     std::string esignAddress;
     std::string esignAffiliate;

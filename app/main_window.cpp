@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <wx/dcclient.h>
 #include <wx/aui/auibook.h>
@@ -25,6 +26,7 @@
 #include "ui/frame/work_registry.h"
 #include "closing/closing_save.h"
 #include "app/lifecycle/context_menu.h"
+#include "app/lifecycle/file_menu.h"
 #include "app/lifecycle/frame_shortcuts.h"
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
@@ -100,6 +102,10 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, WxCommandId(kCmdAbout));
     // A page's button for a frame command follows the menu item's rule.
     CWorkRegistry::Get().SetFrameCommandRule([this](int command) { return IsCommandEnabledNow(command); });
+    CWorkRegistry::Get().RegisterCommand(filemenu::kCmdSave, [](const SWorkContext&) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
+            frame->SaveOpenClosing();
+    });
     AddDeleteMenu();
     AddSettingsMenu();
     AddCommandMenus();
@@ -122,11 +128,9 @@ void CMainFrame::AddDeleteMenu()
     wxMenu* file = FindMenu(GetMenuBar(), "&Arkiv");
     if (!file)
         return;
-    auto* remove = new wxMenu;
-    remove->Append(WxCommandId(kCmdDeleteClosing), wxString::FromUTF8("Ta bort &tamrell..."));
-    remove->Append(WxCommandId(kCmdDeleteCompany), wxString::FromUTF8("Ta bort &företag..."));
-    file->Insert(0, wxID_ANY, wxString::FromUTF8("Ta bort"), remove);
-    file->InsertSeparator(1);
+    // The menu's order puts them into its "Ta bort" sub-menu.
+    file->Append(WxCommandId(kCmdDeleteClosing), wxString::FromUTF8("Ta bort &tamrell..."));
+    file->Append(WxCommandId(kCmdDeleteCompany), wxString::FromUTF8("Ta bort &företag..."));
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowDeleteDialog(true); }, WxCommandId(kCmdDeleteClosing));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowDeleteDialog(false); }, WxCommandId(kCmdDeleteCompany));
@@ -160,14 +164,6 @@ void CMainFrame::AddCommandMenus()
     if (!bar)
         return;
     wxMenu* file = FindMenu(bar, "&Arkiv");
-    // The file commands go above the settings item, the new menus after "Arkiv".
-    size_t filePosition = 0;
-    if (file)
-    {
-        filePosition = file->GetMenuItemCount();
-        if (file->FindChildItem(WxCommandId(kCmdSettings), &filePosition) == nullptr)
-            filePosition = file->GetMenuItemCount();
-    }
     auto* workWith = new wxMenu;
     // The sub-menus of "Arbeta med", one per navigation group, in their order.
     std::vector<std::pair<const char*, wxMenu*>> groups;
@@ -204,11 +200,7 @@ void CMainFrame::AddCommandMenus()
             continue;
         const wxString text = wxString::FromUTF8(WxMenuLabel(entry.text));
         if (menu == file)
-        {
-            if (entry.separatorBefore)
-                file->InsertSeparator(filePosition++);
-            file->Insert(filePosition++, WxCommandId(entry.id), text);
-        }
+            file->Append(WxCommandId(entry.id), text); // put in its place below
         else if (menu == workWith && workWith->GetMenuItemCount() == groups.size())
         {
             // The first item of its own ("&Startsida") stands above the groups.
@@ -223,7 +215,7 @@ void CMainFrame::AddCommandMenus()
         }
     }
     if (file)
-        file->InsertSeparator(filePosition);
+        ArrangeFileMenu(*file);
     const int fileIndex = bar->FindMenu(wxString::FromUTF8("&Arkiv"));
     const size_t after = fileIndex == wxNOT_FOUND ? 0 : static_cast<size_t>(fileIndex) + 1;
     bar->Insert(after, workWith, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::WorkWith)));
@@ -239,6 +231,77 @@ void CMainFrame::AddCommandMenus()
         if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) &&
             std::find(std::begin(kRecordCommands), std::end(kRecordCommands), id) == std::end(kRecordCommands))
             BindCommand(id);
+    }
+}
+
+void CMainFrame::ArrangeFileMenu(wxMenu& file)
+{
+    // Every item is taken out (those of sub-menus too) and put back in the
+    // menu's order; the items keep their pictures and texts.
+    std::vector<wxMenuItem*> items;
+    const std::function<void(wxMenu&)> takeOut = [&](wxMenu& menu) {
+        while (menu.GetMenuItemCount() > 0)
+        {
+            wxMenuItem* item = menu.FindItemByPosition(0);
+            if (item->IsSubMenu())
+            {
+                takeOut(*item->GetSubMenu());
+                menu.Destroy(item);
+            }
+            else if (item->IsSeparator())
+                menu.Destroy(item);
+            else
+                items.push_back(menu.Remove(item));
+        }
+    };
+    takeOut(file);
+    const auto take = [&items](int command) -> wxMenuItem* {
+        for (auto it = items.begin(); it != items.end(); ++it)
+            if ((*it)->GetId() == WxCommandId(command))
+            {
+                wxMenuItem* item = *it;
+                items.erase(it);
+                return item;
+            }
+        return nullptr;
+    };
+    // A separator only between items: none at an end or twice in a row.
+    const auto addSeparator = [](wxMenu& menu) {
+        const size_t count = menu.GetMenuItemCount();
+        if (count > 0 && !menu.FindItemByPosition(count - 1)->IsSeparator())
+            menu.AppendSeparator();
+    };
+    const std::vector<filemenu::SEntry>& layout = filemenu::Layout();
+    for (size_t i = 0; i < layout.size();)
+    {
+        const char* title = layout[i].subMenu;
+        wxMenu* target = &file;
+        if (title)
+            target = new wxMenu;
+        for (; i < layout.size() && layout[i].subMenu == title; ++i)
+        {
+            if (layout[i].command == 0)
+                addSeparator(*target);
+            else if (wxMenuItem* item = take(layout[i].command))
+                target->Append(item);
+        }
+        if (!title)
+            continue;
+        if (size_t count = target->GetMenuItemCount(); count > 0 && target->FindItemByPosition(count - 1)->IsSeparator())
+            target->Destroy(target->FindItemByPosition(count - 1));
+        if (target->GetMenuItemCount() == 0)
+            delete target;
+        else
+            file.AppendSubMenu(target, wxString::FromUTF8(title));
+    }
+    // An item the order does not name stays in the menu, above the settings.
+    if (!items.empty())
+    {
+        size_t position = file.GetMenuItemCount();
+        if (!file.FindChildItem(WxCommandId(kCmdSettings), &position))
+            position = file.GetMenuItemCount();
+        for (wxMenuItem* item : items)
+            file.Insert(position++, item);
     }
 }
 
@@ -343,6 +406,11 @@ void CMainFrame::DoGiveHelp(const wxString& /*text*/, bool /*show*/)
 {
     if (wxStatusBar* bar = GetStatusBar())
         bar->SetStatusText(wxString::FromUTF8(LoadResString(kTextIdleStatus)), 0);
+}
+
+bool CMainFrame::NodeNeedsConnection(int pageId) const
+{
+    return pageId == navigation::kLinkNews || pageId == navigation::kLinkSupport;
 }
 
 int CMainFrame::GetNodeCommand(int pageId) const

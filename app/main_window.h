@@ -14,6 +14,7 @@
 class CAppSettings;
 class CAutoSaveTimer;
 class CBokfData;
+class wxMenu;
 class wxUpdateUIEvent;
 namespace appsetup
 {
@@ -120,6 +121,8 @@ public:
     // are made again from the open closing (its name, year and locks).
     long OnUpdatePages() override;
     int GetNodeCommand(int pageId) const override;
+    // The news and support links open pages on the web.
+    bool NodeNeedsConnection(int pageId) const override;
     int ResolveChosenPage(int pageId) override;
     // The navigation lines of the appendices below "Bilagor" have ids from
     // kAppendixLineBase; choosing one opens its appendix.
@@ -159,11 +162,18 @@ public:
     static constexpr int kCmdShowResult = 32867;
     static constexpr int kCmdAccountSummary = 33113;
 
+    // "Spara" (Ctrl+S): saves the open closing with the page being edited;
+    // the status bar says whether anything was written. False when nothing
+    // is open or the save did not go through (the save has said why).
+    bool SaveOpenClosing();
+
 private:
     void AddDeleteMenu();
     void AddSettingsMenu();
     void AddAccountsMenu();
     void AddCommandMenus();
+    // Puts the "Arkiv" items in the menu's order, with its sub-menus.
+    void ArrangeFileMenu(wxMenu& file);
     void AddShortcutKeys();
     void RegisterWorkPages();
     void BindCommand(int commandId);

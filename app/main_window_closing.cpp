@@ -1,6 +1,7 @@
 // The open closing's life in the main window: opening one in place of
 // another, closing it, the names and settings kept for the next start, and
 // the appendix lines of the navigation tree.
+#include <wx/statusbr.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
@@ -117,6 +118,26 @@ CDialogView* CMainFrame::GetMinSidaView() const
 {
     auto* view = dynamic_cast<CDialogView*>(GetPageTable().GetWindow(kViewKvittra));
     return view && IsViewAlive(view) ? view : nullptr;
+}
+
+bool CMainFrame::SaveOpenClosing()
+{
+    CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+        return false;
+    std::string text;
+    switch (SaveIfModified(closing, MayWrite()))
+    {
+    case ESaveOutcome::Saved: text = "Tamrellet är sparat."; break;
+    case ESaveOutcome::NotNeeded: text = "Tamrellet har inga ändringar att spara."; break;
+    case ESaveOutcome::Refused:
+    case ESaveOutcome::Failed:
+        // The save has told the user why; the changes stay in the closing.
+        return false;
+    }
+    if (wxStatusBar* bar = GetStatusBar())
+        bar->SetStatusText(wxString::FromUTF8(text), 0);
+    return true;
 }
 
 bool CMainFrame::CloseClosing()

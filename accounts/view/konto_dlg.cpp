@@ -207,6 +207,7 @@ void CKontoDlg::CreateControls()
     }
 
     m_grid = new CPGrid(this, kCtrlKontoGrid);
+    m_grid->SetEmptyText("Inga konton att visa. Välj Ny för att lägga till ett konto.");
     outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
 
     auto* sums = new wxBoxSizer(wxHORIZONTAL);

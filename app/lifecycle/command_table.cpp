@@ -63,6 +63,7 @@ const std::vector<SFrameCommand> kCommands = {
     // Arkiv
     {33062, M::File, "&Nytt tamrell...|BTNNEW", R::Always},
     {33061, M::File, "&Öppna tamrell...|BTNOPEN", R::Always},
+    {57603, M::File, "&Spara\tCtrl+S", R::Open},
     {33123, M::File, "Ta bort &årsredovisning", R::ReportPresent, 0, true},
     {33039, M::File, "Uppdatera saldo från Larnex &Fendral/Pyldra...", R::AccProg, 0, true},
     {33040, M::File, "&Uppdatera saldo från SIE-fil...", R::Change},
@@ -86,7 +87,7 @@ const std::vector<SFrameCommand> kCommands = {
     {33124, M::File, "Å&tgärder till fil...", R::Open},
     {33084, M::File, "S&kicka tamrell...", R::Always, 0, true},
     {33085, M::File, "Ta e&mot tamrell...", R::Always},
-    {33056, M::File, "&Utskriftscentral...\tCtrl+Skift+P|PRINTCENTRALBTN", R::Print, 0, true},
+    {33056, M::File, "&Utskriftscentral...\tCtrl+P|PRINTCENTRALBTN", R::Print, 0, true},
     {23350, M::File, "&Funktionsindelad resultatrapport...", R::Print},
     {57606, M::File, "&Skrivarinställningar...", R::Always},
     {33086, M::File, "&Säkerhetskopiera...", R::Always, 0, true},

@@ -5,10 +5,13 @@
 #include "blocks/checks/appendix_layout_notices.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include "ui/frame/work_registry.h"
 #include "blocks/blk000/blk000.h"
@@ -31,6 +34,7 @@
 #include "blocks/view/asset_import_dialogs.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
+#include "blocks/view/block_window_place.h"
 #include "blocks/ole/ole_texts.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/work/appendix_pdf.h"
@@ -65,11 +69,40 @@ IBlkDocument* OpenBlockWindow(CBlkData& block, bool show)
 {
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     auto* frame = new CBlkFrame(parent, block, false);
+    // Where the user last had an appendix window, on a screen that shows it.
+    if (const std::optional<SBlockWindowPlace> stored = LoadBlockWindowPlace())
+    {
+        const int display =
+            wxDisplay::GetFromPoint(wxPoint(stored->x + stored->width / 2, stored->y + stored->height / 2));
+        const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+        const SBlockWindowPlace place = FitBlockWindowPlace(*stored, {area.x, area.y, area.width, area.height});
+        frame->SetSize(place.x, place.y, place.width, place.height);
+    }
     frame->FitFormToWindow();
     OpenFrames().push_back(frame);
-    frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
+    // The window's last place and size while it was neither maximised nor
+    // minimised; kept once it goes.
+    auto last = std::make_shared<std::optional<SBlockWindowPlace>>();
+    const auto note = [frame, last] {
+        if (frame->IsMaximized() || frame->IsIconized())
+            return;
+        const wxRect rect = frame->GetRect();
+        if (rect.width >= kBlockWindowMinWidth && rect.height >= kBlockWindowMinHeight)
+            *last = SBlockWindowPlace{rect.x, rect.y, rect.width, rect.height};
+    };
+    frame->Bind(wxEVT_SIZE, [note](wxSizeEvent& event) {
+        note();
+        event.Skip();
+    });
+    frame->Bind(wxEVT_MOVE, [note](wxMoveEvent& event) {
+        note();
+        event.Skip();
+    });
+    frame->Bind(wxEVT_DESTROY, [frame, last](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == frame)
         {
+            if (*last)
+                SaveBlockWindowPlace(**last);
             std::erase(OpenFrames(), frame);
             if (g_activeFrame == frame)
                 g_activeFrame = nullptr;

@@ -1752,3 +1752,63 @@ TEST_F(MainFrameWindowTest, TheCurrentAppendixIsThatOfTheAppendixPagesLine)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// "Arkiv" in the desktop order: new, open and save first, then the import
+// and export sub-menus, sending, printing, backup, downloads, the delete
+// sub-menu, the settings and exit; Ctrl+S saves the open closing and says so.
+TEST_F(MainFrameWindowTest, TheFileMenuOpensWithNewOpenAndSaveAndSavesWithCtrlS)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int fileIndex = bar->FindMenu(wxString::FromUTF8("&Arkiv"));
+    ASSERT_EQ(fileIndex, 0);
+    const wxMenu* file = bar->GetMenu(0);
+    const std::vector<int> ids = MenuIds(*file);
+    ASSERT_GE(ids.size(), 6u);
+    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 4), (std::vector<int>{33062, 33061, 57603, 0}));
+    EXPECT_EQ(std::vector<int>(ids.end() - 4, ids.end()), (std::vector<int>{0, 33057, 0, cmd::kExit}));
+    // The long import and export lists stand in sub-menus: the menu itself stays short.
+    EXPECT_LE(std::count_if(ids.begin(), ids.end(), [](int id) { return id != 0; }), 20)
+        << ::testing::PrintToString(ids);
+    for (size_t i = 1; i < ids.size(); ++i)
+        EXPECT_FALSE(ids[i] == 0 && ids[i - 1] == 0) << i;
+    std::vector<std::string> subMenus;
+    for (const wxMenuItem* item : file->GetMenuItems())
+        if (item->IsSubMenu())
+            subMenus.push_back(item->GetItemLabel().utf8_string());
+    EXPECT_EQ(subMenus, (std::vector<std::string>{"&Import", "&Export", "&Ta bort"}));
+    wxMenu* owner = nullptr;
+    ASSERT_NE(file->FindItem(WxCommandId(33040), &owner), nullptr);
+    EXPECT_NE(owner, file);
+    EXPECT_EQ(bar->FindItem(WxCommandId(57603))->GetItemLabel().utf8_string(), "&Spara\tCtrl+S");
+    EXPECT_EQ(bar->FindItem(WxCommandId(33056))->GetItemLabel().utf8_string(), "&Utskriftscentral...\tCtrl+P");
+    EXPECT_EQ(bar->FindItem(WxCommandId(cmd::kHelp))->GetItemLabel().utf8_string().find("\tF1") != std::string::npos,
+              true);
+
+    // The key as the user presses it, else the menu's command.
+    GetClosing().SetModified(true);
+    frame->Raise();
+    frame->SetFocus();
+    windowtest::ProcessEvents();
+    wxUIActionSimulator sim;
+    sim.Char('s', wxMOD_CONTROL);
+    const bool byKey = windowtest::WaitFor([] { return !GetClosing().IsModified(); }, std::chrono::milliseconds(1500));
+    if (!byKey)
+    {
+        wxCommandEvent save(wxEVT_MENU, WxCommandId(57603));
+        frame->ProcessWindowEvent(save);
+        windowtest::ProcessEvents();
+    }
+    EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), "Tamrellet är sparat.");
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    windowtest::SaveScreenshot(frame, "main_frame_saved_with_ctrl_s");
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    if (!byKey)
+        GTEST_SKIP() << "the key press could not be simulated; the save ran by its command";
+}

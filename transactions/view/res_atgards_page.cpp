@@ -215,6 +215,8 @@ CResAtgardsPage::CResAtgardsPage(wxWindow* parent, CStandardAtgardHanterare& sto
                                                           : "Generella åtgärder, Reko/Rex")),
                0, wxALL, 6);
     m_grid = new CPGrid(this, 1164);
+    // The grid keeps a row for typing a new action.
+    m_grid->SetEmptyText("Inga åtgärder. Välj Ny för att lägga till.", [this] { return m_store.GetCount() == 0; });
     m_grid->AttachData(&m_data);
     sizer->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
     sizer->Add(new wxStaticText(this, 1815, U(annualReport ? "N&otering till åtgärder årsredovisning, Reko/Rex"

@@ -1,4 +1,5 @@
 #include "transactions/view/trans_page.h"
+#include "ui/ctrl/empty_hint.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -57,6 +58,9 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
     for (const auto& [title, width] : columns)
         m_list->InsertColumn(index++, U(title), wxLIST_FORMAT_LEFT, width * 7);
     sizer->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    // The rows are drawn in the list's inner window.
+    AttachEmptyHint(m_list->GetTargetWindow(), [this] { return m_list->GetItemCount() == 0; },
+                    [] { return std::string("Inga tamrellstransaktioner. Välj Boka årets resultat för att lägga till en."); });
 
     m_transPanel = new wxPanel(this);
     auto* trans = new wxBoxSizer(wxVERTICAL);

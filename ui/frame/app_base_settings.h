@@ -165,7 +165,7 @@ struct CReportSettings
     int appendixOffsetY = 0;
     bool shortRRHeading = false;
     bool defaultCurrentPreviousYear = false;
-    bool hideNavigateBarInAR = true;
+    bool hideNavigateBarInAR = false;
 
     void Load(const char* file = kAppIniFile, const char* section = kAppIniSection);
     bool Save(const char* file = kAppIniFile, const char* section = kAppIniSection) const;

@@ -4,6 +4,7 @@
 #include "util/file/message_box.h"
 #include "ui/frame/bar_state_check.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <wx/artprov.h>
@@ -26,6 +27,7 @@
 #include "ui/frame/program_icons.h"
 #include "ui/frame/shortcut_list.h"
 #include "ui/frame/update_check.h"
+#include "ui/frame/work_notebook.h"
 #include "ui/frame/worker_thread.h"
 #include "util/file/ini_file.h"
 #include "util/value/res_string.h"
@@ -138,9 +140,9 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
         event.Skip();
     });
 
-    m_notebook = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
-                                       wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+    m_notebook = new CWorkNotebook(this, wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                             wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+    m_notebook->SetEmptyText("Välj en sida i navigeringsfönstret till vänster.");
     // The pane holds the container; the tree is its only group.
     m_navigateContainer = new CNavigateContainerDlg(this);
     m_navigateBar = new CNavigateBar(m_navigateContainer);
@@ -150,7 +152,12 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                [this](int pageId) {
                                    if (GetNodeCommand(pageId) != 0)
                                    {
-                                       ShowPage(pageId);
+                                       // The node tells of a missing connection itself, and runs
+                                       // nothing; once there is one it runs as always.
+                                       const bool offline = NodeNeedsConnection(pageId) && !IsHelpConnected();
+                                       m_navigateBar->SetOffline(pageId, offline);
+                                       if (!offline)
+                                           ShowPage(pageId);
                                        m_navigateBar->SelectPageId(m_currentPageId);
                                        return;
                                    }
@@ -220,7 +227,8 @@ void CAppMainFrame::CreateMenus()
     AppendCommand(window, cmd::kTileAboveEachOther, "Över/&under", bitmaps);
     AppendCommand(window, cmd::kArrangeIcons, "O&rdna ikoner", bitmaps);
     auto* help = new wxMenu;
-    AppendCommand(help, cmd::kManual, "&Handbok|MENU_HELP", bitmaps);
+    AppendCommand(help, cmd::kHelp, "&Hjälp om sidan\tF1|MENU_HELP", bitmaps);
+    AppendCommand(help, cmd::kManual, "&Handbok", bitmaps);
     AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
     help->AppendSeparator();
     AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
@@ -274,6 +282,15 @@ void CAppMainFrame::BindCommands()
     Bind(wxEVT_MENU, &CAppMainFrame::OnHomePage, this, WxCommandId(cmd::kHomePage));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kSupport));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kManual));
+    // The page in front names its help; without a page the contents open.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        const CDialogView* view = GetActiveView();
+        const int helpId = view ? view->GetHelpId() : -1;
+        if (helpId > 0)
+            ShowHelp(static_cast<unsigned long>(helpId), kHelpContext);
+        else
+            ShowHelp(0, kHelpContents);
+    }, WxCommandId(cmd::kHelp));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0x10000 + cmd::kVersionNews, kHelpContext); },
          WxCommandId(cmd::kVersionNews));
     Bind(wxEVT_MENU, &CAppMainFrame::OnUpdateViaInternet, this, WxCommandId(cmd::kUpdateViaInternet));
@@ -301,7 +318,7 @@ void CAppMainFrame::BindCommands()
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CAppMainFrame::OnPageChanged, this);
 
     // One shared rule for each group of commands.
-    for (int id : {cmd::kCalculator, cmd::kExit, cmd::kVersionNews, cmd::kManual, cmd::kSearchHelp,
+    for (int id : {cmd::kCalculator, cmd::kExit, cmd::kVersionNews, cmd::kManual, cmd::kHelp, cmd::kSearchHelp,
                    cmd::kCloseAllWindows})
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateAlwaysEnabled, this, WxCommandId(id));
     for (int id : {cmd::kCloseWindow, cmd::kNextWindow, cmd::kPreviousWindow, cmd::kCloseActive, cmd::kNextActive,
@@ -529,6 +546,11 @@ bool CAppMainFrame::IsConnected()
     });
 }
 
+bool CAppMainFrame::IsHelpConnected()
+{
+    return m_helpBrowser ? m_helpBrowser->IsConnected() : IsConnected();
+}
+
 void CAppMainFrame::ShowHelp(unsigned long helpId, unsigned command, const std::string& searchText)
 {
     if (!m_helpFilter.Accept(helpId, command, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()))
@@ -750,11 +772,13 @@ void CAppMainFrame::OnCloseAllWindows(wxCommandEvent&)
 
 void CAppMainFrame::OnNextWindow(wxCommandEvent&)
 {
+    FollowNotebookSwitch();
     m_notebook->AdvanceSelection(true);
 }
 
 void CAppMainFrame::OnPreviousWindow(wxCommandEvent&)
 {
+    FollowNotebookSwitch();
     m_notebook->AdvanceSelection(false);
 }
 
@@ -874,11 +898,22 @@ void CAppMainFrame::ArrangeWindows(int command)
     const int index = m_notebook->GetPageIndex(selected);
     if (index != wxNOT_FOUND)
         m_notebook->SetSelection(static_cast<size_t>(index));
+    m_notebook->RefreshToolTips();
     m_inRoad = wasInRoad;
 }
 
 void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
 {
+    // A click on a tab first comes from the tab strip; the notebook's own
+    // handler of that event switches through SetSelection, whose event is
+    // the one checked below. The strip's event must reach that handler.
+    if (event.GetEventObject() != m_notebook)
+    {
+        FollowNotebookSwitch();
+        event.Skip();
+        return;
+    }
+    event.Skip();
     // A click on another tab is a page switch like any other: the page may refuse.
     if (m_inRoad || GetPageTable().GetActivationGuard() != -1)
         return;
@@ -887,12 +922,38 @@ void CAppMainFrame::OnPageChanging(wxAuiNotebookEvent& event)
         event.Veto();
 }
 
+void CAppMainFrame::FollowNotebookSwitch()
+{
+    // Cleared once the click or key has been handled, switched or refused.
+    if (!m_followNotebook)
+        CallAfter([this] { m_followNotebook = false; });
+    m_followNotebook = true;
+}
+
 void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
 {
+    m_notebook->RefreshToolTips();
     RefreshTitle();
-    if (CDialogView* view = GetActiveView())
+    CDialogView* view = GetActiveView();
+    // A page brought forward by its tab or the window keys: the navigation
+    // marks the page it shows, as a choice in the tree would have.
+    if (m_followNotebook && view && !m_inRoad)
+    {
+        const int pageId = LastId(view->GetStoredPath());
+        if (pageId != 0 && m_navigateBar->SelectPageId(pageId))
+        {
+            m_currentPageId = pageId;
+            RefreshTitle();
+        }
+    }
+    if (view)
         view->OnBecameCurrent();
     if (m_navigatePane)
         m_navigatePane->UpdateAutoHide();
     event.Skip();
+}
+
+wxAuiNotebook* CAppMainFrame::GetNotebook() const
+{
+    return m_notebook;
 }

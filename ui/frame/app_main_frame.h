@@ -19,6 +19,7 @@ class CDataDialogView;
 class CDialogView;
 class CNavigateBarPane;
 class CNavigateContainerDlg;
+class CWorkNotebook;
 class wxAuiNotebook;
 class wxSearchCtrl;
 class wxUpdateUIEvent;
@@ -75,7 +76,9 @@ public:
     CNavigateContainerDlg* GetNavigateContainer() const { return m_navigateContainer; }
     // The navigation bar's pinned or auto-hidden docking pane.
     CNavigateBarPane* GetNavigatePane() const { return m_navigatePane.get(); }
-    wxAuiNotebook* GetNotebook() const { return m_notebook; }
+    wxAuiNotebook* GetNotebook() const;
+    // The notebook's own calls: the empty area's hint and the tabs' tool tips.
+    CWorkNotebook* GetWorkNotebook() const { return m_notebook; }
     wxAuiManager& GetAuiManager() { return m_aui; }
     wxSearchCtrl* GetSearchBox() const { return m_searchBox; }
     CDialogView* GetActiveView() const;
@@ -123,6 +126,8 @@ public:
     void SetHelpBrowser(IHelpBrowser* browser) { m_helpBrowser = browser; }
     // Whether the online pages can be reached (waits at most 5 seconds).
     virtual bool IsConnected();
+    // The same through the help's browser when one is set.
+    bool IsHelpConnected();
     // The list of the shortcut keys that suit a context: `kind` is the
     // template id of the dialog or the help id of the window that asked
     // (-1 none), `window` that dialog or window. The base shows the menu
@@ -140,6 +145,9 @@ public:
     // The command a navigation node runs instead of showing a page (0: it
     // shows its page); the base runs the print centre for its node.
     virtual int GetNodeCommand(int pageId) const { return pageId == kPageIdPrintCentre ? kCmdPrintCentre : 0; }
+    // Whether the command of a navigation node opens a page on the web: without
+    // a connection the node says so in its text instead. The base has none.
+    virtual bool NodeNeedsConnection(int /*pageId*/) const { return false; }
     // The page that choosing `pageId` shows (a group shows one of its pages);
     // the base shows the node itself.
     virtual int ResolveChosenPage(int pageId) { return pageId; }
@@ -208,12 +216,15 @@ private:
     void OnPageClose(wxAuiNotebookEvent& event);
     void OnPageChanging(wxAuiNotebookEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
+    // The next page change comes from a tab or the window keys, not from the
+    // navigation: the tree follows it.
+    void FollowNotebookSwitch();
 
     std::string m_iniFile;
     std::string m_iniSection;
     std::string m_baseTitle;
     wxAuiManager m_aui;
-    wxAuiNotebook* m_notebook = nullptr;
+    CWorkNotebook* m_notebook = nullptr;
     bool m_layoutRestored = false;
     CNavigateContainerDlg* m_navigateContainer = nullptr;
     CNavigateBar* m_navigateBar = nullptr; // a child of m_navigateContainer
@@ -224,6 +235,7 @@ private:
     CNavigateTree m_tree;
     CPageNavigator m_navigator{m_tree, *this};
     bool m_inRoad = false; // a switch by page id is on its way
+    bool m_followNotebook = false; // see FollowNotebookSwitch
     CHelpRequestFilter m_helpFilter;
     IHelpBrowser* m_helpBrowser = nullptr;
     CAppBaseSettings m_settings;

@@ -37,6 +37,8 @@ inline constexpr int kTileAboveEachOther = 57651;
 inline constexpr int kTileSideBySide = 57652;
 inline constexpr int kPrintCentre = 33056;
 inline constexpr int kHelpIndex = 57666;
+// Help about the page in front (F1, the tool bar's help button).
+inline constexpr int kHelp = 57670;
 inline constexpr int kToolBar = 0xE800;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/frame/navigate_bar.h"
 
+#include <wx/settings.h>
+
 #include <map>
 
 #include <wx/artprov.h>
@@ -72,6 +74,7 @@ CNavigateBar::CNavigateBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 
 void CNavigateBar::SetEntries(const std::vector<SNavigateEntry>& entries)
 {
+    m_offlineTexts.clear();
     m_selecting = true;
     m_tree->DeleteChildren(m_tree->GetRootItem());
     std::map<int, wxTreeItemId> items;
@@ -159,4 +162,31 @@ void CNavigateBar::OnSelChanged(wxTreeEvent& event)
     if (data)
         m_onChoose(data->pageId);
     ExpandCurrentGroup();
+}
+
+bool CNavigateBar::SetOffline(int pageId, bool offline)
+{
+    const wxTreeItemId item = FindItem(m_tree, m_tree->GetRootItem(), pageId);
+    if (!item.IsOk())
+        return false;
+    const auto marked = m_offlineTexts.find(pageId);
+    if (offline && marked == m_offlineTexts.end())
+    {
+        const std::string text = m_tree->GetItemText(item).utf8_string();
+        m_offlineTexts[pageId] = text;
+        m_tree->SetItemText(item, wxString::FromUTF8(text + kOfflineNote));
+        m_tree->SetItemTextColour(item, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    }
+    else if (!offline && marked != m_offlineTexts.end())
+    {
+        m_tree->SetItemText(item, wxString::FromUTF8(marked->second));
+        m_tree->SetItemTextColour(item, wxNullColour);
+        m_offlineTexts.erase(marked);
+    }
+    return true;
+}
+
+bool CNavigateBar::IsOffline(int pageId) const
+{
+    return m_offlineTexts.count(pageId) != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ public:
     // the control balance sheet.
     static constexpr int kNodeImageCount = 10;
     bool IsReady() const { return m_ready; }
+    // An entry that needs the internet says in its own text that there is
+    // no connection (greyed, the note after its text), or is shown as
+    // before; false for an unknown page id.
+    bool SetOffline(int pageId, bool offline);
+    bool IsOffline(int pageId) const;
+    // The note an entry without a connection shows after its text.
+    static constexpr const char* kOfflineNote = " (ingen internetanslutning)";
     void SetReady() { m_ready = true; }
 
 private:
@@ -56,4 +64,5 @@ private:
     bool m_selecting = false;
     bool m_expanding = false;
     bool m_ready = false;
+    std::map<int, std::string> m_offlineTexts; // the texts of the entries marked offline
 };

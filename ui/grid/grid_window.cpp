@@ -1,4 +1,5 @@
 #include "ui/grid/grid_window.h"
+#include "ui/ctrl/empty_hint.h"
 
 #include <algorithm>
 
@@ -1080,4 +1081,62 @@ int CPGrid::GetColumnWidthPercent(int col)
     if (width <= 0 || col < 0 || col >= GetNumberCols())
         return 0;
     return (GetColSize(col) * 100 + width / 2) / width;
+}
+
+void CPGrid::SetEmptyText(const std::string& text, std::function<bool()> isEmpty)
+{
+    m_emptyText = text;
+    m_isEmpty = std::move(isEmpty);
+    if (!m_emptyHint)
+    {
+        // A window of its own inside the rows' window, so the rows above it
+        // are drawn and used as ever.
+        m_emptyHint = new wxWindow(GetGridWindow(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        m_emptyHint->SetBackgroundStyle(wxBG_STYLE_PAINT);
+        m_emptyHint->Hide();
+        m_emptyHint->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(m_emptyHint);
+            DrawEmptyHint(dc, wxRect(m_emptyHint->GetClientSize()), m_emptyText, *GetGridWindow());
+        });
+        // Rows come and go through many calls; the hint follows once they are done.
+        Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+            UpdateEmptyHint();
+            event.Skip();
+        });
+    }
+    UpdateEmptyHint();
+    m_emptyHint->Refresh();
+}
+
+bool CPGrid::IsEmptyHintShown() const
+{
+    return m_emptyHint && m_emptyHint->IsShown();
+}
+
+void CPGrid::UpdateEmptyHint()
+{
+    if (!m_emptyHint)
+        return;
+    const int rows = GetNumberRows();
+    const bool show = !m_emptyText.empty() && (m_isEmpty ? m_isEmpty() : rows == 0);
+    if (show)
+    {
+        int top = 0;
+        if (rows > 0)
+        {
+            int x = 0;
+            CalcScrolledPosition(0, GetRowBottom(rows - 1), &x, &top);
+        }
+        wxClientDC measure(GetGridWindow());
+        measure.SetFont(GetGridWindow()->GetFont());
+        const int height = measure.GetMultiLineTextExtent(wxString::FromUTF8(m_emptyText)).y + FromDIP(80);
+        const wxRect place(0, std::max(0, top), GetGridWindow()->GetClientSize().x, height);
+        if (m_emptyHint->GetRect() != place)
+        {
+            m_emptyHint->SetSize(place);
+            m_emptyHint->Refresh();
+        }
+    }
+    if (m_emptyHint->IsShown() != show)
+        m_emptyHint->Show(show);
 }

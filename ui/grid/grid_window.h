@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,13 @@ public:
     bool SetCurrentCellText(const std::string& text);
     // The text the title tip would show over a cell; empty for none.
     std::string TitleTipFor(int row, int col);
+    // What the grid says in its empty area while it holds no entries (empty
+    // text: nothing), under the rows it shows. Without `isEmpty` the grid is
+    // empty while it has no rows; a grid that keeps a row for typing a new
+    // entry tells by its data.
+    void SetEmptyText(const std::string& text, std::function<bool()> isEmpty = {});
+    const std::string& GetEmptyText() const { return m_emptyText; }
+    bool IsEmptyHintShown() const;
 
     // ---- CPGridLink ------------------------------------------------------------
     int GetControlId() const override { return GetId(); }
@@ -142,4 +151,9 @@ private:
     // they were measured at.
     std::vector<int> m_textWidths;
     int m_textWidthRows = -1;
+    // Places the hint under the last row, or hides it.
+    void UpdateEmptyHint();
+    std::string m_emptyText;
+    std::function<bool()> m_isEmpty;
+    wxWindow* m_emptyHint = nullptr;
 };

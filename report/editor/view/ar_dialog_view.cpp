@@ -181,7 +181,7 @@ CARDialogView::CSetup ProgramSetup(CARDialogView::CSetup setup, CDialogPageView&
         setup.hideSetting = [] {
             if (const std::function<bool()>& source = HideSettingSource())
                 return source();
-            return GetIniInt(kAppIniSection, kHideNavigateKey, 1, kAppIniFile) != 0;
+            return GetIniInt(kAppIniSection, kHideNavigateKey, 0, kAppIniFile) != 0;
         };
     if (!setup.bar)
         setup.bar = []() -> CNavigateAutoHide* {

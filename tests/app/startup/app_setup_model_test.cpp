@@ -95,12 +95,14 @@ TEST_F(AppSetupApplyTest, ValuesGoBackWhereTheyCameFrom)
 
     values.marginTop = 80;
     values.zeroAsDigit = false;
-    values.hideNavigateBarInAR = false;
+    // The tree is kept beside the annual report unless the user hides it.
+    EXPECT_FALSE(values.hideNavigateBarInAR);
+    values.hideNavigateBarInAR = true;
     values.askBeforeStartModify = false;
     changes = appsetup::ApplySetupValues(values, false, report, settings);
     EXPECT_EQ(report.margins, (std::array<int, 4>{30, 80, 20, 15}));
     EXPECT_EQ(report.zeroText, "-");
-    EXPECT_FALSE(report.hideNavigateBarInAR);
+    EXPECT_TRUE(report.hideNavigateBarInAR);
     EXPECT_FALSE(report.askBeforeStartModify);
     EXPECT_TRUE(changes.hideNavigateChanged);
 }

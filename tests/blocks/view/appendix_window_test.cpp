@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
+#include "blocks/view/block_window_place.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
@@ -480,3 +482,89 @@ TEST_F(AppendixWindowTest, DeletingTheSelectedAppendixClosesItsWindowFirst)
     closing.Hooks().blockCollection = nullptr;
 }
 } // namespace
+
+TEST(BlockWindowPlace, ReadBackAndFittedIntoTheScreen)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<SBlockWindowPlace> place;
+    } texts[] = {
+        {"120,90,640,480", SBlockWindowPlace{120, 90, 640, 480}},
+        {" -20 , 15 ,900,700", SBlockWindowPlace{-20, 15, 900, 700}},
+        {"120,90,299,480", std::nullopt}, // below the least width
+        {"120,90,640,199", std::nullopt},
+        {"120,90,640", std::nullopt},
+        {"120,90,640,480,5", std::nullopt},
+        {"a,90,640,480", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : texts)
+        EXPECT_EQ(ParseBlockWindowPlace(c.text), c.place) << c.text;
+    EXPECT_EQ(FormatBlockWindowPlace({-20, 15, 900, 700}), "-20,15,900,700");
+
+    const SBlockWindowPlace screen{0, 30, 1280, 770};
+    const struct
+    {
+        SBlockWindowPlace stored, fitted;
+    } fits[] = {
+        {{100, 100, 640, 480}, {100, 100, 640, 480}},  // inside: kept
+        {{2000, 900, 640, 480}, {640, 320, 640, 480}}, // off to the lower right: moved in
+        {{-300, 0, 640, 480}, {0, 30, 640, 480}},      // above and left of the area
+        {{50, 50, 1600, 1000}, {0, 30, 1280, 770}},    // larger than the screen: cut
+    };
+    for (const auto& c : fits)
+        EXPECT_EQ(FitBlockWindowPlace(c.stored, screen), c.fitted) << FormatBlockWindowPlace(c.stored);
+}
+
+// An appendix window opens where the user left the last one, at its size.
+TEST_F(AppendixWindowTest, AnAppendixWindowOpensWhereTheLastOneWasLeft)
+{
+    // The settings file in a folder of the test's own.
+    const fs::path settings = fs::temp_directory_path() / ("block-window-place-" + std::to_string(::getpid()));
+    fs::create_directories(settings);
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = previous ? previous : "";
+    setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+
+    const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(kAppendixPageId);
+    ASSERT_NE(factory, nullptr);
+    CBaseDialog2* page = (*factory)(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    windowtest::ProcessEvents();
+    auto* node = dynamic_cast<CBilageNodeInfo*>(dialog->GetTreeList().GetNodeAtLine(1));
+    ASSERT_NE(node, nullptr);
+    CBlkData* block = work->FindBlock(node->m_blockType, node->m_blockId);
+    ASSERT_NE(block, nullptr);
+
+    ASSERT_TRUE(dialog->OpenLineAppendix(1));
+    CBlkFrame* frame = FindBlockWindow(*block);
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(120, 90, 640, 480);
+    EXPECT_TRUE(windowtest::WaitFor([frame] { return frame->GetSize() == wxSize(640, 480); }));
+    frame->Close();
+    EXPECT_TRUE(windowtest::WaitFor([block] { return FindBlockWindow(*block) == nullptr; }));
+    const std::optional<SBlockWindowPlace> stored = LoadBlockWindowPlace();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->width, 640);
+    EXPECT_EQ(stored->height, 480);
+
+    ASSERT_TRUE(dialog->OpenLineAppendix(1));
+    frame = FindBlockWindow(*block);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(windowtest::WaitFor([frame] { return frame->GetSize() == wxSize(640, 480); }))
+        << frame->GetSize().x << "x" << frame->GetSize().y;
+    EXPECT_EQ(frame->GetPosition(), wxPoint(stored->x, stored->y));
+    windowtest::SaveScreenshot(frame, "appendix_window_remembered_place");
+    CloseAllBlockWindows();
+    windowtest::ProcessEvents();
+
+    if (previous)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(settings);
+}

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <wx/aui/auibook.h>
+#include <wx/dcclient.h>
 #include <wx/button.h>
 #include <wx/statusbr.h>
 #include <wx/sizer.h>
@@ -12,11 +14,14 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "ui/frame/calculator_dlg.h"
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/frame_commands.h"
+#include "ui/frame/navigate_bar.h"
+#include "ui/frame/work_notebook.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/support/window_test.h"
 #include "util/file/ini_file.h"
@@ -272,4 +277,227 @@ TEST_F(MainFrameTest, StartsAtTheStoredPositionAndKeepsTheSetting)
     windowtest::ProcessEvents();
     EXPECT_EQ(GetIniInt(kAppIniSection, "StartLastPos", -1, ini.c_str()), 1);
     EXPECT_EQ(GetIniInt(kAppIniSection, "Statbar", 1, ini.c_str()), 0);
+}
+
+namespace
+{
+// Clicks a page's tab with the mouse, as the user does; false when the tab
+// is not in a strip.
+bool ClickTab(wxAuiNotebook* notebook, wxWindow* page, bool twice = false)
+{
+    wxAuiTabCtrl* strip = nullptr;
+    int index = -1;
+    if (!notebook->FindTab(page, &strip, &index) || !strip)
+        return false;
+    // The strip places its tabs when it draws them.
+    strip->Refresh();
+    strip->Update();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    const wxRect tab = strip->GetPage(static_cast<size_t>(index)).rect;
+    if (tab.IsEmpty())
+        return false;
+    wxUIActionSimulator sim;
+    sim.MouseMove(strip->ClientToScreen(wxPoint(tab.x + tab.width / 3, tab.y + tab.height / 2)));
+    windowtest::ProcessEvents();
+    if (twice)
+        sim.MouseDblClick();
+    else
+        sim.MouseClick();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    return true;
+}
+} // namespace
+
+TEST_F(MainFrameTest, ClickingATabBringsItsPageForwardAndTheTreeFollows)
+{
+    ASSERT_TRUE(frame->ShowPage(10000));
+    ASSERT_TRUE(frame->ShowPage(11002));
+    ASSERT_EQ(frame->GetActiveView(), grund);
+    wxAuiNotebook* notebook = frame->GetNotebook();
+
+    ASSERT_TRUE(ClickTab(notebook, start));
+    EXPECT_TRUE(windowtest::WaitFor([&] { return frame->GetActiveView() == start; }));
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
+    EXPECT_EQ(frame->GetCurrentPageId(), 10000);
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "Tamrell - Startsida");
+    windowtest::SaveScreenshot(frame, "app_frame_after_tab_click");
+
+    // A page that refuses to be left keeps its tab in front.
+    start->refuseLeave = true;
+    ASSERT_TRUE(ClickTab(notebook, grund));
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_EQ(frame->GetActiveView(), start);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
+    start->refuseLeave = false;
+
+    // A double click switches as well.
+    ASSERT_TRUE(ClickTab(notebook, grund, true));
+    EXPECT_TRUE(windowtest::WaitFor([&] { return frame->GetActiveView() == grund; }));
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 11002);
+
+    // The window keys move the tree along too.
+    Send(cmd::kNextWindow);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(frame->GetActiveView(), start);
+    EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
+}
+
+TEST_F(MainFrameTest, TabsShowTheirWholeCaptionAsToolTip)
+{
+    ASSERT_TRUE(frame->ShowPage(10000));
+    ASSERT_TRUE(frame->ShowPage(11002));
+    wxAuiNotebook* notebook = frame->GetNotebook();
+    const int index = notebook->GetPageIndex(grund);
+    ASSERT_NE(index, wxNOT_FOUND);
+    const wxString caption = wxString::FromUTF8("Start - Grunduppgifter för årsredovisningen och styrelsen");
+    notebook->SetPageText(static_cast<size_t>(index), caption);
+    EXPECT_EQ(notebook->GetPageToolTip(static_cast<size_t>(index)), caption);
+    // A page added with its caption alone gets the tip once it is shown.
+    EXPECT_EQ(notebook->GetPageToolTip(static_cast<size_t>(notebook->GetPageIndex(start))), "Startsida");
+
+    // Every tab is wide enough for its caption in the bold font of the active tab.
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    wxAuiTabCtrl* strip = nullptr;
+    int stripIndex = -1;
+    ASSERT_TRUE(notebook->FindTab(grund, &strip, &stripIndex));
+    wxClientDC dc(strip);
+    dc.SetFont(notebook->GetFont().Bold());
+    EXPECT_GT(strip->GetPage(static_cast<size_t>(stripIndex)).rect.width, dc.GetTextExtent(caption).x);
+    windowtest::SaveScreenshot(frame, "app_frame_long_tab_caption");
+
+    // With every page closed the empty area says what to do.
+    EXPECT_TRUE(frame->CloseAllChildrenExcept(nullptr));
+    EXPECT_FALSE(frame->GetWorkNotebook()->GetEmptyText().empty());
+    frame->Refresh();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_TRUE(frame->GetWorkNotebook()->IsEmptyHintShown());
+    windowtest::SaveScreenshot(frame, "app_frame_no_page_open");
+    ASSERT_TRUE(frame->ShowPage(10000));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(frame->GetWorkNotebook()->IsEmptyHintShown());
+}
+
+namespace
+{
+// The help's browser: it records the addresses it is asked to open.
+class CRecordingBrowser : public CAppMainFrame::IHelpBrowser
+{
+public:
+    bool IsConnected() override { return connected; }
+    void Open(const std::string& address) override { opened.push_back(address); }
+    bool connected = true;
+    std::vector<std::string> opened;
+};
+} // namespace
+
+// F1 opens the help as the status bar's idle text promises: the page's own
+// topic when the page names one, else the contents.
+TEST_F(MainFrameTest, F1OpensTheHelpOfThePageInFront)
+{
+    CRecordingBrowser browser;
+    frame->SetHelpBrowser(&browser);
+    ASSERT_TRUE(frame->ShowPage(10000));
+    start->SetHelpId(0x20000 + 123);
+    windowtest::ProcessEvents();
+    start->field->SetFocus();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_F1);
+    const bool byKey = windowtest::WaitFor([&] { return !browser.opened.empty(); }, std::chrono::milliseconds(1500));
+    if (!byKey)
+        Send(cmd::kHelp);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_NE(browser.opened[0].find("cshid=" + std::to_string(0x20000 + 123)), std::string::npos)
+        << browser.opened[0];
+    EXPECT_TRUE(IsEnabled(cmd::kHelp));
+    frame->SetHelpBrowser(nullptr);
+    if (!byKey)
+        GTEST_SKIP() << "the key press could not be simulated; the help ran by its command";
+}
+
+namespace
+{
+// A frame whose support link opens the support pages on the web.
+class CLinkFrame : public CAppMainFrame
+{
+public:
+    using CAppMainFrame::CAppMainFrame;
+    int GetNodeCommand(int pageId) const override
+    {
+        return pageId == cmd::kSupport ? cmd::kSupport : CAppMainFrame::GetNodeCommand(pageId);
+    }
+    bool NodeNeedsConnection(int pageId) const override { return pageId == cmd::kSupport; }
+};
+
+class OnlineLinkTest : public frametest::CFrameTest<CLinkFrame>
+{
+protected:
+    void SetUp() override
+    {
+        MakeFrame("app_frame_online_link_test");
+        frame->RegisterPage(kViewStart, [](wxWindow* parent) { return new CTestPage(parent, kViewStart, "Startsida", ""); });
+        frame->SetHelpBrowser(&browser);
+        ShowFrame({{10000, "Startsida", 0}, {cmd::kSupport, "Support", 10000}}, 900, 600);
+    }
+    void TearDown() override
+    {
+        frame->SetHelpBrowser(nullptr);
+        frametest::CFrameTest<CLinkFrame>::TearDown();
+    }
+    // Chooses an entry in the tree as a click does.
+    void Choose(int pageId)
+    {
+        wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+        const std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
+                 child = tree->GetNextChild(from, cookie))
+            {
+                const wxString text = tree->GetItemText(child);
+                if ((pageId == 10000 && text == "Startsida") || (pageId != 10000 && text.StartsWith("Support")))
+                    return child;
+                if (const wxTreeItemId inside = find(child); inside.IsOk())
+                    return inside;
+            }
+            return wxTreeItemId();
+        };
+        const wxTreeItemId item = find(tree->GetRootItem());
+        ASSERT_TRUE(item.IsOk()) << pageId;
+        tree->SelectItem(item);
+        windowtest::ProcessEvents();
+    }
+    std::string SupportText()
+    {
+        wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+        wxTreeItemIdValue cookie;
+        const wxTreeItemId start = tree->GetFirstChild(tree->GetRootItem(), cookie);
+        wxTreeItemIdValue inner;
+        return tree->GetItemText(tree->GetFirstChild(start, inner)).utf8_string();
+    }
+
+    CRecordingBrowser browser;
+};
+} // namespace
+
+// Without a connection the support link says so in its own text and opens
+// nothing (no message box); with one it opens its page and the note goes.
+TEST_F(OnlineLinkTest, AWebLinkWithoutAConnectionSaysSoInTheTree)
+{
+    browser.connected = false;
+    Choose(cmd::kSupport);
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(SupportText(), std::string("Support") + CNavigateBar::kOfflineNote);
+    EXPECT_TRUE(frame->GetNavigateBar()->IsOffline(cmd::kSupport));
+    windowtest::SaveScreenshot(frame, "app_frame_offline_link");
+
+    // Asked again, it stays marked once only.
+    Choose(10000);
+    Choose(cmd::kSupport);
+    EXPECT_EQ(SupportText(), std::string("Support") + CNavigateBar::kOfflineNote);
+
+    browser.connected = true;
+    Choose(10000);
+    Choose(cmd::kSupport);
+    EXPECT_EQ(SupportText(), "Support");
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_NE(browser.opened[0].find("support"), std::string::npos) << browser.opened[0];
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 
 #include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include "tests/support/window_test.h"
 #include "ui/grid/grid_window.h"
@@ -118,6 +121,86 @@ TEST(GridTitles, TheTitleRowFitsATitleOnTwoLines)
     dc.SetFont(grid->GetLabelFont());
     EXPECT_GE(grid->GetColLabelSize(), 2 * dc.GetCharHeight());
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "grid_two_line_titles").empty());
+    grid->SetData(nullptr);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// A list whose rows come and go.
+class CRowsData : public CPGridData
+{
+public:
+    int GetRowCount() override { return rows; }
+    int GetColCount() override { return 2; }
+    void GetCellText(std::string& out, int r, int c) override { out = std::to_string(r) + ":" + std::to_string(c); }
+    bool HasColumnTitles() override { return true; }
+    void GetColumnTitle(std::string& out, int c) override { out = c == 0 ? "Nr" : "Text"; }
+    int rows = 0;
+};
+
+// The pixels of a saved picture of the window that differ from its top left one.
+int MarkedPixels(wxWindow* window, const std::string& name)
+{
+    const std::filesystem::path file = windowtest::SaveScreenshot(window, name);
+    wxImage image;
+    if (file.empty() || !image.LoadFile(file.string(), wxBITMAP_TYPE_PNG))
+        return -1;
+    const unsigned char* rgb = image.GetData();
+    int marked = 0;
+    for (int i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+        if (std::abs(rgb[i * 3] - rgb[0]) + std::abs(rgb[i * 3 + 1] - rgb[1]) + std::abs(rgb[i * 3 + 2] - rgb[2]) > 60)
+            ++marked;
+    return marked;
+}
+} // namespace
+
+// A grid without rows shows its hint where the rows would stand; a grid
+// without a hint stays blank, and rows replace the hint.
+TEST(GridEmptyHint, AGridWithoutRowsSaysWhatToDo)
+{
+    wxInitAllImageHandlers();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Åtgärder", wxDefaultPosition, wxSize(500, 300));
+    auto* grid = new CPGrid(frame, wxID_ANY);
+    CRowsData data;
+    ASSERT_TRUE(grid->AttachData(&data));
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ASSERT_EQ(grid->GetNumberRows(), 0);
+    EXPECT_EQ(MarkedPixels(grid->GetGridWindow(), "grid_without_hint"), 0);
+
+    grid->SetEmptyText("Inga åtgärder. Välj Ny för att lägga till.");
+    grid->GetGridWindow()->Update();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_GT(MarkedPixels(grid->GetGridWindow(), "grid_empty_hint"), 50);
+    windowtest::SaveScreenshot(frame, "grid_empty_hint_frame");
+
+    EXPECT_TRUE(grid->IsEmptyHintShown());
+
+    data.rows = 3;
+    grid->RefreshFromData();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_EQ(grid->GetNumberRows(), 3);
+    EXPECT_FALSE(grid->IsEmptyHintShown());
+    windowtest::SaveScreenshot(frame, "grid_rows_without_hint");
+
+    // A grid that keeps a row for a new entry is empty by its data: the hint
+    // stands under that row, which stays in view.
+    data.rows = 1;
+    grid->SetEmptyText("Inga åtgärder. Välj Ny för att lägga till.", [] { return true; });
+    grid->RefreshFromData();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ASSERT_TRUE(grid->IsEmptyHintShown());
+    int x = 0, rowBottom = 0;
+    grid->CalcScrolledPosition(0, grid->CellToRect(0, 0).GetBottom(), &x, &rowBottom);
+    wxWindow* hint = nullptr;
+    for (wxWindow* child : grid->GetGridWindow()->GetChildren())
+        if (child->IsShown())
+            hint = child;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_GE(hint->GetPosition().y, rowBottom);
+    windowtest::SaveScreenshot(frame, "grid_entry_row_with_hint");
     grid->SetData(nullptr);
     frame->Destroy();
     windowtest::ProcessEvents();
