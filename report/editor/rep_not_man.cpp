@@ -23,19 +23,21 @@ void SetNoteLeftOutRule(NoteLeftOutRule rule) { LeftOutRule() = std::move(rule);
 
 bool IsNoteLeftOut(CReportRub& note) { return note.GetNoteFlag() && LeftOutRule() && LeftOutRule()(note); }
 
-void CRepNotMan::Number(CReportRub& heading)
+bool CRepNotMan::Number(CReportRub& heading)
 {
     if (!heading.GetNoteFlag())
-        return;
-    // A note left out has no number, and the later notes close up.
-    if (IsNoteLeftOut(heading))
+        return false;
+    // A note left out has no number, and the later notes close up; the
+    // notes below it are not printed either.
+    const bool leftOut = IsNoteLeftOut(heading);
+    if (leftOut || m_leftOutDepth > 0)
     {
         if (heading.m_noteNumber != 0)
         {
             heading.m_noteNumber = 0;
             heading.SetModified();
         }
-        return;
+        return leftOut;
     }
     m_notes.push_back(&heading);
     if (heading.m_noteNumber != m_next)
@@ -44,27 +46,29 @@ void CRepNotMan::Number(CReportRub& heading)
         heading.SetModified();
     }
     ++m_next;
+    return false;
 }
 
 void CRepNotMan::VisitDoc(CReportDoc& document)
 {
     m_next = 1;
+    m_leftOutDepth = 0;
     for (int i = 0; i < document.GetHeadingCount(); ++i)
-    {
-        CReportRub& heading = *document.GetHeading(i);
-        Number(heading);
-        VisitRub(heading);
-    }
+        NumberWithSubHeadings(*document.GetHeading(i));
 }
 
 void CRepNotMan::VisitRub(CReportRub& heading)
 {
     for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
-    {
-        CReportRub& sub = *heading.GetSubHeading(i);
-        Number(sub);
-        VisitRub(sub);
-    }
+        NumberWithSubHeadings(*heading.GetSubHeading(i));
+}
+
+void CRepNotMan::NumberWithSubHeadings(CReportRub& heading)
+{
+    const bool leftOut = Number(heading);
+    m_leftOutDepth += leftOut ? 1 : 0;
+    VisitRub(heading);
+    m_leftOutDepth -= leftOut ? 1 : 0;
 }
 
 const std::vector<unsigned>& CRepNotMan::CollectNotesForId(int id)

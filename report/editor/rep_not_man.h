@@ -32,11 +32,15 @@ public:
     const std::vector<CReportRub*>& GetNoteHeadings() const { return m_notes; }
 
 private:
-    void Number(CReportRub& heading);
+    // Numbers one heading when it is a printed note; true when it is a note
+    // left out.
+    bool Number(CReportRub& heading);
+    void NumberWithSubHeadings(CReportRub& heading);
 
     std::vector<CReportRub*> m_notes;
     std::vector<unsigned> m_numbers;
     int m_next = 0;
+    int m_leftOutDepth = 0; // left-out notes above the heading being numbered
     CReportDoc* m_document = nullptr;
 };
 

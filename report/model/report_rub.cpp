@@ -34,13 +34,16 @@ template <class T> int IndexByName(const std::vector<std::unique_ptr<T>>& list, 
 std::string FormatNoteCaption(const CReportRub& heading, const std::string& text, bool swedish)
 {
     const std::string word = swedish ? "Not" : "Note";
+    // A note without a number (left out of the printout, or not numbered
+    // yet) shows its title alone: "Not 0" would name a note that is not there.
+    const bool numbered = heading.m_noteNumber > 0;
     if (TextEqualsNoCase(heading.GetDocId(), kAuditNoteDocId))
-        return word + " " + std::to_string(heading.m_noteNumber) + " - " + text;
+        return numbered ? word + " " + std::to_string(heading.m_noteNumber) + " - " + text : text;
     std::string rest = text;
     const std::string prefix = word + " ";
     if (MatchPrefixNoCase(rest, prefix) != std::string::npos)
         rest = rest.substr(MatchPrefixNoCase(rest, prefix));
-    return prefix + std::to_string(heading.m_noteNumber) + "  " + rest;
+    return numbered ? prefix + std::to_string(heading.m_noteNumber) + "  " + rest : rest;
 }
 
 // ---- CRepRubIter -----------------------------------------------------------

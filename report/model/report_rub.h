@@ -215,5 +215,6 @@ private:
 };
 
 // The caption of a note heading: "Not %d - %s" for the audit-report note,
-// else "Not <n>  <name without a leading Not >".
+// else "Not <n>  <name without a leading Not >"; a note without a number
+// (0) gets the name alone (without the leading "Not ").
 std::string FormatNoteCaption(const CReportRub& heading, const std::string& text, bool swedish);

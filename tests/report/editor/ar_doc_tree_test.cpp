@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "report/editor/rep_not_man.h"
 #include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +109,93 @@ TEST(DocumentTree, HeadingWithoutAlternativeHasNoParts)
     EXPECT_EQ(view.bodyPart, -1);
     EXPECT_EQ(view.secondPart, -1);
     EXPECT_EQ(view.tablePart, -1);
+}
+
+namespace
+{
+// Installs a rule that leaves out the notes of the given names, and takes it
+// away again so that no other test sees it.
+class LeftOutNotes
+{
+public:
+    explicit LeftOutNotes(std::vector<std::string> names)
+    {
+        SetNoteLeftOutRule([names](CReportRub& note) {
+            for (const std::string& name : names)
+                if (note.GetHeadingText(0) == name)
+                    return true;
+            return false;
+        });
+    }
+    ~LeftOutNotes() { SetNoteLeftOutRule(nullptr); }
+};
+
+std::unique_ptr<CReportRub> Note(const std::string& name)
+{
+    auto heading = std::make_unique<CReportRub>(name);
+    heading->m_noteFlag = 1;
+    return heading;
+}
+
+std::vector<std::string> TreeTitles(CReportDoc& document)
+{
+    std::vector<std::string> titles;
+    for (const CArTreeLine& line : BuildDocumentTree(document))
+        titles.push_back(line.title);
+    return titles;
+}
+} // namespace
+
+TEST(DocumentTree, NotesLeftOutOfThePrintoutShowTheirTitleWithoutANumber)
+{
+    // Noter { Not Redovisningsprinciper, Varulager { Not Inre }, Anställda },
+    // Not Skulder, Underskrifter
+    CReportDoc document("Årsredovisning");
+    auto notes = std::make_unique<CReportRub>("Noter");
+    notes->AddSubHeading(Note("Not Redovisningsprinciper"));
+    auto stock = Note("Varulager");
+    stock->AddSubHeading(Note("Not Inre"));
+    notes->AddSubHeading(std::move(stock));
+    notes->AddSubHeading(Note("Anställda"));
+    document.AppendHeading(std::move(notes));
+    document.AppendHeading(Note("Not Skulder"));
+    document.AppendHeading(std::make_unique<CReportRub>("Underskrifter"));
+
+    struct SCase
+    {
+        std::vector<std::string> leftOut;
+        std::vector<std::string> titles;
+    };
+    const SCase cases[] = {
+        {{},
+         {"Noter", "Not 1  Redovisningsprinciper", "Not 2  Varulager", "Not 3  Inre", "Not 4  Anställda",
+          "Not 5  Skulder", "Underskrifter"}},
+        // the printed notes close up; a note below a left-out one is not printed either
+        {{"Varulager", "Not Skulder"},
+         {"Noter", "Not 1  Redovisningsprinciper", "Varulager", "Inre", "Not 2  Anställda", "Skulder",
+          "Underskrifter"}},
+        {{"Not Inre"},
+         {"Noter", "Not 1  Redovisningsprinciper", "Not 2  Varulager", "Inre", "Not 3  Anställda", "Not 4  Skulder",
+          "Underskrifter"}},
+        {{"Not Redovisningsprinciper", "Varulager", "Not Inre", "Anställda", "Not Skulder"},
+         {"Noter", "Redovisningsprinciper", "Varulager", "Inre", "Anställda", "Skulder", "Underskrifter"}},
+    };
+    for (const SCase& c : cases)
+    {
+        LeftOutNotes rule(c.leftOut);
+        CRepNotMan numbering;
+        numbering.SetDocument(&document);
+        numbering.Renumber();
+        EXPECT_EQ(TreeTitles(document), c.titles) << c.leftOut.size();
+    }
+}
+
+TEST(DocumentTree, NoteNotNumberedYetShowsItsTitle)
+{
+    CReportDoc document("Årsredovisning");
+    document.AppendHeading(Note("Not Varulager"));
+    auto audit = Note("Rapport om årsredovisningen");
+    audit->m_docId = "_NotRapportOmArsredovisningen";
+    document.AppendHeading(std::move(audit));
+    EXPECT_EQ(TreeTitles(document), (std::vector<std::string>{"Varulager", "Rapport om årsredovisningen"}));
 }

@@ -198,6 +198,37 @@ TEST_F(ReportHeadingTest, NoteCaption)
     EXPECT_EQ(note.GetHeadingText(0), "Not Redovisningsprinciper");
 }
 
+TEST_F(ReportHeadingTest, NoteWithoutNumberCaptionIsItsTitle)
+{
+    struct SCase
+    {
+        const char* text;
+        const char* docId;
+        bool swedish;
+        int number;
+        const char* caption;
+    };
+    const SCase cases[] = {
+        {"Not Varulager", "", true, 0, "Varulager"},
+        {"not Varulager", "", true, 0, "Varulager"},
+        {"Varulager", "", true, 0, "Varulager"},
+        {"Note Inventories", "", false, 0, "Inventories"},
+        {"Rapport", "_NotRapportOmArsredovisningen", true, 0, "Rapport"},
+        // numbered notes keep their number
+        {"Varulager", "", true, 1, "Not 1  Varulager"},
+        {"Note Inventories", "", false, 12, "Note 12  Inventories"},
+        {"Rapport", "_NotRapportOmArsredovisningen", false, 7, "Note 7 - Rapport"},
+    };
+    for (const SCase& c : cases)
+    {
+        CReportRub note(c.text);
+        note.m_noteFlag = 1;
+        note.m_docId = c.docId;
+        note.m_noteNumber = c.number;
+        EXPECT_EQ(FormatNoteCaption(note, c.text, c.swedish), c.caption) << c.text << " " << c.number;
+    }
+}
+
 TEST_F(ReportHeadingTest, FindAlternativeByNameFollowsTheRegime)
 {
     auto heading = HeadingWith({{"A", 0, "", -1, -1, 0, 0}, {"A", 0, "", 3, -1, 0, 0}, {"A", 0, "", 2, -1, 0, 0}});

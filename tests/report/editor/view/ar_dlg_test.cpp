@@ -44,6 +44,7 @@
 #include "report/ctrl/rep_diff_doc.h"
 #include "report/editor/ar_ctrl.h"
 #include "report/editor/document_commands.h"
+#include "report/editor/rep_not_man.h"
 #include "report/view/rich_markup_text_box.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
@@ -2503,4 +2504,36 @@ TEST_F(ArDlgTest, TranslationWithoutATranslatableTextSaysWhy)
         }
     }
     heading->m_docId = ordinaryId;
+}
+
+namespace
+{
+// The test report with its note "Nivå 6" left out of the printout, numbered
+// before the page opens.
+class ArDlgLeftOutNoteTest : public ardlgtest::CArPageTest<CK2Closing>
+{
+protected:
+    ArDlgLeftOutNoteTest()
+    {
+        SetNoteLeftOutRule([](CReportRub& note) { return note.GetHeadingText(0) == "Nivå 6"; });
+        EXPECT_TRUE(ardlgtest::LoadTestReport(report, true));
+        CRepNotMan notes;
+        notes.SetDocument(report.GetDataDoc());
+        notes.Renumber();
+        OpenPage(wxSize(1100, 760));
+    }
+    ~ArDlgLeftOutNoteTest() override { SetNoteLeftOutRule(nullptr); }
+};
+} // namespace
+
+TEST_F(ArDlgLeftOutNoteTest, TreeShowsALeftOutNoteByItsTitleAndNumbersThePrintedOnes)
+{
+    std::vector<std::string> noteTitles;
+    for (int line = 0; line < static_cast<int>(dialog->GetLines().size()); ++line)
+        if (dialog->GetLines()[static_cast<std::size_t>(line)].heading->GetNoteFlag())
+            noteTitles.push_back(dialog->GetTreeTitle(line));
+    EXPECT_EQ(noteTitles, (std::vector<std::string>{"Not 1  Noter", "Nivå 6"}));
+    dialog->GetTree()->ExpandAll();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_left_out_note").empty());
 }
