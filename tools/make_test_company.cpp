@@ -27,7 +27,8 @@
 // one step short of finished, for tests of that step). The annual report is
 // made from the regime's template (K2) by the report page's own create step,
 // so the report page opens on it at once, with the multi-year overview's
-// two oldest years typed in (the books hold the year and the one before it)
+// two oldest years typed in (the books hold the year and the one before it),
+// a directors' report that says what the company does
 // and without the notes the company has nothing for; --no-report leaves it out (for a
 // program run without installed templates, which could not show it). The closing folder is
 // printed on standard output for scripts that start the program on it.
@@ -58,6 +59,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/rep_visitor.h"
 #include "report/model/report_doc.h"
+#include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
@@ -482,6 +484,42 @@ private:
     bool m_inOverview = false;
 };
 
+// The directors' report says what the company does before the template's
+// sentence on its seat, as the accountant writes it.
+class CBusinessTextFiller : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override
+    {
+        const bool outer = m_inBusiness;
+        m_inBusiness = heading.GetDocId() == "S0021";
+        CRepVisitorAllData::VisitRub(heading);
+        m_inBusiness = outer;
+    }
+    void VisitText(CRepText& text) override
+    {
+        if (!m_inBusiness || filled)
+            return;
+        text.SetSwedishText("Bolaget säljer och monterar inredning för butiker och kontor i Uppsala län. " +
+                            text.GetSwedishText());
+        filled = true;
+    }
+    bool filled = false;
+
+private:
+    bool m_inBusiness = false;
+};
+
+bool FillBusinessText(CReportDoc* document, std::string& error)
+{
+    CBusinessTextFiller filler;
+    if (document)
+        filler.VisitDoc(*document);
+    if (!filler.filled)
+        error = "the annual report's directors' report has no text for the business";
+    return filler.filled;
+}
+
 // The notes of the template the company has nothing for (it owns no
 // buildings or machines and has no long-term debt) are taken out of its
 // report, as the accountant leaves them out; the others are numbered.
@@ -679,6 +717,11 @@ int main(int argc, char** argv)
     {
         closing.UnlockFolder();
         return Fail(std::string("the annual report cannot be made from the template in ") + TAMRELL_TEMPLATE_FOLDER);
+    }
+    if (report && !FillBusinessText(sections.Report().Ctrl().GetDataDoc(), error))
+    {
+        closing.UnlockFolder();
+        return Fail(error);
     }
     if (report && books && !FillOlderYears(sections.Report().Ctrl().GetDataDoc(), error))
     {
