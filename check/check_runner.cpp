@@ -260,6 +260,8 @@ void CCheckRunner::CheckAnnualReport()
     });
     CheckPledgesForBankLoans(m_list, report, loans);
     CheckBusinessDescription(m_list, report);
+    if (m_context.GetRegime() == 3)
+        CheckK3CitedForItsYears(m_list, report, dates.fiscalYearEnd);
     if (m_context.GetRegime() == 3 && DigitalTemplate())
         return;
     if (m_context.GetEnglishTranslation() == 1)

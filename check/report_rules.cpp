@@ -266,6 +266,47 @@ void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc)
                                                     check_text::kAdviceBusinessNotDescribed, 68, finder.documentId));
 }
 
+namespace
+{
+// The first heading whose text cites the K3 rule.
+class CK3CitationFinder : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override
+    {
+        CReportRub* outer = m_heading;
+        m_heading = &heading;
+        CRepVisitorAllData::VisitRub(heading);
+        m_heading = outer;
+    }
+    void VisitText(CRepText& text) override
+    {
+        if (!citing && m_heading && text.GetSwedishText().find("BFNAR 2012:1") != std::string::npos)
+            citing = m_heading;
+    }
+    CReportRub* citing = nullptr;
+
+private:
+    CReportRub* m_heading = nullptr;
+};
+} // namespace
+
+void CheckK3CitedForItsYears(CCheckList& list, CReportDoc* dataDoc, const CPDateEx& fiscalYearEnd)
+{
+    if (!dataDoc || fiscalYearEnd.IsEmpty() || !fiscalYearEnd.IsValid() ||
+        CPDate::DaysBetween(fiscalYearEnd, CPDateEx(2013, 12, 31)) >= 0)
+        return;
+    CK3CitationFinder finder;
+    finder.VisitDoc(*dataDoc);
+    if (!finder.citing)
+        return;
+    const std::string title = finder.citing->GetSwedishText();
+    list.AddCheck(std::make_unique<CDigitalARCheck>(
+        kCheckWarning, 95, "\t" + LoadResString(check_text::kK3BeforeItsYears),
+        FormatArgs(LoadResString(check_text::kK3BeforeItsYearsText), title, fiscalYearEnd.ToText(2, '-')),
+        check_text::kAdviceK3BeforeItsYears, 68, finder.citing->GetDocId()));
+}
+
 bool IsCreditInstitutionLoanAccount(int number)
 {
     return (number >= 2330 && number <= 2359) || (number >= 2410 && number <= 2419) ||

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "report/model/rep_visitor.h"
+#include "util/value/date.h"
 
 class CBrRrTreeNodePtrList;
 class CCheckList;
@@ -71,6 +72,10 @@ void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, 
 // the company does (ÅRL 6 kap. 1 §): a business text that gives no more than
 // the company's seat is a finding.
 void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc);
+// BFNAR 2012:1 (K3) applies to fiscal years beginning 2014-01-01 or later
+// and may be applied to those ending 2013-12-31 or later: a report of an
+// earlier fiscal year whose text cites it is a finding.
+void CheckK3CitedForItsYears(CCheckList& list, CReportDoc* dataDoc, const CPDateEx& fiscalYearEnd);
 bool IsCreditInstitutionLoanAccount(int number);
 void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts);
 

@@ -69,6 +69,30 @@ CPrintCommandList& CLinePrint::GetPageList(int index)
 
 int CLinePrint::GetPageCount() const { return m_dc ? m_page + 1 : 0; }
 
+void CLinePrint::DropEmptyLastPage()
+{
+    if (m_page < 1 || m_page >= static_cast<int>(m_pages.size()) || !m_pages[m_page])
+        return;
+    const auto& commands = m_pages[m_page]->commands;
+    std::size_t body = commands.size();
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i]->IsBodyMarker())
+            body = i;
+    if (body == commands.size())
+        return;
+    for (std::size_t i = body + 1; i < commands.size(); ++i)
+    {
+        const CPrintCommand* c = commands[i].get();
+        if (!dynamic_cast<const CPCFont*>(c) && !dynamic_cast<const CPCControlObject*>(c) &&
+            !dynamic_cast<const CSetPrintingOffSet*>(c))
+            return;
+    }
+    m_pages.resize(static_cast<std::size_t>(m_page));
+    --m_page;
+    m_lastOpenedPage = m_page;
+    m_breakPending = false;
+}
+
 void CLinePrint::CancelJob() { GetPageList(0).cancelled = true; }
 
 bool CLinePrint::IsCancelled() const { return !m_pages.empty() && m_pages[0]->cancelled; }

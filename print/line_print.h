@@ -35,6 +35,10 @@ public:
     int GetPageListCount() const { return static_cast<int>(m_pages.size()); }
     virtual void CancelJob();
     bool IsCancelled() const;
+    // Takes back a last page opened by a break after the job's last content,
+    // one that would print nothing but its page header; called once the
+    // job is laid out, before the pages are counted.
+    void DropEmptyLastPage();
 
     // Geometry.
     int ColumnToX(int column) const;

@@ -57,6 +57,7 @@ int CMetaFileCreater::CountPages(CLinePrint& engine)
         if (data->BeginPrint(0, nullptr))
             data->PrintContents(m_objects[i].flags);
     }
+    engine.DropEmptyLastPage();
     return engine.GetPageCount();
 }
 

@@ -246,6 +246,7 @@ void CPrintHandler::LayOutAndRecord(CPrintDialogInfo& dialog)
         if (!go)
             break;
     }
+    engine.DropEmptyLastPage();
     const int pageCount = engine.GetPageCount();
     ResetPageTargets();
     CollectPageTargets(m_store, pageCount, m_pageTargets);

@@ -663,7 +663,12 @@ def paper_documents(tables, regime, principles):
         # fiscal year).
         Doc(1, "Försättsblad", "S0010", [("Standard", [])], page_header=False),
         Doc(1, "Förvaltningsberättelse", "S0020", [("Standard", [text_part(K2_OPENING)])], page_break=True, subs=[
-            Doc(2, "Verksamheten", "S0021", [("Standard", [text_part(K2_BUSINESS)])]),
+            # The business as the digital report's "Allmänt om verksamheten"
+            # asks for it: the second alternative leaves a paragraph for the
+            # user's description of the business before the seat.
+            Doc(2, "Verksamheten", "S0021", [("Standard", [text_part(K2_BUSINESS)]),
+                                             ("Verksamhetens art och inriktning",
+                                              [text_part(""), text_part(K2_BUSINESS)])]),
             Doc(2, "Väsentliga händelser under räkenskapsåret", "S0022", [
                 ("Inga väsentliga händelser", [text_part(K2_NO_EVENTS)]),
                 ("Väsentliga händelser", [text_part("")])]),

@@ -68,6 +68,15 @@ void Negate(CNum& value)
     CNum::NegateKeepEmpty(value, result);
     value = result;
 }
+
+// The number an account is placed by in the statements: its base account
+// (the credit base account for a credit amount), else its own number.
+int MappedNumber(const CKontoBufEntry2& entry, const CNum& amount)
+{
+    if (entry.creditBase > 0 && IsBelowZero(amount))
+        return entry.creditBase;
+    return entry.base > 0 ? entry.base : entry.number;
+}
 } // namespace
 
 int& ReportNumberErrors()
@@ -329,6 +338,7 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
             MakeInvalid(value);
             return false;
         }
+        const bool byBase = !bases && m_accountsByBase && !IsLongNumber(low);
         // Movements are amounts of one side, never turned.
         if (!keepSign && movement == 0)
         {
@@ -347,14 +357,16 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
         {
             // The traced list follows the sum: the same entries by the same
             // interval rule, with the base account a balance was booked on.
-            for (size_t i = bases ? 0 : FirstAccountFrom(low); i < m_accounts.size(); ++i)
+            for (size_t i = bases || byBase ? 0 : FirstAccountFrom(low); i < m_accounts.size(); ++i)
             {
                 const CKontoBufEntry2& entry = m_accounts[i];
                 const CNum2E& balance = selected(entry);
                 int number = entry.number;
                 if (bases)
                     number = entry.creditBase != 0 && IsBelowZero(balance) ? entry.creditBase : entry.base;
-                if (!bases && PastInterval(number, low, high))
+                else if (byBase)
+                    number = MappedNumber(entry, balance);
+                if (!bases && !byBase && PastInterval(number, low, high))
                     break;
                 if (!Matches(number, low, high))
                     continue;
@@ -373,14 +385,15 @@ bool CKontoBuf::EvaluateTerm(const std::string& term, CNum& value, int signFilte
                 trace->accounts.push_back(info);
             }
         }
-        for (size_t i = bases ? 0 : FirstAccountFrom(low); i < entries.size(); ++i)
+        for (size_t i = bases || byBase ? 0 : FirstAccountFrom(low); i < entries.size(); ++i)
         {
             const CKontoBufEntry2& entry = entries[i];
-            if (!bases && PastInterval(entry.number, low, high))
-                break;
-            if (!Matches(entry.number, low, high))
-                continue;
             const CNum2E& balance = selected(entry);
+            const int number = byBase ? MappedNumber(entry, balance) : entry.number;
+            if (!bases && !byBase && PastInterval(number, low, high))
+                break;
+            if (!Matches(number, low, high))
+                continue;
             if (balance.IsEmpty() || SignFilterSkips(balance, signFilter))
                 continue;
             if (makePositive && IsBelowZero(balance))

@@ -102,6 +102,12 @@ public:
     // Whether a base account inside the intervals has a balance this or last year.
     bool HasBasBalance(const std::string& intervals);
 
+    // With it set, a K term with four-digit intervals takes an account by the
+    // base account it is mapped to (its credit base account for a credit
+    // balance), as the statements place it; an account without a base
+    // account still goes by its own number.
+    void SetAccountsByBase(bool on) { m_accountsByBase = on; }
+
     const std::vector<CKontoBufEntry2>& Accounts() const { return m_accounts; }
     const std::vector<CKontoBufEntry2>& Bases() const { return m_bases; }
 
@@ -122,4 +128,5 @@ private:
     std::unordered_map<int, size_t> m_accountIndex;
     std::unordered_map<int, size_t> m_baseIndex;
     int m_filled = 0;
+    bool m_accountsByBase = false;
 };

@@ -34,7 +34,12 @@ void CCellFormulaEvaluator::Prepare()
     if (!CReportValuesRun::IsActive())
         Invalidate();
     if (!m_accounts)
+    {
+        // A note's account terms take the accounts the statement row beside
+        // it shows, which the statements place by their base accounts.
         m_accounts = new CKontoBuf();
+        m_accounts->SetAccountsByBase(true);
+    }
     if (!m_values)
         m_values = new CSaldoFromRadID();
 }

@@ -256,3 +256,40 @@ TEST(ReportRules, ABusinessTextOfTheSeatAloneIsAFinding)
         }
     }
 }
+
+TEST(ReportRules, K3CitedForAFiscalYearBeforeItIsAFinding)
+{
+    CReportTestScope scope;
+    const char* k3 = "Årsredovisningen har upprättats i enlighet med årsredovisningslagen och Bokföringsnämndens "
+                     "allmänna råd BFNAR 2012:1 Årsredovisning och koncernredovisning (K3).";
+    struct SCase
+    {
+        CPDateEx yearEnd;
+        const char* text;
+        bool warned;
+    };
+    const SCase cases[] = {
+        {CPDateEx(2011, 12, 31), k3, true},
+        {CPDateEx(2013, 6, 30), k3, true},   // a broken year ending before K3 could be chosen
+        {CPDateEx(2013, 12, 31), k3, false}, // the first year it may be applied to
+        {CPDateEx(2014, 12, 31), k3, false},
+        {CPDateEx(2011, 12, 31), "Årsredovisningen har upprättats enligt årsredovisningslagen.", false},
+        {CPDateEx(), k3, false},             // no fiscal year to judge by
+    };
+    for (const SCase& c : cases)
+    {
+        CReportDoc doc("d");
+        doc.AppendHeading(Document("Noter", "S1000"));
+        doc.GetHeading(0)->AddSubHeading(Document("Redovisningsprinciper", "S1010", c.text));
+        CCheckList list;
+        CheckK3CitedForItsYears(list, &doc, c.yearEnd);
+        ASSERT_EQ(list.GetSize(), c.warned ? 1 : 0) << c.yearEnd.ToText(2, '-') << ": " << c.text;
+        if (c.warned)
+        {
+            EXPECT_EQ(list.GetAt(0)->GetText(),
+                      "'Redovisningsprinciper' hänvisar till BFNAR 2012:1 (K3), som tidigast får tillämpas på "
+                      "räkenskapsår som avslutas 2013-12-31 eller senare. Räkenskapsåret slutar " +
+                          c.yearEnd.ToText(2, '-') + ".");
+        }
+    }
+}

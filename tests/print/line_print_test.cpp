@@ -444,3 +444,48 @@ TEST_F(LinePrintTest, CellsChooseTheirTextCommandAndKeepY)
     EXPECT_EQ(CommandsOf<CPCRect>(0).size(), 4u);
 }
 }
+
+TEST_F(LinePrintTest, ALastPageWithNothingOnItIsTakenBack)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<void(CLinePrint&)> last; // what follows the break after page one
+        int pages;
+    };
+    const SCase cases[] = {
+        {"a line feed after the break", [](CLinePrint& e) { e.NewLine(100); }, 1},
+        {"a font and a block only",
+         [](CLinePrint& e) {
+             e.NewLine(100);
+             e.SetFont("Arial", 0x20, 12, true, false, false, false);
+             e.EndBlock(e.BeginBlock(3));
+         },
+         1},
+        {"a text on the new page", [](CLinePrint& e) { e.PrintAt(0, "Noter", 1); }, 2},
+        {"a rule on the new page", [](CLinePrint& e) { e.DrawHorizontalLine(0, 100, 1, 0); }, 2},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CLinePrint job;
+        job.BeginDocument(&dc);
+        job.SetFont("Arial", 0x20, 10, false, false, false, false);
+        job.PrintPageNumber(100, 1, true, false);
+        job.PrintAt(0, "Balansräkning", 1);
+        job.RequestPageBreak();
+        c.last(job);
+        job.DropEmptyLastPage();
+        EXPECT_EQ(job.GetPageCount(), c.pages);
+        CFixedMetricsDC first;
+        job.PlayPage(first, 1, 0);
+        ASSERT_FALSE(first.drawn.empty());
+        EXPECT_EQ(first.drawn.at(0).text, c.pages == 1 ? "1(1)" : "1(2)");
+    }
+}
+
+TEST_F(LinePrintTest, AOnePageJobKeepsItsPageEvenWhenEmpty)
+{
+    engine.DropEmptyLastPage();
+    EXPECT_EQ(engine.GetPageCount(), 1);
+}

@@ -545,6 +545,13 @@ void CRepVisitorPrint::VisitText(CRepText& item)
     int alignment = 0;
     CReportFont font = TextFont(item, alignment);
     const std::string text = m_swedish ? item.GetSwedishText() : item.GetEnglishText();
+    // A paragraph left for the user to write (the business before the seat)
+    // leaves no gap while it is empty: the text after it starts its own.
+    if (TrimWhite(text).empty() && m_currentAlt && m_currentItem >= 1 && m_currentAlt->IsTextAt(m_currentItem))
+    {
+        state.printingText = false;
+        return;
+    }
 
     const std::string& name = state.currentHeadingName;
     if (!text.empty() && regime != 0 && digital && (regime == 3 || (regime == 2 && Version() == 21)) &&

@@ -1828,6 +1828,17 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     const std::string text = PdfText(pdf);
     const std::vector<std::string> pages = PdfPages(text);
     ASSERT_GE(pages.size(), 4u) << text;
+    // No page, the last one least of all, holds only its page header (the
+    // company's name and number with the page number).
+    for (std::size_t page = 1; page < pages.size(); ++page)
+    {
+        std::istringstream lines(pages[page]);
+        std::string line;
+        int filled = 0;
+        while (std::getline(lines, line))
+            filled += line.find_first_not_of(' ') != std::string::npos ? 1 : 0;
+        EXPECT_GT(filled, 2) << "page " << page + 1 << " of " << pages.size() << ":\n" << pages[page];
+    }
 
     // The cover: the company's name and number and the fiscal year.
     const std::string& cover = pages[0];
@@ -2041,7 +2052,13 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
     EXPECT_NE(testsupport::CommandOutput("qpdf --check '" + pdf + "' 2>&1").find("No syntax or stream encoding errors"),
               std::string::npos);
 
-    // Every page of the paper report as a picture beside the screenshots.
+    // The report beside the screenshots, and every page of the paper one as
+    // a picture.
+    {
+        const fs::path shot = windowtest::SaveScreenshot(frame, Shot(step + "_frame"));
+        ASSERT_FALSE(shot.empty());
+        fs::copy_file(pdf, shot.parent_path() / (Shot(step) + ".pdf"), fs::copy_options::overwrite_existing);
+    }
     if (!GetParam().digital)
     {
         const fs::path shot = windowtest::SaveScreenshot(frame, Shot(step + "_frame"));

@@ -139,6 +139,44 @@ TEST_F(KontoBufTest, BaseAccountBalances)
     EXPECT_EQ(m_buf.FindKontoEntry(3011), nullptr);
 }
 
+// A chart whose machines are booked on 1200 and their depreciation on 1209,
+// mapped to the base accounts 1210 and 1219 as the balance sheet places
+// them; 1220 keeps its own number, having no base account.
+TEST(KontoBufByBase, AccountTermsTakeTheAccountsTheirBaseAccountsPlace)
+{
+    CKontoHanterare store;
+    FillStore(store, {{1200, 1210, 0, "82817.00", "78150.00"},
+                      {1209, 1219, 0, "-45602.00", "-37787.00"},
+                      {1220, 0, 0, "1000.00", ""},
+                      {1510, 1510, 2999, "-500.00", ""}});
+    struct CCase
+    {
+        const char* term;
+        const char* byNumber; // "" empty
+        const char* byBase;
+    };
+    const CCase cases[] = {
+        {"K1210..1218", "", "82817.00"},
+        {"KF1210..1218", "", "78150.00"},
+        {"K!1219", "", "-45602.00"},
+        {"K!1210..1219", "", "37215.00"}, // the balance sheet row's net amount
+        {"K1200..1209", "37215.00", ""},   // the accounts' own numbers no longer count
+        {"K1220..1228", "1000.00", "1000.00"},
+        {"K!2999", "", "-500.00"},        // a credit balance goes to its credit base
+    };
+    for (const CCase& c : cases)
+    {
+        CKontoBuf plain(&store);
+        CKontoBuf mapped(&store);
+        mapped.SetAccountsByBase(true);
+        CNum2 value;
+        EXPECT_TRUE(plain.EvaluateTerm(c.term, value, 0)) << c.term;
+        EXPECT_EQ(Plain(value), c.byNumber) << c.term;
+        EXPECT_TRUE(mapped.EvaluateTerm(c.term, value, 0)) << c.term;
+        EXPECT_EQ(Plain(value), c.byBase) << c.term;
+    }
+}
+
 TEST(KontoBuf, EmptyRegister)
 {
     CKontoHanterare store;

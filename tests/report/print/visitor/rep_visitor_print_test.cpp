@@ -1452,3 +1452,38 @@ TEST(RepVisitorPrintPdf, TheProposalsHeadingStaysWithItsTableInDigitalReports)
     }
     EXPECT_TRUE(crossed) << "the heading never reached a second page: more filler is needed";
 }
+
+// The business alternative of the paper templates: the description the user
+// writes in its own paragraph, the seat after it; left empty, only the seat
+// prints, without a gap of its own under the heading.
+TEST(RepVisitorPrintPdf, TheBusinessDescriptionPrintsBeforeTheSeat)
+{
+    const char* seat = "Bolaget har sitt säte i Lindesberg.";
+    for (const std::string description : {"Bolaget säljer cyklar i Växjö.", ""})
+    {
+        CTestReport report;
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0020");
+        CReportRub& business = report.Heading("Verksamheten", "Verksamheten", 2, "S0021", &directors);
+        CTestReport::Text(business, description);
+        CTestReport::Text(business, seat);
+        CArFieldMan fields;
+        CRepVisitorPrint visitor(&report, &fields, CReportPrintSettings());
+        const std::string text = PrintToPdfText(visitor, "business.pdf");
+        const std::size_t heading = text.find("Verksamheten");
+        const std::size_t at = text.find(seat);
+        ASSERT_NE(heading, std::string::npos) << text;
+        ASSERT_NE(at, std::string::npos) << text;
+        if (!description.empty())
+        {
+            const std::size_t written = text.find(description);
+            ASSERT_NE(written, std::string::npos) << text;
+            EXPECT_LT(heading, written) << text;
+            EXPECT_LT(written, at) << text;
+        }
+        else
+        {
+            const std::string between = text.substr(heading, at - heading);
+            EXPECT_LE(std::count(between.begin(), between.end(), '\n'), 2) << text;
+        }
+    }
+}

@@ -293,3 +293,61 @@ TEST_F(StatementPrinter, TheAbridgedStatementsPrintTheirGroupsUnderTheirTitles)
     EXPECT_TRUE(HasLine(pages[1], {"SUMMA TILLGÅNGAR", "100 000", "60 000"})) << pages[1];
     EXPECT_TRUE(HasLine(pages[1], {"SUMMA EGET KAPITAL OCH SKULDER", "100 000", "60 000"})) << pages[1];
 }
+
+namespace
+{
+// The page's lines below its page header and column headings.
+std::vector<std::string> BodyLines(const std::string& page)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    std::string line;
+    bool body = false;
+    while (std::getline(in, line))
+    {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        if (body)
+            lines.push_back(line.substr(first));
+        else if (line.find("2024-12-31") != std::string::npos)
+            body = true;
+    }
+    return lines;
+}
+} // namespace
+
+// Wherever the page break falls, the group's heading stands on the page of
+// its first row, and no page is left with nothing on it.
+TEST_F(StatementPrinter, AHeadingStaysOnThePageOfItsFirstRow)
+{
+    for (int fillers = 40; fillers <= 62; ++fillers)
+    {
+        SCOPED_TRACE(fillers);
+        std::string rows = "#RUBRIK TILLGÅNGAR\r\n#ID 10\r\n#NIVÅ 0\r\n#TILLGÅNGSIDA\r\n#SLUT\r\n"
+                           "#RUBRIK Omsättningstillgångar\r\n#ID 9\r\n#NIVÅ 1\r\n#SLUT\r\n";
+        for (int i = 0; i < fillers; ++i)
+        {
+            const int number = 1400 + i;
+            closing.AddAccount(number, 1000, 500);
+            rows += "#RUBRIK Lagerpost" + std::to_string(i) + "\r\n#ID " + std::to_string(100 + i) +
+                    "\r\n#NIVÅ 2\r\n#INTERVALL " + std::to_string(number) + "\r\n#SLUT\r\n";
+        }
+        rows += "#RUBRIK Kortfristiga fordringar\r\n#ID 11\r\n#NIVÅ 2\r\n#SLUT\r\n"
+                "#RUBRIK Kundfordringar\r\n#ID 12\r\n#NIVÅ 3\r\n#INTERVALL 1510..1519\r\n#SLUT\r\n"
+                "#RUBRIK Kassa\r\n#ID 14\r\n#NIVÅ 3\r\n#INTERVALL 1900..1999\r\n#SLUT\r\n"
+                "#SUMMA \"SUMMA TILLGÅNGAR\"\r\n#ID 13\r\n#NIVÅ 1\r\n#SLUT\r\n#FILSLUT\r\n";
+        ASSERT_TRUE(ReadTestTemplate(BrRr().balanceSheet, rows, true));
+        auto printable = Printable();
+        ASSERT_TRUE(printable);
+        const std::vector<std::string> pages = Pages(PrintToPdfText(*printable, "heading.pdf"));
+        ASSERT_GE(pages.size(), 2u);
+        for (std::size_t page = 1; page < pages.size(); ++page)
+        {
+            const std::vector<std::string> lines = BodyLines(pages[page]);
+            ASSERT_FALSE(lines.empty()) << "page " << page + 1 << " is empty:\n" << pages[page];
+            EXPECT_NE(lines.back().rfind("Kortfristiga fordringar", 0), 0u)
+                << "the heading ends page " << page + 1 << ":\n" << pages[page];
+        }
+    }
+}

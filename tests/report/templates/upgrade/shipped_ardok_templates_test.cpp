@@ -227,6 +227,25 @@ TEST(ShippedArTemplates, ThePaperTemplatesHoldTheNotesAndTheSignatures)
         EXPECT_EQ(changes->GetCellText(0, changes->GetRowCount() - 1), "Belopp vid årets utgång") << file;
         for (int r = 0; r < changes->GetRowCount(); ++r)
             EXPECT_EQ(changes->GetCellText(0, r).find("Övriga förändringar"), std::string::npos) << file << " " << r;
+
+        // The business: the seat alone by default, and an alternative with a
+        // paragraph of its own for the description before the seat.
+        CReportRub* business = nullptr;
+        for (int i = 0; i < directors->GetSubHeadingCount(); ++i)
+            if (TextEqualsNoCase(directors->GetSubHeading(i)->GetDocId(), "S0021"))
+                business = directors->GetSubHeading(i);
+        ASSERT_NE(business, nullptr) << file;
+        ASSERT_EQ(business->GetAlternativeCount(), 2) << file;
+        ASSERT_NE(business->GetActiveAlt(), nullptr) << file;
+        EXPECT_EQ(business->GetActiveAlt()->GetName(), "Standard") << file;
+        CReportAlt* described = business->GetAlternative(1);
+        EXPECT_EQ(described->GetName(), "Verksamhetens art och inriktning") << file;
+        ASSERT_EQ(described->GetPartCount(), 2) << file;
+        auto* description = dynamic_cast<CRepText*>(described->GetPart(0));
+        auto* seat = dynamic_cast<CRepText*>(described->GetPart(1));
+        ASSERT_TRUE(description && seat) << file;
+        EXPECT_EQ(description->GetSwedishText(), "") << file;
+        EXPECT_EQ(seat->GetSwedishText(), "Bolaget har sitt säte i #Styrelsens säte#.") << file;
     }
 }
 
