@@ -345,23 +345,15 @@ bool IsEquityChanges(const CReportRub& heading)
            TextEqualsNoCase(TrimWhite(heading.GetSwedishText()), "Förändringar i eget kapital");
 }
 
-class CRepVisitorEquityChanges : public CRepVisitorAllData
+class CRepVisitorEquityChanges : public CRepVisitorWithin
 {
 public:
     CRepVisitorEquityChanges(CCheckList& list, INoteCheckFacts& facts) : m_list(list), m_facts(facts) {}
 
-    void VisitRub(CReportRub& heading) override
-    {
-        const bool outer = m_inEquity;
-        m_inEquity = outer || IsEquityChanges(heading);
-        CRepVisitorAllData::VisitRub(heading);
-        m_inEquity = outer;
-    }
-
     void VisitTabell(CRepTabell& table) override
     {
         const int last = table.GetRowCount() - 1;
-        if (!m_inEquity || last < 1 || !TextStartsWith(TrimWhite(table.GetCellText(0, 0)), "Belopp vid årets ingång", false) ||
+        if (!Within() || last < 1 || !TextStartsWith(TrimWhite(table.GetCellText(0, 0)), "Belopp vid årets ingång", false) ||
             !TextStartsWith(TrimWhite(table.GetCellText(0, last)), "Belopp vid årets utgång", false))
             return;
         m_facts.CalculateTable(table);
@@ -395,7 +387,7 @@ public:
 private:
     CCheckList& m_list;
     INoteCheckFacts& m_facts;
-    bool m_inEquity = false;
+    bool Enters(const CReportRub& heading) const override { return IsEquityChanges(heading); }
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "check/check.h"
 #include "check/check_texts.h"
+#include "report/model/rep_visitor.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
@@ -43,21 +44,12 @@ std::string WithoutMarkup(std::string text)
 // Whether the pledged-assets note holds a pledge: a cell other than the row
 // text that holds an amount other than zero, on a row that is not the
 // contingent liabilities.
-class CPledgeFinder : public CRepVisitorAllData
+class CPledgeFinder : public CRepVisitorWithin
 {
 public:
-    void VisitRub(CReportRub& heading) override
-    {
-        const bool outer = m_inNote;
-        m_inNote = outer || IsPledgeNote(heading);
-        if (m_inNote && !outer)
-            noteId = heading.GetDocId();
-        CRepVisitorAllData::VisitRub(heading);
-        m_inNote = outer;
-    }
     void VisitTabell(CRepTabell& table) override
     {
-        if (!m_inNote)
+        if (!Within())
             return;
         for (int j = 0; j < table.GetRowCount(); ++j)
         {
@@ -73,6 +65,8 @@ public:
     std::string noteId; // the note's document id, empty when the report has none
 
 private:
+    bool Enters(const CReportRub& heading) const override { return IsPledgeNote(heading); }
+    void Entered(CReportRub& heading) override { noteId = heading.GetDocId(); }
     static bool IsPledgeNote(const CReportRub& heading)
     {
         const std::string& id = heading.GetDocId();
@@ -86,7 +80,6 @@ private:
         return !text.empty() && number.Parse(text, kNumSepLocale, kNumSepLocale) && number.IsValue() &&
                number.ToDouble() != 0.0;
     }
-    bool m_inNote = false;
 };
 } // namespace
 
@@ -210,25 +203,12 @@ void CheckResultDispositionInLiquidation(CCheckList& list, CReportDoc* dataDoc, 
 namespace
 {
 // The business texts of the report, and whether any says more than the seat.
-class CBusinessTextFinder : public CRepVisitorAllData
+class CBusinessTextFinder : public CRepVisitorWithin
 {
 public:
-    void VisitRub(CReportRub& heading) override
-    {
-        const bool outer = m_inBusiness;
-        m_inBusiness = outer || IsBusinessDocument(heading.GetDocId());
-        if (m_inBusiness && !outer)
-        {
-            found = true;
-            if (documentId.empty())
-                documentId = heading.GetDocId();
-        }
-        CRepVisitorAllData::VisitRub(heading);
-        m_inBusiness = outer;
-    }
     void VisitText(CRepText& text) override
     {
-        if (!m_inBusiness)
+        if (!Within())
             return;
         // The seat's sentence is left out: what remains must describe the business.
         std::string rest = WithoutMarkup(text.GetSwedishText());
@@ -243,12 +223,18 @@ public:
     std::string documentId;
 
 private:
+    bool Enters(const CReportRub& heading) const override { return IsBusinessDocument(heading.GetDocId()); }
+    void Entered(CReportRub& heading) override
+    {
+        found = true;
+        if (documentId.empty())
+            documentId = heading.GetDocId();
+    }
     static bool IsBusinessDocument(const std::string& id)
     {
         return TextEqualsNoCase(id, "S0021") || TextEqualsNoCase(id, "AllmantVerksamheten") ||
                TextEqualsNoCase(id, "VerksamhetenArtInriktning");
     }
-    bool m_inBusiness = false;
 };
 } // namespace
 

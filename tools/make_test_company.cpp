@@ -449,19 +449,12 @@ bool WriteAssetRegisterExport(const std::string& closingFolder, std::string& err
 // accountant types them from the earlier annual reports: net sales, the
 // result after financial items and the equity ratio of 2023 and 2022 (the
 // years the books do not hold).
-class COlderYearsFiller : public CRepVisitorAllData
+class COlderYearsFiller : public CRepVisitorWithin
 {
 public:
-    void VisitRub(CReportRub& heading) override
-    {
-        const bool outer = m_inOverview;
-        m_inOverview = heading.GetDocId() == "S0023";
-        CRepVisitorAllData::VisitRub(heading);
-        m_inOverview = outer;
-    }
     void VisitTabell(CRepTabell& table) override
     {
-        if (!m_inOverview || table.GetColumnCount() != 5 || table.GetRowCount() < 3)
+        if (!Within() || table.GetColumnCount() != 5 || table.GetRowCount() < 3)
             return;
         const char* const figures[3][2] = {{"164000", "151000"}, {"14800", "9600"}, {"79,2", "76,5"}};
         for (int row = 0; row < 3; ++row)
@@ -481,24 +474,17 @@ public:
     int filled = 0;
 
 private:
-    bool m_inOverview = false;
+    bool Enters(const CReportRub& heading) const override { return heading.GetDocId() == "S0023"; }
 };
 
 // The directors' report says what the company does before the template's
 // sentence on its seat, as the accountant writes it.
-class CBusinessTextFiller : public CRepVisitorAllData
+class CBusinessTextFiller : public CRepVisitorWithin
 {
 public:
-    void VisitRub(CReportRub& heading) override
-    {
-        const bool outer = m_inBusiness;
-        m_inBusiness = heading.GetDocId() == "S0021";
-        CRepVisitorAllData::VisitRub(heading);
-        m_inBusiness = outer;
-    }
     void VisitText(CRepText& text) override
     {
-        if (!m_inBusiness || filled)
+        if (!Within() || filled)
             return;
         text.SetSwedishText("Bolaget säljer och monterar inredning för butiker och kontor i Uppsala län. " +
                             text.GetSwedishText());
@@ -507,7 +493,7 @@ public:
     bool filled = false;
 
 private:
-    bool m_inBusiness = false;
+    bool Enters(const CReportRub& heading) const override { return heading.GetDocId() == "S0021"; }
 };
 
 bool FillBusinessText(CReportDoc* document, std::string& error)

@@ -33,6 +33,31 @@ public:
     void VisitAlt(CReportAlt& alternative) override;
 };
 
+// A walk of every element that knows whether it stands inside a heading the
+// subclass picks (Enters), sub-headings of that heading included; Entered is
+// told of each outermost such heading before its contents are visited.
+class CRepVisitorWithin : public CRepVisitorAllData
+{
+public:
+    void VisitRub(CReportRub& heading) override
+    {
+        const bool outer = m_within;
+        m_within = outer || Enters(heading);
+        if (m_within && !outer)
+            Entered(heading);
+        CRepVisitorAllData::VisitRub(heading);
+        m_within = outer;
+    }
+
+protected:
+    virtual bool Enters(const CReportRub& heading) const = 0;
+    virtual void Entered(CReportRub& /*heading*/) {}
+    bool Within() const { return m_within; }
+
+private:
+    bool m_within = false;
+};
+
 // Finds the note number of the note heading with a document id.
 class CRepVisitorGetNotSiffra : public CRepVisitorAllData
 {
