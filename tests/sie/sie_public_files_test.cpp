@@ -1,8 +1,8 @@
 // Every public SIE file of tests/data/sie through the reader: each imports
 // with balances of both years that agree with the file's own #UB and #RES
-// lines of each year (read here
-// by a separate, plain scan of the lines), with balanced vouchers, or is
-// refused with a message that names the file and a line.
+// lines of each year (read here by a separate, plain scan of the lines), with
+// balanced vouchers, or is refused with a message that names the file and a
+// line.
 #include <gtest/gtest.h>
 
 #include <cmath>
