@@ -75,8 +75,10 @@ public:
     // read (possibly with warnings, see GetWarningText); false when it could
     // not be read or is no SIE file (GetErrorText names file and line), when
     // nothing of it (no account, balance or voucher) could be taken, when a
-    // voucher's block is missing or does not close and the user does not
-    // take the rest, or when a check or the user stopped the import.
+    // voucher's block is missing or does not close, or rows stand outside a
+    // voucher, and the user does not take the rest, or when a check or the
+    // user stopped the import (also at the question about result accounts
+    // whose figure comes from #UB or #IB).
     // Vouchers without a number get the next free numbers of their series,
     // and the warnings list them; a last line without its line end is named
     // there too.
@@ -128,6 +130,7 @@ public:
     // ---- Results ------------------------------------------------------------
     int GetSieType() const { return m_sieType; }
     bool IsPeriodBalanceMode() const { return m_periodMode; }
+    // Whether the file held some #IB -1 or #PSALDO -1 that was taken.
     bool HasPreviousOpeningData() const { return m_previousOpeningData; }
     // Whether the last file held some balance record (#IB, #UB, #RES,
     // #PSALDO); a file of vouchers only has no balances to take.
