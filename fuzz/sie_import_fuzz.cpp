@@ -3,8 +3,9 @@
 // to its end or that gave nothing; what it took must survive a move into
 // the closing's stores, an SIE 4 export and a second read with the same
 // vouchers, and a file that ends inside a line (other than a block's "}")
-// must say so. The first byte's lowest bit answers the question about a file
-// with vouchers cut off (take the rest, or not).
+// must say so. The first byte's lowest bit answers the questions of the read:
+// about a file with vouchers cut off (take the rest, or not) and about
+// result accounts from #UB or #IB (take them, or leave them out).
 
 #include <unistd.h>
 

@@ -12,9 +12,11 @@ struct CImpKonto
     std::string name;
     int sru1 = 0;
     int sru2 = 0;
-    // #RES 0 of a result account, #UB 0 of a balance account (the last one
-    // read); the other kind where the file has none of the account's own.
+    // #RES 0 of a result account, #UB 0 of a balance account (the first one
+    // read; a later one that differs is listed); the other kind where the
+    // file has none of the account's own (then `closingFromOther` is set).
     CNum2E closingBalance;
+    bool closingFromOther = false;
     // Sum of the #PBUDGET amounts taken.
     CNum2E budget;
     // The previous year's closing balance: the first of #UB/#RES -1 (of the
@@ -24,6 +26,8 @@ struct CImpKonto
     int baseAccount = 0;
     // Sum of #IB 0 and #PSALDO 0 amounts.
     CNum2E openingBased;
+    // Sum of the #IB 0 amounts alone.
+    CNum2E openingIb;
     // Sum of #IB 0 and the #PSALDO 0 amounts within the file's own fiscal
     // year: what the file's #UB 0 must equal, however many of the periods
     // the closing takes.
@@ -35,8 +39,14 @@ struct CImpKonto
     // is compared with it once the file is read.
     CNum2E otherKindClosing;
     CNum2E otherKindPrevious;
-    // Sum of #IB -1 and #PSALDO -1 amounts.
+    // Sum of #IB -1 and #PSALDO -1 amounts within the closing's previous
+    // periods; in period-balance mode, once the file is read, the previous
+    // year's balance (see CImportSIEKonto::CheckClosingBalances).
     CNum2E previousOpeningBased;
+    // The same over the file's own previous year (#RAR -1): what its
+    // #UB/#RES -1 must equal; and whether a #PSALDO -1 of it was read.
+    CNum2E previousFileYearBased;
+    bool previousPeriodMovements = false;
     int baseAccountCredit = 0;
     int sru1Credit = 0;
     int sru2Credit = 0;
@@ -47,9 +57,9 @@ struct CImpKonto
     {
         return periodMode ? openingBased : closingBalance;
     }
-    // The previous year's balance.
-    const CNum2E& GetPreviousBalance(bool periodMode, bool previousOpeningData) const
+    // The previous year's balance, account by account as this year's.
+    const CNum2E& GetPreviousBalance(bool periodMode) const
     {
-        return periodMode && previousOpeningData ? previousOpeningBased : pairValue;
+        return periodMode ? previousOpeningBased : pairValue;
     }
 };

@@ -126,6 +126,11 @@ ERecord LineKind(std::string_view line, size_t& keywordLength)
     return RecordKind(std::string_view(keyword, n));
 }
 
+bool IsRowKind(ERecord kind)
+{
+    return kind == kTrans || kind == kRtrans || kind == kBtrans;
+}
+
 // Strict decimal whole number; false for an empty or any other text.
 bool ParseWhole(std::string_view text, int& value)
 {
@@ -312,6 +317,13 @@ private:
     std::vector<CSlot> m_slots;
     std::uint32_t m_emptyIndex = CPackedVouchers::kNoDate;
 };
+
+// Whether a balance record contradicts the one read before it: both values,
+// and different.
+bool Contradicts(const CNum2E& before, const CNum2E& amount)
+{
+    return before.IsValue() && amount.IsValue() && before != amount;
+}
 
 // Result accounts (3000 and up, by the main account) have #RES, the others
 // #UB, as the writer has it.
@@ -943,6 +955,9 @@ struct CImportSIEKonto::CReadState
     // #PSALDO 0 periods that make up the file's #UB 0.
     std::string fileYearStart;
     std::string fileYearEnd;
+    // The same of the file's #RAR -1.
+    std::string previousFileStart;
+    std::string previousFileEnd;
     // Whether the last line read from the file is a block's "}": a file
     // that ends in it without a line end has lost nothing of a line.
     bool lastIsCloseBrace = false;
@@ -952,6 +967,8 @@ struct CImportSIEKonto::CReadState
     std::string_view line;
     std::string pending;
     bool hasPending = false;
+    // A record line joined with the lines its open quote ran on to.
+    std::string joined;
     ERecord kind = kNone;
     size_t keywordLength = 0;
     bool sawRecord = false;
@@ -994,6 +1011,10 @@ struct CImportSIEKonto::CReadState
     std::vector<std::string> unclosed;
     int unclosedCount = 0;
     int vouchersSeen = 0;
+    // The rows on result accounts of the vouchers taken (removed rows left
+    // out), and whether any voucher was taken.
+    __int128 resultTransactions = 0;
+    bool vouchersTaken = false;
     // Accounts with a #PSALDO 0 outside the closing's periods and the
     // file's own year: left out, and named.
     std::vector<int> periodsOutside;
@@ -1085,7 +1106,7 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         // A damaged file: nothing of it may reach the closing.
         const int at = static_cast<int>(r.file.GetLineNumber());
         if (r.file.GetReadError() == CSieFile::EReadError::Nul)
-            return Fail(FormatResArgs(kStrSieBinary, path, at));
+            return Fail(IsUtf16SieFile(path) ? FormatResArgs(kStrSieUtf16, path) : FormatResArgs(kStrSieBinary, path, at));
         if (r.file.GetReadError() == CSieFile::EReadError::LineTooLong)
             return Fail(FormatResArgs(kStrSieLineTooLong, path, at));
         return Fail(FormatResArgs(kStrSieReadFailed, path, r.file.GetErrorText()));
@@ -1099,11 +1120,18 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
 bool CImportSIEKonto::ReadRecord(CReadState& r)
 {
     r.kind = LineKind(r.line, r.keywordLength);
-    if (r.kind == kNone || r.kind == kOpenBrace || r.kind == kCloseBrace)
+    // A lone "}" outside a voucher closes nothing and loses nothing.
+    if (r.kind == kNone || r.kind == kCloseBrace)
         return true;
+    if (r.kind == kOpenBrace || IsRowKind(r.kind))
+    {
+        ReadRowsOutside(r);
+        return true;
+    }
     r.sawRecord = true;
     if (r.kind == kOtherSie || r.kind == kFormat || r.kind == kProgram)
         return true;
+    JoinQuotedLines(r);
     if (r.kind == kVer)
     {
         SplitSieFieldViews(r.line, r.vf, r.vn, r.verScratch);
@@ -1248,11 +1276,21 @@ void CImportSIEKonto::ReadBalance(CReadState& r)
     // is kept aside, whichever order they come in.
     if (!ib && IsResultAccount(konto->number) != (r.kind == kRes))
     {
-        (index == 0 ? konto->otherKindClosing : konto->otherKindPrevious) = amount;
+        CNum2E& other = index == 0 ? konto->otherKindClosing : konto->otherKindPrevious;
+        if (Contradicts(other, amount))
+            AddNumberToList(index == 0 ? m_closingRepeated : m_differing, konto->number);
+        else
+            other = amount;
         return;
     }
     if (!ib && index == 0)
-        konto->closingBalance = amount;
+    {
+        // Two closing balances that disagree are damage: the first stays.
+        if (Contradicts(konto->closingBalance, amount))
+            AddNumberToList(m_closingRepeated, konto->number);
+        else
+            konto->closingBalance = amount;
+    }
     else if (!ib || index == 0)
     {
         if (konto->pairSet && !konto->pairValue.IsInvalid() && !amount.IsInvalid() && konto->pairValue != amount)
@@ -1265,12 +1303,14 @@ void CImportSIEKonto::ReadBalance(CReadState& r)
         if (ib)
         {
             konto->openingBased.Add(amount, konto->openingBased);
+            konto->openingIb.Add(amount, konto->openingIb);
             konto->fileYearBased.Add(amount, konto->fileYearBased);
         }
     }
     else
     {
         konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+        konto->previousFileYearBased.Add(amount, konto->previousFileYearBased);
         m_previousOpeningData = true;
     }
 }
@@ -1305,6 +1345,11 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
             r.previousStart = FormatPeriodBound(start, CPDateEx());
         if (datesOk && r.previousEnd.empty())
             r.previousEnd = FormatPeriodBound(end, CPDateEx());
+        if (datesOk)
+        {
+            r.previousFileStart = FormatPeriodBound(start, CPDateEx());
+            r.previousFileEnd = FormatPeriodBound(end, CPDateEx());
+        }
     }
     const CSieImportOptions& options = r.options;
     if (options.silent || !(index == 0 || (index == -1 && options.checkPreviousYear)))
@@ -1343,10 +1388,12 @@ void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
     const std::string& start = index == 0 ? r.yearStart : r.previousStart;
     const std::string& end = index == 0 ? r.yearEndBound : r.previousEnd;
     const bool inPeriods = (start.empty() || period >= start) && (end.empty() || period <= end);
-    // A #PSALDO 0 of the file's own year counts towards its #UB 0 also when
-    // the closing takes fewer periods.
-    const bool inFileYear = !budget && index == 0 && (r.fileYearStart.empty() || period >= r.fileYearStart) &&
-                            (r.fileYearEnd.empty() || period <= r.fileYearEnd);
+    // A #PSALDO of the file's own year counts towards its #UB of that year
+    // also when the closing takes fewer periods.
+    const std::string& fileStart = index == 0 ? r.fileYearStart : r.previousFileStart;
+    const std::string& fileEnd = index == 0 ? r.fileYearEnd : r.previousFileEnd;
+    const bool inFileYear = !budget && (fileStart.empty() || period >= fileStart) &&
+                            (fileEnd.empty() || period <= fileEnd);
     if (!inPeriods && !inFileYear)
     {
         int number = 0;
@@ -1375,7 +1422,13 @@ void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
     }
     else
     {
-        konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+        if (inPeriods)
+            konto->previousOpeningBased.Add(amount, konto->previousOpeningBased);
+        if (inFileYear)
+        {
+            konto->previousFileYearBased.Add(amount, konto->previousFileYearBased);
+            konto->previousPeriodMovements = true;
+        }
         m_previousOpeningData = true;
     }
 }
@@ -1431,10 +1484,18 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
     if (!hasBlock && r.Next(r.line))
     {
         size_t keywordLength = 0;
-        if (LineKind(r.line, keywordLength) == kOpenBrace)
+        ERecord next = LineKind(r.line, keywordLength);
+        if (next == kOpenBrace)
             hasBlock = true;
         else
-            r.PutBack(r.line);
+        {
+            // Rows right after it are this voucher's, named with it.
+            bool more = true;
+            while (IsRowKind(next) && (more = r.Next(r.line)))
+                next = LineKind(r.line, keywordLength);
+            if (more)
+                r.PutBack(r.line);
+        }
     }
     if (hasBlock)
         ReadVoucherBlock(r, v);
@@ -1447,6 +1508,73 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
                                    v.series + " " + (v.numberEmpty ? std::string() : std::to_string(v.number))));
         ++m_badVoucherCount;
     }
+}
+
+namespace
+{
+// Whether a record line ends inside a quoted text (a backslash inside
+// quotes escapes the next character).
+bool EndsInsideQuotes(std::string_view line)
+{
+    bool inside = false;
+    for (size_t i = 0; i < line.size(); ++i)
+    {
+        if (inside && line[i] == '\\' && i + 1 < line.size())
+            ++i;
+        else if (line[i] == '"')
+            inside = !inside;
+    }
+    return inside;
+}
+} // namespace
+
+void CImportSIEKonto::JoinQuotedLines(CReadState& r)
+{
+    if (!EndsInsideQuotes(r.line))
+        return;
+    const long at = r.file.GetLineNumber();
+    r.joined.assign(r.line);
+    // A few lines at most: a quote left open by damage must not swallow
+    // the records after it.
+    std::string_view next;
+    for (int lines = 0; lines < 4 && EndsInsideQuotes(r.joined) && r.Next(next); ++lines)
+    {
+        if (!next.empty() && (next[0] == '#' || next[0] == '{' || next[0] == '}'))
+        {
+            r.PutBack(next);
+            break;
+        }
+        r.joined += ' ';
+        r.joined.append(next);
+    }
+    // The reader's buffer may have moved on: the line is the copy now.
+    const bool grew = r.joined.size() != r.line.size();
+    r.line = r.joined;
+    if (grew)
+        r.ValueError(FormatResArgs(kStrSieQuoteJoined, r.path, static_cast<int>(at)));
+}
+
+void CImportSIEKonto::ReadRowsOutside(CReadState& r)
+{
+    // Named as a voucher cut off: its #VER line is lost.
+    r.sawRecord = true;
+    const long at = r.file.GetLineNumber();
+    const bool block = r.kind == kOpenBrace;
+    std::string_view& line = r.line;
+    while (r.Next(line))
+    {
+        size_t keywordLength = 0;
+        const ERecord kind = LineKind(line, keywordLength);
+        if (block && kind == kCloseBrace)
+            break;
+        if (IsRowKind(kind) || (block && kind != kVer && kind != kOpenBrace))
+            continue;
+        r.PutBack(line);
+        break;
+    }
+    if (r.unclosed.size() < 10)
+        r.unclosed.push_back(FormatResArgs(kStrSieRowOutsideVoucher, r.path, static_cast<int>(at)));
+    ++r.unclosedCount;
 }
 
 void CImportSIEKonto::LeaveVoucherOut(CReadState& r, CVoucherRead& v, int id, long at, const std::string& value)
@@ -1483,6 +1611,8 @@ void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
     bool afterRtrans = false;
     bool closed = false;
     __int128 sum = 0;
+    __int128 resultSum = 0;
+    int rows = 0;
     std::string_view& line = r.line;
     while (r.Next(line))
     {
@@ -1560,13 +1690,30 @@ void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
         row.date = rowDate;
         row.quantity = {quantity.GetRaw(), quantity.GetState()};
         packed.AddRow(row, r.RowField(5));
+        ++rows;
         if (rowKind != kBtrans)
+        {
             sum += amount.GetRaw();
+            if (IsResultAccount(account))
+                resultSum += amount.GetRaw();
+        }
     }
     if (!closed)
         LeaveUnclosedOut(r, v, kStrSieVoucherNotClosed);
-    else if (v.taken && sum != 0)
-        r.unbalanced.push_back({packed.Count() - 1, sum, v.line});
+    else if (v.taken && rows == 0)
+    {
+        // "{ }": a voucher of no rows would stand in the books as one.
+        LeaveVoucherOut(r, v, 0, 0, std::string());
+        r.ValueError(FormatFileError(kStrSieEmptyVoucher, r.path, v.line, v.series + " " + v.numberText));
+        ++m_badVoucherCount;
+    }
+    else if (v.taken)
+    {
+        r.vouchersTaken = true;
+        r.resultTransactions += resultSum;
+        if (sum != 0)
+            r.unbalanced.push_back({packed.Count() - 1, sum, v.line});
+    }
 }
 
 bool CImportSIEKonto::FinishRead(CReadState& r)
@@ -1640,22 +1787,34 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
             AddNumberToList(m_nameless, konto->number);
     const std::string kindsDiffer = ResolveOtherKinds();
     std::vector<int> fromUb;
-    const std::string closingDiffers = m_periodMode ? CheckClosingBalances(fromUb) : std::string();
+    std::vector<int> previousFromUb;
+    const std::string closingDiffers = m_periodMode ? CheckClosingBalances(false, fromUb) : std::string();
+    const std::string previousDiffers = m_periodMode ? CheckClosingBalances(true, previousFromUb) : std::string();
+    std::string resultFromOther;
+    if (!ResolveResultFromOther(r, resultFromOther))
+        return false;
 
     // Warnings.
     if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty() ||
-        !closingDiffers.empty() || !kindsDiffer.empty() || !fromUb.empty() || !r.periodsOutside.empty())
+        !m_closingRepeated.empty() || !closingDiffers.empty() || !previousDiffers.empty() || !kindsDiffer.empty() ||
+        !fromUb.empty() || !previousFromUb.empty() || !r.periodsOutside.empty() || !resultFromOther.empty())
     {
         std::string text = LoadResString(kStrSieWarningHead);
         AppendList(text, kStrSieRefusedHead, m_refused);
         AppendList(text, kStrSieRepeatedHead, m_repeated);
         AppendList(text, kStrSieNamelessHead, m_nameless);
         AppendList(text, kStrSieDifferingHead, m_differing);
+        AppendList(text, kStrSieClosingRepeatedHead, m_closingRepeated);
         if (!kindsDiffer.empty())
             text += LoadResString(kStrSieUbResDifferHead) + kindsDiffer + "\n\n";
+        if (!resultFromOther.empty())
+            text += resultFromOther + "\n\n";
         if (!closingDiffers.empty())
             text += LoadResString(kStrSieClosingDiffersHead) + closingDiffers + "\n\n";
         AppendList(text, kStrSieClosingFromUbHead, fromUb);
+        if (!previousDiffers.empty())
+            text += LoadResString(kStrSiePreviousDiffersHead) + previousDiffers + "\n\n";
+        AppendList(text, kStrSiePreviousFromUbHead, previousFromUb);
         AppendList(text, kStrSiePeriodsOutsideHead, r.periodsOutside);
         text += LoadResString(kStrSieCheckChart);
         AddWarning(text);
@@ -1718,22 +1877,41 @@ std::string CImportSIEKonto::VoucherWarnings(const CReadState& r) const
     return text;
 }
 
-std::string CImportSIEKonto::CheckClosingBalances(std::vector<int>& fromUb)
+std::string CImportSIEKonto::CheckClosingBalances(bool previous, std::vector<int>& fromUb)
 {
     std::string list;
     int listed = 0;
     for (const auto& konto : m_konton)
     {
-        if (!konto->closingBalance.IsValue())
+        // The year's closing record, the balance the closing takes and the
+        // file's whole year of opening plus periods.
+        const CNum2E& closing = previous ? konto->pairValue : konto->closingBalance;
+        CNum2E& taken = previous ? konto->previousOpeningBased : konto->openingBased;
+        const CNum2E& fileYear = previous ? konto->previousFileYearBased : konto->fileYearBased;
+        const bool movements = previous ? konto->previousPeriodMovements : konto->periodMovements;
+        if (!closing.IsValue())
             continue;
-        const std::int64_t fromPeriods = konto->fileYearBased.IsValue() ? konto->fileYearBased.GetRaw() : 0;
-        if (fromPeriods == konto->closingBalance.GetRaw())
+        // A file without any opening or period record of the previous year
+        // has its closing record as that year's only figure.
+        if (previous && !m_previousOpeningData)
+        {
+            taken = closing;
             continue;
+        }
+        const std::int64_t fromPeriods = fileYear.IsValue() ? fileYear.GetRaw() : 0;
+        if (fromPeriods == closing.GetRaw())
+        {
+            // Opening plus periods agree with the file; an account of only a
+            // closing record of zero still has that balance.
+            if (previous && taken.IsEmpty())
+                taken = closing;
+            continue;
+        }
         // Without period movements the file's own closing balance is the
         // year's balance; the user is told it was taken so.
-        if (!konto->periodMovements)
+        if (!movements)
         {
-            konto->openingBased = konto->closingBalance;
+            taken = closing;
             AddNumberToList(fromUb, konto->number);
             continue;
         }
@@ -1741,9 +1919,14 @@ std::string CImportSIEKonto::CheckClosingBalances(std::vector<int>& fromUb)
             list += LoadResString(kStrSieAndMore) + "\n";
         if (listed > 50)
             continue;
-        list += FormatResArgs(kStrSieClosingDiffersItem, konto->number, FormatKronor(konto->closingBalance.GetRaw()),
-                              FormatKronor(fromPeriods)) +
-                "\n";
+        // In a closing of some months the months' figure is the one used.
+        const std::int64_t used = taken.IsValue() ? taken.GetRaw() : 0;
+        list += used != fromPeriods
+                    ? FormatResArgs(kStrSieClosingDiffersMonthsItem, konto->number, FormatKronor(closing.GetRaw()),
+                                    FormatKronor(fromPeriods), FormatKronor(used))
+                    : FormatResArgs(kStrSieClosingDiffersItem, konto->number, FormatKronor(closing.GetRaw()),
+                                    FormatKronor(fromPeriods));
+        list += "\n";
     }
     if (!list.empty())
         list.pop_back();
@@ -1764,9 +1947,11 @@ std::string CImportSIEKonto::ResolveOtherKinds()
             const bool ownSet = previous ? konto->pairSet : !own.IsEmpty();
             if (!ownSet)
             {
-                // The only record of its year: it is the balance.
+                // The only record of its year: it is the balance (of a
+                // result account the user is asked, ResolveResultFromOther).
                 own = other;
                 konto->pairSet = konto->pairSet || previous;
+                konto->closingFromOther = konto->closingFromOther || !previous;
                 continue;
             }
             if (!own.IsValue() || own.GetRaw() == other.GetRaw())
@@ -1786,6 +1971,79 @@ std::string CImportSIEKonto::ResolveOtherKinds()
     if (!list.empty())
         list.pop_back();
     return list;
+}
+
+bool CImportSIEKonto::ResolveResultFromOther(const CReadState& r, std::string& text)
+{
+    // Per result account: the figure of this year, the part of it that came
+    // from #UB or #IB, and the figure without that part.
+    struct CTaken
+    {
+        CImpKonto* konto;
+        std::int64_t part;
+        bool fromUb;
+    };
+    std::vector<CTaken> taken;
+    __int128 withAll = 0;
+    __int128 byRes = 0;
+    for (const auto& konto : m_konton)
+    {
+        if (!IsResultAccount(konto->number))
+            continue;
+        const CNum2E& figure = konto->GetCurrentBalance(m_periodMode);
+        if (figure.IsValue())
+            withAll += figure.GetRaw();
+        if (!konto->closingFromOther && konto->closingBalance.IsValue())
+            byRes += konto->closingBalance.GetRaw();
+        if (!figure.IsValue())
+            continue;
+        // Without a #RES of its own and without periods, a figure equal to
+        // the #UB is the #UB; else the #IB in it (period-balance files).
+        if (konto->closingFromOther && (!m_periodMode || !konto->periodMovements) &&
+            konto->closingBalance.IsValue() && figure.GetRaw() == konto->closingBalance.GetRaw() && figure.GetRaw() != 0)
+            taken.push_back({konto.get(), figure.GetRaw(), true});
+        else if (m_periodMode && konto->openingIb.IsValue() && konto->openingIb.GetRaw() != 0)
+            taken.push_back({konto.get(), konto->openingIb.GetRaw(), false});
+    }
+    if (taken.empty())
+        return true;
+    // The year's result is the result accounts' sum turned round.
+    text = LoadResString(kStrSieResultFromOtherHead);
+    for (size_t i = 0; i < taken.size(); ++i)
+    {
+        if (i == 50)
+        {
+            text += LoadResString(kStrSieAndMore) + "\n";
+            break;
+        }
+        text += FormatResArgs(kStrSieResultFromOtherItem, taken[i].konto->number, FormatKronor(taken[i].part),
+                              std::string(taken[i].fromUb ? "#UB" : "#IB")) +
+                "\n";
+    }
+    text += "\n" + FormatResArgs(kStrSieResultWith, FormatKronor(-withAll));
+    if (byRes != withAll)
+        text += "\n" + FormatResArgs(kStrSieResultByRes, FormatKronor(-byRes), FormatKronor(withAll - byRes));
+    if (r.vouchersTaken && r.resultTransactions != withAll)
+        text += "\n" + FormatResArgs(kStrSieResultByTrans, FormatKronor(-r.resultTransactions),
+                                     FormatKronor(withAll - r.resultTransactions));
+    const int answer =
+        PMessageBox(FormatResArgs(kStrSieResultQuestion, text), LoadResString(kStrSieResultButtons), MB_ICONQUESTION, 1, 3);
+    if (answer != 1 && answer != 2)
+    {
+        m_errorText = text;
+        return false;
+    }
+    if (answer == 2)
+        for (const CTaken& t : taken)
+        {
+            CNum2E& figure = m_periodMode ? t.konto->openingBased : t.konto->closingBalance;
+            CNum2E rest;
+            if (figure.GetRaw() != t.part)
+                rest.SetRaw(figure.GetRaw() - t.part, false, 6);
+            figure = rest;
+        }
+    text += "\n" + LoadResString(answer == 1 ? kStrSieResultTaken : kStrSieResultFromOtherLeft);
+    return true;
 }
 
 // ---- Other fillers -------------------------------------------------------------
@@ -2106,7 +2364,7 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
         konto->m_faltkod2 = imp->sru2;
         konto->m_bokfSaldo = current;
         if (!copyMode)
-            konto->m_fgSaldo = imp->GetPreviousBalance(m_periodMode, m_previousOpeningData);
+            konto->m_fgSaldo = imp->GetPreviousBalance(m_periodMode);
         konto->m_budget = imp->budget;
         konto->m_bilaga.clear();
         konto->m_ingarBrRr = true;
@@ -2157,7 +2415,7 @@ bool CImportSIEKonto::CompareWithAccount(const CKontoHanterare& accounts, const 
         flags |= 2;
     if (differ(konto->m_bokfSaldo, imp.GetCurrentBalance(m_periodMode)))
         flags |= 4;
-    if (withPrevious && differ(konto->m_fgSaldo, imp.GetPreviousBalance(m_periodMode, m_previousOpeningData)))
+    if (withPrevious && differ(konto->m_fgSaldo, imp.GetPreviousBalance(m_periodMode)))
         flags |= 8;
     if (differ(konto->m_budget, imp.budget))
         flags |= 16;
@@ -2182,7 +2440,7 @@ void CImportSIEKonto::ApplyChange(CKontoHanterare& accounts, const CImpKonto& im
     if (flags & 5)
         konto->m_bokfSaldo = imp.GetCurrentBalance(m_periodMode);
     if (withPrevious && (flags & 9))
-        konto->m_fgSaldo = imp.GetPreviousBalance(m_periodMode, m_previousOpeningData);
+        konto->m_fgSaldo = imp.GetPreviousBalance(m_periodMode);
     if (flags & 17)
         konto->m_budget = imp.budget;
 }

@@ -75,8 +75,10 @@ public:
     // read (possibly with warnings, see GetWarningText); false when it could
     // not be read or is no SIE file (GetErrorText names file and line), when
     // nothing of it (no account, balance or voucher) could be taken, when a
-    // voucher's block is missing or does not close and the user does not
-    // take the rest, or when a check or the user stopped the import.
+    // voucher's block is missing or does not close, or rows stand outside a
+    // voucher, and the user does not take the rest, or when a check or the
+    // user stopped the import (also at the question about result accounts
+    // whose figure comes from #UB or #IB).
     // Vouchers without a number get the next free numbers of their series,
     // and the warnings list them; a last line without its line end is named
     // there too.
@@ -128,6 +130,7 @@ public:
     // ---- Results ------------------------------------------------------------
     int GetSieType() const { return m_sieType; }
     bool IsPeriodBalanceMode() const { return m_periodMode; }
+    // Whether the file held some #IB -1 or #PSALDO -1 that was taken.
     bool HasPreviousOpeningData() const { return m_previousOpeningData; }
     // Whether the last file held some balance record (#IB, #UB, #RES,
     // #PSALDO); a file of vouchers only has no balances to take.
@@ -155,21 +158,28 @@ public:
     bool IsComplete() const { return m_complete; }
 
 private:
+    struct CReadState;
+    struct CVoucherRead;
     bool Fail(const std::string& text);
     void AddWarning(const std::string& text);
     CImpKonto* FindOrCreate(int number);
-    // Period-balance files: lists the accounts whose #UB 0 is not #IB 0
-    // plus the #PSALDO 0 movements of the file's year, and takes #UB 0 for
-    // accounts without movements (their numbers into `fromUb`).
-    std::string CheckClosingBalances(std::vector<int>& fromUb);
+    // Period-balance files, for this year or the previous one: lists the
+    // accounts whose #UB/#RES of the year is not its #IB plus the #PSALDO
+    // movements of the file's year, and takes #UB/#RES for accounts without
+    // movements (their numbers into `fromUb`). A file without any #IB -1 or
+    // #PSALDO -1 takes #UB/#RES -1 (or #IB 0) as the previous year.
+    std::string CheckClosingBalances(bool previous, std::vector<int>& fromUb);
+    // Result accounts whose figure of this year came from #UB or #IB rather
+    // than #RES and the periods: listed with the year's result by the file's
+    // #RES and by its vouchers, and the user takes or leaves them. False
+    // when the user stopped the import; `text` gets the listing.
+    bool ResolveResultFromOther(const CReadState& r, std::string& text);
     // Takes the #UB of a result account or #RES of a balance account where
     // the account's own kind is missing; lists those that differ from it.
     std::string ResolveOtherKinds();
 
     // The steps of ImportFile: a record at a time, by its kind (false: the
     // user stopped the import), then the closing steps over what was read.
-    struct CReadState;
-    struct CVoucherRead;
     bool ReadRecord(CReadState& r);
     CImpKonto* AccountOf(CReadState& r, size_t field);
     bool AmountOf(CReadState& r, size_t field, CNum2E& amount);
@@ -183,6 +193,12 @@ private:
     // #VER with its block of rows.
     void ReadVoucher(CReadState& r);
     void ReadVoucherBlock(CReadState& r, CVoucherRead& voucher);
+    // Rows, or a "{" block, that stand outside any voucher: named as a cut
+    // block, read up to the next record that is no row.
+    void ReadRowsOutside(CReadState& r);
+    // A record line that ends inside a quoted text takes the lines that
+    // follow up to the closing quote (a line feed in a name).
+    void JoinQuotedLines(CReadState& r);
     // Leaves out a voucher whose block is missing or does not close, and
     // names it (message `id`) for the question whether to take the rest.
     void LeaveUnclosedOut(CReadState& r, CVoucherRead& voucher, int id);
@@ -209,6 +225,7 @@ private:
     std::vector<int> m_repeated;
     std::vector<int> m_nameless;
     std::vector<int> m_differing;
+    std::vector<int> m_closingRepeated;
     ESieEncoding m_encoding = ESieEncoding::Pc8;
     std::string m_errorText;
     std::string m_warningText;

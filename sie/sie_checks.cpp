@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "accounts/accounts_texts.h"
 #include "sie/import_sie_konto.h"
 #include "sie/sie_texts.h"
 
@@ -55,6 +56,20 @@ SSieFileFacts FactsOf(const CImportSIEKonto& reader)
     for (const auto& konto : reader.GetKonton())
         facts.accounts.push_back({konto->number, konto->openingBased.GetRaw(), konto->closingBalance.GetRaw()});
     return facts;
+}
+
+bool ConfirmSieOrganisationNumber(const CPOrgNo& fileNumber, const std::string& closingNumber)
+{
+    CPOrgNo closing;
+    if (!fileNumber.HasValue() || !closing.Parse(closingNumber, false) || !closing.HasValue() ||
+        closing.GetStoredText() == fileNumber.GetStoredText())
+        return true;
+    std::string fileText;
+    std::string closingText;
+    fileNumber.FormatText(fileText, 0);
+    closing.FormatText(closingText, 0);
+    return PMessageBoxQuestion(FormatResArgs(kStrCommonTableOrgNo, fileText, closingText), std::string("OK;Avbryt"),
+                               2, 2) == 1;
 }
 
 bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers)

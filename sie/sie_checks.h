@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "util/value/date.h"
+#include "util/value/orgno.h"
 
 class CImportSIEKonto;
 
@@ -45,6 +46,12 @@ SSieFileFacts FactsOf(const CImportSIEKonto& reader);
 // year stops; account lists that differ in an entry or in their length ask
 // whether to go on without the vouchers (clearing `readVouchers`). True to go on.
 bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers);
+
+// Whether the balances of a file of another company may go into the closing:
+// where the file's #ORGNR and the closing's organisation number both hold a
+// number and differ, the user is asked as in the mapping-table import
+// ("Filens org nr ... stämmer inte ..."). True to go on.
+bool ConfirmSieOrganisationNumber(const CPOrgNo& fileNumber, const std::string& closingNumber);
 
 // The folder of the SIE files, with a trailing separator: stand-alone, the
 // setting "SiePath" when it is asked for and set, else the start data's path

@@ -215,3 +215,25 @@ std::string SieEncodingName(ESieEncoding encoding)
     }
     return "PC8 (CP437)";
 }
+
+bool IsUtf16SieBytes(std::string_view head)
+{
+    if (head.size() < 2)
+        return false;
+    const auto b0 = static_cast<unsigned char>(head[0]);
+    const auto b1 = static_cast<unsigned char>(head[1]);
+    if ((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF))
+        return true;
+    return (head[0] == '#' && head[1] == '\0') || (head[0] == '\0' && head[1] == '#');
+}
+
+bool IsUtf16SieFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char head[2];
+    const ssize_t got = ::read(fd, head, sizeof head);
+    ::close(fd);
+    return got == 2 && IsUtf16SieBytes(std::string_view(head, 2));
+}

@@ -27,5 +27,10 @@ CSieEncodingScan ScanSieEncoding(const std::string& path);
 // The same for bytes in memory.
 CSieEncodingScan ScanSieEncodingOfBytes(std::string_view bytes);
 
+// Whether the file is written in UTF-16: it begins with the byte-order mark
+// of either order, or its first record's "#" stands beside a NUL byte.
+bool IsUtf16SieFile(const std::string& path);
+bool IsUtf16SieBytes(std::string_view head);
+
 // "PC8 (CP437)", "UTF-8" or "ISO-8859-1".
 std::string SieEncodingName(ESieEncoding encoding);

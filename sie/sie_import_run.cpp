@@ -66,6 +66,12 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
     return true;
 }
 
+// Another company's figures would stand under this company's name: asked.
+bool SameCompany(const CImportSIEKonto& reader, const CSieImportTarget& target)
+{
+    return siechecks::ConfirmSieOrganisationNumber(reader.GetOrgNo(), target.closing->GetOrganisationNumber());
+}
+
 // Whether the series of the closing transactions to be booked is also a
 // series of the file's vouchers and of the closing's own transactions. The
 // file's vouchers stay packed: building them all for the question would cost
@@ -109,7 +115,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     {
         withPrevious = PMessageBox(LoadResString(kStrSiePreviousYearQuestion), LoadResString(kStrSieYesNo),
                                    MB_ICONQUESTION) == 1;
-        if (!Read(*balances, balanceFile, target, ui, result, chart))
+        if (!Read(*balances, balanceFile, target, ui, result, chart) || !SameCompany(*balances, target))
             return false;
         readBalances = true;
     }
@@ -143,7 +149,10 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         else
         {
             second = std::make_unique<CImportSIEKonto>();
-            if (!Read(*second, voucherPath, target, ui, result, chart, true))
+            // A voucher file of another company than the balance file is
+            // refused by CompareSieFiles below: asked of one file alone.
+            if (!Read(*second, voucherPath, target, ui, result, chart, true) ||
+                (!readBalances && !SameCompany(*second, target)))
                 return false;
             vouchers = second.get();
         }

@@ -34,7 +34,7 @@ CNum2E CUpdateChangedKontoModel::NewBookBalance(const CImpKonto& record) const
 
 CNum2E CUpdateChangedKontoModel::NewPreviousBalance(const CImpKonto& record) const
 {
-    return record.GetPreviousBalance(m_import.IsPeriodBalanceMode(), m_import.HasPreviousOpeningData());
+    return record.GetPreviousBalance(m_import.IsPeriodBalanceMode());
 }
 
 std::vector<std::string> CUpdateChangedKontoModel::GetRowTexts(int row, int& flags) const

@@ -378,16 +378,9 @@ public:
         return result == wxID_CANCEL ? kCancel : result;
     }
 
-    bool HoldsOtherOrganisationNumber(const std::string& file) override
-    {
-        CPOrgNo company;
-        if (!company.Parse(m_companyKey, false) || !company.HasValue())
-            return false;
-        const std::string fileNumber = ReadSieOrganisationNumber(file);
-        CPOrgNo other;
-        return !fileNumber.empty() && other.Parse(fileNumber, false) && other.HasValue() &&
-               other.GetStoredText() != company.GetStoredText();
-    }
+    // The file's organisation number is asked after its read, against the
+    // closing's, for fetched files too (CheckFiscalYear).
+    bool HoldsOtherOrganisationNumber(const std::string&) override { return false; }
 
     void RememberSieFolder(const std::string& file) override
     {
@@ -425,6 +418,7 @@ public:
     bool CheckFiscalYear(bool fromProgram) override
     {
         return m_balances &&
+               siechecks::ConfirmSieOrganisationNumber(m_balances->GetOrgNo(), Closing().GetOrganisationNumber()) &&
                siechecks::CheckSieFiscalYear(m_balances->GetFiscalYearText(), m_balancePath, fromProgram,
                                              ParsedDate(m_start), accountingsource::GetAccountingProgramName(m_program));
     }
@@ -864,12 +858,6 @@ private:
         CSieImportOptions options = MakeSieImportOptions(Closing());
         options.silent = true;
         return options;
-    }
-
-    static std::string ReadSieOrganisationNumber(const std::string& file)
-    {
-        CSieFileRow row;
-        return ReadSieHeaderRow(file, row) ? row.orgNo : std::string();
     }
 
     // The folder of SIE files: on its own the setting "SiePath" (when asked

@@ -306,7 +306,7 @@ TEST_F(SieDamaged, ARowWithoutAmountOrAccountLeavesItsVoucherOut)
         SCOPED_TRACE(c.row);
         const std::string path = WriteTemp("row.se", std::string(kHead) + "#VER A 1 20240105\r\n{\r\n"
                                                                          "#TRANS 1930 {} 10.00\r\n" +
-                                                         c.row + "\r\n}\r\n#VER A 2 20240106\r\n{\r\n}\r\n");
+                                                         c.row + "\r\n}\r\n#VER A 2 20240106\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n");
         CImportSIEKonto one;
         CSieImportOptions options;
         options.silent = true;
@@ -482,7 +482,10 @@ TEST_F(SieDamaged, ResultAccountsTakeResAndBalanceAccountsUbAndADisagreementIsLi
         CImportSIEKonto one;
         CSieImportOptions options;
         options.silent = true;
+        // 4010 has #UB 0 alone: the user is asked and takes it.
+        presenter.answers = {1};
         ASSERT_TRUE(one.ImportFile(path, nullptr, options)) << one.GetErrorText();
+        EXPECT_TRUE(Shown("4010: 300,00 från #UB"));
         const struct
         {
             int account;
@@ -500,7 +503,7 @@ TEST_F(SieDamaged, ResultAccountsTakeResAndBalanceAccountsUbAndADisagreementIsLi
                                    "1930: #RES 900,00, #UB 1 000,00 (innevarande år)"})
             EXPECT_NE(warning.find(listed), std::string::npos) << warning;
         EXPECT_EQ(warning.find("3040:"), std::string::npos) << warning;
-        EXPECT_EQ(warning.find("4010:"), std::string::npos) << warning;
+        EXPECT_EQ(warning.find("4010: #RES"), std::string::npos) << warning;
     }
 }
 
@@ -521,11 +524,15 @@ TEST_F(SieDamaged, ThePeriodCheckGoesPerAccountAndSaysWhatWasTaken)
         const char* name;
         CPDateEx periodEnd;
         const char* bank;
+        const char* listed;
     } cases[] = {
-        {"the whole year", CPDateEx(), "200.00"},
+        {"the whole year", CPDateEx(), "200.00", "1930: UB i filen 175,00, IB plus periodsaldon 200,00\n"},
         // A closing of January takes January's period only; the file's #UB
-        // is still checked against its whole year.
-        {"a closing of January", CPDateEx(2024, 1, 31), "150.00"},
+        // is still checked against its whole year, and the message names
+        // the months' figure that is used.
+        {"a closing of January", CPDateEx(2024, 1, 31), "150.00",
+         "1930: UB i filen 175,00, IB plus periodsaldon för filens år 200,00; för bokslutets perioder används "
+         "150,00\n"},
     };
     for (const auto& c : cases)
     {
@@ -541,7 +548,7 @@ TEST_F(SieDamaged, ThePeriodCheckGoesPerAccountAndSaysWhatWasTaken)
         EXPECT_EQ(Text(one.FindImpKonto(1910)->GetCurrentBalance(true)), "15.00");
         EXPECT_EQ(Text(one.FindImpKonto(1010)->GetCurrentBalance(true)), "500.00");
         const std::string& warning = one.GetWarningText();
-        EXPECT_NE(warning.find("1930: UB i filen 175,00, IB plus periodsaldon 200,00"), std::string::npos) << warning;
+        EXPECT_NE(warning.find(c.listed), std::string::npos) << warning;
         EXPECT_EQ(warning.find("1910:"), std::string::npos) << warning;
         EXPECT_NE(warning.find("utanför filens räkenskapsår; de lästes inte in: 1910\n"), std::string::npos)
             << warning;
@@ -618,5 +625,151 @@ TEST_F(SieDamaged, NothingReadIsDroppedWithoutAWord)
                                                      "bara som saldofil)."),
                   std::string::npos)
             << FormatSieImportResult(result);
+    }
+}
+
+TEST_F(SieDamaged, RowsOutsideAVoucherAreACutBlockRefusedUnlessTheRestIsTaken)
+{
+    const std::string rows = "#TRANS 1930 {} 10.00\r\n#TRANS 3010 {} -10.00\r\n";
+    const std::string voucher = "#VER A 1 20240105\r\n{\r\n" + rows + "}\r\n";
+    const struct
+    {
+        const char* name;
+        std::string body;
+        const char* named;
+        int kept;
+    } cases[] = {
+        // Line 4 is the first after the head's three.
+        {"a block without its #VER line", "#KONTO 1930 Bank\r\n" + voucher + "{\r\n" + rows + "}\r\n" + voucher,
+         "rad 10: verifikationsrad utanför en verifikation", 2},
+        {"rows after the last brace", "#KONTO 1930 Bank\r\n" + voucher + rows, "rad 10: verifikationsrad utanför",
+         1},
+        {"an added and a removed row after a voucher", voucher + "#RTRANS 1930 {} 1.00\r\n#BTRANS 3010 {} 1.00\r\n",
+         "rad 9: verifikationsrad utanför", 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteTemp("outside.se", std::string(kHead) + c.body);
+        presenter.boxes.clear();
+        presenter.answers = {2};
+        CImportSIEKonto refused;
+        EXPECT_FALSE(refused.ImportFile(path, nullptr, CSieImportOptions{}));
+        EXPECT_NE(refused.GetErrorText().find("'" + path + "' " + c.named), std::string::npos)
+            << refused.GetErrorText();
+        EXPECT_TRUE(Shown("Vill du läsa in resten av filen?"));
+
+        presenter.answers = {1};
+        CImportSIEKonto rest;
+        CSieImportOptions options;
+        options.silent = true;
+        ASSERT_TRUE(rest.ImportFile(path, nullptr, options)) << rest.GetErrorText();
+        EXPECT_EQ(rest.GetStore().GetCount(), c.kept);
+        EXPECT_NE(rest.GetWarningText().find(c.named), std::string::npos) << rest.GetWarningText();
+    }
+}
+
+TEST_F(SieDamaged, AnEmptyVoucherBlockIsLeftOutAndListed)
+{
+    const std::string path = WriteTemp(
+        "empty_block.se", std::string(kHead) + "#KONTO 1930 Bank\r\n#VER A 1 20240105\r\n{\r\n}\r\n"
+                                               "#VER A 2 20240106\r\n{\r\n#TRANS 1930 {} 10.00\r\n"
+                                               "#TRANS 3010 {} -10.00\r\n}\r\n");
+    ASSERT_TRUE(Read(path)) << reader.GetErrorText();
+    EXPECT_EQ(VoucherIds(reader), std::vector<std::string>{"A 2"});
+    EXPECT_EQ(reader.GetBadVoucherCount(), 1);
+    EXPECT_NE(reader.GetWarningText().find("'" + path + "' rad 5: verifikation A 1 har inga rader"), std::string::npos)
+        << reader.GetWarningText();
+}
+
+TEST_F(SieDamaged, TwoDifferentClosingBalancesOfOneAccountAreListed)
+{
+    const std::string path = WriteTemp(
+        "two_ub.se", std::string(kHead) + "#KONTO 1930 Bank\r\n#KONTO 3010 Sales\r\n#KONTO 1910 Kassa\r\n"
+                                          "#UB 0 1930 100.00\r\n#UB 0 1930 120.00\r\n#RES 0 3010 -5.00\r\n"
+                                          "#RES 0 3010 -7.00\r\n#UB 0 1910 3.00\r\n#UB 0 1910 3.00\r\n");
+    ASSERT_TRUE(Read(path)) << reader.GetErrorText();
+    const std::string& warning = reader.GetWarningText();
+    EXPECT_NE(warning.find("flera olika UB eller RES för innevarande år i filen; det första används: 1930, 3010\n"),
+              std::string::npos)
+        << warning;
+    EXPECT_EQ(Text(reader.FindImpKonto(1930)->closingBalance), "100.00");
+    EXPECT_EQ(Text(reader.FindImpKonto(3010)->closingBalance), "-5.00");
+    EXPECT_EQ(Text(reader.FindImpKonto(1910)->closingBalance), "3.00");
+}
+
+TEST_F(SieDamaged, ALineFeedInAQuotedNameAndAUtf16FileAreNamed)
+{
+    {
+        SCOPED_TRACE("a line feed inside a quoted name");
+        const std::string path = WriteTemp("name_lf.se", std::string(kHead) + "#KONTO 1930 \"F\x94retags\nkonto\"\r\n"
+                                                                              "#UB 0 1930 10.00\r\n");
+        ASSERT_TRUE(Read(path)) << reader.GetErrorText();
+        ASSERT_NE(reader.FindImpKonto(1930), nullptr);
+        EXPECT_EQ(reader.FindImpKonto(1930)->name, "F\xC3\xB6retags konto");
+        EXPECT_EQ(Text(reader.FindImpKonto(1930)->closingBalance), "10.00");
+        EXPECT_NE(reader.GetWarningText().find("'" + path + "' rad 4: en text inom citattecken fortsätter"),
+                  std::string::npos)
+            << reader.GetWarningText();
+    }
+    for (const bool withMark : {true, false})
+    {
+        SCOPED_TRACE(withMark ? "UTF-16 with its byte-order mark" : "UTF-16 without it");
+        std::string bytes = withMark ? std::string("\xFF\xFE", 2) : std::string();
+        for (const char c : std::string(kHead) + "#KONTO 1930 Bank\r\n")
+            bytes += std::string(1, c) + '\0';
+        const std::string path = WriteTemp("utf16.se", bytes);
+        CImportSIEKonto one;
+        EXPECT_FALSE(one.ImportFile(path, nullptr, CSieImportOptions{}));
+        EXPECT_EQ(one.GetErrorText(), "'" + path + "' är sparad i UTF-16 och kan inte läsas som SIE-fil. Spara om "
+                                      "filen i PC8, UTF-8 eller ISO-8859-1 och försök igen.");
+    }
+}
+
+TEST_F(SieDamaged, ResultAccountsFromUbOrIbAreListedWithTheResultAndTheUserChooses)
+{
+    // 3040 and 4010 carry #IB 0 = #UB 0 over from the year before and have
+    // no #RES and no voucher; the file's #RES total and its vouchers give
+    // the year's result 100.
+    const std::string path = WriteTemp(
+        "result_ub.se", std::string(kHead) + "#KONTO 1930 Bank\r\n#KONTO 3010 Sales\r\n#KONTO 3040 Other\r\n"
+                                             "#KONTO 4010 Buy\r\n#UB 0 1930 100.00\r\n#RES 0 3010 -100.00\r\n"
+                                             "#IB 0 3040 -60.00\r\n#UB 0 3040 -60.00\r\n#IB 0 4010 25.00\r\n"
+                                             "#UB 0 4010 25.00\r\n#VER A 1 20240105\r\n{\r\n"
+                                             "#TRANS 1930 {} 100.00\r\n#TRANS 3010 {} -100.00\r\n}\r\n");
+    const struct
+    {
+        const char* name;
+        int answer;
+        bool read;
+        const char* other;
+    } cases[] = {
+        {"taken", 1, true, "-60.00"},
+        {"left out", 2, true, "empty"},
+        {"stopped", 3, false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        presenter.boxes.clear();
+        presenter.answers = {c.answer};
+        CImportSIEKonto one;
+        CSieImportOptions options;
+        options.silent = true;
+        EXPECT_EQ(one.ImportFile(path, nullptr, options), c.read) << one.GetErrorText();
+        ASSERT_FALSE(presenter.boxes.empty());
+        const std::string& asked = presenter.boxes[0].text;
+        for (const char* part : {"3040: -60,00 från #UB\n4010: 25,00 från #UB\n",
+                                 "Årets resultat med dessa belopp: 135,00",
+                                 "Årets resultat enligt filens #RES: 100,00 (skillnad -35,00)",
+                                 "Årets resultat enligt filens verifikationer: 100,00 (skillnad -35,00)"})
+            EXPECT_NE(asked.find(part), std::string::npos) << asked;
+        if (!c.read)
+            continue;
+        EXPECT_EQ(Text(one.FindImpKonto(3040)->GetCurrentBalance(false)), c.other);
+        EXPECT_EQ(Text(one.FindImpKonto(3010)->GetCurrentBalance(false)), "-100.00");
+        EXPECT_NE(one.GetWarningText().find(c.answer == 1 ? "Beloppen togs med." : "Beloppen lämnades utanför."),
+                  std::string::npos)
+            << one.GetWarningText();
     }
 }

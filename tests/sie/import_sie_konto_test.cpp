@@ -290,8 +290,8 @@ TEST(SieImport, BadValuesNameFileAndLineAndLeaveTheVoucherOut)
         "#TRANS 1930 {} -10.00\r\n}\r\n"                                                 // 10-11
         "#VER A 2 20240106 \"Bra\"\r\n{\r\n#TRANS 1930 {} 5.00\r\n#TRANS 2010 {} -5.00\r\n}\r\n" // 12-16
         "#VER A 3 20231231 \"Förra året\"\r\n{\r\n#TRANS 1930 {} 1.00\r\n}\r\n"           // 17-20
-        "#VER A 4 2024x \"Datum\"\r\n{\r\n}\r\n"                                          // 21-23
-        "#VER A \"\" 20240107 \"Utan nummer\"\r\n{\r\n}\r\n");                            // 24-26
+        "#VER A 4 2024x \"Datum\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n"                                          // 21-23
+        "#VER A \"\" 20240107 \"Utan nummer\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n");                            // 24-26
     CImportSIEKonto reader;
     ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024()));
     const auto& vouchers = reader.GetStore().Vouchers();
@@ -373,19 +373,19 @@ TEST(SieImport, EncodingIsDetectedAndNamed)
 TEST(SieImport, SeriesChecksOfAnSie4File)
 {
     const std::string onlyEmpty = WriteTemp("series1.se", std::string(kHead) +
-        "#VER \"\" 1 20240105 \"x\"\r\n{\r\n}\r\n#VER \"\" 2 20240105 \"y\"\r\n{\r\n}\r\n");
+        "#VER \"\" 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n#VER \"\" 2 20240105 \"y\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n");
     CImportSIEKonto reader;
     ASSERT_TRUE(reader.ImportFile(onlyEmpty, nullptr, Year2024()));
     for (const auto& trans : reader.GetStore().Vouchers())
         EXPECT_EQ(trans->series, "A");
     const std::string both = WriteTemp("series2.se", std::string(kHead) +
-        "#VER \"\" 1 20240105 \"x\"\r\n{\r\n}\r\n#VER A 2 20240105 \"y\"\r\n{\r\n}\r\n");
+        "#VER \"\" 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n#VER A 2 20240105 \"y\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n");
     CImportSIEKonto second;
     EXPECT_FALSE(second.ImportFile(both, nullptr, Year2024()));
     EXPECT_NE(second.GetErrorText().find("både en namnlös serie och en serie med namnet \"A\""), std::string::npos);
     CSieImportOptions options = Year2024();
     options.notBookedSeries = "x";
-    const std::string used = WriteTemp("series3.se", std::string(kHead) + "#VER X 1 20240105 \"x\"\r\n{\r\n}\r\n");
+    const std::string used = WriteTemp("series3.se", std::string(kHead) + "#VER X 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n");
     CImportSIEKonto third;
     EXPECT_FALSE(third.ImportFile(used, nullptr, options));
     EXPECT_NE(third.GetErrorText().find("(x) förekommer även som serie"), std::string::npos);
@@ -502,8 +502,8 @@ TEST(SieImport, EveryDateOfAFileReadsAsItselfHoweverManyThereAre)
     for (int i = 0; registered.GetYear() < 2025; ++i)
     {
         const CPDateEx date(2024, 1 + i % 12, 1 + i % 28);
-        char line[96];
-        std::snprintf(line, sizeof line, "#VER A %d %04d%02d%02d \"V\" %04d%02d%02d\r\n{\r\n}\r\n", i + 1,
+        char line[128];
+        std::snprintf(line, sizeof line, "#VER A %d %04d%02d%02d \"V\" %04d%02d%02d\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n", i + 1,
                       date.GetYear(), date.GetMonth(), date.GetDay(), registered.GetYear(), registered.GetMonth(),
                       registered.GetDay());
         text += line;

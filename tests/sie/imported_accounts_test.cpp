@@ -115,9 +115,9 @@ TEST(SieTransfer, PeriodBalancesIntoANewRegister)
     EXPECT_TRUE(bank->m_ingarBrRr);
     EXPECT_EQ(Text(accounts.FindKonto(3010)->m_bokfSaldo), "-20.00");
     EXPECT_EQ(Text(accounts.FindKonto(3010)->m_budget), "-30.00");
-    // With #IB -1 in the file the previous year comes from the opening data
-    // of all accounts; 2099 has none.
-    EXPECT_EQ(Text(accounts.FindKonto(2099)->m_fgSaldo), "empty");
+    // 2099 has no #IB -1 or #PSALDO -1 of its own: its #UB -1 is its
+    // previous year, whatever the other accounts of the file hold.
+    EXPECT_EQ(Text(accounts.FindKonto(2099)->m_fgSaldo), "-70.00");
     EXPECT_EQ(Text(old->m_bokfSaldo), "empty");
     EXPECT_EQ(Text(old->m_budget), "empty");
 }
@@ -196,7 +196,7 @@ TEST(SieTransfer, VouchersMoveIntoTheStoreWithTheirCount)
         {"#UB 0 1930 1.00\r\n", 0, "Saldon och 0 verifikationer är inlästa."},
         {"#VER A 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {} 1.00\r\n#TRANS 3010 {} -1.00\r\n}\r\n", 1,
          "En verifikation är inläst."},
-        {"#VER A 1 20240105 \"x\"\r\n{\r\n}\r\n#VER A 2 20240105 \"y\"\r\n{\r\n}\r\n", 2,
+        {"#VER A 1 20240105 \"x\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n#VER A 2 20240105 \"y\"\r\n{\r\n#TRANS 1930 {} 0.00\r\n}\r\n", 2,
          "2 verifikationer är inlästa."},
     };
     for (const auto& c : cases)

@@ -158,3 +158,40 @@ TEST(SieChecks, TheChoiceStartsWhereTheClosingsFileLiesWhenTheSieFolderIsEmpty)
     EXPECT_EQ(siechecks::SieChoiceStartFolder(storeText, read), storeText);
     fs::remove_all(root);
 }
+
+// The organisation number of the file against the closing's: asked only
+// where both are numbers and they differ.
+TEST(SieChecks, AnotherOrganisationNumberIsAsked)
+{
+    const struct
+    {
+        const char* file;
+        const char* closing;
+        int answer;
+        bool goesOn;
+        bool asked;
+    } cases[] = {
+        {"556677-8899", "5566778899", 0, true, false},
+        {"556677-8899", "", 0, true, false},
+        {"", "556677-8899", 0, true, false},
+        {"556677-8899", "556677-8907", 1, true, true},
+        {"556677-8899", "556677-8907", 2, false, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.file) + " / " + c.closing);
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        if (c.answer)
+            presenter.answers = {c.answer};
+        CPOrgNo file;
+        file.Parse(c.file, true);
+        EXPECT_EQ(siechecks::ConfirmSieOrganisationNumber(file, c.closing), c.goesOn);
+        ASSERT_EQ(presenter.boxes.size(), c.asked ? 1u : 0u);
+        if (c.asked)
+        {
+            EXPECT_EQ(presenter.boxes[0].text, "Filens org nr '556677-8899' stämmer inte med tamrellets org nr "
+                                               "'556677-8907'.\n\nFortsätt importen?");
+        }
+    }
+}

@@ -13,6 +13,7 @@
 #include "closing/bokf_data.h"
 #include "sie/sie_import_run.h"
 #include "sie/sie_texts.h"
+#include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
@@ -403,4 +404,51 @@ TEST_F(SieImportRun, CopyModeStoppedByTheUserRestoresTheRegister)
     EXPECT_FALSE(accounts.KontoExists(3010));
     EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "1.00") << "the balance set before is put back";
     EXPECT_EQ(ui.status, (std::vector<std::string>{"Återställer kontoplanen."}));
+}
+
+// Another company's file (another #ORGNR) is asked, as the mapping-table
+// import asks, before anything of it reaches the closing.
+TEST_F(SieImportRun, AnotherCompanysFileIsAskedBeforeItIsTaken)
+{
+    CTestStartData startData;
+    startData.orgNo = "5566778907";
+    closing.Hooks().startData = &startData;
+    const std::string path = Write("other.se", Sie4(2024, "300"));
+    const std::string question =
+        "Filens org nr '556677-8899' stämmer inte med tamrellets org nr '556677-8907'.\n\nFortsätt importen?";
+    {
+        SCOPED_TRACE("cancelled");
+        presenter.answers = {2, 2}; // no previous year; Avbryt
+        CSieImportResult result;
+        EXPECT_FALSE(ImportSieFiles(Target(), path, path, {}, result));
+        const std::vector<std::string> texts = Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1], question);
+        EXPECT_EQ(presenter.boxes[1].buttons, (std::vector<std::string>{"OK", "Avbryt"}));
+        EXPECT_EQ(presenter.boxes[1].escapeResult, 2);
+        EXPECT_TRUE(accounts.GetKonton().empty());
+        EXPECT_EQ(imported.GetCount(), 0);
+        EXPECT_TRUE(closing.m_sieFileRead.empty());
+    }
+    {
+        SCOPED_TRACE("a voucher file alone, taken");
+        presenter.boxes.clear();
+        presenter.answers = {1};
+        CSieImportResult result;
+        EXPECT_TRUE(ImportSieFiles(Target(), "", path, {}, result)) << FormatSieImportResult(result);
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_EQ(presenter.boxes[0].text, question);
+        EXPECT_EQ(imported.GetCount(), 1);
+    }
+    {
+        SCOPED_TRACE("the company's own file");
+        presenter.boxes.clear();
+        startData.orgNo = "556677-8899";
+        presenter.answers = {2};
+        CSieImportResult result;
+        EXPECT_TRUE(ImportSieFiles(Target(), path, path, {}, result)) << FormatSieImportResult(result);
+        for (const std::string& text : Texts())
+            EXPECT_EQ(text.find("org nr"), std::string::npos) << text;
+    }
+    closing.Hooks().startData = nullptr;
 }

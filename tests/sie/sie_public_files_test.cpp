@@ -1,7 +1,8 @@
 // Every public SIE file of tests/data/sie through the reader: each imports
-// with balances that agree with the file's own #UB and #RES lines (read here
-// by a separate, plain scan of the lines), with balanced vouchers, or is
-// refused with a message that names the file and a line.
+// with balances of both years that agree with the file's own #UB and #RES
+// lines of each year (read here by a separate, plain scan of the lines), with
+// balanced vouchers, or is refused with a message that names the file and a
+// line.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +22,10 @@ struct CFileFacts
     std::string yearStart; // YYYYMM
     std::string yearEnd;
     std::map<int, long long> closing; // last #UB 0 / #RES 0, in öre
+    // #UB -1 and #RES -1: the previous year's closing of each account, of
+    // its own kind (#RES from 3000 on) where it has one.
+    std::map<int, long long> previousUb;
+    std::map<int, long long> previousRes;
     std::map<int, long long> openingPlusPeriods;
     std::map<int, long long> voucherSums;
     int vouchers = 0;
@@ -72,6 +77,9 @@ CFileFacts ScanFacts(const std::string& path)
         else if ((keyword == "#UB" || keyword == "#RES") && (words >> a >> b >> c) && a == "0" &&
                  Whole(b, account))
             facts.closing[account] = Ore(c);
+        else if ((keyword == "#UB" || keyword == "#RES") && (words >> a >> b >> c) && a == "-1" &&
+                 Whole(b, account))
+            (keyword == "#UB" ? facts.previousUb : facts.previousRes)[account] = Ore(c);
         else if (keyword == "#IB" && (words >> a >> b >> c) && a == "0" && Whole(b, account))
             ib[account] += Ore(c);
         else if (keyword == "#PSALDO" && (words >> a >> b >> c) && a == "0")
@@ -168,6 +176,21 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
                 EXPECT_EQ(OreOf(konto->GetCurrentBalance(true)), amount) << "opening plus periods of " << account;
             }
         }
+        // The previous year is the file's own #UB -1 or #RES -1.
+        for (const auto& [account, amount] : facts.previousUb)
+            if (account < 3000 || !facts.previousRes.count(account))
+            {
+                ASSERT_NE(reader.FindImpKonto(account), nullptr) << account;
+                EXPECT_EQ(OreOf(reader.FindImpKonto(account)->GetPreviousBalance(periodMode)), amount)
+                    << "previous year of " << account;
+            }
+        for (const auto& [account, amount] : facts.previousRes)
+            if (account >= 3000 || !facts.previousUb.count(account))
+            {
+                ASSERT_NE(reader.FindImpKonto(account), nullptr) << account;
+                EXPECT_EQ(OreOf(reader.FindImpKonto(account)->GetPreviousBalance(periodMode)), amount)
+                    << "previous year of " << account;
+            }
         // Each voucher balances; together they move each account by what the
         // file's plain scan adds up.
         std::map<int, long long> moved;

@@ -701,6 +701,28 @@ TEST_F(SieGuideTest, TheChartAndBalancesComeFromAChosenSieFile)
     EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
 }
 
+// Another company's file (its #ORGNR is not the company's) is asked after
+// its read, as the mapping-table import asks; going on takes it.
+TEST_F(SieGuideTest, AnotherCompanysSieFileIsAsked)
+{
+    std::ifstream in(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = bytes.find("556265-1892");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 11, "556677-8899");
+    const std::string file = Path("sie") + "/Annat.se";
+    std::ofstream(file, std::ios::binary) << bytes;
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(),
+                         "Filens org nr '556677-8899' stämmer inte med tamrellets org nr '556265-1892'.\n\n"
+                         "Fortsätt importen?"),
+              1)
+        << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 117u);
+}
+
 // A file that cannot be read is said, nothing of it reaches the chart, and
 // the guide goes back to the chart-source page; cancelled there, no
 // temporary folder is left.
