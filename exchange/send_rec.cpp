@@ -384,11 +384,9 @@ bool CSendRec::CollectFilesToReceive()
     m_target = WithSlash(dataFolder);
     if (standAlone && kind != EExchangeKind::kAudit)
         m_target += orgNo + "/";
-    if (!CheckListedMembers())
-        return false;
     m_targetExisted = IsFolder(m_target);
     m_foldersBefore = FoldersBelow(m_target);
-    return SetModuleDestination(0, m_target);
+    return CheckListedMembers() && SetModuleDestination(0, m_target);
 }
 
 bool CSendRec::CheckListedMembers()

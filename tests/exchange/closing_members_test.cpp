@@ -85,8 +85,11 @@ TEST_F(ClosingMembersTest, AMemberOutsideTheNamedClosingRefusesTheFile)
                     {standAlone ? "556677-8899/Bokslut 2025/Tamrell.dat" : "Tamrell/Bokslut 2025/Tamrell.dat", "rec"},
                     {"Tamrell/BOLAG.BIN", "company"}};
                 WriteTree(receiver, before);
+                const std::string empty = receiver + (standAlone ? "556677-8899/" : "Tamrell/") + "Bokslut 2023";
+                fs::create_directories(empty);
                 EXPECT_FALSE(ReceiveFile(file, receiver, standAlone, {1, 1, 1}));
                 EXPECT_EQ(ReadTree(receiver), before);
+                EXPECT_TRUE(fs::is_directory(empty));
                 EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: filen '" +
                                         (standAlone ? c.refusedAs : c.refusedAsManager) +
                                         "' i den ligger utanför tamrellet 'Bokslut 2025'. Ingenting har tagits emot."))
