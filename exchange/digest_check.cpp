@@ -43,6 +43,7 @@ public:
     std::map<std::string, std::string> digests;
     std::string refusedName;
     bool notWritten = false;
+    std::size_t offered = 0; // member records read, a name stored twice counted twice
 
 protected:
     std::string GetVolumeFolder(int) override { return ++m_asks > 4 ? std::string() : m_folder; }
@@ -71,7 +72,11 @@ protected:
     }
     int OnModuleFolderMissing(const std::string&) override { return 6; }
     int AskRestoreSubmodule(const std::string&, const std::string&) override { return 6; }
-    int AskRestoreFile(const std::string&, const std::string&) override { return 6; }
+    int AskRestoreFile(const std::string&, const std::string&) override
+    {
+        ++offered;
+        return 6;
+    }
     void OnCancelled() override {}
     void OnFinished() override {}
     int OnProgress(const std::string&, const std::string&, const std::string&, const std::string&, uint64_t,
@@ -140,7 +145,15 @@ std::string MakeScratchFolder()
     return ::mkdtemp(pattern.data()) != nullptr ? WithSlash(pattern) : std::string();
 }
 
-SDigestVerdict Damaged(std::string reason) { return {EDigestVerdict::kDamaged, std::move(reason)}; }
+SDigestVerdict Verdict(EDigestVerdict verdict, std::string reason)
+{
+    SDigestVerdict out;
+    out.verdict = verdict;
+    out.reason = std::move(reason);
+    return out;
+}
+
+SDigestVerdict Damaged(std::string reason) { return Verdict(EDigestVerdict::kDamaged, std::move(reason)); }
 
 } // namespace
 
@@ -148,31 +161,45 @@ SDigestVerdict CheckMemberDigests(const CPBackup& index, const std::string& fold
                                   uint16_t signature, const std::function<bool()>& keepGoing)
 {
     const member_digests::SExpected expected = member_digests::ReadExpected(index);
-    if (!expected.any)
-        return {};
     if (expected.malformed)
         return Damaged("kontrollsummorna i den går inte att läsa");
-    const std::string description =
-        member_digests::DescriptionText(index.GetModuleName(0), index.GetInfo("CompanyType"));
-    if (expected.description.empty() || member_digests::HexDigestOf(description) != expected.description)
-        return Damaged("uppgifterna om företaget i den stämmer inte med sin kontrollsumma");
+    if (expected.any) {
+        const std::string description =
+            member_digests::DescriptionText(index.GetModuleName(0), index.GetInfo("CompanyType"));
+        if (expected.description.empty() || member_digests::HexDigestOf(description) != expected.description)
+            return Damaged("uppgifterna om företaget i den stämmer inte med sin kontrollsumma");
+    }
 
+    // An older file that cannot be read ahead is received unlisted, as it
+    // always was; the receiver still checks each member as it comes.
     const std::string scratch = MakeScratchFolder();
-    if (scratch.empty())
-        return {EDigestVerdict::kNotChecked, "det gick inte att skapa en tillfällig katalog för kontrollen"};
+    if (scratch.empty()) {
+        if (!expected.any)
+            return {};
+        return Verdict(EDigestVerdict::kNotChecked, "det gick inte att skapa en tillfällig katalog för kontrollen");
+    }
     CDigestReader reader(folder, file, signature, keepGoing);
     const bool read = reader.ReadInto(scratch);
     std::error_code error;
     std::filesystem::remove_all(scratch, error);
     if (!reader.refusedName.empty())
-        return {EDigestVerdict::kRefusedName, reader.refusedName};
-    if (reader.notWritten)
-        return {EDigestVerdict::kNotChecked,
-                FormatPrintf("innehållet kunde inte skrivas i den tillfälliga katalogen '%s' (är disken full?)",
-                             scratch.c_str())};
+        return Verdict(EDigestVerdict::kRefusedName, reader.refusedName);
+    if (reader.notWritten) {
+        if (!expected.any)
+            return {};
+        return Verdict(EDigestVerdict::kNotChecked,
+                       FormatPrintf("innehållet kunde inte skrivas i den tillfälliga katalogen '%s' (är disken full?)",
+                                    scratch.c_str()));
+    }
     if (!read)
-        return {EDigestVerdict::kUnreadable, std::string()};
+        return Verdict(EDigestVerdict::kUnreadable, std::string());
 
+    SDigestVerdict verdict;
+    verdict.listed = true;
+    for (const auto& [name, digest] : reader.digests)
+        verdict.members.insert(name);
+    if (!expected.any)
+        return verdict;
     for (const auto& [name, digest] : reader.digests) {
         const auto it = expected.members.find(name);
         if (it == expected.members.end())
@@ -184,5 +211,13 @@ SDigestVerdict CheckMemberDigests(const CPBackup& index, const std::string& fold
         if (reader.digests.count(name) == 0)
             return Damaged(FormatPrintf("filen '%s' saknas i den", name.c_str()));
     }
-    return {EDigestVerdict::kIntact, std::string()};
+    if (reader.offered != expected.members.size())
+        return Damaged(FormatPrintf("antalet filer i den (%zu) stämmer inte med antalet kontrollsummor (%zu)",
+                                    reader.offered, expected.members.size()));
+    // A file is sent with at least one member, each with its digest: a
+    // description digest alone is what is left of damaged member entries.
+    if (expected.members.empty())
+        return Damaged("den saknar kontrollsummor för sina filer");
+    verdict.verdict = EDigestVerdict::kIntact;
+    return verdict;
 }

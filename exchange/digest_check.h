@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 class CPBackup;
@@ -10,6 +11,8 @@ class CPBackup;
 // made before anything of it is received: the first module that is not an
 // info entry is read in full into a private temporary folder (never the
 // receiving one), every member is hashed there, and the folder goes again.
+// A file without digests is read there all the same, so that the receiver
+// knows every member's name before it asks anything.
 enum class EDigestVerdict
 {
     kNoDigests, // written by an older version: nothing to check
@@ -24,6 +27,10 @@ struct SDigestVerdict
 {
     EDigestVerdict verdict = EDigestVerdict::kNoDigests;
     std::string reason; // Swedish, for the refusal's message
+    // The relative path ('/') of every member read, when `listed`: a file
+    // without digests whose members could not be read ahead is not listed.
+    std::set<std::string> members;
+    bool listed = false;
 };
 
 // `index` is the engine that read the archive's index; `folder` and `file`

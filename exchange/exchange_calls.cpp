@@ -128,6 +128,9 @@ bool SendRevisionFile(const CExchangeUi& ui, const std::string& customerNo, cons
     engine.standAlone = standAlone;
     engine.embedded = embedded;
     engine.Run(&progress);
+    // The data component's transfer folder of `path` (QMZData/Transfer) is
+    // left as it is: nothing of it is sent, and what lies there is data that
+    // a receive kept because no component took it over.
     if (engine.failed)
         return false;
     location = engine.suggestedLocation;

@@ -41,6 +41,21 @@ constexpr const char* kDamaged = "Filen '%s' är skadad eller ofullständig och 
 // The file and why its contents cannot be trusted.
 constexpr const char* kDamagedContents = "Filen '%s' är skadad och kan inte tas emot: %s. Ingenting har tagits emot.";
 constexpr const char* kNotChecked = "Filen '%s' kunde inte kontrolleras och har inte tagits emot: %s.";
+// The reasons, for kDamagedContents, of a member outside the file's closing
+// (its stored name, the closing) and of a file that holds no member.
+constexpr const char* kOutsideClosing = "filen '%s' i den ligger utanför tamrellet '%s'";
+constexpr const char* kOutsideGroup = "filen '%s' i den ligger utanför koncerntamrellet '%s'";
+constexpr const char* kNoMembers = "den innehåller inga filer";
+// A folder on the way to a member that the receive does not write through.
+constexpr const char* kTargetIsLink =
+    "Filen '%s' kan inte tas emot eftersom katalogen '%s' är en länk. Ingenting har tagits emot.";
+constexpr const char* kTargetNotFolder =
+    "Filen '%s' kan inte tas emot eftersom '%s' inte är en katalog. Ingenting har tagits emot.";
+// Added to the end of a receive: the files that the question would replace,
+// and the line of a file written before files carried digests.
+constexpr const char* kMoreFiles = "och %d till";
+constexpr const char* kNoDigests =
+    "Filen saknar kontrollsummor (den är skriven av en äldre version), så dess innehåll kunde inte kontrolleras.";
 constexpr const char* kCannotReadToSend = "Filen '%s' kan inte läsas och därför inte skickas.";
 constexpr const char* kNamedFile = "%s\n\nFil: %s";
 constexpr const char* kWriteFailed = "Filen '%s' kunde inte skrivas.";

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "backup/archive_format.h"
@@ -62,6 +63,18 @@ bool IsPlainFolderName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos &&
            name.find('\0') == std::string::npos;
+}
+
+// The existing-files question, naming the first few files it replaces.
+std::string ReplaceQuestion(const std::vector<std::string>& files)
+{
+    constexpr std::size_t kShown = 5;
+    std::string text = texts::Text(texts::kReplaceQuestion) + "\n";
+    for (std::size_t i = 0; i < files.size() && i < kShown; ++i)
+        text += "\n" + files[i];
+    if (files.size() > kShown)
+        text += "\n" + FormatPrintf(texts::kMoreFiles, static_cast<int>(files.size() - kShown));
+    return text;
 }
 
 std::set<std::string> FoldersBelow(const std::string& root)
@@ -305,8 +318,12 @@ bool CSendRec::CheckDigests()
     const SDigestVerdict verdict =
         CheckMemberDigests(*this, WithSlash(m_volumeFolder), GetVolumeFileName(), m_signature,
                            [this] { return m_progress == nullptr || m_progress->Status(nullptr); });
-    if (verdict.verdict == EDigestVerdict::kNoDigests || verdict.verdict == EDigestVerdict::kIntact)
+    if (verdict.verdict == EDigestVerdict::kNoDigests || verdict.verdict == EDigestVerdict::kIntact) {
+        m_checked = verdict.verdict == EDigestVerdict::kIntact;
+        m_members = verdict.members;
+        m_membersListed = verdict.listed;
         return true;
+    }
     if (verdict.verdict == EDigestVerdict::kRefusedName)
         OnRefusedFileName(verdict.reason);
     else if (verdict.verdict == EDigestVerdict::kNotChecked)
@@ -369,7 +386,84 @@ bool CSendRec::CollectFilesToReceive()
         m_target += orgNo + "/";
     m_targetExisted = IsFolder(m_target);
     m_foldersBefore = FoldersBelow(m_target);
-    return SetModuleDestination(0, m_target);
+    return CheckListedMembers() && SetModuleDestination(0, m_target);
+}
+
+bool CSendRec::CheckListedMembers()
+{
+    if (!m_membersListed)
+        return true;
+    if (m_members.empty()) {
+        Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), texts::kNoMembers));
+        return false;
+    }
+    m_existing.clear();
+    for (const auto& member : m_members) {
+        const std::string relative = ReceivedPath(m_target, MapRestoredFileName(archive_format::ToArchivePath(member)));
+        if (relative.empty())
+            return false;
+        struct stat st {};
+        if (::lstat((m_target + relative).c_str(), &st) == 0)
+            m_existing.push_back(relative);
+    }
+    return true;
+}
+
+bool CSendRec::LiesInClosing(const std::string& relative) const
+{
+    if (kind == EExchangeKind::kAudit)
+        return true;
+    if (!IsPlainFolderName(name))
+        return false;
+    std::string_view rest = relative;
+    if (!standAlone) {
+        // The folder of closings as the mapping left it, in any case.
+        const std::string top =
+            texts::Text(kind == EExchangeKind::kClosing ? texts::kClosingsFolder : texts::kGroupsFolder);
+        if (rest.size() <= top.size() || rest[top.size()] != '/' ||
+            !TextEqualsNoCase(std::string(rest.substr(0, top.size())), top))
+            return false;
+        rest.remove_prefix(top.size() + 1);
+    }
+    // The closing's own folder, spelt as the module spells it: on this
+    // system another spelling is another folder, maybe another closing.
+    return rest.size() > name.size() + 1 && rest.compare(0, name.size(), name) == 0 && rest[name.size()] == '/';
+}
+
+std::string CSendRec::ReceivedPath(const std::string& folder, const std::string& mappedName)
+{
+    const auto relative = archive_format::ToSafeRelativePath(mappedName);
+    if (!relative) {
+        OnRefusedFileName(mappedName);
+        return {};
+    }
+    if (!LiesInClosing(*relative)) {
+        const std::string reason =
+            FormatPrintf(kind == EExchangeKind::kClosing ? texts::kOutsideClosing : texts::kOutsideGroup,
+                         relative->c_str(), name.c_str());
+        if (!failed)
+            Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
+        failed = true;
+        return {};
+    }
+    // Every folder on the way that is there already must be a folder of its
+    // own: the receive writes into none through a link.
+    std::string path = WithSlash(folder);
+    for (std::size_t start = 0, cut; (cut = relative->find('/', start)) != std::string::npos; start = cut + 1) {
+        path += relative->substr(start, cut - start);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0)
+            break;
+        if (!S_ISDIR(st.st_mode)) {
+            if (!failed)
+                Tell(FormatPrintf(S_ISLNK(st.st_mode) ? texts::kTargetIsLink : texts::kTargetNotFolder,
+                                  ArchivePath().c_str(), path.c_str()));
+            failed = true;
+            return {};
+        }
+        path += '/';
+    }
+    return *relative;
 }
 
 void CSendRec::RemoveNewFolders()
@@ -544,21 +638,23 @@ int CSendRec::AskRestoreFile(const std::string& moduleFolder, const std::string&
 
 int CSendRec::ConfirmReplaceFile(const std::string& folder, const std::string& fileName)
 {
-    const auto relative = archive_format::ToSafeRelativePath(fileName);
-    if (!relative) {
-        OnRefusedFileName(fileName);
+    // Checked again as each member comes: an older file may not have been
+    // listed ahead.
+    const std::string relative = ReceivedPath(folder, fileName);
+    if (relative.empty())
         return 2;
-    }
-    if (!askBeforeReplacing)
-        return 6;
     struct stat st {};
-    if (::lstat((WithSlash(folder) + *relative).c_str(), &st) != 0)
-        return 6;
-    askBeforeReplacing = false;
-    if (m_ui.Ask(texts::Text(texts::kReplaceQuestion), texts::kYesNo, QMZ_ICON_QUESTION, 2) == 1)
-        return 6;
-    failed = true;
-    return 2;
+    if (askBeforeReplacing && ::lstat((WithSlash(folder) + relative).c_str(), &st) == 0) {
+        askBeforeReplacing = false;
+        if (m_existing.empty())
+            m_existing.push_back(relative);
+        if (m_ui.Ask(ReplaceQuestion(m_existing), texts::kYesNo, QMZ_ICON_QUESTION, 2) != 1) {
+            failed = true;
+            return 2;
+        }
+    }
+    ++m_placed;
+    return 6;
 }
 
 void CSendRec::OnRefusedFileName(const std::string& fileName)
@@ -575,8 +671,15 @@ void CSendRec::OnFinished()
     if (failed)
         return;
     if (m_exchangeMode == EExchangeMode::kReceive) {
+        // Read in full, and yet nothing of it was put in place.
+        if (m_placed == 0) {
+            Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), texts::kNoMembers));
+            failed = true;
+            return;
+        }
         if (kind != EExchangeKind::kAudit)
-            Tell(texts::Text(texts::kReceived), QMZ_ICON_NONE);
+            Tell(texts::Text(texts::kReceived) + (m_checked ? "" : std::string("\n\n") + texts::kNoDigests),
+                 QMZ_ICON_NONE);
         return;
     }
     if (m_exchangeMode != EExchangeMode::kSendToChosenPlace || embedded)

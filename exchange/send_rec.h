@@ -3,6 +3,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "backup/backup_ex.h"
 #include "exchange/exchange_ui.h"
@@ -116,6 +117,15 @@ private:
     bool AddDigests(const CPModuleInfo& module);
     // Receiving: false (the refusal told) when the file's digests do not hold.
     bool CheckDigests();
+    // Receiving: false (the refusal told) when a member listed ahead would
+    // land outside the file's closing or through a folder that is not one;
+    // notes the files the receive would replace.
+    bool CheckListedMembers();
+    // The relative path ('/') below the module's folder that a mapped stored
+    // name is received at; empty (the refusal told) when it is not received.
+    std::string ReceivedPath(const std::string& folder, const std::string& mappedName);
+    // Kinds 0 and 1: whether the path lies in the closing the module names.
+    bool LiesInClosing(const std::string& relative) const;
     void Tell(const std::string& text, int icon = QMZ_ICON_WARNING);
     bool IsSending() const { return m_exchangeMode != EExchangeMode::kReceive; }
     void RemoveNewFolders();
@@ -130,6 +140,14 @@ private:
     std::set<std::string> m_foldersBefore;
     bool m_targetExisted = true;
     int m_volumeAsks = 0;
+    // Receiving: the members read ahead (stored names as relative paths),
+    // when they could be; the files they would replace; the members the
+    // engine was told to put in place; whether the file carried digests.
+    std::set<std::string> m_members;
+    bool m_membersListed = false;
+    std::vector<std::string> m_existing;
+    int m_placed = 0;
+    bool m_checked = true;
 };
 
 // Splits a module name of an exchange file: company name, organisation

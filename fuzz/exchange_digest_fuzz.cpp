@@ -4,9 +4,8 @@
 // there). A changed file that still carries digests is either refused,
 // leaving the receiving folder empty, or received with every member as it
 // was sent; one whose digests are all gone counts as an older file, and
-// only the first half holds for it.
-
-#include <unistd.h>
+// only the first half holds for it. A received file put something in
+// place, and says so.
 
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +21,7 @@
 #include "exchange/exchange_ui.h"
 #include "exchange/host/scripted_dialogs.h"
 #include "exchange/member_digests.h"
+#include "fuzz/exchange_fuzz_folder.h"
 
 namespace {
 
@@ -59,10 +59,10 @@ std::map<std::string, std::string> Tree(const fs::path& root)
 const std::string& SentFile()
 {
     static const std::string bytes = [] {
-        char pattern[] = "/tmp/exchange_digest_send_XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
+        exchange_fuzz::CFuzzFolder folder("exchange_digest_send");
+        if (folder.Root().empty())
             std::abort();
-        const fs::path root = pattern;
+        const fs::path root = folder.Root();
         for (const auto& [name, bytes] : kClosing)
             Write(root / "data" / "c" / name, bytes);
         fs::create_directories(root / "out");
@@ -79,11 +79,8 @@ const std::string& SentFile()
         send.standAlone = true;
         std::string where;
         if (!SendExchangeFile(ui, true, send, where))
-            std::abort();
-        const std::string sent = Read(root / "out" / "556677-8899_c.KTB");
-        std::error_code ec;
-        fs::remove_all(root, ec);
-        return sent;
+            folder.Finding("the closing file could not be sent");
+        return Read(root / "out" / "556677-8899_c.KTB");
     }();
     return bytes;
 }
@@ -128,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t at = (data[i] | (data[i + 1] << 8)) % bytes.size();
         bytes[at] = static_cast<char>(bytes[at] ^ data[i + 2]);
     }
-    char pattern[] = "/tmp/exchange_digest_fuzz_XXXXXX";
-    if (::mkdtemp(pattern) == nullptr)
+    exchange_fuzz::CFuzzFolder folder("exchange_digest_fuzz");
+    if (folder.Root().empty())
         return 0;
-    const fs::path root = pattern;
+    const fs::path root = folder.Root();
     const fs::path input = root / "in" / "556677-8899_c.KTB";
     Write(input, bytes);
     const fs::path target = root / "recv";
@@ -145,20 +142,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SClosingReceived received;
     const bool ok =
         ReceiveExchangeFile(ui, target.string() + "/", ".KTB", received, "556677-8899", true, "K17", "");
-    if (!ok && !fs::is_empty(target)) {
-        std::fprintf(stderr, "a refused file left something in %s\n", target.c_str());
-        std::abort();
-    }
+    if (!ok && !fs::is_empty(target))
+        folder.Finding("a refused file left something in " + target.string());
     if (ok && CarriesDigests(input)) {
         std::map<std::string, std::string> expected;
         for (const auto& [name, contents] : kClosing)
             expected["556677-8899/c/" + name] = contents;
-        if (Tree(target) != expected) {
-            std::fprintf(stderr, "a changed file was received with changed members\n");
-            std::abort();
-        }
+        if (Tree(target) != expected)
+            folder.Finding("a changed file was received with changed members");
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
+    if (ok && fs::is_empty(target))
+        folder.Finding("a file was received with nothing put in place");
+    if (!ok && dialogs.Saw("Filen är nu mottagen."))
+        folder.Finding("a refused file was said to be received");
     return 0;
 }

@@ -1,9 +1,7 @@
 // Fuzz target: any bytes as an audit exchange file whose description is read
 // (the component's GetRevisionInfo) and which is then received. Reading may
 // fail; it must not crash or hang, and a receive never writes outside its
-// folder.
-
-#include <unistd.h>
+// folder and puts something in place when it succeeds.
 
 #include <cstdint>
 #include <cstdio>
@@ -15,14 +13,15 @@
 #include "exchange/exchange_calls.h"
 #include "exchange/exchange_ui.h"
 #include "exchange/host/scripted_dialogs.h"
+#include "fuzz/exchange_fuzz_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     namespace fs = std::filesystem;
-    char pattern[] = "/tmp/exchange_info_fuzz_XXXXXX";
-    if (::mkdtemp(pattern) == nullptr)
+    exchange_fuzz::CFuzzFolder folder("exchange_info_fuzz");
+    if (folder.Root().empty())
         return 0;
-    const fs::path root = pattern;
+    const fs::path root = folder.Root();
     const fs::path input = root / "in" / "K17_1.KTR";
     fs::create_directories(input.parent_path());
     {
@@ -43,17 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const std::string path = it->path().string();
             const bool inside = path.rfind(save.string(), 0) == 0 || it->path() == input ||
                                 it->path() == input.parent_path();
-            if (!inside || path.find("~PBTMP~") != std::string::npos) {
-                std::fprintf(stderr, "stray file: %s\n", path.c_str());
-                std::abort();
-            }
+            if (!inside || path.find("~PBTMP~") != std::string::npos)
+                folder.Finding("stray file: " + path);
         }
-        if (!received && !fs::is_empty(save)) {
-            std::fprintf(stderr, "a refused file left something\n");
-            std::abort();
-        }
+        if (!received && !fs::is_empty(save))
+            folder.Finding("a refused file left something");
+        if (received && fs::is_empty(save))
+            folder.Finding("a file was received with nothing put in place");
     }
-    std::error_code ec;
-    fs::remove_all(root, ec);
     return 0;
 }

@@ -94,6 +94,17 @@ TEST_F(AuditTest, PacksTheThreePatternsAndReceivesThemAgain)
     EXPECT_TRUE(dialogs.Texts("message").empty());
 }
 
+// What a receive kept of the data component's transfer files is neither
+// sent nor removed by a send.
+TEST_F(AuditTest, SendingLeavesTheKeptTransferFolderAsItWas)
+{
+    const std::string file = Pack({{"QMZData/Transfer/RAKAR.DBF", "kept"}});
+    EXPECT_EQ(ReadBytes(Folder("company") + "QMZData/Transfer/RAKAR.DBF"), "kept");
+    const std::string save = Folder("save");
+    ASSERT_TRUE(ReceiveAuditFile(ui, file, save));
+    EXPECT_EQ(ReadTree(save), AuditSet());
+}
+
 TEST_F(AuditTest, EmbeddedSendWritesIntoTheGivenFolderWithoutAMessage)
 {
     const std::string path = Folder("company");

@@ -48,11 +48,18 @@ public:
     {
         AddModule(moduleName, folder);
         AddSubmodule(submodule);
-        AddFiles("*", true);
+        for (int i = 0; i < timesEach; ++i)
+            AddFiles("*", true);
         return Run(folder);
     }
 
+    // Every file stored this many times.
+    int timesEach = 1;
+    // The module's record written without its part and files.
+    bool withoutPart = false;
+
 protected:
+    bool BeforeSubmoduleWrite(const std::string&, const std::string&) override { return !withoutPart; }
     std::string GetVolumeFolder(int) override { return m_out; }
     std::string GetVolumeFileName() override { return m_volume > 1 ? "unused#" + m_file : m_file; }
     bool UsesNumberedVolumes() override { return false; }

@@ -50,6 +50,26 @@ TEST_P(HostileReceiveTest, NameLeavingTheTargetRefusesTheFile)
     }
 }
 
+// A leading backslash is no way out of the closing either: the company's
+// own file stays as it was, in both layouts.
+TEST_F(HostileReceiveTest, ALeadingBackslashStaysAMemberOutsideTheClosing)
+{
+    const std::string file = MakeFile("\\BOLAG.BIN");
+    for (const bool standAlone : {true, false}) {
+        SCOPED_TRACE(standAlone);
+        const std::string receiver = Folder(standAlone ? "recv_alone" : "recv_manager");
+        const std::string company = receiver + (standAlone ? "556677-8899/" : "Tamrell/") + "BOLAG.BIN";
+        WriteBytes(company, "company");
+        dialogs.log.clear();
+        dialogs.answers = {1, 1};
+        SClosingReceived received;
+        EXPECT_FALSE(Receive(true, file, receiver, standAlone, received));
+        EXPECT_EQ(ReadBytes(company), "company");
+        EXPECT_EQ(ReadTree(receiver).size(), 1u);
+        EXPECT_TRUE(dialogs.Saw("ligger utanför tamrellet 'c'")) << dialogs.log.back().text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Names, HostileReceiveTest,
                          ::testing::Values("..\\x", "\\..\\x", "/etc/x", "tamrell\\..\\..\\x", "tamrell/../../x",
                                            "c\\.\\x"));

@@ -18,12 +18,15 @@ class DigestTest : public ExchangeTest
 protected:
     // A closing "c" holding "ok.dat" ("abc"), written with the given info
     // entries, as a writer of any version could have written it.
-    std::string WriteWithInfo(const std::vector<std::pair<std::string, std::string>>& info)
+    std::string WriteWithInfo(const std::vector<std::pair<std::string, std::string>>& info, int timesEach = 1,
+                              bool withoutPart = false)
     {
         const std::string source = Folder("src" + std::to_string(++m_files));
         WriteBytes(source + "c/ok.dat", "abc");
         const std::string file = "556677-8899_c" + std::to_string(m_files) + ".KTB";
         CForeignWriter writer(Folder("out"), file, 0x426E);
+        writer.timesEach = timesEach;
+        writer.withoutPart = withoutPart;
         for (const auto& [key, value] : info)
             writer.SetInfo(key, value);
         EXPECT_TRUE(writer.Write(source, kModule, "TR"));
@@ -99,6 +102,42 @@ TEST_F(DigestTest, InfoEntriesDecideWhetherTheFileIsReceived)
                                 ". Ingenting har tagits emot."));
         // Refused before the receive was asked about.
         EXPECT_FALSE(dialogs.Saw("Vill du ta emot"));
+    }
+}
+
+// A file that puts no member in place is not received, nor one whose
+// members are not those its digests count; before anything is asked.
+TEST_F(DigestTest, AFileWithoutItsMembersIsNotReceived)
+{
+    const std::string description = member_digests::HexDigestOf(std::string(kModule) + "\n");
+    const std::string member = std::string(kAbc) + " c\\ok.dat";
+    struct SCase
+    {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> info;
+        int timesEach;
+        bool withoutPart;
+        const char* refusal;
+    };
+    const SCase cases[] = {
+        {"description digest only, no members", {{"SHA256", description}}, 1, true,
+         "den saknar kontrollsummor för sina filer"},
+        {"older file without members", {}, 1, true, "den innehåller inga filer"},
+        {"a member stored twice", {{"SHA256", description}, {"SHA256-1", member}}, 2, false,
+         "antalet filer i den (2) stämmer inte med antalet kontrollsummor (1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = WriteWithInfo(c.info, c.timesEach, c.withoutPart);
+        bool ok = true;
+        const std::string receiver = ReceiveInto(file, ok);
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(fs::is_empty(receiver));
+        EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: " + c.refusal +
+                                ". Ingenting har tagits emot."))
+            << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+        EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
+        EXPECT_TRUE(dialogs.Texts("question").empty());
     }
 }
 

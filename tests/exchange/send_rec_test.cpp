@@ -151,8 +151,8 @@ TEST_F(ExchangeTest, ExistingFilesAreAskedOnceAndNejKeepsEveryOldFile)
     EXPECT_EQ(ReadTree(receiver + "556677-8899/2025/"), SampleClosing());
     const auto questions = dialogs.Texts("question");
     ASSERT_EQ(questions.size(), 2u);
-    EXPECT_EQ(questions[1],
-              "En eller flera av filerna som ingår i den mottagna filen finns redan.\nVill du ersätta befintliga filer?");
+    EXPECT_EQ(questions[1], "En eller flera av filerna som ingår i den mottagna filen finns redan.\nVill du ersätta "
+                            "befintliga filer?\n\n2025/Br.bin\n2025/Tamrell.dat");
 }
 
 TEST_F(ExchangeTest, SignaturesDecideWhoMayReceive)

@@ -1,0 +1,188 @@
+#include <unistd.h>
+
+#include "backup/archive_format.h"
+#include "exchange/member_digests.h"
+#include "tests/exchange/exchange_test_support.h"
+
+using namespace exchange_test;
+
+// What a received closing file may hold and where it lands: every member in
+// the closing its module names, nothing through a link, and the questions
+// and the end of the receive saying what happens.
+
+namespace {
+
+constexpr char kModule[] = "Firma AB\t556677-8899\tBokslut 2025";
+
+class ClosingMembersTest : public ExchangeTest
+{
+protected:
+    // A closing file whose members have the given stored names (relative,
+    // '/'), with every digest as a sender makes them.
+    std::string WriteClosingFile(const std::map<std::string, std::string>& members, bool digests = true)
+    {
+        const std::string source = Folder("src" + std::to_string(++m_files));
+        WriteTree(source, members);
+        const std::string file = "556677-8899_Bokslut 2025_" + std::to_string(m_files) + ".KTB";
+        CForeignWriter writer(Folder("out"), file, 0x426E);
+        if (digests) {
+            int number = 0;
+            for (const auto& [name, bytes] : members)
+                writer.SetInfo(member_digests::kMemberKeyPrefix + std::to_string(++number),
+                               member_digests::HexDigestOf(bytes) + " " + archive_format::ToArchivePath(name));
+            writer.SetInfo(member_digests::kDescriptionKey,
+                           member_digests::HexDigestOf(member_digests::DescriptionText(kModule, "")));
+        }
+        EXPECT_TRUE(writer.Write(source, kModule, "TR"));
+        return Folder("out") + file;
+    }
+
+    bool ReceiveFile(const std::string& file, const std::string& receiver, bool standAlone, std::deque<int> answers)
+    {
+        dialogs.log.clear();
+        dialogs.answers = std::move(answers);
+        SClosingReceived received;
+        return Receive(true, file, receiver, standAlone, received);
+    }
+
+    int m_files = 0;
+};
+
+} // namespace
+
+// A member of another closing or the company's own file, stored in either
+// sender's form and received by either layout, is refused before any
+// question, and whatever was there stays as it was.
+TEST_F(ClosingMembersTest, AMemberOutsideTheNamedClosingRefusesTheFile)
+{
+    struct SCase
+    {
+        const char* what;
+        const char* member;     // stored beside a member of the right closing
+        const char* refusedAs;  // the member as the refusal names it, for stand-alone and client-manager
+        const char* refusedAsManager;
+    };
+    const SCase cases[] = {
+        {"another closing", "Bokslut 2024/bin/fn.bin", "Bokslut 2024/bin/fn.bin", "Tamrell/Bokslut 2024/bin/fn.bin"},
+        {"another closing, client-manager form", "Tamrell/Bokslut 2024/bin/fn.bin", "Bokslut 2024/bin/fn.bin",
+         "Tamrell/Bokslut 2024/bin/fn.bin"},
+        {"the company file", "BOLAG.BIN", "BOLAG.BIN", "Tamrell/BOLAG.BIN"},
+        {"the closing spelt otherwise", "bokslut 2025/bin/fn.bin", "bokslut 2025/bin/fn.bin",
+         "Tamrell/bokslut 2025/bin/fn.bin"},
+    };
+    for (const auto& c : cases) {
+        for (const bool digests : {true, false}) {
+            const std::string file =
+                WriteClosingFile({{"Bokslut 2025/bin/fn.bin", "new fn"}, {c.member, "hostile bytes"}}, digests);
+            for (const bool standAlone : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + (digests ? ", digests" : ", older file") +
+                             (standAlone ? ", stand-alone" : ", client-manager"));
+                const std::string receiver = Folder("recv" + std::to_string(m_files) + (standAlone ? "a" : "m"));
+                const std::string company = standAlone ? "556677-8899/" : "";
+                const std::map<std::string, std::string> before = {
+                    {company + "BOLAG.BIN", "company"},
+                    {standAlone ? "556677-8899/Bokslut 2024/bin/fn.bin" : "Tamrell/Bokslut 2024/bin/fn.bin", "old"},
+                    {standAlone ? "556677-8899/Bokslut 2025/Tamrell.dat" : "Tamrell/Bokslut 2025/Tamrell.dat", "rec"},
+                    {"Tamrell/BOLAG.BIN", "company"}};
+                WriteTree(receiver, before);
+                const std::string empty = receiver + (standAlone ? "556677-8899/" : "Tamrell/") + "Bokslut 2023";
+                fs::create_directories(empty);
+                EXPECT_FALSE(ReceiveFile(file, receiver, standAlone, {1, 1, 1}));
+                EXPECT_EQ(ReadTree(receiver), before);
+                EXPECT_TRUE(fs::is_directory(empty));
+                EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: filen '" +
+                                        (standAlone ? c.refusedAs : c.refusedAsManager) +
+                                        "' i den ligger utanför tamrellet 'Bokslut 2025'. Ingenting har tagits emot."))
+                    << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+                EXPECT_TRUE(dialogs.Texts("question").empty());
+            }
+        }
+    }
+}
+
+// The members of the named closing are received in both layouts.
+TEST_F(ClosingMembersTest, MembersOfTheNamedClosingAreReceivedInEitherForm)
+{
+    for (const char* top : {"", "Tamrell/", "TAMRELL/"}) {
+        const std::string file = WriteClosingFile({{std::string(top) + "Bokslut 2025/bin/fn.bin", "new fn"},
+                                                   {std::string(top) + "Bokslut 2025/Tamrell.dat", "record"}});
+        for (const bool standAlone : {true, false}) {
+            SCOPED_TRACE(std::string(top) + (standAlone ? ", stand-alone" : ", client-manager"));
+            const std::string receiver = Folder("recv" + std::to_string(m_files) + (standAlone ? "a" : "m"));
+            EXPECT_TRUE(ReceiveFile(file, receiver, standAlone, {1}));
+            const std::string where =
+                standAlone ? "556677-8899/" : (*top == 'T' ? std::string(top) : std::string("Tamrell/"));
+            EXPECT_EQ(ReadTree(receiver), (std::map<std::string, std::string>{
+                                              {where + "Bokslut 2025/bin/fn.bin", "new fn"},
+                                              {where + "Bokslut 2025/Tamrell.dat", "record"}}));
+            EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
+        }
+    }
+}
+
+// A folder of the closing that is a link is written through by nothing: the
+// refusal names it, before any question, and the folder it leads to stays
+// as it was.
+TEST_F(ClosingMembersTest, AFolderOfTheTargetThatIsALinkIsNamed)
+{
+    const std::string file = WriteClosingFile({{"Bokslut 2025/bin/fn.bin", "new fn"}, {"Bokslut 2025/a.dat", "a"}});
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older);
+        const std::string outside = Folder(older ? "outside_old" : "outside");
+        WriteBytes(outside + "fn.bin", "outside");
+        const std::string receiver = Folder(older ? "recv_old" : "recv");
+        fs::create_directories(receiver + "556677-8899/Bokslut 2025");
+        ASSERT_EQ(::symlink(outside.c_str(), (receiver + "556677-8899/Bokslut 2025/bin").c_str()), 0);
+        const std::string received = older ? WriteClosingFile({{"Bokslut 2025/bin/fn.bin", "new fn"}}, false) : file;
+        EXPECT_FALSE(ReceiveFile(received, receiver, true, {1, 1}));
+        EXPECT_TRUE(dialogs.Saw("Filen '" + received + "' kan inte tas emot eftersom katalogen '" + receiver +
+                                "556677-8899/Bokslut 2025/bin' är en länk. Ingenting har tagits emot."))
+            << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+        EXPECT_FALSE(dialogs.Saw("skadad"));
+        EXPECT_TRUE(dialogs.Texts("question").empty());
+        EXPECT_EQ(ReadTree(outside), (std::map<std::string, std::string>{{"fn.bin", "outside"}}));
+        EXPECT_FALSE(fs::exists(receiver + "556677-8899/Bokslut 2025/a.dat"));
+    }
+}
+
+// The existing-files question names what it would replace: the first five,
+// then how many more.
+TEST_F(ClosingMembersTest, TheReplaceQuestionNamesTheFilesItReplaces)
+{
+    std::map<std::string, std::string> members;
+    for (char c = 'a'; c <= 'h'; ++c)
+        members[std::string("Bokslut 2025/") + c + ".dat"] = "new";
+    const std::string file = WriteClosingFile(members);
+    const std::string receiver = Folder("recv");
+    std::map<std::string, std::string> before;
+    for (char c = 'a'; c <= 'g'; ++c)
+        before[std::string("556677-8899/Bokslut 2025/") + c + ".dat"] = "old";
+    WriteTree(receiver, before);
+    EXPECT_FALSE(ReceiveFile(file, receiver, true, {1, 2}));
+    EXPECT_EQ(ReadTree(receiver), before);
+    const auto questions = dialogs.Texts("question");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[1], "En eller flera av filerna som ingår i den mottagna filen finns redan.\n"
+                            "Vill du ersätta befintliga filer?\n\n"
+                            "Bokslut 2025/a.dat\nBokslut 2025/b.dat\nBokslut 2025/c.dat\nBokslut 2025/d.dat\n"
+                            "Bokslut 2025/e.dat\noch 2 till");
+}
+
+// A file written before files carried digests is received, and the end of
+// the receive says that it could not be checked; a file with digests says
+// nothing of the kind.
+TEST_F(ClosingMembersTest, AnOlderFileIsReceivedWithALineThatItWasNotChecked)
+{
+    for (const bool digests : {true, false}) {
+        SCOPED_TRACE(digests);
+        const std::string file = WriteClosingFile({{"Bokslut 2025/a.dat", "a"}}, digests);
+        const std::string receiver = Folder(digests ? "recv_new" : "recv_old");
+        EXPECT_TRUE(ReceiveFile(file, receiver, true, {1}));
+        const auto messages = dialogs.Texts("message");
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), digests ? std::string("Filen är nu mottagen.")
+                                           : std::string("Filen är nu mottagen.\n\nFilen saknar kontrollsummor (den "
+                                                         "är skriven av en äldre version), så dess innehåll kunde "
+                                                         "inte kontrolleras."));
+    }
+}
