@@ -37,6 +37,31 @@ TEST(ExportFolder, IsCreatedOnceAndFoundInAnyCase)
     EXPECT_FALSE(fs::exists(other.path / "SIE-Lager"));
 }
 
+// A "SIE-Lager" that is a link (in any case of the name, dangling or not)
+// is no export folder: nothing is made or written through it, and
+// the refusal names it.
+TEST(ExportFolder, ALinkInItsPlaceIsRefusedAndNamed)
+{
+    CTempFolder temp;
+    fs::create_directories(temp.path / "annanstans");
+    const std::string base = temp.path.string() + "/";
+    const std::pair<const char*, fs::path> planted[] = {
+        {"SIE-Lager", temp.path / "annanstans"}, {"sie-lager", temp.path / "annanstans"},
+        {"SIE-Lager", temp.path / "saknas"}};
+    for (const auto& [name, target] : planted)
+    {
+        SCOPED_TRACE(name + (" -> " + target.string()));
+        fs::create_symlink(target, temp.path / name);
+        std::string refusal;
+        EXPECT_EQ(GetExportFolder(base, &refusal), "");
+        EXPECT_NE(refusal.find("'" + base + name + "' är en länk"), std::string::npos) << refusal;
+        EXPECT_EQ(GetExportFolder(base), "");
+        fs::remove(temp.path / name);
+    }
+    EXPECT_FALSE(fs::exists(temp.path / "saknas"));
+    EXPECT_TRUE(fs::is_empty(temp.path / "annanstans"));
+}
+
 CExportHeaderFacts Facts()
 {
     CExportHeaderFacts facts;
