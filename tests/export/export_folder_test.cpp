@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "closing/bokf_data.h"
+#include "export/closing_export.h"
+#include "export/tax_transfer.h"
 #include "util/file/sie_file.h"
 
 namespace {
@@ -121,6 +124,28 @@ TEST(ExportNames, SuffixTitleAndTemplateKeys)
         {"skuld", "Skuld"}, {"", ""}};
     for (const auto& [text, key] : keys)
         EXPECT_EQ(MakeTemplateKeyName(text), key) << text;
+}
+
+// The tax transfer of a closing into an export folder that is a link: the
+// refusal names it and no transfer file lands where the link points.
+TEST(ExportFolder, TheTaxTransferWritesNothingThroughALinkedExportFolder)
+{
+    const fs::path root = fs::temp_directory_path() / ("export_folder_link_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "annanstans");
+    fs::create_symlink(root / "annanstans", root / "SIE-Lager");
+    CBokfData closing;
+    closing.SetOpen(true);
+    closing.m_yearStart[0].SetDate(2025, 1, 1);
+    closing.m_yearEnd[0].SetDate(2025, 12, 31);
+    CExportRunFacts run;
+    run.baseFolder = root.string();
+    const CTaxTransferResult result = WriteClosingTaxTransferFile(closing, run, false, 0);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("'" + (root / "SIE-Lager").string() + "' är en länk"), std::string::npos)
+        << result.error;
+    EXPECT_TRUE(fs::is_empty(root / "annanstans"));
+    fs::remove_all(root);
 }
 
 } // namespace
