@@ -98,8 +98,10 @@ int CProgramFileOpenSteps::PeekVersion()
     const CStandardGetBin locator(m_folder);
     if (!m_closing.RecoverInterruptedSave(locator, m_prompt))
         return -1;
+    // A record file linking out of the folder is not opened; the read names it.
+    const std::string path = locator.GetBinFilePath(kRecordFileName);
     CPReadFile file;
-    if (!file.Open(locator.GetBinFilePath(kRecordFileName), CPCacheFile::modeRead))
+    if (RefusesLinkOutside(path, m_folder, true) || !file.Open(path, CPCacheFile::modeRead))
         return -1;
     int version = -1;
     m_closing.PeekVersion(file, version);

@@ -13,6 +13,7 @@
 #include "util/file/copy_via_temp.h"
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 
 namespace
@@ -50,14 +51,6 @@ bool Exists(const std::string& path)
 {
     struct stat st = {};
     return ::lstat(path.c_str(), &st) == 0;
-}
-
-// A folder itself, not a link to one: a staging "folder" that is a link
-// leads out of the closing, so nothing is ever moved out of it.
-bool IsRealFolder(const std::string& path)
-{
-    struct stat st = {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // A save writes only files and folders: an entry of any other kind (a link
@@ -112,9 +105,10 @@ bool ExchangeRefused(int error)
     return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP;
 }
 
+// A new file, never written through a link left in its place.
 bool WriteSmallFile(const std::string& path, const std::string& bytes, bool sync)
 {
-    const int fd = posix::Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = CreateFreshFile(path);
     if (fd < 0)
         return false;
     const bool written = posix::WriteAll(fd, bytes.data(), bytes.size()) && (!sync || posix::Fsync(fd));

@@ -21,6 +21,7 @@
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -64,7 +65,7 @@ std::string FindEntryNoCase(const std::string& folder, const char* name)
 // staging folder counts only once its marker is written (bin_folder_set.h).
 bool WriteStagedFile(const std::string& path, const std::string& bytes)
 {
-    const int fd = posix::Open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = CreateFreshFile(path);
     if (fd < 0)
         return false;
     // The mode of a file written atomically, whatever the umask.
@@ -139,7 +140,9 @@ bool CBokfData::LockFolder()
     // another computer, where the shared file system passes locks on) is
     // refused while this one holds it. Closing the file releases it.
     const std::string path = m_environment.closingFolder + kLockFileName;
-    const int fd = posix::Open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A link in the lock file's place is not followed: it would lock (or
+    // create) a file elsewhere.
+    const int fd = posix::Open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     int error = errno;
     bool heldElsewhere = false;
     if (fd >= 0)
@@ -162,6 +165,8 @@ bool CBokfData::LockFolder()
     // that cannot be reached is named with the reason the system gives.
     if (heldElsewhere)
         ShowWarningBoxRes(kStrFolderLocked);
+    else if (error == ELOOP)
+        ShowWarningBox(LinkRefusalText(path));
     else
         ShowWarningBox(FormatResArgs(kStrFolderNotReachable, m_environment.closingFolder, FolderErrorText(error)));
     return false;
@@ -369,6 +374,14 @@ bool CBokfData::RecoverInterruptedSave(const IGetBinDir& locator, IClosingOpenPr
 
     // A record file that an earlier save left under its temporary name.
     const std::string temp = locator.GetBinFilePath(kRecordTempFileName);
+    // No save leaves a link under that name: it is dropped unread, and what
+    // it points to stays as it is.
+    if (IsSymbolicLink(temp))
+    {
+        WriteAppLog("Dropped the link " + temp + " in place of a record file of an interrupted save");
+        if (!posix::Unlink(temp))
+            return false;
+    }
     if (FileExists(temp))
     {
         // Only a record file that reads completely is worth offering.

@@ -45,6 +45,11 @@ std::string MakeClosingFolderPath(const std::string& companyFolder, const std::s
 bool IsCompanyFolder(const std::string& folder);
 bool IsClosingFolder(const std::string& folder);
 
+// A file of the closing that is a link to a file outside the closing's
+// folder is not the closing's: it is neither opened, read nor shown. True
+// (the refusal told unless silent) for such a file.
+bool RefusesLinkOutside(const std::string& path, const std::string& closingFolder, bool silent);
+
 #include "closing/closing_hooks.h"
 
 // Asks the questions of opening a closing in message boxes.

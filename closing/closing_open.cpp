@@ -76,10 +76,15 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
     if (!closing.RecoverInterruptedSave(locator, request.prompt))
         return Fail(kReadStopped);
 
+    // A record file that links out of the folder is refused before anything
+    // opens it (the set's check below reads every file of the set).
+    const std::string path = locator.GetBinFilePath(kRecordFileName);
+    if (RefusesLinkOutside(path, folder, request.silent))
+        return Fail(kReadFailed);
+
     if (!AcceptForeignSetFiles(locator, request))
         return Fail(kReadStopped);
 
-    const std::string path = locator.GetBinFilePath(kRecordFileName);
     CPReadFile file;
     if (!file.Open(path, CPCacheFile::modeRead))
     {

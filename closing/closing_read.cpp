@@ -36,10 +36,8 @@ bool IsLinkOutside(const std::string& path, const std::string& folder)
     std::free(root);
     return outside;
 }
+} // namespace
 
-// A file of the closing that is a link to a file outside the closing's
-// folder is not the closing's: it is neither read nor shown. True (the
-// refusal told unless silent) for such a file.
 bool RefusesLinkOutside(const std::string& path, const std::string& closingFolder, bool silent)
 {
     if (closingFolder.empty() || !IsLinkOutside(path, closingFolder))
@@ -49,6 +47,8 @@ bool RefusesLinkOutside(const std::string& path, const std::string& closingFolde
     return true;
 }
 
+namespace
+{
 constexpr char kSignature[] = "SBD";
 constexpr int kStandAloneFlagSince = 51;
 // Files from this version on are converted without a question.

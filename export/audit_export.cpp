@@ -19,6 +19,7 @@
 #include "sie/sie_export_run.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans_section.h"
+#include "util/file/copy_via_temp.h"
 #include "util/value/date.h"
 
 namespace fs = std::filesystem;
@@ -41,27 +42,6 @@ std::string FindWrittenAuditFile(const std::string& folder, const std::string& b
         if (SameNameIgnoringCase(it->path().filename().string(), wanted))
             return it->path().string();
     return {};
-}
-
-// Puts `from` in place of `to`; across file systems a copy is made beside
-// `to` first, so a failure never costs the user the file that was there.
-bool MoveOver(const std::string& from, const std::string& to)
-{
-    std::error_code error;
-    fs::rename(from, to, error);
-    if (!error)
-        return true;
-    const std::string temp = to + ".tmp";
-    fs::copy_file(from, temp, fs::copy_options::overwrite_existing, error);
-    if (!error)
-        fs::rename(temp, to, error);
-    if (error)
-    {
-        fs::remove(temp, error);
-        return false;
-    }
-    fs::remove(from, error);
-    return true;
 }
 
 std::string WithSlash(const std::string& folder)
@@ -167,10 +147,11 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
         outcome.error = "Inget tamrell är öppet.";
         return outcome;
     }
-    const std::string folder = GetExportFolder(run.baseFolder);
+    std::string refusal;
+    const std::string folder = GetExportFolder(run.baseFolder, &refusal);
     if (folder.empty() || !closing.m_yearEnd[0].HasValue())
     {
-        outcome.error = "Tamrellet saknar räkenskapsår eller mapp att exportera till.";
+        outcome.error = !refusal.empty() ? refusal : "Tamrellet saknar räkenskapsår eller mapp att exportera till.";
         return outcome;
     }
     std::vector<std::string> notes;
@@ -284,7 +265,7 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
         else if (!request.chosenPath.empty() && made != request.chosenPath)
         {
             target = request.chosenPath;
-            if (!MoveOver(made, target))
+            if (MoveFileOver(made, target) != 0)
             {
                 reason = "Kunde inte flytta '" + made + "' till '" + target + "'.";
                 target.clear();

@@ -1,12 +1,17 @@
 #include "export/audit_file_set.h"
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "print/print_data.h"
 #include "report/model/report_rub.h"
 #include "report/model/report_doc.h"
+#include "util/file/copy_via_temp.h"
+#include "util/file/no_follow.h"
 #include "util/file/sie_file.h"
 
 namespace {
@@ -18,19 +23,11 @@ constexpr int kLinkedAppendixType = 134;
 
 namespace fs = std::filesystem;
 
-// A byte copy through a temporary file beside the target.
-bool CopyViaTemp(const std::string& from, const std::string& to)
+// A copy through a temporary file of its own, never through a link planted
+// in the export folder.
+bool Copied(const std::string& from, const std::string& to)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(from, error))
-        return false;
-    const std::string temp = to + ".tmp";
-    fs::copy_file(from, temp, fs::copy_options::overwrite_existing, error);
-    if (!error)
-        fs::rename(temp, to, error);
-    if (error)
-        fs::remove(temp, error);
-    return !error;
+    return CopyFileViaTemp(from, to, false) == 0;
 }
 
 // The tree of `from` into `to`, which is emptied first so that no document
@@ -167,7 +164,7 @@ CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input)
     const std::string indexName = "Trl2Rev" + suffix + ".xse";
 
     const bool oleSaved = !input.saveEmbeddedObjects || input.saveEmbeddedObjects();
-    const bool ole = oleSaved && !bin.empty() && CopyViaTemp(bin + "BlkOLE.bin", folder + oleName);
+    const bool ole = oleSaved && !bin.empty() && Copied(bin + "BlkOLE.bin", folder + oleName);
     if (!ole)
         result.warnings.push_back("Exporten av OLE-bilagor misslyckades\n" + folder + oleName + "\n" + bin +
                                   "BlkOLE.bin");
@@ -179,10 +176,10 @@ CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input)
         result.warnings.push_back("Exporten av externa bilagor misslyckades\n" + folder + "LinkedDoc\n" + bin +
                                   "LinkedDoc");
     }
-    const bool br = !bin.empty() && CopyViaTemp(bin + "Br.bin", folder + brName);
+    const bool br = !bin.empty() && Copied(bin + "Br.bin", folder + brName);
     if (!br)
         result.warnings.push_back("Exporten av Balansräkningensmallen misslyckades");
-    const bool rr = !bin.empty() && CopyViaTemp(bin + "Rr.bin", folder + rrName);
+    const bool rr = !bin.empty() && Copied(bin + "Rr.bin", folder + rrName);
     if (!rr)
         result.warnings.push_back("Exporten av Resultaträkningensmallen misslyckades");
     const bool funk = input.writeFunctionRows && input.writeFunctionRows(folder + funkName);
@@ -193,7 +190,10 @@ CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input)
     // leaves the files of an earlier export as they were.
     CSieFile index(true);
     const std::string pagesTemp = folder + pagesName + ".tmp";
-    std::FILE* pages = std::fopen(pagesTemp.c_str(), "wb");
+    const int pagesFd = CreateFreshFile(pagesTemp);
+    std::FILE* pages = pagesFd < 0 ? nullptr : fdopen(pagesFd, "wb");
+    if (pagesFd >= 0 && !pages)
+        ::close(pagesFd);
     if (!pages || !index.OpenWrite(folder + indexName))
     {
         if (pages)

@@ -95,7 +95,14 @@ CTaxTransferResult WriteClosingTaxTransferFile(CBokfData& closing, const CExport
     CTaxTransferInput input;
     input.header = MakeExportHeaderFacts(closing, run);
     input.companyForm = hooks.startData ? hooks.startData->GetCompanyForm() : 0;
-    input.exportFolder = GetExportFolder(run.baseFolder);
+    std::string refusal;
+    input.exportFolder = GetExportFolder(run.baseFolder, &refusal);
+    if (!refusal.empty())
+    {
+        CTaxTransferResult refused;
+        refused.error = refusal;
+        return refused;
+    }
     input.blocks = &blocks;
     input.accounts = accounts;
     input.writeSieFile = [&](const std::string& path, int kind, std::string& error) {

@@ -1,8 +1,10 @@
 #include "export/export_folder.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
+#include "util/file/no_follow.h"
 #include "util/file/sie_file.h"
 #include "util/value/char_case.h"
 
@@ -25,21 +27,33 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 } // namespace
 
-std::string GetExportFolder(const std::string& baseFolder)
+std::string GetExportFolder(const std::string& baseFolder, std::string* refusal)
 {
+    if (refusal)
+        refusal->clear();
     if (baseFolder.empty())
         return {};
     const std::string base = WithSlash(baseFolder);
+    std::string folder = base + kExportFolderName;
     std::error_code error;
     // Folders written by other programs may spell the name in another case.
     for (std::filesystem::directory_iterator it(base, error), end; !error && it != end; it.increment(error))
     {
         const std::string name = it->path().filename().string();
-        if (TextEqualsNoCase(name, kExportFolderName) && it->is_directory(error))
-            return base + name + '/';
+        if (TextEqualsNoCase(name, kExportFolderName))
+        {
+            folder = base + name;
+            break;
+        }
     }
-    const std::string folder = base + kExportFolderName;
-    std::filesystem::create_directory(folder, error);
+    // The folder itself, made here when missing; a link in its place would
+    // carry every transfer file elsewhere.
+    if (!EnsureRealFolder(folder) && errno == ELOOP)
+    {
+        if (refusal)
+            *refusal = LinkRefusalText(folder);
+        return {};
+    }
     return folder + '/';
 }
 

@@ -29,7 +29,9 @@ struct CExportHeaderFacts
 // trailing '/'. An existing folder of that name in another case is used as
 // it is; a missing one is created (one level). Empty when `baseFolder` is
 // empty; a folder that cannot be created is left to the writer's open.
-std::string GetExportFolder(const std::string& baseFolder);
+// Empty too when the entry of that name is a link: nothing is written
+// through it, and `refusal` (when given) names it.
+std::string GetExportFolder(const std::string& baseFolder, std::string* refusal = nullptr);
 
 // The header records of a transfer file, then one empty line. False when a
 // line could not be written.

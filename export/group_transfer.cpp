@@ -1,29 +1,8 @@
 #include "export/group_transfer.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "report/templates/template_file.h"
+#include "util/file/copy_via_temp.h"
 #include "util/file/sie_file.h"
-
-namespace {
-
-// A byte copy through a temporary file beside the target.
-bool CopyViaTemp(const std::string& from, const std::string& to)
-{
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(from, error))
-        return false;
-    const std::string temp = to + ".tmp";
-    std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, error);
-    if (!error)
-        std::filesystem::rename(temp, to, error);
-    if (error)
-        std::filesystem::remove(temp, error);
-    return !error && std::filesystem::is_regular_file(to, error);
-}
-
-} // namespace
 
 std::vector<std::string> GroupTransferFileNames()
 {
@@ -34,10 +13,14 @@ CGroupTransferResult WriteGroupTransferFiles(const CGroupTransferInput& input)
 {
     CGroupTransferResult result;
     const std::string folder = input.exportFolder;
-    const bool br = !input.binFolder.empty() && CopyViaTemp(input.binFolder + "Br.bin", folder + "Trl2KonBr.bin");
+    // Copied through a temporary file of its own, never through a link
+    // planted in the export folder.
+    const bool br =
+        !input.binFolder.empty() && CopyFileViaTemp(input.binFolder + "Br.bin", folder + "Trl2KonBr.bin", false) == 0;
     if (!br)
         result.warnings.push_back("Export av Balansräkningsmallen till Larnex Vadrik misslyckades.");
-    const bool rr = !input.binFolder.empty() && CopyViaTemp(input.binFolder + "Rr.bin", folder + "Trl2KonRr.bin");
+    const bool rr =
+        !input.binFolder.empty() && CopyFileViaTemp(input.binFolder + "Rr.bin", folder + "Trl2KonRr.bin", false) == 0;
     if (!rr)
         result.warnings.push_back("Export av Resultaträkningsmallen till Larnex Vadrik misslyckades.");
     const bool funk = input.writeFunctionRows && input.writeFunctionRows(folder + "Trl2KonRrFunk.bin");

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <system_error>
 
 #include "util/file/copy_via_temp.h"
 #include "util/file/file_ops.h"
+#include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 
 namespace
@@ -54,6 +57,21 @@ std::string Join(const std::string& folder, const std::string& name)
     return path + name;
 }
 
+// True, after the first link among the folders is named, when one of them
+// is a link: nothing of the crash copy is then copied, moved or removed.
+bool RefusesLinkedFolder(ICrashCopyFolders& folders, std::initializer_list<std::string> paths)
+{
+    for (const std::string& path : paths)
+    {
+        if (folders.IsLink(path))
+        {
+            ShowWarningBox(LinkRefusalText(path));
+            return true;
+        }
+    }
+    return false;
+}
+
 std::tm Local(std::time_t time)
 {
     std::tm local{};
@@ -61,6 +79,11 @@ std::tm Local(std::time_t time)
     return local;
 }
 } // namespace
+
+bool ICrashCopyFolders::IsLink(const std::string& path)
+{
+    return IsSymbolicLink(path);
+}
 
 ICrashCopyFolders& GetFileSystemCrashCopyFolders()
 {
@@ -95,6 +118,8 @@ bool SaveLastOpenedCopy(const std::string& closingFolder, ICrashCopyFolders& fol
     const std::string bin = Join(closingFolder, kBin);
     const std::string copy = Join(closingFolder, kLastOpened);
     const std::string old = Join(closingFolder, kLastOpenedOld);
+    if (RefusesLinkedFolder(folders, {copy, old}))
+        return false;
     if (folders.Exists(copy))
         folders.Move(copy, old);
     if (folders.Create(copy) && folders.Copy(bin, copy))
@@ -119,8 +144,14 @@ bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders
     const std::string bin = Join(closingFolder, kBin);
     const std::string parked = Join(closingFolder, kParked);
     const std::string copy = Join(closingFolder, kLastOpened);
+    const std::string crashed = Join(closingFolder, kCrashed);
     if (!folders.Exists(copy) || folders.IsEmpty(copy))
         return false;
+    if (RefusesLinkedFolder(folders, {bin, parked, copy, crashed}))
+    {
+        why = ECrashCopyStop::LinkRefused;
+        return false;
+    }
     why = ECrashCopyStop::Declined;
     if (!question.AskRestore(CopyTimeText(folders.NewestFileTime(copy))))
         return false;
@@ -128,7 +159,7 @@ bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders
     // What an unfinished restore parked is kept, not deleted.
     if (folders.Exists(parked) && !folders.IsEmpty(parked))
     {
-        const std::string kept = Join(Join(closingFolder, kCrashed), StampName(folders.Now()));
+        const std::string kept = Join(crashed, StampName(folders.Now()));
         if (!folders.Move(parked, kept))
         {
             why = ECrashCopyStop::ParkedNotKept;
@@ -153,6 +184,8 @@ bool FinishCrashCopy(const std::string& closingFolder, bool succeeded, ICrashCop
 {
     const std::string bin = Join(closingFolder, kBin);
     const std::string parked = Join(closingFolder, kParked);
+    if (RefusesLinkedFolder(folders, {parked, Join(closingFolder, kCrashed)}))
+        return false;
     if (succeeded)
     {
         const std::string kept = Join(Join(closingFolder, kCrashed), StampName(folders.Now()));

@@ -25,6 +25,9 @@ public:
     // The newest modification time of the files directly in the folder; 0 none.
     virtual std::time_t NewestFileTime(const std::string& folder) = 0;
     virtual std::time_t Now() = 0;
+    // Whether the entry is a symbolic link: a folder of the crash copy that
+    // is one would carry its copies and deletions elsewhere.
+    virtual bool IsLink(const std::string& path);
 };
 
 // The real folders of the file system.
@@ -48,6 +51,7 @@ enum class ECrashCopyStop
     StepFailed,    // a step of the restore failed; BIN is as it was
     ParkedNotKept, // what an earlier restore parked could not go under Kraschad; nothing changed
     BinNotPutBack, // the copy failed and BIN could not come back: it lies in KraschadTemp
+    LinkRefused,   // one of its folders is a link; it was named and nothing changed
 };
 
 namespace crashcopy
@@ -65,18 +69,21 @@ std::string CopyTimeText(std::time_t time);
 
 // After a successful interactive open: BIN copied into LastFileOpened; the
 // previous copy is kept in LastFileOpenedOld while the new one is made and
-// comes back when the copy fails. False when the new copy failed.
+// comes back when the copy fails. False when the new copy failed; when one
+// of the folders is a link nothing is copied and the link is named.
 bool SaveLastOpenedCopy(const std::string& closingFolder, ICrashCopyFolders& folders);
 
 // After an interactive open failed to read BIN: asks, parks BIN in
 // KraschadTemp and copies LastFileOpened into BIN. A KraschadTemp left by an
 // earlier restore that could not be finished may be the only copy of that
 // data: it is moved under Kraschad first, never deleted. False when there is
-// no copy, the user declines or a step fails; `stop` says which.
+// no copy, the user declines, a folder is a link (named) or a step fails;
+// `stop` says which.
 bool OfferCrashCopy(const std::string& closingFolder, ICrashCopyFolders& folders, ICrashCopyQuestion& question,
                     ECrashCopyStop* stop = nullptr);
 
 // After the retry: on success the parked BIN moves under
 // Kraschad/<stamp>; on failure BIN is replaced by the parked one again.
+// False, the link named, when one of the folders is a link.
 bool FinishCrashCopy(const std::string& closingFolder, bool succeeded, ICrashCopyFolders& folders);
 } // namespace crashcopy

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -298,7 +299,14 @@ TEST_F(ClosingOpenTest, ARecordFileLinkingOutOfTheFolderIsRefused)
     const std::string outside = m_closingFolder + "../BlkData.bin";
     ASSERT_EQ(std::rename(record.c_str(), outside.c_str()), 0);
     ASSERT_EQ(symlink(outside.c_str(), record.c_str()), 0);
+    // Refused before anything opens it, not after it was read to check the set.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, outside.c_str(), IN_OPEN), 0);
     EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadFailed);
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "the file behind the link was opened";
+    close(watch);
     EXPECT_FALSE(m_closing.IsOpen());
     ASSERT_EQ(m_presenter.texts.size(), 1u);
     EXPECT_NE(m_presenter.texts[0].find("'" + record + "' är en länk till en fil utanför bokslutets mapp"),
@@ -311,6 +319,30 @@ TEST_F(ClosingOpenTest, ARecordFileLinkingOutOfTheFolderIsRefused)
     m_presenter.texts.clear();
     EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadOk);
     EXPECT_TRUE(m_presenter.texts.empty()) << m_presenter.texts[0];
+}
+
+// A lock file that is a link, dangling or not, is not followed: nothing is
+// created or locked where it points, and the link is named.
+TEST_F(ClosingOpenTest, ALockFileThatIsALinkIsNamedAndNotFollowed)
+{
+    PutRecordFile("SBD");
+    const std::string lock = m_closingFolder + kLockFileName;
+    const std::string outside = m_closingFolder + "../TrLock-utanfor.dat";
+    ASSERT_EQ(symlink(outside.c_str(), lock.c_str()), 0);
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run == 0 ? "dangling" : "to a file");
+        m_presenter.texts.clear();
+        EXPECT_EQ(OpenClosingFolder(m_closing, m_request), kReadStopped);
+        ASSERT_EQ(m_presenter.texts.size(), 1u);
+        EXPECT_NE(m_presenter.texts[0].find("'" + lock + "' är en länk"), std::string::npos) << m_presenter.texts[0];
+        struct stat st = {};
+        if (run == 0)
+        {
+            EXPECT_NE(lstat(outside.c_str(), &st), 0) << "created through the link";
+        }
+        ASSERT_TRUE(WriteFileAtomically(outside, ""));
+    }
 }
 
 // A folder that cannot be reached is named with the reason; only a lock

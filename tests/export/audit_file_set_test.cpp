@@ -308,6 +308,30 @@ TEST_F(AuditFileSetTest, AFailedWriteLeavesTheEarlierSetAsItWas)
     EXPECT_EQ(ReadAll(pages), oldPages);
 }
 
+// Links planted in the export folder in place of the temporary files (this
+// version's and an earlier one's) are replaced, never written through.
+TEST_F(AuditFileSetTest, WritesThroughNoLinkPlantedInTheExportFolder)
+{
+    const fs::path outside = m_root / "utanfor.txt";
+    std::ofstream(outside) << "orörd";
+    const std::string suffix = kSuffix;
+    for (const std::string& name : {"Trl2Rev" + suffix + ".bin", "Trl2RevBr" + suffix + ".bin",
+                                    "Trl2RevRr" + suffix + ".bin", "Trl2RevOLE" + suffix + ".bin"})
+    {
+        fs::create_symlink(outside, Export(name + ".tmp"));
+        fs::create_symlink(outside, Export("~PTMP~" + name + "~PTMP~"));
+    }
+    const CAuditFileSetResult result = WriteAuditFileSet(m_input);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(ReadAll(outside), "orörd");
+    EXPECT_EQ(ReadAll(Export("Trl2RevBr" + suffix + ".bin")), "br");
+    EXPECT_EQ(ReadAll(Export("Trl2RevOLE" + suffix + ".bin")), "ole");
+    const std::string pages = ReadAll(Export("Trl2Rev" + suffix + ".bin"));
+    ASSERT_GE(pages.size(), 4u);
+    EXPECT_EQ(Read32(pages, pages.size() - 4), 0xFFFFFFFFu);
+    EXPECT_FALSE(fs::is_symlink(Export("Trl2Rev" + suffix + ".bin")));
+}
+
 TEST_F(AuditFileSetTest, MissingSourcesGiveTheZeroMarkAndAWarningEach)
 {
     fs::remove(m_root / "bin" / "Rr.bin");

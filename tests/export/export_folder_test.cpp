@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "closing/bokf_data.h"
+#include "export/closing_export.h"
+#include "export/tax_transfer.h"
 #include "util/file/sie_file.h"
 
 namespace {
@@ -35,6 +38,31 @@ TEST(ExportFolder, IsCreatedOnceAndFoundInAnyCase)
     fs::create_directories(other.path / "sie-lager");
     EXPECT_EQ(GetExportFolder(other.path.string()), other.path.string() + "/sie-lager/");
     EXPECT_FALSE(fs::exists(other.path / "SIE-Lager"));
+}
+
+// A "SIE-Lager" that is a link (in any case of the name, dangling or not)
+// is no export folder: nothing is made or written through it, and
+// the refusal names it.
+TEST(ExportFolder, ALinkInItsPlaceIsRefusedAndNamed)
+{
+    CTempFolder temp;
+    fs::create_directories(temp.path / "annanstans");
+    const std::string base = temp.path.string() + "/";
+    const std::pair<const char*, fs::path> planted[] = {
+        {"SIE-Lager", temp.path / "annanstans"}, {"sie-lager", temp.path / "annanstans"},
+        {"SIE-Lager", temp.path / "saknas"}};
+    for (const auto& [name, target] : planted)
+    {
+        SCOPED_TRACE(name + (" -> " + target.string()));
+        fs::create_symlink(target, temp.path / name);
+        std::string refusal;
+        EXPECT_EQ(GetExportFolder(base, &refusal), "");
+        EXPECT_NE(refusal.find("'" + base + name + "' är en länk"), std::string::npos) << refusal;
+        EXPECT_EQ(GetExportFolder(base), "");
+        fs::remove(temp.path / name);
+    }
+    EXPECT_FALSE(fs::exists(temp.path / "saknas"));
+    EXPECT_TRUE(fs::is_empty(temp.path / "annanstans"));
 }
 
 CExportHeaderFacts Facts()
@@ -96,6 +124,28 @@ TEST(ExportNames, SuffixTitleAndTemplateKeys)
         {"skuld", "Skuld"}, {"", ""}};
     for (const auto& [text, key] : keys)
         EXPECT_EQ(MakeTemplateKeyName(text), key) << text;
+}
+
+// The tax transfer of a closing into an export folder that is a link: the
+// refusal names it and no transfer file lands where the link points.
+TEST(ExportFolder, TheTaxTransferWritesNothingThroughALinkedExportFolder)
+{
+    const fs::path root = fs::temp_directory_path() / ("export_folder_link_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "annanstans");
+    fs::create_symlink(root / "annanstans", root / "SIE-Lager");
+    CBokfData closing;
+    closing.SetOpen(true);
+    closing.m_yearStart[0].SetDate(2025, 1, 1);
+    closing.m_yearEnd[0].SetDate(2025, 12, 31);
+    CExportRunFacts run;
+    run.baseFolder = root.string();
+    const CTaxTransferResult result = WriteClosingTaxTransferFile(closing, run, false, 0);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("'" + (root / "SIE-Lager").string() + "' är en länk"), std::string::npos)
+        << result.error;
+    EXPECT_TRUE(fs::is_empty(root / "annanstans"));
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -56,4 +56,33 @@ TEST(GroupTransfer, CopiesWhatThereIsAndTheIndexSaysWhichFailed)
     fs::remove_all(root);
 }
 
+// Links planted in the export folder, in place of the temporary names (this
+// version's and an earlier one's) and of a target, are replaced: the file
+// they point to stays as it was.
+TEST(GroupTransfer, WritesThroughNoLinkPlantedInTheExportFolder)
+{
+    const fs::path root = fs::temp_directory_path() / ("group_transfer_links_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "out");
+    std::ofstream(root / "bin" / "Br.bin", std::ios::binary) << "#RUBRIK Tillgångar\r\n";
+    std::ofstream(root / "bin" / "Rr.bin", std::ios::binary) << "#RUBRIK Intäkter\r\n";
+    const fs::path outside = root / "utanfor.txt";
+    std::ofstream(outside, std::ios::binary) << "orörd";
+    for (const char* name : {"Trl2KonBr.bin.tmp", "~PTMP~Trl2KonBr.bin~PTMP~", "Trl2KonRr.bin.tmp",
+                             "~PTMP~Trl2KonRr.bin~PTMP~", "Trl2KonRr.bin"})
+        fs::create_symlink(outside, root / "out" / name);
+    CGroupTransferInput input;
+    input.header.today = CPDateEx(2025, 1, 15);
+    input.exportFolder = (root / "out").string() + "/";
+    input.binFolder = (root / "bin").string() + "/";
+    const CGroupTransferResult result = WriteGroupTransferFiles(input);
+    EXPECT_TRUE(result.indexWritten);
+    EXPECT_EQ(Read(outside), "orörd");
+    EXPECT_EQ(Read(root / "out" / "Trl2KonBr.bin"), "#RUBRIK Tillgångar\r\n");
+    EXPECT_EQ(Read(root / "out" / "Trl2KonRr.bin"), "#RUBRIK Intäkter\r\n");
+    EXPECT_FALSE(fs::is_symlink(root / "out" / "Trl2KonRr.bin"));
+    fs::remove_all(root);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "util/file/file_find.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/file/progress.h"
 #include "util/value/char_case.h"
@@ -51,9 +52,7 @@ int CopyToTemp(const std::string& source, const std::string& temp)
         posix::Close(in);
         return error;
     }
-    ::unlink(temp.c_str());
-    const int out = posix::Open(temp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
-                                (info.st_mode & 0777) | S_IWUSR);
+    const int out = CreateFreshFile(temp, (info.st_mode & 0777) | S_IWUSR);
     if (out < 0)
     {
         const int error = ErrnoOr(EIO);
@@ -197,6 +196,16 @@ int MoveFileViaTemp(const std::string& source, const std::string& target, bool v
     return DeleteFileNotify(source, true) ? 0 : ErrnoOr(EIO);
 }
 
+int MoveFileOver(const std::string& source, const std::string& target)
+{
+    if (posix::Rename(source, target))
+    {
+        posix::FsyncFolderOf(target);
+        return 0;
+    }
+    return MoveFileViaTemp(source, target, true);
+}
+
 int MoveFileViaTempOrDiscard(const std::string& source, const std::string& target, bool verify)
 {
     const int result = MoveFileViaTemp(source, target, verify);
@@ -210,7 +219,11 @@ int CopyTreeToTemp(const std::string& sourcePath, const std::string& targetPath,
 {
     const std::string source = Folder(sourcePath);
     const std::string target = Folder(targetPath);
+    // A target folder (or sub-folder) that is a link would carry the copy
+    // elsewhere.
     CreateFolderTree(target);
+    if (!EnsureRealFolder(target))
+        return ErrnoOr(EIO);
     CPFileFind find;
     if (!find.FindFile(source + "*.*"))
         return 0;
@@ -338,6 +351,11 @@ int CopyFolderTree(const std::string& sourcePath, const std::string& targetPath,
 {
     const std::string source = Folder(sourcePath);
     const std::string target = Folder(targetPath);
+    if (IsSymbolicLink(target))
+    {
+        ShowWarningBox(LinkRefusalText(target));
+        return ELOOP;
+    }
     int result = CopyTreeToTemp(source, target, recurse, dialog, itemId);
     if (result != 0)
     {
@@ -366,6 +384,10 @@ int CopyFolderTree(const std::string& sourcePath, const std::string& targetPath,
 
 int MoveFolderTree(const std::string& source, const std::string& target)
 {
+    // The source's files are deleted afterwards: through a link they would
+    // be another folder's.
+    if (IsSymbolicLink(source))
+        return ELOOP;
     const int result = CopyFolderTree(source, target, true, true);
     if (result != 0)
         return result;

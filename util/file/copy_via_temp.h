@@ -26,6 +26,10 @@ std::string TempCopyPath(const std::string& target);
 int CopyFileViaTemp(const std::string& source, const std::string& target, bool verify);
 // CopyFileViaTemp, then the source is deleted (only after a full success).
 int MoveFileViaTemp(const std::string& source, const std::string& target, bool verify);
+// Renames the source over the target; where a rename cannot (another file
+// system), MoveFileViaTemp with verification, so that a failure never costs
+// the file that was there.
+int MoveFileOver(const std::string& source, const std::string& target);
 // MoveFileViaTemp; when it fails the target is deleted.
 int MoveFileViaTempOrDiscard(const std::string& source, const std::string& target, bool verify);
 
@@ -35,11 +39,14 @@ int MoveFileViaTempOrDiscard(const std::string& source, const std::string& targe
 // are removed) and shows message 780 or 783; a failure in phase 3 or 4 shows
 // 782 or 781 and leaves old and temporary files, which a new copy or
 // DeleteTreeTemps recovers. With a dialog, each file name is shown in its
-// item `itemId` and the user can abort (-2).
+// item `itemId` and the user can abort (-2). A target folder that is a link
+// is named and nothing is copied (ELOOP); a sub-folder of the target that is
+// one fails the copy as a failed file does.
 int CopyFolderTree(const std::string& source, const std::string& target, bool recurse,
                    bool verify, CAbortDlg* dialog = nullptr, int itemId = 0);
 // CopyFolderTree (recursive, verified, no dialog); then every non-temporary
-// file of the source tree is deleted (folders stay).
+// file of the source tree is deleted (folders stay). A source that is a link
+// is left alone (ELOOP): its files are another folder's.
 int MoveFolderTree(const std::string& source, const std::string& target);
 
 int CopyTreeToTemp(const std::string& source, const std::string& target, bool recurse,

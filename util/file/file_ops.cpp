@@ -14,6 +14,7 @@
 #include "util/file/file_find.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "platform/posix_file.h"
 
@@ -24,27 +25,6 @@ constexpr int kTempFolderMessageId = 718;
 bool HasWildcard(const std::string& path)
 {
     return path.find_first_of("*?") != std::string::npos;
-}
-
-// lstat of the path itself: a trailing '/' would make lstat follow a link.
-bool LinkStatus(const std::string& path, struct stat& info)
-{
-    std::string entry = path;
-    while (entry.size() > 1 && entry.back() == '/')
-        entry.pop_back();
-    return lstat(entry.c_str(), &info) == 0;
-}
-
-bool IsRealFolder(const std::string& path)
-{
-    struct stat info{};
-    return LinkStatus(path, info) && S_ISDIR(info.st_mode);
-}
-
-bool IsLink(const std::string& path)
-{
-    struct stat info{};
-    return LinkStatus(path, info) && S_ISLNK(info.st_mode);
 }
 
 std::string AbsolutePath(const std::string& path)
@@ -86,7 +66,7 @@ bool RemoveTree(const std::string& path, ERemovePolicy policy)
 {
     std::string folder = path;
     AddTrailingSlash(folder);
-    if (policy == ERemovePolicy::All && IsLink(folder))
+    if (policy == ERemovePolicy::All && IsSymbolicLink(folder))
     {
         // A link standing where the folder was expected goes, its target stays.
         std::string link = folder;

@@ -5,6 +5,7 @@
 
 #include "util/file/copy_via_temp.h"
 #include "util/file/file_ops.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,9 @@ bool IsValidFolderName(const std::string& name)
 
 std::string MakeImportFileName(const std::string& folder)
 {
+    // The file would be written wherever the link points.
+    if (IsSymbolicLink(folder))
+        return {};
     std::string base = folder;
     AddTrailingSlash(base);
     for (int n = 1;; ++n)

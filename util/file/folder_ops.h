@@ -12,7 +12,8 @@ std::string ClosingNameFromFolder(const std::string& folder);
 // True when the name holds none of / \ : * ? " < > | and no full stop.
 bool IsValidFolderName(const std::string& name);
 
-// "<folder>/imp<n>.se" for the first n from 1 whose file does not exist.
+// "<folder>/imp<n>.se" for the first n from 1 whose file does not exist;
+// empty when the folder is a link.
 std::string MakeImportFileName(const std::string& folder);
 
 // Copies the data files of one closing folder into another: the record

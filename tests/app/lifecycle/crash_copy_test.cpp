@@ -6,6 +6,13 @@
 
 #include "app/lifecycle/crash_copy.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/util/file/scripted_presenter.h"
+#include "tests/util/file/temp_folder_fixture.h"
+
 namespace
 {
 using Files = std::map<std::string, std::string>; // name -> content
@@ -169,6 +176,84 @@ TEST(CrashCopy, LastOpenedCopyComesBackWhenTheNewCopyFails)
     g.failAt = 2; // the move of the old copy passes, the new copy fails
     EXPECT_FALSE(crashcopy::SaveLastOpenedCopy(kFolder, g));
     EXPECT_EQ(g.folders[kCopy].at("BlkData.bin"), "gammal");
+}
+
+// The crash copy's folders on disk, each in turn a link to a folder outside
+// the closing: the copy, move or restore through it is refused with the link
+// named, and nothing where it points changes.
+class CrashCopyLinkTest : public CTempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CTempFolderTest::SetUp();
+        m_folder = Path("Bokslut 2025/");
+        WriteFile("Bokslut 2025/bin/BlkData.bin", "data");
+        WriteFile("utanfor/egen.txt", "egen");
+    }
+    void Plant(const std::string& name)
+    {
+        ASSERT_EQ(symlink(Path("utanfor").c_str(), (m_folder + name).c_str()), 0);
+    }
+    std::vector<std::string> Outside() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("utanfor")))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    void ExpectRefusalNaming(const std::string& name)
+    {
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_NE(m_presenter.boxes[0].text.find("'" + m_folder + name + "' är en länk"), std::string::npos)
+            << m_presenter.boxes[0].text;
+        EXPECT_EQ(Outside(), std::vector<std::string>{"egen.txt"});
+        EXPECT_EQ(ReadFile(Path("utanfor/egen.txt")), "egen");
+        EXPECT_EQ(ReadFile(m_folder + "bin/BlkData.bin"), "data");
+    }
+
+    std::string m_folder;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    ICrashCopyFolders& m_disk = GetFileSystemCrashCopyFolders();
+};
+
+TEST_F(CrashCopyLinkTest, TheCopyAtAnOpenIsNotMadeThroughALink)
+{
+    ASSERT_TRUE(crashcopy::SaveLastOpenedCopy(m_folder, m_disk));
+    EXPECT_EQ(ReadFile(m_folder + "LastFileOpened/BlkData.bin"), "data");
+    std::filesystem::remove_all(m_folder + "LastFileOpened");
+    for (const char* name : {crashcopy::kLastOpened, crashcopy::kLastOpenedOld})
+    {
+        SCOPED_TRACE(name);
+        m_presenter.boxes.clear();
+        Plant(name);
+        EXPECT_FALSE(crashcopy::SaveLastOpenedCopy(m_folder, m_disk));
+        ExpectRefusalNaming(name);
+        EXPECT_TRUE(std::filesystem::is_symlink(m_folder + name));
+        std::filesystem::remove(m_folder + name);
+    }
+}
+
+TEST_F(CrashCopyLinkTest, ARestoreIsNotMadeThroughALink)
+{
+    WriteFile("Bokslut 2025/LastFileOpened/BlkData.bin", "kopia");
+    CAnswer yes(true);
+    for (const char* name : {crashcopy::kParked, crashcopy::kCrashed})
+    {
+        SCOPED_TRACE(name);
+        m_presenter.boxes.clear();
+        Plant(name);
+        ECrashCopyStop stop = ECrashCopyStop::None;
+        EXPECT_FALSE(crashcopy::OfferCrashCopy(m_folder, m_disk, yes, &stop));
+        EXPECT_EQ(stop, ECrashCopyStop::LinkRefused);
+        ExpectRefusalNaming(name);
+        m_presenter.boxes.clear();
+        EXPECT_FALSE(crashcopy::FinishCrashCopy(m_folder, true, m_disk));
+        ExpectRefusalNaming(name);
+        std::filesystem::remove(m_folder + name);
+    }
+    EXPECT_EQ(yes.asked, 0);
 }
 
 TEST(CrashCopy, TimeTexts)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -55,6 +57,10 @@ TEST_F(FolderOpsFiles, ImportNamesTakeTheFirstGap)
     EXPECT_EQ(folderops::MakeImportFileName(Path("sie/")), Path("sie/imp2.se"));
     Write("sie/imp2.se");
     EXPECT_EQ(folderops::MakeImportFileName(Path("sie")), Path("sie/imp4.se"));
+    // A folder that is a link gives no name: the file would land elsewhere.
+    ASSERT_EQ(symlink(Path("sie").c_str(), Path("lank").c_str()), 0);
+    EXPECT_EQ(folderops::MakeImportFileName(Path("lank")), "");
+    EXPECT_EQ(folderops::MakeImportFileName(Path("lank/")), "");
 }
 
 TEST_F(FolderOpsFiles, ClosingFilesAndLinkedDocumentsCopyOrTheCopyFails)
