@@ -1453,6 +1453,45 @@ TEST(RepVisitorPrintPdf, TheProposalsHeadingStaysWithItsTableInDigitalReports)
     EXPECT_TRUE(crossed) << "the heading never reached a second page: more filler is needed";
 }
 
+// The digital reports' appropriation is read as one: the means at the
+// meeting's disposal and the board's proposal for them share a page, so
+// the proposal never stands alone on the page after the means.
+TEST(RepVisitorPrintPdf, TheAppropriationOfADigitalReportStaysOnOnePage)
+{
+    CScopedRules rules(2, 21, true);
+    bool crossed = false;
+    for (int filler = 30; filler <= 70; filler += 2)
+    {
+        CTestReport report;
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        CReportRub& directors =
+            report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
+        CReportRub& events = report.Heading("Väsentliga händelser", "Väsentliga händelser under räkenskapsåret", 2,
+                                            "VasentligaHandelserRakenskapsaret", &directors);
+        for (int line = 1; line <= filler; ++line)
+            CTestReport::Text(events, "Stycke " + std::to_string(line) + " om verksamheten.");
+        CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
+                                                 "Resultatdisposition_Forvaltningsberattelse", &directors);
+        CReportRub& means = report.Heading("Medel", "Till årsstämmans förfogande står följande medel", 3,
+                                           "MedelDisponeraAbstract", &disposition);
+        CTestReport::Table(means, {"", ""},
+                           {{"Balanserat resultat", "100000"}, {"Årets resultat", "25000"}, {"Summa", "125000"}});
+        CReportRub& proposal = report.Heading("Styrelsen föreslår", "Styrelsen föreslår att medlen disponeras enligt följande",
+                                              3, "ForslagDispositionAbstract", &disposition);
+        CTestReport::Table(proposal, {"", ""}, {{"Utdelning", ""}, {"Balanseras i ny räkning", "125000"}});
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "appropriation.pdf"));
+        const int start = PageOf(pages, "Till årsstämmans förfogande");
+        ASSERT_GE(start, 0) << filler;
+        EXPECT_EQ(PageOf(pages, "Resultatdisposition"), start) << filler << " paragraphs before it";
+        EXPECT_EQ(PageOf(pages, "Styrelsen föreslår"), start) << filler << " paragraphs before it";
+        EXPECT_EQ(PageOf(pages, "Balanseras i ny räkning"), start) << filler << " paragraphs before it";
+        crossed = crossed || start > PageOf(pages, "Stycke 1 ");
+    }
+    EXPECT_TRUE(crossed) << "the appropriation never reached a second page: more filler is needed";
+}
+
 // The business alternative of the paper templates: the description the user
 // writes in its own paragraph, the seat after it; left empty, only the seat
 // prints, without a gap of its own under the heading.
