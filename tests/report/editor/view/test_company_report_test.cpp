@@ -109,7 +109,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
 
     // The documents of the shipped K2 template, the notes the company has
     // under their heading (none for buildings, machines or long-term debt),
-    // in its order.
+    // in its order; the events after the year's end wait for the user's text.
     const char* expected[] = {"Försättsblad",
                               "Förvaltningsberättelse",
                               "Verksamheten",
@@ -124,6 +124,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
                               "Medelantalet anställda",
                               "Inventarier, verktyg och installationer",
                               "Ställda säkerheter och eventualförpliktelser",
+                              "Händelser efter räkenskapsårets slut",
                               "Underskrifter"};
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <regex>
 
@@ -1490,6 +1491,51 @@ TEST(RepVisitorPrintPdf, TheAppropriationOfADigitalReportStaysOnOnePage)
         crossed = crossed || start > PageOf(pages, "Stycke 1 ");
     }
     EXPECT_TRUE(crossed) << "the appropriation never reached a second page: more filler is needed";
+}
+
+namespace
+{
+// The right edge (points) of the words of a PDF equal to `word`, in order.
+std::vector<double> WordRightEdges(const std::string& pdf, const std::string& word)
+{
+    const std::string boxes = RunCommand("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    std::vector<double> edges;
+    const std::string tail = "\">" + word + "</word>";
+    for (size_t at = boxes.find(tail); at != std::string::npos; at = boxes.find(tail, at + 1))
+    {
+        const size_t start = boxes.rfind("xMax=\"", at);
+        if (start != std::string::npos)
+            edges.push_back(std::atof(boxes.c_str() + start + 6));
+    }
+    return edges;
+}
+} // namespace
+
+// The caption "Belopp i kr" of a digital report's appropriation stands
+// over its amounts: it ends where they end.
+TEST(RepVisitorPrintPdf, TheAppropriationsCaptionEndsWithItsAmounts)
+{
+    CScopedRules rules(2, 21, true);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+    CReportRub& directors =
+        report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
+    CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
+                                             "Resultatdisposition_Forvaltningsberattelse", &directors);
+    CReportRub& means = report.Heading("Medel", "Till årsstämmans förfogande står följande medel", 3,
+                                       "MedelDisponeraAbstract", &disposition);
+    CTestReport::Table(means, {"", ""}, {{"Balanserat resultat", "100000"}, {"Årets resultat", "25000"}});
+    CRepVisitorPrint visitor(&report, &fields, settings);
+    std::vector<double> caption, amounts;
+    PrintToPdfText(visitor, "appropriation_caption.pdf", [&](const std::string& pdf) {
+        caption = WordRightEdges(pdf, "kr");
+        amounts = WordRightEdges(pdf, "000");
+    });
+    ASSERT_EQ(caption.size(), 1u);
+    ASSERT_FALSE(amounts.empty());
+    for (double edge : amounts)
+        EXPECT_NEAR(caption[0], edge, 1.5);
 }
 
 // The business alternative of the paper templates: the description the user

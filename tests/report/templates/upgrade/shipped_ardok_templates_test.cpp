@@ -559,3 +559,40 @@ TEST(ShippedArTemplates, TheEquityChangesReconcileWithTheBalanceSheet)
         }
     }
 }
+
+// The staff note of the digital templates has the years over its columns,
+// which stand where the other notes' years stand.
+TEST(ShippedArTemplates, TheStaffNoteHasTheYearsOfTheOtherNotes)
+{
+    for (const auto& [file, regime, version, staffId] :
+         {std::tuple{"ardokk2digital21.mal", 2, 21, "NotMedelantaletAnstallda"},
+          std::tuple{"ardokk3digital21.mal", 3, 33, "Table_MedelantaletAnstallda"}})
+    {
+        SCOPED_TRACE(file);
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, true, version);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file));
+        CReportRub* staff = nullptr;
+        CReportRub* machines = nullptr;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+        {
+            staff = staff ? staff : FindByDocId(*report.GetTemplateDoc()->GetHeading(i), staffId);
+            machines = machines ? machines
+                                : FindByDocId(*report.GetTemplateDoc()->GetHeading(i), "NotMaskinerAndraTekniskaAnlaggningar");
+        }
+        ASSERT_TRUE(staff && machines);
+        auto* staffTable = dynamic_cast<CRepTabell*>(staff->GetActiveAlt()->GetPart(0));
+        auto* machinesTable = dynamic_cast<CRepTabell*>(machines->GetActiveAlt()->GetPart(0));
+        ASSERT_TRUE(staffTable && machinesTable);
+        ASSERT_EQ(staffTable->GetColumnCount(), 3);
+        ASSERT_EQ(machinesTable->GetColumnCount(), 3);
+        for (int c = 0; c < 3; ++c)
+        {
+            EXPECT_EQ(staffTable->GetColumnHeading(c, true), machinesTable->GetColumnHeading(c, true)) << c;
+            EXPECT_EQ(staffTable->GetColumn(c)->GetWidth(), machinesTable->GetColumn(c)->GetWidth()) << c;
+            EXPECT_EQ(staffTable->GetColumn(c)->GetPeriod(), machinesTable->GetColumn(c)->GetPeriod()) << c;
+        }
+        EXPECT_EQ(staffTable->GetColumnHeading(1, true), "#Räkår#");
+    }
+}
