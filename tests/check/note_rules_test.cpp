@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "check/balance_rules.h"
 #include "check/check.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/rep_not_man.h"
 #include "report/model/rep_tabell.h"
+#include "report/print/print_centre_model.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "tests/report/report_test_support.h"
@@ -353,6 +355,25 @@ TEST(NoteRules, EquityChangesAddUpToTheClosingAmounts)
         CCheckList list;
         CheckEquityChangesReconcile(list, doc, facts);
         EXPECT_EQ(Findings(list), expected) << dividend;
+        // A statement that does not add up cannot be signed: the closing
+        // check has it as an error, and the print centre's question before
+        // printing names it beside the statements' errors.
+        for (int i = 0; i < list.GetSize(); ++i)
+            for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+                EXPECT_EQ(f->GetKind(), kCheckError);
+        SStatementFindingTexts texts;
+        AddEquityFindingTexts(texts, doc, facts);
+        EXPECT_TRUE(texts.warnings.empty());
+        ASSERT_EQ(texts.errors.size(), expected.size()) << dividend;
+        if (expected.empty())
+            continue;
+        EXPECT_EQ(texts.errors[0], "Förändringar i eget kapital går inte ihop: " + expected[0].text);
+        const print_centre::CDraftQuestion question = print_centre::MakeDraftQuestion({texts.errors, texts.warnings});
+        EXPECT_NE(question.text.find("Årsredovisningen har fel som gör att den inte kan skrivas under:"),
+                  std::string::npos)
+            << question.text;
+        EXPECT_NE(question.text.find("Förändringar i eget kapital går inte ihop: '2024'"), std::string::npos)
+            << question.text;
     }
 }
 
