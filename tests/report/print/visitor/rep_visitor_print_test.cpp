@@ -1422,6 +1422,40 @@ TEST(RepVisitorPrintPdf, ASentenceThatIntroducesATableStaysWithIt)
     EXPECT_TRUE(crossed) << "the text never reached a second page: more filler is needed";
 }
 
+namespace
+{
+// A digital directors' report whose significant events fill `filler`
+// paragraphs before the appropriation; with `means` the appropriation
+// shows the means at the meeting's disposal before the board's proposal.
+// The pages of its printout.
+std::vector<std::string> PrintAppropriationAfter(int filler, bool means)
+{
+    CTestReport report;
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+    CReportRub& directors =
+        report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
+    CReportRub& events = report.Heading("Väsentliga händelser", "Väsentliga händelser under räkenskapsåret", 2,
+                                        "VasentligaHandelserRakenskapsaret", &directors);
+    for (int line = 1; line <= filler; ++line)
+        CTestReport::Text(events, "Stycke " + std::to_string(line) + " om verksamheten.");
+    CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
+                                             "Resultatdisposition_Forvaltningsberattelse", &directors);
+    if (means)
+    {
+        CReportRub& available = report.Heading("Medel", "Till årsstämmans förfogande står följande medel", 3,
+                                               "MedelDisponeraAbstract", &disposition);
+        CTestReport::Table(available, {"", ""},
+                           {{"Balanserat resultat", "100000"}, {"Årets resultat", "25000"}, {"Summa", "125000"}});
+    }
+    CReportRub& proposal = report.Heading("Styrelsen föreslår", "Styrelsen föreslår att medlen disponeras enligt följande",
+                                          3, "ForslagDispositionAbstract", &disposition);
+    CTestReport::Table(proposal, {"", ""}, {{"Utdelning", ""}, {"Balanseras i ny räkning", "125000"}});
+    CRepVisitorPrint visitor(&report, &fields, settings);
+    return Pages(PrintToPdfText(visitor, "appropriation.pdf"));
+}
+} // namespace
+
 // The digital reports give the proposal as a heading of its own over its
 // table: the heading, too, shares its page with the table's first row.
 TEST(RepVisitorPrintPdf, TheProposalsHeadingStaysWithItsTableInDigitalReports)
@@ -1430,22 +1464,7 @@ TEST(RepVisitorPrintPdf, TheProposalsHeadingStaysWithItsTableInDigitalReports)
     bool crossed = false;
     for (int filler = 30; filler <= 70; filler += 2)
     {
-        CTestReport report;
-        CArFieldMan fields;
-        CReportPrintSettings settings;
-        CReportRub& directors =
-            report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
-        CReportRub& events = report.Heading("Väsentliga händelser", "Väsentliga händelser under räkenskapsåret", 2,
-                                            "VasentligaHandelserRakenskapsaret", &directors);
-        for (int line = 1; line <= filler; ++line)
-            CTestReport::Text(events, "Stycke " + std::to_string(line) + " om verksamheten.");
-        CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
-                                                 "Resultatdisposition_Forvaltningsberattelse", &directors);
-        CReportRub& proposal = report.Heading("Styrelsen föreslår", "Styrelsen föreslår att medlen disponeras enligt följande",
-                                              3, "ForslagDispositionAbstract", &disposition);
-        CTestReport::Table(proposal, {"", ""}, {{"Utdelning", ""}, {"Balanseras i ny räkning", "125000"}});
-        CRepVisitorPrint visitor(&report, &fields, settings);
-        const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "proposal.pdf"));
+        const std::vector<std::string> pages = PrintAppropriationAfter(filler, false);
         const int title = PageOf(pages, "Styrelsen föreslår");
         ASSERT_GE(title, 0) << filler;
         EXPECT_EQ(PageOf(pages, "Balanseras i ny räkning"), title) << filler << " paragraphs before it";
@@ -1463,26 +1482,7 @@ TEST(RepVisitorPrintPdf, TheAppropriationOfADigitalReportStaysOnOnePage)
     bool crossed = false;
     for (int filler = 30; filler <= 70; filler += 2)
     {
-        CTestReport report;
-        CArFieldMan fields;
-        CReportPrintSettings settings;
-        CReportRub& directors =
-            report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
-        CReportRub& events = report.Heading("Väsentliga händelser", "Väsentliga händelser under räkenskapsåret", 2,
-                                            "VasentligaHandelserRakenskapsaret", &directors);
-        for (int line = 1; line <= filler; ++line)
-            CTestReport::Text(events, "Stycke " + std::to_string(line) + " om verksamheten.");
-        CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
-                                                 "Resultatdisposition_Forvaltningsberattelse", &directors);
-        CReportRub& means = report.Heading("Medel", "Till årsstämmans förfogande står följande medel", 3,
-                                           "MedelDisponeraAbstract", &disposition);
-        CTestReport::Table(means, {"", ""},
-                           {{"Balanserat resultat", "100000"}, {"Årets resultat", "25000"}, {"Summa", "125000"}});
-        CReportRub& proposal = report.Heading("Styrelsen föreslår", "Styrelsen föreslår att medlen disponeras enligt följande",
-                                              3, "ForslagDispositionAbstract", &disposition);
-        CTestReport::Table(proposal, {"", ""}, {{"Utdelning", ""}, {"Balanseras i ny räkning", "125000"}});
-        CRepVisitorPrint visitor(&report, &fields, settings);
-        const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "appropriation.pdf"));
+        const std::vector<std::string> pages = PrintAppropriationAfter(filler, true);
         const int start = PageOf(pages, "Till årsstämmans förfogande");
         ASSERT_GE(start, 0) << filler;
         EXPECT_EQ(PageOf(pages, "Resultatdisposition"), start) << filler << " paragraphs before it";
