@@ -535,26 +535,31 @@ def fixed_asset_rows(intervals):
 
 def fixed_asset_note_rows(intervals, element=""):
     """The rows of a fixed-asset note over the balances of the closing's two
-    years (the notes of ÅRL 5 kap., BFNAR 2016:10 kapitel 10): the cost at the
-    year's start and end with the year's purchases and sales between them,
-    the accumulated depreciation likewise (the BAS accounts ending in 9 of
-    each ten: the year's depreciation and the depreciation reversed on what
-    was sold) and the book value, which is the item's balance-sheet amount.
-    Purchases and sales are the year's debits and credits on the accounts in
-    the closing's vouchers ("#KD...#", "#KC...#"); what the vouchers do not
-    explain (a file without vouchers, balances moved otherwise) is one net
-    row, so the rows always sum to the closing balance. Last year's opening
-    values are not in the closing, so those cells are left empty and print
-    "-". With `element` (digital templates) each row but the net ones names
-    its taxonomy element; "_Ingaende" marks an opening balance."""
-    cost, depreciation, value = [], [], []
+    years (the notes of ÅRL 5 kap. 8 §, BFNAR 2016:10 kapitel 10): the cost
+    at the year's start and end with the year's purchases and sales between
+    them, the accumulated depreciation likewise (the BAS accounts ending in 9
+    of each ten: the year's depreciation and the depreciation reversed on
+    what was sold), the accumulated write-downs (the accounts ending in 8:
+    the year's write-downs and those reversed) and the book value, which is
+    the item's balance-sheet amount. Purchases and sales are the year's
+    debits and credits on the accounts in the closing's vouchers ("#KD...#",
+    "#KC...#"); what the vouchers do not explain (a file without vouchers,
+    balances moved otherwise) is one net row, so the rows always sum to the
+    closing balance. Last year's opening values are not in the closing, so
+    those cells are left empty and print "-"; rows without amounts (a company
+    without write-downs) are left out of the printout. With `element`
+    (digital templates) each row but the net ones names its taxonomy
+    element; "_Ingaende" marks an opening balance."""
+    cost, depreciation, writedowns, value = [], [], [], []
     for low, high in intervals:
         for ten in range(low // 10 * 10, high + 1, 10):
-            cost.append(f"{ten}..{ten + 8}")
+            cost.append(f"{ten}..{ten + 7}")
+            writedowns.append(f"{ten + 8}")
             depreciation.append(f"{ten + 9}")
         value.append(f"{low}..{high}")
     now_cost, last_cost = k2_amounts(cost)
     now_dep, last_dep = k2_amounts(depreciation)
+    now_down, last_down = k2_amounts(writedowns)
     now_value, last_value = k2_amounts(value)
 
     def moved(kind, accounts):
@@ -579,6 +584,13 @@ def fixed_asset_note_rows(intervals, element=""):
              ["Årets avskrivningar", f"-({moved('C', depreciation)})", ""]),
             ("", ["Övriga förändringar av avskrivningar, netto", rest(now_dep, last_dep, depreciation), ""]),
             (named("Avskrivningar"), ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
+            (named("Nedskrivningar_Ingaende"), ["Ingående nedskrivningar", last_down, ""]),
+            (named("ForandringNedskrivningarAterfordaNedskrivningar"),
+             ["Återförda nedskrivningar", moved("D", writedowns), ""]),
+            (named("ForandringNedskrivningarAretsNedskrivningar"),
+             ["Årets nedskrivningar", f"-({moved('C', writedowns)})", ""]),
+            ("", ["Övriga förändringar av nedskrivningar, netto", rest(now_down, last_down, writedowns), ""]),
+            (named("Nedskrivningar"), ["Utgående ackumulerade nedskrivningar", now_down, last_down]),
             (named(""), ["Redovisat värde", now_value, last_value])]
 
 

@@ -596,3 +596,81 @@ TEST(ShippedArTemplates, TheStaffNoteHasTheYearsOfTheOtherNotes)
         EXPECT_EQ(staffTable->GetColumnHeading(1, true), "#Räkår#");
     }
 }
+
+namespace
+{
+// The accounts of the "#K...#" terms of a cell formula (this year's balances).
+std::set<int> TermAccounts(const std::string& formula)
+{
+    std::set<int> accounts;
+    for (size_t at = formula.find("#K"); at != std::string::npos; at = formula.find("#K", at + 1))
+    {
+        const size_t end = formula.find('#', at + 1);
+        const std::string term = formula.substr(at + 2, end - at - 2);
+        if (term.empty() || !std::isdigit(static_cast<unsigned char>(term[0])))
+            continue;
+        const size_t dots = term.find("..");
+        const int low = std::atoi(term.c_str());
+        const int high = dots == std::string::npos ? low : std::atoi(term.c_str() + dots + 2);
+        for (int n = low; n <= high; ++n)
+            accounts.insert(n);
+        at = end;
+    }
+    return accounts;
+}
+} // namespace
+
+// Every fixed-asset note of the shipped templates shows the cost, the
+// accumulated depreciation (the accounts ending in 9) and the accumulated
+// write-downs (ending in 8) apart, and together they are the book value of
+// the balance-sheet row.
+TEST(ShippedArTemplates, TheFixedAssetNotesShowCostDepreciationAndWriteDownsApart)
+{
+    for (const auto& [file, regime, digital, version] :
+         {std::tuple{"ardokk2from2016.mal", 2, false, -1}, std::tuple{"ardokk2.mal", 2, false, -1},
+          std::tuple{"ardokk3.mal", 3, false, -1}, std::tuple{"ardokk2digital21.mal", 2, true, 21},
+          std::tuple{"ardokk3digital21.mal", 3, true, 33}})
+    {
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, digital, version);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file)) << file;
+        int notes = 0;
+        std::vector<CReportRub*> pending;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+            pending.push_back(report.GetTemplateDoc()->GetHeading(i));
+        while (!pending.empty())
+        {
+            CReportRub* heading = pending.back();
+            pending.pop_back();
+            for (int i = 0; i < heading->GetSubHeadingCount(); ++i)
+                pending.push_back(heading->GetSubHeading(i));
+            CReportAlt* alt = heading->GetActiveAlt();
+            auto* table = alt && alt->GetPartCount() > 0 ? dynamic_cast<CRepTabell*>(alt->GetPart(0)) : nullptr;
+            if (!table || table->GetCellText(0, 0) != "Ingående anskaffningsvärden")
+                continue;
+            SCOPED_TRACE(std::string(file) + ": " + heading->GetSwedishText());
+            ++notes;
+            std::map<std::string, std::set<int>> rows;
+            for (int r = 0; r < table->GetRowCount(); ++r)
+                rows[table->GetCellText(0, r)] = TermAccounts(table->GetCellText(1, r));
+            const std::set<int>& cost = rows["Utgående anskaffningsvärden"];
+            const std::set<int>& depreciation = rows["Utgående ackumulerade avskrivningar"];
+            const std::set<int>& writeDowns = rows["Utgående ackumulerade nedskrivningar"];
+            const std::set<int>& value = rows["Redovisat värde"];
+            ASSERT_FALSE(cost.empty() || depreciation.empty() || writeDowns.empty() || value.empty());
+            std::set<int> together = cost;
+            for (const std::set<int>* part : {&depreciation, &writeDowns})
+                for (int account : *part)
+                    EXPECT_TRUE(together.insert(account).second) << account << " counted twice";
+            EXPECT_EQ(together, value);
+            for (int account : depreciation)
+                EXPECT_EQ(account % 10, 9) << account;
+            for (int account : writeDowns)
+                EXPECT_EQ(account % 10, 8) << account;
+            for (int account : cost)
+                EXPECT_LT(account % 10, 8) << account;
+        }
+        EXPECT_EQ(notes, 3) << file;
+    }
+}
