@@ -173,6 +173,8 @@ int CLocalMappingService::ProposeBaskonto(int number, int companyType) const
         return 0;
     if (FindBase(main))
         return main;
+    if (const int base = ProposeAdjustmentAccount(main, companyType))
+        return base;
     const int code = RuleCode(main, companyType);
     // The nearest base account (the lower one on a tie) that passes a test.
     // Each test takes only accounts of one group of numbers, [low, high]:
@@ -219,6 +221,22 @@ int CLocalMappingService::ProposeBaskonto(int number, int companyType) const
             nearest(hundred, hundred + 99, [&](const CBaseAccount& a) { return a.number / 100 == main / 100; }))
         return base;
     return nearest(thousand, thousand + 999, [&](const CBaseAccount& a) { return a.number / 1000 == main / 1000; });
+}
+
+int CLocalMappingService::ProposeAdjustmentAccount(int main, int companyType) const
+{
+    const int digit = main % 10;
+    if (main < 1000 || main > 1299 || (digit != 8 && digit != 9))
+        return 0;
+    // The group's own account (ending in 0) never ends in 8 or 9, so this
+    // asks no further.
+    const int group = main - digit;
+    const int asset = FindBase(group) ? group : ProposeBaskonto(group, companyType);
+    if (asset <= 0)
+        return 0;
+    const CBaseAccount* account = FindBase(asset / 10 * 10 + digit);
+    // BAS names them so; 1088, 1188 and 1288 are advances, not write-downs.
+    return account && account->name.rfind("Ackumulerade ", 0) == 0 ? account->number : 0;
 }
 
 std::string CLocalMappingService::ResolveIktPath(const std::string& fileName, bool forReading) const

@@ -33,9 +33,16 @@ public:
 
     // The base account proposed for an account of the company (0: none):
     // the account itself or its main account when the base chart has it,
-    // else the nearest base account under the same SRU rule, else the
+    // else a fixed asset's accumulated depreciation or write-downs those of
+    // its group, else the nearest base account under the same SRU rule, else the
     // nearest one of the same account group, else of the same class.
     int ProposeBaskonto(int number, int companyType) const;
+    // An accumulated depreciation or write-down account of a fixed-asset
+    // group (1000-1299, ending in 9 or 8 as BAS numbers them) that the base
+    // chart lacks: the base account of the same kind in the base group the
+    // group's own account maps to, so an older chart's 1209 beside its 1200
+    // is 1219, never the acquisition account 1210 next to it (0: none).
+    int ProposeAdjustmentAccount(int main, int companyType) const;
     // The proposals of every main account, worked out once.
     int ProposedBaskonto(int number) const;
     const CBaseAccount* FindBase(int number) const;

@@ -226,11 +226,16 @@ SStatementFindingTexts StatementFindingTexts(IBalanceCheckFacts& facts)
         if (code != kCodeCurrentUnbalanced && code != kCodePreviousUnbalanced && code != kCodeResultDiffers &&
             code != kCodeWrongSide)
             continue;
-        std::string reference = check->GetReferens();
-        if (!reference.empty() && reference[0] == '\t')
-            reference.erase(0, 1);
-        (check->GetKind() == kCheckError ? texts.errors : texts.warnings)
-            .push_back(check->GetText().empty() ? reference : reference + ": " + check->GetText());
+        texts.Add(*check);
     }
     return texts;
+}
+
+void SStatementFindingTexts::Add(const CCheck& check)
+{
+    std::string reference = check.GetReferens();
+    if (!reference.empty() && reference[0] == '\t')
+        reference.erase(0, 1);
+    (check.GetKind() == kCheckError ? errors : warnings)
+        .push_back(check.GetText().empty() ? reference : reference + ": " + check.GetText());
 }

@@ -6,6 +6,7 @@
 
 #include "util/value/num_types.h"
 
+class CCheck;
 class CCheckList;
 
 // The balance-sheet totals of one computation (assets side and equity and
@@ -135,5 +136,8 @@ struct SStatementFindingTexts
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
     bool Empty() const { return errors.empty() && warnings.empty(); }
+    // A finding as its reference, a colon and its text, among the errors
+    // or the warnings by its kind.
+    void Add(const CCheck& check);
 };
 SStatementFindingTexts StatementFindingTexts(IBalanceCheckFacts& facts);

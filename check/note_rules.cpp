@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "check/balance_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "check/report_rules.h"
@@ -227,7 +228,10 @@ void CheckNotesAgainstBrRr(CCheckList& list, CReportDoc& document, const SNoteCh
     notes.Renumber();
     for (CReportRub* heading : notes.GetNoteHeadings())
     {
-        if (IsSkippedNote(heading->GetDocId(), settings))
+        // A note that names no statement row (the accounting principles,
+        // the staff, pledged assets) is not meant to be linked.
+        if (RowReferences(heading->GetNoteDefinition().GetIdsText()).empty() ||
+            IsSkippedNote(heading->GetDocId(), settings))
             continue;
         if (IsLinked(heading->GetNoteDefinition().GetIdsText(), documents.balanceSheet, settings, facts))
             continue;
@@ -378,7 +382,7 @@ public:
         }
         if (columns.empty())
             return;
-        m_list.AddCheck(std::make_unique<CNotCheck>(kCheckWarning, 8,
+        m_list.AddCheck(std::make_unique<CNotCheck>(kCheckError, 8,
                                                     "\t" + LoadResString(check_text::kEquityNotReconciled),
                                                     TrimWhite(columns), check_text::kAdviceEquityNotReconciled, 9,
                                                     "Förändringar i eget kapital", ""));
@@ -401,6 +405,18 @@ void CheckEquityChangesReconcile(CCheckList& list, CReportDoc& document, INoteCh
 {
     CRepVisitorEquityChanges visitor(list, facts);
     visitor.VisitDoc(document);
+}
+
+void AddEquityFindingTexts(SStatementFindingTexts& texts, CReportDoc& document, INoteCheckFacts& facts)
+{
+    CCheckList list;
+    CheckEquityChangesReconcile(list, document, facts);
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* check = list.GetAt(i); check; check = check->GetNext())
+        {
+            if (!check->IsHeader())
+                texts.Add(*check);
+        }
 }
 
 // ---- the closing's templates ------------------------------------------------------------------

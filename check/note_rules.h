@@ -8,6 +8,7 @@
 #include "util/value/num_types.h"
 
 class CArFieldMan;
+struct SStatementFindingTexts;
 class CBrRrTreeNodePtrList;
 class CCheckList;
 class CReportDoc;
@@ -41,7 +42,8 @@ struct SNoteCheckSettings
 
 // Compares the marked amounts of every note's tables with the rows the note
 // is linked to (not while digital filing is chosen), then reports every
-// note linked to no row of the statements in use. Every field of a note's
+// note whose rows are none of the statements in use; a note that names no
+// row (the accounting principles, the staff) is not meant to be linked. Every field of a note's
 // row list is read (empty ones are passed over), and the note kinds that
 // are never reported are matched as whole document ids.
 void CheckNotesAgainstBrRr(CCheckList& list, CReportDoc& document, const SNoteCheckSettings& settings,
@@ -56,8 +58,12 @@ void CheckNoteAmountsShown(CCheckList& list, CReportDoc& document, INoteCheckFac
 
 // The equity changes: in each amount column the opening amounts and the
 // year's changes add up to the closing amounts; a column that does not (a
-// dividend or new shares not entered) is a finding.
+// dividend not entered, a move the books do not show) is an error that
+// names each column.
 void CheckEquityChangesReconcile(CCheckList& list, CReportDoc& document, INoteCheckFacts& facts);
+// The same findings as the errors the print centre names before it prints
+// ("Förändringar i eget kapital går inte ihop: …").
+void AddEquityFindingTexts(SStatementFindingTexts& texts, CReportDoc& document, INoteCheckFacts& facts);
 
 // The amount an absolute whole-unit difference is written with: grouped,
 // the locale's decimal sign, no trailing decimal zeros.

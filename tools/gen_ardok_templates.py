@@ -117,9 +117,13 @@ def write_doc(doc, regime_flag, out, digital=True):
     if digital:
         line += '\\KOPPLINGRADNIVA "Ja" '
     out.append(line + '\\STATUS "0" ' + CRLF)
-    for name, parts in doc.alts:
+    for alt in doc.alts:
+        name, parts = alt[0], alt[1]
         version = '\\VERSIONALT "0" ' if digital else ""
-        out.append(CRLF + f"\\ALT {q(name)} {regime_flag} {version}" + CRLF)
+        # An alternative with a condition is the one a new report takes
+        # where the condition holds (the first that holds wins).
+        default = f"\\DEFAULT {q(alt[2])} " if len(alt) > 2 else ""
+        out.append(CRLF + f"\\ALT {q(name)} {default}{regime_flag} {version}" + CRLF)
         for part in parts:
             if part[0] == "text":
                 _, body, element = part
@@ -169,7 +173,8 @@ def template_bytes(regime_keyword, regime_flag, docs, digital=True):
     return "".join(out).encode("cp1252")
 
 
-YEARS = [(AMOUNT, "", "A", ""), (AMOUNT, "", "F", "")]
+# The columns of a note over the closing's two years, the years as heads.
+NOTE_YEARS = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
 
 
 # A cell that shows "-" until an amount is entered: nothing in the books
@@ -193,7 +198,7 @@ def digital_notes(tables, balance_sheet):
     pledged assets and contingent liabilities (BFNAR 2012:1 kapitel 21 for
     K3). The rows refer to `balance_sheet`, the statement table the regime's
     templates are made from."""
-    years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
+    years = NOTE_YEARS
     notes = []
     for title, element in (("Byggnader och mark", "ByggnaderMark"),
                            ("Maskiner och andra tekniska anläggningar", "MaskinerAndraTekniskaAnlaggningar"),
@@ -224,7 +229,7 @@ def digital_notes(tables, balance_sheet):
     return notes
 
 
-def documents(names, notes=()):
+def documents(names, notes=(), moves=None):
     """The documents of one template; `names` gives the ids and element
     names that differ between the older and the newer taxonomy, `notes` the
     notes on the balance sheet's rows."""
@@ -234,24 +239,27 @@ def documents(names, notes=()):
     # earnings, and the year's result closes the year (the directors'
     # report, ÅRL 6 kap. 1 §).
     # The reserve fund has a column of its own, so the table reconciles with
-    # the balance sheet's restricted equity; the owners' rows and the
-    # reserve fund's change are typed by the user (the closing check names
-    # a column that does not add up). The printout leaves out the fifth row
-    # when the owners' two rows above it are empty, so rows are added after
-    # it only.
+    # the balance sheet's restricted equity. The moves between the equity
+    # accounts are the books' (see equity_moves), each on both sides; the
+    # owners' contribution is typed by the user (the closing check names a
+    # column that does not add up). The printout leaves out the fifth row
+    # when the two rows above it are empty, so rows are added after it only.
     equity_rows = [
         ("", ["Belopp vid årets ingång", ("#Aktiekapital fg år#", n["share_capital_open"]),
               ("#Reservfond fg år#", "Reservfond_Ingaende"),
               ("#Balanserat resultat fg år#", n["retained_open"]), ("#Årets resultat fg år#", "AretsResultat_Ingaende")]),
         ("", ["Disposition av föregående års resultat", "", "",
-              ("#Årets resultat fg år#", "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
-              ("-#Årets resultat fg år#", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
+              (moves["disposition"], "ForandringEgetKapitalBalanseratResultatBalanserasNyRakning"),
+              (f"-({moves['disposition']})", "ForandringEgetKapitalAretsResultatBalanserasNyRakning")]),
         ("", [n["contribution_text"], "", "", ("", n["contribution"]), ""]),
-        ("", [n["repayment_text"], ("", n["repayment"]), "", ("", n["reduction"]), ""]),
+        ("", [n["repayment_text"], (f"-({moves['reduced']})", n["repayment"]), "",
+              (moves["reduced"], n["reduction"]), ""]),
         # A row for other changes the user may enter.
         ("", ["Övriga förändringar", "", "", "", ""]),
-        ("", ["Förändring av reservfond", "", ("", n["reserve_change"]), ("", n["reserve_from_retained"]), ""]),
-        ("", ["Årets resultat", "", "", "", ("#Årets resultat#", "ForandringEgetKapitalAretsResultatAretsResultat")]),
+        ("", ["Förändring av reservfond", "", (moves["reserve"], n["reserve_change"]),
+              (f"-({moves['reserve']})", n["reserve_from_retained"]), ""]),
+        ("", ["Nyemission", (moves["issued"], "ForandringEgetKapitalAktiekapitalNyemission"), "", "", ""]),
+        ("", ["Årets resultat", "", "", "", (YEAR_RESULT, "ForandringEgetKapitalAretsResultatAretsResultat")]),
         ("", ["Belopp vid årets utgång", ("#Aktiekapital#", "Aktiekapital"), ("#Reservfond#", "Reservfond"),
               ("#Balanserat resultat#", "BalanseratResultat"), ("#Årets resultat#", "AretsResultatEgetKapital")]),
     ]
@@ -317,14 +325,22 @@ def documents(names, notes=()):
         equity = Doc(2, "Förändringar i eget kapital", n["equity"], [("Standard", [equity_table])])
     principles_text = text_part(K3_PRINCIPLES if n["principles_sentence"] == "K3" else K2_PRINCIPLES,
                                 n["principles_text"])
-    staff_table = table_part([(TEXT, "", "", "")] + YEARS, [
+    principles_alts = [("Standard", [principles_text])]
+    if n["principles_sentence"] != "K3":
+        # A fiscal year beginning before 2016 followed the K2 rule of its
+        # time, as the paper templates of those years cite it: a new report
+        # of such a year takes this alternative.
+        principles_alts.insert(0, ("BFNAR 2008:1", [text_part(K2_EARLIER_PRINCIPLES, n["principles_text"])],
+                                   EARLIER_K2_YEAR))
+    # The years over the columns, which stand where the other notes' do.
+    staff_table = table_part(NOTE_YEARS, [
         ("MedelantaletAnstallda", ["Medelantalet anställda", "#Antal anst#", "#Antal anst fg år#"])])
     if n["nested"]:
         principles = Doc(2, "Redovisningsprinciper", n["principles"], [("Standard", [])], subs=[
             Doc(3, "Redovisnings- och värderingsprinciper", "RedovisningsVarderingsprinciper",
-                [("Standard", [principles_text])], title="")])
+                principles_alts, title="")])
     else:
-        principles = Doc(2, "Redovisningsprinciper", n["principles"], [("Standard", [principles_text])])
+        principles = Doc(2, "Redovisningsprinciper", n["principles"], principles_alts)
     if n["staff"] == "NotPersonal":
         # K3 names the staff note "NotPersonal" with the average number of
         # employees as its table.
@@ -428,7 +444,7 @@ NEW_K2 = {
     "share_capital_open": "Aktiekapital_Ingaende", "retained_open": "BalanseratResultat_Ingaende",
     "contribution_text": "Erhållna aktieägartillskott",
     "contribution": "ForandringEgetKapitalBalanseratResultatErhallnaAktieagartillskott",
-    "repayment_text": "Återbetalning till aktieägare",
+    "repayment_text": "Minskning av aktiekapitalet till fritt eget kapital",
     "repayment": "ForandringEgetKapitalAktiekapitalOverforingFrittEgetKapitalAterbetalningAktieagare",
     "dividend": "ForslagDispositionUtdelningAnnanUtdelning",
     # The share capital reduced into free equity, and the reserve fund's
@@ -443,7 +459,7 @@ NEW_K2 = {
 }
 # The older K2 template: the names the upgrade maps the new ones back to.
 OLD_K2 = dict(NEW_K2, **{
-    "cover": "S0010", "adoption": "S1890", "signatures": "S1880",
+    "cover": "S0010", "adoption": "S1890", "signatures": "S1880", "repayment_text": "Återbetalning till aktieägare",
     "multi_year": "Flerarsoversikt", "equity": "ForandringEgetKapitalAbstract",
     "share_capital_open": "Aktiekapital_Ingaende", "retained_open": "BalanseratResultat_Ingaende",
     "contribution": "ForandringEgetKapitalBalanseratResultatErhalletAktieagartillskott",
@@ -465,6 +481,32 @@ NEW_K3 = dict(NEW_K2, **{"total_assets": "Tillgangar", "parent": "UppgiftModerfo
 # balance of the accounts, "#KF<intervals>#" last year's.
 def k2_amounts(intervals):
     return ("+".join(f"#K{i}#" for i in intervals), "+".join(f"#KF{i}#" for i in intervals))
+
+
+# The income statement's result as the report values give it: the year's
+# result of the equity changes.
+YEAR_RESULT = "#Resultaträkningens årets resultat#"
+
+
+def equity_moves(tables, sheet):
+    """The cell formulas of the year's equity changes: the share capital
+    reduced into free equity (the year's debits on the balance sheet's share
+    capital accounts, shown against retained earnings), the rest of the
+    share capital's change as new shares, the reserve fund's change against
+    retained earnings (an allocation or a dissolution), and last year's
+    result moved on to retained earnings: what the balance sheet's result no
+    longer holds of it (zero, which leaves the row out, where the books
+    never moved it)."""
+    share = ["..".join(map(str, i)) for i in balance_sheet_row(tables, "Aktiekapital", sheet)[1]]
+    # A movement term without movements is empty: "(term-0)" is then "(-0)",
+    # a zero the expression can still read.
+    reduced = "+".join(f"(#KD{i}#-0)" for i in share)
+    return {
+        "reduced": reduced,
+        "issued": f"#Aktiekapital#-(#Aktiekapital fg år#)+{reduced}",
+        "reserve": "#Reservfond#-(#Reservfond fg år#)",
+        "disposition": f"#Årets resultat fg år#-(#Årets resultat#-({YEAR_RESULT}))",
+    }
 
 
 def balance_sheet_row(tables, element, table="k2-balance-sheet.tsv"):
@@ -493,26 +535,31 @@ def fixed_asset_rows(intervals):
 
 def fixed_asset_note_rows(intervals, element=""):
     """The rows of a fixed-asset note over the balances of the closing's two
-    years (the notes of ÅRL 5 kap., BFNAR 2016:10 kapitel 10): the cost at the
-    year's start and end with the year's purchases and sales between them,
-    the accumulated depreciation likewise (the BAS accounts ending in 9 of
-    each ten: the year's depreciation and the depreciation reversed on what
-    was sold) and the book value, which is the item's balance-sheet amount.
-    Purchases and sales are the year's debits and credits on the accounts in
-    the closing's vouchers ("#KD...#", "#KC...#"); what the vouchers do not
-    explain (a file without vouchers, balances moved otherwise) is one net
-    row, so the rows always sum to the closing balance. Last year's opening
-    values are not in the closing, so those cells are left empty and print
-    "-". With `element` (digital templates) each row but the net ones names
-    its taxonomy element; "_Ingaende" marks an opening balance."""
-    cost, depreciation, value = [], [], []
+    years (the notes of ÅRL 5 kap. 8 §, BFNAR 2016:10 kapitel 10): the cost
+    at the year's start and end with the year's purchases and sales between
+    them, the accumulated depreciation likewise (the BAS accounts ending in 9
+    of each ten: the year's depreciation and the depreciation reversed on
+    what was sold), the accumulated write-downs (the accounts ending in 8:
+    the year's write-downs and those reversed) and the book value, which is
+    the item's balance-sheet amount. Purchases and sales are the year's
+    debits and credits on the accounts in the closing's vouchers ("#KD...#",
+    "#KC...#"); what the vouchers do not explain (a file without vouchers,
+    balances moved otherwise) is one net row, so the rows always sum to the
+    closing balance. Last year's opening values are not in the closing, so
+    those cells are left empty and print "-"; rows without amounts (a company
+    without write-downs) are left out of the printout. With `element`
+    (digital templates) each row but the net ones names its taxonomy
+    element; "_Ingaende" marks an opening balance."""
+    cost, depreciation, writedowns, value = [], [], [], []
     for low, high in intervals:
         for ten in range(low // 10 * 10, high + 1, 10):
-            cost.append(f"{ten}..{ten + 8}")
+            cost.append(f"{ten}..{ten + 7}")
+            writedowns.append(f"{ten + 8}")
             depreciation.append(f"{ten + 9}")
         value.append(f"{low}..{high}")
     now_cost, last_cost = k2_amounts(cost)
     now_dep, last_dep = k2_amounts(depreciation)
+    now_down, last_down = k2_amounts(writedowns)
     now_value, last_value = k2_amounts(value)
 
     def moved(kind, accounts):
@@ -537,8 +584,19 @@ def fixed_asset_note_rows(intervals, element=""):
              ["Årets avskrivningar", f"-({moved('C', depreciation)})", ""]),
             ("", ["Övriga förändringar av avskrivningar, netto", rest(now_dep, last_dep, depreciation), ""]),
             (named("Avskrivningar"), ["Utgående ackumulerade avskrivningar", now_dep, last_dep]),
+            (named("Nedskrivningar_Ingaende"), ["Ingående nedskrivningar", last_down, ""]),
+            (named("ForandringNedskrivningarAterfordaNedskrivningar"),
+             ["Återförda nedskrivningar", moved("D", writedowns), ""]),
+            (named("ForandringNedskrivningarAretsNedskrivningar"),
+             ["Årets nedskrivningar", f"-({moved('C', writedowns)})", ""]),
+            ("", ["Övriga förändringar av nedskrivningar, netto", rest(now_down, last_down, writedowns), ""]),
+            (named("Nedskrivningar"), ["Utgående ackumulerade nedskrivningar", now_down, last_down]),
             (named(""), ["Redovisat värde", now_value, last_value])]
 
+
+# The condition word of a fiscal year beginning before 2016 (the report
+# values' conditions).
+EARLIER_K2_YEAR = "ÄLDREKTVÅ"
 
 # Texts of the K2 annual report; each names the public text it follows.
 # The opening sentence of the directors' report (ÅRL 6 kap. 1 §; the
@@ -612,7 +670,7 @@ def paper_documents(tables, regime, principles):
     machines_row, machines_intervals = balance_sheet_row(tables, "MaskinerAndraTekniskaAnlaggningar", sheet)
     long_debt_row, long_debt_intervals = balance_sheet_row(tables, "OvrigaLangfristigaSkulderKreditinstitut", sheet)
     # The notes show the years as their column heads.
-    years = [(TEXT, "", "", "", 56), (AMOUNT, "#Räkår#", "A", "", 22), (AMOUNT, "#FgRäkår#", "F", "", 22)]
+    years = NOTE_YEARS
     this_year = [(TEXT, "", "", ""), (AMOUNT, "#Räkår#", "A", "")]
     # The multi-year overview covers the year and the three before it
     # (BFNAR 2016:10 kapitel 4). The closing holds two years; the two
@@ -621,30 +679,28 @@ def paper_documents(tables, regime, principles):
     overview_years = [(TEXT, "", "", "", 36), (AMOUNT, "#Räkår#", "A", "", 16), (AMOUNT, "#FgRäkår#", "F", "", 16),
                       (AMOUNT, "#FFgRäkår#", "FF", "", 16), (AMOUNT, "#FFFgRäkår#", "FFF", "", 16)]
     earlier = [NONE_YET, NONE_YET]
-    # The equity changes (the directors' report, ÅRL 6 kap. 1 §): the equity rows of the
-    # balance sheet at the year's start (last year's end), the year's
-    # appropriation of last year's result, the owners' decisions of the year
-    # and the year's result, summed to the balance sheet's amounts at the
-    # end. A change of the share capital or of the reserve fund is one by
-    # its nature (new shares, a reduction, an allocation); a dividend or a
-    # shareholder's contribution is not in the balances, so its row is typed
-    # by the user, and the closing check names a column that does not add
-    # up (no row here balances it away).
+    # The equity changes (the directors' report, ÅRL 6 kap. 1 §): the equity
+    # rows of the balance sheet at the year's start (last year's end), the
+    # year's changes and the balance sheet's amounts at the end; each column
+    # and the total reconcile to the balance sheet. A move between equity
+    # accounts shows on both sides (see equity_moves). A dividend or a
+    # shareholder's contribution is typed by the user, and the closing check
+    # names a column that does not add up (no row here balances retained
+    # earnings away).
     opening = ["#Aktiekapital fg år#", "#Reservfond fg år#", "#Balanserat resultat fg år#", "#Årets resultat fg år#"]
     closing = ["#Aktiekapital#", "#Reservfond#", "#Balanserat resultat#", "#Årets resultat#"]
-    # Last year's amount in brackets: "0-(0)" is a zero that leaves its row
-    # out of the printout, where a bare "0-0" is read as no value.
-    share_change = "#Aktiekapital#-(#Aktiekapital fg år#)"
-    reserve_change = "#Reservfond#-(#Reservfond fg år#)"
+    moves = equity_moves(tables, sheet)
     equity_rows = [
         ("", ["Belopp vid årets ingång", *opening, "+".join(opening)]),
-        ("", ["Disposition av föregående års resultat", "", "", "#Årets resultat fg år#", "-#Årets resultat fg år#",
-              ""]),
+        ("", ["Disposition av föregående års resultat", "", "", moves["disposition"],
+              f"-({moves['disposition']})", ""]),
         ("", ["Utdelning", "", "", "", "", ""]),
         ("", ["Erhållna aktieägartillskott", "", "", "", "", ""]),
-        ("", ["Nyemission eller minskning av aktiekapitalet", share_change, "", "", "", share_change]),
-        ("", ["Förändring av reservfonden", "", reserve_change, "", "", reserve_change]),
-        ("", ["Årets resultat", "", "", "", "#Årets resultat#", "#Årets resultat#"]),
+        ("", ["Nyemission", moves["issued"], "", "", "", moves["issued"]]),
+        ("", ["Minskning av aktiekapitalet till fritt eget kapital", f"-({moves['reduced']})", "",
+              moves["reduced"], "", ""]),
+        ("", ["Förändring av reservfonden", "", moves["reserve"], f"-({moves['reserve']})", "", ""]),
+        ("", ["Årets resultat", "", "", "", YEAR_RESULT, YEAR_RESULT]),
         ("", ["Belopp vid årets utgång", *closing, "+".join(closing)]),
     ]
     equity_columns = [(TEXT, "", "", "", 30), (AMOUNT, "Aktiekapital", "", "", 14), (AMOUNT, "Reservfond", "", "", 14),
@@ -715,6 +771,10 @@ def paper_documents(tables, regime, principles):
                     ("", ["Fastighetsinteckningar", NONE_YET, NONE_YET]),
                     ("", ["Eventualförpliktelser", NONE_YET, NONE_YET])])]),
                 ("Inga ställda säkerheter", [text_part(K2_NO_PLEDGES)])], note=True),
+            # Significant events after the year's end (the notes of ÅRL 5
+            # kap.): the user writes them; left empty, the note is left out
+            # of the printout. Last of the notes, so no number is skipped.
+            Doc(2, "Händelser efter räkenskapsårets slut", "S1910", [("Standard", [text_part("")])], note=True),
         ]),
         # The signatures: the place and the date the board decided the
         # report's content (ÅRL 2 kap. 7 §); the board's signature lines
@@ -730,8 +790,8 @@ def element_names(docs):
     # Document ids are the template's own where the taxonomy has no
     # document of that kind, so only the values' names are checked.
     for doc in docs:
-        for _, parts in doc.alts:
-            for part in parts:
+        for alt in doc.alts:
+            for part in alt[1]:
                 if part[0] == "text":
                     yield part[2]
                 else:
@@ -778,9 +838,9 @@ def main():
     root = Path(__file__).resolve().parent.parent
     tables = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "resources" / "tables"
     out = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "resources" / "mall"
-    k2_new = documents(NEW_K2, digital_notes(tables, "k2-balance-sheet.tsv"))
-    k2_old = documents(OLD_K2)
-    k3_new = documents(NEW_K3, digital_notes(tables, "k3-balance-sheet.tsv"))
+    k2_new = documents(NEW_K2, digital_notes(tables, "k2-balance-sheet.tsv"), equity_moves(tables, "k2-balance-sheet.tsv"))
+    k2_old = documents(OLD_K2, moves=equity_moves(tables, "k2-balance-sheet.tsv"))
+    k3_new = documents(NEW_K3, digital_notes(tables, "k3-balance-sheet.tsv"), equity_moves(tables, "k3-balance-sheet.tsv"))
     check_names(k2_new, [tables / "taxonomy-names.tsv"], "ardokk2digital21.mal")
     # The K3 list holds the names particular to K3; the general ones of the
     # directors' report and the signatures are in the K2 list.

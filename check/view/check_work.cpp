@@ -260,7 +260,11 @@ bool RunTemplateCheck(CBokfData& closing, wxWindow* parent, bool balanceSheet, b
 SStatementFindingTexts ClosingStatementFindings(CBokfData& closing)
 {
     CClosingCheckContext context(closing, GetKontoHanterare(), ClosingTransactionsOf(closing));
-    return StatementFindingTexts(context);
+    SStatementFindingTexts texts = StatementFindingTexts(context);
+    auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+    if (const std::unique_ptr<CTemplateNoteFacts> notes = InstallNoteFacts(closing, context); notes && link)
+        AddEquityFindingTexts(texts, *link->Ctrl().GetDataDoc(), *notes);
+    return texts;
 }
 
 int CountClosingCheckFindings(CBokfData& closing, bool digitalOnly, int& errors, int& warnings)

@@ -261,6 +261,17 @@ void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYe
         current = CNum2(0);
         previous = CNum2(0);
     }
+    StoreRowAmounts(text, current, previous, hasPreviousYear, unitDivisor);
+}
+
+void CSaldoFromRadID::StoreRowAmounts(const std::string& text, CNum2 current, CNum2 previous, bool hasPreviousYear,
+                                      int unitDivisor)
+{
+    for (CNum2* amount : {&current, &previous})
+    {
+        if (amount->IsEmpty())
+            *amount = CNum2(0);
+    }
     if (unitDivisor > 1)
     {
         // Back in kronor: the report prints the value in its unit again.
@@ -284,9 +295,28 @@ void CSaldoFromRadID::ComputeEquityRows()
     // equity changes and appropriation add up to the balance sheet's sums;
     // the ratios that follow read the exact rows again.
     IKeyRatioRows& rows = GetKeyRatioRows();
-    const int divisor = rows.RecalculateBalanceSheetAsPrinted();
     const int regime = m_inputs.regime;
     const bool hasPrevious = m_inputs.hasPreviousYear;
+    // The income statement's result as printed: the year's result of the
+    // equity changes, and what the balance sheet's result no longer holds
+    // of last year's is the part of it the books moved on.
+    {
+        const int form = m_inputs.incomeForm;
+        int printedDivisor = rows.RecalculateAllAsPrinted(form);
+        if (printedDivisor == 0)
+        {
+            rows.RecalculateAll(form);
+            printedDivisor = 1;
+        }
+        CNum2 current(0);
+        CNum2 previous(0);
+        if (!rows.FindRr(form, "Årets resultat", current, previous))
+            current = previous = CNum2(0);
+        StoreRowAmounts(kIncomeStatementResult, current, previous, hasPrevious, printedDivisor);
+        // The statements exact again for what follows.
+        rows.RecalculateAll(form);
+    }
+    const int divisor = rows.RecalculateBalanceSheetAsPrinted();
     StoreEquityRow("Aktiekapital", hasPrevious, divisor);
     StoreEquityRow(regime == kRegimeK3 ? "Pågående ny- och fondemission" : "Ej registrerat aktiekapital", hasPrevious,
                    divisor);

@@ -79,6 +79,9 @@ void ResetLastKnownKeyRatios();
 
 // "%s fg år".
 std::string PreviousYearKey(const std::string& name);
+// The named value of the income statement's result as printed (in kronor),
+// which the statement of changes in equity shows as the year's result.
+inline constexpr const char* kIncomeStatementResult = "Resultaträkningens årets resultat";
 // Name list entry `index`, by the regime and the digital flag; empty past
 // the end (index 38).
 std::string KeyRatioName(int index, int regime, bool digital);
@@ -109,6 +112,8 @@ private:
     // With a divisor above 1 the rows are in the report unit and are stored
     // back in kronor.
     void StoreEquityRow(const std::string& text, bool hasPreviousYear, int unitDivisor = 1);
+    void StoreRowAmounts(const std::string& text, CNum2 current, CNum2 previous, bool hasPreviousYear,
+                         int unitDivisor);
     void Detect(const std::string& name, const CNum& value, bool seed);
     void Store(const std::string& name, const CNum& value, bool seed);
 

@@ -20,6 +20,20 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+constexpr const char* kEarlierK2Year = "ÄLDREKTVÅ";
+constexpr int kFirstK2RuleYear = 2016; // BFNAR 2016:10 replaced BFNAR 2008:1
+
+bool HasWord(const std::string& text, const std::string& word)
+{
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    {
+        const size_t end = at + word.size();
+        if ((at == 0 || text[at - 1] == ' ') && (end == text.size() || text[end] == ' '))
+            return true;
+    }
+    return false;
+}
+
 bool HasDigit(const std::string& word)
 {
     for (char c : word)
@@ -40,12 +54,17 @@ CConditionFacts ConditionFactsOf(const CBaseBokfData& closing, int regime)
     facts.parent = closing.m_classification.parent != 0;
     facts.subsidiary = closing.m_classification.subsidiary != 0;
     facts.regime = regime;
+    const auto& start = closing.m_yearStart[0].GetDate();
+    facts.fiscalYearStart = start.IsEmpty() || !start.IsValid() ? 0 : start.GetYear();
     return facts;
 }
 
 bool IsConditionMet(const CConditionFacts& facts, CSaldoFromRadID* values, CKontoBuf* accounts,
                     const std::string& condition)
 {
+    if (HasWord(condition, kEarlierK2Year) &&
+        !(facts.fiscalYearStart > 0 && facts.fiscalYearStart < kFirstK2RuleYear))
+        return false;
     if (!facts.settingsSet || condition.empty())
         return true;
     const std::string text = Trim(condition);
@@ -104,6 +123,8 @@ bool IsConditionMet(const CConditionFacts& facts, CSaldoFromRadID* values, CKont
             (word == "KONCERNBOLAG" && (facts.parent || facts.subsidiary)))
             matched = true;
         if (word == "KTVÅ" && facts.regime == kRegimeK2)
+            matched = true;
+        if (word == kEarlierK2Year)
             matched = true;
         if (facts.regime == kRegimeK3)
         {

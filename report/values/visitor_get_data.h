@@ -156,6 +156,8 @@ private:
     void AddDirectorsReportIntroduction(CReportRub& heading);
     void AddAdoptionCertificateValues(CReportRub& heading);
     void AddSignatureValues(CReportRub& heading);
+    // The events after the year's end as the one text the filing takes.
+    void AddEventsAfterYearEnd(CReportRub& heading);
     bool IsLatestDigital() const;
     bool StripsBalanceSuffixes() const;
 

@@ -6,6 +6,7 @@
 
 #include "report/elements/note_sums.h"
 #include "report/fields/amount_unit.h"
+#include "report/fields/ar_field_man.h"
 #include "report/model/equity_carry.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
@@ -24,6 +25,9 @@
 
 namespace
 {
+// The taxonomy's element of the significant events after the year's end.
+constexpr const char* kEventsAfterYearEndElement = "NotVasentligaHandelserRakenskapsaretsSlut";
+
 bool Is(const std::string& a, const char* b)
 {
     return TextEqualsNoCase(a, b);
@@ -555,6 +559,14 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
     if (m_switches.upgradeMode && Is(name, "S1910") && alt)
         AddValue(name, "SelectedAlternativS1910", altName, 0);
 
+    // What the report prints of the events after the year's end is filed.
+    if (!m_switches.upgradeMode && Is(name, "S1910"))
+    {
+        AddDocument(name, altName, heading.GetLevel());
+        AddEventsAfterYearEnd(heading);
+        m_currentDocumentId = outerDocumentId;
+        return;
+    }
     const bool valueTable = Is(name, "S1900") || Is(name, "S1910") || Is(name, "S1920") || Is(name, "S5005") ||
                             Is(name, "S5010") || Is(name, "S1980");
     const bool topLevel = heading.GetLevel() <= 1;
@@ -586,6 +598,46 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
         CRepVisitorAllData::VisitRub(heading);
     m_currentDocument = topLevel ? std::string() : outerDocument;
     m_currentDocumentId = outerDocumentId;
+}
+
+void CVisitorGetData::AddEventsAfterYearEnd(CReportRub& heading)
+{
+    // The note's texts and the rows of its table ("Händelse", "Text"), each
+    // a paragraph, as the printout shows them.
+    std::vector<std::string> paragraphs;
+    const auto add = [&](std::string text) {
+        text = TrimWhite(m_useStoredTexts ? text : ResolveReportPlaceholders(text, m_facts.fields));
+        if (!text.empty())
+            paragraphs.push_back(std::move(text));
+    };
+    CReportAlt* alt = heading.PeekActiveAlt();
+    for (int i = 0; alt && i < alt->GetPartCount(); ++i)
+    {
+        CRepAltItem* part = alt->GetPart(i);
+        if (auto* text = dynamic_cast<CRepText*>(part))
+            add(m_switches.firstText ? text->GetSwedishText() : text->GetEnglishText());
+        else if (auto* table = dynamic_cast<CRepTabell*>(part))
+        {
+            for (int r = 0; r < table->GetRowCount(); ++r)
+            {
+                std::string line;
+                for (int k = 0; k < table->GetColumnCount(); ++k)
+                {
+                    const CRepTabellCell* cell = table->GetCell(k, r);
+                    const std::string cellText = cell ? TrimWhite(m_switches.firstText ? cell->text : cell->english)
+                                                      : std::string();
+                    if (!cellText.empty())
+                        line += (line.empty() ? "" : ": ") + cellText;
+                }
+                add(line);
+            }
+        }
+    }
+    std::string value;
+    for (const std::string& paragraph : paragraphs)
+        value += (value.empty() ? "" : "\n") + paragraph;
+    if (!value.empty())
+        AddValue(heading.GetDocId(), kEventsAfterYearEndElement, value, 0);
 }
 
 void CVisitorGetData::AddDirectorsReportIntroduction(CReportRub& heading)

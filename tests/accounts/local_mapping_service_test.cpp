@@ -404,6 +404,16 @@ int ProposalByDefinition(const CLocalMappingService& service, const std::vector<
         return 0;
     if (service.FindBase(main))
         return main;
+    // A fixed asset's accumulated depreciation (x9) or write-downs (x8)
+    // beside a group account the base chart lacks: those of the base group.
+    const int digit = main % 10;
+    if (main >= 1000 && main <= 1299 && (digit == 8 || digit == 9))
+    {
+        const int asset = ProposalByDefinition(service, base, main - digit, companyType);
+        const auto* adjustment = service.FindBase(asset / 10 * 10 + digit);
+        if (asset > 0 && adjustment && adjustment->name.rfind("Ackumulerade ", 0) == 0)
+            return adjustment->number;
+    }
     const auto nearest = [&](auto accepts) {
         int best = 0;
         for (int candidate : base)
@@ -451,4 +461,34 @@ TEST_F(LocalMappingServiceTest, EveryProposalIsTheNearestBaseAccountOfItsGroup)
     // The proposals worked out once are those of the first company type.
     for (int number = 1000; number <= 9999; ++number)
         ASSERT_EQ(m_service.ProposedBaskonto(number), m_service.ProposeBaskonto(number, 1)) << number;
+}
+
+// The accumulated depreciation and write-downs of a fixed-asset group go to
+// those of the base group, so a note shows cost and depreciation apart: an
+// older chart's 1200 with 1209 beside it is 1210 and 1219, never 1210 for
+// both. The base chart's own accounts keep their numbers, its advances
+// (1088, 1188, 1288) among them, and an account of a group without
+// depreciation keeps its nearest base account.
+TEST_F(LocalMappingServiceTest, AFixedAssetsDepreciationGoesToTheDepreciationOfItsGroup)
+{
+    const std::pair<int, int> cases[] = {
+        {1200, 1210}, {1209, 1219}, {1208, 1218}, {12091, 1219}, {1009, 1019}, {1008, 1018}, {1109, 1119},
+        {1108, 1118}, {1219, 1219}, {1229, 1229}, {1218, 1218}, {1288, 1288}, {1188, 1188}, {1088, 1088},
+    };
+    std::vector<int> numbers;
+    for (const auto& c : cases)
+        numbers.push_back(c.first);
+    std::vector<CKoppladeKonto> mapped;
+    ASSERT_TRUE(m_service.MapAccounts(numbers, "EUBAS", mapped));
+    ASSERT_EQ(mapped.size(), numbers.size());
+    for (size_t i = 0; i < mapped.size(); ++i)
+        EXPECT_EQ(mapped[i].m_baskonto, cases[i].second) << cases[i].first << " " << mapped[i].m_namn;
+    // A group without an accumulated account of that kind keeps the
+    // ordinary proposal, which is no accumulated account.
+    for (int number : {1139, 1289})
+    {
+        const int base = m_service.ProposeBaskonto(number, 1);
+        ASSERT_NE(m_service.FindBase(base), nullptr) << number;
+        EXPECT_NE(m_service.FindBase(base)->name.rfind("Ackumulerade ", 0), 0u) << number << " -> " << base;
+    }
 }

@@ -6,16 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "check/balance_rules.h"
 #include "check/check.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/rep_not_man.h"
 #include "report/model/rep_tabell.h"
+#include "report/print/print_centre_model.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/report/report_test_support.h"
 
 namespace
 {
@@ -167,7 +174,9 @@ TEST(NoteRules, NotesLinkedToNoRowOfTheStatementsInUse)
         {"statement by function, first row", "2000000001", false, 1, false},
         {"statement by function, last row", "2000000100", false, 1, false},
         {"just above the statement by function", "2000000101", false, 1, true},
-        {"no rows", "", true, 0, true},
+        // A note that names no row is not meant to be linked.
+        {"no rows", "", true, 0, false},
+        {"blanks only", " , ", true, 0, false},
         // Every field is read: an empty field does not hide the rows after it.
         {"an empty field before a row", "99,,12", true, 0, false},
         {"unknown rows only", "99, 98", true, 0, true},
@@ -236,7 +245,7 @@ TEST(NoteRules, NoteKindsThatAreNeverReportedAreWholeDocumentIds)
     {
         CFacts facts;
         CReportDoc doc("Årsredovisning");
-        AddNote(doc, "Not", c.docId, "");
+        AddNote(doc, "Not", c.docId, "99");
         SNoteCheckSettings settings;
         settings.regime = c.regime;
         settings.digitalTemplate = c.digitalTemplate;
@@ -346,5 +355,94 @@ TEST(NoteRules, EquityChangesAddUpToTheClosingAmounts)
         CCheckList list;
         CheckEquityChangesReconcile(list, doc, facts);
         EXPECT_EQ(Findings(list), expected) << dividend;
+        // A statement that does not add up cannot be signed: the closing
+        // check has it as an error, and the print centre's question before
+        // printing names it beside the statements' errors.
+        for (int i = 0; i < list.GetSize(); ++i)
+            for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+                EXPECT_EQ(f->GetKind(), kCheckError);
+        SStatementFindingTexts texts;
+        AddEquityFindingTexts(texts, doc, facts);
+        EXPECT_TRUE(texts.warnings.empty());
+        ASSERT_EQ(texts.errors.size(), expected.size()) << dividend;
+        if (expected.empty())
+            continue;
+        EXPECT_EQ(texts.errors[0], "Förändringar i eget kapital går inte ihop: " + expected[0].text);
+        const print_centre::CDraftQuestion question = print_centre::MakeDraftQuestion({texts.errors, texts.warnings});
+        EXPECT_NE(question.text.find("Årsredovisningen har fel som gör att den inte kan skrivas under:"),
+                  std::string::npos)
+            << question.text;
+        EXPECT_NE(question.text.find("Förändringar i eget kapital går inte ihop: '2024'"), std::string::npos)
+            << question.text;
+    }
+}
+
+namespace
+{
+// The row ids of a shipped statement table (resources/tables).
+std::set<int> StatementRowIds(const std::string& table)
+{
+    std::set<int> ids;
+    std::ifstream in(std::string(TAMRELL_RESOURCE_DIR) + "/tables/" + table);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line))
+    {
+        const size_t first = line.find('\t');
+        const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+        if (second != std::string::npos)
+            ids.insert(std::atoi(line.substr(second + 1).c_str()));
+    }
+    return ids;
+}
+} // namespace
+
+// A report made from any shipped template, with its regime's balance sheet
+// and income statement: a note that names no statement row (the accounting
+// principles, the staff, pledged assets, the events after the year's end)
+// is no finding, and every note that names rows names rows of the
+// statements.
+TEST(NoteRules, NoNoteOfAShippedTemplateIsUnlinked)
+{
+    struct SCase
+    {
+        const char* file;
+        int regime;
+        bool digital;
+        int version;
+        const char* statements;
+    };
+    const SCase cases[] = {
+        {"ardokk2from2016.mal", 2, false, 0, "k2"}, {"ardokk2.mal", 2, false, 0, "k2"},
+        {"ardokk3.mal", 3, false, 0, "k3"},         {"ardokk2digital21.mal", 2, true, 21, "k2"},
+        {"ardokk2digital.mal", 2, true, 20, "k2"},  {"ardokk3digital21.mal", 3, true, 33, "k3"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        CReportTestScope scope;
+        scope.closing.SetRegime(c.regime, c.digital, c.digital ? c.version : -1);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(std::string(TAMRELL_RESOURCE_DIR) + "/mall/" + c.file));
+        report.ApplyTemplate();
+        ASSERT_NE(report.GetDataDoc(), nullptr);
+        CFacts facts;
+        facts.balanceSheet = StatementRowIds(std::string(c.statements) + "-balance-sheet.tsv");
+        facts.incomeStatement = StatementRowIds(std::string(c.statements) + "-income-statement.tsv");
+        ASSERT_GT(facts.balanceSheet.size(), 20u);
+        SNoteCheckSettings settings;
+        settings.regime = c.regime;
+        settings.digitalTemplate = c.digital;
+        settings.templateVersion = c.version;
+        CRepNotMan notes;
+        notes.SetDocument(report.GetDataDoc());
+        notes.Renumber();
+        EXPECT_FALSE(notes.GetNoteHeadings().empty());
+        for (const bool digitalFiling : {false, true})
+        {
+            settings.digitalFiling = digitalFiling && c.digital;
+            for (const SFinding& found : RunRule(*report.GetDataDoc(), facts, settings))
+                EXPECT_NE(found.code, 5) << found.text;
+        }
     }
 }

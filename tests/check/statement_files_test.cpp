@@ -21,10 +21,18 @@
 #include "check/check_runner.h"
 #include "check/closing_check_context.h"
 #include "closing/bokf_data.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/fields/ar_field_man.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
+#include "report/print/cell_number_text.h"
+#include "report/values/report_formula.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
 #include "sie/sie_import_run.h"
+#include "tests/report/report_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/vouchers/trans.h"
@@ -228,3 +236,64 @@ TEST_F(StatementFilesTest, AChartWithoutTheResultAccountsBalancesOnceTheyAreMade
         << found;
 }
 } // namespace
+
+namespace
+{
+// The amounts of a note table's row by its label, this year and last, as
+// the report computes its cells: account terms over the accounts' base
+// accounts, in whole kronor.
+std::pair<std::string, std::string> NoteRow(CRepTabell& table, const std::string& label)
+{
+    CCellFormulaEvaluator evaluator;
+    CArFieldMan fields;
+    for (int r = 0; r < table.GetRowCount(); ++r)
+    {
+        if (table.GetCellText(0, r) != label)
+            continue;
+        std::string amounts[2];
+        for (int c = 1; c <= 2; ++c)
+        {
+            std::string text = table.GetCellText(c, r);
+            evaluator.EvaluateInPlace(text, fields);
+            const CNum value = EvaluateNumberExpression(text);
+            amounts[c - 1] = value.IsEmpty() ? std::string() : CNum0(value).FormatText(0, '.', kNumSepNone);
+        }
+        return {amounts[0], amounts[1]};
+    }
+    ADD_FAILURE() << label;
+    return {};
+}
+} // namespace
+
+// An older chart's machines (Test4.SE, 2008): 1200 at cost 78 150 / 82 817
+// and its accumulated depreciation on 1209, -37 787 / -45 602. The import's
+// proposal maps 1209 to the depreciation account of the machines (1219), so
+// the fixed-asset note of the K2 template of that year shows the cost, the
+// accumulated depreciation and the book value apart.
+TEST_F(StatementFilesTest, TheFixedAssetNoteShowsCostAndDepreciationApart)
+{
+    // The balances alone: the chart has no accounts to book the result on.
+    Open("Test4.SE", false);
+    ASSERT_NE(GetKontoHanterare().FindKonto(1200), nullptr);
+    EXPECT_EQ(GetKontoHanterare().FindKonto(1200)->m_baskonto, 1210);
+    EXPECT_EQ(GetKontoHanterare().FindKonto(1209)->m_baskonto, 1219);
+
+    CReportTestScope scope;
+    scope.closing.SetRegime(2, false);
+    CReportCtrl report;
+    ASSERT_TRUE(report.LoadTemplate(std::string(TAMRELL_RESOURCE_DIR) + "/mall/ardokk2.mal"));
+    CRepTabell* note = nullptr;
+    CReportDoc& doc = *report.GetTemplateDoc();
+    for (int i = 0; i < doc.GetHeadingCount(); ++i)
+        if (CReportRub* notes = doc.GetHeading(i); notes->GetSwedishText() == "Noter")
+            for (int n = 0; n < notes->GetSubHeadingCount(); ++n)
+                if (notes->GetSubHeading(n)->GetSwedishText() == "Maskiner och andra tekniska anläggningar")
+                    note = dynamic_cast<CRepTabell*>(notes->GetSubHeading(n)->GetActiveAlt()->GetPart(0));
+    ASSERT_NE(note, nullptr);
+    using Amounts = std::pair<std::string, std::string>;
+    EXPECT_EQ(NoteRow(*note, "Ingående anskaffningsvärden"), Amounts("78150", ""));
+    EXPECT_EQ(NoteRow(*note, "Utgående anskaffningsvärden"), Amounts("82817", "78150"));
+    EXPECT_EQ(NoteRow(*note, "Ingående avskrivningar"), Amounts("-37787", ""));
+    EXPECT_EQ(NoteRow(*note, "Utgående ackumulerade avskrivningar"), Amounts("-45602", "-37787"));
+    EXPECT_EQ(NoteRow(*note, "Redovisat värde"), Amounts("37215", "40363"));
+}

@@ -87,10 +87,14 @@ void AddAuditorsAndDates(CReportPrintSettings& settings, const ISignatureData* b
 // the registration office carries a certificate that the income statement
 // and the balance sheet were adopted, with the meeting's decision on the
 // profit or loss, and that the copy agrees with the original).
+constexpr const char* kDateToFillIn = "____________________";
+
 std::string StandardCertificateText(const std::string& element, bool swedish, const std::string& meetingDate)
 {
+    // Without the meeting's date (the check names it) the printout leaves a
+    // line to write it on.
     if (TextEqualsNoCase(element, "FaststallelseResultatBalansrakning"))
-        return meetingDate.empty() ? std::string(swedish ? "den" : "on") : (swedish ? "den " : "on ") + meetingDate;
+        return (swedish ? "den " : "on ") + (meetingDate.empty() ? std::string(kDateToFillIn) : meetingDate);
     struct CText
     {
         const char* element;

@@ -106,7 +106,9 @@ void CRepVisitorPrint::PrintSignaturesTable(CRepTabell& table)
     if (m_settings.eSignPrint)
         PrintAt(0, m_swedish ? "Datum framgår av den elektroniska underskriften." : "The date appears on the electronic signature.", 0);
     NewLine(250);
-    PrintBoardSignatures(table.GetColumnCount() == 4);
+    // Each signer dates the copy signed by hand: the paper table's date
+    // column, and every digital report's.
+    PrintBoardSignatures(table.GetColumnCount() == 4 || (Regime() != 0 && Digital()));
 }
 
 void CRepVisitorPrint::PrintBoardSignatures(bool withDateColumn)

@@ -12,6 +12,13 @@
 
 namespace
 {
+// The lines of a digital report's appropriation: its title, the means with
+// their caption and sum, the proposal's title and rows, and the gaps.
+constexpr int kAppropriationLines = 14;
+// How far (in percent of the line) a table cell's text ends short of the
+// cell's right edge.
+constexpr int kCellRightGap = 2;
+
 std::string TrimRightBlanks(std::string text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -162,6 +169,11 @@ void CRepVisitorPrint::PrintOrdinaryTitle(CReportRub& heading, int)
         keep = 8;
     else if (heading.GetLevel() > 3)
         keep = 5;
+    // The appropriation of a digital report (the means at the meeting's
+    // disposal and the board's proposal for them) is read as one: it
+    // starts a page rather than leave the proposal alone on the next.
+    if (digital && TextEqualsNoCase(heading.GetDocId(), "Resultatdisposition_Forvaltningsberattelse"))
+        keep = std::max(keep, kAppropriationLines);
     NeedLines(keep);
     text = TrimRightBlanks(text);
     const std::string& name = heading.GetDocId();
@@ -222,7 +234,9 @@ void CRepVisitorPrint::PrintAmountCaptionLine()
         caption = FormatAmountCaption(caption, m_swedish, m_settings.amountUnit);
     if (placement == 1)
     {
-        PrintRight(100, caption, 0);
+        // The appropriation's caption stands over its amounts, which end
+        // where the table's cells end, short of the margin.
+        PrintRight(state.appropriationHeading ? 100 - kCellRightGap : 100, caption, 0);
         if (!state.appropriationHeading)
             NewLine(100);
     }

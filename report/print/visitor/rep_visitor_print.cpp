@@ -37,13 +37,14 @@ bool IsAdoptionCertificateId(const std::string& name)
 }
 
 // A document the user writes (the parent company, the other information,
-// the free text) that holds no text and no filled cell: it is left out of
-// the printout instead of printing a title over nothing.
+// the free text, the events after the year's end) that holds no text and no
+// filled cell: it is left out of the printout instead of printing a title
+// over nothing.
 bool IsUnwrittenUserDocument(CReportRub& heading)
 {
     bool listed = false;
     for (const char* id : {"UppgiftNarmasteModerforetagTuple", "UppgiftModerforetagTuple", "NotUpplysningModerforetag",
-                           "S1900", "S1920"})
+                           "S1900", "S1920", "S1910"})
         listed = listed || TextEqualsNoCase(heading.GetDocId(), id);
     if (!listed || heading.GetSubHeadingCount() > 0)
         return false;

@@ -1871,9 +1871,9 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         at = found + title.size();
     }
     // The principles cite the rule of the regime that the fiscal year
-    // followed: K2 on paper from 2016 BFNAR 2016:10, before it BFNAR
-    // 2008:1; the digital K2 template is of the years of digital filing.
-    const bool from2016 = GetParam().digital || std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016;
+    // followed, on paper and digitally: K2 from 2016 BFNAR 2016:10, before
+    // it BFNAR 2008:1.
+    const bool from2016 = std::stoi(m_facts.yearStart.substr(0, 4)) >= 2016;
     EXPECT_NE(text.find(GetParam().regimeButton == 8155 ? "BFNAR 2012:1"
                         : from2016                      ? "BFNAR 2016:10"
                                                         : "BFNAR 2008:1"),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <unistd.h>
 
 #include <deque>
@@ -179,6 +181,24 @@ TEST(ConditionWords, TemplateConditions)
     CConditionFacts unset;
     unset.settingsSet = false;
     EXPECT_TRUE(IsConditionMet(unset, nullptr, nullptr, "DELÅR"));
+
+    // The K2 rule of a fiscal year beginning before 2016: the condition
+    // holds for those years only, never for an unknown year, also before
+    // the settings are made.
+    const std::tuple<int, int, const char*, bool> years[] = {
+        {2, 2008, "KTVÅ ÄLDREKTVÅ", true}, {2, 2015, "KTVÅ ÄLDREKTVÅ", true}, {2, 2016, "KTVÅ ÄLDREKTVÅ", false},
+        {2, 0, "KTVÅ ÄLDREKTVÅ", false},   {3, 2008, "KTVÅ ÄLDREKTVÅ", false}, {2, 2016, "KTVÅ", true},
+        {2, 2008, "ÄLDREKTVÅ", true},
+    };
+    for (const auto& [regime, year, condition, expected] : years)
+    {
+        CConditionFacts facts;
+        facts.regime = regime;
+        facts.fiscalYearStart = year;
+        EXPECT_EQ(IsConditionMet(facts, nullptr, nullptr, condition), expected) << year << " " << condition;
+        facts.settingsSet = false;
+        EXPECT_EQ(IsConditionMet(facts, nullptr, nullptr, condition), expected || regime == 3) << year << " unset";
+    }
 }
 } // namespace
 

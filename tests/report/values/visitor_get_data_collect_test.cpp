@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "report/ctrl/report_ctrl.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
@@ -777,3 +780,71 @@ TEST(VisitorGetDataCollect, TheDirectorsReportOpensWithTheBoardWithoutAManagingD
 }
 
 } // namespace
+
+namespace
+{
+// The shipped digital template as a report of its own: every heading of the
+// template in the data document.
+struct CShippedReport
+{
+    CShippedReport(const char* file, int regime, int version)
+    {
+        scope.closing.SetRegime(regime, true, version);
+        const std::string path = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/" + file;
+        EXPECT_TRUE(report.LoadTemplate(path)) << path;
+        report.ApplyTemplate();
+    }
+    CReportRub* Find(const char* docId) const
+    {
+        CReportDoc* doc = report.GetDataDoc();
+        for (int i = 0; doc && i < doc->GetHeadingCount(); ++i)
+            if (TextEqualsNoCase(doc->GetHeading(i)->GetDocId(), docId))
+                return doc->GetHeading(i);
+        return nullptr;
+    }
+    CReportTestScope scope;
+    mutable CReportCtrl report;
+};
+} // namespace
+
+// The events after the year's end that the printed report shows are filed:
+// the shipped templates' standard sentence, and an event the user typed
+// into the other alternative's text and table, under the taxonomy's
+// element; an alternative left unwritten files nothing.
+TEST(VisitorGetDataCollect, TheEventsAfterTheYearsEndAreFiledAsTheyPrint)
+{
+    for (const auto& [file, regime, version] :
+         {std::tuple{"ardokk2digital21.mal", 2, 21}, std::tuple{"ardokk3digital21.mal", 3, 33}})
+    {
+        SCOPED_TRACE(file);
+        CShippedReport shipped(file, regime, version);
+        CReportRub* events = shipped.Find("S1910");
+        ASSERT_NE(events, nullptr);
+        {
+            CVisitorGetData data(DataPass(), TwoYears());
+            data.VisitDoc(*shipped.report.GetDataDoc());
+            EXPECT_TRUE(data.HasDocument("S1910"));
+            EXPECT_EQ(Find(data, "S1910", "NotVasentligaHandelserRakenskapsaretsSlut", 0),
+                      "Inga väsentliga händelser har inträffat.");
+        }
+        ASSERT_TRUE(events->SelectAlternativeByName("Väsentliga händelser"));
+        CReportAlt* alt = events->GetActiveAlt();
+        ASSERT_NE(alt, nullptr);
+        {
+            CVisitorGetData data(DataPass(), TwoYears());
+            data.VisitDoc(*shipped.report.GetDataDoc());
+            EXPECT_EQ(Find(data, "S1910", "NotVasentligaHandelserRakenskapsaretsSlut", 0), "<none>");
+        }
+        auto* text = dynamic_cast<CRepText*>(alt->GetPart(0));
+        auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(1));
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(table, nullptr);
+        text->SetSwedishText("Bolaget har efter årets slut köpt en fastighet.");
+        table->SetCellText(0, 0, "Förvärv");
+        table->SetCellText(1, 0, "Fastigheten Norrby 1:2 för 2 000 000 kr");
+        CVisitorGetData data(DataPass(), TwoYears());
+        data.VisitDoc(*shipped.report.GetDataDoc());
+        EXPECT_EQ(Find(data, "S1910", "NotVasentligaHandelserRakenskapsaretsSlut", 0),
+                  "Bolaget har efter årets slut köpt en fastighet.\nFörvärv: Fastigheten Norrby 1:2 för 2 000 000 kr");
+    }
+}

@@ -128,7 +128,8 @@ TEST_F(TestCompanyReportWindowTest, TheReportShowsBothYearsOfAnAktiebolag)
             notes.push_back(line.title);
     EXPECT_EQ(notes, (std::vector<std::string>{"Not 1  Redovisningsprinciper", "Not 2  Medelantalet anställda",
                                                "Not 3  Inventarier, verktyg och installationer",
-                                               "Not 4  Ställda säkerheter och eventualförpliktelser"}));
+                                               "Not 4  Ställda säkerheter och eventualförpliktelser",
+                                               "Not 5  Händelser efter räkenskapsårets slut"}));
 
     // "Grunduppgifter" names the company form of an aktiebolag.
     ASSERT_TRUE(frame->ShowPage(11002));

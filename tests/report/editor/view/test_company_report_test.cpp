@@ -109,7 +109,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
 
     // The documents of the shipped K2 template, the notes the company has
     // under their heading (none for buildings, machines or long-term debt),
-    // in its order.
+    // in its order; the events after the year's end wait for the user's text.
     const char* expected[] = {"Försättsblad",
                               "Förvaltningsberättelse",
                               "Verksamheten",
@@ -124,6 +124,7 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
                               "Medelantalet anställda",
                               "Inventarier, verktyg och installationer",
                               "Ställda säkerheter och eventualförpliktelser",
+                              "Händelser efter räkenskapsårets slut",
                               "Underskrifter"};
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
@@ -841,9 +842,9 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     EXPECT_EQ(dialog->GetHeadingBox()->GetFont().GetFaceName().utf8_string(), "Liberation Sans");
     fonts = keptFonts;
 
-    // The note on fixtures: a table of eleven rows under the column titles
-    // (the cost and the depreciation each from the opening through the
-    // year's movements to the closing, then the book value).
+    // The note on fixtures: a table of sixteen rows under the column titles
+    // (the cost, the depreciation and the write-downs each from the opening
+    // through the year's movements to the closing, then the book value).
     int tableLine = -1;
     for (std::size_t i = 0; i < dialog->GetLines().size(); ++i)
     {
@@ -855,10 +856,11 @@ TEST(TestCompanyReport, TableDocumentAndBoldTextInEditAndReviewMode)
     windowtest::ProcessEvents();
     CAltGrid* grid = dialog->GetGrid();
     ASSERT_TRUE(grid->IsShown());
-    ASSERT_GE(grid->GetNumberRows(), 11);
+    ASSERT_GE(grid->GetNumberRows(), 16);
     EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "Ingående anskaffningsvärden");
     EXPECT_EQ(grid->GetCellValue(1, 0).utf8_string(), "Inköp");
-    EXPECT_EQ(grid->GetCellValue(10, 0).utf8_string(), "Redovisat värde");
+    EXPECT_EQ(grid->GetCellValue(10, 0).utf8_string(), "Ingående nedskrivningar");
+    EXPECT_EQ(grid->GetCellValue(15, 0).utf8_string(), "Redovisat värde");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ar_dlg_test_company_table").empty());
     dialog->SetReviewMode(true);
     windowtest::ProcessEvents();

@@ -306,6 +306,15 @@ TEST(AnnualReportPrintable, ADigitalReportsSignaturesAreDated)
         EXPECT_EQ(text.find("Datum framgår av den elektroniska underskriften.") != std::string::npos,
                   signedElectronically)
             << text;
+        // The copy signed by hand has "Datum" beside each signature, as
+        // the paper report has.
+        const auto count = [&](const std::string& word) {
+            int n = 0;
+            for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(count("Datum") - count("Datum framgår"), signedElectronically ? 0 : 2) << text;
     }
 }
 
@@ -314,6 +323,8 @@ TEST(AnnualReportPrintable, TheAdoptionCertificateHasItsStandardTexts)
     EXPECT_EQ(StandardCertificateText("Arsstamma", true, ""),
               "Jag intygar att resultaträkningen och balansräkningen har fastställts på årsstämma");
     EXPECT_EQ(StandardCertificateText("FaststallelseResultatBalansrakning", true, "2026-05-20"), "den 2026-05-20");
+    // Without the meeting's date a line is left to write it on.
+    EXPECT_EQ(StandardCertificateText("FaststallelseResultatBalansrakning", true, ""), "den ____________________");
     EXPECT_EQ(StandardCertificateText("ArsstammaResultatDispositionGodkannaStyrelsensForslag", false, ""),
               "The annual general meeting resolved to approve the board's proposal for the appropriation of the "
               "company's result.");

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <regex>
 
@@ -1421,6 +1422,40 @@ TEST(RepVisitorPrintPdf, ASentenceThatIntroducesATableStaysWithIt)
     EXPECT_TRUE(crossed) << "the text never reached a second page: more filler is needed";
 }
 
+namespace
+{
+// A digital directors' report whose significant events fill `filler`
+// paragraphs before the appropriation; with `means` the appropriation
+// shows the means at the meeting's disposal before the board's proposal.
+// The pages of its printout.
+std::vector<std::string> PrintAppropriationAfter(int filler, bool means)
+{
+    CTestReport report;
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+    CReportRub& directors =
+        report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
+    CReportRub& events = report.Heading("Väsentliga händelser", "Väsentliga händelser under räkenskapsåret", 2,
+                                        "VasentligaHandelserRakenskapsaret", &directors);
+    for (int line = 1; line <= filler; ++line)
+        CTestReport::Text(events, "Stycke " + std::to_string(line) + " om verksamheten.");
+    CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
+                                             "Resultatdisposition_Forvaltningsberattelse", &directors);
+    if (means)
+    {
+        CReportRub& available = report.Heading("Medel", "Till årsstämmans förfogande står följande medel", 3,
+                                               "MedelDisponeraAbstract", &disposition);
+        CTestReport::Table(available, {"", ""},
+                           {{"Balanserat resultat", "100000"}, {"Årets resultat", "25000"}, {"Summa", "125000"}});
+    }
+    CReportRub& proposal = report.Heading("Styrelsen föreslår", "Styrelsen föreslår att medlen disponeras enligt följande",
+                                          3, "ForslagDispositionAbstract", &disposition);
+    CTestReport::Table(proposal, {"", ""}, {{"Utdelning", ""}, {"Balanseras i ny räkning", "125000"}});
+    CRepVisitorPrint visitor(&report, &fields, settings);
+    return Pages(PrintToPdfText(visitor, "appropriation.pdf"));
+}
+} // namespace
+
 // The digital reports give the proposal as a heading of its own over its
 // table: the heading, too, shares its page with the table's first row.
 TEST(RepVisitorPrintPdf, TheProposalsHeadingStaysWithItsTableInDigitalReports)
@@ -1429,28 +1464,78 @@ TEST(RepVisitorPrintPdf, TheProposalsHeadingStaysWithItsTableInDigitalReports)
     bool crossed = false;
     for (int filler = 30; filler <= 70; filler += 2)
     {
-        CTestReport report;
-        CArFieldMan fields;
-        CReportPrintSettings settings;
-        CReportRub& directors =
-            report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
-        CReportRub& events = report.Heading("Väsentliga händelser", "Väsentliga händelser under räkenskapsåret", 2,
-                                            "VasentligaHandelserRakenskapsaret", &directors);
-        for (int line = 1; line <= filler; ++line)
-            CTestReport::Text(events, "Stycke " + std::to_string(line) + " om verksamheten.");
-        CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
-                                                 "Resultatdisposition_Forvaltningsberattelse", &directors);
-        CReportRub& proposal = report.Heading("Styrelsen föreslår", "Styrelsen föreslår att medlen disponeras enligt följande",
-                                              3, "ForslagDispositionAbstract", &disposition);
-        CTestReport::Table(proposal, {"", ""}, {{"Utdelning", ""}, {"Balanseras i ny räkning", "125000"}});
-        CRepVisitorPrint visitor(&report, &fields, settings);
-        const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "proposal.pdf"));
+        const std::vector<std::string> pages = PrintAppropriationAfter(filler, false);
         const int title = PageOf(pages, "Styrelsen föreslår");
         ASSERT_GE(title, 0) << filler;
         EXPECT_EQ(PageOf(pages, "Balanseras i ny räkning"), title) << filler << " paragraphs before it";
         crossed = crossed || title > PageOf(pages, "Stycke 1 ");
     }
     EXPECT_TRUE(crossed) << "the heading never reached a second page: more filler is needed";
+}
+
+// The digital reports' appropriation is read as one: the means at the
+// meeting's disposal and the board's proposal for them share a page, so
+// the proposal never stands alone on the page after the means.
+TEST(RepVisitorPrintPdf, TheAppropriationOfADigitalReportStaysOnOnePage)
+{
+    CScopedRules rules(2, 21, true);
+    bool crossed = false;
+    for (int filler = 30; filler <= 70; filler += 2)
+    {
+        const std::vector<std::string> pages = PrintAppropriationAfter(filler, true);
+        const int start = PageOf(pages, "Till årsstämmans förfogande");
+        ASSERT_GE(start, 0) << filler;
+        EXPECT_EQ(PageOf(pages, "Resultatdisposition"), start) << filler << " paragraphs before it";
+        EXPECT_EQ(PageOf(pages, "Styrelsen föreslår"), start) << filler << " paragraphs before it";
+        EXPECT_EQ(PageOf(pages, "Balanseras i ny räkning"), start) << filler << " paragraphs before it";
+        crossed = crossed || start > PageOf(pages, "Stycke 1 ");
+    }
+    EXPECT_TRUE(crossed) << "the appropriation never reached a second page: more filler is needed";
+}
+
+namespace
+{
+// The right edge (points) of the words of a PDF equal to `word`, in order.
+std::vector<double> WordRightEdges(const std::string& pdf, const std::string& word)
+{
+    const std::string boxes = RunCommand("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+    std::vector<double> edges;
+    const std::string tail = "\">" + word + "</word>";
+    for (size_t at = boxes.find(tail); at != std::string::npos; at = boxes.find(tail, at + 1))
+    {
+        const size_t start = boxes.rfind("xMax=\"", at);
+        if (start != std::string::npos)
+            edges.push_back(std::atof(boxes.c_str() + start + 6));
+    }
+    return edges;
+}
+} // namespace
+
+// The caption "Belopp i kr" of a digital report's appropriation stands
+// over its amounts: it ends where they end.
+TEST(RepVisitorPrintPdf, TheAppropriationsCaptionEndsWithItsAmounts)
+{
+    CScopedRules rules(2, 21, true);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportPrintSettings settings;
+    CReportRub& directors =
+        report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "ForvaltningsberattelseAbstract");
+    CReportRub& disposition = report.Heading("Resultatdisposition", "Resultatdisposition", 2,
+                                             "Resultatdisposition_Forvaltningsberattelse", &directors);
+    CReportRub& means = report.Heading("Medel", "Till årsstämmans förfogande står följande medel", 3,
+                                       "MedelDisponeraAbstract", &disposition);
+    CTestReport::Table(means, {"", ""}, {{"Balanserat resultat", "100000"}, {"Årets resultat", "25000"}});
+    CRepVisitorPrint visitor(&report, &fields, settings);
+    std::vector<double> caption, amounts;
+    PrintToPdfText(visitor, "appropriation_caption.pdf", [&](const std::string& pdf) {
+        caption = WordRightEdges(pdf, "kr");
+        amounts = WordRightEdges(pdf, "000");
+    });
+    ASSERT_EQ(caption.size(), 1u);
+    ASSERT_FALSE(amounts.empty());
+    for (double edge : amounts)
+        EXPECT_NEAR(caption[0], edge, 1.5);
 }
 
 // The business alternative of the paper templates: the description the user

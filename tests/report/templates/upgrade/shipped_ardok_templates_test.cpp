@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <tuple>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/definition/report_file.h"
@@ -18,10 +21,13 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/print/cell_number_text.h"
 #include "report/templates/upgrade_name_maps.h"
+#include "report/values/report_conditions.h"
 #include "tests/report/report_test_support.h"
 #include "util/file/file_ops.h"
 #include "util/value/char_case.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -150,9 +156,10 @@ TEST(ShippedArTemplates, ThePaperTemplatesHoldTheNotesAndTheSignatures)
                                               "Maskiner och andra tekniska anläggningar",
                                               "Inventarier, verktyg och installationer",
                                               "Långfristiga skulder",
-                                              "Ställda säkerheter och eventualförpliktelser"};
+                                              "Ställda säkerheter och eventualförpliktelser",
+                                              "Händelser efter räkenskapsårets slut"};
     std::vector<std::string> k3Notes = k2Notes;
-    k3Notes.insert(k3Notes.end() - 1, "Checkräkningskredit");
+    k3Notes.insert(k3Notes.end() - 2, "Checkräkningskredit");
     struct SCase
     {
         const char* file;
@@ -360,3 +367,310 @@ TEST(ShippedArTemplates, EveryDocumentDigitalFilingRequiresIsInEachDigitalTempla
     }
 }
 } // namespace
+
+namespace
+{
+// A closing whose conditions are tested as the program tests them, for a
+// fiscal year beginning in `year`.
+class CYearClosing : public CFakeReportClosing
+{
+public:
+    explicit CYearClosing(int year) : m_year(year) {}
+    bool TestCondition(const std::string& condition) override
+    {
+        CConditionFacts facts;
+        facts.regime = 2;
+        facts.fiscalYearStart = m_year;
+        return IsConditionMet(facts, nullptr, nullptr, condition);
+    }
+
+private:
+    int m_year;
+};
+
+CReportRub* FindByDocId(CReportRub& heading, const char* docId)
+{
+    if (TextEqualsNoCase(heading.GetDocId(), docId))
+        return &heading;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        if (CReportRub* found = FindByDocId(*heading.GetSubHeading(i), docId))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+// A digital K2 report of a fiscal year before 2016 cites the K2 rule of
+// its time, as the paper template of those years does; later years (and
+// an unknown year) cite BFNAR 2016:10.
+TEST(ShippedArTemplates, TheDigitalK2PrinciplesCiteTheRuleOfTheFiscalYear)
+{
+    const std::tuple<const char*, int, const char*> templates[] = {
+        {"ardokk2digital21.mal", 21, "RedovisningsVarderingsprinciper"},
+        {"ardokk2digital.mal", 20, "Redovisningsprinciper"},
+    };
+    const std::pair<int, const char*> years[] = {{2008, "BFNAR 2008:1"}, {2015, "BFNAR 2008:1"},
+                                                 {2016, "BFNAR 2016:10"}, {2024, "BFNAR 2016:10"},
+                                                 {0, "BFNAR 2016:10"}};
+    for (const auto& [file, version, docId] : templates)
+        for (const auto& [year, cites] : years)
+        {
+            SCOPED_TRACE(std::string(file) + " " + std::to_string(year));
+            CYearClosing closing(year);
+            closing.SetRegime(2, true, version);
+            CScopedReportClosing scope(&closing);
+            CReportCtrl report;
+            ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file));
+            report.ApplyTemplate();
+            ASSERT_NE(report.GetDataDoc(), nullptr);
+            CReportRub* principles = nullptr;
+            for (int i = 0; i < report.GetDataDoc()->GetHeadingCount() && !principles; ++i)
+                principles = FindByDocId(*report.GetDataDoc()->GetHeading(i), docId);
+            ASSERT_NE(principles, nullptr);
+            ASSERT_NE(principles->GetActiveAlt(), nullptr);
+            auto* text = dynamic_cast<CRepText*>(principles->GetActiveAlt()->GetPart(0));
+            ASSERT_NE(text, nullptr);
+            EXPECT_NE(text->GetSwedishText().find(cites), std::string::npos) << text->GetSwedishText();
+            EXPECT_EQ(text->GetElementName(), docId);
+        }
+}
+
+namespace
+{
+// A cell formula with its placeholders replaced as the report fills them:
+// named values by their amount (a value without amount is 0 inside an
+// expression), account terms by the books' amount or by nothing where no
+// account matches.
+CNum EvaluateWith(const std::map<std::string, std::string>& books, const std::string& formula)
+{
+    std::string text;
+    for (size_t p = 0; p < formula.size();)
+    {
+        const size_t open = formula.find('#', p);
+        const size_t close = open == std::string::npos ? open : formula.find('#', open + 1);
+        if (close == std::string::npos)
+        {
+            text += formula.substr(p);
+            break;
+        }
+        text += formula.substr(p, open - p);
+        const std::string name = formula.substr(open + 1, close - open - 1);
+        const auto found = books.find(name);
+        const bool accountTerm = name.size() > 2 && name[0] == 'K' && std::isdigit(static_cast<unsigned char>(name.back()));
+        text += found != books.end() ? found->second : accountTerm ? "" : "0";
+        p = close + 1;
+    }
+    CNum value = EvaluateNumberExpression(text);
+    EXPECT_FALSE(value.IsInvalid()) << formula << " -> " << text;
+    return value.IsEmpty() ? CNum(0) : value;
+}
+
+CRepTabell* FindEquityTable(CReportRub& heading)
+{
+    if (CReportAlt* alt = heading.GetActiveAlt())
+        for (int p = 0; p < alt->GetPartCount(); ++p)
+            if (auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(p)))
+                if (table->GetRowCount() > 2 && table->GetCellText(0, 0) == "Belopp vid årets ingång")
+                    return table;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        if (CRepTabell* table = FindEquityTable(*heading.GetSubHeading(i)))
+            return table;
+    return nullptr;
+}
+} // namespace
+
+// The statement of changes in equity of every shipped K2 and K3 template
+// reconciles with the balance sheet in each column, and each row's total
+// is the sum of its cells: a share capital reduced into free equity and a
+// reserve fund dissolved or allocated show on both sides, new shares booked
+// without vouchers stand as a net change, and last year's result that the
+// books never moved on is no disposition (its row prints nothing).
+TEST(ShippedArTemplates, TheEquityChangesReconcileWithTheBalanceSheet)
+{
+    struct SBooks
+    {
+        const char* what;
+        std::map<std::string, std::string> values;
+        bool dispositionShown;
+    };
+    const SBooks books[] = {
+        {"reduction and dissolution",
+         {{"Aktiekapital fg år", "100000"}, {"Aktiekapital", "50000"}, {"KD2081", "50000"},
+          {"Reservfond fg år", "20000"}, {"Reservfond", "0"}, {"KD2086", "20000"},
+          {"Balanserat resultat fg år", "140182"}, {"Årets resultat fg år", "-70001"},
+          {"Balanserat resultat", "140181"}, {"Årets resultat", "-247510"},
+          {"Resultaträkningens årets resultat", "-247510"}},
+         true},
+        {"last year's result never moved",
+         {{"Aktiekapital fg år", "100000"}, {"Aktiekapital", "100000"}, {"Balanserat resultat fg år", "140182"},
+          {"Balanserat resultat", "140182"}, {"Årets resultat fg år", "355937"}, {"Årets resultat", "368282"},
+          {"Resultaträkningens årets resultat", "12345"}},
+         false},
+        {"new shares without vouchers, a reserve allocated",
+         {{"Aktiekapital fg år", "50000"}, {"Aktiekapital", "100000"}, {"Reservfond", "5000"},
+          {"KC2086", "5000"}, {"Balanserat resultat fg år", "10000"}, {"Årets resultat fg år", "20000"},
+          {"Balanserat resultat", "25000"}, {"Årets resultat", "8000"}, {"Resultaträkningens årets resultat", "8000"}},
+         true},
+    };
+    for (const auto& [file, regime, digital, version] :
+         {std::tuple{"ardokk2from2016.mal", 2, false, -1}, std::tuple{"ardokk2.mal", 2, false, -1},
+          std::tuple{"ardokk3.mal", 3, false, -1}, std::tuple{"ardokk2digital21.mal", 2, true, 21},
+          std::tuple{"ardokk3digital21.mal", 3, true, 33}})
+    {
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, digital, version);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file)) << file;
+        CRepTabell* table = nullptr;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount() && !table; ++i)
+            table = FindEquityTable(*report.GetTemplateDoc()->GetHeading(i));
+        ASSERT_NE(table, nullptr) << file;
+        const int last = table->GetRowCount() - 1;
+        const int columns = table->GetColumnCount();
+        const bool total = TrimWhite(table->GetColumnHeading(columns - 1, true)) == "Totalt";
+        EXPECT_EQ(total, !digital) << file;
+        for (const SBooks& b : books)
+        {
+            SCOPED_TRACE(std::string(file) + ": " + b.what);
+            const auto cell = [&](int column, int row) { return EvaluateWith(b.values, table->GetCellText(column, row)); };
+            for (int c = 1; c < columns; ++c)
+            {
+                CNum sum(0);
+                for (int r = 0; r < last; ++r)
+                    sum += cell(c, r);
+                EXPECT_EQ(sum.Compare(cell(c, last)), 0) << table->GetColumnHeading(c, true) << ": " << sum.FormatText()
+                                                         << " against " << cell(c, last).FormatText();
+            }
+            for (int r = 0; total && r <= last; ++r)
+            {
+                CNum sum(0);
+                for (int c = 1; c < columns - 1; ++c)
+                    sum += cell(c, r);
+                EXPECT_EQ(sum.Compare(cell(columns - 1, r)), 0) << table->GetCellText(0, r);
+            }
+            int disposition = -1;
+            for (int r = 0; r <= last; ++r)
+                if (table->GetCellText(0, r) == "Disposition av föregående års resultat")
+                    disposition = r;
+            ASSERT_GE(disposition, 0);
+            bool shown = false;
+            for (int c = 1; c < columns; ++c)
+                shown = shown || cell(c, disposition).Compare(CNum(0)) != 0;
+            EXPECT_EQ(shown, b.dispositionShown);
+        }
+    }
+}
+
+// The staff note of the digital templates has the years over its columns,
+// which stand where the other notes' years stand.
+TEST(ShippedArTemplates, TheStaffNoteHasTheYearsOfTheOtherNotes)
+{
+    for (const auto& [file, regime, version, staffId] :
+         {std::tuple{"ardokk2digital21.mal", 2, 21, "NotMedelantaletAnstallda"},
+          std::tuple{"ardokk3digital21.mal", 3, 33, "Table_MedelantaletAnstallda"}})
+    {
+        SCOPED_TRACE(file);
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, true, version);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file));
+        CReportRub* staff = nullptr;
+        CReportRub* machines = nullptr;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+        {
+            staff = staff ? staff : FindByDocId(*report.GetTemplateDoc()->GetHeading(i), staffId);
+            machines = machines ? machines
+                                : FindByDocId(*report.GetTemplateDoc()->GetHeading(i), "NotMaskinerAndraTekniskaAnlaggningar");
+        }
+        ASSERT_TRUE(staff && machines);
+        auto* staffTable = dynamic_cast<CRepTabell*>(staff->GetActiveAlt()->GetPart(0));
+        auto* machinesTable = dynamic_cast<CRepTabell*>(machines->GetActiveAlt()->GetPart(0));
+        ASSERT_TRUE(staffTable && machinesTable);
+        ASSERT_EQ(staffTable->GetColumnCount(), 3);
+        ASSERT_EQ(machinesTable->GetColumnCount(), 3);
+        for (int c = 0; c < 3; ++c)
+        {
+            EXPECT_EQ(staffTable->GetColumnHeading(c, true), machinesTable->GetColumnHeading(c, true)) << c;
+            EXPECT_EQ(staffTable->GetColumn(c)->GetWidth(), machinesTable->GetColumn(c)->GetWidth()) << c;
+            EXPECT_EQ(staffTable->GetColumn(c)->GetPeriod(), machinesTable->GetColumn(c)->GetPeriod()) << c;
+        }
+        EXPECT_EQ(staffTable->GetColumnHeading(1, true), "#Räkår#");
+    }
+}
+
+namespace
+{
+// The accounts of the "#K...#" terms of a cell formula (this year's balances).
+std::set<int> TermAccounts(const std::string& formula)
+{
+    std::set<int> accounts;
+    for (size_t at = formula.find("#K"); at != std::string::npos; at = formula.find("#K", at + 1))
+    {
+        const size_t end = formula.find('#', at + 1);
+        const std::string term = formula.substr(at + 2, end - at - 2);
+        if (term.empty() || !std::isdigit(static_cast<unsigned char>(term[0])))
+            continue;
+        const size_t dots = term.find("..");
+        const int low = std::atoi(term.c_str());
+        const int high = dots == std::string::npos ? low : std::atoi(term.c_str() + dots + 2);
+        for (int n = low; n <= high; ++n)
+            accounts.insert(n);
+        at = end;
+    }
+    return accounts;
+}
+} // namespace
+
+// Every fixed-asset note of the shipped templates shows the cost, the
+// accumulated depreciation (the accounts ending in 9) and the accumulated
+// write-downs (ending in 8) apart, and together they are the book value of
+// the balance-sheet row.
+TEST(ShippedArTemplates, TheFixedAssetNotesShowCostDepreciationAndWriteDownsApart)
+{
+    for (const auto& [file, regime, digital, version] :
+         {std::tuple{"ardokk2from2016.mal", 2, false, -1}, std::tuple{"ardokk2.mal", 2, false, -1},
+          std::tuple{"ardokk3.mal", 3, false, -1}, std::tuple{"ardokk2digital21.mal", 2, true, 21},
+          std::tuple{"ardokk3digital21.mal", 3, true, 33}})
+    {
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, digital, version);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file)) << file;
+        int notes = 0;
+        std::vector<CReportRub*> pending;
+        for (int i = 0; i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+            pending.push_back(report.GetTemplateDoc()->GetHeading(i));
+        while (!pending.empty())
+        {
+            CReportRub* heading = pending.back();
+            pending.pop_back();
+            for (int i = 0; i < heading->GetSubHeadingCount(); ++i)
+                pending.push_back(heading->GetSubHeading(i));
+            CReportAlt* alt = heading->GetActiveAlt();
+            auto* table = alt && alt->GetPartCount() > 0 ? dynamic_cast<CRepTabell*>(alt->GetPart(0)) : nullptr;
+            if (!table || table->GetCellText(0, 0) != "Ingående anskaffningsvärden")
+                continue;
+            SCOPED_TRACE(std::string(file) + ": " + heading->GetSwedishText());
+            ++notes;
+            std::map<std::string, std::set<int>> rows;
+            for (int r = 0; r < table->GetRowCount(); ++r)
+                rows[table->GetCellText(0, r)] = TermAccounts(table->GetCellText(1, r));
+            const std::set<int>& cost = rows["Utgående anskaffningsvärden"];
+            const std::set<int>& depreciation = rows["Utgående ackumulerade avskrivningar"];
+            const std::set<int>& writeDowns = rows["Utgående ackumulerade nedskrivningar"];
+            const std::set<int>& value = rows["Redovisat värde"];
+            ASSERT_FALSE(cost.empty() || depreciation.empty() || writeDowns.empty() || value.empty());
+            std::set<int> together = cost;
+            for (const std::set<int>* part : {&depreciation, &writeDowns})
+                for (int account : *part)
+                    EXPECT_TRUE(together.insert(account).second) << account << " counted twice";
+            EXPECT_EQ(together, value);
+            for (int account : depreciation)
+                EXPECT_EQ(account % 10, 9) << account;
+            for (int account : writeDowns)
+                EXPECT_EQ(account % 10, 8) << account;
+            for (int account : cost)
+                EXPECT_LT(account % 10, 8) << account;
+        }
+        EXPECT_EQ(notes, 3) << file;
+    }
+}
