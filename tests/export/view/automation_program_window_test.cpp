@@ -167,6 +167,34 @@ TEST(AutomationProgram, ListsTheYearsWithoutWritingIntoTheClosings)
     EXPECT_FALSE(fs::exists(company / "Tamrell" / "Bokslut 2025" / "LastFileOpened"));
 }
 
+// A closing the client-manager program saved, lying where a stand-alone
+// listing finds it, is listed without its years and with a warning that
+// says why, not one that says it is in use.
+TEST(AutomationProgram, ListsAClosingSavedInTheOtherModeWithItsOwnWarning)
+{
+    const CProgramHome program("automation_other_mode");
+    ASSERT_TRUE(program.MakeTestCompany());
+    const fs::path company = program.data + "/556677-8899";
+    fs::rename(company / "Tamrell" / "Bokslut 2025", company / "Bokslut 2025");
+    const fs::path answer = program.home / "answer.txt";
+    const int status = std::system(
+        (program.env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
+                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
+                       "\"<TRVXTamrellCOM><Info Path='" +
+         program.data + "' OrgNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
+         answer.string() + "' 2>&1")
+            .c_str());
+    EXPECT_EQ(status, 0);
+    std::ifstream in(answer);
+    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025'/>"), std::string::npos) << output;
+    EXPECT_NE(output.find("Status='VARNING' ErrorText='R&#228;kenskaps&#229;ren i 1 tamrell l&#228;ses inte: de "
+                          "&#228;r inte sparade i frist&#229;ende version.'"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("andra anv&#228;ndare"), std::string::npos) << output;
+}
+
 TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
 {
     const CProgramHome programHome("automation_program");
