@@ -43,7 +43,10 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
     startup.SetBeforeWindow([&settings, wiring = std::move(wiring)] {
         CWorkRegistry::Get().Clear();
         RegisterWorkAreas();
-        StartMappingService(wiring.mappingDataFolder, settings.GetMappingTableFolder());
+        // The mapping folder is made when a table is first saved there, not
+        // by every start (an automation start leaves the user's folders as
+        // they were).
+        StartMappingService(wiring.mappingDataFolder, settings.MappingTableFolderPath());
         // The online services read their addresses; nothing is fetched yet.
         ResetProgramWebServices();
         ProgramWebServices();

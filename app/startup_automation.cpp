@@ -12,6 +12,7 @@
 #include "app/report_text_export.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_open.h"
 #include "closing/settings/app_settings.h"
 #include "closing/settings/command_line.h"
 #include "export/automation/automation_application.h"
@@ -106,6 +107,8 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
 {
     auto server = std::make_unique<CAutomationServer>();
     SetMessagePresenter(&server->presenter);
+    // The hidden window's placement and colours are not the user's.
+    window.KeepUserSettings();
     CAutomationEnvironment env;
     env.version = CAppSettings::GetProgramVersionText();
     const std::string dataFolder = settings.IsStandAlone() ? settings.GetDataFilesFolder()
@@ -123,6 +126,21 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
         const bool opened = OpenClosingToRead(GetClosing(), &window, folder, GetParentFolder(folder));
         CBokfData& closing = GetClosing();
         const bool read = opened && closing.IsOpen() && raw->presenter.texts.empty();
+        // A closing the client-manager program saved is refused by a
+        // stand-alone read for that reason, not because it is in use: a
+        // quiet second look tells which.
+        bool otherMode = false;
+        if (!read && !clientRequest)
+        {
+            CProgramStartup::CloseOpenClosing();
+            CClosingOpenRequest probe;
+            probe.closingFolder = folder;
+            probe.companyFolder = GetParentFolder(folder);
+            probe.interactive = false;
+            probe.silent = true;
+            probe.refusedOut = &otherMode;
+            OpenClosingFolder(GetClosing(), probe);
+        }
         if (read)
         {
             const auto text = [](const CPDate& date) { return date.HasValue() ? date.ToText(2, '-') : std::string(); };
@@ -131,7 +149,7 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
             interimEnd = text(closing.m_periodEnd[0]);
         }
         CProgramStartup::CloseOpenClosing();
-        return read;
+        return read ? EYearsRead::kRead : otherMode ? EYearsRead::kOtherMode : EYearsRead::kUnreadable;
     };
     env.runExport = [raw, &window, &settings](const std::string& kind, const CAutomationRequest& request,
                                               const std::string& folder, const std::string& exportFolder,

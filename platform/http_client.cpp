@@ -44,6 +44,22 @@ bool IsHttps(const std::string& url)
 }
 } // namespace
 
+bool AcceptHttpAnswer(SHttpResponse& response, std::string& error)
+{
+    // Only a 2xx status is an answer: a redirect that led nowhere (no
+    // Location) or any other status ends here with its number.
+    if (response.status < 200 || response.status > 299)
+        error = "the server answered with HTTP status " + std::to_string(response.status);
+    // The answers read here are texts: a NUL would cut a text short where
+    // its reader stops, with bytes behind it that nothing checked.
+    else if (response.body.find('\0') != std::string::npos)
+        error = "the answer holds a NUL byte and is no text";
+    else
+        return true;
+    response.body.clear();
+    return false;
+}
+
 bool IHttpClient::Get(const std::string& url, std::string& body, std::string& error)
 {
     SHttpRequest request;
@@ -129,5 +145,5 @@ bool CCurlHttpClient::Send(const SHttpRequest& request, SHttpResponse& response,
         response.body.clear();
         return false;
     }
-    return true;
+    return AcceptHttpAnswer(response, error);
 }

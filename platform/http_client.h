@@ -37,11 +37,16 @@ struct SHttpResponse
     bool tooLarge = false; // the request failed on the size limit
 };
 
+// Whether a received response is an answer: a 2xx status and a body without
+// a NUL byte. False with `error` set and the body emptied when it is not.
+bool AcceptHttpAnswer(SHttpResponse& response, std::string& error);
+
 class IHttpClient
 {
 public:
     virtual ~IHttpClient() = default;
-    // False with `error` set when no answer with a 2xx status came; the
+    // False with `error` set when no answer with a 2xx status came, or the
+    // answer's body holds a NUL byte (every answer read is a text); the
     // response then holds no body.
     virtual bool Send(const SHttpRequest& request, SHttpResponse& response, std::string& error) = 0;
     // A GET of `url` into `body` with the default size limit.

@@ -246,6 +246,14 @@ bool CAppSettings::SetDataFilesFolder(const std::string& folder)
 
 std::string CAppSettings::GetMappingTableFolder() const
 {
+    const std::string folder = MappingTableFolderPath();
+    if (folder != "/" && !FolderExists(folder))
+        CreateFolder(folder);
+    return folder;
+}
+
+std::string CAppSettings::MappingTableFolderPath() const
+{
     std::string folder;
     if (!m_standAlone)
     {
@@ -270,8 +278,6 @@ std::string CAppSettings::GetMappingTableFolder() const
         }
         folder = WithSlash(folder);
     }
-    if (folder != "/" && !FolderExists(folder))
-        CreateFolder(folder);
     return folder;
 }
 

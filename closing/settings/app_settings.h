@@ -97,6 +97,8 @@ public:
     // Stand-alone: "KopplingsTabellFiler", or "Kopplingstabell" beside a
     // data-files folder named "Tamrell" and inside any other. Created.
     std::string GetMappingTableFolder() const;
+    // The same folder, not made: for those that only hand the path on.
+    std::string MappingTableFolderPath() const;
     // The user's settings folder, without a trailing '/'; created.
     std::string GetSettingsFolder() const;
     // Shared program data of this program year; created.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "util/value/char_case.h"
 
@@ -168,34 +169,77 @@ bool IsUtf8(const std::string& text)
 }
 } // namespace
 
+std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& raw)
+{
+    // The toolkit's own options (its windowing layer's and its own), taken
+    // as "--name value" or "--name=value"; the two flags take no value.
+    static const char* const kWithValue[] = {"--class",     "--name",      "--display",      "--screen",
+                                             "--gdk-debug", "--gdk-no-debug", "--gtk-module", "--gtk-debug",
+                                             "--gtk-no-debug"};
+    static const char* const kFlags[] = {"--g-fatal-warnings", "--sync"};
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < raw.size(); ++i)
+    {
+        const std::string& arg = raw[i];
+        if (std::find(std::begin(kFlags), std::end(kFlags), arg) != std::end(kFlags))
+            continue;
+        bool option = false;
+        for (const char* name : kWithValue)
+        {
+            const std::string text = name;
+            if (arg == text)
+            {
+                option = true;
+                ++i; // its value
+                break;
+            }
+            if (arg.compare(0, text.size() + 1, text + "=") == 0)
+            {
+                option = true;
+                break;
+            }
+        }
+        if (!option)
+            kept.push_back(arg);
+    }
+    return kept;
+}
+
+namespace
+{
+// Whether the toolkit's copies are what it makes of `kept`: each UTF-8
+// argument as it stands, each other one changed, emptied or dropped.
+bool CopiesMatch(const std::vector<std::string>& kept, const std::vector<std::string>& toolkit)
+{
+    size_t next = 0;
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        if (IsUtf8(kept[i]))
+        {
+            if (next >= toolkit.size() || toolkit[next] != kept[i])
+                return false;
+            ++next;
+            continue;
+        }
+        // A copy that is not the next UTF-8 argument's is this one's.
+        const auto following = std::find_if(kept.begin() + static_cast<long>(i) + 1, kept.end(), IsUtf8);
+        if (next < toolkit.size() && (following == kept.end() || toolkit[next] != *following))
+            ++next;
+    }
+    return next == toolkit.size();
+}
+} // namespace
+
 std::vector<std::string> MatchToolkitArguments(const std::vector<std::string>& raw,
                                                const std::vector<std::string>& toolkit,
                                                std::vector<std::string>& lost)
 {
     lost.clear();
-    std::vector<std::string> matched;
-    size_t next = 0;
-    for (const std::string& copy : toolkit)
-    {
-        bool found = false;
-        while (!found && next < raw.size())
-        {
-            const std::string& candidate = raw[next++];
-            // A raw argument that is not UTF-8 is the source of a copy that
-            // no later argument equals; any other one left out was the
-            // toolkit's own.
-            found = candidate == copy ||
-                    (!IsUtf8(candidate) && std::find(raw.begin() + next, raw.end(), copy) == raw.end());
-            if (found)
-                matched.push_back(candidate);
-        }
-        if (!found)
-        {
-            for (const std::string& argument : raw)
-                if (!IsUtf8(argument))
-                    lost.push_back(argument);
-            return toolkit;
-        }
-    }
-    return matched;
+    std::vector<std::string> kept = WithoutToolkitOptions(raw);
+    if (CopiesMatch(kept, toolkit))
+        return kept;
+    for (const std::string& argument : raw)
+        if (!IsUtf8(argument))
+            lost.push_back(argument);
+    return toolkit;
 }

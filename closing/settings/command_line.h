@@ -48,12 +48,18 @@ bool HasSkipInstanceCheckOption(const std::vector<std::string>& args);
 // Read from /proc/self/cmdline; empty with `ok` false where it cannot be.
 std::vector<std::string> ReadOwnArguments(bool& ok);
 
-// The start's arguments where the toolkit took options of its own out of
-// them: each of the toolkit's copies (`toolkit`, UTF-8, in which an argument
-// that is not UTF-8 arrives changed or empty) is traced back, in order, to
-// the raw argument it came from (`raw`, as ReadOwnArguments reads them), and
-// that argument's bytes are taken. Where a copy cannot be traced the copies
-// are taken as they are, and `lost` receives the raw arguments that are not
+// The raw arguments without the toolkit's own options (--display, --name,
+// --class, --gtk-module, ... with their values), which the toolkit takes
+// out of its copies.
+std::vector<std::string> WithoutToolkitOptions(const std::vector<std::string>& raw);
+
+// The start's arguments where the toolkit's copies (`toolkit`, UTF-8) differ
+// from the raw ones (`raw`, as ReadOwnArguments reads them): the raw
+// arguments without the toolkit's own options, whose bytes stand as they
+// were given, also where the toolkit changed, emptied or dropped an argument
+// that is not UTF-8. Where the copies are not what the toolkit makes of
+// those (an option of its own this reader does not know), the copies are
+// taken as they are, and `lost` receives the raw arguments that are not
 // UTF-8: they cannot be passed on.
 std::vector<std::string> MatchToolkitArguments(const std::vector<std::string>& raw,
                                                const std::vector<std::string>& toolkit,

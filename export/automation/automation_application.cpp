@@ -204,6 +204,7 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
     }
     std::string body = "<Companies" + AutomationAttribute("Path", path) + ">";
     int unreadable = 0;
+    int otherMode = 0;
     for (size_t i = 0; i < folders.size(); ++i)
     {
         if (customer.empty() && !orgNo.empty() && !OrgNoMatches(folders[i], orgNo, numberFilter))
@@ -215,10 +216,16 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
             std::string start, end, interim;
             std::error_code ec;
             const std::string real = WithSlash(fs::canonical(companyFolder + closing, ec).string());
-            if (details && (ec || !(m_env.readYears && m_env.readYears(real, !customer.empty(), start, end, interim))))
+            if (details)
             {
-                ++unreadable;
-                start = end = interim = "";
+                const EYearsRead read = ec || !m_env.readYears
+                                            ? EYearsRead::kUnreadable
+                                            : m_env.readYears(real, !customer.empty(), start, end, interim);
+                if (read != EYearsRead::kRead)
+                {
+                    ++(read == EYearsRead::kOtherMode ? otherMode : unreadable);
+                    start = end = interim = "";
+                }
             }
             if (!written)
             {
@@ -241,11 +248,17 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
             body += "</Company>";
     }
     body += "</Companies>";
+    std::string warning;
     if (unreadable)
-        return AutomationAnswer(m_env.version, body, "VARNING",
-                                FormatArgs("Kan inte komma åt Tamrellsdata i %d tamrell. Eventuellt används filerna "
-                                           "redan av andra användare.",
-                                           unreadable));
+        warning = FormatArgs("Kan inte komma åt Tamrellsdata i %d tamrell. Eventuellt används filerna redan av andra "
+                             "användare.",
+                             unreadable);
+    if (otherMode)
+        warning += std::string(warning.empty() ? "" : " ") +
+                   FormatArgs("Räkenskapsåren i %d tamrell läses inte: de är inte sparade i fristående version.",
+                              otherMode);
+    if (!warning.empty())
+        return AutomationAnswer(m_env.version, body, "VARNING", warning);
     return AutomationAnswer(m_env.version, body, "OK", "");
 }
 

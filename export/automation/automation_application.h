@@ -7,6 +7,14 @@
 #include "export/automation/automation_lock.h"
 #include "export/automation/automation_xml.h"
 
+// How reading a listed closing's fiscal years went.
+enum class EYearsRead
+{
+    kRead,
+    kUnreadable, // in use by someone else, damaged, or otherwise not read
+    kOtherMode,  // saved by the client-manager program, listed as stand-alone
+};
+
 // What the automation object needs of the program around it.
 struct CAutomationEnvironment
 {
@@ -18,11 +26,11 @@ struct CAutomationEnvironment
     // The folder listed when a request names none.
     std::string defaultDataFolder;
     // The fiscal-year start, end and interim end (YYYY-MM-DD, empty when not
-    // known) of a closing folder; false when it cannot be read. A client
+    // known) of a closing folder, or why they cannot be read. A client
     // request (one with a customer number) opens it as the client-manager
     // program's closing.
-    std::function<bool(const std::string& closingFolder, bool clientRequest, std::string& start, std::string& end,
-                       std::string& interimEnd)>
+    std::function<EYearsRead(const std::string& closingFolder, bool clientRequest, std::string& start,
+                             std::string& end, std::string& interimEnd)>
         readYears;
     // Runs one export kind ("XML", "SIE", ...; `kind` as the request wrote
     // it) of the closing into `exportFolder`, a new folder of this caller's;

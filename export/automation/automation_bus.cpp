@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,6 +30,16 @@ const char kIntrospection[] =
 
 struct CAutomationBus::CState
 {
+    // A call that waits for the one running: its parameters and the
+    // invocation that is answered when its turn comes.
+    struct CWaitingCall
+    {
+        std::string sender;
+        std::string method;
+        GVariant* parameters = nullptr;
+        GDBusMethodInvocation* invocation = nullptr;
+    };
+
     CAutomationApplication& application;
     std::function<void()> lastCallerLeft;
     GDBusConnection* connection = nullptr;
@@ -37,6 +48,9 @@ struct CAutomationBus::CState
     guint ownerId = 0;
     bool ownsName = false;
     std::string holder;                 // the caller that holds the lock
+    bool holderLeft = false;            // it left the bus while its call ran
+    bool running = false;               // a method runs (and may pump the loop)
+    std::deque<CWaitingCall> waiting;   // calls that came while it ran
     std::map<std::string, guint> watch; // callers still on the bus
     guint graceTimer = 0;
     static constexpr guint kGraceMilliseconds = 1500;
@@ -63,6 +77,14 @@ struct CAutomationBus::CState
         return uid == static_cast<guint32>(::getuid());
     }
 
+    // The holder's lock and export folders go; the next caller is served.
+    void FreeHolder()
+    {
+        holder.clear();
+        holderLeft = false;
+        application.Release();
+    }
+
     static void CallerVanished(GDBusConnection*, const gchar* name, gpointer data)
     {
         auto* state = static_cast<CState*>(data);
@@ -72,19 +94,27 @@ struct CAutomationBus::CState
             g_bus_unwatch_name(it->second);
             state->watch.erase(it);
         }
+        // A holder whose call still runs keeps its export folder until the
+        // call is over; then the lock is free at once.
         if (state->holder == name)
         {
-            state->holder.clear();
-            state->application.Release();
+            if (state->running)
+                state->holderLeft = true;
+            else
+                state->FreeHolder();
         }
-        // A caller that follows at once (a client making its calls one
-        // process after another) still finds the server: it ends only when
-        // nobody has called for a moment. Each leaving starts the moment
-        // afresh.
-        if (state->watch.empty() && state->lastCallerLeft)
+        state->StartGraceWhenAlone();
+    }
+
+    // A caller that follows at once (a client making its calls one process
+    // after another) still finds the server: it ends only when nobody has
+    // called for a moment. Each leaving starts the moment afresh.
+    void StartGraceWhenAlone()
+    {
+        if (watch.empty() && lastCallerLeft)
         {
-            state->CancelGrace();
-            state->graceTimer = g_timeout_add(kGraceMilliseconds, &CState::GraceOver, state);
+            CancelGrace();
+            graceTimer = g_timeout_add(kGraceMilliseconds, &CState::GraceOver, this);
         }
     }
 
@@ -99,46 +129,85 @@ struct CAutomationBus::CState
     {
         auto* state = static_cast<CState*>(data);
         state->graceTimer = 0;
-        if (state->watch.empty() && state->lastCallerLeft)
+        // A call that still runs ends first; its end starts the moment anew.
+        if (!state->running && state->watch.empty() && state->lastCallerLeft)
             state->lastCallerLeft();
         return G_SOURCE_REMOVE;
+    }
+
+    static void Answer(GDBusMethodInvocation* invocation, const std::string& answer)
+    {
+        g_dbus_method_invocation_return_value(invocation, g_variant_new("(s)", answer.c_str()));
+    }
+
+    // Runs one call. The caller holds the lock from before the method runs,
+    // so a call that comes while the method pumps the main loop (a progress
+    // window) finds it held.
+    void Serve(CWaitingCall& call)
+    {
+        std::string answer;
+        if (!holder.empty() && holder != call.sender)
+            answer = application.LockAnswer();
+        else
+        {
+            holder = call.sender;
+            running = true;
+            const char* request = "";
+            if (call.parameters && g_variant_is_of_type(call.parameters, G_VARIANT_TYPE("(s)")))
+                g_variant_get(call.parameters, "(&s)", &request);
+            if (call.method == "GetTamrellVersion")
+                answer = application.GetTamrellVersion();
+            else if (call.method == "GetTamrellInfo")
+                answer = application.GetTamrellInfo(request);
+            else
+                answer = application.DoTamrellExport(request);
+            running = false;
+            // Another program of this user holds the lock: nobody here does.
+            if (!application.HoldsLock())
+                holder.clear();
+            if (holderLeft)
+                FreeHolder();
+        }
+        Answer(call.invocation, answer);
+        if (call.parameters)
+            g_variant_unref(call.parameters);
+        StartGraceWhenAlone();
     }
 
     static void MethodCall(GDBusConnection*, const gchar* sender, const gchar*, const gchar*, const gchar* method,
                            GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data)
     {
         auto* state = static_cast<CState*>(data);
-        std::string answer;
         if (!sender || !state->SameUser(sender))
-            answer = state->application.RefusedAnswer("Larnex Tamrell tar bara emot anrop från samma användare.");
-        else
         {
-            // A new caller keeps the server: the end its predecessor's
-            // leaving set off is called off.
-            state->CancelGrace();
-            if (!state->watch.count(sender))
-                state->watch[sender] = g_bus_watch_name_on_connection(state->connection, sender,
-                                                                      G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
-                                                                      &CState::CallerVanished, state, nullptr);
-            if (!state->holder.empty() && state->holder != sender)
-                answer = state->application.LockAnswer();
-            else
-            {
-                const char* request = "";
-                if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(s)")))
-                    g_variant_get(parameters, "(&s)", &request);
-                const std::string method_ = method;
-                if (method_ == "GetTamrellVersion")
-                    answer = state->application.GetTamrellVersion();
-                else if (method_ == "GetTamrellInfo")
-                    answer = state->application.GetTamrellInfo(request);
-                else
-                    answer = state->application.DoTamrellExport(request);
-                if (state->application.HoldsLock())
-                    state->holder = sender;
-            }
+            Answer(invocation,
+                   state->application.RefusedAnswer("Larnex Tamrell tar bara emot anrop från samma användare."));
+            return;
         }
-        g_dbus_method_invocation_return_value(invocation, g_variant_new("(s)", answer.c_str()));
+        // A new caller keeps the server: the end its predecessor's leaving
+        // set off is called off.
+        state->CancelGrace();
+        if (!state->watch.count(sender))
+            state->watch[sender] = g_bus_watch_name_on_connection(state->connection, sender,
+                                                                  G_BUS_NAME_WATCHER_FLAGS_NONE, nullptr,
+                                                                  &CState::CallerVanished, state, nullptr);
+        // Another caller while the holder is there: refused at once.
+        if (!state->holder.empty() && state->holder != sender && !state->holderLeft)
+        {
+            Answer(invocation, state->application.LockAnswer());
+            return;
+        }
+        state->waiting.push_back({sender, method, parameters ? g_variant_ref(parameters) : nullptr, invocation});
+        // A call that comes while one runs waits for its end (the running
+        // one serves it when it returns here); one call runs at a time.
+        if (state->running)
+            return;
+        while (!state->waiting.empty())
+        {
+            CWaitingCall call = state->waiting.front();
+            state->waiting.pop_front();
+            state->Serve(call);
+        }
     }
 };
 

@@ -10,8 +10,11 @@ class CAutomationApplication;
 // "TRVXTamrell.Application" with one object of three methods (string in,
 // string out). Calls arrive on the default GLib main context, which is the
 // windows' main loop in the program. Only callers of this user are served;
-// the first caller holds the automation lock until it leaves the bus, and
-// any other caller meanwhile gets the lock answer.
+// the first caller holds the automation lock from before its first method
+// runs until it leaves the bus, and any other caller meanwhile gets the lock
+// answer. One method runs at a time: a call that arrives while one runs (an
+// export's progress window lets the main loop run) waits for its end. A
+// holder that leaves while its call runs frees the lock as that call ends.
 class CAutomationBus
 {
 public:
@@ -21,7 +24,8 @@ public:
 
     // `lastCallerLeft` runs when every caller that called has left the bus
     // and none has come for a moment; a caller that comes meanwhile calls it
-    // off. A caller's export folders go as soon as it leaves the bus.
+    // off. The holder's export folders go as soon as it leaves the bus (or,
+    // when its call still runs, as soon as that call is over).
     CAutomationBus(CAutomationApplication& application, std::function<void()> lastCallerLeft);
     ~CAutomationBus();
     CAutomationBus(const CAutomationBus&) = delete;

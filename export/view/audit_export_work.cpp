@@ -49,6 +49,10 @@ void AddAppendices(CAuditFileSetInput& input)
             appendix.linkFile = linked->GetFileName();
         else if (auto* main = dynamic_cast<CBlk000*>(block))
         {
+            // Every row's account is listed, the last page's too: a list
+            // that left the last page out would keep accounts of the
+            // appendix from the receiving program whenever the rows run
+            // past one page, and with one page it would be empty.
             for (const auto& row : main->GetAccountRows())
                 if (row && row->account != 0)
                     appendix.accounts.push_back(row->account);

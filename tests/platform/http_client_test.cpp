@@ -155,3 +155,44 @@ TEST(HttpClient, AnAnswerLargerThanTheLimitFailsTheRequest)
     ASSERT_TRUE(client.Send(request, response, error)) << error;
     EXPECT_EQ(response.body.size(), 5000u);
 }
+
+// Only a 2xx status with a text is an answer: a redirect without a place to
+// go, a server error or a body with a NUL in it fails the request, and
+// nothing of the body is kept.
+TEST(HttpClient, OnlyATextWithA2xxStatusIsAnAnswer)
+{
+    CTlsLoopbackServer server("default");
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    const std::string json = R"({"Status":0,"Answer":"x"})";
+    server.AddRoute("GET", "/moved", 302, json);
+    server.AddRoute("GET", "/not-modified", 304, "");
+    server.AddRoute("GET", "/created", 201, json);
+    server.AddRoute("GET", "/nul", 200, std::string("{\"a\":1}\0{\"b\":2}", 15));
+    struct Case
+    {
+        const char* path;
+        bool ok;
+        long status;
+        const char* errorPart;
+    } const cases[] = {
+        {"/moved", false, 302, "302"},
+        {"/not-modified", false, 304, "304"},
+        {"/created", true, 201, ""},
+        {"/nul", false, 200, "NUL"},
+    };
+    CCurlHttpClient client(10, server.CertificateFile());
+    for (const Case& c : cases)
+    {
+        SHttpRequest request;
+        request.url = Address(server, c.path);
+        SHttpResponse response;
+        std::string error;
+        EXPECT_EQ(client.Send(request, response, error), c.ok) << c.path;
+        EXPECT_EQ(response.status, c.status) << c.path;
+        EXPECT_EQ(response.body, c.ok ? json : "") << c.path;
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.path << ": " << error;
+        std::string body = "stale";
+        EXPECT_EQ(client.Get(request.url, body, error), c.ok) << c.path;
+        EXPECT_EQ(body.empty(), !c.ok) << c.path;
+    }
+}

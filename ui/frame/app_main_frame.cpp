@@ -853,13 +853,14 @@ void CAppMainFrame::OnClose(wxCloseEvent& event)
 {
     // The layout is kept before the close routine asks its questions, so a
     // close that is cancelled and tried again loses nothing.
-    SavePlacement();
+    if (!m_keepUserSettings)
+        SavePlacement();
     if (event.CanVeto() && (!CloseProgram(false) || !CloseAllChildrenExcept(nullptr)))
     {
         event.Veto();
         return;
     }
-    if (m_settingsLoaded)
+    if (m_settingsLoaded && !m_keepUserSettings)
     {
         m_settings.toolbarShown = GetToolBar()->IsShown();
         m_settings.statusBarShown = GetStatusBar()->IsShown();

@@ -70,6 +70,9 @@ public:
     // start placement against the visible display area.
     void ApplySettings(bool startMinimised = false);
     const CAppBaseSettings& GetSettings() const { return m_settings; }
+    // A window nobody sees (the automation server's) writes nothing back
+    // when it closes: its placement, bars and colours are not the user's.
+    void KeepUserSettings() { m_keepUserSettings = true; }
 
     CNavigateBar* GetNavigateBar() const { return m_navigateBar; }
     // The navigation pane's window; it shows the navigation tree as its group.
@@ -241,6 +244,7 @@ private:
     CAppBaseSettings m_settings;
     bool m_startAtLastPosition = false;
     bool m_settingsLoaded = false;
+    bool m_keepUserSettings = false;
     std::optional<SWinRect> m_normalRect;
     int m_currentPageId = 0;
     static inline bool s_closingWindows = false;

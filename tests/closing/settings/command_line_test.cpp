@@ -83,8 +83,12 @@ TEST(CommandLine, ToolkitCopiesAreTracedBackToTheRawArguments)
     } const cases[] = {
         {"empty copy after an option", {"--display=:1", path}, {""}, {path}, {}},
         {"changed copy before a switch", {"--name", "x", path, "-o"}, {"/data/Bokslut ?r 2025", "-o"}, {path, "-o"}, {}},
-        {"option value not UTF-8", {"--class=\xE5", "/p", "-k", "K", "/f/"}, {"/p", "-k", "K", "/f/"},
-         {"/p", "-k", "K", "/f/"}, {}},
+        // The toolkit drops an argument that is not UTF-8 from its copies.
+        {"dropped path alone", {path}, {}, {path}, {}},
+        {"dropped path before -k", {"-sim", "/d/", path, "-k"}, {"-sim", "/d/", "-k"}, {"-sim", "/d/", path, "-k"},
+         {}},
+        {"dropped path after an option", {"--name", "x", path}, {}, {path}, {}},
+        {"dropped path beside a flag", {"--g-fatal-warnings", path, "-o"}, {"-o"}, {path, "-o"}, {}},
         {"copy that no raw argument gave", {path, "a"}, {"a", "b"}, {"a", "b"}, {path}},
         {"overlong form is not UTF-8", {"\xC0\xAF", "/p"}, {"", "/p"}, {"\xC0\xAF", "/p"}, {}},
     };

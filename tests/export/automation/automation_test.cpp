@@ -39,10 +39,12 @@ struct CDataRoot
         env.defaultDataFolder = (root / "data").string();
         env.readYears = [](const std::string& folder, bool, std::string& start, std::string& end, std::string&) {
             if (folder.find("/2023/") != std::string::npos)
-                return false; // in use by someone else
+                return EYearsRead::kUnreadable; // in use by someone else
+            if (folder.find("/5560001111/") != std::string::npos)
+                return EYearsRead::kOtherMode; // saved by the client-manager program
             start = "2024-01-01";
             end = "2024-12-31";
-            return true;
+            return EYearsRead::kRead;
         };
     }
     ~CDataRoot() { fs::remove_all(root); }
@@ -126,6 +128,13 @@ TEST(AutomationInfo, ListsTheCompaniesWithClosingsAndTheirYears)
                          "</Company></Companies><Info Status='VARNING' ErrorText='Kan inte komma &#229;t "
                          "Tamrellsdata i 1 tamrell. Eventuellt anv&#228;nds filerna redan av andra anv&#228;ndare.'>"
                          "</Info></TRVXTamrellCOM>");
+    // A closing saved in the other mode is not one in use: each says why.
+    const std::string all = app.GetTamrellInfo(d.Request("RakenskapsAr='ja'"));
+    EXPECT_NE(all.find("<Info Status='VARNING' ErrorText='Kan inte komma &#229;t Tamrellsdata i 1 tamrell. Eventuellt "
+                       "anv&#228;nds filerna redan av andra anv&#228;ndare. R&#228;kenskaps&#229;ren i 1 tamrell "
+                       "l&#228;ses inte: de &#228;r inte sparade i frist&#229;ende version.'>"),
+              std::string::npos)
+        << all;
     // A customer number: the client-manager layout.
     EXPECT_EQ(app.GetTamrellInfo(d.Request("Path='" + data + "' KundNr='K100'")),
               kHead + "<Companies Path='" + data + "K100/tamrell/'><Company Directory='K100'><Tamrell  Directory='2024'/>"
@@ -189,7 +198,7 @@ TEST(AutomationInfo, FollowsNoLinkOutOfTheDataRoot)
     std::vector<std::string> opened;
     d.env.readYears = [&opened](const std::string& folder, bool, std::string&, std::string&, std::string&) {
         opened.push_back(folder);
-        return true;
+        return EYearsRead::kRead;
     };
     d.env.runExport = [&opened](const std::string&, const CAutomationRequest&, const std::string& folder,
                                 const std::string&, std::string&, std::string&) {

@@ -4,6 +4,9 @@
 // unregistered by -UnregServer.
 #include <gtest/gtest.h>
 
+#include <gio/gio.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -13,7 +16,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -74,8 +79,9 @@ struct CProgramHome
         RunCommand(env + "'" + program + "' -RegServer 2>/dev/null");
     }
     ~CProgramHome() { fs::remove_all(home); }
-    // The test company in the program's data folder (stand-alone layout).
-    bool MakeTestCompany() const
+    // The test company in the program's data folder.
+    bool MakeTestCompany() const { return MakeTestCompanyAt(data); }
+    static bool MakeTestCompanyAt(const std::string& data)
     {
         fs::create_directories(data);
         return std::system(("\"" + std::string(TAMRELL_MAKE_TEST_COMPANY) + "\" \"" + data +
@@ -161,6 +167,34 @@ TEST(AutomationProgram, ListsTheYearsWithoutWritingIntoTheClosings)
     EXPECT_FALSE(fs::exists(company / "Tamrell" / "Bokslut 2025" / "LastFileOpened"));
 }
 
+// A closing the client-manager program saved, lying where a stand-alone
+// listing finds it, is listed without its years and with a warning that
+// says why, not one that says it is in use.
+TEST(AutomationProgram, ListsAClosingSavedInTheOtherModeWithItsOwnWarning)
+{
+    const CProgramHome program("automation_other_mode");
+    ASSERT_TRUE(program.MakeTestCompany());
+    const fs::path company = program.data + "/556677-8899";
+    fs::rename(company / "Tamrell" / "Bokslut 2025", company / "Bokslut 2025");
+    const fs::path answer = program.home / "answer.txt";
+    const int status = std::system(
+        (program.env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
+                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
+                       "\"<TRVXTamrellCOM><Info Path='" +
+         program.data + "' OrgNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
+         answer.string() + "' 2>&1")
+            .c_str());
+    EXPECT_EQ(status, 0);
+    std::ifstream in(answer);
+    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025'/>"), std::string::npos) << output;
+    EXPECT_NE(output.find("Status='VARNING' ErrorText='R&#228;kenskaps&#229;ren i 1 tamrell l&#228;ses inte: de "
+                          "&#228;r inte sparade i frist&#229;ende version.'"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("andra anv&#228;ndare"), std::string::npos) << output;
+}
+
 TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
 {
     const CProgramHome programHome("automation_program");
@@ -235,4 +269,231 @@ TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)
     RunCommand(env + "'" + program + "' -UnregServer 2>/dev/null");
     EXPECT_FALSE(fs::exists(service));
     fs::remove_all(home);
+}
+
+namespace {
+
+// Runs `test` again inside a session bus of its own, with a home of its own
+// for the program (see CProgramHome) as its environment; true when this run
+// is the one inside.
+bool InPrivateBus(const char* name, const char* test)
+{
+    if (std::getenv("TAMRELL_PRIVATE_BUS"))
+        return true;
+    const CProgramHome home(name);
+    char self[4096] = {};
+    EXPECT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string output = RunCommand(home.env + "TAMRELL_PRIVATE_BUS=1 TAMRELL_PROGRAM_HOME='" +
+                                          home.home.string() + "' dbus-run-session -- '" + self +
+                                          "' --gtest_filter=" + test + " 2>&1; echo rc=$?");
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    EXPECT_NE(output.find("rc=0"), std::string::npos) << output;
+    return false;
+}
+
+// The home the outer run made, seen from the run inside the bus.
+fs::path InnerHome()
+{
+    const char* home = std::getenv("TAMRELL_PROGRAM_HOME");
+    return home ? fs::path(home) : fs::path();
+}
+
+// The export folders the server made for its callers.
+std::vector<fs::path> ExportFolders(const fs::path& home)
+{
+    std::vector<fs::path> folders;
+    std::error_code error;
+    for (fs::directory_iterator it(home / "run", error), end; !error && it != end; it.increment(error))
+        if (it->path().filename().string().rfind("TRVXTamrellComTemp.", 0) == 0)
+            folders.push_back(it->path());
+    return folders;
+}
+
+// Waits (up to a minute) until the server has made an export folder: the
+// export it belongs to runs from then on.
+bool WaitForExportFolder(const fs::path& home)
+{
+    for (int i = 0; i < 12000; ++i)
+    {
+        if (!ExportFolders(home).empty())
+            return true;
+        ::usleep(5000);
+    }
+    return false;
+}
+
+// A caller of its own on the session bus: it stays there until it closes.
+struct CCaller
+{
+    CCaller()
+    {
+        connection = g_dbus_connection_new_for_address_sync(
+            std::getenv("DBUS_SESSION_BUS_ADDRESS"),
+            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+            nullptr, nullptr, nullptr);
+    }
+    ~CCaller() { Leave(); }
+    void Leave()
+    {
+        if (!connection)
+            return;
+        g_dbus_connection_close_sync(connection, nullptr, nullptr);
+        g_object_unref(connection);
+        connection = nullptr;
+    }
+    // The method's answer, or the bus's error.
+    std::string Call(const char* method, const std::string& request = std::string()) const
+    {
+        GError* error = nullptr;
+        GVariant* reply = g_dbus_connection_call_sync(
+            connection, "TRVXTamrell.Application", "/TRVXTamrell/Application", "TRVXTamrell.Application", method,
+            request.empty() ? nullptr : g_variant_new("(s)", request.c_str()), G_VARIANT_TYPE("(s)"),
+            G_DBUS_CALL_FLAGS_NONE, 120000, nullptr, &error);
+        if (!reply)
+        {
+            std::string text = std::string("bus error: ") + (error ? error->message : "");
+            g_clear_error(&error);
+            return text;
+        }
+        const char* text = nullptr;
+        g_variant_get(reply, "(&s)", &text);
+        std::string answer = text;
+        g_variant_unref(reply);
+        return answer;
+    }
+    GDBusConnection* connection = nullptr;
+};
+
+std::string KtrRequest(const std::string& data)
+{
+    return "<TRVXTamrellCOM><Info Path='" + data + "/556677-8899/Tamrell/Bokslut 2025' Export='KTR' "
+           "KundNr='556677-8899'/></TRVXTamrellCOM>";
+}
+
+// The path an export answer names.
+std::string AnsweredPath(const std::string& answer)
+{
+    const size_t at = answer.find("<Info Path='");
+    return at == std::string::npos ? std::string() : answer.substr(at + 12, answer.find('\'', at + 12) - at - 12);
+}
+
+const char kLockRefusal[] = "Status='FEL' ErrorText='Larnex Tamrell kan bara anropas av ett program i taget.'";
+
+} // namespace
+
+// A second caller that comes while the first one's audit export runs (its
+// progress window lets the main loop run) is refused, and the first one's
+// export ends with its file in its own folder.
+TEST(AutomationProgram, RefusesASecondCallerWhileTheFirstExports)
+{
+    if (!InPrivateBus("automation_two_callers", "AutomationProgram.RefusesASecondCallerWhileTheFirstExports"))
+        return;
+    const fs::path home = InnerHome();
+    const std::string data = home.string() + "/share/tamrell2025/Tamrell";
+    ASSERT_TRUE(CProgramHome::MakeTestCompanyAt(data));
+    CCaller first;
+    CCaller second;
+    ASSERT_NE(first.connection, nullptr);
+    std::string exported;
+    std::thread exporting([&] { exported = first.Call("DoTamrellExport", KtrRequest(data)); });
+    ASSERT_TRUE(WaitForExportFolder(home));
+    const std::string refused = second.Call("GetTamrellVersion");
+    exporting.join();
+    EXPECT_NE(refused.find(kLockRefusal), std::string::npos) << refused;
+    EXPECT_NE(exported.find(".KTR' Status='OK' ErrorText=''"), std::string::npos) << exported;
+    // The second caller's leaving takes nothing of the first one's.
+    second.Leave();
+    ::usleep(300000);
+    EXPECT_TRUE(fs::exists(AnsweredPath(exported))) << exported;
+    EXPECT_NE(first.Call("GetTamrellVersion").find("Status='OK'"), std::string::npos);
+}
+
+// A caller that is killed while its export runs frees the lock as soon as
+// the export is over: the next caller is served at once and from then on,
+// and the dead one's export folder is gone.
+TEST(AutomationProgram, ServesTheNextCallerAtOnceWhenACallerDiesMidExport)
+{
+    if (!InPrivateBus("automation_killed_caller",
+                      "AutomationProgram.ServesTheNextCallerAtOnceWhenACallerDiesMidExport"))
+        return;
+    const fs::path home = InnerHome();
+    const std::string data = home.string() + "/share/tamrell2025/Tamrell";
+    ASSERT_TRUE(CProgramHome::MakeTestCompanyAt(data));
+    const pid_t caller = ::fork();
+    ASSERT_GE(caller, 0);
+    if (caller == 0)
+    {
+        ::execlp("gdbus", "gdbus", "call", "--session", "--timeout", "120", "--dest", "TRVXTamrell.Application",
+                 "--object-path", "/TRVXTamrell/Application", "--method",
+                 "TRVXTamrell.Application.DoTamrellExport", KtrRequest(data).c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_TRUE(WaitForExportFolder(home));
+    const std::vector<fs::path> deadOnes = ExportFolders(home);
+    ::kill(caller, SIGKILL);
+    ::waitpid(caller, nullptr, 0);
+    // The next caller calls at once (its call waits for the export's end)
+    // and goes on calling while and after the export ends.
+    CCaller next;
+    for (int i = 0; i < 15; ++i)
+    {
+        const std::string answer = next.Call("GetTamrellVersion");
+        EXPECT_NE(answer.find("Status='OK'"), std::string::npos) << "call " << i + 1 << ": " << answer;
+        ::usleep(100000);
+    }
+    for (const fs::path& folder : deadOnes)
+        EXPECT_FALSE(fs::exists(folder)) << folder;
+}
+
+// An automation run leaves the user's settings file as it was, byte for
+// byte (the hidden window's placement, bars and colours are not the
+// user's), and makes no folder of the user's.
+TEST(AutomationProgram, LeavesTheUsersSettingsAndFoldersAsTheyWere)
+{
+    const CProgramHome program("automation_settings");
+    ASSERT_TRUE(program.MakeTestCompany());
+    const fs::path ini = program.home / "config" / "tamrell2025" / "TAMRELL.INI";
+    fs::create_directories(ini.parent_path());
+    const std::string userSettings = "[TRVX Tamrell]\nLastAppWindowPos=Max 40 30 1240 930\n"
+                                     "TamrellBarState=layout2|name=Navigate;state=2044;dir=4;layer=0;row=0;pos=0\n"
+                                     "ColorUsage=2\nColorScheme=3\n";
+    std::ofstream(ini, std::ios::binary) << userSettings;
+    // Every file and folder of the user's home, the session's runtime folder
+    // (the lock lies there) and the program's own data of its year (the
+    // templates every start installs once, which the exports read) aside.
+    const auto listing = [&] {
+        const fs::path runtime = program.home / "run";
+        const fs::path programData = program.home / "share" / "tamrell2025" / "2025";
+        std::string names;
+        for (const auto& entry : fs::recursive_directory_iterator(program.home))
+        {
+            const std::string path = entry.path().string();
+            if (path.rfind(runtime.string(), 0) != 0 && path.rfind(programData.string(), 0) != 0)
+                names += path + "\n";
+        }
+        return names;
+    };
+    const fs::path script = program.home / "calls.sh";
+    {
+        std::ofstream out(script);
+        const std::string call = "gdbus call --session --dest TRVXTamrell.Application --object-path "
+                                 "/TRVXTamrell/Application --method TRVXTamrell.Application.";
+        out << call << "GetTamrellVersion\n"
+            << call << "GetTamrellInfo \"<TRVXTamrellCOM><Info Path='" << program.data
+            << "' KundNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\"\n"
+            << "pid=$(gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus "
+               "--method org.freedesktop.DBus.GetConnectionUnixProcessID TRVXTamrell.Application | sed -E "
+               "'s|.*uint32 ([0-9]+).*|\\1|')\n"
+            << "for i in $(seq 1 100); do kill -0 \"$pid\" 2>/dev/null || break; sleep 0.1; done\n"
+            << "kill -0 \"$pid\" 2>/dev/null && echo still-running || echo ended\n";
+    }
+    const std::string before = listing();
+    const std::string output = RunCommand(program.env + "dbus-run-session -- sh '" + script.string() + "' 2>/dev/null");
+    EXPECT_NE(output.find("RakenskapsArSlut='2025-12-31'"), std::string::npos) << output;
+    EXPECT_NE(output.find("ended"), std::string::npos) << output;
+    std::ifstream in(ini, std::ios::binary);
+    const std::string after{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(after, userSettings);
+    EXPECT_EQ(listing(), before);
 }
