@@ -236,7 +236,7 @@ CAppendixHeaderBand::CAppendixHeaderBand(wxWindow* parent)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     // In a narrow window the buttons go on in a second row, none cut off.
-    auto* sizer = new wxWrapSizer(wxHORIZONTAL);
+    auto* sizer = new wxWrapSizer(wxHORIZONTAL, 0); // the title's room stays at the start
     // Room for the title, then the buttons in their order. The title's room
     // keeps the band's height; further rows add to it.
     sizer->Add(FromDIP(80), appendixframe::kBandHeight);
@@ -304,12 +304,12 @@ void CAppendixHeaderBand::OnPaint(wxPaintEvent&)
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(0, 0, size.x, size.y);
-    // The title ends before the search box.
-    const int titleEnd = m_search ? m_search->GetPosition().x - 4 : size.x;
-    dc.SetClippingRegion(0, 0, titleEnd > 0 ? titleEnd : 0, size.y);
+    // The title in its room at the start of the first row.
+    const int rowHeight = std::min(size.y, appendixframe::kBandHeight);
+    dc.SetClippingRegion(0, 0, FromDIP(80) - 4, rowHeight);
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     dc.SetFont(GetFont().Bold());
-    dc.DrawText(wxString::FromUTF8(" Bilagor"), 4, (size.y - dc.GetCharHeight()) / 2);
+    dc.DrawText(wxString::FromUTF8(" Bilagor"), 4, (rowHeight - dc.GetCharHeight()) / 2);
     dc.DestroyClippingRegion();
     // A sunken frame around the band.
     dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
