@@ -11,6 +11,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/navigate_bar.h"
@@ -234,9 +235,11 @@ CAppendixHeaderBand::CAppendixHeaderBand(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, appendixframe::kBandHeight))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    // Room for the title, then the buttons in their order.
-    sizer->AddSpacer(FromDIP(80));
+    // In a narrow window the buttons go on in a second row, none cut off.
+    auto* sizer = new wxWrapSizer(wxHORIZONTAL, 0); // the title's room stays at the start
+    // Room for the title, then the buttons in their order. The title's room
+    // keeps the band's height; further rows add to it.
+    sizer->Add(FromDIP(80), appendixframe::kBandHeight);
     int count = 0;
     const appendixframe::SHeaderButton* buttons = appendixframe::HeaderButtons(count);
     for (int i = 0; i < count; ++i)
@@ -273,6 +276,7 @@ CAppendixHeaderBand::CAppendixHeaderBand(wxWindow* parent)
         });
     }
     SetSizer(sizer);
+    SetMinSize(wxDefaultSize); // the rows decide the height
     Bind(wxEVT_PAINT, &CAppendixHeaderBand::OnPaint, this);
     m_search->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnSearchChoice(); });
     m_search->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSearchChoice(); });
@@ -300,12 +304,12 @@ void CAppendixHeaderBand::OnPaint(wxPaintEvent&)
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(0, 0, size.x, size.y);
-    // The title ends before the search box.
-    const int titleEnd = m_search ? m_search->GetPosition().x - 4 : size.x;
-    dc.SetClippingRegion(0, 0, titleEnd > 0 ? titleEnd : 0, size.y);
+    // The title in its room at the start of the first row.
+    const int rowHeight = std::min(size.y, appendixframe::kBandHeight);
+    dc.SetClippingRegion(0, 0, FromDIP(80) - 4, rowHeight);
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     dc.SetFont(GetFont().Bold());
-    dc.DrawText(wxString::FromUTF8(" Bilagor"), 4, (size.y - dc.GetCharHeight()) / 2);
+    dc.DrawText(wxString::FromUTF8(" Bilagor"), 4, (rowHeight - dc.GetCharHeight()) / 2);
     dc.DestroyClippingRegion();
     // A sunken frame around the band.
     dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));

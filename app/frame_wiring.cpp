@@ -7,6 +7,7 @@
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/main_window.h"
+#include "app/startup.h"
 #include "app/report_text_export.h"
 #include "blocks/blk_cell_map.h"
 #include "blocks/blk_data.h"
@@ -105,7 +106,12 @@ void InstallFrameWiring()
     };
     hooks.refreshNavigation = [] {
         if (CMainFrame* frame = ProgramFrame())
+        {
             frame->RefreshNavigation();
+            // A closing the guide made names its company and year in the title.
+            frame->ShowClosingCaption(GetClosing().IsOpen() ? startup::GetOpenClosingCaption(GetClosing())
+                                                            : std::string());
+        }
     };
     // The copy of an annual report about to be deleted: the report's RTF
     // export, its error given back rather than shown.

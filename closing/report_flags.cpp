@@ -55,7 +55,7 @@ bool ImportReportDataFile(IReportDocumentCreator& creator, const std::string& pa
         return false;
     creator.CompareAndApplyTemplate();
     if (showMessage)
-        PMessageBoxInfo(LoadResString(kStrImportDone));
+        PMessageBoxInfo(LoadResString(kStrImportDone), std::string("OK"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "util/value/char_case.h"
 
 std::string DuplicateReferenceQuestion()
 {
@@ -259,6 +260,8 @@ void CRefMapping::WriteBack()
 {
     m_heading.m_linkAltIndex = groupAlternativeIndex;
     m_heading.m_linkRowLevel = rowLevel ? 1 : 0;
+    if (!digitalFiling && !TextEqualsNoCase(m_heading.m_docId, groupDocumentId))
+        m_heading.m_docId = groupDocumentId;
     for (int r = 0; r < m_table.GetRowCount() && r < m_working->GetRowCount(); ++r)
     {
         CRepTabellRad* target = m_table.GetRow(r);

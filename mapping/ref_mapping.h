@@ -59,7 +59,9 @@ public:
     // Sets the mode: row mode and the row-level flag follow.
     void SetRowMode(bool rowMode);
     // Writes the alternative index, the row-level flag and the references
-    // into the report's heading and table.
+    // into the report's heading and table; the group document chosen
+    // becomes the heading's document id unless the report is filed
+    // digitally, where that id names the heading in the filed report.
     void WriteBack();
 
     const CRepTabell& Working() const { return *m_working; }
@@ -72,6 +74,7 @@ public:
     bool rowLevel = false;
     std::string groupDocumentId;
     bool rowMode = false;
+    bool digitalFiling = false; // the annual report is filed digitally
     CRefUsage currentYear;
     CRefUsage previousYear;
     CRefTemplate lists;

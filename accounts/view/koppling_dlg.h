@@ -33,8 +33,10 @@ public:
     bool IsCellReadOnly(int, int c) override { return c < 2; }
     int GetColumnPercent(int c) override;
     int GetFillColumn() override { return 0; }
-    // The account names take the width the short columns leave.
+    // The account names and the base accounts' names share the width the
+    // short columns leave.
     bool FitsColumnsToText() override { return true; }
+    int GetSharedFillColumn() override { return 2; }
     bool SortsOnTitleClick() override { return false; }
     // The base-account column drops down the base chart ("%d %s").
     int GetCellControl(int r, int c) override;

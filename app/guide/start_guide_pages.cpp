@@ -40,6 +40,9 @@ std::string U(const wxString& text)
     return text.utf8_string();
 }
 
+// The hidden button of the filing group that is on while no filing is chosen.
+constexpr int kNoSubmissionChosen = 8193;
+
 template <class T>
 T* Find(wxWindow* window, int id)
 {
@@ -338,6 +341,10 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     submission->Add(new wxRadioButton(submission->GetStaticBox(), 2939, W("D&igitalt"), wxDefaultPosition,
                                       wxDefaultSize, wxRB_GROUP));
     submission->Add(new wxRadioButton(submission->GetStaticBox(), 8191, W("&På papper")), 0, wxLEFT, 12);
+    // A group of radio buttons always shows one chosen: this hidden one
+    // stands for "not chosen yet", so neither visible button looks chosen.
+    auto* noSubmission = new wxRadioButton(submission->GetStaticBox(), kNoSubmissionChosen, wxEmptyString);
+    noSubmission->Hide();
     body->Add(submission, 0, wxEXPAND | wxBOTTOM, 8);
 
     body->Add(new wxCheckBox(parent, 2937, W("&Skapa även bilagor till resultaträkning")));
@@ -411,6 +418,7 @@ void CStartGuide1::ShowChoices()
     set(8155, m_choices.regime == kRegimeK3);
     set(2939, m_choices.digital == kDigital);
     set(8191, m_choices.digital == kPaper);
+    set(kNoSubmissionChosen, m_choices.digital == kNotChosen);
     for (int id : {2939, 8191, 8192})
         if (wxWindow* window = FindWindow(id))
         {

@@ -125,6 +125,7 @@ CBilagaSkapa::CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInf
         for (int i = 0; i < static_cast<int>(m_kinds->GetCount()); ++i)
             m_kinds->Enable(i, false);
         m_heading->SetValue(wxString::FromUTF8(entry->m_text.substr(0, entry->m_text.find('\t'))));
+        m_proposedHeading = m_heading->GetValue(); // a ticked row renames, as before
         int kind = kCreateSub;
         if (entry->m_blockType == kMainAppendixType)
         {
@@ -157,8 +158,8 @@ CBilagaSkapa::CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInf
     m_rrRows->Bind(wxEVT_CHECKLISTBOX, &CBilagaSkapa::OnRowTicked, this);
     m_standard->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) {
         const int line = m_standard->GetSelection();
-        if (line != wxNOT_FOUND && m_heading->IsEmpty())
-            m_heading->SetValue(wxString::FromUTF8(m_standardEntries[static_cast<std::size_t>(line)]->name));
+        if (line != wxNOT_FOUND)
+            ProposeHeading(wxString::FromUTF8(m_standardEntries[static_cast<std::size_t>(line)]->name));
     });
     browse->Bind(wxEVT_BUTTON, &CBilagaSkapa::OnBrowse, this);
     Bind(
@@ -212,7 +213,17 @@ void CBilagaSkapa::OnRowTicked(wxCommandEvent& event)
         ShowWarningBox(text);
     }
     else if (ticked.size() == 1)
-        m_heading->SetValue(list->GetString(static_cast<unsigned>(ticked[0])));
+        ProposeHeading(list->GetString(static_cast<unsigned>(ticked[0])));
+}
+
+void CBilagaSkapa::ProposeHeading(const wxString& heading)
+{
+    // A heading the user typed stays; one the dialog proposed follows the
+    // latest choice.
+    if (!m_heading->IsEmpty() && m_heading->GetValue() != m_proposedHeading)
+        return;
+    m_heading->SetValue(heading);
+    m_proposedHeading = heading;
 }
 
 void CBilagaSkapa::OnBrowse(wxCommandEvent&)
@@ -222,8 +233,7 @@ void CBilagaSkapa::OnBrowse(wxCommandEvent&)
     if (chooser.ShowModal() != wxID_OK)
         return;
     m_path->SetValue(chooser.GetPath());
-    if (m_heading->IsEmpty())
-        m_heading->SetValue(wxString::FromUTF8(std::filesystem::path(chooser.GetPath().utf8_string()).stem().string()));
+    ProposeHeading(wxString::FromUTF8(std::filesystem::path(chooser.GetPath().utf8_string()).stem().string()));
 }
 
 CAppendixCreateRequest CBilagaSkapa::MakeRequest() const

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/string.h>
 
 #include "blocks/standard_list.h"
 #include "blocks/work/appendix_create.h"
@@ -49,6 +50,8 @@ private:
     void ShowForKind();
     void OnRowTicked(wxCommandEvent& event);
     void OnBrowse(wxCommandEvent& event);
+    // Sets the heading a choice proposes unless the user typed another.
+    void ProposeHeading(const wxString& heading);
 
     CAppendixWork& m_work;
     CBilageNodeInfo* m_entry;
@@ -66,4 +69,5 @@ private:
     wxTextCtrl* m_number = nullptr;
     wxCheckBox* m_reserved = nullptr;
     wxTextCtrl* m_path = nullptr;
+    wxString m_proposedHeading; // the heading the dialog set last
 };

@@ -10,6 +10,7 @@
 
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_data2.h"
+#include "blocks/ledger/reconcile.h"
 #include "blocks/tree/appendix_tree.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
@@ -80,6 +81,11 @@ std::pair<std::string, std::string> CTamrellsBilListBox::ColumnTexts(const CBila
     std::string balance;
     if (auto* main = dynamic_cast<CBlk000*>(block); main && node.m_blockType == kMainAppendixType)
         balance = CBlk000::FormatBalance(main->GetGrandTotal());
+    // A breakdown of an account's balance shows the balance it arrives at,
+    // the figure the user compares with the ledger.
+    else if (auto* breakdown = dynamic_cast<const IReconciledAppendix*>(block))
+        if (const CNum2 amount = breakdown->GetReconcileAmount(); amount.IsValue())
+            balance = CBlk000::FormatBalance(amount);
     std::string number;
     if (auto* appendix = dynamic_cast<CBlkData2*>(block))
         number = appendix->AppendixNumber().GetText();

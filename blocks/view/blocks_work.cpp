@@ -331,6 +331,15 @@ int RunCreateAppendixDialog(wxWindow* parent, bool create)
     const int result = dialog.ShowModal();
     if (result == wxID_OK && page)
         page->ApplySelection();
+    // A new appendix with a window of its own opens at once, ready to fill in.
+    if (result == wxID_OK && create)
+        for (const CBilageNodeInfo* made : dialog.GetMade())
+            if (made->m_appendixKind != kAppendixKindExternal && made->m_appendixKind != kAppendixKindPaper &&
+                made->m_blockType > 0 && made->m_blockType != kOleAppendixBlockType)
+            {
+                OpenAppendixBlock(made->m_blockType, made->m_blockId);
+                break;
+            }
     return result;
 }
 
@@ -345,7 +354,9 @@ bool PrintSelectedAppendixToPdf(wxWindow* parent, const std::string& chosenPath)
     std::string path = chosenPath;
     if (path.empty())
     {
-        wxFileDialog chooser(parent, wxString::FromUTF8(LoadResString(kStrPrintAppendixPdf)), wxEmptyString,
+        // The chooser opens in the closing's folder, not where the program started.
+        wxFileDialog chooser(parent, wxString::FromUTF8(LoadResString(kStrPrintAppendixPdf)),
+                             wxString::FromUTF8(work->Closing().Environment().closingFolder),
                              wxString::FromUTF8(node->m_text + ".pdf"),
                              wxString::FromUTF8(LoadResString(kStrPdfFilter)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (chooser.ShowModal() != wxID_OK)

@@ -32,6 +32,34 @@ constexpr int kStrTickARow = 23738;
 constexpr int kStrGiveHeading = 23751;
 constexpr int kStrChooseSubKind = 23752;
 
+// The heading of the appendix that stands in the way of another of `code`:
+// the tree's entry of the block of that type (of that property kind for the
+// property lists); the standard name when the tree has none.
+std::string ExistingAppendixHeading(CAppendixWork& work, int type, const std::string& code,
+                                    const std::string& standardName)
+{
+    const bool property = type == kBlk127Type || type == kBlk129Type;
+    const int kind = property ? ParsePropertyKind(type, code) : 0;
+    CTreeNodePtrList& nodes = work.Tree().Nodes();
+    for (int i = 0; i < nodes.GetCount(); ++i)
+    {
+        const CBilageNodeInfo* node = AsAppendixNode(nodes.GetAt(i));
+        if (!node || node->m_blockType != type)
+            continue;
+        const CBlkData* block = node->GetBlock(&work.Blocks());
+        if (!block)
+            continue;
+        if (property)
+        {
+            const auto* list = dynamic_cast<const CBlkFastighetUB*>(block);
+            if (!list || list->GetKind() != kind)
+                continue;
+        }
+        return node->m_text.substr(0, node->m_text.find('\t'));
+    }
+    return standardName;
+}
+
 bool IsMainKind(int kind)
 {
     return kind == kCreateMainBalance || kind == kCreateMainIncome;
@@ -197,10 +225,12 @@ std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCr
         entry.code = !request.subCode.empty() ? request.subCode : record ? std::string(record->code) : std::string();
         entry.name = request.heading;
         std::string refused;
+        CAppendixWork& changeable = const_cast<CAppendixWork&>(work);
         if (!entry.code.empty() &&
-            !CStandardList::MayCreateAnother(&entry, const_cast<CAppendixWork&>(work).Blocks(), refused,
-                                             &PropertyKindExists))
-            return "Endast en version av '" + refused + "' hanteras";
+            !CStandardList::MayCreateAnother(&entry, changeable.Blocks(), refused, &PropertyKindExists))
+            return "Endast en version av '" +
+                   ExistingAppendixHeading(changeable, FindBlockTypeByCode(entry.code), entry.code, refused) +
+                   "' hanteras";
     }
     if (TrimLeading(request.heading).empty())
         return LoadResString(kStrGiveHeading);

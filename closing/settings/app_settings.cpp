@@ -231,10 +231,19 @@ std::string CAppSettings::GetDefaultDataFilesFolder() const
     return EnsureFolder(folder) ? folder : std::string();
 }
 
+std::string CAppSettings::Anchored(const std::string& folder) const
+{
+    if (!folder.empty() && folder.front() == '/')
+        return folder;
+    const std::string& root = m_roots.commonData;
+    return !root.empty() && root.front() == '/' ? root : std::string();
+}
+
 std::string CAppSettings::GetDataFilesFolder() const
 {
     const std::string setting = GetString("DataFiler");
-    if (setting.empty())
+    // A relative setting would name a folder wherever the program started.
+    if (setting.empty() || setting.front() != '/')
         return GetDefaultDataFilesFolder();
     return WithSlash(setting);
 }
@@ -312,7 +321,10 @@ std::string CAppSettings::GetExportDocumentsFolder()
 {
     if (!m_standAlone)
     {
-        const std::string folder = MakeFolderPath(GetCompanyFolder(), "Dokument");
+        const std::string company = Anchored(GetCompanyFolder());
+        if (company.empty())
+            return {};
+        const std::string folder = MakeFolderPath(company, "Dokument");
         CreateFolder(folder);
         return folder;
     }
@@ -350,14 +362,19 @@ std::string CAppSettings::GetBinFilePath(const std::string& fileName) const
 
 std::string CAppSettings::GetCommonFilesFolder() const
 {
+    // Without a company or client-data folder the shared files lie in the
+    // program's data folder, never in the folder the program started in.
+    const std::string base = Anchored(m_standAlone ? GetCompanyFolder() : GetStartData().m_clientData);
+    if (base.empty())
+        return {};
     std::string folder;
     if (m_standAlone)
     {
-        folder = MakeFolderPath(GetCompanyFolder(), "Gemensamma filer");
+        folder = MakeFolderPath(base, "Gemensamma filer");
     }
     else
     {
-        const std::string older = MakeFolderPath(GetStartData().m_clientData, "Gemensamma filer");
+        const std::string older = MakeFolderPath(base, "Gemensamma filer");
         folder = MakeFolderPath(older, "Tamrell");
         CreateFolderTree(folder);
         // Templates of older versions lie one level up: move them in. A

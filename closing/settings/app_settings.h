@@ -114,6 +114,9 @@ public:
     // ---- program paths -------------------------------------------------
     std::string GetTemplateFilePath(const std::string& fileName) const;
     std::string GetBinFilePath(const std::string& fileName) const;
+    // The shared files ("Gemensamma filer") beside the company folder, or
+    // for a client in its client-data folder; always absolute, created;
+    // empty when no absolute folder can be had.
     std::string GetCommonFilesFolder() const;
     std::string GetCompanyNameForFileName() const;
 
@@ -142,6 +145,9 @@ public:
     static bool UnmarkIniFile(const std::string& path);
 
 private:
+    // `folder` when it is absolute, else the shared program data folder
+    // (empty when that is not absolute either).
+    std::string Anchored(const std::string& folder) const;
     std::string GetString(const char* key) const;
     bool WriteString(const char* key, const std::string& value);
 

@@ -14,6 +14,7 @@
 #include "closing/closing_hooks.h"
 #include "closing/settings/start_data.h"
 #include "company/company_texts.h"
+#include "ui/sys/window_helpers.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -366,8 +367,7 @@ void CForetagsUppgDlg::ShowFields()
 void CForetagsUppgDlg::SetEnabledStates()
 {
     const bool standAlone = m_closing.Environment().standAlone;
-    if (auto* customer = dynamic_cast<wxTextCtrl*>(FindWindow(1692)))
-        customer->SetEditable(standAlone);
+    SetTextEditable(dynamic_cast<wxTextCtrl*>(FindWindow(1692)), standAlone);
     const int regime = m_closing.m_framework;
     const bool digitalTemplate = m_closing.m_digitalReport;
     if (wxWindow* function = FindWindow(8030))

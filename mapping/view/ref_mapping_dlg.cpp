@@ -247,11 +247,11 @@ void CARKopplaRefDlg::FillAlternatives()
     const auto [first, end] = m_mapping.lists.AlternativesOf(document);
     for (int i = first; i < end; ++i)
         m_alternatives->Append(U(m_mapping.lists.alternatives[static_cast<std::size_t>(i)].Namn));
+    // The list shows the default; the heading's stored index changes only
+    // when the user picks an alternative.
     const int chosen = m_mapping.DefaultAlternative(document);
     m_alternatives->SetSelection(chosen);
     m_mapping.selectedAlternative = chosen;
-    // What the list shows is what OK stores.
-    m_mapping.groupAlternativeIndex = chosen;
 }
 
 void CARKopplaRefDlg::SelectDocument(int index)
@@ -375,6 +375,7 @@ void CARKopplaRefDlg::Confirm()
         m_grid->SaveEditControlValue();
         m_grid->DisableCellEditControl();
     }
+    m_mapping.digitalFiling = GetClosing().IsOpen() && GetClosing().IsDigitalAnnualReport();
     m_mapping.WriteBack();
     Remembered() = {m_chosenFile, m_chosenActive};
     Finish(wxID_OK);

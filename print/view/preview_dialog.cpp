@@ -317,8 +317,9 @@ CPreviewDlg::CPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
     Layout();
     InitPreview(this);
 
-    spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() - 1); });
-    spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() + 1); });
+    // Up ("+") counts the page number up, as every spin field does.
+    spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() + 1); });
+    spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() - 1); });
     Bind(wxEVT_RIGHT_DOWN, &CPreviewDlg::OnRightDown, this);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnButton(kPrintId); }, kPrintId);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {

@@ -7,6 +7,7 @@
 #include "report/view/print_tab_page.h"
 #include "print/printer_settings.h"
 #include "print/printer_system.h"
+#include "util/file/deferred_open.h"
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
@@ -62,6 +63,7 @@ constexpr int kTextCannotShow = 23426;
 constexpr int kTextRunCheck = 27301;
 constexpr int kTextShowCheck = 27302;
 constexpr int kTextNoSigning = 27317;
+constexpr int kTextOkOpenFolder = 846; // "&OK;&Öppna mapp"
 
 wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
 
@@ -98,8 +100,8 @@ public:
                             wxString::FromUTF8(filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
     }
-    void ShowWarning(const std::string& text) override { PMessageBoxWarning(text); }
-    void ShowInfo(const std::string& text) override { PMessageBoxInfo(text); }
+    void ShowWarning(const std::string& text) override { PMessageBoxWarning(text, std::string("OK")); }
+    void ShowInfo(const std::string& text) override { PMessageBoxInfo(text, std::string("OK")); }
 
 private:
     wxWindow* m_parent;
@@ -346,7 +348,7 @@ void CPrintCentralDlg::StoreDocuments(bool english)
                 list.selected[i] = lines[i].selected;
                 control->Check(i, lines[i].selected);
             }
-            PMessageBoxInfo(message);
+            PMessageBoxInfo(message, std::string("OK"));
         }
     }
     if (wxStaticText* counts = english ? m_countsEnglish : m_counts)
@@ -455,7 +457,7 @@ bool CPrintCentralDlg::RunPrint(int id)
     const std::vector<CPrintRunRow> rows = PlanPrintRun(m_options, m_context.run);
     if (rows.empty())
     {
-        PMessageBoxInfo(LoadResString(kTextNothing));
+        PMessageBoxInfo(LoadResString(kTextNothing), std::string("OK"));
         return false;
     }
     bool draft = false;
@@ -488,14 +490,15 @@ bool CPrintCentralDlg::RunPrint(int id)
                 request.defaultExtension = "pdf";
                 request.fileName = "Utskrift.pdf";
                 request.filter = LoadResString(kTextPdfFilter);
+                request.initialFolder = SaveFolder();
                 if (!chooser->ChooseFile(request) || request.path.empty())
                     return false;
                 target = request.path;
             }
             else
             {
-                wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString(), "Utskrift.pdf", Res(kTextPdfFilter),
-                                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString::FromUTF8(SaveFolder()), "Utskrift.pdf",
+                                    Res(kTextPdfFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
                 if (dialog.ShowModal() != wxID_OK)
                     return false;
                 target = dialog.GetPath().utf8_string();
@@ -513,14 +516,18 @@ bool CPrintCentralDlg::RunPrint(int id)
         if (id == kIdShowPdf && result.merged)
         {
             if (ShellOpenFile(target) != kShellOpenOk)
-                PMessageBoxWarning(Format(kTextCannotShow, target));
+                PMessageBoxWarning(Format(kTextCannotShow, target), std::string("OK"));
             if (!result.missing.empty())
-                PMessageBoxInfo(PrintRunMessage(result, target));
+                PMessageBoxInfo(PrintRunMessage(result, target), std::string("OK"));
+        }
+        else if (result.merged)
+        {
+            // The saved file's folder is one click away.
+            if (PMessageBoxInfo(PrintRunMessage(result, target), LoadResString(kTextOkOpenFolder), 1, 1) == 2)
+                OpenWithShell(false, std::filesystem::path(target).parent_path().string(), true);
         }
         else
-        {
-            PMessageBoxInfo(PrintRunMessage(result, target));
-        }
+            PMessageBoxInfo(PrintRunMessage(result, target), std::string("OK"));
         return result.merged;
     }
     const int kind = id == kIdPreview ? 2 : 1;
@@ -531,14 +538,23 @@ bool CPrintCentralDlg::RunPrint(int id)
         std::string names;
         for (const std::string& name : result.missing)
             names += (names.empty() ? "" : ", ") + name;
-        PMessageBoxInfo(Format(kTextMissing, names));
+        PMessageBoxInfo(Format(kTextMissing, names), std::string("OK"));
     }
     if (!result.added)
     {
-        PMessageBoxInfo(LoadResString(kTextNothing));
+        PMessageBoxInfo(LoadResString(kTextNothing), std::string("OK"));
         return false;
     }
     return FinishPrintJob(std::move(document), this, kind, first, last, m_options.Copies);
+}
+
+std::string CPrintCentralDlg::SaveFolder() const
+{
+    // The closing's own folder; the documents folder without a closing.
+    std::error_code error;
+    if (!m_context.closingFolder.empty() && std::filesystem::is_directory(m_context.closingFolder, error))
+        return m_context.closingFolder;
+    return m_context.documentFolder;
 }
 
 bool CPrintCentralDlg::AllowAnnualReport(const std::vector<CPrintRunRow>& rows, int id, bool& draft)
@@ -563,7 +579,7 @@ bool CPrintCentralDlg::AllowAnnualReport(const std::vector<CPrintRunRow>& rows, 
         std::string lines;
         for (const std::string& error : m_statementWarnings.errors)
             lines += (lines.empty() ? "" : "\n") + error;
-        PMessageBoxWarning(Format(kTextNoSigning, lines));
+        PMessageBoxWarning(Format(kTextNoSigning, lines), std::string("OK"));
         return false;
     }
     const int answer = PMessageBox(question.text, question.buttons, MB_ICONEXCLAMATION);
@@ -603,7 +619,7 @@ bool CPrintCentralDlg::RunSigning(const std::vector<CPrintRunRow>& rows)
     IESigningDesk& desk = m_context.esigningDesk ? *m_context.esigningDesk : shell;
     const CESigningResult result = RunESigning(rows, m_options, Registry(), target, m_context.esigning, desk);
     if (!result.message.empty())
-        PMessageBoxInfo(result.message);
+        PMessageBoxInfo(result.message, std::string("OK"));
     return result.run.merged;
 }
 

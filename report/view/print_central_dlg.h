@@ -61,6 +61,9 @@ struct CPrintCentreContext
     // proposed in, and what its file name is made of.
     CESigningSettings esigning;
     std::string documentFolder;
+    // The open closing's folder, where the PDF files of the centre are
+    // proposed; empty: the documents folder.
+    std::string closingFolder;
     std::string companyName;
     std::string yearStart;
     std::string yearEnd;
@@ -136,6 +139,8 @@ public:
 private:
     wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);
     void StoreDocuments(bool english);
+    // The folder the PDF save chooser opens in.
+    std::string SaveFolder() const;
     void EnablePage(int index, bool enable);
     void OnPrinterSetup();
     bool RunSigning(const std::vector<CPrintRunRow>& rows);

@@ -240,6 +240,7 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         };
         context.esigning.Load(kAppIniFile, kAppIniSection);
         context.documentFolder = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+        context.closingFolder = closing->Environment().closingFolder;
         context.companyName = closing->GetReportCompanyName(false);
         context.yearStart = closing->m_yearStart[0].ToText(2, '-');
         context.yearEnd = closing->m_yearEnd[0].ToText(2, '-');

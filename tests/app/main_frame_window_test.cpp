@@ -408,6 +408,38 @@ TEST_F(MainFrameWindowTest, FirstPagesLinkToTheirGroupsPages)
     windowtest::ProcessEvents();
 }
 
+// The title names the page shown, and no page once the last is closed.
+TEST_F(MainFrameWindowTest, TheTitleNamesNoPageOnceTheLastIsClosed)
+{
+    ASSERT_TRUE(m_company.Written());
+    RegisterFirstPages();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(ChooseInTree(*frame, 11001));
+    windowtest::ProcessEvents();
+    ASSERT_NE(frame->GetActiveView(), nullptr);
+    const std::string page = frame->GetActiveView()->GetDocumentTitle();
+    ASSERT_FALSE(page.empty());
+    const std::string titled = frame->GetTitle().utf8_string();
+    ASSERT_NE(titled.find(" - " + page), std::string::npos) << titled;
+    // Ctrl+F4 on the page shown, then the rest by their tabs' close boxes.
+    frame->RunCommand(33001);
+    windowtest::ProcessEvents();
+    while (frame->GetNotebook()->GetPageCount() > 0)
+    {
+        frame->GetNotebook()->DeletePage(0);
+        windowtest::ProcessEvents();
+    }
+    ASSERT_EQ(frame->GetNotebook()->GetPageCount(), 0u);
+    const std::string title = frame->GetTitle().utf8_string();
+    EXPECT_EQ(title.find(" - " + page), std::string::npos) << title;
+    EXPECT_EQ(title, titled.substr(0, titled.find(" - " + page)));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // The page-step buttons of a work page go to the tree's neighbours.
 TEST_F(MainFrameWindowTest, PageStepsGoToTheNeighbouringPages)
 {
@@ -971,6 +1003,22 @@ TEST_F(MainFrameWindowTest, TheAppendixWindowMarksReadySearchesAndSelectsBilagor
     readyButton->ProcessWindowEvent(click);
     EXPECT_EQ(block->Status().GetState(), 0);
     EXPECT_FALSE(windowtest::SaveScreenshot(window, "appendix_window_frame").empty());
+
+    // A narrow window: every button of the band stays whole inside it.
+    const wxSize wide = window->GetSize();
+    window->SetSize(360, wide.y);
+    window->Layout();
+    windowtest::ProcessEvents(std::chrono::milliseconds(150));
+    for (wxWindow* child : band->GetChildren())
+    {
+        const wxRect shown = child->GetRect();
+        EXPECT_LE(shown.GetRight(), band->GetClientSize().x) << child->GetLabel().utf8_string();
+        EXPECT_LE(shown.GetBottom(), band->GetClientSize().y) << child->GetLabel().utf8_string();
+    }
+    EXPECT_FALSE(windowtest::SaveScreenshot(window, "appendix_window_frame_narrow").empty());
+    window->SetSize(wide);
+    window->Layout();
+    windowtest::ProcessEvents();
 
     // The search box: a number that is no appendix's or no number clears
     // the box and opens nothing; an appendix's number opens its window.

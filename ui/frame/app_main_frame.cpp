@@ -589,6 +589,10 @@ void CAppMainFrame::OnLastPageClosedHook()
 {
     m_navigateBar->ClearSelection();
     m_currentPageId = 0;
+    // The page leaves the notebook after its slot: the title names no page
+    // once it is gone.
+    RefreshTitle();
+    CallAfter([this] { RefreshTitle(); });
 }
 
 bool CAppMainFrame::HasActiveChild() const

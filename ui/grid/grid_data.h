@@ -87,6 +87,9 @@ public:
     // True: the columns fit their texts (titles included) when first shown
     // and the fill column takes the free width (FitTextColumnWidths).
     virtual bool FitsColumnsToText() { return false; }
+    // A second column that shares the free width with the fill column when
+    // the columns fit their texts; -1 none.
+    virtual int GetSharedFillColumn() { return -1; }
     virtual bool IsWidthMode0Too() { return GetColumnWidthMode() == 0; }
     virtual void OnColumnResized(int c, int width) { SetColumnWidth(c, width); }
     virtual int CanResizeColumn(int kitCol, int newWidth);

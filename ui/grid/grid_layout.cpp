@@ -21,7 +21,7 @@ int Clamp(CPGridData& data, int c, int w)
 }
 } // namespace
 
-std::vector<int> FitTextColumnWidths(const std::vector<int>& wanted, int available, int fill)
+std::vector<int> FitTextColumnWidths(const std::vector<int>& wanted, int available, int fill, int shared)
 {
     std::vector<int> widths;
     const int cap = std::max(available * 3 / 5, 40);
@@ -31,11 +31,19 @@ std::vector<int> FitTextColumnWidths(const std::vector<int>& wanted, int availab
         return widths;
     const std::size_t f = fill >= 0 && fill < static_cast<int>(widths.size()) ? static_cast<std::size_t>(fill)
                                                                                : widths.size() - 1;
-    int others = 0;
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        if (i != f)
-            others += widths[i];
-    widths[f] = std::max(widths[f], available - others);
+    int total = 0;
+    for (int width : widths)
+        total += width;
+    const int free = available - total;
+    if (free <= 0)
+        return widths;
+    if (shared >= 0 && shared < static_cast<int>(widths.size()) && static_cast<std::size_t>(shared) != f)
+    {
+        widths[static_cast<std::size_t>(shared)] += free / 2;
+        widths[f] += free - free / 2;
+    }
+    else
+        widths[f] += free;
     return widths;
 }
 

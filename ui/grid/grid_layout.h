@@ -19,8 +19,9 @@ CColumnLayout ComputeColumnLayout(CPGridData& data, int gridWidth);
 // Widths of a grid whose columns fit their texts: each column its text's
 // width (`wanted`), none wider than three fifths of `available` (a cut text
 // shows its tip), and the fill column (the last when `fill` is out of
-// range) widened to take what the others leave free.
-std::vector<int> FitTextColumnWidths(const std::vector<int>& wanted, int available, int fill);
+// range) widened to take what the others leave free. With a second fill
+// column (`shared`, -1 none) the free width is shared out between the two.
+std::vector<int> FitTextColumnWidths(const std::vector<int>& wanted, int available, int fill, int shared = -1);
 
 // Where a key move from a cell leads.
 struct CGridMove

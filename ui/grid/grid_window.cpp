@@ -426,7 +426,8 @@ void CPGrid::LayoutColumns()
             m_textWidthRows = GetNumberRows();
         }
         const int available = width - (layout.rowTitleWidth >= 0 ? GetRowLabelSize() : 0) - 1;
-        const std::vector<int> widths = FitTextColumnWidths(m_textWidths, available, m_data->GetFillColumn());
+        const std::vector<int> widths =
+            FitTextColumnWidths(m_textWidths, available, m_data->GetFillColumn(), m_data->GetSharedFillColumn());
         for (std::size_t c = 0; c < widths.size(); ++c)
             SetColSize(static_cast<int>(c), widths[c]);
     }

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/stdpaths.h>
 
 namespace
 {
@@ -56,10 +57,13 @@ wxFileDialog* CPFileDialog::GetWindow()
     if (!m_window)
     {
         const long style = m_request.open ? (wxFD_OPEN | wxFD_FILE_MUST_EXIST) : (wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        // Without a folder of its own the chooser would open where the
+        // program was started: the user's documents folder instead.
+        const wxString folder = m_request.initialFolder.empty() ? wxStandardPaths::Get().GetDocumentsDir()
+                                                                : FromUtf8(m_request.initialFolder);
         m_window = std::make_unique<wxFileDialog>(
             m_parent, m_request.caption.empty() ? wxString(wxFileSelectorPromptStr) : FromUtf8(m_request.caption),
-            FromUtf8(m_request.initialFolder), FromUtf8(m_request.fileName), FromUtf8(ToWxWildcard(m_request.filter)),
-            style);
+            folder, FromUtf8(m_request.fileName), FromUtf8(ToWxWildcard(m_request.filter)), style);
         if (m_request.filterIndex >= 0)
             m_window->SetFilterIndex(m_request.filterIndex);
     }

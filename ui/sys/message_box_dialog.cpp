@@ -106,6 +106,7 @@ CPMessageBox::CPMessageBox(wxWindow* parent, const CMessageBoxRequest& request)
                wxDEFAULT_DIALOG_STYLE),
       m_request(request)
 {
+    EnsureBoxCanClose(m_request);
     SetEscapeId(wxID_NONE); // Esc and the close box are ours (RequestCancel)
     Build();
     Bind(wxEVT_INIT_DIALOG, &CPMessageBox::OnInit, this);

@@ -5,6 +5,8 @@
 
 #include <wx/artprov.h>
 #include <wx/ctrlsub.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -106,4 +108,13 @@ int ScrollByWheel(int delta, wxWindow* window, int pixelsPerLine, int marginX, i
     window->Update();
     window->ScrollWindow(0, -amount, &area);
     return amount;
+}
+
+void SetTextEditable(wxTextCtrl* text, bool editable)
+{
+    if (!text)
+        return;
+    text->SetEditable(editable);
+    text->SetBackgroundColour(editable ? wxNullColour : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    text->Refresh();
 }

@@ -6,6 +6,7 @@
 
 class wxWindow;
 class wxControlWithItems;
+class wxTextCtrl;
 
 // The edit-click state shared with the library's edit fields: 1 while an edit
 // field handles a mouse click, 2 when a box interrupted that click, else 0.
@@ -44,3 +45,8 @@ int GetBitmapResourceWidth(const std::string& name);
 // inside the scroll range. The area is the client rectangle less the margins.
 // Returns the pixels scrolled (negative toward the top); 0 with 0 pixels per line.
 int ScrollByWheel(int delta, wxWindow* window, int pixelsPerLine, int marginX, int marginY, int wheelLines = 3);
+
+// Makes a text field editable or read-only and lets it look so: a read-only
+// field takes the dialog's background, as the desktop's own read-only
+// fields do, so that nobody types into it in vain.
+void SetTextEditable(wxTextCtrl* text, bool editable);

@@ -28,6 +28,7 @@ void Beep()
 
 int ShowRequest(CMessageBoxRequest& request)
 {
+    EnsureBoxCanClose(request);
     ++g_reported;
     if (!g_presenter)
         return -1;
@@ -88,9 +89,7 @@ int CheckBox(int templateId, unsigned char& checkState, const std::string& text,
     CMessageBoxRequest request;
     request.templateId = templateId;
     request.caption = GetMessageBoxCaption();
-    std::string list = ButtonsOrSplit(text, buttons, request.text);
-    if (!buttons && list.empty())
-        list = "OK"; // a box needs a way out
+    const std::string list = ButtonsOrSplit(text, buttons, request.text);
     request.buttons = SplitButtonList(list, ButtonSlots(helpId));
     request.iconKind = CountButtons(buttons) == 1 ? kIconExclamation : kIconQuestion;
     request.defaultButton = defaultButton;
@@ -123,6 +122,14 @@ CScopedMessagePresenter::CScopedMessagePresenter(IMessagePresenter* presenter) :
 CScopedMessagePresenter::~CScopedMessagePresenter()
 {
     g_presenter = m_previous;
+}
+
+void EnsureBoxCanClose(CMessageBoxRequest& request)
+{
+    if (request.buttons.empty())
+        request.buttons.push_back("OK");
+    if (request.buttons.size() == 1 && request.escapeResult == -1)
+        request.escapeResult = 1;
 }
 
 std::string GetMessageBoxCaption()

@@ -211,3 +211,10 @@ CBitmapButtonLabel ParseBitmapButtonLabel(const std::string& token);
 
 // The caption every box carries (the application title; empty without one).
 std::string GetMessageBoxCaption();
+
+// Every box has a way out: a request without buttons gets "OK", and a box of
+// one button closes on Esc and the close box as that button does. A box of
+// more buttons keeps the caller's escape result: no answer can be assumed
+// for it (one caller's second button continues, another's cancels), and
+// one of its buttons always closes it.
+void EnsureBoxCanClose(CMessageBoxRequest& request);

@@ -84,6 +84,14 @@ TEST_F(KopplingDlgTest, MapsAnAccountAndSaves)
     windowtest::ProcessEvents();
     EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_mapping_dialog").empty());
 
+    // A wider window widens the base accounts' column with the accounts'.
+    const int before = grid->GetColSize(2);
+    dialog.SetSize(dialog.GetSize().x + 400, dialog.GetSize().y);
+    dialog.Layout();
+    grid->LayoutColumns();
+    windowtest::ProcessEvents();
+    EXPECT_GE(grid->GetColSize(2), before + 150);
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_mapping_dialog_wide").empty());
 }
 
 TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)

@@ -1334,6 +1334,11 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     const std::string resultText = NewClosingThroughTheGuide(*frame);
     ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
     EXPECT_EQ(GetClosing().Environment().closingFolder, ClosingFolder() + "/");
+    // The guide's last step leaves the new company and its year in the title.
+    const std::string title = frame->GetTitle().utf8_string();
+    EXPECT_NE(title.find(kCompanyName), std::string::npos) << title;
+    EXPECT_NE(title.find(m_facts.yearStart.substr(2, 2) + m_facts.yearStart.substr(5, 2)), std::string::npos)
+        << title;
     CClosingSections* sections = GetProgramClosingSections();
     ASSERT_NE(sections, nullptr);
     CKontoHanterare& accounts = sections->Accounts();

@@ -10,7 +10,9 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/app.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/imagpng.h>
 #include <wx/sizer.h>
 
@@ -30,6 +32,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk000/blk000_print.h"
 #include "blocks/blk_collection.h"
+#include "blocks/ledger/blk002.h"
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
@@ -568,3 +571,76 @@ TEST_F(AppendixWindowTest, AnAppendixWindowOpensWhereTheLastOneWasLeft)
         unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(settings);
 }
+
+namespace
+{
+// A balance breakdown shows in the list's balance column the balance it
+// arrives at; an empty one shows none.
+TEST_F(AppendixWindowTest, ABalanceBreakdownShowsItsBalanceInTheList)
+{
+    work->Fill();
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    auto* cashNode = AsAppendixNode(nodes.GetAt(1));
+    ASSERT_NE(cashNode, nullptr);
+    CAppendixCreateRequest request;
+    request.kind = kCreateSub;
+    request.parent = cashNode;
+    request.subBlockType = kBlk002Type;
+    request.subCode = "002";
+    request.heading = "Saldospecifikation";
+    const std::vector<CBilageNodeInfo*> made = ApplyAppendixRequest(*work, request, std::string());
+    ASSERT_EQ(made.size(), 1u);
+    auto* breakdown = dynamic_cast<CBlk002*>(work->FindBlock(made[0]->m_blockType, made[0]->m_blockId));
+    ASSERT_NE(breakdown, nullptr);
+    EXPECT_EQ(CTamrellsBilListBox::ColumnTexts(*made[0], *work).first, "");
+    *breakdown->PageAt(0).Num(CBlk002::kClosingTotal) = Amount("12500.50");
+    EXPECT_EQ(CTamrellsBilListBox::ColumnTexts(*made[0], *work).first, CBlk000::FormatBalance(Amount("12500.50")));
+}
+} // namespace
+
+namespace
+{
+// OK on a new appendix of the standard list opens its window at once.
+TEST_F(AppendixWindowTest, OkOnANewAppendixOpensItsWindow)
+{
+    BrRr().templateFolder = std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/";
+    closing.m_yearStart[0].SetDate(CPDateEx(2011, 1, 1));
+    CBaseDialog2* page = (*CWorkRegistry::Get().FindPage(kAppendixPageId))(SWorkContext{&closing, host});
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Create(host));
+    auto* dialog = dynamic_cast<CTamrellBilDlg*>(page);
+    ASSERT_NE(dialog, nullptr);
+    windowtest::ProcessEvents();
+    dialog->GetTreeList().SetSelectedLine(1);
+    bool picked = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* create = dynamic_cast<CBilagaSkapa*>(window); create && create->IsShown())
+            {
+                wxListBox* list = create->StandardList();
+                const int at = list->FindString(wxString::FromUTF8("Saldospecifikation"), true);
+                if (at != wxNOT_FOUND)
+                {
+                    list->SetSelection(at);
+                    wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
+                    select.SetEventObject(list);
+                    select.SetInt(at);
+                    list->GetEventHandler()->ProcessEvent(select);
+                    picked = true;
+                }
+                wxCommandEvent ok(wxEVT_BUTTON, at != wxNOT_FOUND ? wxID_OK : wxID_CANCEL);
+                create->FindWindow(ok.GetId())->GetEventHandler()->ProcessEvent(ok);
+            }
+    });
+    EXPECT_EQ(RunCreateAppendixDialog(host, true), wxID_OK) << presenter.boxes.size();
+    ASSERT_TRUE(picked);
+    CBlkData* made = blocks.GetBlockData(kBlk002Type, 0);
+    ASSERT_NE(made, nullptr);
+    CBlkFrame* window = FindBlockWindow(*made);
+    ASSERT_NE(window, nullptr) << "the new appendix did not open";
+    EXPECT_EQ(GetActiveBlockWindow(), window);
+    window->Destroy();
+    windowtest::ProcessEvents();
+    BrRr().templateFolder.clear();
+}
+} // namespace

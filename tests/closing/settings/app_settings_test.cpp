@@ -171,6 +171,40 @@ TEST_F(AppSettingsTest, ProgramPaths)
     EXPECT_TRUE(fs::exists(m_root / "klientdata/Gemensamma filer/annat.txt"));
 }
 
+// Without a client-data or company folder the shared files go to the
+// program's data folder: nothing is made where the program was started.
+TEST_F(AppSettingsTest, EveryFolderIsAbsoluteWithoutStartFolders)
+{
+    const fs::path started = m_root / "started";
+    fs::create_directories(started);
+    const fs::path saved = fs::current_path();
+    fs::current_path(started);
+    CKHAppData start; // no data folder, no client data
+    CAppSettings settings = Make();
+    settings.SetStartData(&start);
+    const struct
+    {
+        bool standAlone;
+        std::string common;
+    } cases[] = {{false, Folder("data/Gemensamma filer/Tamrell")}, {true, Folder("data/Gemensamma filer")}};
+    for (const auto& c : cases)
+    {
+        settings.SetStandAlone(c.standAlone);
+        EXPECT_EQ(settings.GetCommonFilesFolder(), c.common) << c.standAlone;
+        EXPECT_TRUE(fs::is_directory(c.common));
+    }
+    settings.SetStandAlone(false);
+    EXPECT_EQ(settings.GetExportDocumentsFolder(), Folder("data/Dokument"));
+    settings.SetStandAlone(true);
+    ASSERT_TRUE(settings.SetDataFilesFolder("Egna"));
+    EXPECT_EQ(settings.GetDataFilesFolder(), Folder("data/Tamrell")) << "a relative setting is not used";
+    for (const std::string& folder : {settings.GetMappingTableFolder(), settings.GetProgramDataFolder(),
+                                      settings.GetUserDocumentsFolder(), settings.GetExportDocumentsFolder()})
+        EXPECT_EQ(folder.front(), '/') << folder;
+    EXPECT_TRUE(fs::is_empty(started)) << "a folder was made in the working folder";
+    fs::current_path(saved);
+}
+
 TEST_F(AppSettingsTest, StartDataFacts)
 {
     CKHAppData start;

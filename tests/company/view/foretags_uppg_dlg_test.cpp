@@ -106,6 +106,21 @@ TEST_F(BasicDataPageTest, ShowsTheClosingAndFollowsTheYearStart)
     windowtest::SaveScreenshot(frame, "company_basic_data_page");
 }
 
+// For a client the customer number comes from the client manager: the
+// field is read-only and looks it, against the editable company name.
+TEST_F(BasicDataPageTest, TheClientsCustomerNumberLooksReadOnly)
+{
+    closing.Environment().standAlone = false;
+    CForetagsUppgDlg* page = MakePage();
+    auto* customer = static_cast<wxTextCtrl*>(page->FindWindow(1692));
+    auto* name = static_cast<wxTextCtrl*>(page->FindWindow(2654));
+    EXPECT_FALSE(customer->IsEditable());
+    EXPECT_TRUE(name->IsEditable());
+    EXPECT_NE(customer->GetBackgroundColour(), name->GetBackgroundColour());
+    windowtest::SaveScreenshot(frame, "company_customer_number_read_only");
+    closing.Environment().standAlone = true;
+}
+
 // One SIE 4 file for balances and vouchers is recorded as the vouchers'
 // file: it is named beside "SIE4-fil", the SIE 2 line stays empty.
 TEST_F(BasicDataPageTest, AnSie4ImportIsNamedAsTheSie4File)

@@ -11,6 +11,7 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 
+#include "closing/bokf_data.h"
 #include "mapping/view/ref_mapping_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
@@ -129,7 +130,8 @@ TEST_F(RefMappingDlgWindowTest, ChoosesTheHeadingsDocumentAndWritesOnlyOnOk)
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
     EXPECT_EQ(m_table->GetRow(1)->m_linkReference, "M2");
     EXPECT_EQ(m_heading->m_linkRowLevel, 1);
-    EXPECT_EQ(m_heading->m_linkAltIndex, 1);
+    EXPECT_EQ(m_heading->m_linkAltIndex, -1) << "the default alternative was shown, never picked";
+    EXPECT_EQ(m_heading->GetDocId(), "") << "the document was matched, never picked";
     dialog->Destroy();
     windowtest::ProcessEvents();
 }
@@ -152,4 +154,68 @@ TEST_F(RefMappingDlgWindowTest, AMissingTemplateIsNamedAndCancellingAfterAChange
     EXPECT_EQ(m_table->GetRow(1)->GetCell(2)->linkRowReference, "");
     dialog->Destroy();
     windowtest::ProcessEvents();
+}
+
+// OK keeps a stored alternative the document does not have, writes an
+// alternative the user picked, and gives the heading the id of the group
+// document the user picked unless the report is filed digitally.
+TEST_F(RefMappingDlgWindowTest, OkWritesTheGroupDocumentUnlessFiledDigitallyAndKeepsTheStoredAlternative)
+{
+    const struct
+    {
+        bool digital;
+        const char* docId;    // the heading's id before
+        int storedAlternative;
+        bool pickDocument;    // the user picks the matched document in the list
+        int picked;           // the alternative the user picks; -1: the list is left alone
+        const char* docIdAfter;
+        int alternativeAfter;
+    } cases[] = {
+        {false, "S1099", 7, true, -1, "S1010", 7},
+        {false, "s1010", 0, true, -1, "s1010", 0}, // the same id in other case stays as it is
+        {true, "S1099", 7, true, -1, "S1099", 7},
+        {false, "S1099", 7, false, 0, "S1099", 0},
+    };
+    CBokfData& closing = GetClosing();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.docId) + (c.digital ? " digital" : " paper"));
+        closing.SetOpen(true);
+        closing.m_framework = 2;
+        closing.m_digitalReport = c.digital;
+        m_heading->m_docId = c.docId;
+        m_heading->m_linkAltIndex = c.storedAlternative;
+        CRefMapping mapping(*m_heading, *m_table);
+        auto* dialog =
+            new CARKopplaRefDlg(m_frame, mapping, &m_report, m_file.string(), fs::temp_directory_path().string());
+        dialog->Show();
+        windowtest::ProcessEvents();
+        EXPECT_EQ(dialog->Documents()->GetSelection(), 1);
+        EXPECT_EQ(dialog->Alternatives()->GetSelection(), c.storedAlternative < 2 ? c.storedAlternative : 1);
+        if (c.pickDocument)
+        {
+            wxCommandEvent choose(wxEVT_CHOICE, CARKopplaRefDlg::kIdDocuments);
+            choose.SetEventObject(dialog->Documents());
+            choose.SetInt(1);
+            dialog->Documents()->GetEventHandler()->ProcessEvent(choose);
+        }
+        if (c.picked >= 0)
+        {
+            dialog->Alternatives()->SetSelection(c.picked);
+            wxCommandEvent choose(wxEVT_CHOICE, CARKopplaRefDlg::kIdAlternatives);
+            choose.SetEventObject(dialog->Alternatives());
+            choose.SetInt(c.picked);
+            dialog->Alternatives()->GetEventHandler()->ProcessEvent(choose);
+        }
+        // OK as the user presses it.
+        wxCommandEvent ok(wxEVT_BUTTON, CARKopplaRefDlg::kIdOk);
+        dialog->FindWindow(CARKopplaRefDlg::kIdOk)->GetEventHandler()->ProcessEvent(ok);
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_EQ(m_heading->GetDocId(), c.docIdAfter);
+        EXPECT_EQ(m_heading->m_linkAltIndex, c.alternativeAfter);
+        dialog->Destroy();
+        windowtest::ProcessEvents();
+    }
+    closing.m_digitalReport = false;
+    closing.SetOpen(false);
 }

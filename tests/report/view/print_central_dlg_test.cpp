@@ -28,6 +28,10 @@
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/support/pdf_text.h"
+#include "ui/sys/message_box_dialog.h"
+#include "ui/sys/window_presenter.h"
+
+#include <wx/button.h>
 
 using namespace report_fixture;
 using print_centre::EPrintTab;
@@ -503,6 +507,67 @@ TEST_F(PrintCentralDlgTest, SavePdfWritesTheFileTheChooserAnswers)
     EXPECT_TRUE(dialog.RunPrint(CPrintCentralDlg::kIdSavePdf));
     ASSERT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(ReadBytes(pdf).rfind("%PDF-", 0), 0u);
+    SetFileDialogPresenter(nullptr);
+    dialog.Hide();
+}
+
+// The box that tells where the PDF went offers its folder and closes on
+// Esc; the chooser opens in the closing's folder.
+TEST_F(PrintCentralDlgTest, SavePdfTellsTheFileInABoxThatEscCloses)
+{
+    class CChooser : public IFileDialogPresenter
+    {
+    public:
+        bool ChooseFile(CFileDialogRequest& request) override
+        {
+            asked = request;
+            request.path = answer;
+            return true;
+        }
+        bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+        std::string answer;
+        CFileDialogRequest asked;
+    } chooser;
+    SetFileDialogPresenter(&chooser);
+    CWindowMessagePresenter boxes;
+    CScopedMessagePresenter scoped{&boxes};
+    CTestLocations where;
+    chooser.answer = where.root + "/utskrift.pdf";
+    context.closingFolder = where.root + "/";
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+
+    std::vector<std::string> labels;
+    std::string text;
+    bool pressed = false;
+    wxTheApp->CallAfter([&] {
+        CPMessageBox* box = nullptr;
+        windowtest::WaitFor([&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* shown = dynamic_cast<CPMessageBox*>(window); shown && shown->IsShown())
+                    box = shown;
+            return box != nullptr;
+        });
+        if (!box)
+            return;
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        for (wxButton* button : box->GetButtons())
+            labels.push_back(button->GetLabel().utf8_string());
+        text = box->GetTextCtrl()->GetLabelText().utf8_string();
+        windowtest::SaveScreenshot(box, "print_centre_pdf_saved");
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(box);
+        box->ProcessWindowEvent(escape);
+        pressed = true;
+    });
+    EXPECT_TRUE(dialog.RunPrint(CPrintCentralDlg::kIdSavePdf));
+    EXPECT_TRUE(pressed) << "no box was shown";
+    EXPECT_EQ(labels, (std::vector<std::string>{"&OK", wxString::FromUTF8("&Öppna mapp").utf8_string()}));
+    EXPECT_EQ(text.rfind("Filen 'utskrift.pdf' är skapad.", 0), 0u) << text;
+    EXPECT_EQ(chooser.asked.initialFolder, context.closingFolder);
+    EXPECT_TRUE(std::filesystem::exists(chooser.answer));
     SetFileDialogPresenter(nullptr);
     dialog.Hide();
 }

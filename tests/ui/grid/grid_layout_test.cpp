@@ -123,4 +123,8 @@ TEST(GridLayout, TextColumnsFitAndTheFillColumnTakesTheFreeWidth)
     for (const CCase& c : cases)
         EXPECT_EQ(FitTextColumnWidths(c.wanted, c.available, c.fill), c.expected) << c.available << " " << c.fill;
     EXPECT_TRUE(FitTextColumnWidths({}, 100, 0).empty());
+    // A second fill column takes half the free width, at any width.
+    EXPECT_EQ(FitTextColumnWidths({120, 40, 55}, 615, 0, 2), (std::vector<int>{320, 40, 255}));
+    EXPECT_EQ(FitTextColumnWidths({120, 40, 55}, 1015, 0, 2), (std::vector<int>{520, 40, 455}));
+    EXPECT_EQ(FitTextColumnWidths({120, 40, 55}, 200, 0, 2), (std::vector<int>{120, 40, 55}));
 }

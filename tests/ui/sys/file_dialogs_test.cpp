@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/stdpaths.h>
 
 #include <filesystem>
 
@@ -23,5 +25,15 @@ TEST(FileDialogs, SaveDialogStartsWithTheRightNameFolderAndType)
     EXPECT_EQ(window->GetWildcard(), "PDF-filer (*.pdf)|*.pdf|Alla filer (*.*)|*.*");
     EXPECT_TRUE(window->HasFlag(wxFD_OVERWRITE_PROMPT));
     fs::remove_all(folder.parent_path());
+}
+
+// A chooser without a folder of its own opens in the documents folder,
+// never where the program was started.
+TEST(FileDialogs, WithoutAFolderTheChooserOpensInTheDocumentsFolder)
+{
+    CPFileDialog dialog(false, "*.pdf", "Utskrift.pdf", "PDF-filer (*.pdf)|*.pdf||", nullptr, std::string());
+    const wxString folder = dialog.GetWindow()->GetDirectory();
+    EXPECT_EQ(folder, wxStandardPaths::Get().GetDocumentsDir());
+    EXPECT_NE(folder, wxGetCwd());
 }
 }

@@ -103,6 +103,28 @@ TEST_F(MessageBoxDialogTest, EscOnlyClosesWithAnEscapeResult)
     EXPECT_EQ(escaped, 9);
 }
 
+TEST_F(MessageBoxDialogTest, ABoxWithoutButtonsGetsOkAndClosesOnEscAndTheCloseBox)
+{
+    const int escaped = WithOpenBox([] { return PMessageBoxInfo("Filen 'Utskrift.pdf' är skapad."); },
+                                    [](CPMessageBox& box) {
+                                        ASSERT_EQ(box.GetButtons().size(), 1u);
+                                        EXPECT_EQ(box.GetButtons()[0]->GetLabel(), "OK");
+                                        EXPECT_EQ(wxWindow::FindFocus(), box.GetButtons()[0]);
+                                        PressEsc(&box);
+                                    });
+    EXPECT_EQ(escaped, 1);
+
+    // Built straight from a request without buttons, as the window layer can be.
+    CMessageBoxRequest request;
+    request.text = "Klart.";
+    CPMessageBox direct(nullptr, request);
+    ASSERT_EQ(direct.GetButtons().size(), 1u);
+
+    const int closed = WithOpenBox([] { return PMessageBox("Klart.", "", MB_ICONINFORMATION); },
+                                   [](CPMessageBox& box) { box.Close(); });
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(MessageBoxDialogTest, SimpleQuestionAnswersIdsAndFocusesTheDefault)
 {
     const int result = WithOpenBox([] { return AskQuestion(MB_YESNO | MB_DEFBUTTON2, "Ta bort raden?"); },

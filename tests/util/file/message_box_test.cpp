@@ -2,6 +2,7 @@
 #include "util/file/message_box_format.h"
 
 #include "tests/util/file/scripted_presenter.h"
+#include "util/value/res_string_table.h"
 
 #include <gtest/gtest.h>
 
@@ -190,5 +191,65 @@ TEST(MessageBoxButtons, BitmapButtonLabels)
     EXPECT_EQ(ParseBitmapButtonLabel("b_lC_PRINT:Skriv &ut").label, "Skriv &ut");
     EXPECT_EQ(ParseBitmapButtonLabel("Tid: 10").label, "Tid: 10"); // a short prefix is a plain label
     EXPECT_TRUE(ParseBitmapButtonLabel("&Ja").bitmap.empty());
+}
+
+// Whatever a caller passes, the box it gets can be closed: a button, and Esc
+// for a box of one button.
+void ExpectClosable(const CMessageBoxRequest& box, const std::string& what)
+{
+    ASSERT_FALSE(box.buttons.empty()) << what;
+    if (box.buttons.size() == 1)
+    {
+        EXPECT_EQ(box.escapeResult, 1) << what;
+    }
+}
+
+TEST_F(MessageBoxTest, EveryBoxHasAButtonAndOneButtonClosesOnEsc)
+{
+    // The call forms that used to give a box without buttons.
+    PMessageBoxInfo("Filen 'Utskrift.pdf' är skapad.");
+    PMessageBoxWarning("Kan ej öppna PDF-filen.");
+    PMessageBoxQuestion("Text|");
+    PMessageBox("Text", "", MB_ICONINFORMATION);
+    PMessageBox("Text", ";OK", 0, 1, -1, 7);
+    unsigned char state = 0;
+    PCheckMessageBoxCustom(state, "Text", "Egen kryssruta", std::string(""));
+    ASSERT_EQ(presenter.boxes.size(), 6u);
+    for (const CMessageBoxRequest& box : presenter.boxes)
+    {
+        EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"}) << box.text;
+        ExpectClosable(box, box.text);
+    }
+    // Esc answers the one button: the caller reads an OK.
+    presenter.boxes.clear();
+    EXPECT_EQ(PMessageBoxInfo("Klart."), 1);
+
+    // A caller's own escape result stays; a box of two buttons without one
+    // is closed by its buttons only.
+    EXPECT_EQ(PMessageBox("Text", "&OK;&Öppna mapp", 0, 1, 1, 0), 1);
+    EXPECT_EQ(PMessageBox("Text", "OK", 0, 1, 9, 0), 9);
+    presenter.answers = {2};
+    EXPECT_EQ(PMessageBox("Text", "Fortsätt;Avbryt", 0, 1, -1, 0), 2);
+    EXPECT_EQ(presenter.boxes.back().escapeResult, -1);
+}
+
+TEST_F(MessageBoxTest, EveryTextOfTheStringTablesMakesABoxThatCanBeClosed)
+{
+    // Each text as its own message, and as a "message|buttons" entry.
+    for (std::size_t i = 0; i < res_string_table::kEntryCount; ++i)
+    {
+        const res_string_table::Entry& entry = res_string_table::kEntries[i];
+        const std::string what = std::to_string(entry.id) + " " + entry.text;
+        presenter.boxes.clear();
+        PMessageBoxInfoRes(0, entry.id, 1, -1, 0);
+        PMessageBoxInfo(entry.text);
+        PMessageBoxWarning(entry.text);
+        PMessageBoxQuestion(entry.text);
+        unsigned char state = 0;
+        PCheckMessageBoxRes(entry.id, state, entry.id);
+        ASSERT_EQ(presenter.boxes.size(), 5u) << what;
+        for (const CMessageBoxRequest& box : presenter.boxes)
+            ExpectClosable(box, what);
+    }
 }
 }

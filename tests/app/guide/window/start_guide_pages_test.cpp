@@ -143,7 +143,14 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
     EXPECT_EQ(page->GetFiscalYearEndText(), "2024-02-29");
     EXPECT_EQ(page->GetPreviousEndText(0), "2023-02-28");
 
-    // No submission chosen for an aktiebolag under K2: Next says so.
+    // No submission chosen for an aktiebolag under K2: neither button shows
+    // as chosen, and Next says so.
+    auto radio = [&](int id) { return static_cast<wxRadioButton*>(page->FindWindow(id)); };
+    EXPECT_EQ(page->GetChoices().digital, basic_data::kNotChosen);
+    EXPECT_TRUE(radio(2939)->IsShown());
+    EXPECT_FALSE(radio(2939)->GetValue());
+    EXPECT_FALSE(radio(8191)->GetValue());
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_page_121_no_submission").empty());
     page->OnNext();
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_NE(boxes.texts[0].find("Val av inlämning"), std::string::npos);
@@ -158,11 +165,16 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
     std::vector<int> checked;
     page->templateAccepted = [&](int regime) { checked.push_back(regime); return true; };
     EXPECT_TRUE(page->ChooseButton(2939));
+    EXPECT_TRUE(radio(2939)->GetValue());
     EXPECT_TRUE(page->ChooseButton(8155));
     EXPECT_EQ(checked, (std::vector<int>{2, 3}));
     EXPECT_FALSE(page->ChooseButton(basic_data::kInterimReport));
     EXPECT_FALSE(page->FindWindow(9610)->IsEnabled());
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_page_121_basic_data").empty());
+    // Paper: the group shows the one chosen.
+    EXPECT_TRUE(page->ChooseButton(8191));
+    EXPECT_TRUE(radio(8191)->GetValue());
+    EXPECT_FALSE(radio(2939)->GetValue());
 }
 
 TEST_F(StartGuidePagesTest, CompanyFormDialogStaysWhenTheFileCannotBeWritten)

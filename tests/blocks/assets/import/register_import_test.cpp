@@ -565,9 +565,9 @@ TEST_F(AssetImportTest, TheSummaryAndEachPropertyKindAreMadeOnce)
         std::string refusal; // "" made
     } cases[] = {
         {kBlk126Type, "126", "Fastighetsavgift", ""},
-        {kBlk126Type, "126", "Fastighetsavgift igen", "Endast en version av 'Fastighetsavgift igen' hanteras"},
+        {kBlk126Type, "126", "Fastighetsavgift igen", "Endast en version av 'Fastighetsavgift' hanteras"},
         {kBlk127Type, "127.H", "Industri", ""},
-        {kBlk127Type, "127.h", "Industri igen", "Endast en version av 'Industri igen' hanteras"},
+        {kBlk127Type, "127.h", "Industri igen", "Endast en version av 'Industri' hanteras"},
         {kBlk127Type, "127.A", "Småhus", ""},
         {kBlk129Type, "129.B", "Hyreshus", ""},
     };

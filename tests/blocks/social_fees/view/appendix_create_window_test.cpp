@@ -180,3 +180,32 @@ TEST_F(FeeAppendixCreate, EachFormIsMadeBelowTheMainAppendixThroughTheDialog)
     EXPECT_EQ(blocks.GetBlockCount(kBlk070_2019Type), 1);
     EXPECT_EQ(blocks.GetBlockCount(kBlkForaType), 1);
 }
+
+// The heading follows the kind last clicked until the user types one.
+TEST_F(FeeAppendixCreate, TheHeadingFollowsTheKindClickedUntilTheUserTypesOne)
+{
+    CBilagaSkapa dialog(nullptr, *work, nullptr, MainAppendix());
+    dialog.Show();
+    windowtest::ProcessEvents();
+    wxListBox* list = dialog.StandardList();
+    auto click = [&](const char* line) {
+        const int at = list->FindString(wxString::FromUTF8(line), true);
+        ASSERT_NE(at, wxNOT_FOUND) << line;
+        list->SetSelection(at);
+        wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
+        select.SetEventObject(list);
+        select.SetInt(at);
+        list->GetEventHandler()->ProcessEvent(select);
+        windowtest::ProcessEvents();
+    };
+    auto heading = [&] { return dialog.Heading()->GetValue().utf8_string(); };
+    click("Övrig specifikation");
+    EXPECT_EQ(heading(), "Övrig specifikation");
+    click("Avstämning arbetsgivaravgifter");
+    EXPECT_EQ(heading(), "Avstämning arbetsgivaravgifter");
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "appendix_create_heading_follows").empty());
+    dialog.Heading()->SetValue(wxString::FromUTF8("Arbetsgivaravgifter december"));
+    click("Övrig specifikation");
+    EXPECT_EQ(heading(), "Arbetsgivaravgifter december");
+    dialog.Hide();
+}

@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/image.h>
+#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -212,6 +213,25 @@ TEST(PrintPreviewWindow, ShowsZoomsAndPagesThroughAJob)
     windowtest::ProcessEvents();
     EXPECT_GT(preview->GetLayout().GetScrollY(), before);
     windowtest::SaveScreenshot(dialog, "print_preview_page_2");
+
+    // The spin beside the page field: up goes to the next page, down back.
+    wxSpinButton* spin = nullptr;
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* found = dynamic_cast<wxSpinButton*>(child))
+            spin = found;
+    ASSERT_NE(spin, nullptr);
+    auto press = [&](wxEventType type) {
+        wxSpinEvent event(type, spin->GetId());
+        event.SetEventObject(spin);
+        spin->ProcessWindowEvent(event);
+        windowtest::ProcessEvents();
+    };
+    press(wxEVT_SPIN_UP);
+    EXPECT_EQ(preview->GetCurrentPage(), 2);
+    EXPECT_EQ(Text(pageEdit).substr(0, 1), "3");
+    press(wxEVT_SPIN_DOWN);
+    press(wxEVT_SPIN_DOWN);
+    EXPECT_EQ(preview->GetCurrentPage(), 0);
 
     // Clicking a page cycles full width, 100 %, whole page.
     const wxRect visible = preview->GetPageRect(preview->GetCurrentPage());
