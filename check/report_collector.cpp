@@ -1,10 +1,15 @@
 #include "check/report_collector.h"
 
+#include <algorithm>
+
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/values/visitor_get_data.h"
+#include "util/value/char_case.h"
 
-CReportCollector::CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& facts)
+CReportCollector::CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& facts, const CReportDoc* templateDoc)
+    : m_dataDoc(dataDoc), m_templateDoc(templateDoc)
 {
     SGetDataSwitches switches;
     switches.checkMode = true;
@@ -16,12 +21,47 @@ CReportCollector::CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& 
 
 CReportCollector::~CReportCollector() = default;
 
+// The documents the submission files and, after them, the headings within
+// them that hold their values (the digital templates' sub-headings), each once.
 std::vector<std::string> CReportCollector::GetDocumentIds() const
 {
     std::vector<std::string> ids;
-    for (const CARDocument& doc : m_data->Documents())
-        ids.push_back(doc.ElementName);
+    for (const std::vector<CARDocument>* list : {&m_data->Documents(), &m_data->VisitedDocuments()})
+        for (const CARDocument& doc : *list)
+            if (!doc.ElementName.empty() && std::find(ids.begin(), ids.end(), doc.ElementName) == ids.end())
+                ids.push_back(doc.ElementName);
     return ids;
+}
+
+namespace
+{
+const CReportRub* FindHeading(const CReportRub& heading, const std::string& documentId)
+{
+    if (TextEqualsNoCase(heading.GetDocId(), documentId))
+        return &heading;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        if (const CReportRub* found = FindHeading(*heading.GetSubHeading(i), documentId))
+            return found;
+    return nullptr;
+}
+
+const CReportRub* FindHeading(const CReportDoc* doc, const std::string& documentId)
+{
+    for (int i = 0; doc && i < doc->GetHeadingCount(); ++i)
+        if (const CReportRub* found = FindHeading(*doc->GetHeading(i), documentId))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+std::string CReportCollector::GetDocumentTitle(const std::string& documentId) const
+{
+    const CReportRub* heading = FindHeading(m_templateDoc, documentId);
+    if (!heading)
+        heading = FindHeading(&m_dataDoc, documentId);
+    if (!heading)
+        return std::string();
+    return heading->GetSwedishText().empty() ? heading->GetName() : heading->GetSwedishText();
 }
 
 const std::vector<std::string>& CReportCollector::GetValueWarnings() const
