@@ -7,6 +7,7 @@
 #include "report/model/report_rub.h"
 #include "report/values/visitor_get_data.h"
 #include "util/value/char_case.h"
+#include "util/value/str_util.h"
 
 CReportCollector::CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& facts, const CReportDoc* templateDoc)
     : m_dataDoc(dataDoc), m_templateDoc(templateDoc)
@@ -89,10 +90,24 @@ const std::vector<std::string>& CReportCollector::GetWrongDocuments() const
     return m_data->DocumentIdErrors();
 }
 
+// The signatures table's own date, which dates every signature of a
+// table without a date column for each signer.
+std::string CReportCollector::CommonSignDate() const
+{
+    for (const char* name : {"UndertecknandeArsredovisningDatum", "_UndertecknandeArsredovisningDatum"})
+    {
+        std::string value;
+        if (m_data->GetDocumentValue(m_signaturesId, name, value) && !TrimWhite(value).empty())
+            return TrimWhite(value).substr(0, 10);
+    }
+    return std::string();
+}
+
 bool CReportCollector::AllSignersDated() const
 {
+    const std::string common = CommonSignDate();
     for (const SSubmissionSigner& signer : m_data->Facts().representatives)
-        if (signer.date.empty())
+        if (signer.date.empty() && common.empty())
             return false;
     return true;
 }
@@ -138,15 +153,17 @@ std::string CReportCollector::GetValue(const std::string& elementName, bool& fou
 
 namespace
 {
-std::string SignDate(const std::vector<SSubmissionSigner>& signers, bool latest)
+// A signer without a date of their own signs on the table's common date.
+std::string SignDate(const std::vector<SSubmissionSigner>& signers, const std::string& common, bool latest)
 {
     std::string result;
     for (const SSubmissionSigner& signer : signers)
     {
-        if (signer.date.empty())
+        const std::string& date = signer.date.empty() ? common : signer.date;
+        if (date.empty())
             return std::string();
-        if (result.empty() || (latest ? signer.date > result : signer.date < result))
-            result = signer.date;
+        if (result.empty() || (latest ? date > result : date < result))
+            result = date;
     }
     return result;
 }
@@ -154,10 +171,10 @@ std::string SignDate(const std::vector<SSubmissionSigner>& signers, bool latest)
 
 std::string CReportCollector::GetLatestSignDate() const
 {
-    return SignDate(m_data->Facts().representatives, true);
+    return SignDate(m_data->Facts().representatives, CommonSignDate(), true);
 }
 
 std::string CReportCollector::GetEarliestSignDate() const
 {
-    return SignDate(m_data->Facts().representatives, false);
+    return SignDate(m_data->Facts().representatives, CommonSignDate(), false);
 }

@@ -38,6 +38,8 @@ public:
     std::string GetEarliestSignDate() const override;
 
 private:
+    std::string CommonSignDate() const;
+
     std::unique_ptr<CVisitorGetData> m_data;
     std::string m_signaturesId;
     const CReportDoc& m_dataDoc;
