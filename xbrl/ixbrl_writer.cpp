@@ -204,7 +204,8 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
         const CTaxonomyName* name = names.Find(element);
         if (!name)
         {
-            leaveOut(fact, "elementet finns inte i taxonomin");
+            leaveOut(fact, key.index >= 0 || !key.tuple.empty() ? "upprepade poster (tupler) skrivs inte"
+                                                                : "elementet finns inte i taxonomin");
             continue;
         }
         if (name->abstract || name->kind == "tuple")
