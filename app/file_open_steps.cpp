@@ -255,7 +255,7 @@ void CProgramFileOpenSteps::ShowTemplateWarnings()
     if (m_silent || !m_closing.IsOpen() || !m_closing.m_kFrameworkReport)
         return;
     const int version = DigitalTemplateKey(m_closing);
-    const ETemplateAcceptance answer = GetTemplateVersionCheck().CheckDigitalTemplateVersion(version);
+    const ETemplateAcceptance answer = GetTemplateVersionCheck().CheckDigitalTemplateVersion(version, true);
     // Until the online services can be asked, nothing has refused the
     // version: the notice that its support ends still stands.
     const fileopen::STemplateVersionWarning warning =

@@ -68,6 +68,11 @@ bool CheckAccountsMappedToBaseAccount(CCheckList& list, IAccountCheckFacts& fact
     facts.ForEachAccount([&](const IAccountCheckFacts::SAccount& account) {
         if (account.number <= 999 || !account.hasBalance)
             return;
+        // The internal accounts of class 9 stand outside the statements; the
+        // base chart has no account for them.
+        const int main = GetMainAccountNumber(account.number);
+        if (main >= 9000 && main <= 9999)
+            return;
         if (account.baseAccount != 0 && facts.IsUsableBaseAccount(account.baseAccount))
             return;
         list.AddCheck(std::make_unique<CKopplingsCheck>(kCheckError, 7, Reference(check_text::kAccountNotMapped),

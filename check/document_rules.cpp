@@ -44,6 +44,31 @@ int EntryFindings(const std::vector<std::string>& entries, CCheckList& list, int
     }
     return entries.empty() ? 1 : 0;
 }
+
+// A mandatory document by its title in the template, else by the title the
+// digital templates give it; the id only for a document neither knows.
+std::string MandatoryDocumentTitle(const IReportCollector& collector, const std::string& id)
+{
+    const std::string title = collector.GetDocumentTitle(id);
+    if (!title.empty())
+        return title;
+    static const std::pair<const char*, const char*> kTitles[] = {
+        {"ForvaltningsberattelseAbstract", "Förvaltningsberättelse"},
+        {"VerksamhetenAbstract", "Verksamheten"},
+        {"AllmantVerksamheten", "Allmänt om verksamheten"},
+        {"Flerarsoversikt", "Flerårsöversikt"},
+        {"Flerarsoversikt2", "Flerårsöversikt, tabell"},
+        {"BalansrakningAbstract", "Balansräkning"},
+        {"NoterAbstract", "Noter"},
+        {"RedovisningsprinciperAbstract", "Redovisningsprinciper"},
+        {"RedovisningsVarderingsprinciper", "Redovisnings- och värderingsprinciper"},
+        {kSignaturesDocument, "Undertecknande"},
+    };
+    for (const auto& [known, text] : kTitles)
+        if (TextEqualsNoCase(known, id))
+            return text;
+    return id;
+}
 } // namespace
 
 std::vector<std::string> GetMandatoryDocumentIds(const SReportDocumentFacts& facts)
@@ -76,11 +101,7 @@ void CheckMandatoryDocuments(const IReportCollector& collector, CCheckList& list
             found = found || TextEqualsNoCase(have, id);
         if (found || id.empty())
             continue;
-        // A document the template lacks is named by its id.
-        std::string title = facts.templateTitle ? facts.templateTitle(id) : std::string();
-        if (title.empty())
-            title = id;
-        titles += (titles.empty() ? "" : ", ") + title;
+        titles += (titles.empty() ? "" : ", ") + MandatoryDocumentTitle(collector, id);
     }
     if (!titles.empty())
         AddReport(list, kCheckError, 86, check_text::kMandatoryDocuments,

@@ -27,6 +27,9 @@ public:
     virtual std::string GetDocumentValue(const std::string& id, const std::string& key) const = 0;
     // year 0 current, 1 previous.
     virtual std::string GetDocumentValueForYear(const std::string& id, const std::string& key, int year) const = 0;
+    // The Swedish title of the template's heading with a document id; empty
+    // when the template has none.
+    virtual std::string GetDocumentTitle(const std::string& /*documentId*/) const { return {}; }
 };
 
 // The documents of a digital filing and their template titles.
@@ -41,8 +44,6 @@ struct SReportDocumentFacts
     CPDateEx auditReportDate;
     bool closingBefore20240701 = false;
     std::string coverPageId, adoptionCertificateId, equityChangeId;
-    // The title of the template heading with a document id; empty when none.
-    std::string (*templateTitle)(const std::string& docId) = nullptr;
 };
 
 std::vector<std::string> GetMandatoryDocumentIds(const SReportDocumentFacts& facts);

@@ -1,10 +1,16 @@
 #include "check/report_collector.h"
 
+#include <algorithm>
+
 #include "report/model/report_closing.h"
 #include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/values/visitor_get_data.h"
+#include "util/value/char_case.h"
+#include "util/value/str_util.h"
 
-CReportCollector::CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& facts)
+CReportCollector::CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& facts, const CReportDoc* templateDoc)
+    : m_dataDoc(dataDoc), m_templateDoc(templateDoc)
 {
     SGetDataSwitches switches;
     switches.checkMode = true;
@@ -16,12 +22,47 @@ CReportCollector::CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& 
 
 CReportCollector::~CReportCollector() = default;
 
+// The documents the submission files and, after them, the headings within
+// them that hold their values (the digital templates' sub-headings), each once.
 std::vector<std::string> CReportCollector::GetDocumentIds() const
 {
     std::vector<std::string> ids;
-    for (const CARDocument& doc : m_data->Documents())
-        ids.push_back(doc.ElementName);
+    for (const std::vector<CARDocument>* list : {&m_data->Documents(), &m_data->VisitedDocuments()})
+        for (const CARDocument& doc : *list)
+            if (!doc.ElementName.empty() && std::find(ids.begin(), ids.end(), doc.ElementName) == ids.end())
+                ids.push_back(doc.ElementName);
     return ids;
+}
+
+namespace
+{
+const CReportRub* FindHeading(const CReportRub& heading, const std::string& documentId)
+{
+    if (TextEqualsNoCase(heading.GetDocId(), documentId))
+        return &heading;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        if (const CReportRub* found = FindHeading(*heading.GetSubHeading(i), documentId))
+            return found;
+    return nullptr;
+}
+
+const CReportRub* FindHeading(const CReportDoc* doc, const std::string& documentId)
+{
+    for (int i = 0; doc && i < doc->GetHeadingCount(); ++i)
+        if (const CReportRub* found = FindHeading(*doc->GetHeading(i), documentId))
+            return found;
+    return nullptr;
+}
+} // namespace
+
+std::string CReportCollector::GetDocumentTitle(const std::string& documentId) const
+{
+    const CReportRub* heading = FindHeading(m_templateDoc, documentId);
+    if (!heading)
+        heading = FindHeading(&m_dataDoc, documentId);
+    if (!heading)
+        return std::string();
+    return heading->GetSwedishText().empty() ? heading->GetName() : heading->GetSwedishText();
 }
 
 const std::vector<std::string>& CReportCollector::GetValueWarnings() const
@@ -49,10 +90,24 @@ const std::vector<std::string>& CReportCollector::GetWrongDocuments() const
     return m_data->DocumentIdErrors();
 }
 
+// The signatures table's own date, which dates every signature of a
+// table without a date column for each signer.
+std::string CReportCollector::CommonSignDate() const
+{
+    for (const char* name : {"UndertecknandeArsredovisningDatum", "_UndertecknandeArsredovisningDatum"})
+    {
+        std::string value;
+        if (m_data->GetDocumentValue(m_signaturesId, name, value) && !TrimWhite(value).empty())
+            return TrimWhite(value).substr(0, 10);
+    }
+    return std::string();
+}
+
 bool CReportCollector::AllSignersDated() const
 {
+    const std::string common = CommonSignDate();
     for (const SSubmissionSigner& signer : m_data->Facts().representatives)
-        if (signer.date.empty())
+        if (signer.date.empty() && common.empty())
             return false;
     return true;
 }
@@ -98,15 +153,17 @@ std::string CReportCollector::GetValue(const std::string& elementName, bool& fou
 
 namespace
 {
-std::string SignDate(const std::vector<SSubmissionSigner>& signers, bool latest)
+// A signer without a date of their own signs on the table's common date.
+std::string SignDate(const std::vector<SSubmissionSigner>& signers, const std::string& common, bool latest)
 {
     std::string result;
     for (const SSubmissionSigner& signer : signers)
     {
-        if (signer.date.empty())
+        const std::string& date = signer.date.empty() ? common : signer.date;
+        if (date.empty())
             return std::string();
-        if (result.empty() || (latest ? signer.date > result : signer.date < result))
-            result = signer.date;
+        if (result.empty() || (latest ? date > result : date < result))
+            result = date;
     }
     return result;
 }
@@ -114,10 +171,10 @@ std::string SignDate(const std::vector<SSubmissionSigner>& signers, bool latest)
 
 std::string CReportCollector::GetLatestSignDate() const
 {
-    return SignDate(m_data->Facts().representatives, true);
+    return SignDate(m_data->Facts().representatives, CommonSignDate(), true);
 }
 
 std::string CReportCollector::GetEarliestSignDate() const
 {
-    return SignDate(m_data->Facts().representatives, false);
+    return SignDate(m_data->Facts().representatives, CommonSignDate(), false);
 }

@@ -14,7 +14,8 @@ struct SSubmissionFacts;
 class CReportCollector : public IReportCollector
 {
 public:
-    CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& facts);
+    // The template document, when given, names the documents the report lacks.
+    CReportCollector(CReportDoc& dataDoc, const SSubmissionFacts& facts, const CReportDoc* templateDoc = nullptr);
     ~CReportCollector() override;
 
     std::vector<std::string> GetDocumentIds() const override;
@@ -28,6 +29,7 @@ public:
     bool HasValueSet(const std::string& setId) const override;
     std::string GetDocumentValue(const std::string& id, const std::string& key) const override;
     std::string GetDocumentValueForYear(const std::string& id, const std::string& key, int year) const override;
+    std::string GetDocumentTitle(const std::string& documentId) const override;
 
     // ISignatureDocument: the signatures document of the collection.
     bool HasDocument() const override;
@@ -36,6 +38,10 @@ public:
     std::string GetEarliestSignDate() const override;
 
 private:
+    std::string CommonSignDate() const;
+
     std::unique_ptr<CVisitorGetData> m_data;
     std::string m_signaturesId;
+    const CReportDoc& m_dataDoc;
+    const CReportDoc* m_templateDoc;
 };

@@ -92,6 +92,14 @@ bool CArSettingsPage::ChooseRegime(int regime)
     return true;
 }
 
+void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
+{
+    // Dates as "YYYY-MM-DD" order as their texts do.
+    if (yearEnd.size() == 10 && yearEnd < "2021-12-31")
+        ShowInfoBox("Denna version stödjer inte slutdatum äldre än 2021-12-31. Räkenskapsåret slutar " + yearEnd +
+                    ": årsredovisningen kan inte lämnas in digitalt.");
+}
+
 bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
                                        const std::function<bool(int)>& templateAccepted)
 {
@@ -119,6 +127,7 @@ bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
     }
     if (PMessageBoxQuestion(LoadResString(kStrToDigitalQuestion), "OK;Avbryt") != 1)
         return false;
+    TellIfDigitalFilingRefusesYearEnd(m_closing.m_yearEnd[0].ToText(2, '-'));
     m_digital = true;
     ApplyRules();
     return true;

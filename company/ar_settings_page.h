@@ -11,6 +11,11 @@ class IReportRebuilder;
 int RegimeFromFramework(int framework);
 int FrameworkFromRegime(int regime);
 
+// Digital filing takes fiscal years that end 2021-12-31 or later; choosing
+// it for a year that ends before ("YYYY-MM-DD") tells the user so. The
+// choice stands: the report may still be printed for signing by hand.
+void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd);
+
 // The regime, filing form and report type of the annual-report company-data
 // page with their questions and rules. They are working values: the closing
 // takes them when the page is left (Leave), which also builds the annual

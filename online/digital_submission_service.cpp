@@ -502,7 +502,7 @@ void CClosingDigitalSubmission::RefreshSigning(bool atOpening)
     RefreshSigningStatus(status, records, false);
 }
 
-ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(int version)
+ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(int version, bool silent)
 {
     // Nothing to ask while the services are not set up; the check itself
     // needs no login.
@@ -513,7 +513,7 @@ ETemplateAcceptance CServiceTemplateVersionCheck::CheckDigitalTemplateVersion(in
     CRestClient rest(*http);
     CSubmissionService service(rest, GetSubmissionLogin());
     return service.CheckTemplateVersion(m_providers.taxonomyVersionName(regime, version),
-                                        m_providers.templateVersionText(regime, version), true);
+                                        m_providers.templateVersionText(regime, version), silent);
 }
 
 void InstallDigitalSubmission(CBokfData& closing, SSubmissionProviders providers)

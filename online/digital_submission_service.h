@@ -88,7 +88,7 @@ class CServiceTemplateVersionCheck : public ITemplateVersionCheck
 {
 public:
     explicit CServiceTemplateVersionCheck(SSubmissionProviders providers) : m_providers(std::move(providers)) {}
-    ETemplateAcceptance CheckDigitalTemplateVersion(int version) override;
+    ETemplateAcceptance CheckDigitalTemplateVersion(int version, bool silent) override;
 
 private:
     SSubmissionProviders m_providers;

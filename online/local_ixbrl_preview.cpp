@@ -1,6 +1,7 @@
 #include "online/local_ixbrl_preview.h"
 
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +38,58 @@ std::string Escaped(const std::string& text)
         default: out += c;
         }
     return out;
+}
+std::vector<std::string> Fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start))
+    {
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The taxonomy's Swedish label of a document or element of the records
+// ("Tuple#Member:n" by its member), else the name itself.
+std::string LabelOf(const xbrl::CTaxonomyNames& names, std::string name)
+{
+    name = name.substr(0, name.rfind(':') == std::string::npos ? name.size() : name.rfind(':'));
+    name.erase(0, name.find('#') == std::string::npos ? 0 : name.find('#') + 1);
+    const xbrl::CTaxonomyName* row = names.Find(name);
+    return row && !row->label.empty() ? row->label : name;
+}
+
+std::string YearText(const std::string& year)
+{
+    if (year == "0")
+        return "räkenskapsåret";
+    if (year == "1")
+        return "föregående år";
+    return year.empty() ? std::string() : "år -" + year;
+}
+
+// What the preview leaves out, in Swedish: document, value, year and why.
+std::string LeftOutSection(const std::vector<std::string>& notWritten, const xbrl::CTaxonomyNames& names)
+{
+    if (notWritten.empty())
+        return std::string();
+    std::string section = "<h2>Värden som förhandsgranskningen inte visar</h2>\n<ul>\n";
+    for (const std::string& line : notWritten)
+    {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() < 4)
+        {
+            section += "<li>" + Escaped(line) + "</li>\n";
+            continue;
+        }
+        section += "<li>" + Escaped(LabelOf(names, f[0]) + ": " + LabelOf(names, f[1]) + " (" + YearText(f[2]) +
+                                     ") – " + f[3]) +
+                   "</li>\n";
+    }
+    return section + "</ul>\n";
 }
 } // namespace
 
@@ -102,22 +155,18 @@ std::string WriteLocalIxbrlPreview(const std::string& submissionJson, const xbrl
     xbrl::CIxbrlResult result;
     if (!xbrl::CIxbrlWriter(names).Write(report, result, error))
         return std::string();
-    std::string heading = "<h1>" + Escaped(kLocalPreviewHeading) + "</h1>\n";
-    if (!result.notWritten.empty())
-    {
-        heading += "<p>Värden som inte kom med:</p>\n<ul>\n";
-        for (const std::string& line : result.notWritten)
-            heading += "<li>" + Escaped(line) + "</li>\n";
-        heading += "</ul>\n";
-    }
-    // The heading goes first in the visible body, after the hidden ix:header.
+    const std::string heading = "<h1>" + Escaped(kLocalPreviewHeading) + "</h1>\n";
+    // The heading goes first in the visible body, after the hidden ix:header;
+    // what was left out is said last.
     const std::string marker = "</ix:header>\n</div>\n";
     const size_t at = result.text.find(marker);
-    if (at == std::string::npos)
+    const size_t end = result.text.rfind("</body>");
+    if (at == std::string::npos || end == std::string::npos)
     {
         error = "Förhandsgranskningen kunde inte skrivas.";
         return std::string();
     }
+    result.text.insert(end, LeftOutSection(result.notWritten, names));
     result.text.insert(at + marker.size(), heading);
     return result.text;
 }

@@ -58,20 +58,20 @@ bool CServiceCaller::ReportResultError(const char* callName, const CJsonAnswer& 
 SRestAnswer CServiceCaller::Call(EOnlineService service, const char* callName, const std::string& path,
                                  const std::string& body, bool silent)
 {
-    return Run(service, callName, path, body, silent, true);
+    return Run(service, callName, path, body, silent, true, silent);
 }
 
 SRestAnswer CServiceCaller::CallWithoutLogin(EOnlineService service, const char* callName, const std::string& path,
                                              const std::string& body, bool silent)
 {
-    return Run(service, callName, path, body, silent, false);
+    return Run(service, callName, path, body, silent, false, true);
 }
 
 SRestAnswer CServiceCaller::Run(EOnlineService service, const char* callName, const std::string& path,
-                                const std::string& body, bool silent, bool withLogin)
+                                const std::string& body, bool silent, bool withLogin, bool silentPrepare)
 {
     SRestAnswer answer;
-    SServiceLogin login = m_login.Prepare(service, silent);
+    SServiceLogin login = m_login.Prepare(service, silentPrepare);
     // A call without login needs only the service's address.
     if (login.baseUrl.empty() || (withLogin && !login.ok))
     {

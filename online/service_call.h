@@ -19,7 +19,9 @@ public:
     // Code 0 and the answer's body, or the failure's code after its message.
     SRestAnswer Call(EOnlineService service, const char* callName, const std::string& path, const std::string& body,
                      bool silent);
-    // A call without login (the base address comes from the login all the same).
+    // A call without login (the base address comes from the login all the
+    // same, prepared without asking the user anything); its failure is told
+    // unless silent.
     SRestAnswer CallWithoutLogin(EOnlineService service, const char* callName, const std::string& path,
                                  const std::string& body, bool silent);
 
@@ -32,7 +34,7 @@ public:
 
 private:
     SRestAnswer Run(EOnlineService service, const char* callName, const std::string& path, const std::string& body,
-                    bool silent, bool withLogin);
+                    bool silent, bool withLogin, bool silentPrepare);
     IRestClient& m_rest;
     ISubmissionLogin& m_login;
 };

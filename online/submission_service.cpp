@@ -47,21 +47,29 @@ ETemplateAcceptance CSubmissionService::CheckTemplateVersion(const std::string& 
                                                              const std::string& templateVersion, bool silent)
 {
     const char* call = "CheckTamrellVersion";
+    // A failed call is told even when silent: the user learns that the
+    // version could not be checked.
     const SRestAnswer answer = m_caller.CallWithoutLogin(
         EOnlineService::Submission, call, sp::kCheckVersion,
-        JsonObjectOfTexts({{"taxonomyVersion", taxonomyVersion}, {"templateVersion", templateVersion}}), silent);
+        JsonObjectOfTexts({{"taxonomyVersion", taxonomyVersion}, {"templateVersion", templateVersion}}), false);
     if (answer.code != rest_code::kOk)
-        return ETemplateAcceptance::NotChecked;
+    {
+        WriteAppLog("CheckTamrellVersion: LetUserDecideAfterCheckTamrellVersionFailed");
+        return ETemplateAcceptance::CallFailed;
+    }
     const CJsonAnswer json(answer.body);
-    if (!CServiceCaller::CheckAnswer(call, json, silent))
-        return ETemplateAcceptance::NotChecked;
+    if (!CServiceCaller::CheckAnswer(call, json, false))
+        return ETemplateAcceptance::CallFailed;
     CServiceCaller::ReportResultError(call, json, silent);
-    // An answer without the verdict is no verdict.
+    // An answer without the verdict does not say the version is valid.
     const std::optional<bool> valid = json.Bool("isVersionValid");
     if (!valid)
     {
-        CServiceCaller::CheckAnswer(call, CJsonAnswer(""), silent);
-        return ETemplateAcceptance::NotChecked;
+        if (!silent)
+            ShowInfoBox("Svaret från Bolagsverkets tjänst säger inte om årsredovisningsmallen (taxonomin) kan lämnas "
+                        "in digitalt. Mallversionen räknas som inte giltig.");
+        WriteAppLog("Error in result from CheckTamrellVersion: no isVersionValid");
+        return ETemplateAcceptance::NotAccepted;
     }
     if (!*valid)
     {
@@ -69,7 +77,10 @@ ETemplateAcceptance CSubmissionService::CheckTemplateVersion(const std::string& 
             ShowInfoBox(json.Text("errorMessage"));
         return ETemplateAcceptance::NotAccepted;
     }
+    WriteAppLog("CheckTamrellVersion: validversion");
     const std::string until = json.Date("validUntilUtc");
+    if (!until.empty())
+        WriteAppLog("CheckTamrellVersion: validUntil:" + until);
     if (!until.empty() && !silent)
         ShowInfoBox("Bolagsverket stöder aktuell årsredovisningsmall (taxonomi) till och med " + until +
                     ".\r\nOm du vill lämna in digitalt måste du göra det innan detta datum eller kontrollera om det "

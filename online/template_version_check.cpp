@@ -1,11 +1,14 @@
 #include "online/template_version_check.h"
 
+#include "util/file/log_file.h"
+#include "util/file/message_box.h"
+
 namespace
 {
 class CNotChecked : public ITemplateVersionCheck
 {
 public:
-    ETemplateAcceptance CheckDigitalTemplateVersion(int) override { return ETemplateAcceptance::NotChecked; }
+    ETemplateAcceptance CheckDigitalTemplateVersion(int, bool) override { return ETemplateAcceptance::NotChecked; }
 };
 
 std::unique_ptr<ITemplateVersionCheck>& Installed()
@@ -24,4 +27,34 @@ ITemplateVersionCheck& GetTemplateVersionCheck()
 void SetTemplateVersionCheck(std::unique_ptr<ITemplateVersionCheck> check)
 {
     Installed() = std::move(check);
+}
+
+bool AskContinueAfterVersionCheckFailure(bool silent)
+{
+    if (silent)
+        return true;
+    const bool yes = PMessageBoxQuestion("Anropet till Larnexs server misslyckades.\r\n\r\nFör att lämna in digitalt så "
+                                         "måste man ha en fungerade uppkoppling mot Larnexs server.\r\n\r\nVill du "
+                                         "ändå ändra till digital inlämning?",
+                                         std::string("&Ja;&Nej"), 1, 2) == 1;
+    WriteAppLog(std::string("CheckTamrellVersion: LetUserDecideAfterCheckTamrellVersionFailed: ") +
+                (yes ? "Yes" : "No"));
+    return yes;
+}
+
+bool DigitalFilingMayBeChosen(int version)
+{
+    switch (GetTemplateVersionCheck().CheckDigitalTemplateVersion(version, false))
+    {
+    case ETemplateAcceptance::NotAccepted:
+        ShowWarningBox("Bolagsverket tar inte längre emot årsredovisningar med den här mallversionen digitalt. "
+                       "Uppdatera mallen och försök igen.");
+        return false;
+    case ETemplateAcceptance::CallFailed:
+        return AskContinueAfterVersionCheckFailure(false);
+    case ETemplateAcceptance::Accepted:
+    case ETemplateAcceptance::NotChecked:
+        break;
+    }
+    return true;
 }

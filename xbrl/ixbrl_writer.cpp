@@ -125,7 +125,41 @@ struct SPlacedFact
     std::string context;
     std::string unit; // empty for text
     CDecimalAmount amount;
+    // A member of a tuple: the tuple's row, the instance's id and the
+    // member's place in it.
+    const CTaxonomyName* tuple = nullptr;
+    std::string tupleId;
+    int order = 0;
 };
+
+// An element of the submission records: "Name", a repeated "Name:n", or
+// "Tuple#Member:n" for the member of the n:th instance of a tuple.
+struct SElementKey
+{
+    std::string tuple;
+    std::string element;
+    int index = -1; // -1 not repeated
+};
+
+SElementKey ReadElementKey(const std::string& key)
+{
+    SElementKey read;
+    read.element = key;
+    const std::size_t colon = read.element.rfind(':');
+    if (colon != std::string::npos && colon + 1 < read.element.size() &&
+        read.element.find_first_not_of("0123456789", colon + 1) == std::string::npos)
+    {
+        read.index = std::stoi(read.element.substr(colon + 1));
+        read.element.resize(colon);
+    }
+    const std::size_t hash = read.element.find('#');
+    if (hash != std::string::npos)
+    {
+        read.tuple = read.element.substr(0, hash);
+        read.element.erase(0, hash + 1);
+    }
+    return read;
+}
 
 std::string ContextId(bool instant, int year)
 {
@@ -156,24 +190,22 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
 
     std::vector<SPlacedFact> placed;
     std::vector<std::string> documents;
-    std::set<std::string> contexts, units, prefixes;
+    std::set<std::string> contexts, units;
+    std::map<std::string, std::string> namespaces; // prefix -> namespace
     std::map<std::pair<std::string, std::string>, std::string> seen; // (element, context) -> value
     auto leaveOut = [&](const CIxbrlFact& fact, const std::string& why) {
         result.notWritten.push_back(fact.document + "\t" + fact.element + "\t" + std::to_string(fact.year) + "\t" + why);
     };
+    std::map<std::string, int> tupleMembers; // tuple instance id -> members placed
     for (const CIxbrlFact& fact : report.facts)
     {
-        std::string element = WithoutTaxonomyPrefix(fact.element);
-        const std::size_t colon = element.find(':');
-        if (colon != std::string::npos)
-        {
-            leaveOut(fact, "upprepade poster (tupler) skrivs inte");
-            continue;
-        }
+        const SElementKey key = ReadElementKey(WithoutTaxonomyPrefix(fact.element));
+        const std::string& element = key.element;
         const CTaxonomyName* name = names.Find(element);
         if (!name)
         {
-            leaveOut(fact, "elementet finns inte i taxonomin");
+            leaveOut(fact, key.index >= 0 || !key.tuple.empty() ? "upprepade poster (tupler) skrivs inte"
+                                                                : "elementet finns inte i taxonomin");
             continue;
         }
         if (name->abstract || name->kind == "tuple")
@@ -181,9 +213,12 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
             leaveOut(fact, "elementet bär inget värde");
             continue;
         }
-        if (names.IsTupleMember(element))
+        // A repeated value is written as the member of a tuple instance.
+        const std::string tupleName = !key.tuple.empty() ? WithoutTaxonomyPrefix(key.tuple) : names.TupleOf(element);
+        const CTaxonomyName* tuple = tupleName.empty() ? nullptr : names.Find(tupleName);
+        if ((key.index >= 0 || !tupleName.empty()) && (!tuple || tuple->kind != "tuple" || tuple->ns.empty()))
         {
-            leaveOut(fact, "upprepade poster (tupler) skrivs inte");
+            leaveOut(fact, "upprepade poster utan känd tupel skrivs inte");
             continue;
         }
         if (!name->periodKnown)
@@ -202,7 +237,12 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
             leaveOut(fact, "året saknar datum");
             continue;
         }
-        SPlacedFact p{&fact, name, ContextId(name->instant, fact.year), {}, {}};
+        SPlacedFact p{&fact, name, ContextId(name->instant, fact.year), {}, {}, nullptr, {}, 0};
+        if (tuple)
+        {
+            p.tuple = tuple;
+            p.tupleId = tuple->name + "_" + std::to_string(key.index < 0 ? 0 : key.index);
+        }
         if (IsNumericType(name->dataType))
         {
             p.unit = fact.unit.empty() ? DefaultUnit(name->dataType) : fact.unit;
@@ -221,9 +261,11 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
         }
         else if (fact.value.empty())
             continue;
-        const auto key = std::make_pair(element, p.context);
+        // The members of one tuple instance are one value each; a member
+        // names the same element in every instance.
+        const auto seenKey = std::make_pair(p.tupleId + "#" + element, p.context);
         const std::string canonical = p.unit.empty() ? fact.value : p.amount.ToPlainText();
-        auto [it, added] = seen.emplace(key, canonical);
+        auto [it, added] = seen.emplace(seenKey, canonical);
         if (!added)
         {
             if (it->second != canonical)
@@ -235,7 +277,12 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
         contexts.insert(p.context);
         if (!p.unit.empty())
             units.insert(p.unit);
-        prefixes.insert(name->prefix);
+        namespaces.emplace(name->prefix, name->ns);
+        if (p.tuple)
+        {
+            namespaces.emplace(p.tuple->prefix, p.tuple->ns);
+            p.order = ++tupleMembers[p.tupleId];
+        }
         placed.push_back(std::move(p));
     }
 
@@ -244,15 +291,8 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
     out += std::string("<html xmlns=\"") + kXhtml + "\" xmlns:ix=\"" + kIx + "\" xmlns:ixt=\"" + kIxt +
            "\" xmlns:xbrli=\"" + kXbrli + "\" xmlns:link=\"" + kLink + "\" xmlns:xlink=\"" + kXlink +
            "\" xmlns:iso4217=\"" + kIso4217 + "\"";
-    for (const std::string& prefix : prefixes)
-    {
-        for (const SPlacedFact& p : placed)
-            if (p.name->prefix == prefix)
-            {
-                out += " xmlns:" + prefix + "=\"" + Escape(p.name->ns) + "\"";
-                break;
-            }
-    }
+    for (const auto& [prefix, ns] : namespaces)
+        out += " xmlns:" + prefix + "=\"" + Escape(ns) + "\"";
     out += ">\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\"/>\n";
     out += "<title>Årsredovisning " + Escape(report.companyName) + " " + Escape(report.orgNumber) + "</title>\n";
     out += "</head>\n<body>\n<div style=\"display:none\">\n<ix:header>\n<ix:references>\n";
@@ -284,11 +324,17 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
         {
             if (p.fact->document != document)
                 continue;
+            // A tuple instance starts at its first member: its own row.
+            if (p.tuple && p.order == 1)
+                out += "<tr><td colspan=\"2\"><ix:tuple name=\"" + p.tuple->prefix + ":" + p.tuple->name +
+                       "\" tupleID=\"" + p.tupleId + "\"/>" + Escape(p.tuple->label) + "</td></tr>\n";
             const std::string qname = p.name->prefix + ":" + p.name->name;
+            const std::string member =
+                p.tuple ? " tupleRef=\"" + p.tupleId + "\" order=\"" + std::to_string(p.order) + "\"" : std::string();
             out += "<tr><td>" + Escape(p.name->label) + "</td><td>";
             if (p.unit.empty())
-                out += "<ix:nonNumeric name=\"" + qname + "\" contextRef=\"" + p.context + "\" escape=\"true\">" +
-                       TextContent(p.fact->value) + "</ix:nonNumeric>";
+                out += "<ix:nonNumeric name=\"" + qname + "\" contextRef=\"" + p.context + "\"" + member +
+                       " escape=\"true\">" + TextContent(p.fact->value) + "</ix:nonNumeric>";
             else
             {
                 const SUnit& unit = *FindUnit(p.unit);
@@ -298,9 +344,9 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
                     decimals = p.unit == "SEK" ? std::to_string(-report.scale) : "INF";
                 if (p.amount.negative)
                     out += "-"; // shown; the fact's own sign is its attribute
-                out += "<ix:nonFraction name=\"" + qname + "\" contextRef=\"" + p.context + "\" unitRef=\"" +
-                       p.unit + "\" decimals=\"" + Escape(decimals) + "\" scale=\"" + std::to_string(scale) +
-                       "\" format=\"ixt:num-comma-decimal\"";
+                out += "<ix:nonFraction name=\"" + qname + "\" contextRef=\"" + p.context + "\"" + member +
+                       " unitRef=\"" + p.unit + "\" decimals=\"" + Escape(decimals) + "\" scale=\"" +
+                       std::to_string(scale) + "\" format=\"ixt:num-comma-decimal\"";
                 if (p.amount.negative)
                     out += " sign=\"-\"";
                 out += ">" + p.amount.ToDisplayText() + "</ix:nonFraction>";

@@ -114,4 +114,10 @@ bool CTaxonomyNames::IsTupleMember(const std::string& name) const
     return m_tupleOf.count(name) > 0;
 }
 
+std::string CTaxonomyNames::TupleOf(const std::string& member) const
+{
+    const auto it = m_tupleOf.find(member);
+    return it == m_tupleOf.end() ? std::string() : it->second;
+}
+
 } // namespace xbrl

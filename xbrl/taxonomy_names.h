@@ -36,6 +36,8 @@ public:
     const CTaxonomyName* Find(const std::string& name) const;
     // Whether the name is a member of some tuple (written inside ix:tuple).
     bool IsTupleMember(const std::string& name) const;
+    // The tuple a member belongs to; empty when none.
+    std::string TupleOf(const std::string& member) const;
     std::size_t Size() const { return m_names.size(); }
 
 private:

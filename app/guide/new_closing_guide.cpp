@@ -988,8 +988,10 @@ private:
         page->endMonthDay = m_end.size() == 10 ? m_end.substr(5) : "12-31";
         page->proposalYear = m_end.size() == 10 ? std::atoi(m_end.substr(0, 4).c_str()) : 0;
         page->orgNo = m_companyKey;
-        // The same check the company page asks before digital filing.
-        page->templateAccepted = GetCompanyParts().digitalTemplateCheck;
+        // The same check the company page asks before digital filing, of the
+        // newest template of the regime (the page names the regime).
+        if (const auto& check = GetCompanyParts().digitalTemplateCheck)
+            page->templateAccepted = [check](int regime) { return check(regime == 3 ? 33 : 21); };
         // The version record of the closing: the report layer's when it is
         // installed over this closing, else the closing's own fields.
         ArTemplateVersion own(&Closing().m_digitalReport);

@@ -5,6 +5,7 @@
 #include "app/guide/model/guide_texts.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "company/ar_settings_page.h"
 #include "company/company_texts.h"
 #include "sie/open_folders.h"
 #include "util/file/message_box.h"
@@ -491,6 +492,7 @@ bool CStartGuide1::ChooseButton(int id)
         break;
     case 2939:
         m_choices.digital = kDigital;
+        TellIfDigitalFilingRefusesYearEnd(NormaliseDate(U(Find<wxComboBox>(this, 1968)->GetValue())));
         break;
     case 8191:
         m_choices.digital = kPaper;

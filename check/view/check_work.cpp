@@ -182,7 +182,9 @@ void FillClosingCheck(CBokfData& closing, CCheckList& list, bool digitalOnly)
     std::unique_ptr<CReportCollector> collector;
     if (CReportDoc* data = context.m_reportDataDoc())
     {
-        collector = std::make_unique<CReportCollector>(*data, SubmissionFactsOf(closing, board));
+        auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+        collector = std::make_unique<CReportCollector>(*data, SubmissionFactsOf(closing, board),
+                                                       link ? link->Ctrl().GetTemplateDoc() : nullptr);
         context.m_collector = collector.get();
     }
     context.m_functionRowTexts = [] {

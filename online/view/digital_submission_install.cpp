@@ -69,13 +69,8 @@ void InstallDigitalSubmissionService()
     SetTableColumnRule(PrintedColumnsOf);
 
     // Digital filing may be chosen unless the service refuses the template
-    // version; without a service nothing refuses it, and the program's own
-    // preview shows the digital file.
-    GetCompanyParts().digitalTemplateCheck = [](int version) {
-        if (GetTemplateVersionCheck().CheckDigitalTemplateVersion(version) != ETemplateAcceptance::NotAccepted)
-            return true;
-        ShowWarningBox("Bolagsverket tar inte längre emot årsredovisningar med den här mallversionen digitalt. "
-                       "Uppdatera mallen och försök igen.");
-        return false;
-    };
+    // version; a check that could not be made leaves it to the user, and
+    // without a service nothing refuses it (the program's own preview shows
+    // the digital file).
+    GetCompanyParts().digitalTemplateCheck = DigitalFilingMayBeChosen;
 }

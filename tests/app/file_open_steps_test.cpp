@@ -456,7 +456,7 @@ TEST_F(FileOpenStepsTest, ADigitalClosingOnAnOldTemplateIsWarned)
     class CRefused : public ITemplateVersionCheck
     {
     public:
-        ETemplateAcceptance CheckDigitalTemplateVersion(int) override { return ETemplateAcceptance::NotAccepted; }
+        ETemplateAcceptance CheckDigitalTemplateVersion(int, bool) override { return ETemplateAcceptance::NotAccepted; }
     };
     CAppSettings& settings = CAppSettings::Get();
     const std::string savedUrl = settings.GetSettingString("TemplateUpdateHelpUrl");

@@ -35,17 +35,16 @@ public:
     bool HasValueSet(const std::string&) const override { return false; }
     std::string GetDocumentValue(const std::string&, const std::string&) const override { return {}; }
     std::string GetDocumentValueForYear(const std::string&, const std::string&, int) const override { return {}; }
+    std::string GetDocumentTitle(const std::string& id) const override
+    {
+        return id == "AllmantVerksamheten" ? "Allmänt om verksamheten" : id == "Flerarsoversikt2" ? "" : id;
+    }
 
     bool signatures = true, dated = true;
     std::map<std::string, std::string> values;
     std::string latest = "2025-03-01";
     std::vector<std::string> ids, warnings, errors, review, missing, wrong;
 };
-
-std::string Title(const std::string& id)
-{
-    return id == "AllmantVerksamheten" ? "Allmänt om verksamheten" : id == "Flerarsoversikt2" ? "" : id;
-}
 
 SReportDocumentFacts Facts()
 {
@@ -57,7 +56,6 @@ SReportDocumentFacts Facts()
     facts.coverPageId = "Forsattsblad";
     facts.adoptionCertificateId = "Faststallelseintyg";
     facts.equityChangeId = "ForandringEgetKapital";
-    facts.templateTitle = Title;
     return facts;
 }
 
@@ -86,12 +84,13 @@ TEST(DocumentRules, MandatoryDocumentsByRegime)
     CheckMandatoryDocuments(collector, list, facts);
     EXPECT_EQ(Texts(list), std::vector<std::string>{"Följande dokument måste skapas Allmänt om verksamheten"});
 
-    // A mandatory document the template has no heading for is named by its id.
+    // A mandatory document the template has no heading for is named by the
+    // title the digital templates give it, never by its id.
     std::erase(collector.ids, std::string("Flerarsoversikt2"));
     CCheckList absent;
     CheckMandatoryDocuments(collector, absent, facts);
-    EXPECT_EQ(Texts(absent),
-              std::vector<std::string>{"Följande dokument måste skapas Allmänt om verksamheten, Flerarsoversikt2"});
+    EXPECT_EQ(Texts(absent), std::vector<std::string>{
+                                 "Följande dokument måste skapas Allmänt om verksamheten, Flerårsöversikt, tabell"});
 }
 
 TEST(DocumentRules, CollectorEntriesBecomeFindings)

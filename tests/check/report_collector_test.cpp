@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "check/check.h"
+#include "report/ctrl/report_ctrl.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
@@ -54,5 +56,74 @@ TEST(ReportCollector, OneElementDiffersBetweenDocuments)
     EXPECT_TRUE(collector.AllSignersDated());
     EXPECT_EQ(collector.GetLatestSignDate(), "2025-03-04");
     EXPECT_EQ(collector.GetEarliestSignDate(), "2025-03-01");
+}
+
+CReportRub* FindHeading(CReportRub& heading, const std::string& id)
+{
+    if (heading.GetDocId() == id)
+        return &heading;
+    for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+        if (CReportRub* found = FindHeading(*heading.GetSubHeading(i), id))
+            return found;
+    return nullptr;
+}
+
+std::string Findings(const CCheckList& list)
+{
+    std::string texts;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
+            texts += f->GetText() + "\n";
+    return texts;
+}
+
+// A report made from a shipped digital template holds every mandatory
+// document, sub-headings included; one the report lacks is named by the
+// template's title.
+TEST(ReportCollector, TheShippedDigitalTemplatesHoldTheMandatoryDocuments)
+{
+    struct SCase
+    {
+        const char* file;
+        int regime, version;
+        const char* dropped; // a mandatory sub-heading taken out of the report
+        const char* title;
+    };
+    for (const SCase& c : {SCase{"ardokk2digital21.mal", 2, 21, "AllmantVerksamheten", "Allmänt om verksamheten"},
+                           SCase{"ardokk3digital21.mal", 3, 33, "RedovisningsVarderingsprinciper",
+                                 "Redovisnings- och värderingsprinciper"},
+                           SCase{"ardokk3digital21.mal", 3, 33, "Flerarsoversikt2", "Flerårsöversikt, tabell"}})
+    {
+        CReportTestScope scope;
+        scope.closing.SetRegime(c.regime, true, c.version);
+        const std::string path = std::string(TAMRELL_RESOURCE_DIR) + "/mall/" + c.file;
+        CReportCtrl shipped, report;
+        ASSERT_TRUE(shipped.LoadTemplate(path)) << path;
+        ASSERT_TRUE(report.LoadTemplate(path)) << path;
+        SSubmissionFacts submission;
+        submission.periodStart[0] = "2024-01-01";
+        submission.periodEnd[0] = "2024-12-31";
+        SReportDocumentFacts facts;
+        facts.reportLoaded = true;
+        facts.digitalFiling = true;
+        facts.digitalTemplate = true;
+        facts.regime = c.regime;
+        facts.templateVersion = c.version;
+
+        CCheckList whole;
+        CheckMandatoryDocuments(CReportCollector(*report.GetTemplateDoc(), submission, shipped.GetTemplateDoc()),
+                                whole, facts);
+        EXPECT_EQ(Findings(whole), "") << c.file;
+
+        CReportRub* heading = nullptr;
+        for (int i = 0; !heading && i < report.GetTemplateDoc()->GetHeadingCount(); ++i)
+            heading = FindHeading(*report.GetTemplateDoc()->GetHeading(i), c.dropped);
+        ASSERT_NE(heading, nullptr) << c.file << " " << c.dropped;
+        heading->m_docId.clear();
+        CCheckList lacking;
+        CheckMandatoryDocuments(CReportCollector(*report.GetTemplateDoc(), submission, shipped.GetTemplateDoc()),
+                                lacking, facts);
+        EXPECT_EQ(Findings(lacking), std::string("Följande dokument måste skapas ") + c.title + "\n") << c.file;
+    }
 }
 } // namespace

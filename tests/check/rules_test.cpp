@@ -80,7 +80,7 @@ TEST(AccountRules, AccountsWithBalancesReachARowAndABaseAccount)
     facts.balanceRows = {{"1930", 0}};
     facts.accounts = {{999, "Kort", 999, true},   {1000, "Tusen", 1000, true}, {1930, "Bank", 1930, true},
                       {2440, "Skuld", 0, true},   {3010, "Sålt", 3010, true},  {3040, "Noll", 3010, false},
-                      {4010, "Inköp", 4010, true}};
+                      {4010, "Inköp", 4010, true}, {9301, "Inarbetad semester", 0, true}};
     CCheckList missing;
     CheckAccountsInTemplates(missing, facts);
     EXPECT_EQ(Texts(missing), (std::vector<std::string>{"1000 Tusen", "3010 Sålt", "4010 Inköp"}))
@@ -89,7 +89,7 @@ TEST(AccountRules, AccountsWithBalancesReachARowAndABaseAccount)
     CCheckList unmapped;
     CheckAccountsMappedToBaseAccount(unmapped, facts);
     EXPECT_EQ(Texts(unmapped), (std::vector<std::string>{"2440 Skuld", "4010 Inköp"}))
-        << "no base account, and one that is not in the base chart";
+        << "no base account, and one that is not in the base chart; class 9 is outside the statements";
     EXPECT_EQ(unmapped.GetAt(0)->GetCheckCode(), 7);
 }
 

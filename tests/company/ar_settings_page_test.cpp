@@ -153,3 +153,23 @@ TEST_F(ArSettingsTest, OnlyLimitedCompaniesFileAndOnlyUnderK2OrK3)
     EXPECT_FALSE(simplified.IsDigital());
     EXPECT_FALSE(simplified.MultiYearShown());
 }
+
+// "Digitalt" for a fiscal year that ends before the first one digital
+// filing takes says so when it is chosen; later years choose it in silence.
+TEST_F(ArSettingsTest, DigitalFilingForAnEarlyYearEndIsToldWhenChosen)
+{
+    const char* told = "Denna version stödjer inte slutdatum äldre än 2021-12-31.";
+    for (const auto& [end, tells] : {std::pair{CPDateEx(2021, 6, 30), true}, std::pair{CPDateEx(2008, 12, 31), true},
+                                     std::pair{CPDateEx(2021, 12, 31), false}})
+    {
+        closing.m_framework = 2;
+        closing.m_kFrameworkReport = false;
+        closing.m_yearEnd[0] = CDDate(end);
+        CArSettingsPage page(closing, 1, true);
+        presenter.texts.clear();
+        presenter.answers = {1};
+        ASSERT_TRUE(page.ChooseFilingForm(true, "556677-8899", kAccepts));
+        EXPECT_EQ(presenter.Saw(told), tells) << end.ToText(2, '-');
+        EXPECT_TRUE(page.IsDigital()) << "the report may still be printed for signing by hand";
+    }
+}

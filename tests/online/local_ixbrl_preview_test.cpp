@@ -103,7 +103,7 @@ TEST(LocalIxbrlPreview, OpeningAndClosingBalancesAreBalancesAtTheirDates)
     EXPECT_EQ(report.facts[2].year, 0);
     const std::string text = WriteLocalIxbrlPreview(submission, ShippedNames(), error);
     ASSERT_FALSE(text.empty()) << error;
-    EXPECT_EQ(text.find("Värden som inte kom med"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Värden som förhandsgranskningen inte visar"), std::string::npos) << text;
 }
 
 TEST(LocalIxbrlPreview, ThousandsKeepTheirScale)
@@ -140,3 +140,68 @@ TEST(LocalIxbrlPreview, DamagedDocumentsAndMissingTablesFailWithAMessage)
     EXPECT_NE(error.find("taxonomy-names.tsv"), std::string::npos) << error;
 }
 } // namespace
+
+namespace
+{
+// The values of the nonNumeric facts named `name`, in document order.
+std::vector<std::string> TextFacts(const xbrl::CXBRLFacts& facts, const std::string& name)
+{
+    std::vector<std::string> values;
+    for (const xbrl::CXBRLNonNumeric& fact : facts.nonNumerics)
+        if (fact.name == name)
+            values.push_back(fact.value);
+    return values;
+}
+} // namespace
+
+// The board signs as the filed file names it: each signatory one instance
+// of the signatures tuple with name and role; what the preview leaves out
+// is said in Swedish, by the taxonomy's labels, after the report.
+TEST(LocalIxbrlPreview, TheBoardSignsAsTuplesAndWhatIsLeftOutIsSaidInSwedish)
+{
+    const std::string tuple = "UnderskriftArsredovisningForetradareTuple#";
+    std::string values;
+    const char* const board[][3] = {{"Anna", "Lindqvist", "Styrelseordförande"}, {"Per", "Berg", "Styrelseledamot"}};
+    for (int n = 0; n < 2; ++n)
+        for (const auto& [member, value] : {std::pair{"UnderskriftHandlingTilltalsnamn", board[n][0]},
+                                            std::pair{"UnderskriftHandlingEfternamn", board[n][1]},
+                                            std::pair{"UnderskriftHandlingRoll", board[n][2]}})
+            values += std::string(",{\"DocumentId\": \"UndertecknandeForetradareRevisionspateckningAbstract\", "
+                                  "\"Key\": \"") +
+                      tuple + member + ":" + std::to_string(n) + "\", \"Value\": \"" + value + "\", \"YearId\": 0}";
+    const std::string submission =
+        "{\"Metadata\": {\"TaxonomyVersion\": \"K2(2021-10-31)\", \"OrganizationNumber\": \"5566778899\","
+        " \"ReconciliationPeriods\": [{\"YearId\": 0, \"StartDate\": \"2025-01-01\", \"EndDate\": \"2025-12-31\"}]},"
+        " \"DocumentValues\": [{\"DocumentId\": \"BalansrakningAbstract\", \"Key\": \"EgetPaHittatElement\","
+        " \"Value\": \"10\", \"YearId\": 0}" +
+        values + "]}";
+    std::string error;
+    const std::string text = WriteLocalIxbrlPreview(submission, ShippedNames(), error);
+    ASSERT_FALSE(text.empty()) << error;
+    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "preview.xhtml", "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    ASSERT_NE(doc, nullptr) << "not well-formed";
+    xmlFreeDoc(doc);
+
+    xbrl::CXBRLFacts facts;
+    ASSERT_TRUE(facts.ReadIxbrlText(text, "preview.xhtml", error)) << error;
+    EXPECT_EQ(TextFacts(facts, "UnderskriftHandlingTilltalsnamn"), (std::vector<std::string>{"Anna", "Per"}));
+    EXPECT_EQ(TextFacts(facts, "UnderskriftHandlingEfternamn"), (std::vector<std::string>{"Lindqvist", "Berg"}));
+    EXPECT_EQ(TextFacts(facts, "UnderskriftHandlingRoll"),
+              (std::vector<std::string>{"Styrelseordförande", "Styrelseledamot"}));
+    for (const char* instance : {"tupleID=\"UnderskriftArsredovisningForetradareTuple_0\"",
+                                 "tupleRef=\"UnderskriftArsredovisningForetradareTuple_1\" order=\"3\""})
+        EXPECT_NE(text.find(instance), std::string::npos) << instance;
+
+    // Nothing of the signatures is left out, and what is reads in Swedish
+    // below the report, never ahead of it.
+    EXPECT_EQ(text.find("skrivs inte"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Värden som inte kom med"), std::string::npos) << text;
+    const std::size_t said = text.find("<h2>Värden som förhandsgranskningen inte visar</h2>");
+    ASSERT_NE(said, std::string::npos) << text;
+    EXPECT_GT(said, text.find("Lindqvist"));
+    EXPECT_NE(text.find("<li>Balansräkning: EgetPaHittatElement (räkenskapsåret) – elementet finns inte i taxonomin</li>",
+                        said),
+              std::string::npos)
+        << text.substr(said);
+}

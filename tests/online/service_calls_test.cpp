@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <memory>
 
+#include "online/digital_submission_service.h"
 #include "online/rest_client.h"
 #include "online/service_login.h"
 #include "online/service_protocol.h"
 #include "online/signing_service.h"
 #include "online/submission_service.h"
+#include "online/template_version_check.h"
 #include "platform/http_client.h"
 #include "tests/support/tls_loopback_server.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -87,9 +91,10 @@ TEST(SubmissionService, VersionCheckAnswers)
          "till och med 2026-06-30"},
         {R"J({"isVersionValid": false, "errorMessage": "Mallen stöds inte"})J", ETemplateAcceptance::NotAccepted,
          "Mallen stöds inte"},
-        {R"J({"validUntilUtc": "2026-06-30"})J", ETemplateAcceptance::NotChecked, "CheckTamrellVersion"},
-        {R"J(<html>fel</html>)J", ETemplateAcceptance::NotChecked, "kunde inte läsas (CheckTamrellVersion)"},
-        {R"J({"isVersionValid": tr)J", ETemplateAcceptance::NotChecked, "kunde inte läsas"},
+        // No verdict is no valid version, and the user is told.
+        {R"J({"validUntilUtc": "2026-06-30"})J", ETemplateAcceptance::NotAccepted, "Mallversionen räknas som inte giltig"},
+        {R"J(<html>fel</html>)J", ETemplateAcceptance::CallFailed, "kunde inte läsas (CheckTamrellVersion)"},
+        {R"J({"isVersionValid": tr)J", ETemplateAcceptance::CallFailed, "kunde inte läsas"},
     };
     for (const auto& [body, expected, message] : cases)
     {
@@ -104,6 +109,57 @@ TEST(SubmissionService, VersionCheckAnswers)
         EXPECT_EQ(f.server.Requests()[0].find("X-Tamrell-User"), std::string::npos);
         const std::string expectedBody = R"J({"taxonomyVersion": "K2(2021-10-31)", "templateVersion": "1.0"})J";
         EXPECT_NE(f.server.Requests()[0].find(expectedBody), std::string::npos);
+    }
+}
+
+// Choosing "Digitalt" asks the service of the template version; a call that
+// fails, silent or not, is told, and a choice then asks the user whether to
+// file digitally all the same.
+TEST(SubmissionService, AFailedVersionCheckLeavesTheChoiceToTheUser)
+{
+    struct SCase
+    {
+        int status;              // of the version route
+        const char* body;
+        std::deque<int> answers; // the failure's box, then the user's button: 1 "Ja", 2 "Nej"
+        bool chosen;             // digital filing may be chosen
+        bool asked;
+    };
+    const char* question = "Vill du ändå ändra till digital inlämning?";
+    for (const SCase& c : {SCase{500, "{}", {1, 1}, true, true}, SCase{500, "{}", {1, 2}, false, true},
+                           SCase{200, "inte json", {1, 2}, false, true},
+                           SCase{200, R"J({"validUntilUtc": "2026-06-30"})J", {}, false, false},
+                           SCase{200, R"J({"isVersionValid": true})J", {}, true, false}})
+    {
+        CServiceFixture f;
+        ASSERT_TRUE(f.server.IsReady()) << f.server.Error();
+        f.server.AddRoute("POST", sp::kCheckVersion, c.status, c.body);
+        SetSubmissionLogin(std::make_unique<CFakeLogin>(f.login));
+        SSubmissionProviders providers = DefaultSubmissionProviders();
+        const std::string ca = f.server.CertificateFile();
+        providers.http = [ca]() -> std::unique_ptr<IHttpClient> { return std::make_unique<CCurlHttpClient>(5, ca); };
+        SetTemplateVersionCheck(std::make_unique<CServiceTemplateVersionCheck>(providers));
+        f.boxes.answers = c.answers;
+        EXPECT_EQ(DigitalFilingMayBeChosen(21), c.chosen) << c.status << " " << c.body << "\n" << f.Texts();
+        EXPECT_EQ(f.Texts().find(question) != std::string::npos, c.asked) << f.Texts();
+        if (c.status != 200)
+        {
+            EXPECT_NE(f.Texts().find("Anrop misslyckades."), std::string::npos) << f.Texts();
+        }
+
+        // Opening a closing checks silently: the failure is told all the
+        // same, nothing is asked and the version is not refused.
+        f.boxes.boxes.clear();
+        const ETemplateAcceptance silent = GetTemplateVersionCheck().CheckDigitalTemplateVersion(21, true);
+        if (c.status != 200)
+        {
+            EXPECT_EQ(silent, ETemplateAcceptance::CallFailed);
+            EXPECT_TRUE(AskContinueAfterVersionCheckFailure(true));
+            EXPECT_NE(f.Texts().find("Anrop misslyckades."), std::string::npos) << f.Texts();
+            EXPECT_EQ(f.Texts().find(question), std::string::npos) << f.Texts();
+        }
+        SetTemplateVersionCheck(nullptr);
+        SetSubmissionLogin(nullptr);
     }
 }
 

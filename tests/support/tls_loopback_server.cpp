@@ -219,6 +219,7 @@ void CTlsLoopbackServer::Answer(int client)
     const std::string path = pathEnd == std::string::npos ? std::string() : request.substr(space + 1, pathEnd - space - 1);
     int status = 200;
     std::string body = m_body;
+    std::function<std::string(const std::string&)> answer;
     {
         std::lock_guard lock(m_mutex);
         for (const SRoute& route : m_routes)
@@ -226,9 +227,12 @@ void CTlsLoopbackServer::Answer(int client)
             {
                 status = route.status;
                 body = route.body;
+                answer = route.answer;
                 break;
             }
     }
+    if (answer)
+        body = answer(headerEnd == std::string::npos ? std::string() : request.substr(headerEnd + 4));
     const std::string response = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Status") +
                                  "\r\nContent-Length: " + std::to_string(body.size()) +
                                  "\r\nConnection: close\r\n\r\n" + body;
@@ -246,9 +250,20 @@ void CTlsLoopbackServer::AddRoute(const std::string& method, const std::string& 
         {
             route.status = status;
             route.body = std::move(body);
+            route.answer = nullptr;
             return;
         }
-    m_routes.push_back({method, path, status, std::move(body)});
+    m_routes.push_back({method, path, status, std::move(body), {}});
+}
+
+void CTlsLoopbackServer::AddRoute(const std::string& method, const std::string& path,
+                                  std::function<std::string(const std::string& requestBody)> answer)
+{
+    AddRoute(method, path, 200, std::string());
+    std::lock_guard lock(m_mutex);
+    for (SRoute& route : m_routes)
+        if (route.method == method && route.path == path)
+            route.answer = std::move(answer);
 }
 
 std::vector<std::string> CTlsLoopbackServer::Requests() const

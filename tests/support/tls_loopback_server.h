@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -33,6 +34,10 @@ public:
     // A route for a method and a path (without its query); a second route for
     // the same ones replaces the first.
     void AddRoute(const std::string& method, const std::string& path, int status, std::string body);
+    // A route whose answer (status 200) is made from the request's body, on
+    // the serving thread.
+    void AddRoute(const std::string& method, const std::string& path,
+                  std::function<std::string(const std::string& requestBody)> answer);
     std::string LastRequest() const;
     // Every request received, whole (head and body), in order.
     std::vector<std::string> Requests() const;
@@ -63,6 +68,7 @@ private:
         std::string path;
         int status = 200;
         std::string body;
+        std::function<std::string(const std::string&)> answer;
     };
     std::vector<SRoute> m_routes;
     std::thread m_thread;

@@ -72,7 +72,16 @@
 #include "company/company_parts.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/styrelse_kontakt_dlg.h"
+#include "app/app_setup_dlg.h"
+#include "online/digital_submission.h"
 #include "online/digital_submission_service.h"
+#include "online/service_protocol.h"
+#include "online/template_version_check.h"
+#include "platform/http_client.h"
+#include "report/editor/ar_doc_tree.h"
+#include "report/editor/view/alt_grid.h"
+#include "report/values/submission_facts.h"
+#include "xbrl/ixbrl_facts.h"
 #include "online/finish_texts.h"
 #include "online/local_ixbrl_preview.h"
 #include "online/pdf/signing_pdf.h"
@@ -97,6 +106,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
+#include "tests/support/tls_loopback_server.h"
 #include "tests/support/window_test.h"
 #include "xbrl/taxonomy_names.h"
 #include "tests/support/pdf_text.h"
@@ -2170,20 +2180,205 @@ TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsA
 
 namespace
 {
-class RoadDigitalSubmissionTest : public ::testing::Test, protected CReportSteps
+// The same books a year-end later: every date of the file (8 digits, "20"
+// and a valid month and day) moved on by `years`, so that the fiscal year is
+// one digital filing takes. The public files are older than the first such
+// year.
+std::string WithYearsMovedOn(const std::string& bytes, int years)
+{
+    std::string out = bytes;
+    const auto digit = [&](size_t i) { return i < out.size() && out[i] >= '0' && out[i] <= '9'; };
+    for (size_t i = 0; i + 8 <= out.size(); ++i)
+    {
+        if ((i > 0 && digit(i - 1)) || digit(i + 8))
+            continue;
+        bool date = out.compare(i, 2, "20") == 0;
+        for (size_t k = 0; date && k < 8; ++k)
+            date = digit(i + k);
+        if (!date)
+            continue;
+        const int month = std::stoi(out.substr(i + 4, 2)), day = std::stoi(out.substr(i + 6, 2));
+        if (month < 1 || month > 12 || day < 1 || day > 31)
+            continue;
+        out.replace(i, 4, std::to_string(std::stoi(out.substr(i, 4)) + years));
+        i += 7;
+    }
+    return out;
+}
+
+// The program's login to the online services, answered for the local
+// service: its address and the user's e-mail as the settings hold it.
+class CLocalServiceLogin : public ISubmissionLogin
+{
+public:
+    explicit CLocalServiceLogin(std::string url) : m_url(std::move(url)) {}
+    SServiceLogin Prepare(EOnlineService, bool) override
+    {
+        SServiceLogin login;
+        login.user = CAppSettings::Get().GetKvittraEmail();
+        login.ok = !login.user.empty();
+        login.password = "hemligt";
+        login.customerId = "C-1";
+        login.baseUrl = m_url;
+        return login;
+    }
+    bool PromptAgain(const std::string&, std::string&) override { return false; }
+
+private:
+    std::string m_url;
+};
+
+struct SDigitalRoad
+{
+    const char* tag;
+    int regimeButton; // 8154 K2, 8155 K3
+};
+void PrintTo(const SDigitalRoad& road, std::ostream* out) { *out << road.tag; }
+
+const char kLoginEmail[] = "byra@example.se";
+const char kSubmissionId[] = "DIAR-2024-0001";
+
+class RoadDigitalSubmissionTest : public ::testing::TestWithParam<SDigitalRoad>, protected CReportSteps
 {
 protected:
     void SetUp() override
     {
         m_digitalFiling = true;
-        m_regimeButton = 8154;
-        StartRoad(SRoadFile{"magenta_bokföring_SIE4E.se", "digital_submission"});
+        m_regimeButton = GetParam().regimeButton;
+        StartRoad(SRoadFile{"magenta_bokföring_SIE4E.se", GetParam().tag});
+        std::ifstream in(m_sie, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::ofstream(m_sie, std::ios::binary | std::ios::trunc) << WithYearsMovedOn(bytes, 14);
+        m_facts = ReadFacts(m_sie);
+        ASSERT_EQ(m_facts.year, 2025);
+
+        // The submission service on 127.0.0.1: it takes the shipped
+        // templates, finds nothing to remark on, previews the report as
+        // inline XBRL written from the document it receives, and files it.
+        for (const char* table : {"taxonomy-names.tsv", "taxonomy-names-k3.tsv"})
+        {
+            std::string error;
+            ASSERT_TRUE(m_names.AddFile(std::string(TAMRELL_SHIPPED_TEMPLATE_DIR) + "../tables/" + table, error))
+                << error;
+        }
+        ASSERT_TRUE(m_server.IsReady()) << m_server.Error();
+        m_server.AddRoute("POST", service_protocol::kCheckVersion, 200, R"J({"isVersionValid": true})J");
+        m_server.AddRoute("POST", service_protocol::kValidate, 200,
+                          R"J({"error": 0, "userAgreementAccepted": true, "validationResponses": []})J");
+        m_server.AddRoute("POST", service_protocol::kPreview, [this](const std::string& body) {
+            std::string why;
+            const std::string file = WriteLocalIxbrlPreview(body, m_names, why);
+            return nlohmann::json{{"error", file.empty() ? 1 : 0}, {"errorMessage", why}, {"ixbrlFile", file}}.dump();
+        });
+        m_server.AddRoute("POST", service_protocol::kCreateSubmission, 200,
+                          std::string(R"J({"error": 0, "userAgreementAccepted": true, "id": ")J") + kSubmissionId +
+                              "\"}");
+        m_server.AddRoute("POST", service_protocol::kSubmissionStatus, 200,
+                          R"J({"error": 0, "statusMessage": "Mottagen av Bolagsverket"})J");
     }
     void TearDown() override
     {
         SetSubmissionLogin(nullptr);
+        SetTemplateVersionCheck(nullptr);
+        SetDigitalSubmission(nullptr);
         EndRoad();
     }
+
+    // The program's submission over the local service: its HTTPS client
+    // trusts the service's own certificate; files the program would open
+    // on the desktop are caught.
+    void InstallLocalService()
+    {
+        SetSubmissionLogin(std::make_unique<CLocalServiceLogin>("https://127.0.0.1:" + std::to_string(m_server.Port())));
+        SSubmissionProviders providers = DefaultSubmissionProviders();
+        const std::string ca = m_server.CertificateFile();
+        providers.http = [ca]() -> std::unique_ptr<IHttpClient> { return std::make_unique<CCurlHttpClient>(10, ca); };
+        providers.openFile = [this](const std::string& path) {
+            m_opened.push_back(path);
+            return true;
+        };
+        providers.signingPdf = [](ESigningDocument document) {
+            return CreateSigningPdf(document, GetClosing().Environment().closingFolder + "bin/PdfLager/",
+                                    GetClosing().IsDigitalFilingChosen());
+        };
+        InstallDigitalSubmission(GetClosing(), providers);
+    }
+
+    // The body of the last request to `path`; empty when none came.
+    std::string LastBody(const std::string& path) const
+    {
+        std::string body;
+        for (const std::string& request : m_server.Requests())
+            if (request.rfind("POST " + path + " ", 0) == 0)
+                body = request.substr(request.find("\r\n\r\n") + 4);
+        return body;
+    }
+
+    // The login e-mail of the online services, typed in the program's settings.
+    void TypeTheLoginEmail(CMainFrame& frame)
+    {
+        bool typed = false;
+        WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+            auto* setup = dynamic_cast<CAppSetup*>(container.GetPage());
+            if (!setup)
+            {
+                ADD_FAILURE() << "not the settings dialog";
+                container.EndModal(wxID_CANCEL);
+                return;
+            }
+            Type(setup, CAppSetup::kIdEmail, kLoginEmail);
+            Click(setup, CAppSetup::kIdOk);
+            windowtest::ProcessEvents();
+            typed = !container.IsShown();
+            if (!typed)
+                container.EndModal(wxID_CANCEL);
+        });
+        Menu(&frame, CMainFrame::kCmdSettings);
+        EXPECT_TRUE(typed) << m_presenter.All();
+        EXPECT_EQ(CAppSettings::Get().GetKvittraEmail(), kLoginEmail);
+    }
+
+    // The signing place and every board member's signing date, typed in the
+    // signatures table of the annual report's editor.
+    void SignTheReport(CMainFrame& frame, const std::string& date)
+    {
+        ASSERT_TRUE(ChooseInTree(frame, CArDlg::kPageId)) << m_presenter.All();
+        auto* editor = dynamic_cast<CArDlg*>(PageDialog(frame));
+        ASSERT_NE(editor, nullptr);
+        editor->SetReviewMode(false);
+        windowtest::ProcessEvents();
+        int line = -1;
+        std::string titles;
+        for (int i = 0; i < static_cast<int>(editor->GetLines().size()); ++i)
+        {
+            const CArTreeLine& tree = editor->GetLines()[static_cast<size_t>(i)];
+            titles += tree.title + "\n";
+            if (tree.heading && tree.heading->GetDocId() == "UndertecknandeForetradareRevisionspateckningAbstract")
+                line = i;
+        }
+        ASSERT_GE(line, 0) << titles;
+        ASSERT_TRUE(editor->SelectLine(line));
+        windowtest::ProcessEvents();
+        CAltGrid* grid = editor->GetGrid();
+        ASSERT_NE(grid, nullptr);
+        // "Ort" and "Datum" head the table; the place is the board's seat,
+        // the date is typed beside it.
+        ASSERT_GE(grid->GetNumberRows(), 2);
+        ASSERT_EQ(grid->GetCellValue(0, 1).utf8_string(), "Datum");
+        ASSERT_FALSE(grid->IsReadOnly(1, 1));
+        // The cell takes the typed text as the grid's editor hands it over.
+        grid->SetFocus();
+        grid->SetGridCursor(1, 1);
+        ASSERT_TRUE(grid->SetCurrentCellText(date)) << m_presenter.All();
+        windowtest::ProcessEvents();
+        EXPECT_EQ(grid->GetCellValue(1, 1).utf8_string(), date) << m_presenter.All();
+        EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot("digital_submission_signatures")).empty());
+    }
+
+    xbrl::CTaxonomyNames m_names;
+    CTlsLoopbackServer m_server{"{}"};
+    std::vector<std::string> m_opened;
 };
 
 // The value of a submission's document values by document, key and year;
@@ -2196,21 +2391,46 @@ std::string SubmittedValue(const nlohmann::json& submission, const std::string& 
             return value["Value"].get<std::string>();
     return "(saknas)";
 }
+
+// The findings of the closing check the program counts before a digital
+// action, with their texts.
+struct SCounted
+{
+    int errors = 0, warnings = 0;
+};
+SCounted CountedFindings()
+{
+    SCounted counted;
+    GetFinishSources().countFindings(GetClosing(), counted.errors, counted.warnings);
+    return counted;
+}
 } // namespace
 
-// A closing made through the guide with "Digitalt" is filed digitally: the
-// closing check asks for what the filing needs, the submission carries the
-// statements' line items and the year's result, and the program's own
-// iXBRL preview opens from the submission page.
-TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAndPreview)
+// A closing made through the guide with "Digitalt" is filed digitally, as
+// the user files it: the login e-mail in the settings, the guide asks the
+// service about the template, the books imported, the result booked, the
+// board with its roles, the meeting's date, the place and the signing
+// dates typed, until the closing check finds no error; then the file is
+// validated, previewed and submitted to the local service. The submission
+// carries the statements' line items and the year's result, the preview
+// shows every statement figure as the report prints it and the board as it
+// signs, and the service's id of the submission is kept on the closing.
+TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAndSubmitted)
 {
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup, false);
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
+    InstallLocalService();
+    TypeTheLoginEmail(*frame);
     NewClosingThroughTheGuide(*frame);
     ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
-    EXPECT_TRUE(GetClosing().IsDigitalFilingChosen());
+    ASSERT_TRUE(GetClosing().IsDigitalFilingChosen()) << m_presenter.All();
+    // The guide's "Digitalt" asked the service whether it takes the template.
+    const nlohmann::json versionAsked = nlohmann::json::parse(LastBody(service_protocol::kCheckVersion), nullptr, false);
+    ASSERT_TRUE(versionAsked.is_object()) << m_presenter.All();
+    EXPECT_EQ(versionAsked["taxonomyVersion"], GetParam().regimeButton == 8154 ? "K2(2021-10-31)" : "K3(2021-10-31)");
+    InstallLocalService();
     m_presenter.texts.clear();
     BookTheResult(*frame);
     ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
@@ -2218,7 +2438,7 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
     EnterBoardAndStaff(*frame, "digital_submission");
 
     // Without a meeting date the check says the filing needs one.
-    const std::string findings = CheckListText(*frame, "digital_submission_check");
+    std::string findings = CheckListText(*frame, "digital_submission_check");
     EXPECT_NE(findings.find("Datum för årsstämman saknas."), std::string::npos) << findings;
     // The board's seat typed on the company page is the registered office.
     EXPECT_EQ(findings.find("Säte saknas."), std::string::npos) << findings;
@@ -2228,53 +2448,50 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
     const std::string meeting = std::to_string(m_facts.year + 1) + "-05-20";
     Enter(company, 8171, meeting);
     EXPECT_EQ(GetClosing().m_meetingDate.ToText(2, '-'), meeting);
+    SignTheReport(*frame, std::to_string(m_facts.year + 1) + "-04-15");
 
-    // The program's own preview, its file caught as the desktop would get it.
-    SetSubmissionLogin(nullptr);
-    xbrl::CTaxonomyNames names;
-    std::string error;
-    for (const char* table : {"taxonomy-names.tsv", "taxonomy-names-k3.tsv"})
-        ASSERT_TRUE(names.AddFile(std::string(TAMRELL_SHIPPED_TEMPLATE_DIR) + "../tables/" + table, error)) << error;
-    std::string submitted;
-    SSubmissionProviders providers = DefaultSubmissionProviders();
-    providers.ixbrlPreview = [&](const std::string& json) {
-        submitted = json;
-        std::string why;
-        const std::string text = WriteLocalIxbrlPreview(json, names, why);
-        EXPECT_FALSE(text.empty()) << why;
-        return text;
-    };
-    std::string openedPath;
-    providers.openFile = [&](const std::string& path) {
-        openedPath = path;
-        return true;
-    };
-    // The signing copy as the program prints it, every document it offers.
-    providers.signingPdf = [](ESigningDocument document) {
-        return CreateSigningPdf(document, GetClosing().Environment().closingFolder + "bin/PdfLager/",
-                                GetClosing().IsDigitalFilingChosen());
-    };
-    InstallDigitalSubmission(GetClosing(), providers);
-    // The page's preview needs a clean check; the check's other findings
-    // (signing dates of the board and the like) are the accountant's next steps.
-    const SFinishSources savedSources = GetFinishSources();
-    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
+    // The closing check the page counts before it acts finds no error.
+    findings = CheckListText(*frame, "digital_submission_check_clean");
+    const SCounted counted = CountedFindings();
+    ASSERT_EQ(counted.errors, 0) << findings;
+
     ASSERT_TRUE(ChooseInTree(*frame, finish::kPageDigital)) << m_presenter.All();
     auto* page = dynamic_cast<CDigitalInlDlg*>(PageDialog(*frame));
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->FindWindow(CDigitalInlDlg::kPreviewFile)->IsEnabled());
     Type(page, CDigitalInlDlg::kPersonalNumber, "198112189876");
     m_presenter.texts.clear();
+    page->Press(CDigitalInlDlg::kValidate);
+    windowtest::ProcessEvents();
+    EXPECT_NE(m_presenter.All().find("Kontrollerna hittade inga fel."), std::string::npos) << m_presenter.All();
+    m_opened.clear();
     page->Press(CDigitalInlDlg::kPreviewFile);
     windowtest::ProcessEvents();
-    const std::string previewPath = openedPath;
-    openedPath.clear();
+    ASSERT_EQ(m_opened.size(), 1u) << m_presenter.All();
+    const std::string previewPath = m_opened[0];
     page->Press(CDigitalInlDlg::kPreviewReport);
     windowtest::ProcessEvents();
-    const std::string signingPath = openedPath;
-    GetFinishSources() = savedSources;
+    ASSERT_EQ(m_opened.size(), 2u) << m_presenter.All();
+    const std::string signingPath = m_opened[1];
+    m_presenter.texts.clear();
+    page->Press(CDigitalInlDlg::kSubmit);
+    windowtest::ProcessEvents();
+    EXPECT_NE(m_presenter.All().find(std::string("Inlämningens id: ") + kSubmissionId), std::string::npos)
+        << m_presenter.All();
+    EXPECT_EQ(GetClosing().m_digitalIds[2], kSubmissionId);
+    m_presenter.texts.clear();
+    page->Press(CDigitalInlDlg::kSubmitStatus);
+    windowtest::ProcessEvents();
+    EXPECT_NE(m_presenter.All().find("Mottagen av Bolagsverket"), std::string::npos) << m_presenter.All();
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("digital_submission_page")).empty());
-    ASSERT_FALSE(submitted.empty()) << m_presenter.All();
+
+    // Validated, previewed and filed is one document; its login is the user's.
+    const std::string submitted = LastBody(service_protocol::kCreateSubmission);
+    ASSERT_FALSE(submitted.empty());
+    const nlohmann::json previewed = nlohmann::json::parse(LastBody(service_protocol::kPreview), nullptr, false);
+    ASSERT_TRUE(previewed.is_object());
+    EXPECT_EQ(previewed["DocumentValues"], nlohmann::json::parse(submitted)["DocumentValues"]);
+    EXPECT_NE(m_server.Requests().back().find(std::string("X-Tamrell-User: ") + kLoginEmail), std::string::npos);
     const nlohmann::json submission = nlohmann::json::parse(submitted);
 
     // The statements with their line items, the year's result as the file
@@ -2294,33 +2511,79 @@ TEST_F(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingReachesItsSubmissionAn
     EXPECT_NE(all.find("Styrelsen avger följande årsredovisning"), std::string::npos) << submitted;
     EXPECT_EQ(SubmittedValue(submission, "FaststallelseintygAbstract", "Arsstamma"), meeting + "T00:00:00") << submitted;
 
-    // The preview file: the report's facts as inline XBRL, for the desktop's browser.
-    ASSERT_FALSE(previewPath.empty()) << m_presenter.All();
-    std::ifstream in(previewPath, std::ios::binary);
-    const std::string xhtml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(xhtml.find("AretsResultat"), std::string::npos);
-    EXPECT_NE(xhtml.find("Nettoomsattning"), std::string::npos);
-    EXPECT_EQ(xhtml.find("(old"), std::string::npos);
-    const fs::path shots = windowtest::SaveScreenshot(frame, Shot("digital_submission_frame")).parent_path();
-    fs::copy_file(previewPath, shots / (Shot("digital_submission_preview") + ".xhtml"),
-                  fs::copy_options::overwrite_existing);
-
-    // The copy the board signs electronically: opened by the board, its
-    // signatures dated by the electronic signatures.
-    ASSERT_FALSE(signingPath.empty()) << m_presenter.All();
-    fs::copy_file(signingPath, shots / (Shot("digital_submission_signing") + ".pdf"), fs::copy_options::overwrite_existing);
-    const std::string signing = PdfText(signingPath);
-    EXPECT_NE(signing.find(std::string("Styrelsen för ") + kCompanyName), std::string::npos) << signing;
-    EXPECT_NE(signing.find("Datum framgår av den elektroniska underskriften."), std::string::npos) << signing;
-
-    // The printed report's certificate carries the meeting's date.
+    // The printed report: the figures the preview must show.
     ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
     const std::string pdf = ReportPdf(*frame, "digital_submission_report");
     ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
-    fs::copy_file(pdf, shots / (Shot("digital_submission_report") + ".pdf"), fs::copy_options::overwrite_existing);
     const std::string printed = PdfText(pdf);
     EXPECT_NE(printed.find("fastställts på årsstämma den " + meeting), std::string::npos) << printed;
+
+    // The preview the service answered: inline XBRL of the report, every
+    // statement fact the figure the report prints on the statement's row,
+    // the board named with its roles, nothing left out of the statements.
+    std::ifstream in(previewPath, std::ios::binary);
+    const std::string xhtml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const fs::path shots = windowtest::SaveScreenshot(frame, Shot("digital_submission_frame")).parent_path();
+    fs::copy_file(previewPath, shots / (Shot("digital_submission_preview") + ".xhtml"),
+                  fs::copy_options::overwrite_existing);
+    xbrl::CXBRLFacts facts;
+    std::string error;
+    ASSERT_TRUE(facts.ReadIxbrlText(xhtml, "preview.xhtml", error)) << error;
+    SSubmissionFacts rows;
+    FillStatementRowFacts(rows);
+    const size_t incomeAt = printed.find("Resultaträkning", printed.find("Resultatdisposition"));
+    const size_t balanceAt = printed.find("Balansräkning", incomeAt);
+    const size_t notesAt = printed.find("Noter", balanceAt);
+    ASSERT_TRUE(incomeAt != std::string::npos && balanceAt != std::string::npos) << printed;
+    int compared = 0;
+    for (const bool balanceSheet : {false, true})
+    {
+        const std::string statement = balanceSheet ? printed.substr(balanceAt, notesAt - balanceAt)
+                                                   : printed.substr(incomeAt, balanceAt - incomeAt);
+        for (const SStatementRowFacts& row : balanceSheet ? rows.balanceSheetRows : rows.incomeStatementRows)
+        {
+            // A long row text wraps: its amounts stand on its last line.
+            std::vector<long long> figures;
+            for (size_t word = 0; figures.empty() && word != std::string::npos; word = row.text.find(' ', word + 1))
+                figures = AmountsOnLine(statement, word == 0 ? row.text : row.text.substr(word + 1));
+            // The note column comes first.
+            if (!row.notes.empty() && figures.size() > 1)
+                figures.erase(figures.begin());
+            for (int year = 0; year < 2; ++year)
+            {
+                const bool hasFact = facts.HasFact(row.elementName) && !facts.GetFactValue(row.elementName, year).empty();
+                if (!hasFact)
+                    continue;
+                // A year the row shows no amount for prints "-": zero.
+                const long long figure = figures.size() > static_cast<size_t>(year) ? figures[year] : 0;
+                EXPECT_FALSE(figures.empty()) << row.elementName << " '" << row.text << "'\n" << statement;
+                EXPECT_EQ(std::stoll(facts.GetFactValue(row.elementName, year)) * 100, figure)
+                    << row.elementName << " '" << row.text << "' year " << year;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GE(compared, 10) << xhtml;
+    for (const SBoardMember& member : kBoard)
+    {
+        EXPECT_NE(xhtml.find(std::string(">") + member.first + "<"), std::string::npos) << member.first;
+        EXPECT_NE(xhtml.find(std::string(">") + member.last + "<"), std::string::npos) << member.last;
+        EXPECT_NE(xhtml.find(std::string(">") + member.roleText + "<"), std::string::npos) << member.roleText;
+    }
+    EXPECT_EQ(xhtml.find("Tuple#"), std::string::npos) << xhtml;
+    EXPECT_EQ(xhtml.find("(old"), std::string::npos);
+
+    // The copy the board signs electronically.
+    fs::copy_file(signingPath, shots / (Shot("digital_submission_signing") + ".pdf"), fs::copy_options::overwrite_existing);
+    const std::string signing = PdfText(signingPath);
+    EXPECT_NE(signing.find(std::string("Styrelsen för ") + kCompanyName), std::string::npos) << signing;
+    fs::copy_file(pdf, shots / (Shot("digital_submission_report") + ".pdf"), fs::copy_options::overwrite_existing);
 
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadDigitalSubmissionTest,
+                         ::testing::Values(SDigitalRoad{"digital_submission_k2", 8154},
+                                           SDigitalRoad{"digital_submission_k3", 8155}),
+                         [](const ::testing::TestParamInfo<SDigitalRoad>& info) { return std::string(info.param.tag); });

@@ -177,6 +177,35 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
     EXPECT_FALSE(radio(2939)->GetValue());
 }
 
+// "Digitalt" for a fiscal year ending before the first year digital filing
+// takes says so as it is chosen; a later year is chosen without a word.
+TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
+{
+    for (const auto& [start, tells] : {std::pair{"2020-07-01", true}, std::pair{"2021-01-01", false}})
+    {
+        basic_data::CChoices choices;
+        choices.companyForm = 1;
+        choices.regime = basic_data::kRegimeK2Small;
+        auto* page = new CStartGuide1(choices);
+        page->name = "2021";
+        page->proposalYear = 2021;
+        page->orgNo = "556000-0001";
+        page->templateAccepted = [](int) { return true; };
+        Show(page);
+        page->SetStartText(start);
+        boxes.texts.clear();
+        EXPECT_TRUE(page->ChooseButton(2939));
+        EXPECT_EQ(page->GetChoices().digital, basic_data::kDigital);
+        bool told = false;
+        for (const std::string& text : boxes.texts)
+            told = told || text.find("Denna version stödjer inte slutdatum äldre än 2021-12-31.") != std::string::npos;
+        EXPECT_EQ(told, tells) << start << " ends " << page->GetFiscalYearEndText();
+        frame->SetSizer(nullptr);
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+}
+
 TEST_F(StartGuidePagesTest, CompanyFormDialogStaysWhenTheFileCannotBeWritten)
 {
     WriteFile("plain", "x");
