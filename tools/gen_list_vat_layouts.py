@@ -118,15 +118,17 @@ def define(number, comment, parts):
     LAYOUTS[number] = (comment, parts)
 
 
-def simple_list(number, comment, xs, labels, line, lines, sums=None, sum_label="SUMMA", head=468, sum_to=None):
-    """A heading line, `lines` repeated lines and a sum line."""
+def simple_list(number, comment, xs, labels, line, lines, sums=None, sum_label="SUMMA", head=600, sum_to=None):
+    """A heading line (two label lines and their margins high), `lines`
+    repeated lines and a sum line as high as a line, so that its label
+    stands beside its sums."""
     parts = [("head", head, columns(xs, labels)), ("rows", lines, ROW, cells(xs, line))]
     if sums:
         first_sum = min(i for i, c in enumerate(sums) if c)
         label_end = xs[sum_to] if sum_to is not None else xs[first_sum]
         items = [("S", xs[0], label_end, sum_label)]
         items += [("R", xs[i], xs[i + 1], c) for i, c in enumerate(sums) if c]
-        parts.append(("line", 468, items))
+        parts.append(("line", ROW, items))
     return parts
 
 
