@@ -198,11 +198,10 @@ struct SForm
 };
 
 // The forms whose texts once overlapped, ran out of their cells, were drawn
-// too small or against lines. 111_2's section headings and notes still
-// reach into the column lines below them, and 201's two-line captions on
-// screen run below their boxes: those are not yet checked against lines.
+// too small or against lines. 201's two-line captions on screen still run
+// below their boxes: its screen page is not yet checked against lines.
 const SForm kForms[] = {
-    {139, "139"}, {124, "124"}, {120, "111_2", false, false}, {52, "201", true, false}, {73, "062"},
+    {139, "139"}, {124, "124"}, {120, "111_2"}, {52, "201", true, false}, {73, "062"},
     {35, "022"}, {137, "070_2019"},
 };
 
