@@ -15,6 +15,7 @@
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/date.h"
 #include "util/value/format_report.h"
 #include "util/value/res_string.h"
@@ -114,7 +115,19 @@ void ApplyRunMode(const CProgramStart& start, CAppSettings& settings)
     settings.SetDataFolder(start.dataFolder);
 }
 
+std::string ShippedRatesFile(const std::string& programFolder)
+{
+    std::string folder = programFolder;
+    AddTrailingSlash(folder);
+    return folder + "../share/tamrell2025/" + kRatesFileName;
+}
+
 void ApplyLibrarySwitches(CAppSettings& settings)
+{
+    ApplyLibrarySwitches(settings, GetFolderPart(GetModuleFileNameText()));
+}
+
+void ApplyLibrarySwitches(CAppSettings& settings, const std::string& programFolder)
 {
     // Two-digit years read as this century until the pivot year.
     CPDate::CenturyMode = 2;
@@ -122,13 +135,17 @@ void ApplyLibrarySwitches(CAppSettings& settings)
     CPCacheFile::SetCachingEnabled(settings.GetSettingInt("CacheFile", 1) != 0);
     SetAssertReportSink([](const std::string& report) { WriteAppLog(report); });
     // Source 1 is the shared rates file, source 0 the copy kept with the
-    // open closing.
-    CConstantHandler::GetProgramStore().SetPathFunc([&settings](int source) -> std::string {
+    // open closing. Until a rates file is downloaded or saved into the
+    // program data folder, the one shipped beside the program is read.
+    CConstantHandler& rates = CConstantHandler::GetProgramStore();
+    rates.SetPathFunc([&settings](int source) -> std::string {
         if (source == 0)
             return settings.GetBinFilePath(kRatesFileName);
         const std::string folder = settings.GetProgramDataFolder();
         return folder.empty() ? std::string() : folder + kRatesFileName;
     });
+    rates.SetShippedFile(ShippedRatesFile(programFolder));
+    rates.Clear();
 }
 
 bool IsScreenLargeEnough(int width, int height)

@@ -56,7 +56,13 @@ void ApplyRunMode(const CProgramStart& start, CAppSettings& settings);
 
 // The program-wide switches of the libraries below: two-digit years, the
 // cache file, the rates file's location and the log for failed checks.
+// The program's folder is that of the running program; the rates file
+// shipped with it lies at ShippedRatesFile of that folder.
 void ApplyLibrarySwitches(CAppSettings& settings);
+void ApplyLibrarySwitches(CAppSettings& settings, const std::string& programFolder);
+// <programFolder>/../share/tamrell2025/procent.mal, in the build tree as
+// after an install.
+std::string ShippedRatesFile(const std::string& programFolder);
 
 // Whether a screen of this size is large enough without the warning.
 bool IsScreenLargeEnough(int width, int height);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "blocks/blk_cell_map.h"
@@ -252,6 +253,12 @@ public:
     virtual void OnUserEdit(int /*cellId*/) {}
     virtual void SetModified() { m_modified = 1; }
     virtual void RefreshHeaderCells() {}
+    // Blocks that take rates from the rates file: whether the block uses
+    // them, and the rates (constant id, year) the file lacked when it last
+    // took them. Such a block takes them again with its header refresh, so
+    // one made while the file was missing gets them once it is in place.
+    virtual bool UsesRates() const { return false; }
+    virtual std::vector<std::pair<int, int>> LackedRates() const { return {}; }
     virtual void OnRefresh() {}
     virtual void SetCreateParameter(const std::string& /*codeText*/) {}
     // Before a typed text is stored: false refuses it with `message`, or

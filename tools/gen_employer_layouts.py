@@ -40,7 +40,8 @@ LABEL_FONT, HEAD_FONT, CAPTION_FONT = 6, 19, 6
 class Layout(ItemLayout):
     def part(self, it, y0, y1):
         kind, x0, x1, what = it
-        if kind in ("E", "T", "TL", "R", "C"):
+        # A check box draws its own square: no frame around it.
+        if kind in ("E", "T", "TL", "R"):
             self.box(x0, y0, x1, y1)
         if kind == "E":
             self.add(x0, y0, x1, y1, content=2, cell=what, display=0x0184)

@@ -118,15 +118,17 @@ def define(number, comment, parts):
     LAYOUTS[number] = (comment, parts)
 
 
-def simple_list(number, comment, xs, labels, line, lines, sums=None, sum_label="SUMMA", head=468, sum_to=None):
-    """A heading line, `lines` repeated lines and a sum line."""
+def simple_list(number, comment, xs, labels, line, lines, sums=None, sum_label="SUMMA", head=600, sum_to=None):
+    """A heading line (two label lines and their margins high), `lines`
+    repeated lines and a sum line as high as a line, so that its label
+    stands beside its sums."""
     parts = [("head", head, columns(xs, labels)), ("rows", lines, ROW, cells(xs, line))]
     if sums:
         first_sum = min(i for i, c in enumerate(sums) if c)
         label_end = xs[sum_to] if sum_to is not None else xs[first_sum]
         items = [("S", xs[0], label_end, sum_label)]
         items += [("R", xs[i], xs[i + 1], c) for i, c in enumerate(sums) if c]
-        parts.append(("line", 468, items))
+        parts.append(("line", ROW, items))
     return parts
 
 
@@ -535,16 +537,21 @@ def layout_231():
     """The VAT returns per period: six period columns and the year's sum."""
     label_end, first, width = 4900, 4900, 895
     xs = [first + width * k for k in range(7)] + [11169]
-    # Rows low enough that the last one ends above the page's footer.
-    H = 226
+    # Rows low enough that the last one ends above the page's footer; a gap
+    # under each text over a row of boxes (the note, the period caption, the
+    # section headings) keeps its descenders above the boxes' lines.
+    H = 222
+    CLEAR = 34
     parts = [
         ("line", 468, [("L", LEFT, 6500, N("Denna blankett är avsedd för avstämning\noch kan ej användas som "
-                                           "deklarationsblankett"))]),
+                                                   "deklarationsblankett"))]),
+        ("gap", CLEAR),
         ("line", ROW, [("R", LEFT, 3000, 500), ("C", 3000, 3300, 400, "screen"), ("R", 3300, 4000, 501, "screen"),
                        ("C", 4000, 4300, 410, "screen"), ("R", 4300, 5100, 502, "screen"),
                        ("C", 5100, 5400, 420, "screen"), ("R", 5400, 6000, 503, "screen"),
                        ("R", 3000, 5000, 555, "print")]),
         ("line", ROW, [("M", xs[0], xs[6], "Redovisningsperioder")]),
+        ("gap", CLEAR),
         ("line", ROW, [("T", xs[c], xs[c + 1], 1010 + 10 * c) for c in range(6)] + [("M", xs[6], xs[7], "Summa")]),
     ]
 
@@ -564,35 +571,35 @@ def layout_231():
         return ("line", H, items)
 
     def section(text):
-        return ("line", H, [("S", LEFT, xs[6], text)])
+        return [("line", H, [("S", LEFT, xs[6], text)]), ("gap", CLEAR)]
 
-    parts.append(section("A Momspliktig försäljning eller uttag exklusive moms enligt skattedeklarationens momsdel"))
+    parts += section("A Momspliktig försäljning eller uttag exklusive moms enligt skattedeklarationens momsdel")
     for box, label, r in [("05", "Momspliktig försäljning som inte ingår i annan ruta", 0),
                           ("06", "Momspliktiga uttag", 1),
                           ("07", "Beskattningsunderlag vid vinstmarginalbeskattn.", 2),
                           ("08", "Hyresinkomster vid frivillig skattskyldighet", 3)]:
         parts.append(row(box, label, r))
-    parts.append(section("B Utgående moms på försäljning eller uttag i ruta 05-08"))
+    parts += section("B Utgående moms på försäljning eller uttag i ruta 05-08")
     for box, label, r in [("10", "Utgående moms 25%", 4), ("11", "Utgående moms 12%", 5),
                           ("12", "Utgående moms  6%", 6)]:
         parts.append(row(box, label, r))
-    parts.append(section("C Momspliktiga inköp vid omvänd skattskyldighet"))
+    parts += section("C Momspliktiga inköp vid omvänd skattskyldighet")
     for box, label, r in [("20", "Inköp av varor från annat EU-land", 7),
                           ("21", "Inköp av tjänster från annat EU-land, enl. huv.reg.", 8),
                           ("22", "Inköp av tjänster från land utanför EU", 9),
                           ("23", "Inköp av varor i Sverige", 10), ("24", "Övriga inköp av tjänster", 11)]:
         parts.append(row(box, label, r))
-    parts.append(section("D Utgående moms på inköp i ruta 20-24"))
+    parts += section("D Utgående moms på inköp i ruta 20-24")
     for box, label, r in [("30", "Utgående moms 25%", 12), ("31", "Utgående moms 12%", 13),
                           ("32", "Utgående moms  6%", 14)]:
         parts.append(row(box, label, r))
-    parts.append(section("H Beskattningsunderlag vid import"))
+    parts += section("H Beskattningsunderlag vid import")
     parts.append(row("50", "Beskattningsunderlag vid import", 37))
-    parts.append(section("I Utgående moms på import i ruta 50"))
+    parts += section("I Utgående moms på import i ruta 50")
     for box, label, r in [("60", "Utgående moms 25%", 38), ("61", "Utgående moms 12%", 39),
                           ("62", "Utgående moms  6%", 40)]:
         parts.append(row(box, label, r))
-    parts.append(section("E Försäljning m.m. som är undantagen från moms"))
+    parts += section("E Försäljning m.m. som är undantagen från moms")
     for box, label, r in [("35", "Försäljning av varor till annat EU-land", 15),
                           ("36", "Försäljning av varor utanför EU", 16),
                           ("37", "Mellanmans inköp av varor vid trepartshandel", 17),
@@ -609,14 +616,14 @@ def layout_231():
     parts.append(row("", "Betalt - ver.nr", 26, kind="T"))
     parts.append(row("", "Inbetalt (-) / återbetalat belopp (+)", 27))
     parts.append(row("", "Differens (-fordran/+skuld)", 28, computed=True))
-    parts.append(section("Avstämning"))
+    parts += section("Avstämning")
     parts.append(row("", "Bokförd omsättning", 29))
     parts.append(row("", "Summa enligt momsdeklaration", 35, computed=True))
     parts.append(row("", "Differens omsättning: momsdeklaration - bokförd", 30, computed=True))
     parts.append(row("", "Bokfört varuförvärv från annat EU-land", 31))
     parts.append(row("", "Summa varuf fr annat EU-land redov", 36, computed=True))
     parts.append(row("", "Diff varuförvärv från annat EU-land:Redov - bokf", 32, computed=True))
-    parts.append(section("Periodisk sammanställning"))
+    parts += section("Periodisk sammanställning")
     parts.append(row("", "Summa enligt periodisk sammanställning", 33))
     parts.append(row("", "Differens momsdeklaration-periodisk sammanställning", 34, computed=True))
     return parts

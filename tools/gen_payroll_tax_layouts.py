@@ -27,6 +27,9 @@ SIGN = (8350, 8750)
 AMOUNT = (9298, RIGHT)
 D0, D1, K0, K1 = 6000, 7000, 7100, 8100
 WAGE, RATE, PREMIUM = (5400, 6700), (6800, 7800), AMOUNT
+# A risk-premium row: wage * rate % -, the signs wide enough for their
+# label font between the narrower number cells.
+RISK_WAGE, RISK_TIMES, RISK_RATE, RISK_PERCENT = (5400, 6550), (6550, 6800), (6800, 7650), (7650, 7950)
 
 
 def row(label, cell, sign="", note=""):
@@ -137,8 +140,8 @@ def risk_rows(rows, group34, group12=0):
     lines = []
     for i, (text, wage, rate, deduction) in enumerate(rows):
         group = group12 if i < 2 else group34
-        lines.append([("T", text, LBL, WAGE[0] - 50), ("N", wage, *WAGE), ("L", "*", 6720, 6800, None, group),
-                      ("N", rate, *RATE), ("L", "%", 7820, 7950, None, group), ("L", "-", *SIGN),
+        lines.append([("T", text, LBL, WAGE[0] - 50), ("N", wage, *RISK_WAGE), ("L", "*", *RISK_TIMES, None, group),
+                      ("N", rate, *RISK_RATE), ("L", "%", *RISK_PERCENT, None, group), ("L", "-", *SIGN),
                       ("N", deduction, *AMOUNT)])
     return lines
 
@@ -231,9 +234,9 @@ def itp_period(period, employees, months, tgl, tgl_amount, rows, adjustment, gro
               ("N", tgl_amount, *AMOUNT, None, group)],
              [("L", "Avdrag för riskpremier sjukpension:", LBL, RIGHT, None, group)]]
     for label, wage, rate, deduction in rows:
-        lines.append([("L", label, LBL, WAGE[0] - 50, None, group), ("N", wage, *WAGE, None, group),
-                      ("L", "*", 6720, 6800, None, group), ("N", rate, *RATE, None, group),
-                      ("L", "%", 7820, 7950, None, group), ("L", "-", *SIGN, None, group),
+        lines.append([("L", label, LBL, WAGE[0] - 50, None, group), ("N", wage, *RISK_WAGE, None, group),
+                      ("L", "*", *RISK_TIMES, None, group), ("N", rate, *RISK_RATE, None, group),
+                      ("L", "%", *RISK_PERCENT, None, group), ("L", "-", *SIGN, None, group),
                       ("N", deduction, *AMOUNT, None, group)])
     lines.append([("L", "Justering av premier", LBL, 7900, None, group), ("L", "+/-", *SIGN, None, group),
                   ("N", adjustment, *AMOUNT, None, group)])

@@ -17,8 +17,10 @@ for rates (31.42 % is 0.314200) and kronor for amounts, six decimals, '.' as
 the decimal sign. The file is Windows-1252 with CR LF line ends.
 
 rate-ids.tsv is the one list of keys: its columns `id` and `keyword` are
-the program's key table (a test compares the two), and its column `key`
-names the rows of rates.tsv each constant takes:
+the program's key table (a test compares the two), its column `key` names
+the rows of rates.tsv each constant takes, and its last column
+`years_with_value` lists the constant years that have a value; the tool
+writes that column from the tables (--check fails when it is stale):
 
   key             the row of year Y gives the constant of year Y
   key(+1)         the row of year Y gives the constant of year Y + 1
@@ -139,6 +141,36 @@ def constant_values(keys, table):
     return values
 
 
+def year_ranges(years):
+    """2012, 2018, 2020-2024: consecutive years joined into ranges."""
+    parts = []
+    for year in sorted(years):
+        if parts and parts[-1][1] == year - 1:
+            parts[-1][1] = year
+        else:
+            parts.append([year, year])
+    return ",".join(str(a) if a == b else f"{a}-{b}" for a, b in parts)
+
+
+def with_years_column(rate_ids_text, values):
+    """rate-ids.tsv with its last column, the years with a value, written
+    from `values`; every other field stays as it stands."""
+    lines = rate_ids_text.split("\n")
+    header = lines[0].split("\t")
+    if header[-1] != "years_with_value":
+        raise SystemExit("rate-ids: the last column is not years_with_value")
+    out = [lines[0]]
+    for line in lines[1:]:
+        if not line:
+            out.append(line)
+            continue
+        fields = line.split("\t")
+        cid = int(fields[0])
+        fields[-1] = year_ranges(year for (i, year) in values if i == cid)
+        out.append("\t".join(fields))
+    return "\n".join(out)
+
+
 def quote(text):
     if text == "" or any(c in text for c in ' \t"') or text.startswith("{"):
         return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
@@ -173,14 +205,25 @@ def main():
     rate_ids = Path(args[1]) if len(args) > 1 else tables / "rate-ids.tsv"
     output = Path(args[2]) if len(args) > 2 else root / "resources" / "procent.mal"
     keys = read_keys(rate_ids)
-    text = build(keys, constant_values(keys, read_table(rates)))
+    values = constant_values(keys, read_table(rates))
+    text = build(keys, values)
+    ids_text = rate_ids.read_text(encoding="utf-8")
+    years_text = with_years_column(ids_text, values)
     if check:
         if not output.exists() or output.read_bytes() != text.encode("cp1252"):
             raise SystemExit(f"{output} is not the file the tables give: run {Path(__file__).name}")
+        if years_text != ids_text:
+            raise SystemExit(f"{rate_ids}: years_with_value is stale: run {Path(__file__).name}")
         return
-    temp = output.with_suffix(".tmp")
-    temp.write_bytes(text.encode("cp1252"))
-    temp.replace(output)
+    write_through_temp(output, text.encode("cp1252"))
+    if years_text != ids_text:
+        write_through_temp(rate_ids, years_text.encode("utf-8"))
+
+
+def write_through_temp(path, data):
+    temp = path.with_suffix(".tmp")
+    temp.write_bytes(data)
+    temp.replace(path)
 
 
 if __name__ == "__main__":

@@ -194,12 +194,13 @@ def build(number, about, table):
             else:
                 captions.append(lists.item(x0, top, x1, bottom, 1, 2, 18, what, 0x8200, 0x0181))
         top = bottom
-    # The period column's caption: three header cells the unit fills in.
+    # The period column's caption: three header cells the unit fills in,
+    # kept off the caption box's top line.
     spans = lists.place(table["columns"])
     x0, x1 = spans[4]
-    caption_top = 113 + HEAD_HEIGHT
+    caption_top = 113 + HEAD_HEIGHT + 40
     for i, cell in enumerate((2000, 2002, 2004)):
-        captions.append(lists.item(x0, caption_top + i * 230, x1, caption_top + (i + 1) * 230, 1, 2, 18, cell,
+        captions.append(lists.item(x0, caption_top + i * 220, x1, caption_top + (i + 1) * 220, 1, 2, 18, cell,
                                    0x8000, 0x0182))
     start = head(about, "Written by tools/gen_schedule_layouts.py from its tables; edit the tables.", number)
     return "\n".join(start + strings + captions + moved) + "\n"

@@ -26,6 +26,15 @@ const SPropertyType kTypes[] = {
     {12, "130", "Hyreshus, bostäder", 6, 2, true, 35, 36, true},
 };
 
+// Why a rate or cap of the year is missing: a year after the program year
+// is one this version does not use.
+std::string MissingFor(int year, const std::string& what)
+{
+    if (CConstantHandler::GetProgramStore().IsAfterProgramYear(year))
+        return what + ": " + NoRatesAfterProgramYearText();
+    return what + " saknas för året";
+}
+
 CNum0 Whole(double x, bool truncate)
 {
     CNum0 r;
@@ -127,6 +136,14 @@ std::optional<double> CFastighet::CapAmount(int year, int relief) const
     return amount;
 }
 
+void CFastighet::FailCap(const std::string& why)
+{
+    // The uncapped basis is no basis of this fee: shown, or kept in the
+    // row, it would be charged as typed on the next pass.
+    ownBasis.SetInvalidWithoutHook();
+    Fail(why);
+}
+
 void CFastighet::ApplyFeeCap(int year, double share)
 {
     const bool capped = m_type.typeCode == 3 || m_type.typeCode == 11 || m_type.typeCode == 6;
@@ -136,13 +153,13 @@ void CFastighet::ApplyFeeCap(int year, double share)
     const std::optional<double> cap = CapAmount(year, GetReliefCode(year));
     if (!rate || !cap)
     {
-        Fail("Procentsats eller takbelopp saknas för året");
+        FailCap(MissingFor(year, "Procentsats eller takbelopp"));
         return;
     }
     if (m_type.typeCode == 6 && (dwellings.IsEmpty() || dwellings.IsInvalid() || dwellings.GetRaw() <= 0))
     {
         // Without the number of dwellings the cap cannot be told.
-        Fail("Antal lägenheter saknas");
+        FailCap("Antal lägenheter saknas");
         return;
     }
     const double fee = *rate * ownBasis.ToDouble();
@@ -153,7 +170,7 @@ void CFastighet::ApplyFeeCap(int year, double share)
     const std::optional<double> fullRate = Rate(year, true);
     if (!full || !fullRate || *fullRate == 0)
     {
-        Fail("Procentsats eller takbelopp saknas för året");
+        FailCap(MissingFor(year, "Procentsats eller takbelopp"));
         return;
     }
     const double k = *full * share / 100.0;
@@ -193,7 +210,7 @@ void CFastighet::ComputeResult(int year)
     const std::optional<double> rate = Rate(year, false);
     if (!rate)
     {
-        Fail("Procentsats saknas för året");
+        Fail(MissingFor(year, "Procentsats"));
         return;
     }
     if (ownBasis.IsInvalid())

@@ -66,6 +66,8 @@ private:
     std::optional<double> CapAmount(int year, int relief) const;
     void ApplyFeeCap(int year, double share);
     void Fail(const std::string& why);
+    // A cap that cannot be told: fee and basis unknown.
+    void FailCap(const std::string& why);
 
     const SPropertyType& m_type;
     ConstantLookup m_constants;

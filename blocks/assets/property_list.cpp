@@ -208,9 +208,10 @@ void CBlkFastighetUB::RecalcPage(int cellId, int pageIndex, CNum* basisSum)
             p.assessedValue = page.Num(CPropertyPage::kAssessed + i);
             p.ownBasis = page.Num(CPropertyPage::kBasis + i);
             // Per row: the edited row derives its basis when its share or
-            // assessed value changed, as does a row without a basis.
+            // assessed value changed, as does a row without a basis or with
+            // one that could not be told ("#": its cap was unknown).
             const bool derive = i == row && (column == CPropertyPage::kShare || column == CPropertyPage::kAssessed);
-            p.basisGiven = !derive && !page.Num(CPropertyPage::kBasis + i).IsEmpty();
+            p.basisGiven = !derive && page.Num(CPropertyPage::kBasis + i).IsValue();
             const bool used = !page.Name(i).IsEmpty() || !dwellings.IsEmpty()
                               || !page.Int(CPropertyPage::kValueYear + i).IsEmpty()
                               || !page.Num(CPropertyPage::kShare + i).IsEmpty()
@@ -225,8 +226,11 @@ void CBlkFastighetUB::RecalcPage(int cellId, int pageIndex, CNum* basisSum)
                     m_firstProblem = page.Name(i).GetText() + ": " + p.problem;
             }
             page.Num(CPropertyPage::kFee + i) = p.ownFee;
-            if (i == row && column != CPropertyPage::kBasis && column != CPropertyPage::kFee && !p.ownBasis.IsEmpty()
-                && !basisSum)
+            // The derived basis is shown in the edited row, and in a row
+            // whose basis was unknown until now.
+            const bool shown = (i == row && column != CPropertyPage::kBasis && column != CPropertyPage::kFee)
+                               || page.Num(CPropertyPage::kBasis + i).IsInvalid();
+            if (shown && !p.ownBasis.IsEmpty() && !basisSum)
                 page.Num(CPropertyPage::kBasis + i) = p.ownBasis;
             const bool feeType = m_kind == 0 || m_kind == 2 || m_kind == 12;
             if (basisSum && used && !p.ownBasis.IsEmpty() && !(feeType && p.GetReliefCode(year) != 2))

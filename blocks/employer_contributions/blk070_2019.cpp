@@ -348,12 +348,14 @@ void CBlk070_2019Variabler::ComputePage(int page)
             SubtractFrom(full, Num(b + r));
         Num(b) = full;
         Num(Regional(p)) = Num(b);
+        // Each rate's contribution drops its öre, as the employer
+        // declaration computes it, so the form reconciles with it.
         Num(c) = ContributionOf(Num(rate), Num(b), true);
         for (int r = 1; r < 4; ++r)
-            Num(c + r) = ContributionOf(Num(rate + r), Num(b + r), false);
-        Num(c + 5) = ContributionOf(Num(rate + 4), Num(b + 5), false);
-        Num(c + 6) = ContributionOf(Num(rate + 5), Num(b + 6), false);
-        Num(c + kYoungCompute) = ContributionOf(Num(rate + kYoungRate), Num(b + kYoungBase), false);
+            Num(c + r) = ContributionOf(Num(rate + r), Num(b + r), true);
+        Num(c + 5) = ContributionOf(Num(rate + 4), Num(b + 5), true);
+        Num(c + 6) = ContributionOf(Num(rate + 5), Num(b + 6), true);
+        Num(c + kYoungCompute) = ContributionOf(Num(rate + kYoungRate), Num(b + kYoungBase), true);
         Num(c + 7) = CappedPercentOfBase(Num(b), ceiling, percent);
         CNum0 sum(0);
         for (int r = 0; r < 7; ++r)

@@ -131,6 +131,15 @@ bool CContributionBlock::ReadExtraData(CBlkReader& in, int version)
     return CBlkData2Multi::ReadExtraData(in, version);
 }
 
+std::vector<std::pair<int, int>> CContributionBlock::LackedRates() const
+{
+    std::vector<std::pair<int, int>> rates;
+    for (const SMissingRate& missing : m_missing)
+        if (std::find(rates.begin(), rates.end(), std::make_pair(missing.constant, missing.year)) == rates.end())
+            rates.emplace_back(missing.constant, missing.year);
+    return rates;
+}
+
 void CContributionBlock::RefreshHeaderCells()
 {
     CBlkData2Multi::RefreshHeaderCells();
@@ -235,8 +244,7 @@ void CContributionBlock::AddClosingChecks(CCheckList& list, const IAppendixRuleC
     for (const auto& [constant, year] : NeededMissingRates())
         list.AddCheck(std::make_unique<CBilageCheck>(
             kCheckWarning, 38,
-            "\tProcentsats " + std::to_string(constant) + " för " + std::to_string(year) +
-                " saknas i procentfilen. Skriv in den i bilagan.",
+            MissingRateCheckText(constant, year),
             self->GetAppendixNumber() + " " + self->GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0,
             1));
 }

@@ -66,6 +66,8 @@ public:
     bool ReadExtraData(CBlkReader& in, int version) override;
     void RefreshHeaderCells() override;
     void OnRefresh() override { FetchValues(); }
+    bool UsesRates() const override { return true; }
+    std::vector<std::pair<int, int>> LackedRates() const override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
 
     // Captions, rates and page count again from the closing.

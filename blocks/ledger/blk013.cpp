@@ -89,6 +89,35 @@ void CBlk013::Recalculate(int calcKey, int cellId)
     }
 }
 
+void CBlk013::RefreshHeaderCells()
+{
+    const CPDate before = ClosingDate();
+    CColumnListBlock::RefreshHeaderCells();
+    if (before.HasValue() && !(CPDate(ClosingDate()) == before))
+        RecomputeEveryRow();
+}
+
+void CBlk013::RecomputeEveryRow()
+{
+    const CPDate closing = ClosingDate();
+    for (int p = 0; p < GetPageCount(); ++p)
+    {
+        CColumnPage& page = PageAt(p);
+        LinkCarriedSum(p);
+        // Row 0 of a later page carries the sum of the page before.
+        for (int r = p > 0 ? 1 : 0; r < kLedgerRowsPerPage; ++r)
+        {
+            CNum0 accrue;
+            if (AccrualOfRow(*page.Date(kFrom + r), *page.Date(kTo + r), closing, page.NumAt(kPaid, r), accrue))
+                page.NumAt(kAccrue, r) = accrue;
+        }
+        CNum0 sum(0);
+        for (int r = 0; r < kLedgerRowsPerPage; ++r)
+            sum.Add(page.NumAt(kAccrue, r), sum);
+        *page.Num(kPageTotal) = sum;
+    }
+}
+
 const CBlkRowTable* CBlk013::GetRowTables() const
 {
     static const CBlkRowTable tables[] = {{1500, 2134, 7, {2000, 0, 0}}, {0, 0, 0, {0, 0, 0}}};

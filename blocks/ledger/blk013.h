@@ -5,10 +5,12 @@
 inline constexpr int kBlk013Type = 14;
 
 // "013", accruals: per row a payment for a period that straddles the
-// closing date, and the whole-kronor part of it to accrue (the part up to
-// the closing date; all of it for a period wholly after the date). The
-// last page's total is reconciled with the header account; the proposals
-// book each row on its counter-account.
+// closing date, and the whole-kronor part of it to accrue (the share of its
+// days up to and including the closing date: all of a period that ends by
+// then, nothing of one wholly after it). Editing a row computes that row; a
+// change of the closing date computes every row. The last page's total is
+// reconciled with the header account; the proposals book each row on its
+// counter-account.
 class CBlk013 : public CColumnListBlock
 {
 public:
@@ -20,6 +22,9 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
     void Recalc(bool /*markModified*/) override { Recalculate(0, kPaid); }
+    // A closing date other than the one the rows were computed for
+    // recomputes every row with both dates.
+    void RefreshHeaderCells() override;
     int ReconcileCell() const override { return kPageTotal; }
     // A row with a counter-account shows it, any other cell the header account.
     int ShowFocusAccount(int cellId) override;
@@ -31,6 +36,9 @@ public:
 
     // The part of `paid` to accrue; false (the row keeps what it has)
     // without both dates.
+    // Every row with both dates from the closing date, then the page totals.
+    void RecomputeEveryRow();
+
     static bool AccrualOfRow(const CPDate& from, const CPDate& to, const CPDate& closing, const CNum& paid,
                              CNum0& accrue);
 };

@@ -216,7 +216,10 @@ void CBlk021NH_2025::Recalculate(int /*calcKey*/, int cellId)
             t = CNum0(0);
         Set(tax, t);
     }
-    Set(1300, TruncatedProduct(Num(1220), Num(1230)));
+    // The tax of the whole base is the form's sum; the declaration part is
+    // what is left of it after the income-tax part, so that the two parts
+    // add up to the sum instead of each losing its own öre.
+    Set(1300, Minus(Num(1240), Num(1270)));
     Set(1310, Num(1300));
     const CNum0 change = Minus(Num(1310), Num(1305));
     if (IsNegative(change))

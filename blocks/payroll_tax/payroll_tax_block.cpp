@@ -8,6 +8,7 @@
 #include "blocks/payroll_tax/payroll_tax_kit.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
+#include "closing/constants/constant_handler.h"
 #include "closing/constants/rate_functions.h"
 
 namespace
@@ -196,8 +197,7 @@ void CPayrollTaxBlock::AddMissingRateChecks(CCheckList& list, const ICheckedBloc
     for (const auto& [kind, year] : m_missing)
         list.AddCheck(std::make_unique<CBilageCheck>(
             kCheckWarning, 38,
-            "\tProcentsats " + std::to_string(kind) + " för " + std::to_string(year) +
-                " saknas i procentfilen. Skriv in den i bilagan.",
+            MissingRateCheckText(kind, year),
             self.GetAppendixNumber() + " " + self.GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0, 1));
 }
 

@@ -31,6 +31,8 @@ public:
     void SetFlag(int id, bool on);
     // The rates the rates file lacked at the last fetch: (kind, year).
     const std::vector<std::pair<int, int>>& MissingRates() const { return m_missing; }
+    bool UsesRates() const override { return true; }
+    std::vector<std::pair<int, int>> LackedRates() const override { return m_missing; }
 
     bool ReadExtraData(CBlkReader& in, int version) override;
     // The later pages copy the page-1 header: a change of one of its cells

@@ -113,7 +113,9 @@ void SelectFittingFont(IBlkPaintDevice& dev, const BlkFont& font, std::string_vi
     const int size = std::abs(font.height);
     if (natural <= width || width <= 0 || size == 0)
         return;
-    const int smallest = std::max(1, size * 6 / 10);
+    // The floor is rounded up: a size of 13 may go down to 8, not to 7
+    // (54 %).
+    const int smallest = std::max(1, (size * 6 + 9) / 10);
     const int step = std::max(1, size / 40);
     BlkFont smaller = font;
     int fitted = std::max(smallest, static_cast<int>(static_cast<long long>(size) * width / natural));
@@ -235,7 +237,9 @@ void DrawValue(IBlkPaintDevice& dev, const BlkPageItem& item, CBlkData& block, c
         width = dev.TextWidth(text);
     }
     const bool left = (item.flags & kHLeft) || width > r.Width();
-    if (printing)
+    // A centred cell (a caption the block fills in) keeps off both lines.
+    const bool centre = !left && (item.flags & kHCentre);
+    if (printing && !centre)
     {
         const int margin = std::clamp((r.Width() - width) / 2, 0, 144);
         if (item.flags & kHRight)
@@ -246,7 +250,9 @@ void DrawValue(IBlkPaintDevice& dev, const BlkPageItem& item, CBlkData& block, c
     if (item.flags & kVBottom)
         r.top = r.bottom - dev.CharHeight() * 11 / 10;
     unsigned flags = DT_NOPREFIX | ((item.flags & kWrap) ? DT_WORDBREAK : DT_SINGLELINE);
-    if (!left)
+    if (centre)
+        flags |= DT_CENTER | DT_NOCLIP;
+    else if (!left)
         flags |= DT_RIGHT | DT_NOCLIP;
     dev.DrawText(text, r, flags, kBlkBlack);
 }
@@ -277,7 +283,7 @@ void DrawTexts(IBlkPaintDevice& dev, const BlkPage& page, const BlkPageItem& ite
     const std::string label = page.Text(item.text);
     const std::string label2 = page.Text(item.text2);
     const bool checkBox = (item.extraFlags & kExtraCheckBox) != 0;
-    const int shift = printing ? 25 : 1;
+    const int shift = printing ? 25 : 2;
     if (item.content == 1 && item.cell)
     {
         std::string text;
@@ -304,14 +310,15 @@ void DrawTexts(IBlkPaintDevice& dev, const BlkPage& page, const BlkPageItem& ite
         unsigned flags = DT_SINGLELINE | DT_NOPREFIX;
         flags |= (item.flags & kVCentre) ? DT_VCENTER : (item.flags & kVTop) ? 0u : DT_BOTTOM;
         flags |= (item.flags & kHCentre) ? DT_CENTER : (item.flags & kHRight) ? DT_RIGHT : DT_LEFT;
-        // A shrunk label keeps the shift's distance from both edges.
+        // A label keeps the shift's distance from both edges of its box,
+        // shrunk to fit between them or not.
         SelectFittingFont(dev, fonts.Get(item.font), text, item.right - item.left - 2 * shift);
-        dev.DrawText(text, {item.left + shift, item.top, item.right + shift, item.bottom}, flags, color);
+        dev.DrawText(text, {item.left + shift, item.top, item.right - shift, item.bottom}, flags, color);
     }
     else if (!label2.empty())
     {
         SelectFittingFont(dev, fonts.Get(0), label2, item.right - item.left - 2 * shift);
-        dev.DrawText(label2, {item.left + shift, item.top, item.right + shift, item.bottom},
+        dev.DrawText(label2, {item.left + shift, item.top, item.right - shift, item.bottom},
                      DT_SINGLELINE | DT_NOPREFIX | DT_LEFT, kBlkBlack);
     }
     else if (!checkBox && item.cell

@@ -157,8 +157,7 @@ void CFeeBlock::AddMissingRateChecks(CCheckList& list, const ICheckedBlock& self
     for (const auto& [constant, year] : m_missing)
         list.AddCheck(std::make_unique<CBilageCheck>(
             kCheckWarning, 38,
-            "\tProcentsats " + std::to_string(constant) + " för " + std::to_string(year) +
-                " saknas i procentfilen. Skriv in den i bilagan.",
+            MissingRateCheckText(constant, year),
             self.GetAppendixNumber() + " " + self.GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0, 1));
 }
 

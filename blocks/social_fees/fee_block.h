@@ -25,6 +25,8 @@ public:
     void SetSwitch(int id, bool on);
     // The rates the rates file lacked at the last update: (constant, year).
     const std::vector<std::pair<int, int>>& MissingRates() const { return m_missing; }
+    bool UsesRates() const override { return true; }
+    std::vector<std::pair<int, int>> LackedRates() const override { return m_missing; }
     // True once the user chose "Fortsätt" at the K2 question in this run.
     static bool& K2Accepted();
     // A printout from the print centre leaves out the sections 101 and 127

@@ -12,6 +12,7 @@
 
 #include <cairo.h>
 
+#include "blocks/blk_closing_info.h"
 #include "blocks/blk_data.h"
 #include "blocks/blk_descr.h"
 #include "blocks/document/blk_view_rules.h"
@@ -22,6 +23,7 @@
 #include "ui/frame/help_request.h"
 #include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "closing/constants/constant_handler.h"
 #include "blocks/view/blocks_texts.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -575,7 +577,17 @@ wxRect BlockWindowRect(wxWindow* parent)
     return wxRect(outer.x + (outer.width - size.x) / 2, outer.y + (outer.height - size.y) / 2, size.x, size.y);
 }
 
+// Whether the rates store now has a rate the block lacked.
+bool AnyLackedRateGiven(const CBlkData& block)
+{
+    for (const auto& [id, year] : block.LackedRates())
+        if (CConstantHandler::GetProgramStore().GetConstant(id, year))
+            return true;
+    return false;
+}
+
 constexpr int kIdClose = wxID_CLOSE;
+constexpr int kIdRereadRates = wxID_HIGHEST + 4;
 constexpr int kIdFitWidth = wxID_HIGHEST + 1;
 constexpr int kIdWholePage = wxID_HIGHEST + 2;
 constexpr int kIdActualSize = wxID_HIGHEST + 3;
@@ -588,6 +600,10 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
 {
     m_document.SetBlock(&block);
     block.SetDocument(&m_document);
+    // A block made while a rate was missing takes the rates again on
+    // opening once the rates file gives one of them.
+    if (AnyLackedRateGiven(block))
+        RereadRates();
     SetTitle(wxString::FromUTF8(m_document.GetTitle()));
     CBlkDescr* descr = buildDescription ? block.GetDescr() : nullptr;
     if (descr)
@@ -641,6 +657,11 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
 void CBlkFrame::AddCommands()
 {
     auto* file = new wxMenu;
+    if (m_block.UsesRates())
+    {
+        file->Append(kIdRereadRates, wxString::FromUTF8("Hämta &procentsatserna på nytt"));
+        file->AppendSeparator();
+    }
     file->Append(kIdClose, wxString::FromUTF8("&Stäng\tCtrl+W"));
     auto* view = new wxMenu;
     view->AppendRadioItem(kIdFitWidth, wxString::FromUTF8("Anpassa till &fönstret"));
@@ -652,6 +673,7 @@ void CBlkFrame::AddCommands()
     bar->Append(view, wxString::FromUTF8("&Visa"));
     SetMenuBar(bar);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kIdClose);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RereadRates(); }, kIdRereadRates);
     m_zoomMenu = view;
     const auto zoom = [this](int mode, int percent) {
         for (CBlkView* pane : {m_view, m_second})
@@ -675,6 +697,18 @@ void CBlkFrame::AddCommands()
         }
         event.Skip();
     });
+}
+
+bool CBlkFrame::RereadRates()
+{
+    const IBlkClosingInfo* info = GetBlkClosingInfo();
+    if (!m_block.UsesRates() || (info && info->IsClosingLocked()))
+        return false;
+    // The header refresh takes the rates of the closing's years from the
+    // rates file again; typed rates stay.
+    m_block.RefreshHeaderCells();
+    m_document.RedrawAll();
+    return true;
 }
 
 void CBlkFrame::FitFormToWindow()

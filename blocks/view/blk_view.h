@@ -141,12 +141,17 @@ public:
     // The form follows the window's width (the menu's "Anpassa till
     // fönstret"); a window opens at 100 % otherwise.
     void FitFormToWindow();
+    // A block that uses rates takes them from the rates file again (the
+    // menu's "Hämta procentsatserna på nytt", and on opening when one was
+    // missing). False for other blocks and a locked closing.
+    bool RereadRates();
 
     // The strip above the view that carries the block's title.
     static constexpr int kStripHeight = 30;
 
 private:
-    // The window's own menu: close (Ctrl+W, and Esc) and the zooms.
+    // The window's own menu: the rates again (blocks that use rates),
+    // close (Ctrl+W, and Esc) and the zooms.
     void AddCommands();
     // Whether a pane's cell editor holds text typed and not yet stored.
     bool HoldsTypedText();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "util/file/file_ops.h"
 #include "util/file/log_file.h"
 #include "util/file/sie_file.h"
 #include "util/value/char_case.h"
@@ -22,6 +23,7 @@ constexpr int kTextCannotSave = 20355;
 constexpr int kTextNoPath = 20356;
 constexpr int kTextBadYear = 20357;
 constexpr int kTextBadValue = 20358;
+constexpr int kTextAfterProgramYear = 20359;
 
 // Program years for which later lines are dropped.
 constexpr int kFirstFilteringYear = 2000;
@@ -124,9 +126,17 @@ void CConstantHandler::Clear()
     m_reportedMissing.clear();
 }
 
+std::string CConstantHandler::GetReadPath(int source) const
+{
+    const std::string own = GetPath(source);
+    if (source == 1 && !m_shippedFile.empty() && (own.empty() || !FileExists(own)))
+        return m_shippedFile;
+    return own;
+}
+
 bool CConstantHandler::ReadRatesFile()
 {
-    const std::string path = m_pathFunc ? m_pathFunc(m_source) : std::string();
+    const std::string path = GetReadPath(m_source);
     if (path.empty())
     {
         if (!m_missingFileReported)
@@ -285,6 +295,11 @@ void CConstantHandler::EnsureRead()
         ReadRatesFile();
 }
 
+bool CConstantHandler::IsAfterProgramYear(int year) const
+{
+    return ProgramYearFilters(m_programYear) && year > m_programYear;
+}
+
 void CConstantHandler::ReportMissing(int id, int year)
 {
     if (!m_reportedMissing.insert({id, year}).second)
@@ -292,8 +307,25 @@ void CConstantHandler::ReportMissing(int id, int year)
     const std::string keyword = Keys().GetKeyword(id);
     if (keyword.empty())
         Report(FormatResArgs(kTextUnknownConstant, id));
+    else if (IsAfterProgramYear(year))
+        Report(FormatResArgs(kTextAfterProgramYear, keyword, year, m_programYear));
     else
         Report(FormatResArgs(kTextMissingConstant, keyword, year, m_lastPath));
+}
+
+std::string NoRatesAfterProgramYearText()
+{
+    return "den här programversionen använder inte procentsatser för år efter " +
+           std::to_string(CConstantHandler::GetProgramStore().GetProgramYear());
+}
+
+std::string MissingRateCheckText(int id, int year)
+{
+    const std::string rate = "\tProcentsats " + std::to_string(id) + " för " + std::to_string(year);
+    if (CConstantHandler::GetProgramStore().IsAfterProgramYear(year))
+        return rate + ": " + NoRatesAfterProgramYearText() +
+               ". Skriv in den i bilagan eller använd en nyare version av programmet.";
+    return rate + " saknas i procentfilen. Skriv in den i bilagan.";
 }
 
 std::optional<double> CConstantHandler::GetConstant(int id, int year)

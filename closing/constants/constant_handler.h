@@ -59,12 +59,21 @@ public:
     void SetPathFunc(PathFunc pathFunc) { m_pathFunc = std::move(pathFunc); }
     // The file the path function names for a source; empty without one.
     std::string GetPath(int source) const { return m_pathFunc ? m_pathFunc(source) : std::string(); }
+    // The rates file shipped with the program: source 1 reads it where the
+    // path function's file does not exist (none downloaded or saved yet).
+    void SetShippedFile(std::string path) { m_shippedFile = std::move(path); }
+    // The file the store reads for a source: the path function's, or the
+    // shipped file where that one does not exist.
+    std::string GetReadPath(int source) const;
     // Problems go here; the default writes them to the program log.
     void SetReportFunc(ReportFunc reportFunc) { m_report = std::move(reportFunc); }
     // Lines for years after the program year are ignored (a year outside
     // 2000-2038 keeps every line). Default: the year of the own FileVersion.
     void SetProgramYear(int year) { m_programYear = year; }
     int GetProgramYear() const { return m_programYear; }
+    // True for a year whose lines this store leaves out: this program
+    // version does not use rates for it, whatever the file holds.
+    bool IsAfterProgramYear(int year) const;
     // The key table to read and write with; default the program-wide one.
     void SetKeyTable(const CConstantKeyTable* keys) { m_keys = keys; }
 
@@ -119,9 +128,18 @@ private:
     const CConstantKeyTable* m_keys = nullptr;
     int m_programYear = 0;
     std::string m_lastPath;
+    std::string m_shippedFile;
     bool m_missingFileReported = false;
     std::set<std::pair<int, int>> m_reportedMissing;
 };
+
+// The closing check's text (a tab first) for constant `id` that the
+// program store has no value for in `year`: missing from the rates file, or
+// a year after the program year, which this version does not use.
+std::string MissingRateCheckText(int id, int year);
+// "den här programversionen använder inte procentsatser för år efter
+// <program year>", what a text about a later year's rate says.
+std::string NoRatesAfterProgramYearText();
 
 // The program year of the own version ("2025.13  2025-08-25" gives 2025);
 // 0 when the version does not begin with four digits.

@@ -4,7 +4,10 @@
 #include <fstream>
 #include <memory>
 
+#include "blocks/blk_collection.h"
+#include "blocks/employer_contributions/blk070_2019.h"
 #include "closing/bokf_data.h"
+#include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
 #include "sections/closing_sections.h"
 #include "app/startup.h"
@@ -192,3 +195,43 @@ TEST_F(StartupTest, RefusedClosingsLeaveNothingOpen)
     EXPECT_FALSE(closing.IsOpen());
     EXPECT_FALSE(closing.IsLockHeld());
 }
+
+// The program as `make run` starts it: the test company, the shipped
+// version's program year and no rates file downloaded into the program data
+// folder. The rates shipped beside the program are read, so a new 070_2019
+// of the test company's closing has its rates.
+TEST_F(StartupTest, ANewEmployerContributionFormTakesTheShippedRates)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStart start;
+    ASSERT_TRUE(startup::DecideStart({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings,
+                                     start));
+    startup::ApplyRunMode(start, *m_settings);
+    startup::ApplyLibrarySwitches(*m_settings, TAMRELL_PROGRAM_FOLDER);
+    CConstantHandler& rates = CConstantHandler::GetProgramStore();
+    rates.SetProgramYear(GetProgramYearFromVersion());
+    const std::string shipped = startup::ShippedRatesFile(TAMRELL_PROGRAM_FOLDER);
+    ASSERT_TRUE(fs::exists(shipped)) << "the build puts the rates file beside the program: " << shipped;
+    EXPECT_FALSE(fs::exists(rates.GetPath(1))) << "no rates file downloaded";
+    EXPECT_EQ(rates.GetReadPath(1), shipped);
+
+    CBokfData closing;
+    CClosingSections sections(closing, std::string());
+    ASSERT_EQ(startup::OpenStartClosing(closing, start, start.closingPath, nullptr), 0);
+    RegisterEmployerContributionBlockClasses();
+    CBlkCollection& blocks = sections.Blocks();
+    const int index = blocks.CreateBlock(kBlk070_2019Type, false, true);
+    auto* form = dynamic_cast<CBlk070_2019*>(blocks.GetBlockData(kBlk070_2019Type, index));
+    ASSERT_NE(form, nullptr);
+    form->RefreshHeaderCells();
+    using Page = CBlk070_2019Variabler;
+    EXPECT_EQ(form->PageAt(0).Num(Page::RateOf(0)).FormatText(2, '.', kNumSepNone), "31.42");
+    EXPECT_EQ(form->PageAt(0).Num(Page::RateOf(0) + 1).FormatText(2, '.', kNumSepNone), "10.21");
+
+    closing.Clear();
+    closing.UnlockFolder();
+    rates.SetPathFunc(nullptr);
+    rates.SetShippedFile(std::string());
+    rates.Clear();
+}
+

@@ -137,3 +137,28 @@ TEST(Fastighet, FeeOfAYearFromTheRatesFile)
     store.Clear();
     store.SetPathFunc(nullptr);
 }
+
+// The hyreshus cap per dwelling from 2021 on, over the shipped rates: the
+// base 1 027 kr indexed by each year's income base amount gives the caps
+// Skatteverket publishes.
+TEST(Fastighet, HyreshusCapOfEachYearIsThePublishedOne)
+{
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    store.Clear();
+    store.SetProgramYear(2027);
+    store.SetReportFunc([](const std::string&) {});
+    store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
+    const std::pair<int, const char*> years[] = {{2020, "1429"}, {2021, "1459"}, {2022, "1519"}, {2023, "1589"},
+                                                 {2024, "1630"}, {2025, "1724"}, {2026, "1784"}};
+    for (const auto& [year, cap] : years)
+    {
+        CFastighet house(*PropertyTypeOfKind(12), &ProgramConstant);
+        house.dwellings = CNum0(1);
+        house.ownedShare = CNum4(100);
+        house.assessedValue = CNum0(100000000);
+        house.ComputeResult(year);
+        EXPECT_EQ(Text(house.ownFee), cap) << year;
+    }
+    store.Clear();
+    store.SetPathFunc(nullptr);
+}

@@ -3,6 +3,8 @@
 // checks on typed values, carried totals and the stored kind.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "blocks/assets/asset_blocks.h"
 #include "blocks/assets/property_list.h"
 #include "blocks/blk_closing_info.h"
@@ -12,6 +14,7 @@
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/file/file_ops.h"
 
 namespace
 {
@@ -125,6 +128,69 @@ TEST_F(PropertyListTest, HyreshusListAlwaysUsesTheHyreshusRules)
     Type(list, CPropertyPage::kAssessed, "2000000");
     Type(list, CPropertyPage::kShare, "100");
     EXPECT_TRUE(list.PageAt(0).Num(CPropertyPage::kFee).IsInvalid());
+}
+
+// The cap of 2025 over the shipped rates: 10 x 1 724 (1 027 indexed by the
+// income base amount) = 17 240 is below 0,3 % of 10 000 000 = 30 000, so the
+// basis is lowered to the cap and the fee is the cap; the closing check's
+// pass computes the same.
+TEST_F(PropertyListTest, HyreshusFeeIsCappedPerDwelling)
+{
+    CBlkFastighetUB& list = Make(kBlk130Type, "130");
+    Type(list, CPropertyPage::kName, "Storgatan 3");
+    Type(list, CPropertyPage::kDwellings, "10");
+    Type(list, CPropertyPage::kShare, "100");
+    Type(list, CPropertyPage::kAssessed, "10000000");
+    CPropertyPage& page = list.PageAt(0);
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "17240");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kBasis)), "5746670");
+    CCheckContextFake context(blocks, ledger);
+    CCheckList list2;
+    list.AddClosingChecks(list2, context);
+    EXPECT_EQ(list2.GetSize(), 0);
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "17240");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kTotal)), "17240");
+}
+
+// Rates without the cap: the fee cannot be told and stays unknown through
+// every later pass (the closing check's, the summary's) instead of being
+// charged on the uncapped basis, and the check names it.
+TEST_F(PropertyListTest, AFeeWhoseCapIsMissingStaysUnknownAndIsListed)
+{
+    CTmpDirectory tmp;
+    const std::string path = tmp.Create() + "procent.mal";
+    {
+        const CConstantKeyTable& keys = CConstantKeyTable::Get();
+        std::ofstream file(path, std::ios::binary);
+        file << "#Text x\r\n#" << keys.GetKeyword(35) << " 2025 0.003000\r\n#Text y\r\n#" << keys.GetKeyword(32)
+             << " 2025 80600.000000\r\n";
+    }
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    store.Clear();
+    store.SetPathFunc([path](int) { return path; });
+    CBlkFastighetUB& list = Make(kBlk130Type, "130");
+    Type(list, CPropertyPage::kName, "Storgatan 3");
+    Type(list, CPropertyPage::kDwellings, "10");
+    Type(list, CPropertyPage::kShare, "100");
+    Type(list, CPropertyPage::kAssessed, "10000000");
+    CPropertyPage& page = list.PageAt(0);
+    EXPECT_TRUE(page.Num(CPropertyPage::kFee).IsInvalid());
+    EXPECT_TRUE(page.Num(CPropertyPage::kBasis).IsInvalid()) << "no uncapped basis to take as typed";
+    CCheckContextFake context(blocks, ledger);
+    CCheckList checks;
+    list.AddClosingChecks(checks, context);
+    EXPECT_TRUE(page.Num(CPropertyPage::kFee).IsInvalid()) << T(page.Num(CPropertyPage::kFee));
+    EXPECT_TRUE(page.Num(CPropertyPage::kTotal).IsInvalid());
+    ASSERT_EQ(checks.GetSize(), 1);
+    const std::string finding = checks.GetAt(0)->GetReferens();
+    EXPECT_NE(finding.find("Storgatan 3"), std::string::npos) << finding;
+    EXPECT_NE(finding.find("takbelopp"), std::string::npos) << finding;
+    // The cap's rates arrive: the same row is computed on the next pass.
+    store.Clear();
+    store.SetPathFunc([](int) { return std::string(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal"); });
+    list.Recalculate(0, CPropertyPage::kTotal);
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "17240");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kBasis)), "5746670");
 }
 
 TEST_F(PropertyListTest, KindIsStored)

@@ -168,6 +168,49 @@ TEST_F(Blk070_2019Test, MissingRateIsOpenInvalidAndListedOnlyWhereItIsNeeded)
     EXPECT_EQ(list.GetSize(), 0);
 }
 
+// The shipped version's program year over a closing of the year after it:
+// the rates file holds that year's rates, but this version does not use
+// them, and the message and the finding say so instead of calling the rate
+// missing from the file.
+TEST_F(Blk070_2019Test, AClosingAfterTheShippedProgramYearSaysTheVersionDoesNotUseItsRates)
+{
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    store.Clear();
+    store.SetProgramYear(GetProgramYearFromVersion());
+    std::vector<std::string> reports;
+    store.SetReportFunc([&](const std::string& text) { reports.push_back(text); });
+    const int programYear = store.GetProgramYear();
+    ASSERT_GE(programYear, 2025);
+    Year(programYear + 1);
+    CBlk070_2019& block = Make();
+    Type(block, Page::Wage(0), "10000");
+    EXPECT_EQ(V(block, 0, Page::RateOf(0)), "#");
+    EXPECT_EQ(V(block, 0, Page::Compute(0)), "#");
+    const std::string after = "använder inte procentsatser för år efter " + std::to_string(programYear);
+    ASSERT_FALSE(reports.empty());
+    for (const std::string& report : reports)
+    {
+        EXPECT_NE(report.find(after), std::string::npos) << report;
+        EXPECT_EQ(report.find("saknas"), std::string::npos) << report;
+    }
+    CLedgerFake ledger;
+    CCheckContextFake context(blocks, ledger);
+    CCheckList list;
+    block.AddClosingChecks(list, context);
+    int rateFindings = 0;
+    for (int i = 0; i < list.GetSize(); ++i)
+    {
+        const std::string& text = list.GetAt(i)->GetReferens();
+        if (text.find("Procentsats") == std::string::npos)
+            continue;
+        ++rateFindings;
+        EXPECT_NE(text.find(after), std::string::npos) << text;
+        EXPECT_NE(text.find("nyare version"), std::string::npos) << text;
+        EXPECT_EQ(text.find("saknas i procentfilen"), std::string::npos) << text;
+    }
+    EXPECT_GT(rateFindings, 0);
+}
+
 TEST_F(Blk070_2019Test, BirthYearsInTheCaptions)
 {
     struct Case
@@ -216,18 +259,18 @@ TEST_F(Blk070_2019Test, ContributionsOfAMonthByHand)
     EXPECT_EQ(V(block, 0, c), "31420");
     EXPECT_EQ(V(block, 0, c + 1), "306") << "3 000 x 10.21 % = 306.3";
 
-    // 10 001 x 31.42 % = 3 142.3142, cut; 10 005 x 10.21 % = 1 021.5105, to
-    // the nearest krona.
+    // 10 001 x 31.42 % = 3 142.3142 and 10 005 x 10.21 % = 1 021.5105: the
+    // öre dropped for each rate, as the employer declaration does.
     const int w2 = Page::Wage(1), b2 = Page::Base(1), c2 = Page::Compute(1);
     Type(block, w2, "20006");
     Type(block, b2 + 1, "10005");
     EXPECT_EQ(V(block, 0, b2), "10001");
     EXPECT_EQ(V(block, 0, c2), "3142");
-    EXPECT_EQ(V(block, 0, c2 + 1), "1022");
+    EXPECT_EQ(V(block, 0, c2 + 1), "1021");
     Type(block, c2 + 4, "500");
     Type(block, c2 + 10, "4000");
-    EXPECT_EQ(V(block, 0, c2 + 9), "4664");
-    EXPECT_EQ(V(block, 0, c2 + 11), "664");
+    EXPECT_EQ(V(block, 0, c2 + 9), "4663");
+    EXPECT_EQ(V(block, 0, c2 + 11), "663");
 
     // More entered in other bases than the total: the full contribution
     // of -100 kr is -31.42, cut toward zero.
@@ -501,6 +544,10 @@ TEST_F(Blk070_2019Test, YoungEmployeesContributionByHand)
     EXPECT_EQ(V(block, 0, Page::kSumBase + Page::kYoungBase), "20000");
     EXPECT_EQ(V(block, 1, Page::kSumCompute + Page::kYoungCompute), "4162") << "the year's total on page 2";
     EXPECT_EQ(V(block, 1, Page::kSumCompute + 9), "29298");
+    // May: 15 000 x 20.81 % = 3 121.50, the öre dropped.
+    Type(block, Page::Wage(4), "15000");
+    Type(block, Page::Base(4) + Page::kYoungBase, "15000");
+    EXPECT_EQ(V(block, 0, Page::Compute(4) + Page::kYoungCompute), "3121");
 
     // March has no reduction: a base typed there is taken out again rather
     // than left out of the full rate.

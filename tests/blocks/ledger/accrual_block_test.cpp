@@ -2,6 +2,7 @@
 // the edited row only, carried totals, proposals per row.
 #include <gtest/gtest.h>
 
+#include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/ledger/blk013.h"
@@ -83,6 +84,45 @@ TEST_F(AccrualTest, EditedRowIsComputedAndTotalsCarry)
     EXPECT_EQ(T(*block.PageAt(2).Num(2100)), "9350") << "carried to the last page";
     EXPECT_EQ(T(block.GetReconcileAmount()), "9350.00");
     EXPECT_EQ(block.PageAt(1).Text(1600)->GetText(), "TRANSPORTSUMMA");
+}
+
+// The closing's date moves from 2024-12-31 to 2025-06-30: every row is
+// computed again (row 1 on page 1 and a row of page 2 included), the totals
+// and carried sums follow.
+TEST_F(AccrualTest, AChangeOfTheClosingDateRecomputesEveryRow)
+{
+    class CClosing : public IBlkClosingInfo
+    {
+    public:
+        std::string GetCompanyName() const override { return "Testab"; }
+        CPDate GetClosingDate() const override { return date; }
+        CPDate GetPreviousClosingDate() const override { return CPDate(2023, 12, 31); }
+        std::string GetUserName() const override { return "Anna"; }
+        CPDate date{2024, 12, 31};
+    } closing;
+    SetBlkClosingInfo(&closing);
+    CBlk013& block = Make(2);
+    block.RefreshHeaderCells();
+    Type(block, 1700, "2024-10-01");
+    Type(block, 1800, "2025-03-31");
+    Type(block, 2000, "18200");
+    Type(block, 1701, "2024-07-01");
+    Type(block, 1801, "2025-06-30");
+    Type(block, 2001, "36500");
+    Type(block, 100000 + 1701, "2025-01-01");
+    Type(block, 100000 + 1801, "2025-12-31");
+    Type(block, 100000 + 2001, "3650");
+    EXPECT_EQ(T(*block.PageAt(0).Num(2101)), "18400");
+    EXPECT_EQ(T(*block.PageAt(1).Num(2101)), "0");
+    closing.date = CPDate(2025, 6, 30);
+    block.RefreshHeaderCells();
+    EXPECT_EQ(T(*block.PageAt(0).Num(2100)), "18200");
+    EXPECT_EQ(T(*block.PageAt(0).Num(2101)), "36500");
+    EXPECT_EQ(T(*block.PageAt(0).Num(2200)), "54700");
+    EXPECT_EQ(T(*block.PageAt(1).Num(2100)), "54700") << "carried";
+    EXPECT_EQ(T(*block.PageAt(1).Num(2101)), "1810") << "181 of 365 days";
+    EXPECT_EQ(T(block.GetReconcileAmount()), "56510.00");
+    SetBlkClosingInfo(nullptr);
 }
 
 TEST_F(AccrualTest, ProposalsDebitEveryRowsCounterAccount)

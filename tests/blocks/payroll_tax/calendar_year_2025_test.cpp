@@ -146,20 +146,20 @@ TEST_F(CalendarYear2025Test, TaxBaseSplitTaxAndTaxAccount)
     Form& block = Filled();
     const std::pair<int, const char*> expected[] = {
         {5370, "20000"}, {5390, "19000"}, {1055, "1000"}, {1050, "19000"}, {1170, "1827"}, {1200, "34973"},
-        {1210, "33173"}, {1220, "1800"},  {1240, "8484"}, {1270, "8047"},  {1300, "436"},  {1310, "436"},
-        {1320, "436"},   {1321, ""},      {1500, "8000"}, {1510, "8047"},  {1520, "16047"}};
+        {1210, "33173"}, {1220, "1800"},  {1240, "8484"}, {1270, "8047"},  {1300, "437"},  {1310, "437"},
+        {1320, "437"},   {1321, ""},      {1500, "8000"}, {1510, "8047"},  {1520, "16047"}};
     for (const auto& [id, value] : expected)
         EXPECT_EQ(V(block, id), value) << id;
     Type(block, 1305, "500");
     EXPECT_EQ(V(block, 1320), "");
-    EXPECT_EQ(V(block, 1321), "64");
+    EXPECT_EQ(V(block, 1321), "63");
 
     BookingProposals out;
     ASSERT_EQ(block.CollectBookingProposals(out), 4);
     EXPECT_EQ(out[0].account, 2514);
     EXPECT_EQ(out[0].amount.ToInt(), 8047) << "16 047 less the 8 000 booked";
     EXPECT_EQ(out[2].account, 2943);
-    EXPECT_EQ(out[2].amount.ToInt(), 436);
+    EXPECT_EQ(out[2].amount.ToInt(), 437);
 
     EXPECT_EQ(block.GetTaxReturnFields(1).codes.at(0), "1.4");
     EXPECT_EQ(block.GetTaxReturnFields(1).amounts.at(0).ToInt(), 33173);
@@ -169,6 +169,20 @@ TEST_F(CalendarYear2025Test, TaxBaseSplitTaxAndTaxAccount)
     CBlkWriter seed;
     ASSERT_TRUE(blocks.WriteBlocks(seed));
     WriteRecordSeed(seed.Data(), "payroll_139_v280.bin");
+}
+
+// Hand-computed at 24,26 %: part A 1 108 849 gives 269 006,77, part B
+// 493 825 gives 119 801,94, the whole 1 602 674 gives 388 808,71. Each cut
+// on its own the parts would give 388 807; they add up to the printed sum.
+TEST_F(CalendarYear2025Test, PartsAddUpToTheSum)
+{
+    Form& block = Make();
+    Type(block, 1020, "1108849");
+    Type(block, 1030, "493825");
+    EXPECT_EQ(V(block, 1230), "24.26");
+    EXPECT_EQ(V(block, 1240), "388808");
+    EXPECT_EQ(V(block, 1270), "269006");
+    EXPECT_EQ(V(block, 1300), "119802");
 }
 
 TEST_F(CalendarYear2025Test, TransferFromTheForaAppendix)

@@ -259,11 +259,12 @@ TEST_F(BlkPageRendererTest, LabelsWithPlaceholdersRedMarkAndAlignment)
         bool printing;
         std::string call;
     };
+    // The label keeps off both edges of its box (2 pixels, 25 twips).
     const Case cases[] = {
-        {"Bolag: #bolag#, klart", 0, false, "text 'Bolag: Exempel AB, klart' 1,0,101,50 flags=0x828 #0"},
-        {"#okänd# och #bolag#", 1 << 10, false, "text 'okänd och Exempel AB' 1,0,101,50 flags=0x824 #0"},
-        {"Pris # styck", (1 << 9) | (1 << 13), true, "text 'Pris # styck' 25,0,125,50 flags=0x821 #0"},
-        {"<r\xC3\xB6" "d>Varning", 1 << 14, false, "text 'Varning' 1,0,101,50 flags=0x82a #ff"},
+        {"Bolag: #bolag#, klart", 0, false, "text 'Bolag: Exempel AB, klart' 2,0,98,50 flags=0x828 #0"},
+        {"#okänd# och #bolag#", 1 << 10, false, "text 'okänd och Exempel AB' 2,0,98,50 flags=0x824 #0"},
+        {"Pris # styck", (1 << 9) | (1 << 13), true, "text 'Pris # styck' 25,0,75,50 flags=0x821 #0"},
+        {"<r\xC3\xB6" "d>Varning", 1 << 14, false, "text 'Varning' 2,0,98,50 flags=0x82a #ff"},
     };
     for (const Case& c : cases)
     {

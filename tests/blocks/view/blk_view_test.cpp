@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/menu.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 
+#include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_descr.h"
+#include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/view/blk_view.h"
+#include "closing/constants/constant_handler.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/text_amount_block.h"
 #include "tests/support/window_test.h"
@@ -235,5 +239,81 @@ TEST(BlkViewWindow, TheWindowSitsOverItsParentFitsItsFormAndClosesFromTheKeyboar
     EXPECT_TRUE(windowtest::WaitFor([&] { return closed; }));
     main->Destroy();
     windowtest::ProcessEvents();
+}
+} // namespace
+
+namespace
+{
+class CClosing2025 : public IBlkClosingInfo
+{
+public:
+    std::string GetCompanyName() const override { return "Testab"; }
+    CPDate GetClosingDate() const override { return CPDate(2025, 12, 31); }
+    CPDate GetPreviousClosingDate() const override { return CPDate(2024, 12, 31); }
+    std::string GetUserName() const override { return "Anna"; }
+};
+
+std::string FullRate(CBlk070_2019& form)
+{
+    const CNum& rate = form.PageAt(0).Num(CBlk070_2019Variabler::RateOf(0));
+    return rate.IsInvalid() ? "#" : rate.FormatText(2, '.', kNumSepNone);
+}
+
+// Forms made while the rates file was missing: one takes its rates when its
+// window opens after the file is in place, the other, open already, by the
+// window's command.
+TEST(BlkViewWindow, ARateFormTakesItsRatesOnOpeningAndByItsCommand)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped{&presenter};
+    CClosing2025 closing;
+    SetBlkClosingInfo(&closing);
+    RegisterEmployerContributionBlockClasses();
+    CConstantHandler& store = CConstantHandler::GetProgramStore();
+    store.Clear();
+    store.SetProgramYear(2025);
+    store.SetReportFunc([](const std::string&) {});
+    std::string path = "/nonexistent/procent.mal";
+    store.SetPathFunc([&path](int) { return path; });
+    const std::string shipped = TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal";
+    CBlkCollection blocks;
+    const auto make = [&] {
+        const int index = blocks.CreateBlock(kBlk070_2019Type, false, true);
+        auto* form = dynamic_cast<CBlk070_2019*>(blocks.GetBlockData(kBlk070_2019Type, index));
+        form->RefreshHeaderCells();
+        return form;
+    };
+
+    CBlk070_2019* opened = make();
+    ASSERT_FALSE(opened->LackedRates().empty());
+    EXPECT_EQ(FullRate(*opened), "#");
+    auto* frame = new CBlkFrame(nullptr, *opened);
+    frame->Show();
+    windowtest::ProcessEvents();
+    EXPECT_EQ(FullRate(*opened), "#") << "still no file";
+    path = shipped;
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int command = bar->FindMenuItem(wxString::FromUTF8("Arkiv"), wxString::FromUTF8("Hämta procentsatserna på nytt"));
+    ASSERT_NE(command, wxNOT_FOUND);
+    wxCommandEvent event(wxEVT_MENU, command);
+    frame->ProcessWindowEvent(event);
+    EXPECT_EQ(FullRate(*opened), "31.42");
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    path = "/nonexistent/procent.mal";
+    store.Clear();
+    CBlk070_2019* later = make();
+    ASSERT_FALSE(later->LackedRates().empty());
+    EXPECT_EQ(FullRate(*later), "#");
+    path = shipped;
+    frame = new CBlkFrame(nullptr, *later);
+    EXPECT_EQ(FullRate(*later), "31.42") << "taken on opening";
+    frame->Destroy();
+    windowtest::ProcessEvents();
+
+    store.Clear();
+    store.SetPathFunc(nullptr);
+    SetBlkClosingInfo(nullptr);
 }
 } // namespace

@@ -77,8 +77,13 @@ TEST_F(ConstantStoreTest, ReadsTheGrammarAndReportsDuplicatesAndGaps)
     EXPECT_NE(AllReports().find("LÖNESKATTSPP för år 2024"), std::string::npos) << AllReports();
     EXPECT_NE(AllReports().find("rad 4"), std::string::npos) << AllReports();
 
-    // Past the program year: not stored.
+    // Past the program year: not stored, and said to be a year this version
+    // does not use, not a rate the file lacks.
+    m_reports.clear();
     EXPECT_FALSE(m_store.GetConstant(0, 2026).has_value());
+    ASSERT_EQ(1u, m_reports.size());
+    EXPECT_NE(m_reports[0].find("använder inte procentsatser för år efter 2025"), std::string::npos) << m_reports[0];
+    EXPECT_EQ(m_reports[0].find("saknas"), std::string::npos) << m_reports[0];
 
     // "#", an empty value and a missing year are no value, never 0.
     m_reports.clear();
@@ -294,3 +299,22 @@ TEST(ShippedRatesFile, HoldsTheSourcedValues)
         ids.insert(entry->id);
     EXPECT_EQ(CConstantKeyTable::Get().GetKeys().size(), ids.size());
 }
+
+// The program's own rates file: read where no downloaded or saved file
+// exists, and never once one does.
+TEST_F(ConstantStoreTest, TheShippedFileIsReadWhereNoOwnFileExists)
+{
+    const std::string shipped = (m_folder / "shipped.mal").string();
+    std::ofstream(shipped, std::ios::binary) << "#Text x\r\n#L\xD6NESKATTSPP 2025 0.100000\r\n";
+    const std::string own = (m_folder / "procent.mal").string();
+    m_store.SetPathFunc([&](int) { return own; });
+    m_store.SetShippedFile(shipped);
+    EXPECT_EQ(m_store.GetReadPath(1), shipped);
+    EXPECT_EQ(m_store.GetReadPath(0), own) << "the closing's own copy has no fallback";
+    EXPECT_DOUBLE_EQ(0.1, m_store.GetConstant(0, 2025).value());
+    WriteFixture(kGrammarFixture);
+    EXPECT_EQ(m_store.GetReadPath(1), own);
+    ASSERT_TRUE(m_store.ReadRatesFile());
+    EXPECT_DOUBLE_EQ(0.2426, m_store.GetConstant(0, 2025).value());
+}
+

@@ -213,6 +213,9 @@ TEST(ShippedRatesTable, HandCheckedValues)
         {17, 2023, 0.0005},     // TFA of the salaried
         {30, 2023, 0.011},      // painters' extra pension
         {38, 2010, 0.004},      // hyreshus site under construction
+        {38, 2023, 0.004},      // the same in 2023 (Skatteverket's form help)
+        {45, 2020, 1429.0},     // the hyreshus cap per dwelling of the year
+        {45, 2021, 1027.0},     // from 2021 the base the program indexes
         {1012, 2026, 0.2081},   // young employees, April 2026 - September 2027
         {1012, 2025, std::nullopt},
     };
