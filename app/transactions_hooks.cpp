@@ -47,10 +47,11 @@ bool RunReportSetup(wxWindow* parent, SReportSetupTexts& texts)
 
 CProcDlgSetup MakeRatesDialogSetup()
 {
-    // The dialog reads and writes the very file the program's rates store
-    // reads, so a saved rate is the rate the program uses from then on.
+    // The dialog shows the rates the program's store reads (the shipped file
+    // until one is downloaded or saved) and saves into the program's own
+    // file, so a saved rate is the rate the program uses from then on.
     CProcDlgSetup setup;
-    setup.readPath = CConstantHandler::GetProgramStore().GetPath(1);
+    setup.readPath = CConstantHandler::GetProgramStore().GetReadPath(1);
     setup.writePath = [] { return CConstantHandler::GetProgramStore().GetPath(1); };
     setup.afterWrite = [] { CConstantHandler::GetProgramStore().ReadRatesFile(); };
     return setup;

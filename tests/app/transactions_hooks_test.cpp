@@ -78,3 +78,22 @@ TEST_F(RatesDialogFiles, ASavedRateIsTheOneTheProgramReads)
     EXPECT_NEAR(CConstantHandler::GetProgramStore().GetConstant(id, year).value_or(-1), 0.125, 1e-9);
     EXPECT_FALSE(fs::exists(m_root / "egen" / "procent.mal"));
 }
+
+// Before any rate is downloaded or saved, the dialog shows the shipped rates
+// the program reads; a save still goes into the program's own file.
+TEST_F(RatesDialogFiles, WithoutAnOwnFileTheDialogShowsTheShippedRates)
+{
+    const std::string programFile = CConstantHandler::GetProgramStore().GetPath(1);
+    ASSERT_FALSE(programFile.empty());
+    ASSERT_FALSE(fs::exists(programFile));
+    const std::string shipped = (m_root / "procent.mal").string();
+    std::ofstream(shipped, std::ios::binary) << "#L\xD6NESKATTSPP 2025 0.242600\r\n";
+    CConstantHandler::GetProgramStore().SetShippedFile(shipped);
+
+    const CProcDlgSetup setup = MakeRatesDialogSetup();
+    // The program's own shipped file again, as the start-up sets it.
+    startup::ApplyLibrarySwitches(*m_settings);
+    EXPECT_EQ(setup.readPath, shipped);
+    ASSERT_TRUE(setup.writePath);
+    EXPECT_EQ(setup.writePath(), programFile);
+}
