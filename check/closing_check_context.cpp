@@ -454,5 +454,6 @@ SReportDocumentFacts CClosingCheckContext::GetReportDocumentFacts() const
     facts.auditReportDate = CPDateEx(m_closing.m_auditReportDate);
     facts.closingBefore20240701 =
         IsClosingBefore20240701(m_closing.m_yearStart[0], facts.regime, facts.digitalTemplate, facts.templateVersion);
+    FillTemplateDocumentIds(facts, m_collector);
     return facts;
 }

@@ -7,6 +7,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/values/visitor_get_data.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -70,6 +71,24 @@ std::string MandatoryDocumentTitle(const IReportCollector& collector, const std:
     return id;
 }
 } // namespace
+
+void FillTemplateDocumentIds(SReportDocumentFacts& facts, const IReportCollector* collector)
+{
+    if (!facts.digitalTemplate)
+        return;
+    const auto held = [collector](const std::vector<std::string>& ids) {
+        for (const std::string& id : ids)
+            if (collector && !collector->GetDocumentTitle(id).empty())
+                return id;
+        return ids.front();
+    };
+    const int regime = facts.regime, version = facts.templateVersion;
+    facts.coverPageId = held({GetCoverPageDocumentId(regime, version, true)});
+    facts.adoptionCertificateId =
+        held({GetAdoptionCertificateDocumentId(regime, version, true), "FaststallelseintygAbstract", "Faststallelseintyg"});
+    facts.equityChangeId =
+        held({GetEquityChangeDocumentId(regime, version, true), "ForandringEgetKapital", "ForandringEgetKapitalAbstract"});
+}
 
 std::vector<std::string> GetMandatoryDocumentIds(const SReportDocumentFacts& facts)
 {

@@ -46,6 +46,10 @@ struct SReportDocumentFacts
     std::string coverPageId, adoptionCertificateId, equityChangeId;
 };
 
+// The cover page's, the adoption certificate's and the equity changes' ids
+// of a digital template: the one the template's version names, or the other
+// name of the same document where the template (or the report) holds that.
+void FillTemplateDocumentIds(SReportDocumentFacts& facts, const IReportCollector* collector);
 std::vector<std::string> GetMandatoryDocumentIds(const SReportDocumentFacts& facts);
 void CheckMandatoryDocuments(const IReportCollector& collector, CCheckList& list, const SReportDocumentFacts& facts);
 void AddNoteDifferenceFinding(int kind, CCheckList& list, const std::string& entry, const SReportDocumentFacts& facts);

@@ -94,6 +94,8 @@ const std::vector<std::string>& CReportCollector::GetWrongDocuments() const
 // table without a date column for each signer.
 std::string CReportCollector::CommonSignDate() const
 {
+    if (!m_data->TableSignDate().empty())
+        return m_data->TableSignDate();
     for (const char* name : {"UndertecknandeArsredovisningDatum", "_UndertecknandeArsredovisningDatum"})
     {
         std::string value;

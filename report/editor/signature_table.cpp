@@ -98,7 +98,10 @@ std::string CSignatureTable::GetCellText(int row, int column, bool english, cons
         return column == 0 ? "Inställning för underskrift finns under Grunduppgifter årsredovisning." : "";
     if (row == 0)
         return ownCell ? ownCell(-1, column) : std::string();
-    if (row == 2 && column == dateColumn && !fromJuly2024)
+    // Before July 2024 a table with a date column per signer dates each
+    // signature there and leaves the date beside the place empty; a table
+    // without one dates every signature by the date beside the place.
+    if (row == 2 && column == dateColumn && !fromJuly2024 && IsFourColumn())
         return std::string();
     if (row == 3)
     {

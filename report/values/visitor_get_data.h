@@ -142,6 +142,9 @@ public:
     const std::vector<std::string>& DocumentIdErrors() const { return m_documentIdErrors; }
     const SSubmissionFacts& Facts() const { return m_facts; }
     bool HasAuditDisclaimer() const { return m_auditDisclaimer; }
+    // The date typed beside the place in the signatures table, "YYYY-MM-DD";
+    // it dates every signer without a date of their own. Empty when none.
+    const std::string& TableSignDate() const { return m_tableSignDate; }
 
     // Take texts as stored (the upgrade's data pass).
     bool m_useStoredTexts = false;
@@ -194,6 +197,7 @@ private:
     std::string m_currentHeadingText;
     std::string m_lastCommandHeadingText;
     bool m_auditDisclaimer = false;
+    std::string m_tableSignDate;
     bool m_periodHasDates[4] = {false, false, false, false};
 };
 

@@ -20,6 +20,7 @@
 #include "report/values/visitor_get_data.h"
 #include "report/values/visitor_get_data_facts.h"
 #include "util/value/char_case.h"
+#include "util/value/date.h"
 #include "util/value/num.h"
 #include "util/value/str_util.h"
 
@@ -804,10 +805,36 @@ std::string DisclaimerElementText(std::string text, bool endWithStop)
         text += '.';
     return text;
 }
+// The date of the signatures table's date cell beside the place, in normal
+// form; empty when the table has none or it holds no date.
+std::string TableSignDateOf(const CReportRub& heading)
+{
+    const CReportAlt* alt = heading.PeekActiveAlt();
+    for (int part = 0; alt && part < alt->GetPartCount(); ++part)
+    {
+        if (!alt->IsTableAt(part))
+            continue;
+        const auto* table = static_cast<const CRepTabell*>(alt->GetPart(part));
+        for (int j = 0; j < table->GetRowCount(); ++j)
+            for (int i = 0; table->GetRow(j) && i < table->GetRow(j)->GetCellCount(); ++i)
+            {
+                const CRepTabellCell* cell = table->GetCell(i, j);
+                if (!cell || !(Is(cell->elementName, "UndertecknandeArsredovisningDatum") ||
+                               Is(cell->elementName, "_UndertecknandeArsredovisningDatum")))
+                    continue;
+                CPDate date(EDateInit::Unset);
+                const std::string text = TrimWhite(cell->text);
+                if (!text.empty() && date.Parse(text.substr(0, 10)) && date.HasValue())
+                    return date.ToText(2, '-');
+            }
+    }
+    return std::string();
+}
 } // namespace
 
 void CVisitorGetData::AddSignatureValues(CReportRub& heading)
 {
+    m_tableSignDate = TableSignDateOf(heading);
     const std::string id = GetSignaturesDocumentId(m_regime, m_version, m_digital);
     CReportAlt* alt = heading.PeekActiveAlt();
     const bool deviating =
@@ -826,7 +853,7 @@ void CVisitorGetData::AddSignatureValues(CReportRub& heading)
                  IndexedKey(latest ? "UnderskriftArsredovisningForetradareTuple#UndertecknandeDatum"
                                    : "UndertecknandeDatum",
                             n),
-                 s.date, 0);
+                 s.date.empty() ? m_tableSignDate : s.date, 0);
     }
     if (m_facts.auditFirmSetting == 1 && !m_facts.auditFirmName.empty())
         AddValue(id, "ValtRevisionsbolagsnamn", m_facts.auditFirmName, 0);

@@ -78,8 +78,8 @@ std::string Findings(const CCheckList& list)
 }
 
 // A report made from a shipped digital template holds every mandatory
-// document, sub-headings included; one the report lacks is named by the
-// template's title.
+// document, sub-headings, cover page, adoption certificate and equity
+// changes included; one the report lacks is named by the template's title.
 TEST(ReportCollector, TheShippedDigitalTemplatesHoldTheMandatoryDocuments)
 {
     struct SCase
@@ -92,7 +92,15 @@ TEST(ReportCollector, TheShippedDigitalTemplatesHoldTheMandatoryDocuments)
     for (const SCase& c : {SCase{"ardokk2digital21.mal", 2, 21, "AllmantVerksamheten", "Allmänt om verksamheten"},
                            SCase{"ardokk3digital21.mal", 3, 33, "RedovisningsVarderingsprinciper",
                                  "Redovisnings- och värderingsprinciper"},
-                           SCase{"ardokk3digital21.mal", 3, 33, "Flerarsoversikt2", "Flerårsöversikt, tabell"}})
+                           SCase{"ardokk3digital21.mal", 3, 33, "Flerarsoversikt2", "Flerårsöversikt, tabell"},
+                           SCase{"ardokk2digital21.mal", 2, 21, "_Forsattsblad", "Försättsblad årsredovisning"},
+                           SCase{"ardokk3digital21.mal", 3, 33, "_Forsattsblad", "Försättsblad årsredovisning"},
+                           SCase{"ardokk2digital21.mal", 2, 21, "FaststallelseintygAbstract", "Fastställelseintyg"},
+                           SCase{"ardokk3digital21.mal", 3, 21, "FaststallelseintygAbstract", "Fastställelseintyg"},
+                           SCase{"ardokk2digital21.mal", 2, 21, "ForandringEgetKapital",
+                                 "Förändringar i eget kapital, tabell"},
+                           SCase{"ardokk3digital21.mal", 3, 33, "ForandringEgetKapitalAbstract",
+                                 "Förändringar i eget kapital"}})
     {
         CReportTestScope scope;
         scope.closing.SetRegime(c.regime, true, c.version);
@@ -111,9 +119,14 @@ TEST(ReportCollector, TheShippedDigitalTemplatesHoldTheMandatoryDocuments)
         facts.templateVersion = c.version;
 
         CCheckList whole;
-        CheckMandatoryDocuments(CReportCollector(*report.GetTemplateDoc(), submission, shipped.GetTemplateDoc()),
-                                whole, facts);
+        {
+            const CReportCollector collector(*report.GetTemplateDoc(), submission, shipped.GetTemplateDoc());
+            FillTemplateDocumentIds(facts, &collector);
+            CheckMandatoryDocuments(collector, whole, facts);
+        }
         EXPECT_EQ(Findings(whole), "") << c.file;
+        for (const std::string& id : {facts.coverPageId, facts.adoptionCertificateId, facts.equityChangeId})
+            EXPECT_FALSE(id.empty()) << c.file;
 
         CReportRub* heading = nullptr;
         for (int i = 0; !heading && i < report.GetTemplateDoc()->GetHeadingCount(); ++i)

@@ -2232,6 +2232,7 @@ struct SDigitalRoad
 {
     const char* tag;
     int regimeButton; // 8154 K2, 8155 K3
+    int yearsOn;      // the public file's dates moved on by, to a year digital filing takes
 };
 void PrintTo(const SDigitalRoad& road, std::ostream* out) { *out << road.tag; }
 
@@ -2249,9 +2250,9 @@ protected:
         std::ifstream in(m_sie, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
-        std::ofstream(m_sie, std::ios::binary | std::ios::trunc) << WithYearsMovedOn(bytes, 14);
+        std::ofstream(m_sie, std::ios::binary | std::ios::trunc) << WithYearsMovedOn(bytes, GetParam().yearsOn);
         m_facts = ReadFacts(m_sie);
-        ASSERT_EQ(m_facts.year, 2025);
+        ASSERT_EQ(m_facts.year, 2011 + GetParam().yearsOn);
 
         // The submission service on 127.0.0.1: it takes the shipped
         // templates, finds nothing to remark on, previews the report as
@@ -2448,7 +2449,8 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     const std::string meeting = std::to_string(m_facts.year + 1) + "-05-20";
     Enter(company, 8171, meeting);
     EXPECT_EQ(GetClosing().m_meetingDate.ToText(2, '-'), meeting);
-    SignTheReport(*frame, std::to_string(m_facts.year + 1) + "-04-15");
+    const std::string signDate = std::to_string(m_facts.year + 1) + "-04-15";
+    SignTheReport(*frame, signDate);
 
     // The closing check the page counts before it acts finds no error.
     findings = CheckListText(*frame, "digital_submission_check_clean");
@@ -2510,6 +2512,17 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     EXPECT_NE(all.find(std::string("Bolaget har sitt säte i ") + kBoardTown), std::string::npos) << submitted;
     EXPECT_NE(all.find("Styrelsen avger följande årsredovisning"), std::string::npos) << submitted;
     EXPECT_EQ(SubmittedValue(submission, "FaststallelseintygAbstract", "Arsstamma"), meeting + "T00:00:00") << submitted;
+    // Every board member signs on the date typed beside the place.
+    for (size_t i = 0; i < std::size(kBoard); ++i)
+    {
+        const std::string signatures = "UndertecknandeForetradareRevisionspateckningAbstract";
+        const std::string n = ":" + std::to_string(i);
+        std::string dated = SubmittedValue(submission, signatures,
+                                           "UnderskriftArsredovisningForetradareTuple#UndertecknandeDatum" + n);
+        if (dated == "(saknas)")
+            dated = SubmittedValue(submission, signatures, "UndertecknandeDatum" + n);
+        EXPECT_EQ(dated, signDate + "T00:00:00") << kBoard[i].first << "\n" << submitted;
+    }
 
     // The printed report: the figures the preview must show.
     ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
@@ -2584,6 +2597,10 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
 }
 
 INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadDigitalSubmissionTest,
-                         ::testing::Values(SDigitalRoad{"digital_submission_k2", 8154},
-                                           SDigitalRoad{"digital_submission_k3", 8155}),
+                         // A year from July 2024 on, which states the day the report's content was
+                         // decided, and one before, signed on the date beside the place.
+                         ::testing::Values(SDigitalRoad{"digital_submission_k2", 8154, 14},
+                                           SDigitalRoad{"digital_submission_k3", 8155, 14},
+                                           SDigitalRoad{"digital_submission_k2_2023", 8154, 12},
+                                           SDigitalRoad{"digital_submission_k3_2023", 8155, 12}),
                          [](const ::testing::TestParamInfo<SDigitalRoad>& info) { return std::string(info.param.tag); });

@@ -89,8 +89,10 @@ TEST(SignatureTable, TwoColumnPeopleAndAuditorTexts)
         EXPECT_EQ(table.GetCellText(c.row, c.column, false, Own), c.text) << c.row << "," << c.column;
     EXPECT_EQ(table.GetCellText(13, 0, true, Own), "My Audit Report was submitted on");
 
-    // Dated before 2024-07-01 the decision line and its own date cell are
-    // gone; the people and the auditor's lines stay where they were.
+    // Dated before 2024-07-01 the decision line is gone; the date beside
+    // the place stays, as it dates every signature of a table without a
+    // date column per signer; the people and the auditor's lines stay
+    // where they were.
     const struct
     {
         int row, column;
@@ -98,7 +100,7 @@ TEST(SignatureTable, TwoColumnPeopleAndAuditorTexts)
         const char* earlier;
     } around[] = {
         {3, 1, "Årsredovisningens innehåll bestämdes", ""},
-        {2, 1, "own1.1", ""},
+        {2, 1, "own1.1", "own1.1"},
         {3, 0, "Ort", "Ort"},
         {2, 0, "own1.0", "own1.0"},
         {6, 1, "Bo Ek", "Bo Ek"},

@@ -228,6 +228,38 @@ TEST(VisitorGetDataCollect, SignaturesAndAuditorOfTheLatestTemplate)
     EXPECT_TRUE(data.GetDocumentValue(doc, "_RevisorspateckningRevisionsberattelseAvstyrktResultatrakningenBalansrakningenList", value));
 }
 
+// A signatures table with one date beside the place dates every signer
+// without a date of their own, before July 2024 (when the date is no value
+// of its own) and after.
+TEST(VisitorGetDataCollect, TheTablesDateDatesEverySignerWithoutOne)
+{
+    for (const bool from20240701 : {false, true})
+    {
+        CCollectFixture f(2, 21);
+        const std::string doc = "UndertecknandeForetradareRevisionspateckningAbstract";
+        CReportRub& signatures = f.AddHeading(doc, 1);
+        auto table = std::make_unique<CRepTabell>(0);
+        table->AddColumn("Ort", 63040, 10, "");
+        table->AddColumn("Datum", 63040, 10, "");
+        table->AddRow();
+        table->GetCell(0, 0)->elementName = "UndertecknandeArsredovisningOrt";
+        table->GetCell(0, 0)->text = "Umeå";
+        table->GetCell(1, 0)->elementName = "UndertecknandeArsredovisningDatum";
+        table->GetCell(1, 0)->text = "2025-03-04";
+        signatures.GetActiveAlt()->AddTable(std::move(table));
+        SSubmissionFacts facts = TwoYears();
+        facts.closingFrom20240701 = from20240701;
+        facts.representatives.push_back({"Anna", "Berg", "Styrelseledamot", ""});
+        facts.representatives.push_back({"Per", "Ek", "Styrelseledamot", "2025-03-06"});
+        CVisitorGetData data(DataPass(), facts);
+        data.VisitDoc(*f.doc);
+        const std::string key = "UnderskriftArsredovisningForetradareTuple#UndertecknandeDatum:";
+        EXPECT_EQ(Find(data, doc, key + "0", 0), "2025-03-04T00:00:00") << from20240701;
+        EXPECT_EQ(Find(data, doc, key + "1", 0), "2025-03-06T00:00:00") << from20240701;
+        EXPECT_EQ(data.TableSignDate(), "2025-03-04");
+    }
+}
+
 TEST(VisitorGetDataCollect, AdoptionCertificateTexts)
 {
     SCertificateFacts facts;
