@@ -1881,6 +1881,12 @@ std::string CImportSIEKonto::CheckClosingBalances(bool previous, std::vector<int
 {
     std::string list;
     int listed = 0;
+    // Whether the file closes the previous year for some account (#UB/#RES
+    // -1 or #IB 0): writers leave out the closing records of zero.
+    bool previousClosed = false;
+    if (previous)
+        for (const auto& konto : m_konton)
+            previousClosed = previousClosed || konto->pairValue.IsValue();
     for (const auto& konto : m_konton)
     {
         // The year's closing record, the balance the closing takes and the
@@ -1890,7 +1896,17 @@ std::string CImportSIEKonto::CheckClosingBalances(bool previous, std::vector<int
         const CNum2E& fileYear = previous ? konto->previousFileYearBased : konto->fileYearBased;
         const bool movements = previous ? konto->previousPeriodMovements : konto->periodMovements;
         if (!closing.IsValue())
+        {
+            // An #IB -1 without periods, in a file that closes the year for
+            // other accounts but not for this one: it closed at zero, and
+            // its #IB -1 is no figure of the year's end.
+            if (previous && previousClosed && !movements && taken.IsValue() && taken.GetRaw() != 0)
+            {
+                taken.SetRaw(0, false, 2);
+                AddNumberToList(fromUb, konto->number);
+            }
             continue;
+        }
         // A file without any opening or period record of the previous year
         // has its closing record as that year's only figure.
         if (previous && !m_previousOpeningData)

@@ -167,7 +167,9 @@ private:
     // accounts whose #UB/#RES of the year is not its #IB plus the #PSALDO
     // movements of the file's year, and takes #UB/#RES for accounts without
     // movements (their numbers into `fromUb`). A file without any #IB -1 or
-    // #PSALDO -1 takes #UB/#RES -1 (or #IB 0) as the previous year.
+    // #PSALDO -1 takes #UB/#RES -1 (or #IB 0) as the previous year; an
+    // account of an #IB -1 alone, where the file has such closing records
+    // of other accounts, closed the previous year at zero.
     std::string CheckClosingBalances(bool previous, std::vector<int>& fromUb);
     // Result accounts whose figure of this year came from #UB or #IB rather
     // than #RES and the periods: listed with the year's result by the file's

@@ -69,22 +69,26 @@ TEST(SiePreviousYear, EachAccountTakesItsOwnRecordsOfBothYears)
         std::string previousLines;
         const char* bank;      // 1930, previous year
         const char* sales;     // 3010, previous year
+        const char* payables;  // 2440, previous year ("empty" without records)
         const char* fromUb;    // listed as taken from UB ("" none)
         const char* differing; // listed against its #UB/#RES -1 ("" none)
     } cases[] = {
-        {"neither #IB -1 nor #PSALDO -1", "", "100.00", "-500.00", "", ""},
+        {"neither #IB -1 nor #PSALDO -1", "", "100.00", "-500.00", "empty", "", ""},
         // The shape that lost the previous year: #IB -1 without #PSALDO -1.
-        {"#IB -1 without #PSALDO -1", "#IB -1 1930 80.00\r\n", "100.00", "-500.00", "1930, 3010\n", ""},
+        {"#IB -1 without #PSALDO -1", "#IB -1 1930 80.00\r\n", "100.00", "-500.00", "empty", "1930, 3010\n", ""},
+        // The file leaves out the #UB -1 of zero of an account it opened.
+        {"#IB -1 of an account without #UB -1", "#IB -1 1930 80.00\r\n#IB -1 2440 -30.00\r\n", "100.00",
+         "-500.00", "0.00", "1930, 2440, 3010\n", ""},
         {"#IB -1 and #PSALDO -1 that agree",
          "#IB -1 1930 80.00\r\n#PSALDO -1 202306 1930 {} 20.00\r\n#PSALDO -1 202303 3010 {} -500.00\r\n", "100.00",
-         "-500.00", "", ""},
+         "-500.00", "empty", "", ""},
         {"#PSALDO -1 of the result account only", "#PSALDO -1 202303 3010 {} -500.00\r\n", "100.00", "-500.00",
-         "1930\n", ""},
+         "empty", "1930\n", ""},
         {"a doubled #PSALDO -1 line",
          "#IB -1 1930 80.00\r\n#PSALDO -1 202306 1930 {} 20.00\r\n#PSALDO -1 202303 3010 {} -500.00\r\n"
          "#PSALDO -1 202303 3010 {} -500.00\r\n",
-         "100.00", "-1000.00", "", "3010: UB i filen -500,00, IB plus periodsaldon -1 000,00"},
-        {"a doubled #IB -1 line", "#IB -1 1930 100.00\r\n#IB -1 1930 100.00\r\n", "100.00", "-500.00",
+         "100.00", "-1000.00", "empty", "", "3010: UB i filen -500,00, IB plus periodsaldon -1 000,00"},
+        {"a doubled #IB -1 line", "#IB -1 1930 100.00\r\n#IB -1 1930 100.00\r\n", "100.00", "-500.00", "empty",
          "1930, 3010\n", ""},
     };
     for (const int type : {2, 3})
@@ -103,6 +107,8 @@ TEST(SiePreviousYear, EachAccountTakesItsOwnRecordsOfBothYears)
             EXPECT_EQ(Text(sales->GetCurrentBalance(true)), "-700.00");
             EXPECT_EQ(Text(bank->GetPreviousBalance(true)), c.bank);
             EXPECT_EQ(Text(sales->GetPreviousBalance(true)), c.sales);
+            const CImpKonto* payables = reader.FindImpKonto(2440);
+            EXPECT_EQ(payables ? Text(payables->GetPreviousBalance(true)) : "empty", c.payables);
             const std::string& warning = reader.GetWarningText();
             const auto listed = [&](const char* head, const char* list) {
                 const size_t at = warning.find(head);
@@ -117,6 +123,11 @@ TEST(SiePreviousYear, EachAccountTakesItsOwnRecordsOfBothYears)
             ASSERT_TRUE(reader.TransferToAccounts(accounts, 2));
             EXPECT_EQ(Text(accounts.FindKonto(1930)->m_fgSaldo), c.bank);
             EXPECT_EQ(Text(accounts.FindKonto(3010)->m_fgSaldo), c.sales);
+            // The register keeps a balance of zero empty.
+            if (payables)
+            {
+                EXPECT_EQ(Text(accounts.FindKonto(2440)->m_fgSaldo), "empty");
+            }
         }
 }
 
@@ -167,22 +178,29 @@ TEST(SiePreviousYear, AClosingOfSomeMonthsTakesThoseMonthsOfThePreviousYear)
 namespace
 {
 // The file's own #UB -1 and #RES -1 lines by a plain scan, each account's of
-// its own kind (#RES from 3000 on) where it has one.
+// its own kind (#RES from 3000 on) where it has one; an account of an #IB -1
+// without them has its #IB 0, or zero where the file has none.
 std::map<int, long long> PreviousClosings(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::map<int, long long> ub;
     std::map<int, long long> res;
+    std::map<int, long long> opened;
     for (std::string line; std::getline(in, line);)
     {
         std::istringstream words(line);
         std::string keyword, index, account, amount;
-        if (!(words >> keyword >> index >> account >> amount) || index != "-1")
+        if (!(words >> keyword >> index >> account >> amount) || (keyword != "#UB" && keyword != "#RES" && keyword != "#IB"))
             continue;
-        if (keyword == "#UB")
-            ub[std::stoi(account)] = std::llround(std::stod(amount) * 100.0);
-        else if (keyword == "#RES")
-            res[std::stoi(account)] = std::llround(std::stod(amount) * 100.0);
+        const long long ore = std::llround(std::stod(amount) * 100.0);
+        if (keyword == "#UB" && index == "-1")
+            ub[std::stoi(account)] = ore;
+        else if (keyword == "#RES" && index == "-1")
+            res[std::stoi(account)] = ore;
+        else if (keyword == "#IB" && index == "-1")
+            opened.emplace(std::stoi(account), 0);
+        else if (keyword == "#IB" && index == "0")
+            opened[std::stoi(account)] = ore;
     }
     std::map<int, long long> closings = ub;
     for (const auto& [account, amount] : res)
@@ -191,6 +209,8 @@ std::map<int, long long> PreviousClosings(const std::string& path)
     for (const auto& [account, amount] : ub)
         if (account >= 3000 && !res.count(account))
             closings[account] = amount;
+    for (const auto& [account, amount] : opened)
+        closings.emplace(account, amount);
     return closings;
 }
 } // namespace
@@ -198,7 +218,8 @@ std::map<int, long long> PreviousClosings(const std::string& path)
 TEST(SiePreviousYear, PublicPeriodFilesGiveTheirOwnPreviousYear)
 {
     // Two files with #IB -1 and no #PSALDO -1 (all balance and result
-    // accounts), one with #PSALDO -1 and no #IB -1.
+    // accounts; 2610 and 2640 have an #IB -1 and no #UB -1), one with
+    // #PSALDO -1 and no #IB -1.
     for (const char* name : {"BL0001_typ2.SE", "BL0001_typ3.SE", "Sie 1+2.se"})
     {
         SCOPED_TRACE(name);

@@ -73,6 +73,9 @@ protected:
         frame->Destroy();
         windowtest::ProcessEvents();
         ResetBrRrState();
+        // Back to the settings' separators for the tests that follow.
+        SetDecimalSign(U'?');
+        SetThousandSep(U'?');
     }
     CBrRrMallDlg* Open(bool balanceSheet)
     {
