@@ -76,6 +76,12 @@ std::unique_ptr<online::CWebServices>& ProgramServicesSlot()
     return services;
 }
 
+std::shared_ptr<IHttpClient>& ProgramHttpSlot()
+{
+    static std::shared_ptr<IHttpClient> http;
+    return http;
+}
+
 CDialogLoginUi& ProgramLoginUi()
 {
     static CDialogLoginUi ui;
@@ -93,7 +99,10 @@ online::CWebServices& ProgramWebServices()
         setup.iniSection = kAppIniSection;
         setup.passwordFile = kAppIniFile;
         setup.keyFile = ResolveIniPath("login.key");
-        slot = std::make_unique<online::CWebServices>(setup, std::make_shared<CCurlHttpClient>(20), &ProgramLoginUi());
+        std::shared_ptr<IHttpClient> http = ProgramHttpSlot();
+        if (!http)
+            http = std::make_shared<CCurlHttpClient>(20);
+        slot = std::make_unique<online::CWebServices>(setup, std::move(http), &ProgramLoginUi());
         online::SetWebServices(slot.get());
         slot->InitWebServiceClients();
     }
@@ -106,4 +115,10 @@ void ResetProgramWebServices()
     if (online::GetWebServices() == slot.get())
         online::SetWebServices(nullptr);
     slot.reset();
+}
+
+void SetProgramWebServicesHttp(std::shared_ptr<IHttpClient> http)
+{
+    ResetProgramWebServices();
+    ProgramHttpSlot() = std::move(http);
 }

@@ -4,6 +4,7 @@
 
 #include "online/login/login.h"
 
+class IHttpClient;
 class wxWindow;
 
 // The login's questions as the program asks them: the login dialog, the
@@ -29,3 +30,7 @@ private:
 online::CWebServices& ProgramWebServices();
 // Forgets them, so that the next use reads the changed settings.
 void ResetProgramWebServices();
+// The HTTP client the web services above are made with from now on (the
+// ones made so far are forgotten); null gives the program's own, which
+// trusts the system's certificates.
+void SetProgramWebServicesHttp(std::shared_ptr<IHttpClient> http);

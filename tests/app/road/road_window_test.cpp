@@ -88,6 +88,12 @@
 #include "online/service_login.h"
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
+#include "online/view/login_dlg.h"
+#include "online/view/login_ui.h"
+#include "online/login/service_settings.h"
+#include "online/login/web_service.h"
+#include "ui/frame/app_base_settings.h"
+#include "util/file/ini_file.h"
 #include "print/print_content_data.h"
 #include "print/print_handler.h"
 #include "report/ctrl/report_ctrl.h"
@@ -2206,28 +2212,6 @@ std::string WithYearsMovedOn(const std::string& bytes, int years)
     return out;
 }
 
-// The program's login to the online services, answered for the local
-// service: its address and the user's e-mail as the settings hold it.
-class CLocalServiceLogin : public ISubmissionLogin
-{
-public:
-    explicit CLocalServiceLogin(std::string url) : m_url(std::move(url)) {}
-    SServiceLogin Prepare(EOnlineService, bool) override
-    {
-        SServiceLogin login;
-        login.user = CAppSettings::Get().GetKvittraEmail();
-        login.ok = !login.user.empty();
-        login.password = "hemligt";
-        login.customerId = "C-1";
-        login.baseUrl = m_url;
-        return login;
-    }
-    bool PromptAgain(const std::string&, std::string&) override { return false; }
-
-private:
-    std::string m_url;
-};
-
 struct SDigitalRoad
 {
     const char* tag;
@@ -2237,6 +2221,7 @@ struct SDigitalRoad
 void PrintTo(const SDigitalRoad& road, std::ostream* out) { *out << road.tag; }
 
 const char kLoginEmail[] = "byra@example.se";
+const char kLoginPassword[] = "hemligt";
 const char kSubmissionId[] = "DIAR-2024-0001";
 
 class RoadDigitalSubmissionTest : public ::testing::TestWithParam<SDigitalRoad>, protected CReportSteps
@@ -2264,6 +2249,28 @@ protected:
                 << error;
         }
         ASSERT_TRUE(m_server.IsReady()) << m_server.Error();
+        // The login's own calls on the same server: its service directory
+        // names the server for every service, and the web service takes
+        // the user's e-mail with the password the user types, and no other.
+        const std::string self = "https://127.0.0.1:" + std::to_string(m_server.Port());
+        nlohmann::json directory = {{"code", 0}, {"services", nlohmann::json::array()}};
+        for (const char* key : {"BaseUrl.LXO", "BaseUrl.Min-sida", "Endpoint.LarnexConnect.ForgotPassword",
+                                "BaseUrl.Diar.Api.V1", "BaseUrl.DigitalSignature.Api.V1"})
+            directory["services"].push_back({{"id", key}, {"uri", self}});
+        m_server.AddRoute("POST", "/services", 200, directory.dump());
+        const auto loggedIn = [](const std::string& body, nlohmann::json answer) {
+            const nlohmann::json asked = nlohmann::json::parse(body, nullptr, false);
+            const bool known = asked.is_object() && asked.value("user", "") == kLoginEmail &&
+                               asked.value("password", "") == kLoginPassword;
+            return (known ? answer : nlohmann::json{{"code", online::kCodeLoginRefused}}).dump();
+        };
+        m_server.AddRoute("POST", "/webservice/GetRelatedCustomersOrgNo", [loggedIn](const std::string& body) {
+            return loggedIn(body, {{"code", 0},
+                                   {"customers", {{{"guid", "C-1"}, {"orgNo", "556000-0001"}, {"name", "Byrån AB"}}}}});
+        });
+        m_server.AddRoute("POST", "/webservice/GetPasswordExpiredDays", [loggedIn](const std::string& body) {
+            return loggedIn(body, {{"code", 0}, {"days", 120}});
+        });
         m_server.AddRoute("POST", service_protocol::kCheckVersion, 200, R"J({"isVersionValid": true})J");
         m_server.AddRoute("POST", service_protocol::kValidate, 200,
                           R"J({"error": 0, "userAgreementAccepted": true, "validationResponses": []})J");
@@ -2280,20 +2287,26 @@ protected:
     }
     void TearDown() override
     {
+        // The login's settings as they were: no service directory, no
+        // customer account, no stored password.
+        ProgramWebServices().RemoveStoredPassword(kLoginEmail);
+        IniWriteString(kAppIniSection, online::kServiceDirectoryKey, "", kAppIniFile);
+        CAppSettings::Get().SaveMyPageCompanyGuid("");
+        SetProgramWebServicesHttp(nullptr);
         SetSubmissionLogin(nullptr);
         SetTemplateVersionCheck(nullptr);
         SetDigitalSubmission(nullptr);
         EndRoad();
     }
 
-    // The program's submission over the local service: its HTTPS client
-    // trusts the service's own certificate; files the program would open
-    // on the desktop are caught.
+    // The program's login and submission over the local service: their
+    // HTTPS clients trust the service's own certificate; files the program
+    // would open on the desktop are caught.
     void InstallLocalService()
     {
-        SetSubmissionLogin(std::make_unique<CLocalServiceLogin>("https://127.0.0.1:" + std::to_string(m_server.Port())));
-        SSubmissionProviders providers = DefaultSubmissionProviders();
         const std::string ca = m_server.CertificateFile();
+        SetProgramWebServicesHttp(std::make_shared<CCurlHttpClient>(10, ca));
+        SSubmissionProviders providers = DefaultSubmissionProviders();
         providers.http = [ca]() -> std::unique_ptr<IHttpClient> { return std::make_unique<CCurlHttpClient>(10, ca); };
         providers.openFile = [this](const std::string& path) {
             m_opened.push_back(path);
@@ -2316,8 +2329,9 @@ protected:
         return body;
     }
 
-    // The login e-mail of the online services, typed in the program's settings.
-    void TypeTheLoginEmail(CMainFrame& frame)
+    // The login e-mail and the service directory's address of the online
+    // services, typed in the program's settings.
+    void TypeTheOnlineSettings(CMainFrame& frame)
     {
         bool typed = false;
         WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
@@ -2329,6 +2343,7 @@ protected:
                 return;
             }
             Type(setup, CAppSetup::kIdEmail, kLoginEmail);
+            Type(setup, CAppSetup::kIdDirectoryAddress, "https://127.0.0.1:" + std::to_string(m_server.Port()));
             Click(setup, CAppSetup::kIdOk);
             windowtest::ProcessEvents();
             typed = !container.IsShown();
@@ -2338,6 +2353,30 @@ protected:
         Menu(&frame, CMainFrame::kCmdSettings);
         EXPECT_TRUE(typed) << m_presenter.All();
         EXPECT_EQ(CAppSettings::Get().GetKvittraEmail(), kLoginEmail);
+    }
+
+    // The password the login asks for, typed in its dialog; true once asked.
+    void TypeThePasswordWhenAsked(bool& asked)
+    {
+        WhenShown<CModalContainerDlg>([&asked](CModalContainerDlg& container) {
+            auto* login = dynamic_cast<CLarnexTrvxLoginDlg*>(container.GetPage());
+            if (!login)
+            {
+                ADD_FAILURE() << "not the login dialog";
+                container.EndModal(wxID_CANCEL);
+                return;
+            }
+            asked = true;
+            Type(login, CLarnexTrvxLoginDlg::kIdPassword, kLoginPassword);
+            windowtest::ProcessEvents();
+            Click(login, CLarnexTrvxLoginDlg::kIdOk);
+            windowtest::ProcessEvents();
+            if (container.IsShown())
+            {
+                ADD_FAILURE() << "the login dialog stayed open";
+                container.EndModal(wxID_CANCEL);
+            }
+        });
     }
 
     // The signing place and every board member's signing date, typed in the
@@ -2423,7 +2462,7 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
     InstallLocalService();
-    TypeTheLoginEmail(*frame);
+    TypeTheOnlineSettings(*frame);
     NewClosingThroughTheGuide(*frame);
     ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
     ASSERT_TRUE(GetClosing().IsDigitalFilingChosen()) << m_presenter.All();
@@ -2463,8 +2502,12 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     EXPECT_TRUE(page->FindWindow(CDigitalInlDlg::kPreviewFile)->IsEnabled());
     Type(page, CDigitalInlDlg::kPersonalNumber, "198112189876");
     m_presenter.texts.clear();
+    // The first call that logs in asks for the password; the program keeps it.
+    bool asked = false;
+    TypeThePasswordWhenAsked(asked);
     page->Press(CDigitalInlDlg::kValidate);
     windowtest::ProcessEvents();
+    EXPECT_TRUE(asked) << m_presenter.All();
     EXPECT_NE(m_presenter.All().find("Kontrollerna hittade inga fel."), std::string::npos) << m_presenter.All();
     m_opened.clear();
     page->Press(CDigitalInlDlg::kPreviewFile);
@@ -2494,6 +2537,11 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     ASSERT_TRUE(previewed.is_object());
     EXPECT_EQ(previewed["DocumentValues"], nlohmann::json::parse(submitted)["DocumentValues"]);
     EXPECT_NE(m_server.Requests().back().find(std::string("X-Tamrell-User: ") + kLoginEmail), std::string::npos);
+    // with the password typed in the login's dialog and the account the
+    // web service named.
+    EXPECT_NE(m_server.Requests().back().find(std::string("Authorization: Bearer ") + kLoginPassword),
+              std::string::npos);
+    EXPECT_NE(m_server.Requests().back().find("X-Tamrell-Customer: C-1"), std::string::npos);
     const nlohmann::json submission = nlohmann::json::parse(submitted);
 
     // The statements with their line items, the year's result as the file
