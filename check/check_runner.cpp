@@ -91,6 +91,7 @@ void CCheckRunner::CheckDigitalFiling()
         CheckMandatoryDocuments(*collector, m_list, documents);
     CheckAdoptionCertificateSignatory(m_list, digital);
     CheckAdoptionCertificateDisposition(m_list, m_context.GetReportDataDoc(), documents);
+    CheckUnfiledDocuments(m_list, m_context.GetReportDataDoc(), documents);
     CheckAnnualReportSignatory(m_list, digital);
     CheckAuditorSetting(m_list, digital);
     CheckAuditorDeviationText(document, m_list, signing);

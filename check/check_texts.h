@@ -230,6 +230,8 @@ inline constexpr int kSignDateMissing = 25272;
 inline constexpr int kSignDateMissingText = 25273;
 inline constexpr int kCertificateDisposition = 25274;
 inline constexpr int kCertificateDispositionText = 25275;
+inline constexpr int kUnfiledDocument = 25276;
+inline constexpr int kUnfiledDocumentText = 25277;
 
 // Values of the cash-flow analysis and the provisions note.
 inline constexpr int kOtherProvisionsWrong = 25280;
@@ -348,6 +350,7 @@ inline constexpr int kAdvicePlaceDateMissing = 61808;
 inline constexpr int kAdviceSignDateMissing = 61809;
 inline constexpr int kAdviceCertificateDisposition = 61823;
 inline constexpr int kAdvicePledgesForBankLoans = 61824;
+inline constexpr int kAdviceUnfiledDocument = 61825;
 inline constexpr int kAdviceOtherProvisionsWrong = 61822;
 inline constexpr int kAdviceNegativeExpected = 61175;
 inline constexpr int kAdvicePositiveExpected = 61176;

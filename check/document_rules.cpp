@@ -1,5 +1,6 @@
 #include "check/document_rules.h"
 
+#include <functional>
 #include <memory>
 
 #include "check/check.h"
@@ -262,4 +263,26 @@ bool CheckAdoptionCertificateDisposition(CCheckList& list, CReportDoc* dataDoc, 
               LoadResString(check_text::kCertificateDispositionText), check_text::kAdviceCertificateDisposition, 61,
               facts.adoptionCertificateId);
     return false;
+}
+
+int CheckUnfiledDocuments(CCheckList& list, CReportDoc* dataDoc, const SReportDocumentFacts& facts)
+{
+    if (!dataDoc || !facts.digitalFiling || !facts.digitalTemplate)
+        return 0;
+    int found = 0;
+    const std::function<void(CReportRub&)> visit = [&](CReportRub& heading) {
+        if (TextEqualsNoCase(heading.GetDocId(), "S1920") && !IsUnwrittenUserDocument(heading))
+        {
+            const std::string title = heading.GetSwedishText().empty() ? heading.GetName() : heading.GetSwedishText();
+            AddReport(list, kCheckWarning, 98, check_text::kUnfiledDocument,
+                      FormatArgs(LoadResString(check_text::kUnfiledDocumentText), title),
+                      check_text::kAdviceUnfiledDocument, 98, heading.GetDocId());
+            ++found;
+        }
+        for (int i = 0; i < heading.GetSubHeadingCount(); ++i)
+            visit(*heading.GetSubHeading(i));
+    };
+    for (int i = 0; i < dataDoc->GetHeadingCount(); ++i)
+        visit(*dataDoc->GetHeading(i));
+    return found;
 }

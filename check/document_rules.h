@@ -77,3 +77,7 @@ private:
 };
 
 bool CheckAdoptionCertificateDisposition(CCheckList& list, CReportDoc* dataDoc, const SReportDocumentFacts& facts);
+// A warning for each document of a digital report that prints the user's
+// text but that the filing has no element for (the free text): it is
+// signed on paper, never filed. An unwritten one prints nothing: no finding.
+int CheckUnfiledDocuments(CCheckList& list, CReportDoc* dataDoc, const SReportDocumentFacts& facts);

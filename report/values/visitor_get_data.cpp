@@ -8,6 +8,7 @@
 #include "report/model/report_rub.h"
 #include "report/values/json_text.h"
 #include "util/value/char_case.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -65,6 +66,37 @@ std::string StripBeforeHash(const std::string& text)
     return hash == std::string::npos ? text : text.substr(hash + 1);
 }
 } // namespace
+
+bool IsUnwrittenUserDocument(CReportRub& heading)
+{
+    bool listed = false;
+    for (const char* id : {"UppgiftNarmasteModerforetagTuple", "UppgiftModerforetagTuple", "NotUpplysningModerforetag",
+                           "S1900", "S1920", "S1910"})
+        listed = listed || TextEqualsNoCase(heading.GetDocId(), id);
+    if (!listed || heading.GetSubHeadingCount() > 0)
+        return false;
+    // Peeked, not made active: asking changes nothing in the report.
+    CReportAlt* alternative = heading.PeekActiveAlt();
+    for (int i = 0; alternative && i < alternative->GetPartCount(); ++i)
+    {
+        CRepAltItem* part = alternative->GetPart(i);
+        if (auto* text = dynamic_cast<CRepText*>(part))
+        {
+            if (!TrimWhite(text->GetSwedishText()).empty() || !TrimWhite(text->GetEnglishText()).empty())
+                return false;
+        }
+        else if (auto* table = dynamic_cast<CRepTabell*>(part))
+        {
+            for (int r = 0; r < table->GetRowCount(); ++r)
+                for (int c = 0; table->GetRow(r) && c < table->GetRow(r)->GetCellCount(); ++c)
+                    if (CRepTabellCell* cell = table->GetRow(r)->GetCell(c); cell && !TrimWhite(cell->text).empty())
+                        return false;
+        }
+        else
+            return false;
+    }
+    return true;
+}
 
 void CVisitorGetData::SetValue(const std::string& documentId, const std::string& key, int year,
                                const std::string& value)

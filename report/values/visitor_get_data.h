@@ -11,6 +11,13 @@
 #include "report/values/submission_facts.h"
 
 class CReportCtrl;
+class CReportRub;
+
+// A document the user writes (the parent company, the other information,
+// the free text, the events after the year's end) that holds no text and no
+// filled cell: it is left out of the printout instead of printing a title
+// over nothing.
+bool IsUnwrittenUserDocument(CReportRub& heading);
 
 // One collected value of the digital submission. Value is plain text (dates
 // already in the form YYYY-MM-DDT00:00:00); the JSON writer escapes it.
@@ -159,8 +166,9 @@ private:
     void AddDirectorsReportIntroduction(CReportRub& heading);
     void AddAdoptionCertificateValues(CReportRub& heading);
     void AddSignatureValues(CReportRub& heading);
-    // The events after the year's end as the one text the filing takes.
-    void AddEventsAfterYearEnd(CReportRub& heading);
+    // A note the user writes (the events after the year's end, the other
+    // information) as the one text the filing takes under `element`.
+    void AddWrittenNote(CReportRub& heading, const char* element);
     bool IsLatestDigital() const;
     bool StripsBalanceSuffixes() const;
 

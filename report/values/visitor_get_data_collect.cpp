@@ -26,8 +26,10 @@
 
 namespace
 {
-// The taxonomy's element of the significant events after the year's end.
+// The taxonomy's elements of the significant events after the year's end
+// and of the other information.
 constexpr const char* kEventsAfterYearEndElement = "NotVasentligaHandelserRakenskapsaretsSlut";
+constexpr const char* kOtherInformationElement = "NotAndraOvrigaUpplysningar";
 
 bool Is(const std::string& a, const char* b)
 {
@@ -560,11 +562,19 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
     if (m_switches.upgradeMode && Is(name, "S1910") && alt)
         AddValue(name, "SelectedAlternativS1910", altName, 0);
 
-    // What the report prints of the events after the year's end is filed.
+    // What the report prints of the events after the year's end is filed,
+    // and so is the other information, once the user has written some.
     if (!m_switches.upgradeMode && Is(name, "S1910"))
     {
         AddDocument(name, altName, heading.GetLevel());
-        AddEventsAfterYearEnd(heading);
+        AddWrittenNote(heading, kEventsAfterYearEndElement);
+        m_currentDocumentId = outerDocumentId;
+        return;
+    }
+    if (!m_switches.upgradeMode && Is(name, "S1900") && !IsUnwrittenUserDocument(heading))
+    {
+        AddDocument(name, altName, heading.GetLevel());
+        AddWrittenNote(heading, kOtherInformationElement);
         m_currentDocumentId = outerDocumentId;
         return;
     }
@@ -601,7 +611,7 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
     m_currentDocumentId = outerDocumentId;
 }
 
-void CVisitorGetData::AddEventsAfterYearEnd(CReportRub& heading)
+void CVisitorGetData::AddWrittenNote(CReportRub& heading, const char* element)
 {
     // The note's texts and the rows of its table ("Händelse", "Text"), each
     // a paragraph, as the printout shows them.
@@ -638,7 +648,7 @@ void CVisitorGetData::AddEventsAfterYearEnd(CReportRub& heading)
     for (const std::string& paragraph : paragraphs)
         value += (value.empty() ? "" : "\n") + paragraph;
     if (!value.empty())
-        AddValue(heading.GetDocId(), kEventsAfterYearEndElement, value, 0);
+        AddValue(heading.GetDocId(), element, value, 0);
 }
 
 void CVisitorGetData::AddDirectorsReportIntroduction(CReportRub& heading)

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "check/check.h"
+#include "report/ctrl/report_ctrl.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
@@ -161,4 +164,56 @@ TEST(DocumentRules, TheCertificateNeedsANewDispositionWhenNotApproved)
     EXPECT_EQ(run("Stämman har INTE godkänt förslaget.", "/* ny disposition */"), 1);
     EXPECT_EQ(run("Stämman har INTE godkänt förslaget.", "Balanseras i ny räkning 100 000 kr."), 0);
     EXPECT_EQ(run("Stämman har godkänt förslaget.", ""), 0);
+}
+
+// The free text of the shipped digital templates prints what the user
+// writes but has no element to be filed under: written, the check names it
+// by its title as a warning (never an error, the filing goes on); as the
+// template leaves it, unwritten and left out of the print, no finding.
+TEST(DocumentRules, AWrittenFreeTextIsNamedAsPrintedButNotFiled)
+{
+    for (const auto& [file, regime, version] :
+         {std::tuple{"ardokk2digital21.mal", 2, 21}, std::tuple{"ardokk3digital21.mal", 3, 33}})
+    {
+        SCOPED_TRACE(file);
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, true, version);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(std::string(TAMRELL_RESOURCE_DIR) + "/mall/" + file));
+        report.ApplyTemplate();
+        CReportDoc* doc = report.GetDataDoc();
+        ASSERT_NE(doc, nullptr);
+        SReportDocumentFacts facts = Facts();
+        facts.digitalTemplate = true;
+        facts.regime = regime;
+        facts.templateVersion = version;
+        {
+            CCheckList list;
+            EXPECT_EQ(CheckUnfiledDocuments(list, doc, facts), 0);
+            EXPECT_EQ(list.GetSize(), 0);
+        }
+        CReportRub* freeText = nullptr;
+        for (int i = 0; i < doc->GetHeadingCount(); ++i)
+            if (doc->GetHeading(i)->GetDocId() == "S1920")
+                freeText = doc->GetHeading(i);
+        ASSERT_NE(freeText, nullptr);
+        ASSERT_NE(freeText->GetActiveAlt(), nullptr);
+        auto* text = dynamic_cast<CRepText*>(freeText->GetActiveAlt()->GetPart(0));
+        ASSERT_NE(text, nullptr);
+        text->SetSwedishText("   ");
+        {
+            CCheckList list;
+            EXPECT_EQ(CheckUnfiledDocuments(list, doc, facts), 0);
+        }
+        text->SetSwedishText("Bolaget firar 50 år.");
+        CCheckList list;
+        EXPECT_EQ(CheckUnfiledDocuments(list, doc, facts), 1);
+        ASSERT_EQ(list.GetSize(), 1);
+        EXPECT_EQ(list.GetAt(0)->GetKind(), kCheckWarning);
+        EXPECT_EQ(Texts(list), std::vector<std::string>{"Dokumentet 'Fri text' skrivs ut men lämnas inte in digitalt."});
+        // On paper nothing is filed, so nothing is left out of the filing.
+        facts.digitalFiling = false;
+        CCheckList paper;
+        EXPECT_EQ(CheckUnfiledDocuments(paper, doc, facts), 0);
+    }
 }

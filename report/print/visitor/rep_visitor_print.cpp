@@ -16,6 +16,7 @@
 #include "report/print/visitor/report_print_texts.h"
 #include "report/print/visitor/statement_printer.h"
 #include "report/values/table_values.h"
+#include "report/values/visitor_get_data.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
@@ -34,40 +35,6 @@ bool IsAdoptionCertificateId(const std::string& name)
 {
     return TextEqualsNoCase(name, "Faststallelseintyg") || TextEqualsNoCase(name, "FaststallelseintygAbstract") ||
            TextEqualsNoCase(name, "S1890");
-}
-
-// A document the user writes (the parent company, the other information,
-// the free text, the events after the year's end) that holds no text and no
-// filled cell: it is left out of the printout instead of printing a title
-// over nothing.
-bool IsUnwrittenUserDocument(CReportRub& heading)
-{
-    bool listed = false;
-    for (const char* id : {"UppgiftNarmasteModerforetagTuple", "UppgiftModerforetagTuple", "NotUpplysningModerforetag",
-                           "S1900", "S1920", "S1910"})
-        listed = listed || TextEqualsNoCase(heading.GetDocId(), id);
-    if (!listed || heading.GetSubHeadingCount() > 0)
-        return false;
-    CReportAlt* alternative = heading.GetActiveAlt();
-    for (int i = 0; alternative && i < alternative->GetPartCount(); ++i)
-    {
-        CRepAltItem* part = alternative->GetPart(i);
-        if (auto* text = dynamic_cast<CRepText*>(part))
-        {
-            if (!TrimWhite(text->GetSwedishText()).empty() || !TrimWhite(text->GetEnglishText()).empty())
-                return false;
-        }
-        else if (auto* table = dynamic_cast<CRepTabell*>(part))
-        {
-            for (int r = 0; r < table->GetRowCount(); ++r)
-                for (int c = 0; table->GetRow(r) && c < table->GetRow(r)->GetCellCount(); ++c)
-                    if (CRepTabellCell* cell = table->GetRow(r)->GetCell(c); cell && !TrimWhite(cell->text).empty())
-                        return false;
-        }
-        else
-            return false;
-    }
-    return true;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 #include "report/ctrl/report_ctrl.h"
 #include "report/model/rep_tabell.h"
@@ -878,5 +879,48 @@ TEST(VisitorGetDataCollect, TheEventsAfterTheYearsEndAreFiledAsTheyPrint)
         data.VisitDoc(*shipped.report.GetDataDoc());
         EXPECT_EQ(Find(data, "S1910", "NotVasentligaHandelserRakenskapsaretsSlut", 0),
                   "Bolaget har efter årets slut köpt en fastighet.\nFörvärv: Fastigheten Norrby 1:2 för 2 000 000 kr");
+    }
+}
+
+namespace
+{
+// What one data pass over the shipped report files under an element of a
+// document ("<none>": nothing), and whether it files the document at all.
+std::pair<bool, std::string> Filed(const CShippedReport& shipped, const char* documentId, const char* element)
+{
+    CVisitorGetData data(DataPass(), TwoYears());
+    data.VisitDoc(*shipped.report.GetDataDoc());
+    return {data.HasDocument(documentId), Find(data, documentId, element, 0)};
+}
+} // namespace
+
+// The other information prints what the user writes and is filed as the
+// taxonomy's other information, each written row a paragraph; as the
+// shipped templates leave it, unwritten and left out of the print, it
+// files no document.
+TEST(VisitorGetDataCollect, TheOtherInformationIsFiledOnceWritten)
+{
+    constexpr const char* kElement = "NotAndraOvrigaUpplysningar";
+    for (const char* file : {"ardokk2digital21.mal", "ardokk3digital21.mal"})
+    {
+        SCOPED_TRACE(file);
+        const bool k2 = std::string(file).find("k2") != std::string::npos;
+        CShippedReport shipped(file, k2 ? 2 : 3, k2 ? 21 : 33);
+        CReportRub* other = shipped.Find("S1900");
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(Filed(shipped, "S1900", kElement), std::make_pair(false, std::string("<none>")));
+
+        CReportAlt* alt = other->GetActiveAlt();
+        ASSERT_NE(alt, nullptr);
+        auto* text = dynamic_cast<CRepText*>(alt->GetPart(0));
+        auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(1));
+        ASSERT_TRUE(text && table);
+        table->SetCellText(0, 0, "Tvist");
+        table->SetCellText(1, 0, "Bolaget är part i en tvist om 100 000 kr");
+        EXPECT_EQ(Filed(shipped, "S1900", kElement),
+                  std::make_pair(true, std::string("Tvist: Bolaget är part i en tvist om 100 000 kr")));
+        text->SetSwedishText("Bolaget har inga anställda i Sverige.");
+        EXPECT_EQ(Filed(shipped, "S1900", kElement).second,
+                  "Bolaget har inga anställda i Sverige.\nTvist: Bolaget är part i en tvist om 100 000 kr");
     }
 }
