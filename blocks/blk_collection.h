@@ -89,7 +89,7 @@ public:
         return 0;
     }
     void RefreshAllBlocks();
-    virtual void RefreshAllHeaders();
+    void RefreshAllHeaders() override;
     virtual bool AcceptType(int /*type*/, int& /*flag*/) { return true; }
     virtual int MapType(int type) { return type; }
     virtual bool WriteType(int /*type*/) { return true; }

@@ -61,6 +61,9 @@ public:
     // the collection reports the change. The result is that of the removal
     // from the list.
     virtual int RemoveBlock(int type, int index) = 0;
+    // Every block refills its header cells from the closing (company name,
+    // dates, balances) and recomputes what depends on them.
+    virtual void RefreshAllHeaders() {}
 };
 
 // One line of the appendix list.

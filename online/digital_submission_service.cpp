@@ -418,6 +418,7 @@ void CClosingDigitalSubmission::SendForSigning(int document)
     auto http = Http(m_providers);
     CRestClient rest(*http);
     CSigningService service(rest, GetSubmissionLogin());
+    service.m_webHost = m_providers.signingWebHost ? m_providers.signingWebHost() : std::string();
     CStyrelseKontaktLista& board = GetCompanyParts().board;
     const bool auditorIsFirm = m_closing.m_auditorChoice.GetValue() == 1;
     const bool hasAuditor = m_closing.m_hasAuditor.GetValue() == 1;
@@ -497,6 +498,7 @@ void CClosingDigitalSubmission::RefreshSigning(bool atOpening)
     auto http = Http(m_providers);
     CRestClient rest(*http);
     CSigningService service(rest, login);
+    service.m_webHost = m_providers.signingWebHost ? m_providers.signingWebHost() : std::string();
     CServiceSigningStatus status(service, m_closing.GetOrganisationNumber());
     CClosingSigningRecords records(m_closing, GetCompanyParts().board, prepared.user);
     RefreshSigningStatus(status, records, false);

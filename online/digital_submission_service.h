@@ -32,6 +32,9 @@ struct SSubmissionProviders
     std::function<bool(const std::string& path)> openFile;
     // The HTTPS client of the calls.
     std::function<std::unique_ptr<IHttpClient>()> http;
+    // The signing service's web site, whose login and registration pages the
+    // access messages lead to; empty while none is set.
+    std::function<std::string()> signingWebHost;
 };
 
 // The taxonomy and template version names of xbrl/; no own iXBRL, no

@@ -235,9 +235,8 @@ void CSigningService::ShowAccessError(int state, int code, const std::string& fa
     case 25:
         if (PMessageBoxQuestion("Vi hittar inget konto i Larnex Sign för organisationsnumret " + orgNo +
                                     ". Du behöver först registrera ett konto för ditt företag.",
-                                std::string("Till Registrera konto;Avbryt"), 1, 2) == 1 &&
-            !m_webHost.empty())
-            OpenUrlInBrowser(RegisterUrl(m_webHost));
+                                std::string("Till Registrera konto;Avbryt"), 1, 2) == 1)
+            OpenWebPage(RegisterUrl(m_webHost));
         return;
     case 4:
     case 5:
@@ -248,9 +247,8 @@ void CSigningService::ShowAccessError(int state, int code, const std::string& fa
                                 "Sign. För att ge tillgång, följ dessa steg:\r\n\r\n   1. Logga in till Larnex "
                                 "Sign.\r\n   2. Gå till Inställningar - Integrationer.\r\n   3. Godkänn tillgång till "
                                 "Larnex Sign för Larnex Tamrell.",
-                                std::string("Logga in (Larnex Sign);Stäng"), 1, 2) == 1 &&
-            !m_webHost.empty())
-            OpenUrlInBrowser(LoginUrl(m_webHost));
+                                std::string("Logga in (Larnex Sign);Stäng"), 1, 2) == 1)
+            OpenWebPage(LoginUrl(m_webHost));
         return;
     case 6:
     case 14:
@@ -282,12 +280,32 @@ void CSigningService::ShowServiceError(const std::string& text, int code, bool r
                 "\nTidpunkt: " + now + ", kod: " + std::to_string(code));
 }
 
+namespace
+{
+std::string WithoutTrailingSlash(std::string host)
+{
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return host;
+}
+} // namespace
+
 std::string CSigningService::LoginUrl(const std::string& host)
 {
-    return host + "/sv/login?affiliate=LARNEXTRVX";
+    return host.empty() ? std::string() : WithoutTrailingSlash(host) + "/sv/login?affiliate=LARNEXTRVX";
 }
 
 std::string CSigningService::RegisterUrl(const std::string& host)
 {
-    return host + "/sv/register?affiliate=LARNEXTRVX";
+    return host.empty() ? std::string() : WithoutTrailingSlash(host) + "/sv/register?affiliate=LARNEXTRVX";
+}
+
+void CSigningService::OpenWebPage(const std::string& url)
+{
+    // Without the service's address in the settings there is no page to open.
+    if (url.empty())
+        ShowInfoBox("Ingen adress till tjänsten för digital signering är inställd. Ange den under "
+                    "Programinställningar.");
+    else
+        OpenUrlInBrowser(url);
 }

@@ -23,6 +23,8 @@ public:
     {
         m_nodes.DeleteAll();
         m_readVersion = 0;
+        if (m_afterClear)
+            m_afterClear();
     }
     bool Save(CPCacheFile& file) override;
     bool Load(CPCacheFile& file) override;
@@ -32,6 +34,9 @@ public:
 
     // Runs before the nodes are written (the blocks hand back their links).
     std::function<void()> m_beforeSave;
+    // Runs when the closing goes back to new (closed, or about to be read):
+    // what was kept beside the tree for the last closing goes too.
+    std::function<void()> m_afterClear;
 
 private:
     CTreeNodePtrList m_nodes;

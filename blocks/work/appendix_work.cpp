@@ -105,6 +105,7 @@ CAppendixWork::CAppendixWork(CBokfData& closing, CBlkCollection& blocks, CKontoH
     m_host.takeRowLinks = [this](CBlkData& block, const int* links, int count) { TakeRowLinks(block, links, count); };
     m_host.hasTakenRowLinks = [this](CBlkData& block) { return m_links.count(block.GetId()) != 0; };
     m_tree.m_beforeSave = [this] { StoreLinksInNodes(); };
+    m_tree.m_afterClear = [this] { ForgetClosing(); };
     // The appendix actions live in the closing's action store.
     m_host.actions = [this](int blockId) { return CountAppendixActions(blockId); };
     m_removeLinkedActions = [this](int blockId) {
@@ -127,8 +128,20 @@ CAppendixWork::CAppendixWork(CBokfData& closing, CBlkCollection& blocks, CKontoH
     RefreshTemplates();
 }
 
+void CAppendixWork::ForgetClosing()
+{
+    // The program keeps one work for every closing it opens: the next one
+    // starts as the first of a fresh process does.
+    m_links.clear();
+    m_incomeStatementBuilt = false;
+    m_createIncomeStatementAppendices = true;
+    m_flags = CBlk000ClosingFlags();
+    m_selectedLine = -1;
+}
+
 CAppendixWork::~CAppendixWork()
 {
+    m_tree.m_afterClear = nullptr;
     if (m_closing.Hooks().appendixTree == &m_tree)
         m_closing.Hooks().appendixTree = nullptr;
     if (m_closing.Hooks().appendixList == this)

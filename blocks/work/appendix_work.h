@@ -120,6 +120,9 @@ public:
     CPDate GetPreviousEndDate() const override;
 
 private:
+    // Drops what the work kept for the closing that was open (the main
+    // appendices' row links, the marks of what was built, the selection).
+    void ForgetClosing();
     bool IsBalanceSheetNode(const CBilageNodeInfo& node) const;
     void TakeRowLinks(CBlkData& block, const int* links, int count);
     // The links the blocks hold go back into their nodes before saving.

@@ -5,6 +5,7 @@
 
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/frame_commands.h"
+#include "blocks/blk_data.h"
 #include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
 
@@ -36,7 +37,10 @@ bool CFrameCheckNavigator::OpenBlockView(int blockType, int number)
     IBlockCollection* blocks = m_closing.Hooks().blockCollection;
     if (!blocks || number < 0 || number >= blocks->GetBlockCount(blockType))
         return false;
-    return blocks->OpenBlock(blockType, number);
+    // The block's own window, as its line in the appendix list opens it (the
+    // collection alone holds the block, not its window).
+    auto* block = dynamic_cast<CBlkData*>(blocks->GetBlock(blockType, number));
+    return block && block->OpenView(true) != 0;
 }
 
 int CFrameCheckNavigator::GetIncomeStatementLayout() const

@@ -186,6 +186,8 @@ void FillClosingCheck(CBokfData& closing, CCheckList& list, bool digitalOnly)
         collector = std::make_unique<CReportCollector>(*data, SubmissionFactsOf(closing, board),
                                                        link ? link->Ctrl().GetTemplateDoc() : nullptr);
         context.m_collector = collector.get();
+        // The signing-date rules read the signatures document of the same walk.
+        context.m_signatures = collector.get();
     }
     context.m_functionRowTexts = [] {
         CRRFunkSettings settings;

@@ -601,6 +601,9 @@ void CForetagsUppgDlg::CommitEdit()
                 list->Renumber();
     }
     m_closing.RefreshBlockBalances();
+    // A changed closing date recomputes the blocks that depend on it.
+    if (IBlockCollection* blocks = m_closing.Hooks().blockCollection)
+        blocks->RefreshAllHeaders();
     m_closing.ConfirmFiscalYearDates();
     ShowFields();
     ShowMarks();

@@ -14,8 +14,10 @@
 #include "online/view/digital_agreement_dlg.h"
 #include "online/view/select_sign_items_dlg.h"
 #include "online/local_ixbrl_preview.h"
+#include "online/login/service_settings.h"
 #include "online/view/login_ui.h"
 #include "online/web_services_login.h"
+#include "ui/frame/app_base_settings.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/file/sys_helpers.h"
@@ -36,6 +38,12 @@ std::function<std::string(const std::string&)> ProgramIxbrlPreview(const std::st
             ShowInfoBox("Förhandsgranskningen kunde inte skapas.\r\n\r\n" + error);
         return text;
     };
+}
+
+std::string SigningWebHostSetting()
+{
+    // The address typed under "Digital signering" of the program's settings.
+    return online::ReadOnlineAddress(online::kESignAddressKey, kAppIniFile, kAppIniSection);
 }
 
 void InstallDigitalSubmissionService()
@@ -63,6 +71,7 @@ void InstallDigitalSubmissionService()
                                                                   names, selected);
                                 });
     };
+    providers.signingWebHost = SigningWebHostSetting;
     InstallDigitalSubmission(GetClosing(), std::move(providers));
     // The submission and the closing check collect the columns the printed
     // report shows.

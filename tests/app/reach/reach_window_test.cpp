@@ -23,6 +23,7 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -48,6 +49,15 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk000/blk000.h"
+#include "blocks/blk_collection.h"
+#include "blocks/ledger/blk013.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
+#include "check/check.h"
+#include "check/view/check_dekl_dlg.h"
+#include "company/view/foretags_uppg_dlg.h"
+#include "sie/view/open_dlg.h"
+#include "sie/view/sie_dialog_runner.h"
 #include "blocks/routines/proposal_text.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "check/view/check_work.h"
@@ -804,6 +814,183 @@ TEST_F(ReachWindowTest, TheTestCompanyIsAFinishedClosing)
         Click(*frame, page);
         EXPECT_FALSE(windowtest::SaveScreenshot(frame, "demo_company_" + std::to_string(page)).empty());
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The findings of the program's closing check, each as its reference and text.
+std::vector<std::string> ClosingCheckFindings()
+{
+    CCheckList list;
+    RunClosingCheckList(GetClosing(), list);
+    std::vector<std::string> found;
+    for (int i = 0; i < list.GetSize(); ++i)
+        for (const CCheck* finding = list.GetAt(i); finding; finding = finding->GetNext())
+            if (!finding->IsHeader())
+                found.push_back(finding->GetReferens() + " | " + finding->GetText());
+    return found;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    return all;
+}
+} // namespace
+
+// The closing opened again through "Öppna tamrell..." in the same run of the
+// program, its files unchanged, gets the findings it got as the first
+// closing the program opened: nothing of the first open is left behind.
+TEST_F(ReachWindowTest, TheSameClosingOpenedAgainGetsTheSameFindings)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    const std::string folder = GetClosing().Environment().closingFolder;
+    const std::vector<std::string> first = ClosingCheckFindings();
+    int errors = 0, warnings = 0;
+    CountClosingCheckFindings(GetClosing(), false, errors, warnings);
+    EXPECT_EQ(errors, 0) << Lines(first);
+
+    bool chosen = false;
+    SetSieDialogRunner([&](wxDialog& dialog) {
+        dialog.SetReturnCode(wxID_CANCEL);
+        auto* open = dynamic_cast<COpenDlg*>(&dialog);
+        if (!open)
+            return dialog.GetReturnCode();
+        dialog.Show();
+        windowtest::ProcessEvents();
+        wxListBox* closings = open->GetList();
+        const std::string name = fs::path(folder).parent_path().filename().string();
+        const int line = closings->FindString(wxString::FromUTF8(name));
+        if (line == wxNOT_FOUND)
+            return dialog.GetReturnCode();
+        closings->SetSelection(line);
+        wxCommandEvent select(wxEVT_LISTBOX, kOpenIdClosings);
+        select.SetEventObject(closings);
+        select.SetInt(line);
+        closings->ProcessWindowEvent(select);
+        open->RunOpen();
+        chosen = true;
+        return dialog.GetReturnCode();
+    });
+    // Nothing of the first open is saved: the files stay as they were.
+    m_presenter.answers = {2, 2};
+    frame->RunCommand(33061);
+    windowtest::ProcessEvents();
+    SetSieDialogRunner({});
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    EXPECT_EQ(GetClosing().Environment().closingFolder, folder);
+
+    const std::vector<std::string> again = ClosingCheckFindings();
+    EXPECT_EQ(Lines(again), Lines(first));
+    EXPECT_EQ(Lines(first).find("Resultaträkningsrader med saldon som ej finns på någon huvudbilaga"),
+              std::string::npos)
+        << Lines(first);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Gå till" on a finding of an appendix opens that appendix's window, as its
+// line in the appendix list does.
+TEST_F(ReachWindowTest, GoToOnAnAppendixFindingOpensTheAppendix)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    Click(*frame, 12002);
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    // A main appendix whose account's comment documents less than its balance.
+    CBlk000* block = nullptr;
+    for (CBlk000* main : work->GetMainAppendices())
+        for (const auto& row : main->GetAccountRows())
+            if (!block && row->thisYearBalance.IsValue() && row->thisYearBalance.GetRaw() != 0)
+            {
+                block = main;
+                GetKontoHanterare().SetKontoKommentar(row->account, "Enligt underlag\n100,00");
+            }
+    ASSERT_NE(block, nullptr);
+    block->RefreshLinkedRows();
+    ASSERT_EQ(FindBlockWindow(*block), nullptr);
+
+    frame->RunCommand(33046);
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* check = dynamic_cast<CCheckDeklDlg*>(view->GetDialog());
+    ASSERT_NE(check, nullptr);
+    int row = -1;
+    const std::vector<SCheckListRow> rows = check->Model().BuildRows();
+    for (size_t at = 0; at < rows.size() && row < 0; ++at)
+        if (const auto* finding = dynamic_cast<const CBilageCheck*>(rows[at].finding);
+            finding && finding->GetBlockType() == block->GetType() && finding->GetBlockNumber() == block->GetIndex())
+            row = static_cast<int>(at);
+    ASSERT_GE(row, 0) << Lines(ClosingCheckFindings());
+    check->SelectRow(row);
+    wxCommandEvent click(wxEVT_BUTTON, CCheckDeklDlg::kIdGoTo);
+    click.SetEventObject(check->FindWindow(CCheckDeklDlg::kIdGoTo));
+    check->FindWindow(CCheckDeklDlg::kIdGoTo)->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    CBlkFrame* opened = FindBlockWindow(*block);
+    ASSERT_NE(opened, nullptr) << "the appendix's window did not open";
+    EXPECT_TRUE(opened->IsShown());
+    opened->Close(true);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A new closing date typed on the company page recomputes the accruals of
+// block 013 when the page is left: a payment for 2025-07-01..2026-06-30
+// accrues its days up to the closing date.
+TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    ASSERT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-12-31");
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    const int index = work->Blocks().CreateBlock(kBlk013Type, false, true);
+    auto* block = dynamic_cast<CBlk013*>(work->Blocks().GetBlockData(kBlk013Type, index));
+    ASSERT_NE(block, nullptr);
+    for (const auto& [cell, text] : {std::pair{1700, "2025-07-01"}, {1800, "2026-06-30"}, {2000, "36500"}})
+    {
+        block->OnCellChanged(cell, text, true);
+        block->Recalculate(0, cell);
+    }
+    const auto accrued = [block] {
+        return block->PageAt(0).NumAt(CBlk013::kAccrue, 0).FormatText(2, '.', kNumSepNone);
+    };
+    EXPECT_EQ(accrued(), "18400") << "184 of 365 days";
+
+    Click(*frame, 11002);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    static_cast<wxTextCtrl*>(page->FindWindow(1968))->ChangeValue("2025-09-30");
+    page->EditDone(1968);
+    windowtest::ProcessEvents();
+    // Leaving the page applies what was typed.
+    Click(*frame, 11001);
+    ASSERT_NE(frame->GetCurrentPageId(), 11002);
+    EXPECT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-09-30");
+    EXPECT_EQ(accrued(), "9200") << "92 of 365 days";
+    EXPECT_EQ(block->PageAt(0).Num(CBlk013::kPageTotal)->FormatText(2, '.', kNumSepNone), "9200");
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -2488,6 +2488,38 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     const std::string meeting = std::to_string(m_facts.year + 1) + "-05-20";
     Enter(company, 8171, meeting);
     EXPECT_EQ(GetClosing().m_meetingDate.ToText(2, '-'), meeting);
+    // Signed on or before the year end, or after the meeting that adopts
+    // the report: the check's error, and the page refuses to submit.
+    ASSERT_TRUE(GetClosing().m_yearEnd[0].ToText(2, '-') == std::to_string(m_facts.year) + "-12-31");
+    const struct
+    {
+        std::string date;
+        const char* finding;
+    } wrongDates[] = {
+        {std::to_string(m_facts.year) + "-12-31", "Datum för styrelsens underskrifter måste vara efter tamrellsdatum."},
+        {std::to_string(m_facts.year) + "-06-15", "Datum för styrelsens underskrifter måste vara efter tamrellsdatum."},
+        {std::to_string(m_facts.year + 1) + "-06-01", "Datum för styrelsens underskrifter måste vara före årsstämman."},
+    };
+    for (const auto& wrong : wrongDates)
+    {
+        SCOPED_TRACE(wrong.date);
+        SignTheReport(*frame, wrong.date);
+        findings = CheckListText(*frame, "digital_submission_check_wrong_date");
+        EXPECT_NE(findings.find(wrong.finding), std::string::npos) << findings;
+        EXPECT_GE(CountedFindings().errors, 1) << findings;
+        ASSERT_TRUE(ChooseInTree(*frame, finish::kPageDigital)) << m_presenter.All();
+        auto* refusing = dynamic_cast<CDigitalInlDlg*>(PageDialog(*frame));
+        ASSERT_NE(refusing, nullptr);
+        m_presenter.texts.clear();
+        const size_t requests = m_server.Requests().size();
+        refusing->Press(CDigitalInlDlg::kSubmit);
+        windowtest::ProcessEvents();
+        EXPECT_NE(m_presenter.All().find("Det finns fel i tamrellskontrollen som måste rättas innan du kan lämna in."),
+                  std::string::npos)
+            << m_presenter.All();
+        EXPECT_EQ(m_server.Requests().size(), requests) << "nothing is sent";
+        EXPECT_TRUE(GetClosing().m_digitalIds[2].empty());
+    }
     const std::string signDate = std::to_string(m_facts.year + 1) + "-04-15";
     SignTheReport(*frame, signDate);
 

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -407,6 +408,35 @@ TEST(AutomationProgram, RefusesASecondCallerWhileTheFirstExports)
     ::usleep(300000);
     EXPECT_TRUE(fs::exists(AnsweredPath(exported))) << exported;
     EXPECT_NE(first.Call("GetTamrellVersion").find("Status='OK'"), std::string::npos);
+}
+
+// Two audit exports of the same closing in one server are the same file:
+// the second closing the server opens gets what the first one, that of a
+// fresh process, got (its income-statement appendices among the rest).
+TEST(AutomationProgram, ASecondExportOfTheSameClosingIsTheFirstOnesFile)
+{
+    if (!InPrivateBus("automation_two_exports", "AutomationProgram.ASecondExportOfTheSameClosingIsTheFirstOnesFile"))
+        return;
+    const fs::path home = InnerHome();
+    const std::string data = home.string() + "/share/tamrell2025/Tamrell";
+    ASSERT_TRUE(CProgramHome::MakeTestCompanyAt(data));
+    CCaller caller;
+    ASSERT_NE(caller.connection, nullptr);
+    std::vector<std::string> files;
+    for (int i = 0; i < 2; ++i)
+    {
+        const std::string exported = caller.Call("DoTamrellExport", KtrRequest(data));
+        ASSERT_NE(exported.find(".KTR' Status='OK' ErrorText=''"), std::string::npos) << exported;
+        std::ifstream in(AnsweredPath(exported), std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(files.back().empty()) << exported;
+    }
+    EXPECT_EQ(files[1].size(), files[0].size());
+    size_t differing = 0;
+    for (size_t i = 0; i < std::min(files[0].size(), files[1].size()); ++i)
+        differing += files[0][i] != files[1][i];
+    // Only the stamps of the export may differ.
+    EXPECT_LT(differing, 64u);
 }
 
 // A caller that is killed while its export runs frees the lock as soon as

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <unistd.h>
 
@@ -32,6 +35,11 @@
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/select_sign_items_dlg.h"
 #include "online/view/finish_work.h"
+#include "online/view/digital_submission_install.h"
+#include "online/login/service_settings.h"
+#include "ui/frame/app_base_settings.h"
+#include "util/file/ini_file.h"
+#include "util/file/shell.h"
 #include "platform/http_client.h"
 #include "print/print_handler.h"
 #include "tests/app/startup/test_company.h"
@@ -65,6 +73,24 @@ public:
 private:
     std::string m_url;
 };
+
+// Anna and Bo sign the meeting minutes, each with an address of their own.
+void SetTwoMinutesSigners(CStyrelseKontaktLista& board)
+{
+    board.Clear();
+    for (const auto& [name, role] : {std::pair{"Anna", kStammaChairmanAndSecretary}, {"Bo", kStammaAdjuster}})
+    {
+        auto member = std::make_unique<CStyrelseKontakt>();
+        member->SetFirstName(name);
+        member->SetLastName("Test");
+        member->SetEmail(std::string(name) + "@exempel.se");
+        member->SetSignsAnnualReport(1);
+        member->SetArRoll(2);
+        member->SetStammaRoll(role);
+        member->SetId(board.NextId());
+        board.Add(std::move(member), false);
+    }
+}
 
 std::string GridTexts(CSignerGridModel& model)
 {
@@ -120,19 +146,7 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     CStyrelseKontaktLista& board = GetCompanyParts().board;
     CStyrelseKontaktLista saved;
     saved.CopyFrom(board);
-    board.Clear();
-    for (const auto& [name, role] : {std::pair{"Anna", kStammaChairmanAndSecretary}, {"Bo", kStammaAdjuster}})
-    {
-        auto member = std::make_unique<CStyrelseKontakt>();
-        member->SetFirstName(name);
-        member->SetLastName("Test");
-        member->SetEmail(std::string(name) + "@exempel.se");
-        member->SetSignsAnnualReport(1);
-        member->SetArRoll(2);
-        member->SetStammaRoll(role);
-        member->SetId(board.NextId());
-        board.Add(std::move(member), false);
-    }
+    SetTwoMinutesSigners(board);
     // Wide enough for both signer grids in the screenshots.
     frame->SetSize(wxSize(1580, 1100));
     ASSERT_TRUE(frame->ShowPage(14004));
@@ -225,6 +239,134 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     SetStatementRowFactsSource(nullptr);
     SetTemplateVersionCheck(nullptr);
     CAppSettings::Get().SetStartData(savedStart);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    GetFinishSources() = savedSources;
+    CWorkRegistry::Get().Clear();
+    CProgramStartup::CloseOpenClosing();
+    fs::current_path(savedFolder);
+}
+
+// The signing service refuses access: "Ja" to its question opens the page
+// the question names on the service's web site of the settings, through the
+// desktop's opener; without that address set the user is told so.
+TEST(DigitalServiceWindow, AnAccessRefusalLeadsToTheServicesOwnPage)
+{
+    CTestCompanyFolder company;
+    ASSERT_TRUE(company.Written());
+    const fs::path savedFolder = fs::current_path();
+    CAppFolderRoots roots;
+    roots.commonData = (company.Root() / "data").string() + "/";
+    roots.userSettings = (company.Root() / "config").string() + "/";
+    roots.documents = (company.Root() / "dok").string() + "/";
+    CAppSettings settings(roots, (company.Root() / "s.ini").string(), "TRVX Tamrell");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    CWorkRegistry::Get().Clear();
+    RegisterFinishWork();
+    const SFinishSources savedSources = GetFinishSources();
+    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
+    // What the desktop's opener is handed, line by line.
+    const fs::path opened = company.Root() / "opened";
+    const fs::path opener = company.Root() / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+
+    CTlsLoopbackServer server("{}");
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    const std::string site = "https://127.0.0.1:" + std::to_string(server.Port());
+    SetSubmissionLogin(std::make_unique<CLoopbackLogin>(site));
+
+    CProgramStartup startup(false);
+    CMainFrame* frame = startup.Run({"-sim", company.DataFolder(), company.ClosingFolder(), "-k"}, settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+    CAppSettings::Get().SetKvittraEmail("byra@exempel.se");
+    const CKHAppData* savedStart = &CAppSettings::Get().GetStartData();
+    CKHAppData start = *savedStart;
+    start.m_userEmail = "byra@exempel.se";
+    CAppSettings::Get().SetStartData(&start);
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    CStyrelseKontaktLista saved;
+    saved.CopyFrom(board);
+    SetTwoMinutesSigners(board);
+    SSubmissionProviders providers = DefaultSubmissionProviders();
+    providers.signingPdf = [](ESigningDocument) { return std::string("%PDF-1.4 signeringskopia"); };
+    const std::string ca = server.CertificateFile();
+    providers.http = [ca]() -> std::unique_ptr<IHttpClient> { return std::make_unique<CCurlHttpClient>(5, ca); };
+    // The program's own reading of the address typed in its settings.
+    providers.signingWebHost = SigningWebHostSetting;
+    InstallDigitalSubmission(closing, providers);
+    ASSERT_TRUE(frame->ShowPage(14004));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CDigitalInlDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+
+    struct SCase
+    {
+        const char* access;  // the service's answer on access
+        const char* address; // typed in the settings
+        const char* button;  // of the question
+        std::string page;    // opened; empty: none
+    };
+    const SCase cases[] = {
+        {"OrganizationDoesNotExist", "site/", "Till Registrera konto", site + "/sv/register?affiliate=LARNEXTRVX"},
+        {"RequestForAccessPending", "site", "Logga in (Larnex Sign)", site + "/sv/login?affiliate=LARNEXTRVX"},
+        {"OrganizationDoesNotExist", "", "Till Registrera konto", ""},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.access) + " " + c.address);
+        const std::string address = std::string(c.address) == "site/" ? site + "/"
+                                    : std::string(c.address) == "site" ? site
+                                                                        : std::string();
+        ASSERT_TRUE(IniWriteString(kAppIniSection, online::kESignAddressKey, address.c_str(), kAppIniFile));
+        server.AddRoute("POST", sp::kHasAccess, 200,
+                        std::string(R"J({"httpStatusCode": 200, "searchOrganizationResponseType": ")J") + c.access +
+                            "\"}");
+        fs::remove(opened);
+        presenter.boxes.clear();
+        presenter.answers = {1};
+        page->Press(CDigitalInlDlg::kSignMinutes);
+        windowtest::ProcessEvents();
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_NE(presenter.boxes[0].buttons.end(),
+                  std::find(presenter.boxes[0].buttons.begin(), presenter.boxes[0].buttons.end(), c.button))
+            << presenter.boxes[0].text;
+        std::string handed;
+        for (int wait = 0; wait < 50 && !c.page.empty() && handed.empty(); ++wait)
+        {
+            std::ifstream in(opened);
+            std::getline(in, handed);
+            if (handed.empty())
+                windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(handed, c.page);
+        if (c.page.empty())
+        {
+            ASSERT_EQ(presenter.boxes.size(), 2u);
+            EXPECT_EQ(presenter.boxes[1].text, "Ingen adress till tjänsten för digital signering är inställd. Ange den "
+                                               "under Programinställningar.");
+            EXPECT_FALSE(fs::exists(opened));
+        }
+        EXPECT_FALSE(closing.m_signingSubmissions[1].HasBeenSent()) << "nothing was sent";
+    }
+
+    IniWriteString(kAppIniSection, online::kESignAddressKey, "", kAppIniFile);
+    SetShellOpenProgram({});
+    board.CopyFrom(saved);
+    CAppSettings::Get().SetStartData(savedStart);
+    closing.SetModified(false);
+    SetSubmissionLogin(nullptr);
+    SetDigitalSubmission(nullptr);
+    SetSubmissionDataBuilder(nullptr);
+    SetStatementRowFactsSource(nullptr);
+    SetTemplateVersionCheck(nullptr);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
     GetFinishSources() = savedSources;
