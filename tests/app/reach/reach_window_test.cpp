@@ -881,11 +881,26 @@ TEST_F(ReachWindowTest, TheSameClosingOpenedAgainGetsTheSameFindings)
         return dialog.GetReturnCode();
     });
     // Nothing of the first open is saved: the files stay as they were.
+    const auto files = [&folder] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".bin")
+            {
+                std::ifstream in(entry.path(), std::ios::binary);
+                bytes[entry.path().string()].assign(std::istreambuf_iterator<char>(in),
+                                                    std::istreambuf_iterator<char>());
+            }
+        return bytes;
+    };
+    const auto before = files();
+    ASSERT_FALSE(before.empty());
     m_presenter.answers = {2, 2};
     frame->RunCommand(33061);
     windowtest::ProcessEvents();
     SetSieDialogRunner({});
+    m_presenter.answers.clear();
     ASSERT_TRUE(chosen);
+    EXPECT_TRUE(files() == before) << "the closing's files changed";
     ASSERT_TRUE(GetClosing().IsOpen());
     EXPECT_EQ(GetClosing().Environment().closingFolder, folder);
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -141,15 +142,22 @@ TEST_F(TestCompanyReportWindowTest, TheReportShowsBothYearsOfAnAktiebolag)
     EXPECT_EQ(form->GetLabel().utf8_string().rfind("Aktiebolag", 0), 0u) << form->GetLabel().utf8_string();
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "test_company_basic_data").empty());
 
-    // The closing check finds nothing but the checklists nobody chose yet.
+    // The closing check finds nothing but the checklists nobody chose yet
+    // and, the report not being signed yet, its missing signing dates.
     CCheckList list;
     RunClosingCheckList(GetClosing(), list);
+    const std::set<std::string> expected = {
+        "\tKontroll ej vald", "\tÅrsredovisning - datum saknas.",
+        "\tÅrsredovisning - datum för 'Årsredovisningens innehåll bestämdes' saknas."};
+    std::set<std::string> found;
     for (int i = 0; i < list.GetSize(); ++i)
     {
         const std::string& finding = list.GetAt(i)->GetReferens();
         if (!finding.empty() && finding[0] == '\t')
         {
-            EXPECT_EQ(finding, "\tKontroll ej vald") << list.GetAt(i)->GetText();
+            found.insert(finding);
+            EXPECT_EQ(expected.count(finding), 1u) << finding << ": " << list.GetAt(i)->GetText();
         }
     }
+    EXPECT_EQ(found, expected);
 }
