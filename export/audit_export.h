@@ -52,7 +52,8 @@ void SetAuditFolderObserver(std::function<void(const std::string& folder)> obser
 // imported vouchers, the XML export in audit mode, written into a work
 // folder of the export's own and packed into one audit file by the exchange
 // component; the work folder is removed whatever happened. Outside
-// automation the audit file's folder is handed to the audit-folder observer. Only a successful run stamps the closing. `outcome.files` names
+// automation the audit file's folder is handed to the audit-folder
+// observer. Only a successful run stamps the closing. `outcome.files` names
 // the audit file; `warnings` gets the copies and files that failed without
 // stopping the export.
 CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, CAuditFileSetInput fileSet,

@@ -87,7 +87,8 @@ TEST_F(MemberNamesTest, AReceivingPathTooLongForAMemberIsNamed)
     dialogs.answers = {1, 1};
     SClosingReceived received;
     EXPECT_FALSE(Receive(true, file, receiver, true, received));
-    EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' kan inte tas emot eftersom namnet '" + receiver + "556677-8899/2025/"))
+    EXPECT_TRUE(
+        dialogs.Saw("Filen '" + file + "' kan inte tas emot eftersom namnet '" + receiver + "556677-8899/2025/"))
         << (dialogs.log.empty() ? "" : dialogs.log.back().text);
     EXPECT_TRUE(dialogs.Saw("' blir för långt här. Ingenting har tagits emot."));
     EXPECT_TRUE(dialogs.Texts("question").empty());
