@@ -89,6 +89,12 @@ public:
     void AddExcludedFileName(const std::string& name) { m_excludedNames.push_back(name); }
 
     static constexpr const char* kTempMark = "~PBTMP~";
+    // The longest file name a restore takes: a name's limit here less the
+    // marks of its temporary name.
+    static constexpr std::size_t kMaxRestoredNameBytes = 255 - 2 * std::char_traits<char>::length(kTempMark);
+    // Whether a file at the relative path ('/') below the folder can be
+    // restored: its temporary name fits the limits of a name and of a path.
+    static bool FitsTempName(const std::string& folder, const std::string& relativePath);
 
 protected:
     // ---- Virtual operations --------------------------------------------------
@@ -137,6 +143,10 @@ protected:
     // A stored name that would lead outside the module's folder; the restore
     // then stops without changing anything.
     virtual void OnRefusedFileName(const std::string& name);
+    // A file whose temporary name would be too long at `path`: 1 skips the
+    // file, anything else cancels the restore. The default asks in a
+    // message box.
+    virtual int AskNameTooLong(const std::string& path);
     // Times and attribute byte of a file to be backed up.
     virtual bool ReadSourceTimes(const std::string& path, CFileTimes& times);
 

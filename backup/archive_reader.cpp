@@ -31,7 +31,6 @@ namespace {
 constexpr std::size_t kCopyPiece = 32768;
 constexpr uint32_t kMaxIndexEntries = 1u << 20;
 constexpr const char* kOldFileMark = "~PBOLD~";
-constexpr std::size_t kMaxNameBytes = 255;
 constexpr std::size_t kMaxPathBytes = 4095;
 
 bool IsRealFolder(const std::string& path)
@@ -161,6 +160,10 @@ std::string CPBackup::ReadCountedName()
         throw CBackupFileError("bad name length in " + m_archive.Path());
     std::string stored(n, '\0');
     m_archive.ReadExact(stored.data(), n);
+    // The count takes the name and its closing NUL: a NUL before that would
+    // cut the name to another one, a file of another name, maybe of the set.
+    if (stored.find('\0') < n - 1)
+        throw CBackupFileError("NUL inside a name in " + m_archive.Path());
     return FromStoredText(stored);
 }
 
@@ -661,10 +664,8 @@ int CPBackup::CreateTempTarget(const CPModuleInfo& module, const std::string& na
     const std::string file = cut == std::string::npos ? *relative : relative->substr(cut + 1);
     const std::string folder = WithSlash(module.folder) + (subfolder.empty() ? "" : subfolder + "/");
     const std::string temp = folder + kTempMark + file + kTempMark;
-    if (file.size() + 2 * std::string(kTempMark).size() > kMaxNameBytes || temp.size() > kMaxPathBytes) {
-        const std::string question = FormatResPrintf(backup_texts::kNameTooLong, (folder + file).c_str());
-        return PMessageBoxQuestion(question, LoadResString(backup_texts::kNameTooLongButtons)) == 1 ? 2 : 1;
-    }
+    if (!FitsTempName(module.folder, *relative))
+        return AskNameTooLong(folder + file) == 1 ? 2 : 1;
     CreateFoldersBelow(module.folder, subfolder);
     if (PathExists(temp))
         ::unlink(temp.c_str());
@@ -687,6 +688,20 @@ void CPBackup::CloseTarget(bool keep)
             ::unlink(m_targetTempPath.c_str());
     }
     m_targetTempPath.clear();
+}
+
+int CPBackup::AskNameTooLong(const std::string& path)
+{
+    const std::string question = FormatResPrintf(backup_texts::kNameTooLong, path.c_str());
+    return PMessageBoxQuestion(question, LoadResString(backup_texts::kNameTooLongButtons));
+}
+
+bool CPBackup::FitsTempName(const std::string& folder, const std::string& relativePath)
+{
+    const auto cut = relativePath.rfind('/');
+    const std::size_t file = relativePath.size() - (cut == std::string::npos ? 0 : cut + 1);
+    const std::size_t marks = 2 * std::string_view(kTempMark).size();
+    return file <= kMaxRestoredNameBytes && WithSlash(folder).size() + relativePath.size() + marks <= kMaxPathBytes;
 }
 
 // ---- Temporary files ---------------------------------------------------------------

@@ -53,6 +53,9 @@ public:
             fs::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
+        // A closing is received only with its record file.
+        fs::create_directories(root / "data" / "2025" / "bin");
+        std::ofstream(root / "data" / "2025" / "bin" / "BlkData.bin") << "record";
     }
     ~CBenchFolder()
     {

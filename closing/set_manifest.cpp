@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "util/file/file_ops.h"
@@ -33,11 +34,12 @@ bool ParseCount(const std::string& text, uint64_t& value)
     return true;
 }
 
-// A name of the bin folder itself: nothing that leads elsewhere.
+// A name of the bin folder itself: nothing that leads elsewhere, and no NUL,
+// which would cut the name short where the file is opened.
 bool IsPlainName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find(' ') == std::string::npos;
+           name.find(' ') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 std::string NewClosingId()
@@ -81,6 +83,8 @@ bool ParseSetManifest(const std::string& text, CSetManifest& manifest)
         return false;
     bool id = false;
     bool generation = false;
+    // A file listed twice is no set a save writes.
+    std::set<std::string> names;
     while (std::getline(lines, line))
     {
         std::istringstream words(line);
@@ -106,7 +110,8 @@ bool ParseSetManifest(const std::string& text, CSetManifest& manifest)
             CSetManifestFile file;
             std::string size;
             words >> file.name >> size >> file.digest;
-            if (!IsPlainName(file.name) || !ParseCount(size, file.size) || !IsHex(file.digest, 32))
+            if (!IsPlainName(file.name) || !ParseCount(size, file.size) || !IsHex(file.digest, 32) ||
+                !names.insert(file.name).second)
                 return false;
             manifest.files.push_back(file);
         }

@@ -38,7 +38,8 @@ struct CSetManifest
 };
 
 std::string FormatSetManifest(const CSetManifest& manifest);
-// False when the text is not a manifest (damaged, or of a later format).
+// False when the text is not a manifest: damaged (a name with a NUL, a file
+// listed twice among them) or of a later format.
 bool ParseSetManifest(const std::string& text, CSetManifest& manifest);
 // The size and digest of the file at `path`; false when it cannot be read.
 bool DescribeSetFile(const std::string& path, CSetManifestFile& file);

@@ -9,7 +9,10 @@
 
 #include "backup/archive_engine.h"
 #include "backup/file_names.h"
+#include "closing/set_manifest.h"
 #include "exchange/member_digests.h"
+#include "util/file/file_ops.h"
+#include "util/value/char_case.h"
 #include "util/value/str_util.h"
 
 using file_names::WithSlash;
@@ -41,7 +44,9 @@ public:
     }
 
     std::map<std::string, std::string> digests;
+    std::map<std::string, std::string> sets;
     std::string refusedName;
+    std::string tooLong; // the relative path of a member whose name is too long
     bool notWritten = false;
     std::size_t offered = 0; // member records read, a name stored twice counted twice
 
@@ -69,6 +74,13 @@ protected:
     {
         refusedName = name;
         Unreadable();
+    }
+    // The private folder's path is short: a name too long there is too long
+    // for every folder.
+    int AskNameTooLong(const std::string& path) override
+    {
+        tooLong = path.compare(0, m_scratch.size(), m_scratch) == 0 ? path.substr(m_scratch.size()) : path;
+        return 2;
     }
     int OnModuleFolderMissing(const std::string&) override { return 6; }
     int AskRestoreSubmodule(const std::string&, const std::string&) override { return 6; }
@@ -106,6 +118,7 @@ private:
     bool HashTempFiles(const std::string& folder, const std::string& relative)
     {
         const std::string mark = kTempMark;
+        std::map<std::string, std::string> here; // member name -> its temporary file
         for (const auto& name : file_names::ListFolderNames(folder)) {
             const std::string path = folder + name;
             struct stat st {};
@@ -122,9 +135,41 @@ private:
             const std::string digest = member_digests::HexDigestOfFile(path);
             if (digest.empty())
                 return false;
-            digests[relative + name.substr(mark.size(), name.size() - 2 * mark.size())] = digest;
+            const std::string member = name.substr(mark.size(), name.size() - 2 * mark.size());
+            digests[relative + member] = digest;
+            here[member] = path;
+        }
+        for (const auto& [member, path] : here) {
+            if (TextEqualsNoCase(member, kSetManifestName))
+                sets[relative + member] = CheckSet(relative, relative + member, path, here);
         }
         return true;
+    }
+
+    // Why the members of one folder do not hold the set its manifest lists:
+    // every file it lists there, with the size and digest it gives; empty
+    // when they do.
+    static std::string CheckSet(const std::string& relative, const std::string& manifestName,
+                                const std::string& manifestPath, const std::map<std::string, std::string>& here)
+    {
+        constexpr uint64_t kMaxManifestBytes = 1 << 20;
+        std::string text;
+        CSetManifest manifest;
+        struct stat st {};
+        if (::stat(manifestPath.c_str(), &st) != 0 || static_cast<uint64_t>(st.st_size) > kMaxManifestBytes ||
+            !ReadWholeFile(manifestPath, text) || !ParseSetManifest(text, manifest))
+            return FormatPrintf("tamrellets filförteckning '%s' i den går inte att läsa", manifestName.c_str());
+        for (const CSetManifestFile& listed : manifest.files) {
+            const auto it = here.find(listed.name);
+            if (it == here.end())
+                return FormatPrintf("filen '%s' som filförteckningen '%s' tar upp saknas i den",
+                                    (relative + listed.name).c_str(), manifestName.c_str());
+            CSetManifestFile found;
+            if (!DescribeSetFile(it->second, found) || found.size != listed.size || found.digest != listed.digest)
+                return FormatPrintf("filen '%s' i den stämmer inte med filförteckningen '%s'",
+                                    (relative + listed.name).c_str(), manifestName.c_str());
+        }
+        return {};
     }
 
     std::string m_folder;
@@ -184,6 +229,8 @@ SDigestVerdict CheckMemberDigests(const CPBackup& index, const std::string& fold
     std::filesystem::remove_all(scratch, error);
     if (!reader.refusedName.empty())
         return Verdict(EDigestVerdict::kRefusedName, reader.refusedName);
+    if (!reader.tooLong.empty())
+        return Verdict(EDigestVerdict::kNameTooLong, reader.tooLong);
     if (reader.notWritten) {
         if (!expected.any)
             return {};
@@ -196,6 +243,7 @@ SDigestVerdict CheckMemberDigests(const CPBackup& index, const std::string& fold
 
     SDigestVerdict verdict;
     verdict.listed = true;
+    verdict.sets = reader.sets;
     for (const auto& [name, digest] : reader.digests)
         verdict.members.insert(name);
     if (!expected.any)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -20,7 +21,8 @@ enum class EDigestVerdict
     kDamaged,   // `reason` says what does not match
     kUnreadable, // the members could not be read in full
     kRefusedName, // a member's name leads out of the receiving folder: `reason` holds it
-    kNotChecked  // the private folder could not take the members: `reason` says why
+    kNotChecked, // the private folder could not take the members: `reason` says why
+    kNameTooLong // a member's name is too long for any folder: `reason` holds it
 };
 
 struct SDigestVerdict
@@ -31,6 +33,10 @@ struct SDigestVerdict
     // without digests whose members could not be read ahead is not listed.
     std::set<std::string> members;
     bool listed = false;
+    // Every closing set manifest ("Filset.txt", in any case) among the
+    // members, by its relative path: why the members do not hold the set it
+    // lists, empty when they do.
+    std::map<std::string, std::string> sets;
 };
 
 // `index` is the engine that read the archive's index; `folder` and `file`

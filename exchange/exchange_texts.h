@@ -45,7 +45,14 @@ constexpr const char* kNotChecked = "Filen '%s' kunde inte kontrolleras och har 
 // (its stored name, the closing) and of a file that holds no member.
 constexpr const char* kOutsideClosing = "filen '%s' i den ligger utanför tamrellet '%s'";
 constexpr const char* kOutsideGroup = "filen '%s' i den ligger utanför koncerntamrellet '%s'";
+// Of an audit file: a member that is no audit data (its stored name, the
+// fiscal year).
+constexpr const char* kOutsideAudit =
+    "filen '%s' i den hör inte till revisionsunderlaget för räkenskapsåret '%s'";
 constexpr const char* kNoMembers = "den innehåller inga filer";
+// The reason of a closing file without its record file (the closing, the
+// record file's path in it).
+constexpr const char* kNoRecordFile = "tamrellet '%s' i den saknar sin datafil '%s'";
 // A folder on the way to a member that the receive does not write through.
 constexpr const char* kTargetIsLink =
     "Filen '%s' kan inte tas emot eftersom katalogen '%s' är en länk. Ingenting har tagits emot.";
@@ -57,6 +64,15 @@ constexpr const char* kMoreFiles = "och %d till";
 constexpr const char* kNoDigests =
     "Filen saknar kontrollsummor (den är skriven av en äldre version), så dess innehåll kunde inte kontrolleras.";
 constexpr const char* kCannotReadToSend = "Filen '%s' kan inte läsas och därför inte skickas.";
+// Names the exchange format or a receiver cannot take: the sender's file
+// (and the name's length and the longest one taken), the receiver's file
+// and the name or path it would have.
+constexpr const char* kNameTooLongToSend =
+    "Filen '%s' kan inte skickas eftersom dess namn är för långt (%d byte, högst %d byte kan tas emot).";
+constexpr const char* kNameNotStorable =
+    "Filen '%s' kan inte skickas eftersom dess namn innehåller tecken som inte kan föras över.";
+constexpr const char* kNameTooLongToReceive =
+    "Filen '%s' kan inte tas emot eftersom namnet '%s' blir för långt här. Ingenting har tagits emot.";
 constexpr const char* kNamedFile = "%s\n\nFil: %s";
 constexpr const char* kWriteFailed = "Filen '%s' kunde inte skrivas.";
 constexpr const char* kFileNotFound = "Hittar ej filen '%s'.";

@@ -14,6 +14,8 @@
 #include "backup/archive_format.h"
 #include "backup/backup_texts.h"
 #include "backup/file_names.h"
+#include "closing/closing_folder.h"
+#include "closing/set_manifest.h"
 #include "exchange/audit_names.h"
 #include "exchange/digest_check.h"
 #include "exchange/exchange_texts.h"
@@ -293,12 +295,33 @@ bool CSendRec::CollectFilesToSend()
     return AddDigests(*module);
 }
 
+bool CSendRec::CanCarryName(const std::string& path, const std::string& relative)
+{
+    // Stored in the archive's code page, a name must read back as it is.
+    const std::string stored = archive_format::ToArchivePath(relative);
+    if (archive_format::FromStoredText(archive_format::ToStoredText(stored)) != stored) {
+        Tell(FormatPrintf(texts::kNameNotStorable, path.c_str()));
+        return false;
+    }
+    // A receiver writes each file under a temporary name first.
+    const int longest = static_cast<int>(kMaxRestoredNameBytes);
+    const auto slash = relative.rfind('/');
+    const int length = static_cast<int>(relative.size() - (slash == std::string::npos ? 0 : slash + 1));
+    if (length > longest) {
+        Tell(FormatPrintf(texts::kNameTooLongToSend, path.c_str(), length, longest));
+        return false;
+    }
+    return true;
+}
+
 bool CSendRec::AddDigests(const CPModuleInfo& module)
 {
     int number = 0;
     for (const auto& sub : module.submodules) {
         for (const auto& file : sub->files) {
             const std::string path = WithSlash(module.folder) + file->name;
+            if (!CanCarryName(path, file->name))
+                return false;
             const std::string digest = member_digests::HexDigestOfFile(path);
             if (digest.empty()) {
                 Tell(FormatPrintf(texts::kCannotReadToSend, path.c_str()));
@@ -322,10 +345,13 @@ bool CSendRec::CheckDigests()
         m_checked = verdict.verdict == EDigestVerdict::kIntact;
         m_members = verdict.members;
         m_membersListed = verdict.listed;
+        m_sets = verdict.sets;
         return true;
     }
     if (verdict.verdict == EDigestVerdict::kRefusedName)
         OnRefusedFileName(verdict.reason);
+    else if (verdict.verdict == EDigestVerdict::kNameTooLong)
+        Tell(FormatPrintf(texts::kNameTooLongToReceive, ArchivePath().c_str(), verdict.reason.c_str()));
     else if (verdict.verdict == EDigestVerdict::kNotChecked)
         Tell(FormatPrintf(texts::kNotChecked, ArchivePath().c_str(), verdict.reason.c_str()));
     else if (verdict.reason.empty())
@@ -384,6 +410,14 @@ bool CSendRec::CollectFilesToReceive()
     m_target = WithSlash(dataFolder);
     if (standAlone && kind != EExchangeKind::kAudit)
         m_target += orgNo + "/";
+    // The company's folder is written through no link either.
+    struct stat st {};
+    const std::string company = m_target.substr(0, m_target.size() - 1);
+    if (standAlone && kind != EExchangeKind::kAudit && ::lstat(company.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        Tell(FormatPrintf(S_ISLNK(st.st_mode) ? texts::kTargetIsLink : texts::kTargetNotFolder,
+                          ArchivePath().c_str(), company.c_str()));
+        return false;
+    }
     m_targetExisted = IsFolder(m_target);
     m_foldersBefore = FoldersBelow(m_target);
     return CheckListedMembers() && SetModuleDestination(0, m_target);
@@ -402,17 +436,53 @@ bool CSendRec::CheckListedMembers()
         const std::string relative = ReceivedPath(m_target, MapRestoredFileName(archive_format::ToArchivePath(member)));
         if (relative.empty())
             return false;
+        if (!FitsTempName(m_target, relative)) {
+            AskNameTooLong(m_target + relative);
+            return false;
+        }
         struct stat st {};
         if (::lstat((m_target + relative).c_str(), &st) == 0)
             m_existing.push_back(relative);
     }
+    return HoldsTheClosingsSet();
+}
+
+bool CSendRec::HoldsTheClosingsSet()
+{
+    if (kind != EExchangeKind::kClosing)
+        return true;
+    const std::string record = std::string(kBinFolderName) + "/" + kRecordFileName;
+    const std::string manifest = std::string(kBinFolderName) + "/" + kSetManifestName;
+    bool hasRecord = false;
+    for (const auto& member : m_members) {
+        const auto relative =
+            archive_format::ToSafeRelativePath(MapRestoredFileName(archive_format::ToArchivePath(member)));
+        std::string inside;
+        if (!relative || !LiesInClosing(*relative, &inside))
+            continue;
+        // Spelt either way, as a closing copied from another system may be.
+        if (TextEqualsNoCase(inside, record))
+            hasRecord = true;
+        if (!TextEqualsNoCase(inside, manifest))
+            continue;
+        const auto set = m_sets.find(member);
+        if (set != m_sets.end() && !set->second.empty()) {
+            Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), set->second.c_str()));
+            return false;
+        }
+    }
+    if (!hasRecord) {
+        const std::string reason = FormatPrintf(texts::kNoRecordFile, name.c_str(), record.c_str());
+        Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
+        return false;
+    }
     return true;
 }
 
-bool CSendRec::LiesInClosing(const std::string& relative) const
+bool CSendRec::LiesInClosing(const std::string& relative, std::string* inside) const
 {
     if (kind == EExchangeKind::kAudit)
-        return true;
+        return audit_names::IsAuditMemberPath(relative);
     if (!IsPlainFolderName(name))
         return false;
     std::string_view rest = relative;
@@ -427,7 +497,11 @@ bool CSendRec::LiesInClosing(const std::string& relative) const
     }
     // The closing's own folder, spelt as the module spells it: on this
     // system another spelling is another folder, maybe another closing.
-    return rest.size() > name.size() + 1 && rest.compare(0, name.size(), name) == 0 && rest[name.size()] == '/';
+    if (rest.size() <= name.size() + 1 || rest.compare(0, name.size(), name) != 0 || rest[name.size()] != '/')
+        return false;
+    if (inside != nullptr)
+        *inside = std::string(rest.substr(name.size() + 1));
+    return true;
 }
 
 std::string CSendRec::ReceivedPath(const std::string& folder, const std::string& mappedName)
@@ -439,7 +513,9 @@ std::string CSendRec::ReceivedPath(const std::string& folder, const std::string&
     }
     if (!LiesInClosing(*relative)) {
         const std::string reason =
-            FormatPrintf(kind == EExchangeKind::kClosing ? texts::kOutsideClosing : texts::kOutsideGroup,
+            FormatPrintf(kind == EExchangeKind::kClosing ? texts::kOutsideClosing
+                         : kind == EExchangeKind::kGroup   ? texts::kOutsideGroup
+                                                           : texts::kOutsideAudit,
                          relative->c_str(), name.c_str());
         if (!failed)
             Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
@@ -655,6 +731,14 @@ int CSendRec::ConfirmReplaceFile(const std::string& folder, const std::string& f
     }
     ++m_placed;
     return 6;
+}
+
+int CSendRec::AskNameTooLong(const std::string& path)
+{
+    if (!failed)
+        Tell(FormatPrintf(texts::kNameTooLongToReceive, ArchivePath().c_str(), path.c_str()));
+    failed = true;
+    return 2;
 }
 
 void CSendRec::OnRefusedFileName(const std::string& fileName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,7 @@ protected:
     std::string MapRestoredFileName(const std::string& name) override;
     bool AcceptSignature(int found, int expected) override;
     void OnRefusedFileName(const std::string& name) override;
+    int AskNameTooLong(const std::string& path) override;
 
 private:
     std::string GetArchiveStem() const;
@@ -113,6 +115,9 @@ private:
     int CheckOrgNo(const std::string& submoduleName);
     int ConfirmReplaceFile(const std::string& folder, const std::string& fileName);
     bool AddAuditFiles();
+    // Whether the member at `relative` (the file at `path`) has a name the
+    // file carries and a receiver can take; false (told) when not.
+    bool CanCarryName(const std::string& path, const std::string& relative);
     // The digests of the members and the description, as info entries.
     bool AddDigests(const CPModuleInfo& module);
     // Receiving: false (the refusal told) when the file's digests do not hold.
@@ -124,8 +129,14 @@ private:
     // The relative path ('/') below the module's folder that a mapped stored
     // name is received at; empty (the refusal told) when it is not received.
     std::string ReceivedPath(const std::string& folder, const std::string& mappedName);
-    // Kinds 0 and 1: whether the path lies in the closing the module names.
-    bool LiesInClosing(const std::string& relative) const;
+    // Kinds 0 and 1: whether the path lies in the closing the module names;
+    // `inside` gets the rest of the path below the closing's folder. Kind 2:
+    // whether the path is one of audit data.
+    bool LiesInClosing(const std::string& relative, std::string* inside = nullptr) const;
+    // Kind 0, members listed ahead: false (the refusal told) when they do not
+    // hold the closing's record file, or not the set the closing's manifest
+    // lists.
+    bool HoldsTheClosingsSet();
     void Tell(const std::string& text, int icon = QMZ_ICON_WARNING);
     bool IsSending() const { return m_exchangeMode != EExchangeMode::kReceive; }
     void RemoveNewFolders();
@@ -145,6 +156,7 @@ private:
     // engine was told to put in place; whether the file carried digests.
     std::set<std::string> m_members;
     bool m_membersListed = false;
+    std::map<std::string, std::string> m_sets; // the manifests read ahead, as SDigestVerdict::sets
     std::vector<std::string> m_existing;
     int m_placed = 0;
     bool m_checked = true;

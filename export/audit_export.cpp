@@ -20,6 +20,7 @@
 #include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/copy_via_temp.h"
+#include "util/file/leftover_folders.h"
 #include "util/value/date.h"
 
 namespace fs = std::filesystem;
@@ -57,6 +58,8 @@ std::string Compact(const CPDate& date)
 }
 
 const char kAuditFailed[] = "Exporten till Larnex Nodra misslyckades.";
+// The work folders of the audit export in the export folder begin with it.
+const char kAuditWorkFolderStem[] = ".Tamrellrevision";
 
 } // namespace
 
@@ -105,7 +108,7 @@ void SetAuditFolderObserver(std::function<void(const std::string& folder)> obser
     AuditFolderObserver() = std::move(observer);
 }
 
-bool SendAuditDataToExchange(const SAuditSend& send, bool automation, std::string& folder, std::string& error)
+bool SendAuditDataToExchange(const SAuditSend& send, std::string& folder, std::string& error)
 {
     std::unique_ptr<IExchangeService> service = CreateExchangeService();
     if (!service)
@@ -114,29 +117,24 @@ bool SendAuditDataToExchange(const SAuditSend& send, bool automation, std::strin
         return false;
     }
     service->SetHeaderText("Larnex Tamrell");
-    std::string written;
-    if (!service->SendRevisionFile(send, written, error))
-        return false;
-    if (!automation && AuditFolderObserver())
-        AuditFolderObserver()(written);
-    folder = written;
-    return true;
+    return service->SendRevisionFile(send, folder, error);
 }
 
-void DeleteAuditWorkFiles(const std::string& exportFolder, const std::string& suffix, const std::string& xmlPath)
+namespace {
+
+// Removes the export's own work folder with everything it wrote there, then
+// the export folder when nothing else lies in it.
+void RemoveAuditWorkFolder(const std::string& workFolder, const std::string& exportFolder)
 {
-    if (exportFolder.empty())
-        return;
     std::error_code error;
-    for (const std::string& name : AuditWorkFileNames(suffix))
-        fs::remove(exportFolder + name, error);
-    if (!xmlPath.empty())
-        fs::remove(xmlPath, error);
-    fs::remove_all(exportFolder + "LinkedDoc", error);
-    // Only an empty folder goes; the user's own files in it stay.
-    if (fs::is_empty(exportFolder, error) && !error)
+    if (!workFolder.empty())
+        fs::remove_all(workFolder, error);
+    // Only an empty export folder goes; the user's own files in it stay.
+    if (!exportFolder.empty() && fs::is_empty(exportFolder, error) && !error)
         fs::remove(exportFolder, error);
 }
+
+} // namespace
 
 CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, CAuditFileSetInput fileSet,
                                const CAuditExportRequest& request, std::vector<std::string>* warnings)
@@ -148,12 +146,26 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
         return outcome;
     }
     std::string refusal;
-    const std::string folder = GetExportFolder(run.baseFolder, &refusal);
-    if (folder.empty() || !closing.m_yearEnd[0].HasValue())
+    const std::string shared = GetExportFolder(run.baseFolder, &refusal);
+    if (shared.empty() || !closing.m_yearEnd[0].HasValue())
     {
         outcome.error = !refusal.empty() ? refusal : "Tamrellet saknar räkenskapsår eller mapp att exportera till.";
         return outcome;
     }
+    // Every file of this export is written into a work folder of its own in
+    // the export folder, and the component packs only that: what another
+    // export left in the export folder goes into no audit file and stays
+    // where it lies. What a killed export left in a work folder goes now.
+    RemoveLeftoverWorkFolders(shared, kAuditWorkFolderStem);
+    const std::string work = MakeOwnedWorkFolder(shared, kAuditWorkFolderStem);
+    if (work.empty())
+    {
+        outcome.error = std::string(kAuditFailed) + "\n\nDet gick inte att skapa en arbetskatalog i '" + shared + "'.";
+        return outcome;
+    }
+    CExportRunFacts workRun = run;
+    workRun.baseFolder = work;
+    const std::string folder = GetExportFolder(work);
     std::vector<std::string> notes;
     fileSet.header = MakeExportHeaderFacts(closing, run);
     fileSet.exportFolder = folder;
@@ -165,8 +177,7 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     const std::string xmlPath = folder + XmlExportFileName(closing.GetOrganisationNumber(), balanceDate.ToText(2, '-'));
     const std::string taxTitle = GetTaxTransferTitle(closing.m_yearEnd[0]);
     const auto fail = [&](const std::string& reason) {
-        DeleteTaxAndGroupWorkFiles(folder, taxTitle);
-        DeleteAuditWorkFiles(folder, suffix, xmlPath);
+        RemoveAuditWorkFolder(work, shared);
         outcome.error = reason.empty() ? std::string(kAuditFailed) : std::string(kAuditFailed) + "\n\n" + reason;
         if (warnings)
             warnings->insert(warnings->end(), notes.begin(), notes.end());
@@ -180,7 +191,7 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
 
     // The tax and group files only feed the XML export; what they could not
     // write is named, the audit set goes on without it.
-    const CTaxTransferResult tax = WriteClosingTaxTransferFile(closing, run, false, 0);
+    const CTaxTransferResult tax = WriteClosingTaxTransferFile(closing, workRun, false, 0);
     if (!tax.ok)
         notes.push_back(tax.error);
     CGroupTransferInput group;
@@ -252,19 +263,24 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
 
     std::string written;
     std::string reason;
-    const SAuditSend send = MakeAuditSend(closing, run.baseFolder, request);
-    const bool sent = SendAuditDataToExchange(send, request.automation, written, reason);
+    const SAuditSend send = MakeAuditSend(closing, workRun.baseFolder, request);
+    const bool sent = SendAuditDataToExchange(send, written, reason);
     std::string target;
     if (sent)
     {
         const std::string base = request.standAlone ? send.orgNo : send.customerNo;
         const std::string made = FindWrittenAuditFile(WithSlash(written), base);
         target = made;
+        // A file the component left in the work folder goes where the user
+        // chose, else into the export folder.
+        std::string place = request.chosenPath;
+        if (place.empty() && made.compare(0, work.size(), work) == 0)
+            place = shared + made.substr(made.rfind('/') + 1);
         if (made.empty())
             reason = "Hittar inte revisionsfilen i '" + written + "'.";
-        else if (!request.chosenPath.empty() && made != request.chosenPath)
+        else if (!place.empty() && made != place)
         {
-            target = request.chosenPath;
+            target = place;
             if (MoveFileOver(made, target) != 0)
             {
                 reason = "Kunde inte flytta '" + made + "' till '" + target + "'.";
@@ -274,7 +290,9 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     }
     if (!sent || target.empty())
         return fail(reason);
-    DeleteAuditWorkFiles(folder, suffix, xmlPath);
+    RemoveAuditWorkFolder(work, shared);
+    if (!request.automation && AuditFolderObserver())
+        AuditFolderObserver()(target.substr(0, target.rfind('/') + 1));
     if (warnings)
         warnings->insert(warnings->end(), notes.begin(), notes.end());
     outcome.ok = true;

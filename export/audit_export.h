@@ -37,26 +37,23 @@ std::string DefaultAuditFileName(const CBokfData& closing);
 // (`dataFolder` the folder that holds the export folder).
 SAuditSend MakeAuditSend(const CBokfData& closing, const std::string& dataFolder, const CAuditExportRequest& request);
 
-// Packs the export folder's audit files into one audit file through the
-// exchange component; `folder` gets the folder of the file. False (with
-// `error`) when the component is missing or failed. Outside automation the
-// folder is handed to the audit-folder observer.
-bool SendAuditDataToExchange(const SAuditSend& send, bool automation, std::string& folder, std::string& error);
+// Packs the audit files of `send.path`'s export folder into one audit file
+// through the exchange component; `folder` gets the folder of the file.
+// False (with `error`) when the component is missing or failed.
+bool SendAuditDataToExchange(const SAuditSend& send, std::string& folder, std::string& error);
 
 // Told the folder of every audit file written for the user (not for an
 // automation caller): the program remembers it as the last folder of its
 // backups and transfers. Unset: nothing.
 void SetAuditFolderObserver(std::function<void(const std::string& folder)> observer);
 
-// Removes the audit files of the export folder, its "LinkedDoc" tree and the
-// XML export file at `xmlPath`, then the export folder when it is empty.
-void DeleteAuditWorkFiles(const std::string& exportFolder, const std::string& suffix, const std::string& xmlPath);
-
 // The audit export: the audit file set (`fileSet` with the closing's report,
 // appendices and vouchers), the tax and group files, the SIE file of the
-// imported vouchers, the XML export in audit mode, all packed into one audit
-// file by the exchange component; the work files are removed whatever
-// happened. Only a successful run stamps the closing. `outcome.files` names
+// imported vouchers, the XML export in audit mode, written into a work
+// folder of the export's own and packed into one audit file by the exchange
+// component; the work folder is removed whatever happened. Outside
+// automation the audit file's folder is handed to the audit-folder
+// observer. Only a successful run stamps the closing. `outcome.files` names
 // the audit file; `warnings` gets the copies and files that failed without
 // stopping the export.
 CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, CAuditFileSetInput fileSet,

@@ -138,13 +138,6 @@ std::string AuditBlockCode(int blockType)
     return code.substr(code.size() - 3);
 }
 
-std::vector<std::string> AuditWorkFileNames(const std::string& suffix)
-{
-    return {"Trl2Rev" + suffix + ".xse",       "Trl2Rev" + suffix + ".bin",   "Trl2Rev" + suffix + ".se",
-            "Trl2RevOLE" + suffix + ".bin",    "Trl2RevBr" + suffix + ".bin", "Trl2RevRr" + suffix + ".bin",
-            "Trl2RevRrFunk" + suffix + ".bin", "TRL_ATG.xml",                 "TRL_Atgarder.xml"};
-}
-
 CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input)
 {
     CAuditFileSetResult result;

@@ -140,6 +140,3 @@ CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input);
 // digits of longer numbers).
 std::string AuditBlockCode(int blockType);
 
-// The files of the audit set and of the audit export with `suffix`, without
-// folder (the export folder's "LinkedDoc" tree aside).
-std::vector<std::string> AuditWorkFileNames(const std::string& suffix);

@@ -2,10 +2,12 @@
 // where the input says (three bytes a change: a 16-bit little-endian
 // position, taken modulo the file's length, and a mask XORed into the byte
 // there). A changed file that still carries digests is either refused,
-// leaving the receiving folder empty, or received with every member as it
-// was sent; one whose digests are all gone counts as an older file, and
-// only the first half holds for it. A received file put something in
-// place, and says so.
+// leaving the receiving folder empty, or received with the closing's set
+// under their names as they were sent (its record file, and every file its
+// manifest lists when the manifest came), and nothing but members as they
+// were sent (the names outside the set are bound by nothing); one whose
+// digests are all gone counts as an older file, and only the first half
+// holds for it. A received file put something in place, and says so.
 
 #include <cstdint>
 #include <cstdio>
@@ -14,22 +16,30 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 
 #include "backup/archive_engine.h"
+#include "closing/set_manifest.h"
 #include "exchange/exchange_calls.h"
 #include "exchange/exchange_ui.h"
 #include "exchange/host/scripted_dialogs.h"
 #include "exchange/member_digests.h"
 #include "fuzz/exchange_fuzz_folder.h"
+#include "util/file/md5.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::map<std::string, std::string> kClosing = {{"Tamrell.dat", std::string("record\0file", 11)},
-                                                     {"Bilagor/001.blk", "block one"},
-                                                     {"Bilagor/Tom.txt", ""}};
+// A closing as a save leaves it: the record file and a side file in its
+// bin folder, with the manifest of the two, and appendix files beside.
+const std::map<std::string, std::string> kFiles = {{"bin/BlkData.bin", std::string("record\0file", 11)},
+                                                   {"bin/fn.bin", "keys"},
+                                                   {"Bilagor/001.blk", "block one"},
+                                                   {"Bilagor/Tom.txt", ""}};
+// The files of the closing's set, below the closing's folder.
+const char* const kSet[] = {"bin/BlkData.bin", "bin/fn.bin", "bin/Filset.txt"};
 
 void Write(const fs::path& path, const std::string& bytes)
 {
@@ -55,6 +65,28 @@ std::map<std::string, std::string> Tree(const fs::path& root)
     return tree;
 }
 
+// The closing's files, the manifest among them.
+const std::map<std::string, std::string>& Closing()
+{
+    static const std::map<std::string, std::string> closing = [] {
+        CSetManifest manifest;
+        manifest.closingId = "0123456789abcdef0123456789abcdef";
+        manifest.generation = 1;
+        for (const char* name : {"BlkData.bin", "fn.bin"}) {
+            const std::string& bytes = kFiles.at(std::string("bin/") + name);
+            CSetManifestFile file;
+            file.name = name;
+            file.size = bytes.size();
+            file.digest = CPMd5::HexDigestOf(bytes);
+            manifest.files.push_back(file);
+        }
+        std::map<std::string, std::string> files = kFiles;
+        files["bin/Filset.txt"] = FormatSetManifest(manifest);
+        return files;
+    }();
+    return closing;
+}
+
 // The sent file's bytes, made once.
 const std::string& SentFile()
 {
@@ -63,7 +95,7 @@ const std::string& SentFile()
         if (folder.Root().empty())
             std::abort();
         const fs::path root = folder.Root();
-        for (const auto& [name, bytes] : kClosing)
+        for (const auto& [name, bytes] : Closing())
             Write(root / "data" / "c" / name, bytes);
         fs::create_directories(root / "out");
         CScriptedDialogs dialogs;
@@ -145,10 +177,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!ok && !fs::is_empty(target))
         folder.Finding("a refused file left something in " + target.string());
     if (ok && CarriesDigests(input)) {
-        std::map<std::string, std::string> expected;
-        for (const auto& [name, contents] : kClosing)
-            expected["556677-8899/c/" + name] = contents;
-        if (Tree(target) != expected)
+        const std::map<std::string, std::string> tree = Tree(target);
+        // The record file always; the files the manifest lists when the
+        // closing came with it.
+        const bool withManifest = tree.count("556677-8899/c/bin/Filset.txt") != 0;
+        for (const char* name : kSet) {
+            const auto it = tree.find(std::string("556677-8899/c/") + name);
+            const bool needed = withManifest || std::string(name) == "bin/BlkData.bin";
+            if (needed && (it == tree.end() || it->second != Closing().at(name)))
+                folder.Finding(std::string("a changed file was received without the set's ") + name);
+        }
+        std::multiset<std::string> sent, got;
+        for (const auto& [name, contents] : Closing())
+            sent.insert(contents);
+        for (const auto& [name, contents] : tree)
+            got.insert(contents);
+        if (sent != got)
             folder.Finding("a changed file was received with changed members");
     }
     if (ok && fs::is_empty(target))

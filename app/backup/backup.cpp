@@ -596,27 +596,29 @@ int CBackup::AskRestoreSubmodule(const std::string& moduleName, const std::strin
     }
 
     const std::string target = MakeFolderPath(ClosingsFolderOf(companyFolder), submoduleName);
+    // A restore of everything asks only before it replaces a closing there.
+    int answer = 1;
     if (!restoreAll)
     {
         const std::string question =
             name.empty() ? FormatResPrintf(kAskRestore, submoduleName.c_str(), orgNo.c_str())
                          : FormatResPrintf(kAskRestoreWithName, submoduleName.c_str(), orgNo.c_str(), name.c_str());
-        int answer = PMessageBoxQuestion(question, LoadResString(kYesNoCancelButtons), 1, 3);
-        if (answer == 1 && FolderExists(target) && !IsFolderEmpty(target))
-        {
-            const std::string exists =
-                name.empty() ? FormatResPrintf(kExists, submoduleName.c_str(), orgNo.c_str())
-                             : FormatResPrintf(kExistsWithName, submoduleName.c_str(), orgNo.c_str(), name.c_str());
-            answer = PMessageBoxQuestion(exists, LoadResString(kYesNoCancelButtons), 2, 3);
-        }
-        if (answer == 2)
-            return 7;
-        if (answer != 1)
-        {
-            // The closings read so far are in place already.
-            BeforeCommitTempFiles(m_env.dataFolder);
-            return 2;
-        }
+        answer = PMessageBoxQuestion(question, LoadResString(kYesNoCancelButtons), 1, 3);
+    }
+    if (answer == 1 && FolderExists(target) && !IsFolderEmpty(target))
+    {
+        const std::string exists =
+            name.empty() ? FormatResPrintf(kExists, submoduleName.c_str(), orgNo.c_str())
+                         : FormatResPrintf(kExistsWithName, submoduleName.c_str(), orgNo.c_str(), name.c_str());
+        answer = PMessageBoxQuestion(exists, LoadResString(kYesNoCancelButtons), 2, 3);
+    }
+    if (answer == 2)
+        return 7;
+    if (answer != 1)
+    {
+        // The closings read so far are in place already.
+        BeforeCommitTempFiles(m_env.dataFolder);
+        return 2;
     }
     return StartStaging(moduleName, submoduleName, target) ? 6 : 7;
 }

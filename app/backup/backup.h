@@ -24,7 +24,8 @@ class CAbortDlg;
 // A restore reads each accepted closing into a hidden staging folder beside
 // its target and swaps it in when all its files were read, so nothing of the
 // old closing stays behind and a failure leaves the old closing as it was.
-// The lock file is neither archived nor restored.
+// A restore of everything asks nothing of each closing but before it
+// replaces one that is there. The lock file is neither archived nor restored.
 class CBackup : public CPBackupEx
 {
 public:

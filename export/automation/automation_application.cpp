@@ -10,6 +10,7 @@
 
 #include "closing/closing_folder.h"
 #include "sie/open_folders.h"
+#include "util/file/leftover_folders.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/orgno.h"
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kBadParameters = "Felaktiga inparametrar.";
+// The export folders' names in the runtime folder begin with it.
+constexpr const char* kExportFolderStem = "TRVXTamrellComTemp";
 
 std::string WithSlash(std::string folder)
 {
@@ -280,11 +283,13 @@ std::string CAutomationApplication::MakeExportFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::string base = runtime && *runtime ? runtime : fs::temp_directory_path().string();
-    std::string pattern = WithSlash(base) + "TRVXTamrellComTemp.XXXXXX";
-    if (!::mkdtemp(pattern.data()))
+    // What a killed run of the server left goes first; a living one's stays.
+    RemoveLeftoverWorkFolders(base, kExportFolderStem);
+    const std::string folder = MakeOwnedWorkFolder(base, kExportFolderStem);
+    if (folder.empty())
         return {};
-    m_exportFolders.push_back(pattern);
-    return pattern + "/";
+    m_exportFolders.push_back(folder.substr(0, folder.size() - 1));
+    return folder;
 }
 
 std::string CAutomationApplication::DoTamrellExport(const std::string& text)

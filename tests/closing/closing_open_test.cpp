@@ -255,6 +255,51 @@ TEST_F(ClosingOpenTest, AFileSavedOnItsOwnStaysPartOfTheSet)
     EXPECT_EQ(FindForeignSetFiles(m_closingFolder + "bin"), std::vector<std::string>{"Filset.txt"});
 }
 
+// A manifest that names a file with a NUL in its name (which would open the
+// file the name is cut to) or lists a file twice is damaged: the open names
+// the manifest and asks, and "Nej" opens nothing.
+TEST_F(ClosingOpenTest, AManifestWithANulOrATwiceListedNameIsNamedAsDamaged)
+{
+    CTestSideFile side("fn.bin");
+    side.content = "nycklar";
+    CBokfData saved;
+    saved.Environment().closingFolder = m_closingFolder;
+    saved.Hooks().sideFiles[0] = &side;
+    saved.SetOpen(true);
+    ASSERT_TRUE(saved.Save(CStandardGetBin(m_closingFolder)));
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(m_closingFolder + "bin/Filset.txt", text));
+    const auto line = text.find("Fil BlkData.bin ");
+    ASSERT_NE(line, std::string::npos);
+    const std::string record = text.substr(line, text.find('\n', line) + 1 - line);
+    struct SCase
+    {
+        const char* what;
+        std::string manifest;
+    };
+    std::string withNul = text;
+    withNul.insert(line + std::string("Fil BlkData.bin").size(), std::string("\0x", 2));
+    const SCase cases[] = {{"a NUL in a name", withNul}, {"a name listed twice", text + record}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteFileAtomically(m_closingFolder + "bin/Filset.txt", c.manifest));
+        CTestSideFile keys("fn.bin");
+        CBokfData closing;
+        closing.Hooks().sideFiles[0] = &keys;
+        m_request.interactive = true;
+        m_presenter.texts.clear();
+        m_presenter.answers = {2};
+        EXPECT_EQ(OpenClosingFolder(closing, m_request), kReadStopped);
+        ASSERT_EQ(m_presenter.texts.size(), 1u);
+        EXPECT_NE(m_presenter.texts[0].find("Filerna i '" + m_closingFolder + "bin' hör inte ihop."),
+                  std::string::npos)
+            << m_presenter.texts[0];
+        EXPECT_NE(m_presenter.texts[0].find("    Filset.txt\n"), std::string::npos) << m_presenter.texts[0];
+        EXPECT_FALSE(closing.IsOpen());
+    }
+}
+
 // A side file that is a link out of the closing's folder is named and not
 // read (nothing of its target is shown); a link inside the folder is read.
 TEST_F(ClosingOpenTest, ASideFileLinkingOutOfTheFolderIsRefused)

@@ -229,6 +229,40 @@ TEST_F(AuditTest, ReceiveFailsOnNejAndOnAWrongSignature)
     EXPECT_TRUE(fs::is_empty(other));
 }
 
+// Audit data is the work folder's transfer, report and linked files and the
+// data component's transfer files: a member outside them (the company file,
+// a closing's record file, another file of the work folder) refuses the
+// whole file before any question, and nothing of it is written.
+TEST_F(AuditTest, AMemberOutsideTheAuditDataRefusesTheFile)
+{
+    const std::map<std::string, std::string> before = {{"BOLAG.BIN", "company"},
+                                                       {"2025/bin/BlkData.bin", "record"},
+                                                       {"SIE-Lager/other.txt", "own"}};
+    for (const char* member : {"BOLAG.BIN", "2025/bin/BlkData.bin", "SIE-Lager/other.txt",
+                               "QMZData/RR.DBF", "QMZData/Transfer"}) {
+        SCOPED_TRACE(member);
+        fs::remove_all(Folder("foreign"));
+        const std::string file = Foreign({{member, "hostile"}});
+        const std::string save = Folder(std::string("save_") + std::to_string(std::hash<std::string>()(member)));
+        WriteTree(save, before);
+        dialogs.log.clear();
+        dialogs.answers = {1, 1};
+        EXPECT_FALSE(ReceiveAuditFile(ui, file, save));
+        EXPECT_EQ(ReadTree(save), before);
+        EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: filen '" + member +
+                                "' i den hör inte till revisionsunderlaget för räkenskapsåret '20250101-20251231'. "
+                                "Ingenting har tagits emot."))
+            << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+        EXPECT_TRUE(dialogs.Texts("question").empty());
+    }
+    // The data component's transfer files are audit data.
+    fs::remove_all(Folder("foreign"));
+    const std::string file = Foreign({{"QMZData/Transfer/RR.DBF", "rr"}});
+    const std::string save = Folder("save_transfer");
+    ASSERT_TRUE(ReceiveAuditFile(ui, file, save));
+    EXPECT_EQ(ReadBytes(save + "QMZData/Transfer/RR.DBF"), "rr");
+}
+
 TEST(DeleteFolderTree, StopsAtAProtectedFileAndKeepsTheFolder)
 {
     CTempDir dir;

@@ -1,8 +1,10 @@
 #include <unistd.h>
 
 #include "backup/archive_format.h"
+#include "closing/set_manifest.h"
 #include "exchange/member_digests.h"
 #include "tests/exchange/exchange_test_support.h"
+#include "util/file/md5.h"
 
 using namespace exchange_test;
 
@@ -82,7 +84,8 @@ TEST_F(ClosingMembersTest, AMemberOutsideTheNamedClosingRefusesTheFile)
                 const std::map<std::string, std::string> before = {
                     {company + "BOLAG.BIN", "company"},
                     {standAlone ? "556677-8899/Bokslut 2024/bin/fn.bin" : "Tamrell/Bokslut 2024/bin/fn.bin", "old"},
-                    {standAlone ? "556677-8899/Bokslut 2025/Tamrell.dat" : "Tamrell/Bokslut 2025/Tamrell.dat", "rec"},
+                    {standAlone ? "556677-8899/Bokslut 2025/bin/BlkData.bin" : "Tamrell/Bokslut 2025/bin/BlkData.bin",
+                     "rec"},
                     {"Tamrell/BOLAG.BIN", "company"}};
                 WriteTree(receiver, before);
                 const std::string empty = receiver + (standAlone ? "556677-8899/" : "Tamrell/") + "Bokslut 2023";
@@ -105,7 +108,7 @@ TEST_F(ClosingMembersTest, MembersOfTheNamedClosingAreReceivedInEitherForm)
 {
     for (const char* top : {"", "Tamrell/", "TAMRELL/"}) {
         const std::string file = WriteClosingFile({{std::string(top) + "Bokslut 2025/bin/fn.bin", "new fn"},
-                                                   {std::string(top) + "Bokslut 2025/Tamrell.dat", "record"}});
+                                                   {std::string(top) + "Bokslut 2025/bin/BlkData.bin", "record"}});
         for (const bool standAlone : {true, false}) {
             SCOPED_TRACE(std::string(top) + (standAlone ? ", stand-alone" : ", client-manager"));
             const std::string receiver = Folder("recv" + std::to_string(m_files) + (standAlone ? "a" : "m"));
@@ -114,7 +117,7 @@ TEST_F(ClosingMembersTest, MembersOfTheNamedClosingAreReceivedInEitherForm)
                 standAlone ? "556677-8899/" : (*top == 'T' ? std::string(top) : std::string("Tamrell/"));
             EXPECT_EQ(ReadTree(receiver), (std::map<std::string, std::string>{
                                               {where + "Bokslut 2025/bin/fn.bin", "new fn"},
-                                              {where + "Bokslut 2025/Tamrell.dat", "record"}}));
+                                              {where + "Bokslut 2025/bin/BlkData.bin", "record"}}));
             EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
         }
     }
@@ -152,6 +155,7 @@ TEST_F(ClosingMembersTest, TheReplaceQuestionNamesTheFilesItReplaces)
     std::map<std::string, std::string> members;
     for (char c = 'a'; c <= 'h'; ++c)
         members[std::string("Bokslut 2025/") + c + ".dat"] = "new";
+    members["Bokslut 2025/bin/BlkData.bin"] = "record";
     const std::string file = WriteClosingFile(members);
     const std::string receiver = Folder("recv");
     std::map<std::string, std::string> before;
@@ -175,7 +179,8 @@ TEST_F(ClosingMembersTest, AnOlderFileIsReceivedWithALineThatItWasNotChecked)
 {
     for (const bool digests : {true, false}) {
         SCOPED_TRACE(digests);
-        const std::string file = WriteClosingFile({{"Bokslut 2025/a.dat", "a"}}, digests);
+        const std::string file =
+            WriteClosingFile({{"Bokslut 2025/a.dat", "a"}, {"Bokslut 2025/bin/BlkData.bin", "record"}}, digests);
         const std::string receiver = Folder(digests ? "recv_new" : "recv_old");
         EXPECT_TRUE(ReceiveFile(file, receiver, true, {1}));
         const auto messages = dialogs.Texts("message");
@@ -185,4 +190,101 @@ TEST_F(ClosingMembersTest, AnOlderFileIsReceivedWithALineThatItWasNotChecked)
                                                          "är skriven av en äldre version), så dess innehåll kunde "
                                                          "inte kontrolleras."));
     }
+}
+
+// A received closing holds its own set: its record file, and every file its
+// manifest lists as the manifest lists it. A file renamed in both places
+// that name it (its record and its digest), a manifest that lists a file
+// the closing file lacks or holds otherwise, or one that does not read, is
+// damage: nothing is asked, and the older copy of the closing stays whole.
+TEST_F(ClosingMembersTest, AReceivedClosingHoldsItsRecordFileAndItsSet)
+{
+    const auto manifestOf = [](const std::map<std::string, std::string>& files, const std::string& extraLine = "") {
+        CSetManifest manifest;
+        manifest.closingId = "0123456789abcdef0123456789abcdef";
+        manifest.generation = 4;
+        for (const auto& [name, bytes] : files)
+            manifest.files.push_back({name, bytes.size(), CPMd5::HexDigestOf(bytes)});
+        return FormatSetManifest(manifest) + extraLine;
+    };
+    const std::map<std::string, std::string> set = {{"BlkData.bin", "record 2025"}, {"fn.bin", "keys 2025"}};
+    const std::string whole = manifestOf(set);
+    const std::string twice = manifestOf(set, "Fil fn.bin 9 " + CPMd5::HexDigestOf("keys 2025") + "\n");
+    const std::string otherKeys = manifestOf({{"BlkData.bin", "record 2025"}, {"fn.bin", "keys 2024"}});
+    const std::string c = "Bokslut 2025/";
+    struct SCase
+    {
+        const char* what;
+        std::map<std::string, std::string> members;
+        std::string reason; // empty: received
+    };
+    const SCase cases[] = {
+        {"the whole set",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/Filset.txt", whole},
+          {c + "Bilagor/001.blk", "block"}},
+         ""},
+        {"an older closing without a manifest", {{c + "BIN/BLKDATA.BIN", "record 2025"}}, ""},
+        {"the record file renamed",
+         {{c + "bin/BlkData.bim", "record 2025"}, {c + "Bilagor/001.blk", "block"}},
+         "tamrellet 'Bokslut 2025' i den saknar sin datafil 'bin/BlkData.bin'"},
+        {"a listed file renamed",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bim", "keys 2025"}, {c + "bin/Filset.txt", whole}},
+         "filen 'Bokslut 2025/bin/fn.bin' som filförteckningen 'Bokslut 2025/bin/Filset.txt' tar upp saknas i den"},
+        {"a listed file of another save",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/Filset.txt", otherKeys}},
+         "filen 'Bokslut 2025/bin/fn.bin' i den stämmer inte med filförteckningen 'Bokslut 2025/bin/Filset.txt'"},
+        {"a manifest listing a file twice",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/Filset.txt", twice}},
+         "tamrellets filförteckning 'Bokslut 2025/bin/Filset.txt' i den går inte att läsa"},
+    };
+    for (const SCase& k : cases) {
+        for (const bool digests : {true, false}) {
+            SCOPED_TRACE(std::string(k.what) + (digests ? ", digests" : ", older file"));
+            const std::string file = WriteClosingFile(k.members, digests);
+            const std::string receiver = Folder("recv" + std::to_string(m_files));
+            // An older copy of the closing, which a refused file leaves whole.
+            const std::map<std::string, std::string> before = {
+                {"556677-8899/Bokslut 2025/bin/BlkData.bin", "record 2024"},
+                {"556677-8899/Bokslut 2025/bin/fn.bin", "keys 2024"}};
+            WriteTree(receiver, before);
+            const bool ok = ReceiveFile(file, receiver, true, {1, 1});
+            EXPECT_EQ(ok, k.reason.empty());
+            if (!k.reason.empty()) {
+                EXPECT_EQ(ReadTree(receiver), before);
+                EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: " + k.reason +
+                                        ". Ingenting har tagits emot."))
+                    << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+                EXPECT_TRUE(dialogs.Texts("question").empty());
+                EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
+            } else {
+                EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
+            }
+        }
+    }
+}
+
+// The record file renamed in the sent file itself, in its record and its
+// digest entry alike (all that names it): refused as damaged.
+TEST_F(ClosingMembersTest, ARecordFileRenamedInTheSentFileIsDamage)
+{
+    const std::string sender = Folder("send");
+    WriteTree(sender + "c/", SampleClosing());
+    std::string where;
+    ASSERT_TRUE(Send(true, sender, true, "c", Folder("out"), where));
+    const std::string file = Folder("out") + "556677-8899_c.KTB";
+    std::string bytes = ReadBytes(file);
+    int renamed = 0;
+    for (auto at = bytes.find("bin\\BlkData.bin"); at != std::string::npos; at = bytes.find("bin\\BlkData.bin", at)) {
+        bytes[at + 14] = 'm';
+        ++renamed;
+    }
+    ASSERT_EQ(renamed, 2);
+    WriteBytes(file, bytes);
+    const std::string receiver = Folder("recv");
+    const std::map<std::string, std::string> before = {{"556677-8899/c/bin/BlkData.bin", "older record"}};
+    WriteTree(receiver, before);
+    EXPECT_FALSE(ReceiveFile(file, receiver, true, {1, 1}));
+    EXPECT_EQ(ReadTree(receiver), before);
+    EXPECT_TRUE(dialogs.Saw("tamrellet 'c' i den saknar sin datafil 'bin/BlkData.bin'"))
+        << (dialogs.log.empty() ? "" : dialogs.log.back().text);
 }

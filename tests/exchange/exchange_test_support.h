@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 // A closing folder of a few files in two levels.
 inline std::map<std::string, std::string> SampleClosing()
 {
-    return {{"Tamrell.dat", std::string("record\0file", 11)},
+    return {{"bin/BlkData.bin", std::string("record\0file", 11)},
             {"Br.bin", std::string(5000, 'b')},
             {"Bilagor/001.blk", "block one"},
             {"Bilagor/Dokument/kvitto.pdf", "%PDF-1.4 kvitto"}};

@@ -133,7 +133,7 @@ TEST_F(ExchangeTest, TruncatedOrForeignFilesAreNamedAndRestoreNothing)
 TEST_F(ExchangeTest, UnknownPartIsRefused)
 {
     const std::string source = Folder("foreign");
-    WriteBytes(source + "2025/Tamrell.dat", "record");
+    WriteBytes(source + "2025/bin/BlkData.bin", "record");
     CForeignWriter writer(Folder("out"), "556677-8899_2025.KTB", 0x426E);
     ASSERT_TRUE(writer.Write(source, "Firma AB\t556677-8899\t2025", "XY"));
     const std::string receiver = Folder("recv");

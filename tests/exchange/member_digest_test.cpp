@@ -16,13 +16,13 @@ constexpr char kModule[] = "Firma AB\t556677-8899\tc";
 class DigestTest : public ExchangeTest
 {
 protected:
-    // A closing "c" holding "ok.dat" ("abc"), written with the given info
+    // A closing "c" holding "bin/BlkData.bin" ("abc"), written with the given info
     // entries, as a writer of any version could have written it.
     std::string WriteWithInfo(const std::vector<std::pair<std::string, std::string>>& info, int timesEach = 1,
                               bool withoutPart = false)
     {
         const std::string source = Folder("src" + std::to_string(++m_files));
-        WriteBytes(source + "c/ok.dat", "abc");
+        WriteBytes(source + "c/bin/BlkData.bin", "abc");
         const std::string file = "556677-8899_c" + std::to_string(m_files) + ".KTB";
         CForeignWriter writer(Folder("out"), file, 0x426E);
         writer.timesEach = timesEach;
@@ -69,21 +69,23 @@ TEST_F(DigestTest, InfoEntriesDecideWhetherTheFileIsReceived)
     };
     const SCase cases[] = {
         {"older file without digests", {}, nullptr},
-        {"all digests right", {{"SHA256", description}, {"SHA256-1", std::string(kAbc) + " c\\ok.dat"}}, nullptr},
+        {"all digests right",
+         {{"SHA256", description}, {"SHA256-1", std::string(kAbc) + " c\\bin\\BlkData.bin"}},
+         nullptr},
         {"member changed",
-         {{"SHA256", description}, {"SHA256-1", std::string(kAbd) + " c\\ok.dat"}},
-         "innehållet i filen 'c/ok.dat' stämmer inte med sin kontrollsumma"},
-        {"member without digest", {{"SHA256", description}}, "filen 'c/ok.dat' i den saknar kontrollsumma"},
+         {{"SHA256", description}, {"SHA256-1", std::string(kAbd) + " c\\bin\\BlkData.bin"}},
+         "innehållet i filen 'c/bin/BlkData.bin' stämmer inte med sin kontrollsumma"},
+        {"member without digest", {{"SHA256", description}}, "filen 'c/bin/BlkData.bin' i den saknar kontrollsumma"},
         {"member gone",
          {{"SHA256", description},
-          {"SHA256-1", std::string(kAbc) + " c\\ok.dat"},
+          {"SHA256-1", std::string(kAbc) + " c\\bin\\BlkData.bin"},
           {"SHA256-2", std::string(kAbc) + " c\\gone.dat"}},
          "filen 'c/gone.dat' saknas i den"},
         {"description changed",
-         {{"SHA256", std::string(kAbd)}, {"SHA256-1", std::string(kAbc) + " c\\ok.dat"}},
+         {{"SHA256", std::string(kAbd)}, {"SHA256-1", std::string(kAbc) + " c\\bin\\BlkData.bin"}},
          "uppgifterna om företaget i den stämmer inte med sin kontrollsumma"},
         {"digest not hex",
-         {{"SHA256", description}, {"SHA256-1", "xyz c\\ok.dat"}},
+         {{"SHA256", description}, {"SHA256-1", "xyz c\\bin\\BlkData.bin"}},
          "kontrollsummorna i den går inte att läsa"},
     };
     for (const auto& c : cases) {
@@ -93,7 +95,8 @@ TEST_F(DigestTest, InfoEntriesDecideWhetherTheFileIsReceived)
         const std::string receiver = ReceiveInto(file, ok);
         if (c.refusal == nullptr) {
             EXPECT_TRUE(ok);
-            EXPECT_EQ((std::map<std::string, std::string>{{"556677-8899/c/ok.dat", "abc"}}), ReadTree(receiver));
+            EXPECT_EQ((std::map<std::string, std::string>{{"556677-8899/c/bin/BlkData.bin", "abc"}}),
+                      ReadTree(receiver));
             continue;
         }
         EXPECT_FALSE(ok);
@@ -110,7 +113,7 @@ TEST_F(DigestTest, InfoEntriesDecideWhetherTheFileIsReceived)
 TEST_F(DigestTest, AFileWithoutItsMembersIsNotReceived)
 {
     const std::string description = member_digests::HexDigestOf(std::string(kModule) + "\n");
-    const std::string member = std::string(kAbc) + " c\\ok.dat";
+    const std::string member = std::string(kAbc) + " c\\bin\\BlkData.bin";
     struct SCase
     {
         const char* what;
@@ -147,7 +150,7 @@ TEST_F(DigestTest, AFileThatCannotBeCheckedIsNotReceived)
 {
     const std::string description = member_digests::HexDigestOf(std::string(kModule) + "\n");
     const std::string file =
-        WriteWithInfo({{"SHA256", description}, {"SHA256-1", std::string(kAbc) + " c\\ok.dat"}});
+        WriteWithInfo({{"SHA256", description}, {"SHA256-1", std::string(kAbc) + " c\\bin\\BlkData.bin"}});
     const char* before = std::getenv("TMPDIR");
     const std::string saved = before ? before : "";
     ::setenv("TMPDIR", (dir.Path() / "saknas" / "inte").c_str(), 1);
@@ -168,7 +171,7 @@ TEST_F(DigestTest, AFileThatCannotBeCheckedIsNotReceived)
 // nothing lands in the receiving folder, or every member arrives as sent.
 TEST_F(DigestTest, NoFlippedBitChangesAMemberUnnoticed)
 {
-    const std::map<std::string, std::string> closing = {{"Tamrell.dat", std::string("record\0file", 11)},
+    const std::map<std::string, std::string> closing = {{"bin/BlkData.bin", std::string("record\0file", 11)},
                                                         {"Bilagor/001.blk", "block one"}};
     const std::string sender = Folder("send");
     WriteTree(sender + "c/", closing);

@@ -135,7 +135,7 @@ TEST_F(ExchangeTest, ExistingFilesAreAskedOnceAndNejKeepsEveryOldFile)
     const std::string receiver = Folder("recv");
     // Two files there already; a third one is new.
     const std::map<std::string, std::string> old = {{"556677-8899/2025/Br.bin", "old br"},
-                                                    {"556677-8899/2025/Tamrell.dat", "old record"}};
+                                                    {"556677-8899/2025/bin/BlkData.bin", "old record"}};
     WriteTree(receiver, old);
 
     dialogs.answers = {1, 2}; // "Ja" to receiving, "Nej" to replacing
@@ -152,7 +152,7 @@ TEST_F(ExchangeTest, ExistingFilesAreAskedOnceAndNejKeepsEveryOldFile)
     const auto questions = dialogs.Texts("question");
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[1], "En eller flera av filerna som ingår i den mottagna filen finns redan.\nVill du ersätta "
-                            "befintliga filer?\n\n2025/Br.bin\n2025/Tamrell.dat");
+                            "befintliga filer?\n\n2025/Br.bin\n2025/bin/BlkData.bin");
 }
 
 TEST_F(ExchangeTest, SignaturesDecideWhoMayReceive)

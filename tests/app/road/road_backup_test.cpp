@@ -70,7 +70,7 @@ public:
         texts += request.text + "\n---\n";
         if (onText)
             onText(request.text);
-        return 1;
+        return answer ? answer(request.text) : 1;
     }
     int ShowTextDialog(const CTextDialogRequest& request) override
     {
@@ -79,6 +79,7 @@ public:
     }
     std::string texts;
     std::function<void(const std::string&)> onText;
+    std::function<int(const std::string&)> answer; // unset: the first button
 };
 
 // The archive chooser: answers the path the test has put in.
@@ -242,10 +243,31 @@ TEST_F(RoadBackupTest, ARestoreThroughTheMenuBringsBackTheClosingTheBackupTook)
         safetyCopy = safetyCopy || entry.path().extension() == ".PBU";
     EXPECT_TRUE(safetyCopy);
 
+    // The closing that was there is named before it is replaced, also when
+    // everything is restored.
+    const std::string exists = "Tamrellet 'Bokslut 2025' för bolaget '";
+    const auto asked = m_presenter.texts.find(exists);
+    ASSERT_NE(asked, std::string::npos) << m_presenter.texts;
+    EXPECT_NE(m_presenter.texts.find("finns redan. Vid återställning kommer ändrad data att gå förlorad. Fortsätt "
+                                     "ändå?",
+                                     asked),
+              std::string::npos)
+        << m_presenter.texts;
+
     Menu(frame, kCmdOpen);
     ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.texts;
     EXPECT_EQ(GetClosing().m_shareText, "1000 aktier");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "road_backup_2_restored").empty());
+
+    // "Nej" to that question keeps the closing as it is.
+    GetClosing().m_shareText = "3000 aktier";
+    GetClosing().SetModified(true);
+    m_presenter.answer = [](const std::string& text) { return text.find("finns redan") != std::string::npos ? 2 : 1; };
+    Menu(frame, kCmdRestore);
+    m_presenter.answer = nullptr;
+    Menu(frame, kCmdOpen);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.texts;
+    EXPECT_EQ(GetClosing().m_shareText, "3000 aktier");
 
     CProgramStartup::CloseOpenClosing();
     frame->Destroy();

@@ -276,6 +276,66 @@ TEST(AutomationExport, WritesIntoAFolderOfItsOwnThatGoesWithTheCaller)
     EXPECT_FALSE(fs::exists(folder));
 }
 
+// The pid of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+std::string HostName()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
+}
+
+// The export folders a killed server left in the runtime folder go at the
+// next export; those of a server still at work, and of another computer,
+// stay.
+TEST(AutomationExport, TheNextExportRemovesTheFoldersAKilledServerLeft)
+{
+    CDataRoot d;
+    const fs::path runtime = d.root / "run";
+    const std::string stem = "TRVXTamrellComTemp." + HostName() + ".";
+    const fs::path dead = runtime / (stem + std::to_string(EndedProcess()) + ".Ab12Cd");
+    const fs::path living = runtime / (stem + std::to_string(getppid()) + ".Ef34Gh");
+    const fs::path other = runtime / ("TRVXTamrellComTemp.annan-dator." + std::to_string(EndedProcess()) + ".Ij56Kl");
+    for (const fs::path& folder : {dead, living, other})
+    {
+        fs::create_directories(folder);
+        std::ofstream(folder / "TRLCOMSieExport.se") << "#FLAGGA 0";
+    }
+    const char* before = std::getenv("XDG_RUNTIME_DIR");
+    const std::string saved = before ? before : "";
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    d.env.runExport = [](const std::string&, const CAutomationRequest&, const std::string&, const std::string& folder,
+                         std::string& path, std::string&) {
+        path = folder + "TRLCOMSieExport.se";
+        std::ofstream(path) << "#FLAGGA 0";
+        return true;
+    };
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    const std::string closing = (d.root / "data" / "5566778899" / "2024").string();
+    const std::string answer = app.DoTamrellExport(d.Request("Path='" + closing + "' Export='SIE'"));
+    if (before)
+        setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_NE(answer.find("Status='OK'"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("<Info Path='" + (runtime / stem).string() + std::to_string(getpid()) + "."),
+              std::string::npos)
+        << answer;
+    EXPECT_FALSE(fs::exists(dead));
+    EXPECT_TRUE(fs::exists(living / "TRLCOMSieExport.se"));
+    EXPECT_TRUE(fs::exists(other / "TRLCOMSieExport.se"));
+    app.Release();
+}
+
 TEST(AutomationLock, AdmitsOneObjectAtATime)
 {
     CDataRoot d;

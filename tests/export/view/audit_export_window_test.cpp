@@ -10,6 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/backup/backup_paths.h"
 #include "app/guide/exchange_dialogs.h"
@@ -71,6 +76,23 @@ fs::path FindFile(const fs::path& folder, const std::string& prefix, const std::
             return it->path();
     }
     return {};
+}
+
+// The pid of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+std::string HostName()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return name;
 }
 
 class AuditExportWindowTest : public ::testing::Test
@@ -135,6 +157,29 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
     const std::string base = ExportRunFactsOf(closing).baseFolder;
     const fs::path folder = fs::path(base) / "SIE-Lager";
 
+    // What a killed export of the 2024 closing left in the shared export
+    // folder, and the work folders of a killed export and of one still at
+    // work: none of it goes into this closing's file, and only the killed
+    // export's work folder goes.
+    const std::string orgNo = closing.GetOrganisationNumber();
+    const std::map<std::string, std::string> earlier = {
+        {"Trl2Rev2024-12-31" + orgNo + ".xse", "#BILAGA 2024"},
+        {"Trl2Rev2024-12-31" + orgNo + ".bin", "sidor 2024"},
+        {"TRL" + orgNo + " 2024-12-31.xml", "<xml>2024</xml>"},
+        {"LinkedDoc/Avtal 2024.pdf", "%PDF 2024"}};
+    for (const auto& [name, bytes] : earlier)
+    {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    const std::string stem = ".Tamrellrevision." + HostName() + ".";
+    const fs::path killed = folder / (stem + std::to_string(EndedProcess()) + ".Ab12Cd");
+    const fs::path working = folder / (stem + std::to_string(getppid()) + ".Ef34Gh");
+    fs::create_directories(killed / "SIE-Lager");
+    std::ofstream(killed / "SIE-Lager" / (".Trl2Rev2025-12-31" + orgNo + ".xse.~tmpQ1w2E3")) << "#BILAGA";
+    fs::create_directories(working / "SIE-Lager");
+    std::ofstream(working / "SIE-Lager" / "TRL_ATG.xml") << "<atg/>";
+
     frame->ShowPage(14003);
     windowtest::ProcessEvents();
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
@@ -151,8 +196,17 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
     // by the customer number; the work files are gone.
     const fs::path audit = FindFile(folder, closing.GetCustomerNumber() + "_1", ".KTR");
     ASSERT_FALSE(audit.empty()) << "no audit file in " << folder;
+    EXPECT_EQ(audit.parent_path(), folder);
+    std::set<fs::path> left;
     for (const auto& entry : fs::directory_iterator(folder))
-        EXPECT_EQ(entry.path(), audit) << "left in the export folder";
+        left.insert(entry.path());
+    EXPECT_EQ(left, (std::set<fs::path>{audit, folder / ("Trl2Rev2024-12-31" + orgNo + ".xse"),
+                                        folder / ("Trl2Rev2024-12-31" + orgNo + ".bin"),
+                                        folder / ("TRL" + orgNo + " 2024-12-31.xml"), folder / "LinkedDoc", working}));
+    for (const auto& [name, bytes] : earlier)
+        EXPECT_EQ(ReadAll(folder / name), bytes) << name;
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_EQ(ReadAll(working / "SIE-Lager" / "TRL_ATG.xml"), "<atg/>");
     // The next backup proposes the folder the audit file went to.
     std::error_code same;
     EXPECT_TRUE(fs::equivalent(GetLastDiskPath(), audit.parent_path(), same)) << GetLastDiskPath();
@@ -171,6 +225,10 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
     ASSERT_TRUE(service->ReceiveRevision(audit.string(), unpacked.string() + "/", error)) << error;
     const fs::path index = FindFile(unpacked, "Trl2Rev", ".xse");
     ASSERT_FALSE(index.empty());
+    // Nothing of the earlier export came along.
+    for (fs::recursive_directory_iterator it(unpacked), end; it != end; ++it)
+        EXPECT_EQ(it->path().string().find("2024-12-31"), std::string::npos) << it->path();
+    EXPECT_TRUE(FindFile(unpacked, "Avtal 2024", ".pdf").empty());
     // The checklists and the XML export travel along.
     EXPECT_FALSE(FindFile(unpacked, "TRL_Atgarder", ".xml").empty());
     EXPECT_FALSE(FindFile(unpacked, "TRL_ATG", ".xml").empty());

@@ -174,7 +174,7 @@ protected:
 // question, and the received closing in the company's folder.
 TEST_F(ExchangeWindowTest, SendAndReceiveRunThroughTheComponent)
 {
-    Write(Path("data") + "/556677-8899/2025/Tamrell.dat", "record");
+    Write(Path("data") + "/556677-8899/2025/bin/BlkData.bin", "record");
     Write(Path("data") + "/556677-8899/2025/Bilagor/001.blk", "block");
     const std::string out = Path("out") + "/";
     fs::create_directories(out);
@@ -191,7 +191,7 @@ TEST_F(ExchangeWindowTest, SendAndReceiveRunThroughTheComponent)
         }
     };
     // Stand-alone: the company folder is the organisation number's.
-    Write(Path("data") + "/2025/Tamrell.dat", "record");
+    Write(Path("data") + "/2025/bin/BlkData.bin", "record");
     Write(Path("data") + "/2025/Bilagor/001.blk", "block");
     ASSERT_EQ(SendClosing("2025"), ESendResult::kSent) << (boxes->texts.empty() ? "" : boxes->texts.back());
     EXPECT_TRUE(fs::exists(out + "556677-8899_2025.KTB"));
@@ -240,7 +240,7 @@ TEST_F(ExchangeWindowTest, UnusableLibraryIsAMissingComponent)
 // and only a closing of that company's number.
 TEST_F(ExchangeWindowTest, ClientManagerReceivesIntoTheCurrentCompany)
 {
-    Write(Path("send") + "/2025/Tamrell.dat", "record");
+    Write(Path("send") + "/2025/bin/BlkData.bin", "record");
     auto service = CreateExchangeService();
     ASSERT_NE(service, nullptr);
     SSendClosing send;
@@ -275,7 +275,7 @@ TEST_F(ExchangeWindowTest, ClientManagerReceivesIntoTheCurrentCompany)
         boxes->texts.clear();
         RegisterGuideWork();
         (*CWorkRegistry::Get().FindCommand(33085))(SWorkContext{});
-        EXPECT_EQ(fs::exists(company + "/Tamrell/2025/Tamrell.dat"), c.lands);
+        EXPECT_EQ(fs::exists(company + "/Tamrell/2025/bin/BlkData.bin"), c.lands);
         EXPECT_EQ(boxes->Saw("tillhör inte detta företag"), !c.lands);
         settings.SetStartData(oldStart);
     }
