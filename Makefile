@@ -36,7 +36,7 @@ test: build
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build
-	for b in $(BUILD_DIR)/bench/*; do $$b; done
+	for b in $(BUILD_DIR)/bench/*_bench; do $$b || exit 1; done
 
 clean:
 	rm -rf build

@@ -1,10 +1,41 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "util/value/num_types.h"
 
 class CPCacheFile;
+
+// An account's number. It reads and compares as an int; every change of a
+// number is counted, so that an account store's number index knows without
+// a scan whether some account was renumbered in place since it was filled.
+class CKontoNummer
+{
+public:
+    CKontoNummer() = default;
+    explicit CKontoNummer(int number) : m_value(number) {}
+    CKontoNummer(const CKontoNummer&) = default;
+    CKontoNummer& operator=(const CKontoNummer& other) { return *this = other.m_value; }
+    CKontoNummer& operator=(int number)
+    {
+        if (number != m_value)
+        {
+            m_value = number;
+            s_changes.fetch_add(1, std::memory_order_relaxed);
+        }
+        return *this;
+    }
+    operator int() const { return m_value; }
+
+    // How many account numbers have changed in this process.
+    static std::uint64_t Changes() { return s_changes.load(std::memory_order_relaxed); }
+
+private:
+    int m_value = 0;
+    static inline std::atomic<std::uint64_t> s_changes{0};
+};
 
 // Ready marks of accounts, blocks and report headings.
 inline constexpr int kStatusNone = 0;
@@ -17,7 +48,7 @@ inline constexpr int kStatusChanged = 2; // "Ändrad"
 class CKonto
 {
 public:
-    int m_nummer = 0;
+    CKontoNummer m_nummer;
     std::string m_namn;
     int m_baskonto = 0;   // 0: not mapped
     int m_faltkod1 = 0;

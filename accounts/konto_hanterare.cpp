@@ -36,27 +36,6 @@ std::string KeyOf(int number)
     return std::to_string(number);
 }
 
-// Whether some record holds `number`. It runs on every lookup the full
-// cache misses (each new account of an import), so it reads four records a
-// step and stops at the first hit.
-bool AnyKontoNumbered(const CKontoList& konton, int number)
-{
-    const size_t n = konton.size();
-    size_t i = 0;
-    for (; i + 4 <= n; i += 4)
-    {
-        if (konton[i]->m_nummer == number || konton[i + 1]->m_nummer == number ||
-            konton[i + 2]->m_nummer == number || konton[i + 3]->m_nummer == number)
-            return true;
-    }
-    for (; i < n; ++i)
-    {
-        if (konton[i]->m_nummer == number)
-            return true;
-    }
-    return false;
-}
-
 // The leading decimal integer of a text (0 when there is none).
 int LeadingInt(const std::string& text)
 {
@@ -79,17 +58,17 @@ int CKontoHanterare::FindKontoIndex(int number) const
             m_cacheComplete = false;
         }
     }
-    else if (m_cacheComplete)
+    else if (m_cacheComplete && m_cacheNumberChanges == CKontoNummer::Changes())
     {
-        // A number the full cache lacks has no account, unless a record was
-        // given a new number since: a plain scan (no allocation) tells.
-        if (!AnyKontoNumbered(m_konton, number))
-            return -1;
+        // A number the full cache lacks has no account, unless some account
+        // was given a new number since, which the scan below takes in.
+        return -1;
     }
     // One scan fills the cache for every account (the first of a number),
     // so that the next lookups are hash probes.
     m_cache.Clear();
     m_cache.Reserve(m_konton.size());
+    m_cacheNumberChanges = CKontoNummer::Changes();
     int found = -1;
     for (size_t i = 0; i < m_konton.size(); ++i)
     {
@@ -118,10 +97,15 @@ CKonto* CKontoHanterare::GetOrCreateKonto(int number)
 {
     if (CKonto* konto = FindKonto(number))
         return konto;
+    // The new account's number is the one change the cache takes in itself;
+    // a cache that was current stays current.
+    const bool current = m_cacheComplete && m_cacheNumberChanges == CKontoNummer::Changes();
     auto konto = std::make_unique<CKonto>();
     konto->m_nummer = number;
     m_konton.push_back(std::move(konto));
     m_cache.Insert(number, m_konton.size() - 1, true);
+    if (current)
+        m_cacheNumberChanges = CKontoNummer::Changes();
     return m_konton.back().get();
 }
 

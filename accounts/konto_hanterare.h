@@ -162,6 +162,9 @@ private:
     // account (then a number it lacks has no account).
     mutable CNumberIndex m_cache;
     mutable bool m_cacheComplete = false;
+    // The count of number changes when the cache was last complete and
+    // current (see CKontoNummer).
+    mutable std::uint64_t m_cacheNumberChanges = 0;
     std::vector<IKontoBlock*> m_listeners;
     int m_changeRuns = 0;
     std::vector<CKontoBlockCall> m_pendingCalls;

@@ -101,5 +101,5 @@ void BM_CreateAgainstPlainPass(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_CreateKonton)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CreateAgainstPlainPass)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateKonton)->Arg(2500)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateAgainstPlainPass)->Arg(2500)->Arg(40000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The audit file set of a large closing (100 report pages, 200 appendices
 // over 2,000 accounts, the closing transactions of 250,000 vouchers) against
 // the same printables laid out, recorded and written as one PDF file. The
-// set's EMF pages should stay within 1.5 times the PDF. One run each.
+// set's EMF pages should stay within 1.5 times the PDF. One run each; the
+// argument is the count of vouchers (2,500 for a small closing).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -29,7 +30,6 @@ namespace fs = std::filesystem;
 constexpr int kReportPages = 100;
 constexpr int kAppendices = 200;
 constexpr int kAccountsPerAppendix = 10;
-constexpr int kVouchers = 250000;
 
 // Lines of a list: `count` rows of an account, a text and two amounts.
 class CRows : public CPrintData
@@ -59,7 +59,7 @@ private:
 
 struct CLargeClosing
 {
-    CLargeClosing()
+    explicit CLargeClosing(int vouchers)
     {
         fs::create_directories(folder);
         input.header.orgNo = "556677-8899";
@@ -96,7 +96,7 @@ struct CLargeClosing
             input.appendices.push_back(std::move(appendix));
         }
         // Two rows a voucher.
-        input.voucherList = [] { return std::make_unique<CRows>("Bokföringsorder", 0, kVouchers * 2); };
+        input.voucherList = [vouchers] { return std::make_unique<CRows>("Bokföringsorder", 0, vouchers * 2); };
     }
     ~CLargeClosing() { fs::remove_all(folder); }
 
@@ -124,15 +124,24 @@ struct CLargeClosing
     std::unique_ptr<CReportDoc> report;
 };
 
-CLargeClosing& Closing()
+// The closing of `vouchers` vouchers, kept for the next benchmark of the
+// same size.
+CLargeClosing& Closing(int vouchers)
 {
-    static CLargeClosing closing;
-    return closing;
+    static std::unique_ptr<CLargeClosing> closing;
+    static int closingVouchers = -1;
+    if (!closing || closingVouchers != vouchers)
+    {
+        closing.reset();
+        closing = std::make_unique<CLargeClosing>(vouchers);
+        closingVouchers = vouchers;
+    }
+    return *closing;
 }
 
 void BM_AuditFileSetEmfPages(benchmark::State& state)
 {
-    CLargeClosing& closing = Closing();
+    CLargeClosing& closing = Closing(static_cast<int>(state.range(0)));
     std::uintmax_t bytes = 0;
     for (auto _ : state)
     {
@@ -143,11 +152,11 @@ void BM_AuditFileSetEmfPages(benchmark::State& state)
     }
     state.counters["page_file_bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_AuditFileSetEmfPages)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AuditFileSetEmfPages)->Arg(2500)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SamePagesAsPdf(benchmark::State& state)
 {
-    CLargeClosing& closing = Closing();
+    CLargeClosing& closing = Closing(static_cast<int>(state.range(0)));
     const std::string path = (closing.folder / "same.pdf").string();
     int pageCount = 0;
     for (auto _ : state)
@@ -197,6 +206,6 @@ void BM_SamePagesAsPdf(benchmark::State& state)
     }
     state.counters["pages"] = pageCount;
 }
-BENCHMARK(BM_SamePagesAsPdf)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SamePagesAsPdf)->Arg(2500)->Arg(250000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
-// Lays out a mixed text-and-table printout of about 100 pages, records its
-// pages and writes them to a PDF file: the whole path a printout takes. The
+// Lays out a mixed text-and-table printout of about 100 pages (and, for the
+// first benchmark, of 40 to 9,000 pages: the argument is the count of
+// sections, three to a page), records its pages and writes them to a PDF
+// file: the whole path a printout takes. The
 // second benchmark converts an RTF file of the same text with the office
 // suite and reports how many times faster our own path is.
 #include "print/office_pdf.h"
@@ -69,9 +71,9 @@ private:
 };
 
 // Lays out the report and writes it to `target`; the page count, 0 on failure.
-int WriteReportPdf(const std::string& target)
+int WriteReportPdf(const std::string& target, int sections = kSections)
 {
-    CMixedReport report(kSections);
+    CMixedReport report(sections);
     CPrintHandler handler;
     // The header's hooks print the report's title on every page.
     handler.AddHeader("Tamrell AB 556000-0000", "Årsbokslut 2025", "", true, true, &report);
@@ -99,7 +101,7 @@ void BM_LayOutAndWritePdf(benchmark::State& state)
     int pages = 0;
     for (auto _ : state)
     {
-        pages = WriteReportPdf(target);
+        pages = WriteReportPdf(target, static_cast<int>(state.range(0)));
         if (pages == 0)
         {
             state.SkipWithError("layout or PDF failed");
@@ -112,7 +114,13 @@ void BM_LayOutAndWritePdf(benchmark::State& state)
         benchmark::Counter(static_cast<double>(pages) * state.iterations(), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LayOutAndWritePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LayOutAndWritePdf)
+    ->Arg(120)
+    ->Arg(kSections)
+    ->Arg(3000)
+    ->Arg(27000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // RTF text with every character outside ASCII as a Unicode escape.
 std::string RtfText(const std::string& utf8)

@@ -53,12 +53,15 @@ struct CRoadClosing
     CTransHanterare closingTransactions{true};
 };
 
-bool Import(CRoadClosing& road, const std::string& path, int& vouchers)
+bool Import(CRoadClosing& road, const std::string& path, int& vouchers, std::string& error)
 {
     CSieImportTarget target{&road.closing, &road.accounts, &road.imported, &road.closingTransactions};
     CSieImportResult result;
     if (!ImportSieFiles(target, path, path, CSieImportUi{}, result) || !result.applied)
+    {
+        error = result.error;
         return false;
+    }
     vouchers = road.imported.GetCount();
     return true;
 }
@@ -122,9 +125,10 @@ void BM_RoadAgainstPlainScan(benchmark::State& state)
         benchmark::DoNotOptimize(siebench::PlainScan(path));
         const auto t1 = clock_type::now();
         auto road = std::make_unique<CRoadClosing>();
-        if (!Import(*road, path, vouchers))
+        std::string error;
+        if (!Import(*road, path, vouchers, error))
         {
-            state.SkipWithError("import failed");
+            state.SkipWithError(("import failed: " + error).c_str());
             break;
         }
         const auto t2 = clock_type::now();
@@ -177,4 +181,4 @@ void BM_RoadAgainstPlainScan(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_RoadAgainstPlainScan)->Arg(250000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_RoadAgainstPlainScan)->Arg(20000)->Arg(250000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -50,7 +50,10 @@ void SieImport(benchmark::State& state)
         auto reader = std::make_unique<CImportSIEKonto>();
         auto closingStore = std::make_unique<CTransHanterare>(true);
         if (!reader->ImportFile(path, nullptr, options) || !reader->MoveVouchersToStore(*closingStore, nullptr))
-            state.SkipWithError("import failed");
+        {
+            state.SkipWithError(("import failed: " + reader->GetErrorText()).c_str());
+            break;
+        }
         benchmark::DoNotOptimize(closingStore->GetCount());
         const auto t2 = std::chrono::steady_clock::now();
         // Its parts: the encoding scan, and the record-line reading alone.

@@ -32,7 +32,12 @@ inline std::string MakeFile(int vouchers)
     {
         const int account = 1000 + i * 40;
         std::fprintf(file, "#KONTO %d \"Konto %d \x86\x84\x94\"\r\n#SRU %d 7201\r\n", account, account, account);
-        std::fprintf(file, "#IB 0 %d %d.00\r\n#UB 0 %d %d.50\r\n", account, i * 10, account, i * 11);
+        // Balance accounts carry opening and closing balances, result
+        // accounts the year's result, as an accounting program writes them.
+        if (account < 3000)
+            std::fprintf(file, "#IB 0 %d %d.00\r\n#UB 0 %d %d.50\r\n", account, i * 10, account, i * 11);
+        else
+            std::fprintf(file, "#RES 0 %d %d.50\r\n", account, i * 11);
     }
     for (int v = 1; v <= vouchers; ++v)
     {

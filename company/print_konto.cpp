@@ -53,7 +53,7 @@ int CPrintKonto::PrintContents(unsigned)
         {
             const CKonto* konto = konton[i];
             if (konto)
-                PrintAt(3, FormatArgs("%d %s", konto->m_nummer, konto->m_namn), 0);
+                PrintAt(3, FormatArgs("%d %s", static_cast<int>(konto->m_nummer), konto->m_namn), 0);
             const CNum2E& amount = belopp[i];
             CNum2E share[4];
             row.Distribute(amount, share[0], share[1], share[2], share[3]);

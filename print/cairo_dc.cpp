@@ -217,20 +217,37 @@ struct CTextHash
 
 } // namespace
 
+// A font's shaped texts. The cache holds two generations: a text shaped
+// again is moved into the newer one, and when the newer one is full the older
+// one is dropped, so that the texts in use stay shaped and memory stays
+// bounded (at most twice the generation's size) however long the document.
 struct CCairoFontEntry
 {
+    using CTexts = std::unordered_map<std::string, CShapedText, CTextHash, std::equal_to<>>;
+    static constexpr std::size_t kGenerationSize = 20000;
+
     PangoFontDescription* desc = nullptr;
     CPrintTextMetrics metrics;
-    std::unordered_map<std::string, CShapedText, CTextHash, std::equal_to<>> texts;
+    CTexts texts;
+    CTexts older;
 
     const CShapedText& Shape(std::string_view text)
     {
         auto it = texts.find(text);
         if (it != texts.end())
             return it->second;
+        if (texts.size() >= kGenerationSize)
+        {
+            Release(older);
+            older.swap(texts);
+        }
+        auto old = older.find(text);
+        if (old != older.end())
+        {
+            auto node = older.extract(old);
+            return texts.insert(std::move(node)).position->second;
+        }
         std::string key(text);
-        if (texts.size() > 20000)
-            Clear();
         CShapedText shaped;
         shaped.layout = pango_layout_new(PrintPangoContext());
         pango_layout_set_font_description(shaped.layout, desc);
@@ -243,11 +260,12 @@ struct CCairoFontEntry
             shaped.runs.clear();
         return texts.emplace(std::move(key), std::move(shaped)).first->second;
     }
-    void Clear()
+private:
+    static void Release(CTexts& cache)
     {
-        for (auto& [text, shaped] : texts)
+        for (auto& [text, shaped] : cache)
             g_object_unref(shaped.layout);
-        texts.clear();
+        cache.clear();
     }
 };
 

@@ -288,8 +288,8 @@ bool CExpSIE::WriteAccounts()
         if (!FitsPc8(konto->m_namn))
             AddToList(m_changedAccounts, m_changedAccountCount, std::to_string(konto->m_nummer));
         const std::string quoted = SieQuoted(konto->m_namn);
-        if (!WriteLine(FormatArgs(Template(kStrSieKonto), konto->m_nummer, quoted.substr(1, quoted.size() - 2))) ||
-            !WriteLine(FormatArgs(Template(kStrSieSru), konto->m_nummer, sru)))
+        if (!WriteLine(FormatArgs(Template(kStrSieKonto), static_cast<int>(konto->m_nummer), quoted.substr(1, quoted.size() - 2))) ||
+            !WriteLine(FormatArgs(Template(kStrSieSru), static_cast<int>(konto->m_nummer), sru)))
             return false;
     }
     return true;
@@ -304,17 +304,17 @@ bool CExpSIE::WriteBalances()
         const CNum2 current = m_source.accounts->CalcSaldo(*konto);
         const CNum2E& previous = konto->m_fgSaldo;
         if (current.IsInvalid() || previous.IsInvalid())
-            return Refuse(FormatResArgs(kStrSieInvalidAccountAmount, konto->m_nummer));
+            return Refuse(FormatResArgs(kStrSieInvalidAccountAmount, static_cast<int>(konto->m_nummer)));
         // The kind goes by the main account: 19100 is a balance account.
         const bool balanceAccount = GetMainAccountNumber(konto->m_nummer) <= 2999;
         const int id = balanceAccount ? kStrSieUb : kStrSieRes;
-        if (!current.IsEmpty() && !WriteLine(FormatArgs(Template(id), 0, konto->m_nummer, SieAmount(current))))
+        if (!current.IsEmpty() && !WriteLine(FormatArgs(Template(id), 0, static_cast<int>(konto->m_nummer), SieAmount(current))))
             return false;
         if (previous.IsEmpty())
             continue;
-        if (!WriteLine(FormatArgs(Template(id), -1, konto->m_nummer, SieAmount(previous))))
+        if (!WriteLine(FormatArgs(Template(id), -1, static_cast<int>(konto->m_nummer), SieAmount(previous))))
             return false;
-        if (balanceAccount && !WriteLine(FormatArgs(Template(kStrSieIb), 0, konto->m_nummer, SieAmount(previous))))
+        if (balanceAccount && !WriteLine(FormatArgs(Template(kStrSieIb), 0, static_cast<int>(konto->m_nummer), SieAmount(previous))))
             return false;
     }
     return true;
