@@ -11,6 +11,7 @@
 #include "platform/posix_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/ini_file.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/value/app_support.h"
 #include "util/value/clock.h"
@@ -106,6 +107,19 @@ void ResetAppLog()
         posix::Close(log.fd);
     log.fd = -1;
     log.linkRefused = false;
+}
+
+std::vector<std::string> FindLinkedLogs()
+{
+    std::vector<std::string> linked;
+    const std::string programLog = GetAppLogPath();
+    if (!programLog.empty() && IsSymbolicLink(programLog))
+        linked.push_back(programLog);
+    CLogFile::ReadLogFileSetting();
+    const std::string named = LogSetting().logPath;
+    if (!named.empty() && named != programLog && IsSymbolicLink(named))
+        linked.push_back(named);
+    return linked;
 }
 
 void SetAppLogProduct(const std::string& name, const std::string& version)
