@@ -27,7 +27,9 @@
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
 #include "ui/sys/window_services.h"
+#include "util/file/log_file.h"
 #include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/value/res_string.h"
 #include "app/mainframe/min_sida_page.h"
 
@@ -142,6 +144,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         return nullptr;
     startup::ApplyRunMode(m_start, settings);
     startup::ApplyLibrarySwitches(settings);
+    // A log that is a link is not written (log_file.cpp); the user hears why.
+    if (!m_start.automation)
+        for (const std::string& log : FindLinkedLogs())
+            ShowWarningBox(LinkRefusalText(log));
     // Every section of the closing is in place before a closing is read.
     RegisterProgramClosingSections(settings);
     // The company pages and the closing's start-data section work on the start data.

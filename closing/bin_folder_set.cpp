@@ -157,17 +157,6 @@ bool RemoveStagingTree(const std::string& folder)
 CBinFolderSet::CBinFolderSet(std::string binFolder) : m_binFolder(std::move(binFolder))
 {
     RemoveTrailingSlash(m_binFolder);
-    // A bin folder that is a link to a folder elsewhere is replaced where it
-    // lies; the link stays.
-    struct stat st = {};
-    if (::lstat(m_binFolder.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-    {
-        if (char* real = ::realpath(m_binFolder.c_str(), nullptr))
-        {
-            m_binFolder = real;
-            std::free(real);
-        }
-    }
     const size_t slash = m_binFolder.find_last_of('/');
     const std::string name = slash == std::string::npos ? m_binFolder : m_binFolder.substr(slash + 1);
     m_parent = slash == std::string::npos ? std::string(".") : m_binFolder.substr(0, slash + 1);
@@ -185,6 +174,15 @@ std::string CBinFolderSet::StagedPath(const std::string& name) const
 
 bool CBinFolderSet::BeginSave()
 {
+    m_movedFolder.clear();
+    m_placesKnown = false;
+    // Nothing is written through a bin folder that is a link: the set would
+    // be replaced wherever it points.
+    if (IsSymbolicLink(m_binFolder))
+    {
+        m_movedFolder = m_binFolder;
+        return false;
+    }
     // What an earlier save of this program left is older than what is saved now.
     if (!Settle())
         return false;
@@ -200,7 +198,47 @@ bool CBinFolderSet::BeginSave()
     struct stat st = {};
     if (::stat(m_binFolder.c_str(), &st) == 0)
         ::chmod(m_staging.c_str(), st.st_mode & 07777);
+    m_places = PlacesNow();
+    m_placesKnown = true;
     return true;
+}
+
+CBinFolderSet::CPlaces CBinFolderSet::PlacesNow() const
+{
+    CPlaces places;
+    struct stat st = {};
+    // The closing folder as its path reaches it (it may lie behind a link of
+    // the user's); the bin and staging folders as entries of their own.
+    std::string parent = m_parent;
+    RemoveTrailingSlash(parent);
+    if (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        places.parent = {st.st_dev, st.st_ino};
+    if (::lstat(m_binFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        places.bin = {st.st_dev, st.st_ino};
+    if (::lstat(m_staging.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        places.staging = {st.st_dev, st.st_ino};
+    return places;
+}
+
+bool CBinFolderSet::PlacesUnchanged()
+{
+    if (!m_placesKnown)
+        return true; // no save began: the open's own steps
+    const CPlaces now = PlacesNow();
+    if (now.parent != m_places.parent)
+    {
+        std::string parent = m_parent;
+        RemoveTrailingSlash(parent);
+        m_movedFolder = parent;
+    }
+    else if (now.bin != m_places.bin)
+        m_movedFolder = m_binFolder;
+    else if (now.staging != m_places.staging)
+        m_movedFolder = m_staging;
+    else
+        return true;
+    WriteAppLog("Did not save into " + m_binFolder + ": " + m_movedFolder + " was moved or replaced during the save");
+    return false;
 }
 
 void CBinFolderSet::FileWritten(const std::string& name)
@@ -236,6 +274,13 @@ bool CBinFolderSet::LinkUnchanged(const std::string& from, const std::string& to
 bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
 {
     m_syncFailed = false;
+    // A folder swapped since the save began (for a link, above all) would
+    // take the set elsewhere; what is staged stays for the next open to drop.
+    if (!PlacesUnchanged())
+    {
+        AbortSave();
+        return false;
+    }
     if (!LinkUnchanged(m_binFolder, m_staging, written))
     {
         AbortSave();
@@ -256,6 +301,11 @@ bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
         AbortSave();
         return false;
     }
+    if (!PlacesUnchanged())
+    {
+        AbortSave();
+        return false;
+    }
     // The marker needs no sync of its own. Lost in a crash before the swap,
     // it leaves a set the next open drops (the old set stays); lost after
     // it, the folder beside the bin folder holds the old set without a
@@ -272,7 +322,11 @@ bool CBinFolderSet::CommitSave(const std::vector<std::string>& written)
 void CBinFolderSet::AbortSave()
 {
     m_earlySync.Wait();
-    RemoveStagingTree(m_staging);
+    // Through a folder swapped under the save, the staging folder's path
+    // leads elsewhere: nothing there is removed (the next open drops what
+    // the save left in the real one).
+    if (m_movedFolder.empty() && PlacesUnchanged())
+        RemoveStagingTree(m_staging);
 }
 
 bool CBinFolderSet::PutInPlace(const std::vector<std::string>& written)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/posix_file.h"
@@ -26,6 +29,9 @@
 //   "~bin.new/"            the staging folder
 //   "~bin.new/~Klar.tmp"   its marker: a complete new set
 //   "~bin.commit"          the commit record of the fallback
+// Nothing is written through a link: a bin folder that is one is refused,
+// and the commit checks that the closing, bin and staging folders are still
+// those the save began with before the set is put in place.
 // Other programs read the bin folder as it stands; its file names and formats
 // are those of a plain save.
 inline constexpr char kSetMarkerName[] = "~Klar.tmp";
@@ -68,6 +74,10 @@ public:
     bool CommitFailedToSync() const { return m_syncFailed; }
     // Removes the staging folder of a save that did not get that far.
     void AbortSave();
+    // The folder that made the last BeginSave or CommitSave refuse: the bin
+    // folder found as a link, or a folder moved or replaced while the save
+    // wrote (nothing is written or removed through it). Empty otherwise.
+    const std::string& MovedFolder() const { return m_movedFolder; }
 
     // ---- Opening -----------------------------------------------------------
     // Finishes a committed fallback move, drops an old or incomplete staging
@@ -85,6 +95,18 @@ public:
     bool DropStaged();
 
 private:
+    // Where the closing, bin and staging folders stood (device and inode;
+    // zeros where no folder was).
+    struct CPlaces
+    {
+        std::pair<dev_t, ino_t> parent{};
+        std::pair<dev_t, ino_t> bin{};
+        std::pair<dev_t, ino_t> staging{};
+    };
+    CPlaces PlacesNow() const;
+    // False (with MovedFolder set) when a folder is no longer where BeginSave
+    // found it.
+    bool PlacesUnchanged();
     bool LinkUnchanged(const std::string& from, const std::string& to, const std::vector<std::string>& skip);
     bool WriteCommitRecord(const std::vector<std::string>& names);
     bool FinishCommitted();
@@ -96,6 +118,9 @@ private:
     std::string m_staging;
     std::string m_commit;
     posix::CEarlySync m_earlySync; // of the files FileWritten named
+    CPlaces m_places;              // as BeginSave left them
+    bool m_placesKnown = false;    // whether a save began
+    std::string m_movedFolder;
 };
 
 // Removes a folder and everything below it through the file operations of

@@ -176,6 +176,10 @@ public:
     bool LockFolder();
     void UnlockFolder();
     bool IsLockHeld() const { return m_lockFd >= 0; }
+    // False when the closing folder's path no longer leads to the lock file
+    // this object holds (the folder was moved, or swapped for another or a
+    // link, after the open); true without a lock.
+    bool LockedFolderInPlace() const;
     // Moves the closing folder (or the company folder above it, with
     // companyLevel) to `newFolder` while the lock stays held, and follows it.
     bool MoveClosingFolder(const std::string& newFolder, bool companyLevel);

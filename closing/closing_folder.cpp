@@ -172,6 +172,19 @@ bool CBokfData::LockFolder()
     return false;
 }
 
+bool CBokfData::LockedFolderInPlace() const
+{
+    if (m_lockFd < 0)
+        return true;
+    // The lock file found through the folder's path is the one locked, or
+    // the folder (or one above it) was swapped after the open.
+    struct stat locked = {};
+    struct stat found = {};
+    const std::string path = m_environment.closingFolder + kLockFileName;
+    return ::fstat(m_lockFd, &locked) == 0 && ::stat(path.c_str(), &found) == 0 && locked.st_dev == found.st_dev &&
+           locked.st_ino == found.st_ino;
+}
+
 void CBokfData::UnlockFolder()
 {
     if (m_lockFd < 0)
@@ -217,6 +230,20 @@ bool CBokfData::Save(const IGetBinDir& locator)
 
     std::string binFolder = locator.GetBinFilePath(std::string());
     RemoveTrailingSlash(binFolder);
+    // The folder the closing was opened from must still be the one saved
+    // into: swapped for another (or for a link) it would take the set there.
+    if (!LockedFolderInPlace())
+    {
+        std::string folder = m_environment.closingFolder;
+        RemoveTrailingSlash(folder);
+        ShowWarningBox(IsSymbolicLink(folder) ? LinkRefusalText(folder) : FormatResArgs(kStrFolderReplaced, folder));
+        return false;
+    }
+    if (IsSymbolicLink(binFolder))
+    {
+        ShowWarningBox(LinkRefusalText(binFolder));
+        return false;
+    }
     if (!FolderExists(binFolder) && !CreateFolder(CTextOrId(binFolder)))
     {
         ShowWarningBoxRes(kStrCannotCreateBinFolder);
@@ -234,11 +261,18 @@ bool CBokfData::Save(const IGetBinDir& locator)
     // set syncs them and takes the bin folder's place in one step when all of
     // them were written (bin_folder_set.h).
     CBinFolderSet set(binFolder);
-    if (!set.BeginSave())
-    {
-        ShowWarningBox(FormatResArgs(kStrSaveCannotCreate, set.StagingFolder()));
+    // A failure names a folder moved or swapped under the save before
+    // anything else: that is why it failed, and nothing went through it.
+    const auto fail = [&set](const std::string& text) {
+        const std::string& moved = set.MovedFolder();
+        if (moved.empty())
+            ShowWarningBox(text);
+        else
+            ShowWarningBox(IsSymbolicLink(moved) ? LinkRefusalText(moved) : FormatResArgs(kStrFolderReplaced, moved));
         return false;
-    }
+    };
+    if (!set.BeginSave())
+        return fail(FormatResArgs(kStrSaveCannotCreate, set.StagingFolder()));
     std::vector<std::string> written;
     // Each written file is hashed for the manifest while the next is written.
     CSetFileDescriber described;
@@ -248,8 +282,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         if (!file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite))
         {
             set.AbortSave();
-            ShowWarningBox(FormatResArgs(kStrSaveCannotCreate, path));
-            return false;
+            return fail(FormatResArgs(kStrSaveCannotCreate, path));
         }
         bool ok = WriteBlkData(file);
         if (!ok)
@@ -258,8 +291,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         if (!ok)
         {
             set.AbortSave();
-            ShowWarningBoxRes(kStrSaveNotCompleted);
-            return false;
+            return fail(LoadResString(kStrSaveNotCompleted));
         }
         set.FileWritten(kRecordFileName);
         described.Start(kRecordFileName, path);
@@ -280,8 +312,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         if (!ok)
         {
             set.AbortSave();
-            ShowWarningBox(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(name)));
-            return false;
+            return fail(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(name)));
         }
         set.FileWritten(name);
         described.Start(name, set.StagedPath(name));
@@ -296,18 +327,15 @@ bool CBokfData::Save(const IGetBinDir& locator)
             !WriteStagedFile(path, FormatSetManifest(manifest)))
         {
             set.AbortSave();
-            ShowWarningBox(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(kSetManifestName)));
-            return false;
+            return fail(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(kSetManifestName)));
         }
         written.push_back(kSetManifestName);
     }
     if (!set.CommitSave(written))
     {
         if (set.CommitFailedToSync())
-            ShowWarningBoxRes(kStrSaveNotCompleted);
-        else
-            ShowWarningBox(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
-        return false;
+            return fail(LoadResString(kStrSaveNotCompleted));
+        return fail(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
     }
     return true;
 }

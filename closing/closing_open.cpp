@@ -10,6 +10,7 @@
 #include "util/file/cache_file.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
 
@@ -73,6 +74,16 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
         return Fail(kReadStopped);
 
     const CStandardGetBin locator(folder);
+    // A bin folder that is a link is refused before anything settles or
+    // reads in it: every save would be written wherever it points.
+    std::string binFolder = locator.GetBinFilePath(std::string());
+    RemoveTrailingSlash(binFolder);
+    if (IsSymbolicLink(binFolder))
+    {
+        if (!request.silent)
+            ShowWarningBox(LinkRefusalText(binFolder));
+        return Fail(kReadFailed);
+    }
     if (!closing.RecoverInterruptedSave(locator, request.prompt))
         return Fail(kReadStopped);
 

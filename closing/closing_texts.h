@@ -43,6 +43,7 @@ enum EClosingTextId : int
     kStrDiskFull = 20146,
     kStrNoLocks = 20147,
     kStrSystemError = 20148,
+    kStrFolderReplaced = 20149,
 };
 
 // A message of the table followed by the file it is about, on a line of its own.

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes as the web service's answer, to the reader and to
 // both calls over it: no crash however deep the text nests, an answer is
-// taken only as a JSON object, every failure has a text of its own, and a
-// failed listing of the services keeps none. The same bytes come with an
+// taken only as a JSON object naming each member once, every failure has a
+// text of its own, and a failed listing of the services keeps none. The same bytes come with an
 // HTTP status picked by the first byte, as the HTTP client hands them on:
 // only a 2xx status with a body free of NUL bytes is an answer.
 
@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     nlohmann::json answer;
     const int read = ReadAnswer(text, answer);
     fuzz::Check(read == kCodeOk || read == kCodeAnswerNotJson || read == kCodeAnswerWrongType ||
-                    read == kCodeAnswerTooDeep,
+                    read == kCodeAnswerTooDeep || read == kCodeAnswerDuplicate || read == kCodeAnswerGzip,
                 "a reading of the answer with a code of its own");
     fuzz::Check((read == kCodeOk) == answer.is_object(), "an answer kept that is no object, or one lost");
     fuzz::Check(read == kCodeOk || ErrorText(read) != ErrorText(kCodeNoAnswer), "a failure told as no answer");

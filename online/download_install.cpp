@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "platform/posix_file.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -21,12 +23,10 @@ constexpr int kYear = 2025;
 bool WriteAndCheck(const std::string& path, const std::string& bytes)
 {
     {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out)
+        const int fd = CreateFreshFile(path);
+        bool written = fd >= 0 && posix::WriteAll(fd, bytes.data(), bytes.size());
+        written = fd >= 0 && posix::Close(fd) && written;
+        if (!written)
             return false;
     }
     std::ifstream in(path, std::ios::binary);
@@ -35,7 +35,8 @@ bool WriteAndCheck(const std::string& path, const std::string& bytes)
 }
 } // namespace
 
-bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std::string& error)
+bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std::string& error,
+                            std::string* linkRefusal)
 {
     error.clear();
     std::vector<std::pair<std::string, std::string>> staged; // temporary, target
@@ -43,11 +44,21 @@ bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std
     for (const auto& [target, bytes] : files)
     {
         const std::string temporary = target + suffix;
-        if (!WriteAndCheck(temporary, bytes))
+        // A link in the place of the temporary file, or of the folder, is
+        // never written through: it is named, and nothing is replaced.
+        std::string folder = GetFolderPart(target);
+        RemoveTrailingSlash(folder);
+        const std::string linked = IsSymbolicLink(temporary) ? temporary
+                                   : IsSymbolicLink(folder)  ? folder
+                                                             : std::string();
+        if (!linked.empty() || !WriteAndCheck(temporary, bytes))
         {
             error = target;
+            if (linkRefusal && !linked.empty())
+                *linkRefusal = LinkRefusalText(linked);
             std::error_code ignored;
-            fs::remove(temporary, ignored);
+            if (linked.empty())
+                fs::remove(temporary, ignored);
             for (const auto& [written, unused] : staged)
                 fs::remove(written, ignored);
             return false;
@@ -110,9 +121,10 @@ SDownloadResult DownloadAndInstall(const std::string& address, const std::vector
             return result;
     }
     std::string failed;
-    if (!InstallDownloadedFiles(set, failed))
+    std::string linkRefusal;
+    if (!InstallDownloadedFiles(set, failed, &linkRefusal))
     {
-        result.messages.push_back(FormatResArgs(texts.installFailed, failed));
+        result.messages.push_back(linkRefusal.empty() ? FormatResArgs(texts.installFailed, failed) : linkRefusal);
         if (texts.afterInstallFailure)
             result.messages.push_back(LoadResString(texts.afterInstallFailure));
         return result;

@@ -43,8 +43,11 @@ struct SDownloadResult
 // to a temporary name beside its target and read back; only when all of
 // them are whole do they replace their targets, one rename each right after
 // the other. A file that cannot be written or read back leaves every target
-// as it was; no temporary file is left, and `error` names the file.
-bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std::string& error);
+// as it was; no temporary file is left, and `error` names the file. Nothing
+// is written through a link found in the place of a temporary file or of a
+// target's folder: `linkRefusal` (when given) then holds the message naming it.
+bool InstallDownloadedFiles(const std::map<std::string, std::string>& files, std::string& error,
+                            std::string* linkRefusal = nullptr);
 
 // Fetches every file from the host at `address` and, when all that are not
 // optional came whole (not empty, passing their check), installs them as

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/login/json_strict.h"
 #include "report/values/json_text.h"
 
 struct CJsonAnswer::SImpl
@@ -12,7 +13,9 @@ struct CJsonAnswer::SImpl
 
 CJsonAnswer::CJsonAnswer(const std::string& text) : m_impl(new SImpl)
 {
-    m_impl->json = nlohmann::json::parse(text, nullptr, false);
+    // An object naming a member twice is no answer to take either.
+    std::string duplicate;
+    m_impl->json = ParseAnswerJson(text, duplicate);
     m_impl->valid = !m_impl->json.is_discarded() && m_impl->json.is_object();
     if (!m_impl->valid)
         m_impl->json = nlohmann::json::object();

@@ -6,8 +6,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 // An answer of an online service read field by field. An answer that is no
-// JSON object reads as invalid: text fields are then empty and the callers
-// report the call as failed, so nothing of a damaged answer is taken.
+// JSON object, or one naming a member twice, reads as invalid: text fields
+// are then empty and the callers report the call as failed, so nothing of a
+// damaged answer is taken.
 class CJsonAnswer
 {
 public:

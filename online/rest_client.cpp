@@ -52,11 +52,12 @@ SRestAnswer CRestClient::Post(const std::string& baseUrl, const std::string& pat
     }
     else if (response.status == 401 || response.status == 403)
         answer.code = rest_code::kLoginRefused;
+    else if (response.bodyFault != EHttpBodyFault::None)
+        answer.code = rest_code::kNotText;
+    else if (response.tooLarge)
+        answer.code = rest_code::kTooLarge;
     else if (response.status != 0)
         answer.code = rest_code::kHttpError;
-    else if (error.find("size") != std::string::npos || error.find("large") != std::string::npos ||
-             error.find("limit") != std::string::npos)
-        answer.code = rest_code::kTooLarge;
     else
         answer.code = rest_code::kNoAnswer;
     return answer;
@@ -71,6 +72,7 @@ std::string GetRestErrorText(int code)
     case rest_code::kNoAnswer: return "Servern kunde inte nås.";
     case rest_code::kTooLarge: return "Svaret från servern var för stort.";
     case rest_code::kHttpError: return "Servern svarade med ett fel.";
+    case rest_code::kNotText: return "Servern svarade, men svaret var ingen text.";
     case rest_code::kCancelled: return "Avbrutet.";
     default: return "Okänt fel.";
     }

@@ -8,7 +8,7 @@ class IHttpClient;
 // over the HTTPS client (https only, certificates checked, answers limited
 // in size). Codes: 0 success; 997 the login was refused; 895 no answer from
 // the server; 896 an answer over the size limit; 898 an answer with another
-// HTTP error; -1 needs no message (the user cancelled).
+// HTTP error; 894 an answer that is no text (compressed, UTF-16, NULs); -1 needs no message (the user cancelled).
 
 namespace rest_code
 {
@@ -17,6 +17,7 @@ constexpr int kLoginRefused = 997;
 constexpr int kNoAnswer = 895;
 constexpr int kTooLarge = 896;
 constexpr int kHttpError = 898;
+constexpr int kNotText = 894;
 constexpr int kCancelled = -1;
 } // namespace rest_code
 

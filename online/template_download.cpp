@@ -54,13 +54,20 @@ const std::vector<STemplateFile>& TemplateFiles()
 }
 
 SDownloadResult DownloadTemplateSet(const std::string& address, const std::string& folder, const Fetch& fetch,
-                                    const std::string& addressSettingName)
+                                    const std::string& addressSettingName, const TemplateCheck& check)
 {
     std::string base = folder;
     AddTrailingSlash(base);
     std::vector<SDownloadFile> files;
     for (const STemplateFile& file : TemplateFiles())
-        files.push_back({file.name, base + file.name, file.optional, file.failureText, nullptr});
+    {
+        // A reply is taken only as a template that reads.
+        const std::string name = file.name;
+        const DownloadCheck reads = [check, name](const std::string& text, std::string& error) {
+            return check && check(name, text, error);
+        };
+        files.push_back({file.name, base + file.name, file.optional, file.failureText, reads});
+    }
     const SDownloadTexts texts{.downloadsOff = kTextDownloadsOff,
                                .cannotFetch = kTextCannotFetch,
                                .installFailed = kTextInstallFailed,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,15 @@ const std::vector<STemplateFile>& TemplateFiles();
 
 using Fetch = DownloadFetch;
 using SDownloadResult = ::SDownloadResult;
+// Whether the text fetched for the template `name` reads as that template;
+// false with the reason.
+using TemplateCheck = std::function<bool(const std::string& name, const std::string& text, std::string& error)>;
 
-// Downloads every file; a mandatory file that fails ends it with nothing
+// Downloads every file; each is read as its template first (`check`), and
+// a mandatory file that fails to come or to read ends it with nothing
 // installed, an optional one is told and left out. Then the whole set
 // replaces the files in `folder` at once. With an empty address nothing is
-// fetched (downloads are off).
+// fetched (downloads are off); without a check no reply is taken.
 SDownloadResult DownloadTemplateSet(const std::string& address, const std::string& folder, const Fetch& fetch,
-                                    const std::string& addressSettingName);
+                                    const std::string& addressSettingName, const TemplateCheck& check);
 } // namespace templatedownload

@@ -33,6 +33,43 @@ int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return cancel->load(std::memory_order_acquire) ? 1 : 0;
 }
 
+// What went wrong in a transfer, in Swedish (libcurl's own texts are
+// English, and they end up inside the program's messages).
+std::string TransferErrorText(CURLcode code, long status)
+{
+    switch (code)
+    {
+    case CURLE_HTTP_RETURNED_ERROR:
+        return "servern svarade med HTTP-status " + std::to_string(status);
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return "serverns namn kunde inte slås upp";
+    case CURLE_COULDNT_CONNECT:
+        return "servern kunde inte nås";
+    case CURLE_OPERATION_TIMEDOUT:
+        return "servern svarade inte i tid";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CONNECT_ERROR:
+        return "serverns certifikat kunde inte godtas, eller den säkra anslutningen kunde inte upprättas";
+    case CURLE_PARTIAL_FILE:
+        return "överföringen bröts innan hela svaret hade kommit";
+    case CURLE_GOT_NOTHING:
+        return "servern stängde anslutningen utan att svara";
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+        return "anslutningen till servern bröts";
+    case CURLE_TOO_MANY_REDIRECTS:
+        return "servern hänvisade vidare för många gånger";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return "servern hänvisade till en adress som inte är https";
+    case CURLE_BAD_CONTENT_ENCODING:
+        return "svaret var komprimerat på ett sätt som inte kunde läsas";
+    default:
+        return "överföringen misslyckades (felkod " + std::to_string(static_cast<int>(code)) + ")";
+    }
+}
+
 // Only https, checked before libcurl sees the address.
 bool IsHttps(const std::string& url)
 {
@@ -44,16 +81,47 @@ bool IsHttps(const std::string& url)
 }
 } // namespace
 
+EHttpBodyFault FindBodyFault(const std::string& body)
+{
+    if (body.size() >= 2 && body[0] == '\x1f' && body[1] == '\x8b')
+        return EHttpBodyFault::Gzip;
+    // A byte-order mark of UTF-16, or the NULs that every other byte of
+    // UTF-16 text in the Latin range is.
+    const bool mark = body.size() >= 2 && ((body[0] == '\xff' && body[1] == '\xfe') ||
+                                           (body[0] == '\xfe' && body[1] == '\xff'));
+    const bool spaced = body.size() >= 4 && body.size() % 2 == 0 && ((body[0] != '\0' && body[1] == '\0') ||
+                                                                      (body[0] == '\0' && body[1] != '\0'));
+    if (mark || spaced)
+        return EHttpBodyFault::Utf16;
+    return body.find('\0') != std::string::npos ? EHttpBodyFault::NulBytes : EHttpBodyFault::None;
+}
+
 bool AcceptHttpAnswer(SHttpResponse& response, std::string& error)
 {
+    response.bodyFault = EHttpBodyFault::None;
     // Only a 2xx status is an answer: a redirect that led nowhere (no
     // Location) or any other status ends here with its number.
     if (response.status < 200 || response.status > 299)
-        error = "the server answered with HTTP status " + std::to_string(response.status);
+        error = "servern svarade med HTTP-status " + std::to_string(response.status);
     // The answers read here are texts: a NUL would cut a text short where
     // its reader stops, with bytes behind it that nothing checked.
     else if (response.body.find('\0') != std::string::npos)
-        error = "the answer holds a NUL byte and is no text";
+    {
+        response.bodyFault = FindBodyFault(response.body);
+        switch (response.bodyFault)
+        {
+        case EHttpBodyFault::Gzip:
+            error = "servern svarade med komprimerade data (gzip) i stället för text";
+            break;
+        case EHttpBodyFault::Utf16:
+            error = "servern svarade med text i UTF-16 i stället för UTF-8";
+            break;
+        default:
+            response.bodyFault = EHttpBodyFault::NulBytes;
+            error = "servern svarade med data som innehåller nollbyte och inte är text";
+            break;
+        }
+    }
     else
         return true;
     response.body.clear();
@@ -76,25 +144,24 @@ bool CCurlHttpClient::Send(const SHttpRequest& request, SHttpResponse& response,
     error.clear();
     if (!IsHttps(request.url))
     {
-        error = "only https addresses are fetched: " + request.url;
+        error = "endast https-adresser hämtas: " + request.url;
         return false;
     }
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialised)
     {
-        error = "libcurl could not be initialised";
+        error = "hämtningen kunde inte förberedas";
         return false;
     }
     CURL* curl = curl_easy_init();
     if (!curl)
     {
-        error = "libcurl could not be initialised";
+        error = "hämtningen kunde inte förberedas";
         return false;
     }
     curl_slist* headers = nullptr;
     for (const std::string& line : request.headers)
         headers = curl_slist_append(headers, line.c_str());
-    char errorBuffer[CURL_ERROR_SIZE] = {};
     SBodySink sink{&response.body, request.maxBody};
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
@@ -126,7 +193,6 @@ bool CCurlHttpClient::Send(const SHttpRequest& request, SHttpResponse& response,
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, std::min(m_timeoutSeconds, 10L));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, CollectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     const CURLcode code = curl_easy_perform(curl);
@@ -137,11 +203,11 @@ bool CCurlHttpClient::Send(const SHttpRequest& request, SHttpResponse& response,
     {
         response.tooLarge = sink.tooLarge;
         if (sink.tooLarge)
-            error = "the answer is larger than " + std::to_string(request.maxBody) + " bytes";
+            error = "svaret är större än " + std::to_string(request.maxBody) + " byte";
         else if (code == CURLE_ABORTED_BY_CALLBACK)
-            error = "the request was cancelled";
+            error = "hämtningen avbröts";
         else
-            error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+            error = TransferErrorText(code, response.status);
         response.body.clear();
         return false;
     }

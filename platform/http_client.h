@@ -30,15 +30,30 @@ struct SHttpRequest
     const std::atomic<bool>* cancel = nullptr;
 };
 
+// What a 2xx body that is no text turned out to be.
+enum class EHttpBodyFault
+{
+    None,
+    Gzip,     // compressed data (gzip), sent without being asked for
+    Utf16,    // text in UTF-16 rather than UTF-8
+    NulBytes, // other bytes with NULs among them
+};
+
 struct SHttpResponse
 {
     long status = 0; // the HTTP status (0: no answer)
     std::string body;
     bool tooLarge = false; // the request failed on the size limit
+    // Set when a 2xx answer came whose body is no text.
+    EHttpBodyFault bodyFault = EHttpBodyFault::None;
 };
 
+// Which kind of non-text a body is, by its first bytes; None for a text.
+EHttpBodyFault FindBodyFault(const std::string& body);
+
 // Whether a received response is an answer: a 2xx status and a body without
-// a NUL byte. False with `error` set and the body emptied when it is not.
+// a NUL byte. False with `error` set (in Swedish: it reaches the user's
+// messages) and the body emptied when it is not.
 bool AcceptHttpAnswer(SHttpResponse& response, std::string& error);
 
 class IHttpClient
@@ -47,7 +62,8 @@ public:
     virtual ~IHttpClient() = default;
     // False with `error` set when no answer with a 2xx status came, or the
     // answer's body holds a NUL byte (every answer read is a text); the
-    // response then holds no body.
+    // response then holds no body. The error is a Swedish phrase saying
+    // what happened (it is shown inside the callers' messages).
     virtual bool Send(const SHttpRequest& request, SHttpResponse& response, std::string& error) = 0;
     // A GET of `url` into `body` with the default size limit.
     bool Get(const std::string& url, std::string& body, std::string& error);

@@ -84,7 +84,8 @@ std::string FolderOf(const std::string& path)
 bool InjectedFault(EFileOp op)
 {
     CStop& stop = Stop();
-    if (stop.active)
+    // An early sync changes nothing a crash could see: it is no numbered call.
+    if (stop.active && op != EFileOp::EarlySync)
     {
         ++stop.calls;
         if (stop.calls == stop.stopAt || (stop.stopThere && stop.calls > stop.stopAt))
@@ -242,6 +243,13 @@ void CEarlySync::Start(const std::string& path)
     catch (const std::exception&)
     {
         StartWriteback(path); // no room for the job: nothing to wait for
+        return;
+    }
+    // Decided here rather than on the thread, so that a test's fault falls
+    // on the file it means whatever order the threads run in.
+    if (InjectedFault(EFileOp::EarlySync))
+    {
+        work->error = errno != 0 ? errno : EIO;
         return;
     }
     const bool started = m_threads.Start([work] {

@@ -28,6 +28,9 @@ enum class EFileOp
     Link,
     MakeFolder,
     RemoveFolder,
+    // The sync of a CEarlySync, decided when it starts; only a fault set
+    // for it fails it, and it is neither numbered nor recorded.
+    EarlySync,
 };
 
 // open(2) with O_CLOEXEC added; -1 and errno on failure.
@@ -44,7 +47,8 @@ void StartWriteback(const std::string& path);
 // Syncs files on threads of their own while the caller writes the next
 // ones, so that the caller's own sync of them later (the one that counts)
 // finds little left to wait for. Not counted as operations: a sync changes
-// nothing a crash could see. Where no thread can be started, the file's
+// nothing a crash could see; a fault set for EFileOp::EarlySync fails them
+// as a failed sync would. Where no thread can be started, the file's
 // writeback is only started (StartWriteback).
 class CEarlySync
 {

@@ -11,6 +11,7 @@
 #include "ui/frame/work_registry.h"
 #include "ui/frame/update_check.h"
 #include "app/lifecycle/accounting_source.h"
+#include "app/mainframe/downloaded_template_check.h"
 #include "app/lifecycle/balance_update.h"
 #include "company/client_manager.h"
 #include "closing/closing_change.h"
@@ -286,7 +287,8 @@ void DownloadTemplates(const DownloadFetch& fetch)
         return;
     CreateFolderTree(folder);
     const templatedownload::SDownloadResult result = templatedownload::DownloadTemplateSet(
-        settings.GetSettingString(kTemplatesAddressKey), folder, fetch ? fetch : httpsFetch, kTemplatesAddressKey);
+        settings.GetSettingString(kTemplatesAddressKey), folder, fetch ? fetch : httpsFetch, kTemplatesAddressKey,
+        &CheckDownloadedTemplate);
     if (result.installed)
     {
         // New templates: the rates are read again into the constants and

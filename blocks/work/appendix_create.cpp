@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -16,6 +17,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/appendix_delete.h"
+#include "util/file/no_follow.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
 
@@ -184,10 +186,29 @@ std::string FreeDocumentName(const std::string& folder, const std::string& fileN
     const fs::path name(fileName);
     std::error_code ignored;
     std::string candidate = fileName;
-    for (int n = 1; fs::exists(fs::path(folder) / candidate, ignored) && n < 10000; ++n)
+    // A link, dangling or not, takes its name: it is never followed.
+    for (int n = 1; fs::exists(fs::symlink_status(fs::path(folder) / candidate, ignored)) && n < 10000; ++n)
         candidate = name.stem().string() + "_" + std::to_string(n) + name.extension().string();
     return candidate;
 }
+
+namespace
+{
+// The documents' folder made (as a folder of its own, not a link) and the
+// document's own name checked: a link at either would take the copy to
+// wherever it points. The refusal naming the link, else empty.
+std::string RefuseLinkedDocumentPlace(const std::string& folder, const std::string& document)
+{
+    std::error_code failed;
+    fs::create_directories(fs::path(folder).parent_path(), failed);
+    if (!EnsureRealFolder(folder) && errno == ELOOP)
+        return LinkRefusalText(folder);
+    const std::string place = (fs::path(folder) / fs::path(document).filename()).string();
+    if (IsSymbolicLink(place))
+        return LinkRefusalText(place);
+    return {};
+}
+} // namespace
 
 std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCreateRequest& request)
 {
@@ -329,11 +350,17 @@ std::vector<CBilageNodeInfo*> ApplyAppendixRequest(CAppendixWork& work, const CA
     std::string documentName;
     if (request.kind == kCreateExternal)
     {
+        const std::string refusal = RefuseLinkedDocumentPlace(linkedDocFolder, request.externalPath);
+        if (!refusal.empty())
+        {
+            if (error)
+                *error = refusal;
+            return made;
+        }
         std::error_code failed;
-        fs::create_directories(linkedDocFolder, failed);
         documentName = FreeDocumentName(linkedDocFolder, fs::path(request.externalPath).filename().string());
-        fs::copy_file(request.externalPath, fs::path(linkedDocFolder) / documentName,
-                      fs::copy_options::overwrite_existing, failed);
+        // Never over an entry that came since: the name was free.
+        fs::copy_file(request.externalPath, fs::path(linkedDocFolder) / documentName, fs::copy_options::none, failed);
         if (failed)
         {
             if (error)

@@ -1,5 +1,6 @@
 #include "online/login/web_service.h"
 
+#include "online/login/json_strict.h"
 #include "platform/http_client.h"
 #include "util/file/log_file.h"
 #include "util/value/format.h"
@@ -49,7 +50,26 @@ int AnswerCode(const nlohmann::json& answer)
     if (it == answer.end() || !it->is_number_integer())
         return kCodeAnswerWrongType;
     const auto code = it->get<long long>();
-    return code < -1000000 || code > 1000000 ? kCodeAnswerWrongType : static_cast<int>(code);
+    if (code < -1000000 || code > 1000000)
+        return kCodeAnswerWrongType;
+    // The service's code, never one the program gives itself.
+    if (code < kCodeOk || code == kCodeNoAnswer || code == kCodeNoUser)
+        return kCodeServerOwnOffset + static_cast<int>(code);
+    return static_cast<int>(code);
+}
+
+// The code of a 2xx answer whose body is no text.
+int BodyFaultCode(EHttpBodyFault fault)
+{
+    switch (fault)
+    {
+    case EHttpBodyFault::Gzip:
+        return kCodeAnswerGzip;
+    case EHttpBodyFault::Utf16:
+        return kCodeAnswerUtf16;
+    default:
+        return kCodeAnswerNulBytes;
+    }
 }
 
 // kCodeOk with `answer` read, or the code of what went wrong (with `error`
@@ -69,6 +89,8 @@ int Post(IHttpClient& http, const std::string& url, const nlohmann::json& body, 
     {
         if (response.tooLarge)
             return kCodeAnswerTooLarge;
+        if (response.bodyFault != EHttpBodyFault::None)
+            return BodyFaultCode(response.bodyFault);
         if (response.status > 0 && (response.status < 200 || response.status > 299))
             return kCodeServiceFailed;
         return kCodeNoAnswer;
@@ -112,10 +134,21 @@ std::string ErrorText(int code)
         return "Tjänstens svar är större än tillåtet.";
     case kCodeAnswerTooDeep:
         return "Tjänstens svar är för djupt nästlat för att läsas.";
+    case kCodeAnswerDuplicate:
+        return "Tjänstens svar anger samma uppgift två gånger och kan inte användas.";
+    case kCodeAnswerGzip:
+        return "Tjänsten svarade med komprimerade data (gzip) i stället för text. Svaret kunde inte läsas.";
+    case kCodeAnswerUtf16:
+        return "Tjänsten svarade med text i UTF-16 i stället för UTF-8. Svaret kunde inte läsas.";
+    case kCodeAnswerNulBytes:
+        return "Tjänsten svarade med data som inte är text. Svaret kunde inte läsas.";
     case kCodeNoUser:
         return "Användarnamn saknas.";
     default:
-        return FormatArgs("Tjänsten svarade med felkod %d.", code);
+    {
+        const bool own = code >= kCodeServerOwnOffset - 1000000 && code <= kCodeServerOwnOffset + kCodeNoUser;
+        return FormatArgs("Tjänsten svarade med felkod %d.", own ? code - kCodeServerOwnOffset : code);
+    }
     }
 }
 
@@ -126,7 +159,12 @@ int ReadAnswer(const std::string& body, nlohmann::json& answer)
         return kCodeAnswerTooLarge;
     if (NestsDeeperThan(body, kMaxDepth))
         return kCodeAnswerTooDeep;
-    nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+    if (FindBodyFault(body) == EHttpBodyFault::Gzip)
+        return kCodeAnswerGzip;
+    std::string duplicate;
+    nlohmann::json parsed = ParseAnswerJson(body, duplicate);
+    if (!duplicate.empty())
+        return kCodeAnswerDuplicate;
     if (parsed.is_discarded())
         return kCodeAnswerNotJson;
     if (!parsed.is_object())

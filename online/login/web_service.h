@@ -24,12 +24,20 @@ inline constexpr int kCodeAnswerWrongType = -3; // JSON, but no object with an i
 inline constexpr int kCodeServiceFailed = -4;   // an HTTP status other than 2xx
 inline constexpr int kCodeAnswerTooLarge = -5;  // longer than the answers are allowed to be
 inline constexpr int kCodeAnswerTooDeep = -6;   // nested deeper than any answer of the services
+inline constexpr int kCodeAnswerDuplicate = -7; // an object names a member twice
+inline constexpr int kCodeAnswerGzip = -8;      // compressed data, not text
+inline constexpr int kCodeAnswerUtf16 = -9;     // text in UTF-16, not UTF-8
+inline constexpr int kCodeAnswerNulBytes = -10; // bytes with NULs among them, not text
 inline constexpr int kCodeLoginRefused = 979; // wrong e-mail address or password
 inline constexpr int kCodePasswordExpired = 980;
 inline constexpr int kCodePasswordExpiredToo = 981;
 inline constexpr int kCodeUserDeactivated = 997;
 inline constexpr int kCodeNoAnswer = 998;
 inline constexpr int kCodeNoUser = 999;
+// A code the service answered that is one of the program's own above (a
+// negative one, 998, 999) is kept apart, as this offset plus the code, so
+// that it is never taken for what the program means by it.
+inline constexpr int kCodeServerOwnOffset = 10000000;
 
 bool IsLoginRefused(int code);
 bool IsPasswordExpired(int code);

@@ -9,6 +9,7 @@
 #include "closing/closing_rules.h"
 #include "report/templates/template_loading.h"
 #include "util/file/file_ops.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 
 namespace
@@ -144,6 +145,16 @@ bool InstallShippedTemplates(const std::string& shippedFolder, const std::string
     std::error_code code;
     if (shippedFolder.empty() || !fs::is_directory(shippedFolder, code))
         return true;
+    // The templates go into the folder itself, never through a link in its
+    // place (every start would write them wherever it points).
+    if (IsSymbolicLink(targetFolder))
+    {
+        std::string folder = targetFolder;
+        RemoveTrailingSlash(folder);
+        if (error)
+            *error = LinkRefusalText(folder);
+        return false;
+    }
     if (!CreateFolderTree(targetFolder))
     {
         if (error)

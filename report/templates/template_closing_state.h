@@ -44,6 +44,8 @@ void NoteAccountRowsBuilt();
 std::string FindShippedTemplateFolder(const std::string& programFolder);
 // Copies every shipped file that the target folder lacks, or holds older
 // than the shipped one, into it (written aside and renamed). False, with
-// the file named in `error`, when a file could not be copied.
+// the file named in `error`, when a file could not be copied; a target
+// folder that is a link is never written through, and `error` is then the
+// message naming the link.
 bool InstallShippedTemplates(const std::string& shippedFolder, const std::string& targetFolder,
                              std::string* error = nullptr);

@@ -154,6 +154,34 @@ void RestoreRoundingIds(const CRoundingIds& saved)
 }
 } // namespace
 
+std::string TemplateFileProblem(const std::string& path, const std::string& shownName, bool combined)
+{
+    // Read aside, as an import is: the lists and rounding rows in use stay.
+    const CRoundingIds saved = CopyRoundingIds();
+    std::string problem;
+    for (const bool balanceSheet : {true, false})
+    {
+        if (!combined && balanceSheet != BalanceSheetTemplateName(shownName))
+            continue;
+        CBrRrTreeNodePtrList scratch;
+        CTemplateReadInfo info;
+        scratch.ReadTemplate(path, balanceSheet, combined, &info);
+        problem = Problem(shownName, info, scratch);
+        if (!problem.empty())
+            break;
+    }
+    RestoreRoundingIds(saved);
+    return problem;
+}
+
+bool BalanceSheetTemplateName(const std::string& name)
+{
+    const std::string lower = LowerText(name);
+    const size_t br = lower.find("br");
+    const size_t rr = lower.find("rr");
+    return br != std::string::npos && (rr == std::string::npos || br < rr);
+}
+
 std::string DefaultTemplatePath(bool balanceSheet)
 {
     const CBrRrState& s = BrRr();

@@ -12,6 +12,13 @@
 // is told, the lists and rounding rows stay as they were and the answer is
 // 0; otherwise 1.
 int LoadBrRrTemplates(bool useDefaults, bool loadBr, bool loadRr, const std::string& path = std::string());
+// What keeps the template file at `path` from being used (missing, damaged,
+// cut short, without rows), named as `shownName`; empty for a whole file. A
+// combined file must hold both sections. Nothing in use changes.
+std::string TemplateFileProblem(const std::string& path, const std::string& shownName, bool combined);
+// Whether a single template's file name is the balance sheet's ("br...",
+// "k2hbbr...") rather than the income statement's ("rr...").
+bool BalanceSheetTemplateName(const std::string& name);
 // The default template path of the balance sheet or income statement.
 std::string DefaultTemplatePath(bool balanceSheet);
 // The ids that occur more than once ("5, 5, 7" for 5, 5, 5, 7, 7); shown

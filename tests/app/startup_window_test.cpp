@@ -13,6 +13,7 @@
 #include "tests/closing/closing_test_support.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/file/log_file.h"
 
 namespace fs = std::filesystem;
 
@@ -193,4 +194,33 @@ TEST_F(StartupWindowTest, TheWorkAreasFindTheClosingsSectionsInPlace)
     EXPECT_TRUE(ran);
     EXPECT_TRUE(sectionsInPlace);
     CloseWindow(window);
+}
+
+// A program log that is a link (dangling here) is neither followed nor
+// silently dropped: the start tells the user once, naming the link, opens
+// the closing all the same, and nothing is made where the link points.
+TEST_F(StartupWindowTest, AProgramLogThatIsALinkIsToldAtTheStartAndNotWritten)
+{
+    ASSERT_TRUE(m_company.Written());
+    ResetAppLog();
+    const std::string log = GetAppLogPath();
+    ASSERT_FALSE(log.empty());
+    fs::create_directories(fs::path(log).parent_path());
+    fs::remove(log);
+    const fs::path outside = m_company.Root() / "utanfor.log";
+    fs::create_symlink(outside, log);
+    CProgramStartup startup(false);
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
+    ASSERT_NE(window, nullptr);
+    windowtest::ProcessEvents();
+    WriteAppLog("en rad till");
+    EXPECT_TRUE(GetClosing().IsOpen());
+    int told = 0;
+    for (const auto& box : m_presenter.boxes)
+        told += box.text.find("'" + log + "' är en länk") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+    CloseWindow(window);
+    fs::remove(log);
+    ResetAppLog();
 }

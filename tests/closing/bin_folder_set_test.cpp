@@ -348,25 +348,31 @@ TEST_F(BinFolderSetTest, FilesTheSaveDoesNotWriteAndTheLockStay)
     EXPECT_EQ(WEXITSTATUS(status), 1); // still locked after the swap
 }
 
-// A bin folder that is a link to a folder elsewhere is replaced there; the
-// link stays and nothing is left beside either.
-TEST_F(BinFolderSetTest, ABinFolderThatIsALinkIsReplacedWhereItLies)
+// A bin folder that is a link to a folder elsewhere is never written
+// through: the save and the open refuse it with the message that names the
+// link, and the folder it leads to keeps its set and gains nothing beside.
+TEST_F(BinFolderSetTest, ABinFolderThatIsALinkIsRefused)
 {
     const std::string elsewhere = MakeOldFolder("annanstans");
+    const CFolderBytes before = ReadFolder(elsewhere + "bin");
     const std::string folder = MakeFolderPath(m_root, "länkad");
     ASSERT_TRUE(CreateFolderTree(folder));
     ASSERT_EQ(symlink((elsewhere + "bin").c_str(), (folder + "bin").c_str()), 0);
-    ASSERT_TRUE(SaveNew(folder));
+    const std::string refusal = "'" + folder + "bin' är en länk";
+    EXPECT_FALSE(SaveNew(folder));
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_NE(m_presenter.texts[0].find(refusal), std::string::npos) << m_presenter.texts[0];
+    m_presenter.texts.clear();
+    CAnswer answer(true);
+    EXPECT_EQ(OpenFolder(folder, &answer), kReadFailed);
+    ASSERT_EQ(m_presenter.texts.size(), 1u);
+    EXPECT_NE(m_presenter.texts[0].find(refusal), std::string::npos) << m_presenter.texts[0];
     struct stat st = {};
     ASSERT_EQ(lstat((folder + "bin").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
-    std::string generation;
-    CAnswer answer(true);
-    ASSERT_EQ(OpenFolder(folder, &answer, &generation), kReadOk);
-    EXPECT_EQ(generation, "ny");
-    EXPECT_EQ(FileBytes(elsewhere + "bin/procent.mal"), "räntor");
-    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"TrLock.dat", "bin"}));
+    EXPECT_EQ(ReadFolder(elsewhere + "bin"), before);
     EXPECT_EQ(Entries(elsewhere), (std::vector<std::string>{"bin"}));
+    EXPECT_TRUE(answer.asked.empty());
 }
 
 // What each interrupted step leaves, built by hand, and what the open makes

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 
 #include <csignal>
 
@@ -12,6 +15,7 @@
 #include "closing/closing_open.h"
 #include "closing/closing_texts.h"
 #include "platform/posix_file.h"
+#include "util/file/cache_file.h"
 #include "util/value/res_string.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -175,5 +179,141 @@ TEST_F(ClosingSaveTest, TheCellBeingEditedIsTakenOverBeforeTheSave)
         EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::NotNeeded);
         EXPECT_EQ(commits, 0);
         setHook({});
+    }
+}
+
+// The sync a save starts on a thread for each file it has written is the
+// first to hear of a lost write: when it fails, the save fails with the
+// message that it was not completed, even though the commit's own sync of
+// the file succeeds, and the last whole set stays.
+TEST_F(ClosingSaveTest, AFailedEarlySyncFailsTheSaveAndKeepsTheLastSet)
+{
+    CBokfData closing;
+    Prepare(closing);
+    ASSERT_TRUE(closing.LockFolder());
+    closing.m_shareText = "1000 aktier";
+    ASSERT_EQ(SaveClosing(closing, true), ESaveOutcome::Saved);
+
+    closing.m_shareText = "2500 aktier";
+    closing.SetModified(true);
+    m_presenter.boxes.clear();
+    {
+        posix::CScopedFileFault fault(posix::EFileOp::EarlySync, EIO);
+        EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Failed);
+    }
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, LoadResString(kStrSaveNotCompleted));
+    EXPECT_TRUE(closing.IsModified());
+    EXPECT_FALSE(fs::exists(Path("Bokslut/~bin.new")));
+    {
+        CBokfData reread;
+        ASSERT_EQ(reread.ReloadSaved(CStandardGetBin(Folder())), kReadOk);
+        EXPECT_EQ(reread.m_shareText, "1000 aktier");
+    }
+    EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Saved);
+    closing.Clear();
+    closing.UnlockFolder();
+}
+
+namespace
+{
+// A side file whose writing runs `during` first: what happens to the folders
+// while a save writes.
+class CSwappingSideFile : public IClosingSideFile
+{
+public:
+    std::string GetFileName() const override { return "Br.bin"; }
+    void Clear() override {}
+    bool Write(CPCacheFile& file) override
+    {
+        if (during)
+        {
+            during();
+            during = nullptr;
+        }
+        return file.WriteString("Br");
+    }
+    bool Load(const std::string&, int) override { return true; }
+    std::function<void()> during;
+};
+
+// Every entry below `folder` with its bytes ("" for a folder).
+std::map<std::string, std::string> Tree(const std::string& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+    {
+        std::string bytes;
+        if (entry.is_regular_file())
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        entries[fs::relative(entry.path(), folder).string()] = bytes;
+    }
+    return entries;
+}
+} // namespace
+
+// A closing's folder or its bin folder swapped for a link after the open
+// (before the save or while it writes) is never saved through: the save is
+// refused with the message that names the link, and the folder the link
+// leads to keeps every file as it was.
+TEST_F(ClosingSaveTest, AFolderSwappedForALinkIsNeverSavedThrough)
+{
+    struct CCase
+    {
+        const char* name;
+        bool closingFolder; // the closing folder is swapped, else its bin folder
+        bool duringSave;    // swapped while the save writes, else before it
+    };
+    const CCase cases[] = {
+        {"bin before the save", false, false},
+        {"bin during the save", false, true},
+        {"closing folder before the save", true, false},
+        {"closing folder during the save", true, true},
+    };
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(Path("Bokslut"));
+        fs::remove_all(Path("Flyttat"));
+        fs::remove_all(Path("Annat"));
+        // Another closing, which the link leads to.
+        fs::create_directories(Path("Annat/bin"));
+        {
+            std::ofstream(Path("Annat/bin/BlkData.bin")) << "annat bokslut";
+            std::ofstream(Path("Annat/TrLock.dat")) << "";
+        }
+        const auto before = Tree(Path("Annat"));
+
+        CBokfData closing;
+        CSwappingSideFile side;
+        closing.Hooks().sideFiles[0] = &side;
+        Prepare(closing);
+        ASSERT_TRUE(closing.LockFolder());
+        ASSERT_EQ(SaveClosing(closing, true), ESaveOutcome::Saved);
+        const std::string link = test.closingFolder ? Path("Bokslut") : Path("Bokslut/bin");
+        const std::string target = test.closingFolder ? Path("Annat") : Path("Annat/bin");
+        const auto swap = [&] {
+            fs::rename(link, Path("Flyttat"));
+            fs::create_directory_symlink(target, link);
+        };
+        if (test.duringSave)
+            side.during = swap;
+        else
+            swap();
+        closing.m_shareText = "2500 aktier";
+        closing.SetModified(true);
+        m_presenter.boxes.clear();
+        EXPECT_EQ(SaveIfModified(closing, true), ESaveOutcome::Failed);
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_NE(m_presenter.boxes[0].text.find("'" + link + "' är en länk"), std::string::npos)
+            << m_presenter.boxes[0].text;
+        EXPECT_TRUE(closing.IsModified());
+        EXPECT_EQ(Tree(Path("Annat")), before);
+        EXPECT_TRUE(fs::is_symlink(link));
+        closing.Clear();
+        closing.UnlockFolder();
     }
 }

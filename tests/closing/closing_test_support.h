@@ -203,9 +203,15 @@ inline bool LeaveCompleteStagedSet(const std::string& closingFolder, CBokfData& 
     const CClosingEnvironment environment = closing.Environment();
     CTmpDirectory scratch;
     const std::string scratchFolder = scratch.Create() + "/";
+    // A save goes only into the folder whose lock the closing holds: the
+    // lock is let go for the save elsewhere and taken again.
+    const bool locked = closing.IsLockHeld();
+    closing.UnlockFolder();
     closing.Environment().closingFolder = scratchFolder;
     const bool saved = closing.Save(CStandardGetBin(scratchFolder));
     closing.Environment() = environment;
+    if (locked && !closing.LockFolder())
+        return false;
     if (!saved)
         return false;
     std::error_code error;

@@ -43,11 +43,18 @@ protected:
     }
     std::vector<std::string> urls;
 };
+
+// These tests are of the set: every reply reads as its template.
+bool AnyText(const std::string&, const std::string&, std::string&)
+{
+    return true;
+}
 } // namespace
 
 TEST_F(TemplateDownloadTest, TheWholeSetIsInstalledAtOnce)
 {
-    const auto result = templatedownload::DownloadTemplateSet("https://mallar.example/", Folder(), Server({}), "K");
+    const auto result = templatedownload::DownloadTemplateSet("https://mallar.example/", Folder(), Server({}), "K",
+                                                                &AnyText);
     EXPECT_TRUE(result.installed);
     EXPECT_EQ(result.messages, (std::vector<std::string>{"Importen av mallarna är klar"}));
     EXPECT_EQ(urls.size(), 34u);
@@ -58,7 +65,8 @@ TEST_F(TemplateDownloadTest, TheWholeSetIsInstalledAtOnce)
 
 TEST_F(TemplateDownloadTest, AnOptionalFileIsLeftOutAMandatoryOneKeepsTheOldSet)
 {
-    auto optional = templatedownload::DownloadTemplateSet("https://m", Folder(), Server({"brk2digital.mal"}), "K");
+    auto optional = templatedownload::DownloadTemplateSet("https://m", Folder(), Server({"brk2digital.mal"}), "K",
+                                                          &AnyText);
     EXPECT_TRUE(optional.installed);
     ASSERT_EQ(optional.messages.size(), 3u);
     EXPECT_EQ(optional.messages[0], "Kan ej hämta mallen från internet.\n\n404");
@@ -68,7 +76,8 @@ TEST_F(TemplateDownloadTest, AnOptionalFileIsLeftOutAMandatoryOneKeepsTheOldSet)
 
     std::ofstream(Folder() + "/brk2.mal") << "gammal";
     urls.clear();
-    auto mandatory = templatedownload::DownloadTemplateSet("https://m", Folder(), Server({"rrk2.mal"}), "K");
+    auto mandatory = templatedownload::DownloadTemplateSet("https://m", Folder(), Server({"rrk2.mal"}), "K",
+                                                           &AnyText);
     EXPECT_FALSE(mandatory.installed);
     EXPECT_EQ(mandatory.messages.back(), "Importen av resultaträkningsmallen för K2-tamrell misslyckades");
     EXPECT_EQ(Read("brk2.mal"), "gammal"); // downloaded before the failure, yet not installed
@@ -77,7 +86,8 @@ TEST_F(TemplateDownloadTest, AnOptionalFileIsLeftOutAMandatoryOneKeepsTheOldSet)
 
 TEST_F(TemplateDownloadTest, WithoutAnAddressNothingIsFetched)
 {
-    const auto result = templatedownload::DownloadTemplateSet("", Folder(), Server({}), "LarnexTemplatesAddress");
+    const auto result = templatedownload::DownloadTemplateSet("", Folder(), Server({}), "LarnexTemplatesAddress",
+                                                                &AnyText);
     EXPECT_FALSE(result.installed);
     EXPECT_TRUE(urls.empty());
     EXPECT_EQ(result.messages,

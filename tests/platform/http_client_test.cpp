@@ -15,13 +15,6 @@
 
 namespace
 {
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string Address(const CTlsLoopbackServer& server, const std::string& path)
 {
     return "https://127.0.0.1:" + std::to_string(server.Port()) + path;
@@ -114,7 +107,7 @@ TEST(HttpClient, AnUntrustedOrMismatchedCertificateFailsTheRequest)
         std::string body = "stale", error;
         EXPECT_FALSE(client.Get(c.url, body, error)) << c.what;
         EXPECT_TRUE(body.empty()) << c.what;
-        EXPECT_NE(Lower(error).find("certificate"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find("certifikat"), std::string::npos) << c.what << ": " << error;
     }
     EXPECT_TRUE(server.LastRequest().empty());
 }
@@ -168,6 +161,7 @@ TEST(HttpClient, OnlyATextWithA2xxStatusIsAnAnswer)
     server.AddRoute("GET", "/not-modified", 304, "");
     server.AddRoute("GET", "/created", 201, json);
     server.AddRoute("GET", "/nul", 200, std::string("{\"a\":1}\0{\"b\":2}", 15));
+    server.AddRoute("GET", "/failed", 500, json);
     struct Case
     {
         const char* path;
@@ -178,7 +172,9 @@ TEST(HttpClient, OnlyATextWithA2xxStatusIsAnAnswer)
         {"/moved", false, 302, "302"},
         {"/not-modified", false, 304, "304"},
         {"/created", true, 201, ""},
-        {"/nul", false, 200, "NUL"},
+        {"/nul", false, 200, "nollbyte"},
+        // libcurl's own (English) text never reaches the messages.
+        {"/failed", false, 500, "servern svarade med HTTP-status 500"},
     };
     CCurlHttpClient client(10, server.CertificateFile());
     for (const Case& c : cases)

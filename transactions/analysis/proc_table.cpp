@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "closing/constants/constant_handler.h"
+#include "platform/posix_file.h"
 #include "transactions/transactions_texts.h"
+#include "util/file/no_follow.h"
 #include "util/value/format.h"
 #include "util/value/num_types.h"
 #include "util/value/res_string.h"
@@ -16,12 +18,21 @@ constexpr int kMinYear = 2000;
 constexpr int kMaxYear = 2100;
 constexpr double kMaxValue = 100000000.0;
 
-bool WriteWhole(const std::string& path, const std::string& text)
+// A file of the program's own beside the rates file, never written through
+// a link found in its place: the link is named in `error` instead.
+bool WriteWhole(const std::string& path, const std::string& text, std::string& error)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
+    if (IsSymbolicLink(path))
+    {
+        error = LinkRefusalText(path);
+        return false;
+    }
+    const int fd = CreateFreshFile(path);
+    bool written = fd >= 0 && posix::WriteAll(fd, text.data(), text.size());
+    written = fd >= 0 && posix::Close(fd) && written;
+    if (!written)
+        error = FormatResArgs(kStrCannotReadFile, path);
+    return written;
 }
 } // namespace
 
@@ -127,11 +138,8 @@ bool CProcTable::Write(CConstantHandler& store, const std::string& path)
 bool CheckRatesText(const std::string& text, const std::string& scratchPath, std::string& error)
 {
     error.clear();
-    if (!WriteWhole(scratchPath, text))
-    {
-        error = FormatResArgs(kStrCannotReadFile, scratchPath);
+    if (!WriteWhole(scratchPath, text, error))
         return false;
-    }
     CConstantHandler check(0);
     std::string problem;
     check.SetReportFunc([&problem](const std::string& report) {
@@ -189,7 +197,13 @@ bool DownloadRatesFile(const FetchFunc& fetch, const std::string& address, const
     if (!CheckRatesText(body, folder + "procent.mal.check", error))
         return false;
     const std::string temp = folder + "procent.mal.new";
-    if (!WriteWhole(temp, body) || std::rename(temp.c_str(), (folder + "procent.mal").c_str()) != 0)
+    if (!WriteWhole(temp, body, error))
+    {
+        if (!IsSymbolicLink(temp))
+            std::remove(temp.c_str());
+        return false;
+    }
+    if (std::rename(temp.c_str(), (folder + "procent.mal").c_str()) != 0)
     {
         std::remove(temp.c_str());
         error = FormatResArgs(kStrCannotReadFile, folder + "procent.mal");

@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <set>
 
 #include "util/file/file_ops.h"
+#include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/value/app_support.h"
 #include "util/value/char_case.h"
@@ -92,12 +95,27 @@ bool LoadLines(const std::string& file, std::vector<CLine>& lines)
     return true;
 }
 
+// A settings file that is a link is neither written through nor replaced
+// (the user put it there): the change is not saved, and the user is told
+// once per file and run.
+bool RefusedAsLink(const std::string& path)
+{
+    if (!IsSymbolicLink(path))
+        return false;
+    static std::set<std::string> told;
+    if (told.insert(path).second)
+        ShowWarningBox(LinkRefusalText(path));
+    return true;
+}
+
 bool SaveLines(const std::string& file, const std::vector<CLine>& lines)
 {
     std::string bytes;
     for (const CLine& line : lines)
         bytes += line.text + "\n";
     const std::string path = ResolveIniPath(file);
+    if (RefusedAsLink(path))
+        return false;
     CreateFolderTree(GetFolderPart(path));
     return WriteFileAtomically(path, bytes, nullptr, 0600);
 }

@@ -5,11 +5,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/posix_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/ini_file.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/value/app_support.h"
 #include "util/value/clock.h"
@@ -24,6 +26,7 @@ namespace
 struct CAppLog
 {
     int fd = -1;
+    bool linkRefused = false; // a link stood in the log's place
     std::string product = "Tamrell2025";
     std::string version = TAMRELL_VERSION;
 };
@@ -103,6 +106,20 @@ void ResetAppLog()
     if (log.fd >= 0)
         posix::Close(log.fd);
     log.fd = -1;
+    log.linkRefused = false;
+}
+
+std::vector<std::string> FindLinkedLogs()
+{
+    std::vector<std::string> linked;
+    const std::string programLog = GetAppLogPath();
+    if (!programLog.empty() && IsSymbolicLink(programLog))
+        linked.push_back(programLog);
+    CLogFile::ReadLogFileSetting();
+    const std::string named = LogSetting().logPath;
+    if (!named.empty() && named != programLog && IsSymbolicLink(named))
+        linked.push_back(named);
+    return linked;
 }
 
 void SetAppLogProduct(const std::string& name, const std::string& version)
@@ -119,9 +136,16 @@ void WriteAppLog(const std::string& message)
         const std::string path = GetAppLogPath();
         if (path.empty() || !CreateFolderTree(GetFolderPart(path)))
             return;
-        log.fd = posix::Open(path, O_WRONLY | O_APPEND | O_CREAT, 0600);
-        if (log.fd < 0)
+        if (log.linkRefused)
             return;
+        // Never appended through a link in the log's place: what it points
+        // to is no log of the program's. It is not tried again this run.
+        log.fd = posix::Open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0600);
+        if (log.fd < 0)
+        {
+            log.linkRefused = errno == ELOOP;
+            return;
+        }
         const std::string opening = "File created by " + log.product + " " + log.version + ": " +
                                     ProgramLogStamp() + " (TickCount = " +
                                     std::to_string(TickCount()) + ")\r\n";
@@ -172,7 +196,8 @@ bool CLogFile::Write(const std::string& text)
     const std::string path = LogSetting().logPath;
     if (path.empty())
         return true;
-    int flags = O_RDWR | O_CREAT | O_SYNC;
+    // A link in the log's place is not followed.
+    int flags = O_RDWR | O_CREAT | O_SYNC | O_NOFOLLOW;
     if (m_overwrite && !m_written)
         flags |= O_TRUNC;
     const int fd = posix::Open(path, flags, 0600);

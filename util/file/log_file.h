@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The program log: one file per user in the state folder
 // ($XDG_STATE_HOME/tamrell2025/<log name>.log), opened once per process for
@@ -14,6 +15,10 @@ std::string GetAppLogPath();
 // new opening line). For tests and for re-pointing the log after the state
 // folder changed.
 void ResetAppLog();
+// The logs that stand as links in their place (the program log, the
+// settings-named log): neither is ever written through one, and the start
+// tells the user of each.
+std::vector<std::string> FindLinkedLogs();
 // Product name and version for the opening line (defaults: "Tamrell2025" and
 // the build's version).
 void SetAppLogProduct(const std::string& name, const std::string& version);

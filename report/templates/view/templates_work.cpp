@@ -30,6 +30,8 @@
 #include "report/print/print_run.h"
 #include "report/values/funk_data.h"
 #include "report/values/key_ratios.h"
+#include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "report/values/statement_headings.h"
 #include "report/values/values_state.h"
 #include "report/values/table_values.h"
@@ -232,7 +234,12 @@ void InstallTemplatesBesideTheProgram()
     const std::string shipped = FindShippedTemplateFolder(GetFolderPart(GetModuleFileNameText()));
     std::string failed;
     if (!shipped.empty() && !InstallShippedTemplates(shipped, ProgramTemplateFolder(), &failed))
+    {
         WriteAppLog("Mallen kunde inte installeras: " + failed);
+        // A link is the user's to remove: told at the start that sees it.
+        if (IsSymbolicLink(ProgramTemplateFolder()))
+            ShowWarningBox(failed);
+    }
 }
 
 // The templates work on the program's account register; a program that

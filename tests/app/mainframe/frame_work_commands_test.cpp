@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,6 +43,8 @@
 #include "print/print_handler.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/support/tls_loopback_server.h"
+#include "online/template_download.h"
+#include "util/value/char_case.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/counting_page.h"
@@ -705,15 +709,49 @@ TEST_F(FrameWorkCommandsTest, TheClientManagersTableWithADamagedNameIsNamed)
     EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), before);
 }
 
+namespace
+{
+// The shipped template of each file the download fetches, as the download
+// host holds it. The few the program does not ship are served as their
+// nearest shipped sibling; the English texts, shipped empty, as one pair.
+std::map<std::string, std::string> ShippedTemplateSet()
+{
+    const fs::path shipped = fs::path(TAMRELL_TEST_DATA_DIR) / ".." / ".." / "resources" / "mall";
+    const std::map<std::string, std::string> sibling = {
+        {"ardokk.mal", "ardokk2.mal"},
+        {"ardokk3digital.mal", "ardokk3digital21.mal"},
+        {"k3br_rr_oridigital.mal", "k2br_rr_oridigital.mal"},
+        {"k3br_rr_oridigital21.mal", "k2br_rr_oridigital21.mal"},
+    };
+    std::map<std::string, std::string> set;
+    for (const templatedownload::STemplateFile& file : templatedownload::TemplateFiles())
+    {
+        std::string name = file.name;
+        if (const auto it = sibling.find(name); it != sibling.end())
+            name = it->second;
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (LowerText(entry.path().filename().string()) == name)
+                set[file.name] = ReadAll(entry.path());
+    }
+    set["ardoctexts.mal"] = "Tillgångar\tAssets\r\n";
+    return set;
+}
+} // namespace
+
 // 33096 reads the rates file again once the template set is in place, so a
 // rates file changed since the program read it is what the appendices use
 // afterwards; without an address nothing is fetched and the rates stay as
-// read. The templates come from an HTTPS server on the loopback interface
-// and go into the program's template folder, made when it is missing.
+// read. The templates (the shipped ones) come from an HTTPS server on the
+// loopback interface and go into the program's template folder, made when
+// it is missing.
 TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
 {
-    CTlsLoopbackServer server("#VERSION 1\r\n#FILSLUT\r\n");
+    CTlsLoopbackServer server("");
     ASSERT_TRUE(server.IsReady()) << server.Error();
+    const std::map<std::string, std::string> set = ShippedTemplateSet();
+    ASSERT_EQ(set.size(), templatedownload::TemplateFiles().size());
+    for (const auto& [name, bytes] : set)
+        server.AddRoute("GET", "/tamrell2025/" + name, 200, bytes);
     const std::string ca = server.CertificateFile();
     const DownloadFetch fetch = [ca](const std::string& url, std::string& body, std::string& error) {
         CCurlHttpClient fetcher(10, ca);
@@ -753,7 +791,118 @@ TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
         EXPECT_EQ(m_presenter.boxes.back().text.rfind(c.lastMessage, 0), 0u) << m_presenter.boxes.back().text;
     }
     // The set went into the template folder.
-    EXPECT_EQ(ReadAll(fs::path(templateFolder) / "br.mal"), "#VERSION 1\r\n#FILSLUT\r\n");
+    EXPECT_EQ(ReadAll(fs::path(templateFolder) / "br.mal"), set.at("br.mal"));
+    EXPECT_EQ(ReadAll(fs::path(templateFolder) / "ardokk3.mal"), set.at("ardokk3.mal"));
+}
+
+// A reply that does not read as its template (a login page of a hotel's
+// network, a template cut short, row texts that are no UTF-8, a report
+// definition that is none) replaces no template: the download names the
+// file and why, never says the import is done, and every template stays as
+// it was.
+TEST_F(FrameWorkCommandsTest, ATemplateThatDoesNotReadReplacesNone)
+{
+    const std::map<std::string, std::string> set = ShippedTemplateSet();
+    const std::string folder = m_settings->GetTemplateFilePath(std::string());
+    const std::string html = "<!DOCTYPE html><html><body>Logga in på hotellets nät</body></html>";
+    const struct
+    {
+        const char* name;
+        std::string reply;
+        const char* named; // in the message
+    } cases[] = {
+        {"br.mal", html, "br.mal"},
+        {"rrk2.mal", set.at("rrk2.mal").substr(0, set.at("rrk2.mal").size() / 2), "rrk2.mal"},
+        {"k2br_rr_ori.mal", html, "k2br_rr_ori.mal"},
+        {"ardokk2.mal", html, "ardokk2.mal"},
+        {"k3malltexts.mal", "Tillg\xe5ngar\t100\tTILLG\xc5NGAR\tx\n", "k3malltexts.mal"},
+        {"ardoctexts.mal", html, "ardoctexts.mal"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [name, bytes] : set)
+            WriteFile(fs::path(folder) / name, "gammal " + name);
+        CTlsLoopbackServer server("");
+        ASSERT_TRUE(server.IsReady()) << server.Error();
+        for (const auto& [name, bytes] : set)
+            server.AddRoute("GET", "/tamrell2025/" + name, 200, name == c.name ? c.reply : bytes);
+        const std::string ca = server.CertificateFile();
+        const DownloadFetch fetch = [ca](const std::string& url, std::string& body, std::string& error) {
+            CCurlHttpClient fetcher(10, ca);
+            return fetcher.Get(url, body, error);
+        };
+        m_settings->WriteSettingString(kTemplatesAddressKey, "https://127.0.0.1:" + std::to_string(server.Port()));
+        m_presenter.boxes.clear();
+        DownloadTemplates(fetch);
+        windowtest::ProcessEvents();
+        std::string shown;
+        for (const auto& box : m_presenter.boxes)
+            shown += box.text + "\n";
+        EXPECT_NE(shown.find(c.named), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Importen av mallarna är klar"), std::string::npos) << shown;
+        for (const auto& [name, bytes] : set)
+            EXPECT_EQ(ReadAll(fs::path(folder) / name), "gammal " + name) << name;
+    }
+}
+
+// The download writes through no link: neither a template folder that is a
+// link nor a link left under a downloaded file's temporary name gets a byte;
+// the message names the link and says nothing of a finished import.
+TEST_F(FrameWorkCommandsTest, TheTemplateDownloadWritesThroughNoLink)
+{
+    const std::map<std::string, std::string> set = ShippedTemplateSet();
+    CTlsLoopbackServer server("");
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    for (const auto& [name, bytes] : set)
+        server.AddRoute("GET", "/tamrell2025/" + name, 200, bytes);
+    const std::string ca = server.CertificateFile();
+    const DownloadFetch fetch = [ca](const std::string& url, std::string& body, std::string& error) {
+        CCurlHttpClient fetcher(10, ca);
+        return fetcher.Get(url, body, error);
+    };
+    m_settings->WriteSettingString(kTemplatesAddressKey, "https://127.0.0.1:" + std::to_string(server.Port()));
+    std::string folder = m_settings->GetTemplateFilePath(std::string());
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    const fs::path elsewhere = fs::path(folder).parent_path() / "annanstans";
+    const struct
+    {
+        const char* name;
+        bool folderLink;
+    } cases[] = {{"the template folder", true}, {"a temporary name", false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::remove_all(elsewhere);
+        fs::create_directories(elsewhere);
+        std::string link;
+        if (c.folderLink)
+        {
+            fs::create_directory_symlink(elsewhere, folder);
+            link = folder;
+        }
+        else
+        {
+            fs::create_directories(folder);
+            link = folder + "/br.mal.download-" + std::to_string(::getpid());
+            fs::create_symlink(elsewhere / "br.mal", link);
+        }
+        m_presenter.boxes.clear();
+        DownloadTemplates(fetch);
+        windowtest::ProcessEvents();
+        std::string shown;
+        for (const auto& box : m_presenter.boxes)
+            shown += box.text + "\n";
+        EXPECT_NE(shown.find("'" + link + "' är en länk"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Importen av mallarna är klar"), std::string::npos) << shown;
+        EXPECT_TRUE(fs::is_empty(elsewhere)) << "written through the link";
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
+    fs::remove_all(folder);
 }
 
 // The menu's SIE exports wait while a closing transaction is being changed

@@ -644,3 +644,74 @@ TEST_F(AppendixWindowTest, OkOnANewAppendixOpensItsWindow)
     BrRr().templateFolder.clear();
 }
 } // namespace
+
+namespace
+{
+// "Ny bilaga" with an external document never copies it through a link: a
+// link (dangling or not) where the copy would go, or a documents' folder
+// that is a link, is refused at OK with the message naming the link; nothing
+// is written where it points and the tree stays as it was.
+TEST_F(AppendixWindowTest, TheCreateDialogNeverCopiesADocumentThroughALink)
+{
+    work->Fill();
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    auto* cashNode = AsAppendixNode(nodes.GetAt(1));
+    ASSERT_NE(cashNode, nullptr);
+    char pattern[] = "/tmp/appendix-link-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    const fs::path bin = root / "bin";
+    const fs::path linkedDoc = bin / "LinkedDoc";
+    const fs::path outside = root / "utanfor";
+    const fs::path document = root / "Avtal.pdf";
+    std::ofstream(document) << "%PDF-1.4 avtal";
+    const std::string savedBin = BrRr().binFolder;
+    BrRr().binFolder = bin.string();
+    struct CCase
+    {
+        const char* name;
+        fs::path link;   // the planted link
+        fs::path target; // where it points
+        bool folder;     // the documents' folder itself
+    };
+    const CCase cases[] = {
+        {"dangling link at the document's name", linkedDoc / "Avtal.pdf", outside / "Avtal.pdf", false},
+        {"documents' folder is a link", linkedDoc, outside, true},
+    };
+    for (const CCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        fs::remove_all(bin);
+        fs::remove_all(outside);
+        fs::create_directories(test.folder ? bin : linkedDoc);
+        fs::create_directories(outside);
+        if (test.folder)
+            fs::create_directory_symlink(test.target, test.link);
+        else
+            fs::create_symlink(test.target, test.link);
+        const int lines = nodes.GetCount();
+        CBilagaSkapa dialog(host, *work, nullptr, cashNode);
+        dialog.SetKind(kCreateExternal);
+        dialog.Heading()->SetValue("Hyresavtal");
+        dialog.Path()->SetValue(wxString::FromUTF8(document.string()));
+        const std::size_t before = presenter.boxes.size();
+        EXPECT_FALSE(dialog.Commit());
+        ASSERT_EQ(presenter.boxes.size(), before + 1);
+        EXPECT_NE(presenter.boxes.back().text.find("'" + test.link.string() + "' är en länk"), std::string::npos)
+            << presenter.boxes.back().text;
+        EXPECT_TRUE(fs::is_empty(outside)) << "written through the link";
+        EXPECT_TRUE(fs::is_symlink(test.link));
+        EXPECT_EQ(nodes.GetCount(), lines);
+    }
+    // Without the links the document is copied in under its own name.
+    fs::remove_all(bin);
+    CBilagaSkapa dialog(host, *work, nullptr, cashNode);
+    dialog.SetKind(kCreateExternal);
+    dialog.Heading()->SetValue("Hyresavtal");
+    dialog.Path()->SetValue(wxString::FromUTF8(document.string()));
+    EXPECT_TRUE(dialog.Commit()) << (presenter.boxes.empty() ? std::string() : presenter.boxes.back().text);
+    EXPECT_TRUE(fs::is_regular_file(linkedDoc / "Avtal.pdf"));
+    BrRr().binFolder = savedBin;
+    fs::remove_all(root);
+}
+} // namespace

@@ -42,6 +42,17 @@ TEST(WebServiceAnswer, EachUnusableAnswerHasItsOwnCodeAndText)
         // 240 KB, inside the size limit, nested 120,000 deep.
         {"nested 120,000 deep", 200, Nested(120000), kCodeAnswerTooDeep},
         {"an object nested deep", 200, R"({"code":0,"a":)" + std::string(100000, '{') + "}", kCodeAnswerTooDeep},
+        // The last of two codes is not taken for the answer's.
+        {"a code given twice", 200, R"({"code":979,"code":0})", kCodeAnswerDuplicate},
+        {"a member given twice inside", 200, R"({"code":0,"user":{"id":1,"id":2}})", kCodeAnswerDuplicate},
+        // Bodies that came but are no text: told as what they are.
+        {"a gzip body", 200, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10), kCodeAnswerGzip},
+        {"a UTF-16 body", 200, std::string("{\0\"\0c\0o\0d\0e\0\"\0:\0000\0}\0", 20), kCodeAnswerUtf16},
+        {"a body with a NUL", 200, std::string("{\"code\":0}\0\0", 12), kCodeAnswerNulBytes},
+        // The service's codes that are the program's own: the service's.
+        {"the service's code -4", 200, R"({"code":-4})", kCodeServerOwnOffset - 4},
+        {"the service's code 998", 200, R"({"code":998})", kCodeServerOwnOffset + kCodeNoAnswer},
+        {"the service's code 999", 200, R"({"code":999})", kCodeServerOwnOffset + kCodeNoUser},
     };
     std::set<std::string> texts;
     for (const CAnswerCase& c : cases)
@@ -57,11 +68,21 @@ TEST(WebServiceAnswer, EachUnusableAnswerHasItsOwnCodeAndText)
             CWebServiceClient(http, "https://127.0.0.1:" + std::to_string(server.Port()) + "/").Call(request);
         EXPECT_EQ(code, c.code) << c.name;
         EXPECT_TRUE(request.answer.is_null()) << c.name << ": nothing of it is kept";
+        if (c.code != kCodeLoginRefused)
+        {
+            EXPECT_FALSE(IsLoginRefused(code)) << c.name;
+        }
+        if (code >= kCodeServerOwnOffset - 1000000)
+        {
+            EXPECT_EQ(ErrorText(code), "Tjänsten svarade med felkod " + std::to_string(code - kCodeServerOwnOffset) + ".")
+                << c.name;
+        }
         texts.insert(ErrorText(code));
     }
-    // One text per kind (the two answers of each kind share theirs), none
-    // of them the text of a service that did not answer at all.
-    EXPECT_EQ(texts.size(), 6u);
+    // One text per kind (the answers of each kind but the service's codes
+    // share theirs), none of them the text of a service that did not answer
+    // at all.
+    EXPECT_EQ(texts.size(), 13u);
     EXPECT_EQ(texts.count(ErrorText(kCodeNoAnswer)), 0u);
 }
 

@@ -216,3 +216,28 @@ TEST_F(ShippedTemplates, AnUnwritableTargetIsNamed)
     EXPECT_NE(error.find("data"), std::string::npos);
 }
 } // namespace
+
+namespace
+{
+// A template folder that is a link (dangling or to a folder elsewhere) is
+// never written through: nothing lands where it points, and the message
+// names the link.
+TEST_F(ShippedTemplates, ATemplateFolderThatIsALinkIsNotWrittenThrough)
+{
+    WriteBytes(shipped + "brk2.mal", "shipped br");
+    const std::string elsewhere = root / "elsewhere";
+    std::filesystem::create_directories(root / "data");
+    std::filesystem::create_directory_symlink(elsewhere, root / "data/mall");
+    for (const bool dangling : {true, false})
+    {
+        SCOPED_TRACE(dangling ? "dangling" : "to a folder");
+        if (!dangling)
+            std::filesystem::create_directories(elsewhere);
+        std::string error;
+        EXPECT_FALSE(InstallShippedTemplates(shipped, target, &error));
+        EXPECT_NE(error.find("'" + (root / "data/mall") + "' är en länk"), std::string::npos) << error;
+        EXPECT_TRUE(std::filesystem::is_symlink(root / "data/mall"));
+        EXPECT_FALSE(std::filesystem::exists(elsewhere + "/brk2.mal"));
+    }
+}
+} // namespace

@@ -133,6 +133,48 @@ TEST_F(ProcTableTest, DownloadsAreCheckedBeforeTheyAreKept)
     EXPECT_EQ(ReadFile(bin + "/procent.mal"), served);
     EXPECT_EQ(std::filesystem::directory_iterator(bin)->path().filename(), "procent.mal");
 }
+
+// The rates download's own files beside the rates file are never written
+// through a link found in their place: the download is refused with the
+// message naming the link, what it points to is not made or changed, and
+// the rates file stays.
+TEST_F(ProcTableTest, TheDownloadWritesThroughNoLink)
+{
+    const std::string bin = Path("bin");
+    std::filesystem::create_directories(bin);
+    const std::string served = OnDisk(RatesText());
+    const FetchFunc fetch = [&](const std::string&, std::string& body, std::string&) {
+        body = served;
+        return true;
+    };
+    WriteFile("bin/procent.mal", "gamla satser");
+    for (const char* name : {"procent.mal.check", "procent.mal.new"})
+    {
+        for (const bool dangling : {true, false})
+        {
+            SCOPED_TRACE(std::string(name) + (dangling ? ", dangling" : ", to a file"));
+            const std::string link = bin + "/" + name;
+            const std::string target = Path(dangling ? "saknas" : "annan");
+            std::filesystem::remove(link);
+            if (!dangling)
+                WriteFile("annan", "annan fil");
+            std::filesystem::create_symlink(target, link);
+            std::string error;
+            EXPECT_FALSE(DownloadRatesFile(fetch, "https://example.invalid/procent.mal", bin, error));
+            EXPECT_NE(error.find("'" + link + "' är en länk"), std::string::npos) << error;
+            if (dangling)
+            {
+                EXPECT_FALSE(Exists(target));
+            }
+            else
+            {
+                EXPECT_EQ(ReadFile(target), "annan fil");
+            }
+            EXPECT_EQ(ReadFile(bin + "/procent.mal"), "gamla satser");
+            std::filesystem::remove(link);
+        }
+    }
+}
 }
 
 // Write permission and the closing's lock decide whether the rates may be

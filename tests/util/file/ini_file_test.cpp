@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/posix_file.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "util/file/file_ops.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/value/app_support.h"
 
@@ -159,5 +165,29 @@ TEST_F(IniFileTest, MigrationMovesAKeyOnce)
     EXPECT_EQ(ini.GetIntMigrated("Bad", 9), 9);
     EXPECT_EQ(ini.GetIntMigrated("Nowhere", 9), 9);
     EXPECT_TRUE(ini.GetBoolMigrated("Nowhere", true));
+}
+} // namespace
+
+namespace
+{
+// A settings file that is a link is neither written through nor replaced by
+// a plain file: the write fails, the link and what it points to stay, and
+// the user is told once.
+TEST_F(IniFileTest, ASettingsFileThatIsALinkIsNeitherWrittenThroughNorReplaced)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    const std::string shared = WriteFile("delad.ini", "[A]\nx=1\n");
+    CreateFolderTree(Path("config/tamrell2025/"));
+    const std::string ini = Path("config/tamrell2025/TAMRELL.INI");
+    ASSERT_EQ(symlink(shared.c_str(), ini.c_str()), 0);
+    EXPECT_FALSE(IniWriteString("A", "x", "2", "TAMRELL.INI"));
+    EXPECT_FALSE(IniWriteString("A", "y", "3", "TAMRELL.INI"));
+    EXPECT_TRUE(std::filesystem::is_symlink(ini));
+    EXPECT_EQ(ReadFile(shared), "[A]\nx=1\n");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("'" + ini + "' är en länk"), std::string::npos) << presenter.boxes[0].text;
+    // Read as it stands all the same.
+    EXPECT_EQ(GetIniString("A", "x", "", "TAMRELL.INI"), "1");
 }
 } // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <regex>
 
 #include "tests/util/file/temp_folder_fixture.h"
+#include "util/file/file_ops.h"
 #include "util/file/ini_file.h"
 #include "util/value/app_support.h"
 #include "util/value/clock.h"
@@ -88,5 +92,44 @@ TEST_F(LogFileTest, SettingsNamedLog)
 
     CLogFile elsewhere(Path("no/such/folder/x.log"));
     EXPECT_FALSE(elsewhere.Write("x"));
+}
+} // namespace
+
+namespace
+{
+// Neither the program log nor the settings-named log is appended through a
+// link in its place (dangling or to a file): what it points to stays as it
+// was, or is never made.
+TEST_F(LogFileTest, NoLogIsWrittenThroughALink)
+{
+    CTitledApp app;
+    SetAppSupport(&app);
+    const std::string programLog = Path("state/tamrell2025/Larnex_Tamrell.log");
+    const std::string namedLog = Path("named.log");
+    CreateFolderTree(Path("state/tamrell2025/"));
+    for (const bool dangling : {true, false})
+    {
+        SCOPED_TRACE(dangling ? "dangling" : "to a file");
+        const std::string target = Path(dangling ? "saknas.txt" : "annan.txt");
+        if (!dangling)
+            WriteFile("annan.txt", "annan fil\n");
+        for (const std::string& log : {programLog, namedLog})
+        {
+            std::remove(log.c_str());
+            ASSERT_EQ(symlink(target.c_str(), log.c_str()), 0);
+        }
+        ResetAppLog();
+        WriteAppLog("en rad");
+        CLogFile named(namedLog);
+        EXPECT_FALSE(named.Write("en rad"));
+        if (dangling)
+        {
+            EXPECT_FALSE(Exists(target));
+        }
+        else
+        {
+            EXPECT_EQ(ReadFile(target), "annan fil\n");
+        }
+    }
 }
 } // namespace
