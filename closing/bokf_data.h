@@ -81,6 +81,8 @@ class CBokfData : public CBaseBokfData
 public:
     static constexpr int kAbbreviatedRows = 13;
     static constexpr int kStampCount = 19;
+    // The stamp that holds the start page's note (F90).
+    static constexpr int kStampStartPageNote = 14;
     static constexpr int kSavedHistory = 5;
 
     CBokfData();
@@ -209,6 +211,9 @@ public:
     int m_declarationCheckOption = 0;    // F75
     // Lock and export stamps: F76-F90, then F93-F96.
     CDString m_stamps[kStampCount];
+    // The note the user keeps on the start page ("Anteckning:").
+    CDString& StartPageNote() { return m_stamps[kStampStartPageNote]; }
+    const CDString& StartPageNote() const { return m_stamps[kStampStartPageNote]; }
     bool m_mainAppendixFlag = false;     // F97
     std::string m_programLinkCompany;    // F91
     std::string m_shareText;             // F92

@@ -95,7 +95,7 @@ constexpr int kStampClosingUser = 0;  // F76
 constexpr int kStampClosingTime = 1;  // F77
 constexpr int kStampReportUser = 2;   // F78
 constexpr int kStampReportTime = 3;   // F79
-constexpr int kStampStartPage = 14;   // F90
+constexpr int kStampStartPage = CBokfData::kStampStartPageNote; // F90
 constexpr int kStampExport1 = 15;     // F93, F94
 constexpr int kStampExport2 = 17;     // F95, F96
 
@@ -269,6 +269,7 @@ std::string CBokfData::FindOverlongText(int* length) const
         {"Rubrik i förkortad resultaträkning, engelska", &m_abbreviatedRows[0].english},
         {"Företag i ekonomiprogrammet", &m_programLinkCompany},
         {"Aktietext", &m_shareText},
+        {"Anteckning på startsidan", &StartPageNote().Text()},
         {"Digital inlämning", &m_digitalText.Text()},
         {"Signering, första dokumentet", &m_signingSettings[0].text.Text()},
         {"Signering, andra dokumentet", &m_signingSettings[1].text.Text()},

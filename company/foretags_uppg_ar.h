@@ -62,6 +62,9 @@ public:
     // Opens the report; without a data file it starts from the regime's
     // template. False when no report could be made.
     virtual bool OpenReport() = 0;
+    // The field manager of the report as it is now (a report built again
+    // has one of its own); null when the report keeps none.
+    virtual CArFieldMan* GetFieldManager() { return nullptr; }
 };
 
 // Starts the annual report again from its template. The old data file is

@@ -316,6 +316,12 @@ int CompanyFileForm(const CBokfData& closing)
     return ReadCompanyFormCached(closing.Environment().companyFolder);
 }
 
+int CompanyFormOf(const CKHAppData& record, const CBokfData& closing)
+{
+    const IStartDataSection* startData = closing.Hooks().startData;
+    return record.m_companyForm > 0 || !startData ? record.m_companyForm : startData->GetCompanyForm();
+}
+
 void CCompanyStartData::SetCompanyForm(int form)
 {
     m_current->m_companyForm = form;

@@ -61,3 +61,7 @@ class CBokfData;
 // The form of the closing's company file ("BOLAG.BIN" in its company
 // folder), read again only when the file changed; 0 without one.
 int CompanyFileForm(const CBokfData& closing);
+// The company form the pages show and follow: the record's own, else the
+// one the closing's start data answers (the company file's when the record
+// keeps none, as a closing read back does).
+int CompanyFormOf(const CKHAppData& record, const CBokfData& closing);

@@ -1,5 +1,6 @@
 #include "online/template_version_check.h"
 
+#include "online/service_login.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 
@@ -52,8 +53,12 @@ bool DigitalFilingMayBeChosen(int version)
         return false;
     case ETemplateAcceptance::CallFailed:
         return AskContinueAfterVersionCheckFailure(false);
-    case ETemplateAcceptance::Accepted:
     case ETemplateAcceptance::NotChecked:
+        // Nothing could be asked: the services have no address. The choice
+        // goes on, and the user knows that filing waits for the address.
+        ShowInfoBox(ServicesNotSetUpText());
+        break;
+    case ETemplateAcceptance::Accepted:
         break;
     }
     return true;

@@ -641,7 +641,13 @@ public:
                                    LoadResString(guide_texts::kYesNoButtons), 1, 2) == 1;
     }
 
-    void SetClientStatusStarted() override { clientmanager::Get().Call(kClientStatusCall, kClientStatusStarted); }
+    // The new closing's status bit is added to the client's status for the
+    // closing's fiscal year.
+    void SetClientStatusStarted() override
+    {
+        clientmanager::Get().Run(
+            clientmanager::RequestFor(Closing(), kClientStatusAdd, clientmanager::kStatusNewClosing));
+    }
 
     void RunCommand(int command) override
     {
@@ -705,9 +711,8 @@ public:
     }
 
 private:
-    // The client's status call of the client-manager program and its argument.
-    static constexpr int kClientStatusCall = 1;
-    static constexpr char kClientStatusStarted[] = "TR\tPåbörjad";
+    // The client-manager call that adds status bits to the client's status.
+    static constexpr int kClientStatusAdd = 2;
 
     CBokfData& Closing() { return *m_context.closing; }
 

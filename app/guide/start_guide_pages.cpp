@@ -359,6 +359,11 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
         event.Skip();
         SetStartText(U(start->GetValue()));
     });
+    end->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { TellIfYearEndRefusedUnderDigital(); });
+    end->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        TellIfYearEndRefusedUnderDigital();
+    });
     for (int id : {kAnnualClosing, kInterimReport, 8153, 8154, 8155, 2939, 8191})
         if (auto* button = Find<wxRadioButton>(this, id))
             button->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
@@ -390,7 +395,20 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
         end->SetValue(W(years.endText));
     ApplyAcceptedChoices(m_choices);
     ShowChoices();
+    m_toldYearEnd = NormaliseDate(U(end->GetValue()));
+    m_watchYearEnd = true;
     CallAfter([this] { FindWindow(kNext)->Enable(!Find<wxTextCtrl>(this, 1697)->GetValue().empty()); });
+}
+
+void CStartGuide1::TellIfYearEndRefusedUnderDigital()
+{
+    if (!m_watchYearEnd || m_choices.digital != kDigital)
+        return;
+    const std::string end = NormaliseDate(U(Find<wxComboBox>(this, 1968)->GetValue()));
+    if (end.empty() || end == m_toldYearEnd)
+        return;
+    m_toldYearEnd = end;
+    TellIfDigitalFilingRefusesYearEnd(end);
 }
 
 void CStartGuide1::SetStartText(const std::string& text)
@@ -403,6 +421,7 @@ void CStartGuide1::SetStartText(const std::string& text)
     m_previous = ProposePreviousYears(start);
     Find<wxTextCtrl>(this, 1972)->ChangeValue(W(m_previous.start[0]));
     Find<wxTextCtrl>(this, 1304)->ChangeValue(W(m_previous.end[0]));
+    TellIfYearEndRefusedUnderDigital();
 }
 
 void CStartGuide1::ShowChoices()
@@ -492,7 +511,8 @@ bool CStartGuide1::ChooseButton(int id)
         break;
     case 2939:
         m_choices.digital = kDigital;
-        TellIfDigitalFilingRefusesYearEnd(NormaliseDate(U(Find<wxComboBox>(this, 1968)->GetValue())));
+        m_toldYearEnd = NormaliseDate(U(Find<wxComboBox>(this, 1968)->GetValue()));
+        TellIfDigitalFilingRefusesYearEnd(m_toldYearEnd);
         break;
     case 8191:
         m_choices.digital = kPaper;

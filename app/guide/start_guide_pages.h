@@ -147,7 +147,14 @@ protected:
 
 private:
     void ShowChoices();
+    // Under a digital choice a new fiscal-year end that digital filing
+    // cannot take is told as the year changes.
+    void TellIfYearEndRefusedUnderDigital();
     basic_data::CChoices m_choices;
+    // The fiscal-year end last told about, so that one end is told once;
+    // empty until the page is built.
+    std::string m_toldYearEnd;
+    bool m_watchYearEnd = false;
     basic_data::CPreviousYears m_previous;
     bool m_showing = false;
     basic_data::SRegimeChange m_regimeChange;

@@ -56,7 +56,7 @@ void CStartSidaDlg::CreateControls()
     addLine(new wxHyperlinkCtrl(box->GetStaticBox(), 1842, W("Tamrellskontrollen"), wxEmptyString), 1139);
     box->Add(grid, 0, wxEXPAND | wxALL, 8);
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, W("&Anteckning:")), 0, wxLEFT | wxTOP, 8);
-    box->Add(new wxTextCtrl(box->GetStaticBox(), 8097, wxEmptyString, wxDefaultPosition, wxSize(-1, 60),
+    box->Add(new wxTextCtrl(box->GetStaticBox(), kNoteId, wxEmptyString, wxDefaultPosition, wxSize(-1, 60),
                             wxTE_MULTILINE),
              0, wxEXPAND | wxALL, 8);
     sizer->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
@@ -73,6 +73,17 @@ void CStartSidaDlg::CreateControls()
     SetSizer(sizer);
 
     Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent& event) { OnLink(event.GetId()); });
+    // The note is the closing's own: every change is kept in it and saved with it.
+    FindWindow(kNoteId)->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (!m_closing || !m_closing->IsOpen())
+            return;
+        const std::string note = static_cast<wxTextCtrl*>(event.GetEventObject())->GetValue().utf8_string();
+        if (note == m_closing->StartPageNote().Text())
+            return;
+        m_closing->StartPageNote() = note;
+        m_closing->SetModified(true);
+    });
 }
 
 bool CStartSidaDlg::OnInitDialog()
@@ -113,6 +124,12 @@ void CStartSidaDlg::RefreshStartPage()
     SetLine(1673, lines.fiscalYear);
     SetLine(1138, lines.status);
     SetLine(1139, lines.check);
+    if (auto* note = dynamic_cast<wxTextCtrl*>(FindWindow(kNoteId)))
+    {
+        const bool open = m_closing && m_closing->IsOpen();
+        note->ChangeValue(open ? W(m_closing->StartPageNote().Text()) : wxString());
+        note->Enable(open);
+    }
     Layout();
 }
 

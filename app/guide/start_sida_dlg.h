@@ -13,6 +13,8 @@ class CStartSidaDlg : public CBaseDialog2
 public:
     static constexpr int kTemplateId = 243;
     static constexpr int kRefreshCommand = 33132;
+    // "Anteckning:", the closing's note.
+    static constexpr int kNoteId = 8097;
 
     explicit CStartSidaDlg(CBokfData* closing);
 

@@ -48,6 +48,7 @@ public:
     std::string GetDataFilePath() const override { return m_link.GetBinFilePath(m_link.GetFileName()); }
     void CloseReport() override { m_link.Reset(); }
     bool OpenReport() override { return m_link.Load(GetDataFilePath(), -1); }
+    CArFieldMan* GetFieldManager() override { return &m_link.Ctrl().GetFieldManager(); }
 
 private:
     CReportClosingLink& m_link;

@@ -16,6 +16,7 @@
 #include "company/company_parts.h"
 #include "company/company_texts.h"
 #include "company/foretags_uppg_ar.h"
+#include "company/start_data_section.h"
 #include "company/view/company_view_host.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
@@ -97,7 +98,7 @@ std::string Extension(const std::string& path)
 
 CForetagsUppgARDlg::CForetagsUppgARDlg(CBokfData& closing, CCompanyParts& parts)
     : CTamrellBaseDialog(kTemplateId, true), m_closing(closing), m_parts(parts), m_record(parts.Record()),
-      m_settings(closing, parts.Record().m_companyForm,
+      m_settings(closing, CompanyFormOf(parts.Record(), closing),
                  parts.reportRebuilder ? parts.reportRebuilder->HasReport() : false)
 {
     SetTitle("Grunduppgifter årsredovisning");
@@ -768,9 +769,23 @@ void CForetagsUppgARDlg::Fetch()
 
 void CForetagsUppgARDlg::CommitEdit()
 {
-    m_settings.Leave(m_parts.reportRebuilder);
+    // The fields go into the report before a change of rules or filing
+    // builds it again: the field manager they are kept in goes with it.
     m_fieldData->StoreToCompanyRecord(m_record);
-    StoreCompanyFieldsInReport(m_record, m_parts.FieldMan());
+    m_settings.Leave(m_parts.reportRebuilder);
+    if (CArFieldMan* fields = m_parts.reportRebuilder ? m_parts.reportRebuilder->GetFieldManager() : nullptr;
+        fields && fields != m_parts.fieldMan)
+    {
+        m_parts.fieldMan = fields;
+        auto rebuilt = std::make_unique<CFtgUppgARGridData>(*fields);
+        rebuilt->SetNotifier([](const std::string& name) { RefreshFieldMarks(name); });
+        m_fieldGrid->AttachData(rebuilt.get());
+        m_fieldData = std::move(rebuilt);
+        StoreCompanyFieldsInReport(m_record, *fields);
+        m_fieldData->Reload();
+    }
+    else
+        StoreCompanyFieldsInReport(m_record, m_parts.FieldMan());
     m_closing.SetModified(true);
     ShowFields();
 }

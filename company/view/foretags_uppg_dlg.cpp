@@ -13,6 +13,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_hooks.h"
 #include "closing/settings/start_data.h"
+#include "company/start_data_section.h"
 #include "company/company_texts.h"
 #include "ui/sys/window_helpers.h"
 #include "util/file/message_box.h"
@@ -327,12 +328,7 @@ void CForetagsUppgDlg::ShowFields()
     SetText(1264, m_logic->GetOrgNoCopy());
     SetText(2654, m_record.m_companyName);
     SetText(2843, m_record.m_reportCompanyName);
-    // The record keeps no company form of its own once read back: the start
-    // data answers it, from the company file when the record has none.
-    const IStartDataSection* startData = m_closing.Hooks().startData;
-    SetText(kIdStaticForm,
-            GetCompanyFormText(m_record.m_companyForm > 0 || !startData ? m_record.m_companyForm
-                                                                        : startData->GetCompanyForm()));
+    SetText(kIdStaticForm, GetCompanyFormText(CompanyFormOf(m_record, m_closing)));
     SetText(1697, m_closing.m_closingName.Text());
     SetText(2600, LoadResString(m_closing.m_closingType == 1 ? kStrClosingKindAnnual : kStrClosingKindInterim));
     SetText(2053, GetChartBasisText(m_closing.m_baseChartOfAccounts));

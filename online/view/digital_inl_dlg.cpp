@@ -19,6 +19,7 @@
 #include "company/styrelse_kontakt.h"
 #include "ui/grid/grid_window.h"
 #include "online/finish_texts.h"
+#include "online/service_login.h"
 #include "online/view/finish_work.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
@@ -43,6 +44,38 @@ wxFont Bold(wxWindow* window)
     wxFont font = window->GetFont();
     font.SetWeight(wxFONTWEIGHT_BOLD);
     return font;
+}
+
+// The online service a button of the page calls; the previews the program
+// makes itself call none.
+bool ServiceOfButton(int ctrlId, EOnlineService& service)
+{
+    switch (ctrlId)
+    {
+    case CDigitalInlDlg::kValidate:
+    case CDigitalInlDlg::kSubmit:
+    case CDigitalInlDlg::kSubmitStatus:
+        service = EOnlineService::Submission;
+        return true;
+    case CDigitalInlDlg::kSignReport:
+    case CDigitalInlDlg::kSignMinutes:
+    case CDigitalInlDlg::kSigningStatus:
+        service = EOnlineService::Signing;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A service without an address is said before anything else is asked of
+// the user: nothing could be sent however the closing stood.
+bool TellIfServiceNotSet(EOnlineService service)
+{
+    const SServiceLogin login = GetSubmissionLogin().Prepare(service, true);
+    if (!login.baseUrl.empty())
+        return false;
+    ShowInfoBox(login.message.empty() ? ServicesNotSetUpText() : login.message);
+    return true;
 }
 
 wxStaticText* Paragraph(wxWindow* parent, int textId)
@@ -428,6 +461,12 @@ void CDigitalInlDlg::SendForSigning(ESigningDocument document)
 
 void CDigitalInlDlg::Press(int ctrlId)
 {
+    // A closing filed on paper hears that first from the submission's own
+    // precondition.
+    if (EOnlineService online{}; ServiceOfButton(ctrlId, online) &&
+                                 (online == EOnlineService::Signing || m_closing.IsDigitalFilingChosen()) &&
+                                 TellIfServiceNotSet(online))
+        return;
     IDigitalSubmission& service = GetDigitalSubmission();
     switch (ctrlId)
     {

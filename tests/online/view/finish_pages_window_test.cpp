@@ -25,6 +25,7 @@
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
+#include "online/service_login.h"
 #include "online/view/avsluta_start_sida_dlg.h"
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
@@ -277,9 +278,23 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_digital_page_signers").empty());
     // The minutes need a secretary too: the page says so and can lead to
     // the annual report's basic data.
+    // (With a signing service set: without one the page says that first.)
+    class CSetSigningLogin : public ISubmissionLogin
+    {
+    public:
+        SServiceLogin Prepare(EOnlineService, bool) override
+        {
+            SServiceLogin login;
+            login.baseUrl = "https://signering.example.se/";
+            return login;
+        }
+        bool PromptAgain(const std::string&, std::string&) override { return false; }
+    };
+    SetSubmissionLogin(std::make_unique<CSetSigningLogin>());
     m_presenter.boxes.clear();
     m_presenter.answers = {1};
     digital->Press(CDigitalInlDlg::kSignMinutes);
+    SetSubmissionLogin(nullptr);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text.rfind("Det måste minst finnas en ordförande och en protokollförare", 0), 0u);
     windowtest::ProcessEvents();

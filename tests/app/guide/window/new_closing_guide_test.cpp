@@ -44,6 +44,7 @@
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
+#include "company/client_manager.h"
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -241,6 +242,104 @@ TEST_F(NewClosingGuideTest, AClientsClosingIsMadeInItsTamrellFolder)
     EXPECT_TRUE(fs::exists(closings + "2024/bin/BlkData.bin"));
     EXPECT_FALSE(fs::exists(Path("data/556677-8899/2024")));
     EXPECT_EQ(closing.Environment().closingFolder, closings + "2024/");
+}
+
+namespace {
+
+// The client-manager program's object: the status it keeps and the calls
+// that reached it with their fiscal year.
+class CClientStatusObject : public IClientManagerObject
+{
+public:
+    struct SState
+    {
+        long status = 4;
+        std::vector<std::string> calls;
+        std::vector<long> written;
+    };
+    explicit CClientStatusObject(SState& state) : m_s(state) {}
+    long ReadStatus(const SClientManagerArgs& args, long& status) override
+    {
+        Note("ReadStatus", args);
+        status = m_s.status;
+        return clientmanager::kOk;
+    }
+    long WriteStatus(const SClientManagerArgs& args, long status) override
+    {
+        Note("WriteStatus", args);
+        m_s.written.push_back(status);
+        m_s.status = status;
+        return clientmanager::kOk;
+    }
+    long ShowActivityList(const SClientManagerArgs&) override { return clientmanager::kOk; }
+    long ReadStatusText(const SClientManagerArgs& args, std::string& status) override
+    {
+        Note("ReadStatusText", args);
+        status = std::to_string(m_s.status);
+        return clientmanager::kOk;
+    }
+    long WriteStartParameters(const SClientManagerArgs&, const std::string&, long&) override
+    {
+        return clientmanager::kFail;
+    }
+    long AccountingDataReachable(const SClientManagerArgs&, const std::string&, long&, long&) override
+    {
+        return clientmanager::kFail;
+    }
+
+private:
+    void Note(const char* method, const SClientManagerArgs& args)
+    {
+        m_s.calls.push_back(std::string(method) + " " + args.customer + " " + args.fiscalYear + " " +
+                            args.programCode);
+    }
+    SState& m_s;
+};
+
+} // namespace
+
+// A client's new annual closing, "Ja" to the question on the client's status:
+// the client-manager program gets the new closing's status bit added for the
+// customer and the closing's fiscal year, and no call is refused.
+TEST_F(NewClosingGuideTest, AClientsNewClosingAddsTheStartedStatusInTheClientManager)
+{
+    const std::string closings = Path("data/556677-8899/Tamrell/");
+    fs::create_directories(closings);
+    CKHAppData start;
+    start.m_dataFolder = closings;
+    start.m_companyName = "Testab";
+    start.m_customerNumber = "K-17";
+    start.m_userName = "ANNA";
+    CAppSettings& settings = CAppSettings::Get();
+    settings.SetStandAlone(false);
+    settings.SetStartData(&start);
+    CClientStatusObject::SState state;
+    std::vector<std::string> progIds;
+    clientmanager::SetObjectCreator([&](const std::string& progId) -> std::unique_ptr<IClientManagerObject> {
+        progIds.push_back(progId);
+        return std::make_unique<CClientStatusObject>(state);
+    });
+    CalendarYear2024Pages();
+    boxes.answer = 1; // "Ja"
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    clientmanager::SetObjectCreator({});
+    settings.SetStartData(nullptr);
+    settings.SetStandAlone(true);
+    ASSERT_EQ(result, EStartGuideResult::Created);
+
+    bool asked = false;
+    for (const std::string& text : boxes.texts)
+    {
+        asked = asked || text.find("Vill du ändra tamrellstatus i") != std::string::npos;
+        EXPECT_EQ(text.find("Felaktigt räkenskapsår"), std::string::npos) << text;
+        EXPECT_EQ(text.find("kundnummer"), std::string::npos) << text;
+    }
+    EXPECT_TRUE(asked);
+    ASSERT_FALSE(state.calls.empty());
+    for (const std::string& call : state.calls)
+        EXPECT_EQ(call.substr(call.find(' ')), " K-17 20240101-20241231 TR") << call;
+    // The status kept (4) with the new closing's bit (1) added.
+    EXPECT_EQ(state.written, (std::vector<long>{5}));
 }
 
 // Cancelling after a company was made removes it with the temporary

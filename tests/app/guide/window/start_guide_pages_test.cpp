@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <wx/button.h>
@@ -204,6 +205,88 @@ TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
         page->Destroy();
         windowtest::ProcessEvents();
     }
+}
+
+// After "Digitalt" was chosen for a year digital filing takes, the user
+// moves the year back, through the start list or by typing the end and
+// leaving the box: the notice comes as the year changes, once for each end.
+TEST_F(StartGuidePagesTest, AYearMovedBeforeDigitalFilingUnderDigitalIsTold)
+{
+    const char* told = "Denna version stödjer inte slutdatum äldre än 2021-12-31.";
+    const auto count = [&] {
+        return std::count_if(boxes.texts.begin(), boxes.texts.end(),
+                             [&](const std::string& text) { return text.find(told) != std::string::npos; });
+    };
+    enum class ERoad { StartList, TypedEnd };
+    for (const ERoad road : {ERoad::StartList, ERoad::TypedEnd})
+    {
+        SCOPED_TRACE(road == ERoad::StartList ? "start list" : "typed end");
+        basic_data::CChoices choices;
+        choices.companyForm = 1;
+        choices.regime = basic_data::kRegimeK2Small;
+        auto* page = new CStartGuide1(choices);
+        page->name = "2024";
+        page->proposalYear = 2024;
+        page->orgNo = "556000-0001";
+        page->templateAccepted = [](int) { return true; };
+        Show(page);
+        page->SetStartText("2024-01-01");
+        boxes.texts.clear();
+        ASSERT_TRUE(page->ChooseButton(2939));
+        ASSERT_EQ(page->GetChoices().digital, basic_data::kDigital);
+        EXPECT_EQ(count(), 0);
+
+        auto* start = static_cast<wxComboBox*>(page->FindWindow(1959));
+        auto* end = static_cast<wxComboBox*>(page->FindWindow(1968));
+        const auto changeYear = [&] {
+            if (road == ERoad::StartList)
+            {
+                start->SetValue("2017-01-01");
+                wxCommandEvent chosen(wxEVT_COMBOBOX, 1959);
+                chosen.SetEventObject(start);
+                start->ProcessWindowEvent(chosen);
+            }
+            else
+            {
+                end->SetValue("2017-12-31");
+                wxFocusEvent left(wxEVT_KILL_FOCUS, 1968);
+                left.SetEventObject(end);
+                end->ProcessWindowEvent(left);
+            }
+            windowtest::ProcessEvents();
+        };
+        changeYear();
+        EXPECT_EQ(page->GetFiscalYearEndText(), "2017-12-31");
+        EXPECT_EQ(count(), 1);
+        // The same year again tells nothing new.
+        changeYear();
+        EXPECT_EQ(count(), 1);
+        frame->SetSizer(nullptr);
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+}
+
+// On paper the year moves without a word.
+TEST_F(StartGuidePagesTest, AYearMovedBackOnPaperIsNotTold)
+{
+    basic_data::CChoices choices;
+    choices.companyForm = 1;
+    choices.regime = basic_data::kRegimeK2Small;
+    auto* page = new CStartGuide1(choices);
+    page->name = "2024";
+    page->proposalYear = 2024;
+    Show(page);
+    ASSERT_TRUE(page->ChooseButton(8191));
+    boxes.texts.clear();
+    auto* start = static_cast<wxComboBox*>(page->FindWindow(1959));
+    start->SetValue("2017-01-01");
+    wxCommandEvent chosen(wxEVT_COMBOBOX, 1959);
+    chosen.SetEventObject(start);
+    start->ProcessWindowEvent(chosen);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(page->GetFiscalYearEndText(), "2017-12-31");
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 TEST_F(StartGuidePagesTest, CompanyFormDialogStaysWhenTheFileCannotBeWritten)
