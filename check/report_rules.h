@@ -77,7 +77,15 @@ void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc);
 // earlier fiscal year whose text cites it is a finding.
 void CheckK3CitedForItsYears(CCheckList& list, CReportDoc* dataDoc, const CPDateEx& fiscalYearEnd);
 bool IsCreditInstitutionLoanAccount(int number);
-void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts);
+// Loans from credit institutions without pledges in the report's note. The
+// pledges typed in an appendix of pledged assets ("201", or its newer form
+// "112") are documented too, though the note does not take them: the
+// finding does not call them missing.
+void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts,
+                              bool pledgedInAppendix = false);
+class IAppendixRuleContext;
+// Whether an appendix of pledged assets holds an amount other than zero.
+bool PledgesTypedInAppendix(const IAppendixRuleContext* context);
 
 // ---- translations --------------------------------------------------------------------------
 
