@@ -2239,6 +2239,70 @@ TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsA
 
 namespace
 {
+class RoadEquityRoundingTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = true;
+        StartRoad(SRoadFile{"Sie2.se", "equity_rounding"});
+    }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// An SIE 2 file whose 2099 still holds 81 696 735,23 from before the year
+// (by its #IB 0 line) beside the year's result of 1 586 291,28 (its #RES
+// lines): the balance sheet's 83 283 026,51 rounds up where both parts
+// round down. The changes in equity do not invent a 1 kr "Disposition av
+// föregående års resultat" from that rounding, they add up in every
+// column, and the finding on the opening amount says, on its one line,
+// that last year's result is still on 2099. (The file's books do not
+// balance otherwise; the check names that on its own.)
+TEST_F(RoadEquityRoundingTest, RoundingMakesNoRowAndTheCheckSaysWhy)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    const std::string findings = Plain(CheckListText(*frame, "equity_rounding_check"));
+    EXPECT_EQ(findings.find("Förändringar i eget kapital går inte ihop"), std::string::npos) << findings;
+    bool said = false;
+    std::istringstream rows(findings);
+    for (std::string row; std::getline(rows, row);)
+        if (row.find("Raden 'Belopp vid årets ingång' har ett värde som är felaktigt för kolumn 'Årets resultat'.") !=
+            std::string::npos)
+        {
+            said = row.find("Föregående års resultat ligger kvar på konto 2099 Årets resultat med 81 696 735") !=
+                   std::string::npos;
+            EXPECT_EQ(row.find('\r'), std::string::npos) << row;
+        }
+    EXPECT_TRUE(said) << findings;
+
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string pdf = ReportPdf(*frame, "equity_rounding_report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    const std::string text = Plain(PdfText(pdf));
+    const std::size_t from = text.find("Förändringar i eget kapital", text.find("Flerårsöversikt"));
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::size_t to = text.find("Belopp vid årets utgång", from);
+    ASSERT_NE(to, std::string::npos) << text;
+    const std::string table = text.substr(from, to + 200 - from);
+    for (const char* row : {"Disposition av föregående års", "resultat"})
+        EXPECT_TRUE(AmountsOnLine(table, row).empty()) << row << "\n" << table;
+    EXPECT_EQ(AmountsOnLine(table, "Belopp vid årets ingång"), std::vector<long long>{8169673500}) << table;
+    EXPECT_EQ(AmountsOnLine(table, "Belopp vid årets utgång"), std::vector<long long>{8328302700}) << table;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
 // The same books a year-end later: every date of the file (8 digits, "20"
 // and a valid month and day) moved on by `years`, so that the fiscal year is
 // one digital filing takes. The public files are older than the first such
