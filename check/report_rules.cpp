@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "check/check.h"
 #include "check/appendix_rules.h"
+#include "check/check.h"
 #include "check/check_texts.h"
 #include "report/model/rep_visitor.h"
 #include "report/model/rep_tabell.h"

@@ -6,6 +6,7 @@
 #include "report/model/rep_visitor.h"
 #include "util/value/date.h"
 
+class IAppendixRuleContext;
 class CBrRrTreeNodePtrList;
 class CCheckList;
 class CReportRub;
@@ -83,7 +84,6 @@ bool IsCreditInstitutionLoanAccount(int number);
 // finding does not call them missing.
 void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts,
                               bool pledgedInAppendix = false);
-class IAppendixRuleContext;
 // Whether an appendix of pledged assets holds an amount other than zero.
 bool PledgesTypedInAppendix(const IAppendixRuleContext* context);
 

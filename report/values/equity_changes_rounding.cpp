@@ -1,5 +1,6 @@
 #include "report/values/equity_changes_rounding.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -88,27 +89,36 @@ void ShowDecreaseAsReduction(CRepTabell& table, Amounts& amounts, int last)
     for (int i = 1; i < table.GetColumnCount() && share < 0; ++i)
         if (TextHas(table, i, issueRow, "#Aktiekapital#"))
             share = i;
-    if (share < 0 || !TextHas(table, share, reductionRow, "#KD"))
+    if (share < 0)
         return;
     const auto at = [&](int row) { return amounts[share][row].value_or(0); };
     long long others = 0;
     for (int j = 1; j < last; ++j)
         if (j != issueRow && j != reductionRow)
             others += at(j);
-    const long long issued = at(last) - at(0) - others - at(reductionRow);
-    if (issued >= 0)
+    // What the share capital's change leaves beside the reduction shown
+    // (the books' debits, or the amounts the user typed).
+    long long issued = at(last) - at(0) - others - at(reductionRow);
+    if (issued < 0 && TextHas(table, share, reductionRow, "#KD"))
+    {
+        amounts[share][reductionRow] = at(reductionRow) + issued;
+        Show(table, share, reductionRow, *amounts[share][reductionRow]);
+        for (int i = 1; i < table.GetColumnCount(); ++i)
+            if (i != share && IsAmountColumn(table, i) && TextHas(table, i, reductionRow, "#KD"))
+            {
+                amounts[i][reductionRow] = amounts[i][reductionRow].value_or(0) - issued;
+                Show(table, i, reductionRow, *amounts[i][reductionRow]);
+                break;
+            }
+        issued = 0;
+    }
+    // A decrease the reduction does not explain is left for the closing
+    // check to name; the new issue shows none of it.
+    issued = std::max(issued, 0LL);
+    if (issued == at(issueRow))
         return;
-    amounts[share][issueRow].reset();
-    Show(table, share, issueRow, 0);
-    amounts[share][reductionRow] = at(reductionRow) + issued;
-    Show(table, share, reductionRow, *amounts[share][reductionRow]);
-    for (int i = 1; i < table.GetColumnCount(); ++i)
-        if (i != share && IsAmountColumn(table, i) && TextHas(table, i, reductionRow, "#KD"))
-        {
-            amounts[i][reductionRow] = amounts[i][reductionRow].value_or(0) - issued;
-            Show(table, i, reductionRow, *amounts[i][reductionRow]);
-            break;
-        }
+    amounts[share][issueRow] = issued;
+    Show(table, share, issueRow, issued);
 }
 
 // A column with a closing amount, which shows nothing when it is zero.

@@ -89,6 +89,17 @@ TEST(EquityChangesRounding, ADecreaseIsAReductionAndTheRowsAddUp)
     ASSERT_TRUE(ReconcileEquityChanges(typed));
     EXPECT_EQ(Shown(typed, 2), (std::vector<std::string>{"20000", "", "", ""}));
     EXPECT_EQ(Shown(typed, 1), (std::vector<std::string>{"-70000", "", "70000", ""}));
+    // The reduction typed by hand: the new issue the template works out
+    // shows none of the decrease.
+    CRepTabell byHand = Table({
+        {"Belopp vid årets ingång", {"#A#", "", "#B#", ""}, {"100000", "", "", ""}},
+        {"Minskning av aktiekapitalet till fritt eget kapital", {"-50000", "", "50000", ""}, {"-50000", "", "50000", ""}},
+        {"Nyemission", {kIssued, "", "", ""}, {"-50000", "", "", ""}},
+        {"Belopp vid årets utgång", {"#A#", "", "#B#", ""}, {"50000", "", "50000", ""}},
+    });
+    ASSERT_TRUE(ReconcileEquityChanges(byHand));
+    EXPECT_EQ(Shown(byHand, 2), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(Shown(byHand, 1), (std::vector<std::string>{"-50000", "", "50000", ""}));
 }
 
 // Last year's result never moved: 2099 holds 81 696 735,23 and the year's
