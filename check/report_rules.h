@@ -6,6 +6,7 @@
 #include "report/model/rep_visitor.h"
 #include "util/value/date.h"
 
+class IAppendixRuleContext;
 class CBrRrTreeNodePtrList;
 class CCheckList;
 class CReportRub;
@@ -77,7 +78,14 @@ void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc);
 // earlier fiscal year whose text cites it is a finding.
 void CheckK3CitedForItsYears(CCheckList& list, CReportDoc* dataDoc, const CPDateEx& fiscalYearEnd);
 bool IsCreditInstitutionLoanAccount(int number);
-void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts);
+// Loans from credit institutions without pledges in the report's note. The
+// pledges typed in an appendix of pledged assets ("201", or its newer form
+// "112") are documented too, though the note does not take them: the
+// finding does not call them missing.
+void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts,
+                              bool pledgedInAppendix = false);
+// Whether an appendix of pledged assets holds an amount other than zero.
+bool PledgesTypedInAppendix(const IAppendixRuleContext* context);
 
 // ---- translations --------------------------------------------------------------------------
 

@@ -130,6 +130,7 @@ struct SPlacedFact
     const CTaxonomyName* tuple = nullptr;
     std::string tupleId;
     int order = 0;
+    std::string text; // a date's day, written instead of the record's value
 };
 
 // An element of the submission records: "Name", a repeated "Name:n", or
@@ -141,15 +142,27 @@ struct SElementKey
     int index = -1; // -1 not repeated
 };
 
-SElementKey ReadElementKey(const std::string& key)
+// More instances than any report holds; far below what an int takes.
+constexpr long long kMaxTupleIndex = 999999;
+
+// False for a key whose instance number is too large to be one (a damaged
+// record): such a key cannot be placed in any tuple.
+bool ReadElementKey(const std::string& key, SElementKey& read)
 {
-    SElementKey read;
+    read = SElementKey{};
     read.element = key;
     const std::size_t colon = read.element.rfind(':');
     if (colon != std::string::npos && colon + 1 < read.element.size() &&
         read.element.find_first_not_of("0123456789", colon + 1) == std::string::npos)
     {
-        read.index = std::stoi(read.element.substr(colon + 1));
+        long long index = 0;
+        for (std::size_t i = colon + 1; i < read.element.size(); ++i)
+        {
+            index = index * 10 + (read.element[i] - '0');
+            if (index > kMaxTupleIndex)
+                return false;
+        }
+        read.index = static_cast<int>(index);
         read.element.resize(colon);
     }
     const std::size_t hash = read.element.find('#');
@@ -158,7 +171,7 @@ SElementKey ReadElementKey(const std::string& key)
         read.tuple = read.element.substr(0, hash);
         read.element.erase(0, hash + 1);
     }
-    return read;
+    return true;
 }
 
 std::string ContextId(bool instant, int year)
@@ -196,10 +209,20 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
     auto leaveOut = [&](const CIxbrlFact& fact, const std::string& why) {
         result.notWritten.push_back(fact.document + "\t" + fact.element + "\t" + std::to_string(fact.year) + "\t" + why);
     };
+    // A damaged key is a damaged document: nothing of it is written.
+    std::vector<SElementKey> keys(report.facts.size());
+    for (std::size_t i = 0; i < report.facts.size(); ++i)
+        if (!ReadElementKey(WithoutTaxonomyPrefix(report.facts[i].element), keys[i]))
+        {
+            error = "Elementet '" + report.facts[i].element + "' i dokumentet '" + report.facts[i].document +
+                    "' har ett löpnummer som inte kan läsas. Inget har skrivits.";
+            return false;
+        }
     std::map<std::string, int> tupleMembers; // tuple instance id -> members placed
-    for (const CIxbrlFact& fact : report.facts)
+    for (std::size_t i = 0; i < report.facts.size(); ++i)
     {
-        const SElementKey key = ReadElementKey(WithoutTaxonomyPrefix(fact.element));
+        const CIxbrlFact& fact = report.facts[i];
+        const SElementKey& key = keys[i];
         const std::string& element = key.element;
         const CTaxonomyName* name = names.Find(element);
         if (!name)
@@ -237,7 +260,7 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
             leaveOut(fact, "året saknar datum");
             continue;
         }
-        SPlacedFact p{&fact, name, ContextId(name->instant, fact.year), {}, {}, nullptr, {}, 0};
+        SPlacedFact p{&fact, name, ContextId(name->instant, fact.year), {}, {}, nullptr, {}, 0, {}};
         if (tuple)
         {
             p.tuple = tuple;
@@ -261,10 +284,21 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
         }
         else if (fact.value.empty())
             continue;
+        if (name->dataType == "xbrli:dateItemType")
+        {
+            // A date is the day alone; the records may give it with the time
+            // of day the service's format carries ("2025-05-20T00:00:00").
+            p.text = fact.value.substr(0, 10);
+            if (!ValidDate(p.text) || (fact.value.size() > 10 && fact.value[10] != 'T'))
+            {
+                leaveOut(fact, "'" + fact.value + "' är inget datum");
+                continue;
+            }
+        }
         // The members of one tuple instance are one value each; a member
         // names the same element in every instance.
         const auto seenKey = std::make_pair(p.tupleId + "#" + element, p.context);
-        const std::string canonical = p.unit.empty() ? fact.value : p.amount.ToPlainText();
+        const std::string canonical = !p.text.empty() ? p.text : p.unit.empty() ? fact.value : p.amount.ToPlainText();
         auto [it, added] = seen.emplace(seenKey, canonical);
         if (!added)
         {
@@ -334,7 +368,8 @@ bool WriteIxbrl(const CIxbrlReport& report, const CTaxonomyNames& names, CIxbrlR
             out += "<tr><td>" + Escape(p.name->label) + "</td><td>";
             if (p.unit.empty())
                 out += "<ix:nonNumeric name=\"" + qname + "\" contextRef=\"" + p.context + "\"" + member +
-                       " escape=\"true\">" + TextContent(p.fact->value) + "</ix:nonNumeric>";
+                       (p.text.empty() ? " escape=\"true\">" + TextContent(p.fact->value) : ">" + Escape(p.text)) +
+                       "</ix:nonNumeric>";
             else
             {
                 const SUnit& unit = *FindUnit(p.unit);

@@ -85,9 +85,13 @@ bool CTaxonomyNames::AddTable(const std::string& text, const std::string& source
     }
     for (auto& [name, row] : added)
     {
-        for (const std::string& member : row.tupleMembers)
+        // A name already known keeps its row, and with it its members: the
+        // dropped row's members belong to no tuple of these names.
+        const auto [kept, isNew] = m_names.emplace(name, std::move(row));
+        if (!isNew)
+            continue;
+        for (const std::string& member : kept->second.tupleMembers)
             m_tupleOf.emplace(member, name);
-        m_names.emplace(name, std::move(row));
     }
     return true;
 }

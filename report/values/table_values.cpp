@@ -9,6 +9,7 @@
 #include "report/model/rep_visitor.h"
 #include "report/model/report_closing.h"
 #include "report/print/cell_number_text.h"
+#include "report/values/equity_changes_rounding.h"
 #include "report/values/report_formula.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -538,6 +539,7 @@ void CalculateValues(CRepTabell& table, CArFieldMan& fields, bool swedish)
             cell->value = value;
         }
     }
+    ReconcileEquityChanges(table);
 }
 
 std::string EvaluateFormulaText(CReportCtrl& ctrl, const std::string& text)

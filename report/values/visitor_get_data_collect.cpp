@@ -219,8 +219,14 @@ std::string NormaliseColumnHeader(const std::string& header)
         text = "#AKTÅRBR#";
     else if (Is(text, "Föregående"))
         text = "#FGÅRBR#";
-    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 2);
+    // A heading of two lines is one name: its lines joined by a space.
+    for (const char* lineBreak : {"\r\n", "\\n", "\n", "\r"})
+        for (size_t at = text.find(lineBreak); at != std::string::npos; at = text.find(lineBreak, at))
+            text.replace(at, std::string(lineBreak).size(), " ");
+    for (size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at))
+        text.erase(at, 1);
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
     if (text.find('#') == std::string::npos)
         return text;
     for (const char* current : {"#AKTÅRRR#", "#AKTÅRBR#", "#Räkår#"})
@@ -1127,16 +1133,26 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
             }
             else if (outcome.conflict)
             {
+                // One line: the check's list shows a finding on its row.
                 const std::string rowPart = header.empty()
-                                                ? "\r\nRaden '" + label + "' har ett värde som är felaktigt."
-                                                : "\r\nRaden '" + label + "' har ett värde som är felaktigt för kolumn '" +
+                                                ? "Raden '" + label + "' har ett värde som är felaktigt."
+                                                : "Raden '" + label + "' har ett värde som är felaktigt för kolumn '" +
                                                       header + "'.";
                 const auto where = m_valueLocations.find(LowerText(outcome.mapKey));
                 const std::string locations = where == m_valueLocations.end() || where->second.empty()
                                                   ? std::string()
-                                                  : "\r\nSe följande dokument: " + where->second + ".";
+                                                  : " Se följande dokument: " + where->second + ".";
+                // The year's result at the start of the year is what 2099
+                // held: last year's result left there, unlike last year's
+                // income statement.
+                const std::string cause =
+                    EndsWithNoCase(NormalizeBalanceKey(key), "AretsResultat_Ingaende")
+                        ? " Föregående års resultat ligger kvar på konto 2099 Årets resultat med " + outcome.newValue +
+                              " och skiljer sig från föregående års resultat i resultaträkningen, " + outcome.oldValue +
+                              "."
+                        : std::string();
                 const std::string line = m_currentDocumentId + "\t" + m_currentHeadingText + "\tDokumentet '" +
-                                         headingLabel + "' har felaktigt värde. " + rowPart + locations;
+                                         headingLabel + "' har felaktigt värde. " + rowPart + cause + locations;
                 (agreementDocument ? m_rowAgreementErrors : m_valueErrors).push_back(line);
             }
         }

@@ -27,6 +27,7 @@
 #include "report/values/konto_buf.h"
 #include "report/values/table_values.h"
 #include "report/values/values_state.h"
+#include "report/values/visitor_get_data.h"
 #include "util/file/path.h"
 
 #include <wx/stdpaths.h>
@@ -355,7 +356,9 @@ void ClosingAccountMovements(int account, CNum2E& debit, CNum2E& credit)
 
 void RegisterReportWork()
 {
-    SetNoteLeftOutRule(NoteWithoutAmounts);
+    // A note the printout leaves out has no number: one without amounts,
+    // and a document of the user's own left unwritten.
+    SetNoteLeftOutRule([](CReportRub& note) { return NoteWithoutAmounts(note) || IsUnwrittenUserDocument(note); });
     SetAccountMovementSource(ClosingAccountMovements);
     RegisterAnnualReportPrinting(CPrintRunRegistry::Instance());
     SetAnnualReportPrintSource(ClosingAnnualReport);

@@ -133,6 +133,16 @@ TEST(LocalIxbrlPreview, DamagedDocumentsAndMissingTablesFailWithAMessage)
     std::string error;
     EXPECT_TRUE(WriteLocalIxbrlPreview(json, ShippedNames(), error).empty());
     EXPECT_FALSE(error.empty());
+    // A key whose instance number no int holds: the preview says so and
+    // shows nothing.
+    json = kSubmission;
+    json.replace(json.find("\"Nettoomsattning\""), 17, "\"Nettoomsattning:99999999999\"");
+    error.clear();
+    EXPECT_TRUE(WriteLocalIxbrlPreview(json, ShippedNames(), error).empty());
+    EXPECT_NE(error.find("'Nettoomsattning:99999999999' i dokumentet 'ResultatrakningAbstract' har ett löpnummer som "
+                         "inte kan läsas"),
+              std::string::npos)
+        << error;
 
     xbrl::CTaxonomyNames names;
     EXPECT_FALSE(xbrl::LoadShippedNames("", names, error));

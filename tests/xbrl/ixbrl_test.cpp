@@ -202,6 +202,14 @@ TEST(Ixbrl, WholeReportRefused)
         {[](CIxbrlReport& r) { r.schemaRef.clear(); }, "schemareferens"},
         {[](CIxbrlReport& r) { r.years.clear(); }, "datum"},
         {[](CIxbrlReport& r) { r.years[0].end = "2025-13"; }, "datum"},
+        // An instance number beyond any int: a damaged record, not a crash.
+        {[](CIxbrlReport& r) { r.facts.push_back({"ResultatrakningAbstract", "Nettoomsattning:99999999999", 0, "1", "", ""}); },
+         "'Nettoomsattning:99999999999' i dokumentet 'ResultatrakningAbstract' har ett löpnummer som inte kan läsas"},
+        {[](CIxbrlReport& r) {
+             r.facts.push_back({"Signaturer", "UnderskriftArsredovisningForetradareTuple#UndertecknandeDatum:"
+                                              "2147483648", 0, "2025-05-20", "", ""});
+         },
+         "löpnummer"},
     };
     for (const SCase& c : cases)
     {
@@ -211,7 +219,57 @@ TEST(Ixbrl, WholeReportRefused)
         std::string error;
         EXPECT_FALSE(WriteIxbrl(report, Names(), result, error));
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_TRUE(result.text.empty());
     }
+}
+
+// The dates of the adoption certificate and the signatures are the day
+// alone, as the date type takes it, whether the records give the time the
+// service's format carries or not; a text that is no date is left out.
+TEST(Ixbrl, DatesAreWrittenWithoutTheTime)
+{
+    CIxbrlReport report = FixtureReport();
+    report.facts.push_back({"FaststallelseintygAbstract", "Arsstamma", 0, "2026-05-20T00:00:00", "", ""});
+    report.facts.push_back({"FaststallelseintygAbstract", "UnderskriftFastallelseintygDatum", 0, "2026-05-21", "", ""});
+    report.facts.push_back({"Signaturer", "UnderskriftArsredovisningForetradareTuple#UndertecknandeDatum:0", 0,
+                            "2026-04-15T00:00:00", "", ""});
+    report.facts.push_back({"Signaturer", "UndertecknandeArsredovisningDatum", 0, "den 15 april", "", ""});
+    CIxbrlResult result;
+    std::string error;
+    ASSERT_TRUE(WriteIxbrl(report, Names(), result, error)) << error;
+    EXPECT_EQ(result.text.find("T00:00:00"), std::string::npos) << result.text;
+    CXBRLFacts facts;
+    ASSERT_TRUE(facts.ReadIxbrlText(result.text, "out.xhtml", error)) << error;
+    for (const auto& [name, day] : {std::pair<const char*, const char*>{"Arsstamma", "2026-05-20"},
+                                    {"UnderskriftFastallelseintygDatum", "2026-05-21"},
+                                    {"UndertecknandeDatum", "2026-04-15"}})
+        EXPECT_EQ(facts.GetFactValue(name, 0), day) << name << "\n" << result.text;
+    bool leftOut = false;
+    for (const std::string& line : result.notWritten)
+        leftOut = leftOut || line.find("'den 15 april' är inget datum") != std::string::npos;
+    EXPECT_TRUE(leftOut);
+}
+
+// A later table's row of a name already known is dropped, and with it the
+// members it names: they belong to no tuple unless a kept row names them.
+TEST(TaxonomyNames, ADroppedRowLendsNoTupleToItsMembers)
+{
+    const std::string header = "name\tprefix\tnamespace\tperiod_type\tdata_type\tabstract\tkind\ttuple_members\n";
+    CTaxonomyNames names;
+    std::string error;
+    ASSERT_TRUE(names.AddTable(header + "T\tp\thttp://x\t\t\tfalse\ttuple\tA,B*\n"
+                                        "A\tp\thttp://x\tduration\txbrli:stringItemType\tfalse\titem\t\n",
+                               "first", error))
+        << error;
+    ASSERT_TRUE(names.AddTable(header + "T\tp\thttp://x\t\t\tfalse\ttuple\tA,C\n"
+                                        "U\tp\thttp://x\t\t\tfalse\ttuple\tD\n",
+                               "second", error))
+        << error;
+    EXPECT_EQ(names.TupleOf("A"), "T");
+    EXPECT_EQ(names.TupleOf("B"), "T");
+    EXPECT_EQ(names.TupleOf("C"), "");
+    EXPECT_FALSE(names.IsTupleMember("C"));
+    EXPECT_EQ(names.TupleOf("D"), "U");
 }
 
 const char* const kHeader =

@@ -57,6 +57,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "report/values/key_ratios.h"
 #include "ui/sys/clipboard.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -316,10 +317,32 @@ void CArDlg::FillTree()
     m_filling = true;
     m_lines.clear();
     CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    // The notes numbered as the printout numbers them (a note without
+    // amounts left out) before their titles are shown.
     if (document)
+    {
+        NumberNotesAsPrinted();
         m_lines = BuildDocumentTree(*document);
+    }
     m_tree->Fill(m_lines);
     m_filling = false;
+}
+
+void CArDlg::NumberNotesAsPrinted()
+{
+    if (!m_report || !m_report->GetDataDoc())
+        return;
+    // Whether a note has amounts is read from the statements' rows: they
+    // are worked out first, as the printout works them out.
+    GetKeyRatioRows().RecalculateAll(GetKeyRatioInputs().incomeForm);
+    m_report->RenumberNotes();
+}
+
+void CArDlg::RefreshPage()
+{
+    NumberNotesAsPrinted();
+    for (int line = 0; line < static_cast<int>(m_lines.size()); ++line)
+        RefreshTreeTitle(line);
 }
 
 void CArDlg::UpdateTreeIcons()

@@ -264,6 +264,10 @@ public:
     }
 
     bool OnKillActive() override;
+    // Chosen again: the notes numbered afresh, as the printout numbers them,
+    // and the tree's titles with them.
+    void RefreshPage() override;
+    void NumberNotesAsPrinted();
     // Stores what the heading and the body box hold: the frame asks before
     // the page is left, the closing's save before it writes.
     void CommitEdit() override;

@@ -188,6 +188,7 @@ struct SSieFacts
     std::string yearStart;               // of "#RAR 0", "YYYY-MM-DD"
     std::map<int, long long> closing;    // "#UB 0": account -> öre
     std::map<int, long long> result;     // "#RES 0"
+    std::map<int, long long> opening;    // "#IB 0"
     std::map<int, long long> lastClosing; // "#UB -1"
     std::map<int, long long> lastResult;  // "#RES -1"
     int vouchers = 0;                    // "#VER" lines
@@ -230,11 +231,14 @@ struct SSieFacts
                 sum += ore;
         return sum;
     }
+    // The year's result: every "#RES" line but 8999, on which a file that
+    // has booked its result holds the result's opposite.
     long long ResultSum(bool lastYear = false) const
     {
         long long sum = 0;
         for (const auto& [account, ore] : lastYear ? lastResult : result)
-            sum += ore;
+            if (account != 8999)
+                sum += ore;
         return sum;
     }
 };
@@ -270,7 +274,10 @@ SSieFacts ReadFacts(const std::string& path)
             facts.year = std::stoi(a.substr(0, 4));
             facts.yearStart = a.substr(0, 4) + "-" + a.substr(4, 2) + "-" + a.substr(6, 2);
         }
-        if ((keyword == "#UB" || keyword == "#RES") && (fields >> year >> a >> b) && (year == "0" || year == "-1"))
+        if (keyword == "#IB" && (fields >> year >> a >> b) && year == "0")
+            facts.opening[std::stoi(a)] = Ore(b);
+        else if ((keyword == "#UB" || keyword == "#RES") && (fields >> year >> a >> b) &&
+                 (year == "0" || year == "-1"))
         {
             const bool last = year == "-1";
             auto& balances = keyword == "#UB" ? (last ? facts.lastClosing : facts.closing)
@@ -424,7 +431,9 @@ using testsupport::PdfText;
 
 // The amounts of the first line that starts with `label` and has amounts
 // ("1 234 567,89", "-12,00"), in öre; empty when no such line.
-std::vector<long long> AmountsOnLine(const std::string& text, const std::string& label)
+// The amounts of the first line starting with `label` that has any; with
+// `dashIsZero` a column that shows "-" (an amount of zero) counts as 0.
+std::vector<long long> AmountsOnLine(const std::string& text, const std::string& label, bool dashIsZero = false)
 {
     std::istringstream lines(text);
     std::string line;
@@ -435,6 +444,10 @@ std::vector<long long> AmountsOnLine(const std::string& text, const std::string&
             continue;
         std::vector<long long> amounts;
         std::string rest = line.substr(at + label.size());
+        // A statement row's whole text: not the start of a longer one
+        // ("Övriga skulder" of "Övriga skulder till kreditinstitut").
+        if (dashIsZero && !rest.empty() && rest.compare(0, 2, "  ") != 0)
+            continue;
         // Columns are two or more spaces apart; a thousands gap is one.
         std::string cell;
         auto flush = [&] {
@@ -444,6 +457,8 @@ std::vector<long long> AmountsOnLine(const std::string& text, const std::string&
                     digits += c == ',' ? '.' : c;
             if (!digits.empty() && (std::isdigit(static_cast<unsigned char>(digits.back()))))
                 amounts.push_back(Ore(digits));
+            else if (dashIsZero && digits == "-")
+                amounts.push_back(0);
             cell.clear();
         };
         for (size_t i = 0; i < rest.size(); ++i)
@@ -457,7 +472,9 @@ std::vector<long long> AmountsOnLine(const std::string& text, const std::string&
         }
         flush();
         // A heading may share its row's text and carry no amounts.
-        if (!amounts.empty())
+        const bool any = std::any_of(amounts.begin(), amounts.end(), [](long long a) { return a != 0; }) ||
+                         (!dashIsZero && !amounts.empty());
+        if (any)
             return amounts;
     }
     return {};
@@ -494,7 +511,7 @@ protected:
         fs::remove_all(m_root);
         fs::create_directories(m_root / "data");
         fs::create_directories(m_root / "work");
-        m_sie = (m_root / "work" / m_road.file).string();
+        m_sie = (m_root / "work" / fs::path(m_road.file).filename()).string();
         fs::copy_file(kData + m_road.file, m_sie);
         m_facts = ReadFacts(m_sie);
         ASSERT_GT(m_facts.year, 2000);
@@ -2057,6 +2074,42 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
             << notesText;
     }
 
+    // The report editor's tree numbers the notes as the printout does: every
+    // note the printout numbers has its number in the tree, and no other.
+    {
+        ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+        auto* editor = dynamic_cast<CArDlg*>(PageDialog(*frame));
+        ASSERT_NE(editor, nullptr);
+        std::map<int, std::string> tree, printedNotes;
+        std::string titles;
+        for (const CArTreeLine& line : editor->GetLines())
+        {
+            titles += line.title + "\n";
+            if (line.title.rfind("Not ", 0) != 0 || !line.heading || !line.heading->GetNoteFlag())
+                continue;
+            std::istringstream words(line.title.substr(4));
+            int number = 0;
+            std::string first;
+            if (words >> number >> first)
+                tree[number] = first;
+        }
+        std::istringstream lines(notesText);
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            const std::size_t at = line.find_first_not_of(' ');
+            if (at == std::string::npos || line.compare(at, 4, "Not ") != 0)
+                continue;
+            std::istringstream words(line.substr(at + 4));
+            int number = 0;
+            std::string first;
+            if (words >> number >> first)
+                printedNotes.emplace(number, first);
+        }
+        EXPECT_FALSE(printedNotes.empty()) << notesText;
+        EXPECT_EQ(tree, printedNotes) << "the tree:\n" << titles << "\nthe printout:\n" << notesText;
+    }
+
     // Page numbers 1(N) ... N(N) after the cover.
     const int count = static_cast<int>(pages.size()) - 1;
     for (int page = 1; page <= count; ++page)
@@ -2186,6 +2239,70 @@ TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsA
 
 namespace
 {
+class RoadEquityRoundingTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = true;
+        StartRoad(SRoadFile{"Sie2.se", "equity_rounding"});
+    }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// An SIE 2 file whose 2099 still holds 81 696 735,23 from before the year
+// (by its #IB 0 line) beside the year's result of 1 586 291,28 (its #RES
+// lines): the balance sheet's 83 283 026,51 rounds up where both parts
+// round down. The changes in equity do not invent a 1 kr "Disposition av
+// föregående års resultat" from that rounding, they add up in every
+// column, and the finding on the opening amount says, on its one line,
+// that last year's result is still on 2099. (The file's books do not
+// balance otherwise; the check names that on its own.)
+TEST_F(RoadEquityRoundingTest, RoundingMakesNoRowAndTheCheckSaysWhy)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    const std::string findings = Plain(CheckListText(*frame, "equity_rounding_check"));
+    EXPECT_EQ(findings.find("Förändringar i eget kapital går inte ihop"), std::string::npos) << findings;
+    bool said = false;
+    std::istringstream rows(findings);
+    for (std::string row; std::getline(rows, row);)
+        if (row.find("Raden 'Belopp vid årets ingång' har ett värde som är felaktigt för kolumn 'Årets resultat'.") !=
+            std::string::npos)
+        {
+            said = row.find("Föregående års resultat ligger kvar på konto 2099 Årets resultat med 81 696 735") !=
+                   std::string::npos;
+            EXPECT_EQ(row.find('\r'), std::string::npos) << row;
+        }
+    EXPECT_TRUE(said) << findings;
+
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string pdf = ReportPdf(*frame, "equity_rounding_report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    const std::string text = Plain(PdfText(pdf));
+    const std::size_t from = text.find("Förändringar i eget kapital", text.find("Flerårsöversikt"));
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::size_t to = text.find("Belopp vid årets utgång", from);
+    ASSERT_NE(to, std::string::npos) << text;
+    const std::string table = text.substr(from, to + 200 - from);
+    for (const char* row : {"Disposition av föregående års", "resultat"})
+        EXPECT_TRUE(AmountsOnLine(table, row).empty()) << row << "\n" << table;
+    EXPECT_EQ(AmountsOnLine(table, "Belopp vid årets ingång"), std::vector<long long>{8169673500}) << table;
+    EXPECT_EQ(AmountsOnLine(table, "Belopp vid årets utgång"), std::vector<long long>{8328302700}) << table;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
 // The same books a year-end later: every date of the file (8 digits, "20"
 // and a valid month and day) moved on by `years`, so that the fiscal year is
 // one digital filing takes. The public files are older than the first such
@@ -2217,6 +2334,8 @@ struct SDigitalRoad
     const char* tag;
     int regimeButton; // 8154 K2, 8155 K3
     int yearsOn;      // the public file's dates moved on by, to a year digital filing takes
+    const char* file = "magenta_bokföring_SIE4E.se";
+    int fileYear = 2011; // the fiscal year the file itself holds
 };
 void PrintTo(const SDigitalRoad& road, std::ostream* out) { *out << road.tag; }
 
@@ -2231,13 +2350,13 @@ protected:
     {
         m_digitalFiling = true;
         m_regimeButton = GetParam().regimeButton;
-        StartRoad(SRoadFile{"magenta_bokföring_SIE4E.se", GetParam().tag});
+        StartRoad(SRoadFile{GetParam().file, GetParam().tag});
         std::ifstream in(m_sie, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         in.close();
         std::ofstream(m_sie, std::ios::binary | std::ios::trunc) << WithYearsMovedOn(bytes, GetParam().yearsOn);
         m_facts = ReadFacts(m_sie);
-        ASSERT_EQ(m_facts.year, 2011 + GetParam().yearsOn);
+        ASSERT_EQ(m_facts.year, GetParam().fileYear + GetParam().yearsOn);
 
         // The submission service on 127.0.0.1: it takes the shipped
         // templates, finds nothing to remark on, previews the report as
@@ -2379,6 +2498,87 @@ protected:
         });
     }
 
+    // A pledge typed where the user documents pledged assets: the appendix
+    // "Ställda säkerheter" made under a main appendix through "Ny bilaga",
+    // opened from the tree and the amount typed under "Företagsinteckning"
+    // on its first line.
+    void TypeAPledgeInTheAppendix(CMainFrame& frame, const std::string& amount)
+    {
+        ASSERT_TRUE(ChooseInTree(frame, kAppendixPageId));
+        auto* page = dynamic_cast<CTamrellBilDlg*>(PageDialog(frame));
+        ASSERT_NE(page, nullptr);
+        Click(page, kAppendixExpandAllId);
+        windowtest::ProcessEvents();
+        CPTreeList& list = page->GetTreeList();
+        int mainLine = -1;
+        for (int line = 0; line < list.GetLineCount() && mainLine < 0; ++line)
+            if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line)); node && node->m_blockType == 1)
+                mainLine = line;
+        ASSERT_GE(mainLine, 0) << "no main appendix in the tree";
+        const auto select = [&](int line) {
+            CTamrellsBilListBox* box = page->GetListBox();
+            box->SetSelection(line);
+            wxCommandEvent event(wxEVT_LISTBOX, box->GetId());
+            event.SetEventObject(box);
+            event.SetInt(line);
+            box->ProcessWindowEvent(event);
+        };
+        select(mainLine);
+        bool made = false;
+        WhenShown<CBilagaSkapa>([&](CBilagaSkapa& create) {
+            create.SetKind(kCreateSub);
+            int entry = -1;
+            for (unsigned i = 0; i < create.StandardList()->GetCount() && entry < 0; ++i)
+                if (create.StandardList()->GetString(i).utf8_string().find("Ställda säkerheter") != std::string::npos)
+                    entry = static_cast<int>(i);
+            EXPECT_GE(entry, 0) << "no \"Ställda säkerheter\" in the standard list";
+            if (entry >= 0)
+            {
+                create.StandardList()->SetSelection(entry);
+                wxCommandEvent chosen(wxEVT_LISTBOX, create.StandardList()->GetId());
+                chosen.SetEventObject(create.StandardList());
+                chosen.SetInt(entry);
+                create.StandardList()->ProcessWindowEvent(chosen);
+            }
+            windowtest::ProcessEvents();
+            Click(&create, wxID_OK);
+            made = !create.IsModal() || !create.IsShown();
+            if (create.IsModal())
+                create.EndModal(wxID_CANCEL);
+        });
+        wxButton* create = nullptr;
+        for (wxWindow* child : page->GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
+                create = button;
+        ASSERT_NE(create, nullptr) << "no \"Ny bilaga\" on the appendix page";
+        Click(page, create->GetId());
+        ASSERT_TRUE(made) << m_presenter.All();
+        const int line = FindAppendixLine(frame, "Ställda säkerheter");
+        ASSERT_GE(line, 0) << "no pledged-assets appendix in the tree";
+        select(line);
+        page->GetListBox()->ActivateSelected();
+        windowtest::ProcessEvents();
+        CBlkFrame* window = GetActiveBlockWindow();
+        ASSERT_NE(window, nullptr) << "the appendix did not open";
+        ASSERT_EQ(window->GetBlock().GetType(), 52);
+        // Line 1, "Företagsinteckning": cell 1300.
+        const BlkPageItem* item = window->GetBlock().GetDescr()->GetItemByCell(1300);
+        ASSERT_NE(item, nullptr);
+        CBlkView* view = window->GetView();
+        view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
+        ASSERT_EQ(view->CellEdit().GetCell(), 1300);
+        wxUIActionSimulator typing;
+        view->CellEdit().SetFocus();
+        windowtest::ProcessEvents();
+        typing.Text(amount.c_str());
+        windowtest::ProcessEvents();
+        typing.Char(WXK_TAB);
+        windowtest::WaitFor([&] { return view->CellEdit().GetCell() != 1300; });
+        EXPECT_FALSE(windowtest::SaveScreenshot(window, Shot("pledged_assets_appendix")).empty());
+        window->Close();
+        windowtest::ProcessEvents();
+    }
+
     // The signing place and every board member's signing date, typed in the
     // signatures table of the annual report's editor.
     void SignTheReport(CMainFrame& frame, const std::string& date)
@@ -2438,6 +2638,34 @@ struct SCounted
 {
     int errors = 0, warnings = 0;
 };
+// The printed changes in equity: no decrease of the share capital shown as
+// a negative new issue, and a share capital the books decreased shown as a
+// reduction into free equity, whole kronor as the balance sheet has them.
+void ExpectEquityChangesAsTheBooksHaveThem(const std::string& printed, const SSieFacts& facts)
+{
+    const std::size_t from = printed.find("Förändringar i eget kapital", printed.find("Flerårsöversikt"));
+    ASSERT_NE(from, std::string::npos) << printed;
+    const std::size_t to = printed.find("Belopp vid årets utgång", from);
+    ASSERT_NE(to, std::string::npos) << printed;
+    const std::string table = printed.substr(from, to - from);
+    for (long long issued : AmountsOnLine(table, "Nyemission"))
+        EXPECT_GT(issued, 0) << table;
+    // Credit balances: a decrease is a closing balance nearer zero.
+    const auto opened = facts.opening.find(2081);
+    const long long decrease = opened == facts.opening.end() ? 0 : Kronor(facts.RangeSum(2081, 2081) - opened->second);
+    if (decrease > 0 && facts.vouchers == 0)
+    {
+        // The label wraps: its amounts stand on its last line.
+        std::vector<long long> reduced;
+        const std::string label = "Minskning av aktiekapitalet till fritt eget kapital";
+        for (size_t word = 0; reduced.empty() && word != std::string::npos; word = label.find(' ', word + 1))
+            reduced = AmountsOnLine(table, word == 0 ? label : label.substr(word + 1));
+        ASSERT_GE(reduced.size(), 2u) << table;
+        EXPECT_EQ(reduced[0], -decrease) << table;
+        EXPECT_EQ(reduced[1], decrease) << table;
+    }
+}
+
 SCounted CountedFindings()
 {
     SCounted counted;
@@ -2472,7 +2700,9 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     EXPECT_EQ(versionAsked["taxonomyVersion"], GetParam().regimeButton == 8154 ? "K2(2021-10-31)" : "K3(2021-10-31)");
     InstallLocalService();
     m_presenter.texts.clear();
-    BookTheResult(*frame);
+    // A file that booked its result (on 8999 and 2099) has none left to book.
+    if (m_facts.result.count(8999) == 0)
+        BookTheResult(*frame);
     ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
     ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
     EnterBoardAndStaff(*frame, "digital_submission");
@@ -2482,6 +2712,16 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     EXPECT_NE(findings.find("Datum för årsstämman saknas."), std::string::npos) << findings;
     // The board's seat typed on the company page is the registered office.
     EXPECT_EQ(findings.find("Säte saknas."), std::string::npos) << findings;
+    // A loan from a credit institution: the pledges typed in their appendix
+    // are documented, and the check no longer calls them missing.
+    const bool loans = m_facts.RangeSum(2330, 2359) != 0;
+    if (loans)
+    {
+        EXPECT_NE(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
+        TypeAPledgeInTheAppendix(*frame, "500000");
+        findings = CheckListText(*frame, "digital_submission_check_pledged");
+        EXPECT_EQ(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
+    }
     ASSERT_TRUE(ChooseInTree(*frame, 11003)) << m_presenter.All();
     auto* company = dynamic_cast<CForetagsUppgARDlg*>(PageDialog(*frame));
     ASSERT_NE(company, nullptr);
@@ -2523,9 +2763,11 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     const std::string signDate = std::to_string(m_facts.year + 1) + "-04-15";
     SignTheReport(*frame, signDate);
 
-    // The closing check the page counts before it acts finds no error.
+    // The closing check the page counts before it acts finds no error; the
+    // changes in equity add up to the balance sheet in every column.
     findings = CheckListText(*frame, "digital_submission_check_clean");
     const SCounted counted = CountedFindings();
+    EXPECT_EQ(findings.find("Förändringar i eget kapital går inte ihop"), std::string::npos) << findings;
     ASSERT_EQ(counted.errors, 0) << findings;
 
     ASSERT_TRUE(ChooseInTree(*frame, finish::kPageDigital)) << m_presenter.All();
@@ -2610,6 +2852,7 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
     const std::string printed = PdfText(pdf);
     EXPECT_NE(printed.find("fastställts på årsstämma den " + meeting), std::string::npos) << printed;
+    ExpectEquityChangesAsTheBooksHaveThem(printed, m_facts);
 
     // The preview the service answered: inline XBRL of the report, every
     // statement fact the figure the report prints on the statement's row,
@@ -2638,7 +2881,7 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
             // A long row text wraps: its amounts stand on its last line.
             std::vector<long long> figures;
             for (size_t word = 0; figures.empty() && word != std::string::npos; word = row.text.find(' ', word + 1))
-                figures = AmountsOnLine(statement, word == 0 ? row.text : row.text.substr(word + 1));
+                figures = AmountsOnLine(statement, word == 0 ? row.text : row.text.substr(word + 1), true);
             // The note column comes first.
             if (!row.notes.empty() && figures.size() > 1)
                 figures.erase(figures.begin());
@@ -2664,6 +2907,11 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
         EXPECT_NE(xhtml.find(std::string(">") + member.roleText + "<"), std::string::npos) << member.roleText;
     }
     EXPECT_EQ(xhtml.find("Tuple#"), std::string::npos) << xhtml;
+    // The dates are days, as their type takes them; the submission keeps
+    // the time its format carries.
+    EXPECT_EQ(xhtml.find("T00:00:00"), std::string::npos) << xhtml;
+    EXPECT_EQ(facts.GetFactValue("Arsstamma", 0), meeting) << xhtml;
+    EXPECT_EQ(facts.GetFactValue("UndertecknandeDatum", 0), signDate) << xhtml;
     EXPECT_EQ(xhtml.find("(old"), std::string::npos);
 
     // The copy the board signs electronically.
@@ -2682,5 +2930,11 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadDigitalSubmissionTest,
                          ::testing::Values(SDigitalRoad{"digital_submission_k2", 8154, 14},
                                            SDigitalRoad{"digital_submission_k3", 8155, 14},
                                            SDigitalRoad{"digital_submission_k2_2023", 8154, 12},
-                                           SDigitalRoad{"digital_submission_k3_2023", 8155, 12}),
+                                           SDigitalRoad{"digital_submission_k3_2023", 8155, 12},
+                                           // Balances only: the share capital reduced, the reserve
+                                           // fund dissolved, last year's result moved on in öre.
+                                           SDigitalRoad{"digital_submission_reduced_capital", 8154, 9,
+                                                        "../sie_report/Balanserad förlust.se", 2016},
+                                           SDigitalRoad{"digital_submission_reduced_capital_k3", 8155, 9,
+                                                        "../sie_report/Balanserad förlust.se", 2016}),
                          [](const ::testing::TestParamInfo<SDigitalRoad>& info) { return std::string(info.param.tag); });

@@ -303,7 +303,7 @@ TEST(VisitorGetDataCollect, HeadersAndAmountsOfTheFindings)
     const std::pair<const char*, const char*> headers[] = {
         {"Aktuellt", "aktuellt år"},          {"Föregående", "föregående år"}, {"#AKTÅRRR#", "aktuellt år"},
         {"Belopp #Räkår#", "aktuellt år"},    {"#FgRäkår#", "föregående år"},  {"#OKÄND#", ""},
-        {"Ack.\r\nvärde", "Ack.värde"},       {"", ""},
+        {"Ack.\r\nvärde", "Ack. värde"},      {"Årets\\nresultat", "Årets resultat"}, {"", ""},
     };
     for (const auto& [header, expected] : headers)
         EXPECT_EQ(NormaliseColumnHeader(header), expected) << header;
@@ -360,7 +360,7 @@ TEST(VisitorGetDataCollect, ConflictsOfSumAndValueCells)
     ASSERT_EQ(data.ValueErrors().size(), 1u);
     EXPECT_EQ(data.ValueErrors()[0],
               "NotInventarier\tRubrik NotInventarier\tDokumentet 'Rubrik NotInventarier' har felaktigt värde. "
-              "\r\nRaden 'Inventarier' har ett värde som är felaktigt.\r\nSe följande dokument: Rubrik NotMaskiner.");
+              "Raden 'Inventarier' har ett värde som är felaktigt. Se följande dokument: Rubrik NotMaskiner.");
 }
 
 // Tables of particular documents: the multi-year overview's empty years, the

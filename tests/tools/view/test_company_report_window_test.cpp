@@ -115,7 +115,10 @@ TEST_F(TestCompanyReportWindowTest, TheReportShowsBothYearsOfAnAktiebolag)
     EXPECT_TRUE(InOrder(LineOf(statements, "Balanserat resultat"), {"65 000", "44 800"})) << statements;
     EXPECT_EQ(text.find("Not 0"), std::string::npos) << text;
 
-    // The report page's tree: the notes the company has, numbered from 1.
+    // The report page's tree: the notes the company has, numbered from 1 as
+    // the printout numbers them; the events after the year's end, left
+    // unwritten, print nothing and have no number.
+    EXPECT_EQ(text.find("Händelser efter räkenskapsårets slut"), std::string::npos) << text;
     ASSERT_TRUE(frame->ShowPage(CArDlg::kPageId));
     windowtest::ProcessEvents();
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
@@ -129,8 +132,7 @@ TEST_F(TestCompanyReportWindowTest, TheReportShowsBothYearsOfAnAktiebolag)
             notes.push_back(line.title);
     EXPECT_EQ(notes, (std::vector<std::string>{"Not 1  Redovisningsprinciper", "Not 2  Medelantalet anställda",
                                                "Not 3  Inventarier, verktyg och installationer",
-                                               "Not 4  Ställda säkerheter och eventualförpliktelser",
-                                               "Not 5  Händelser efter räkenskapsårets slut"}));
+                                               "Not 4  Ställda säkerheter och eventualförpliktelser"}));
 
     // "Grunduppgifter" names the company form of an aktiebolag.
     ASSERT_TRUE(frame->ShowPage(11002));

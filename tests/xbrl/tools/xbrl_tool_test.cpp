@@ -73,6 +73,9 @@ TEST(XbrlTool, FailuresWriteNothing)
     const SCase cases[] = {
         {{"ixbrl", "-t", TAMRELL_TABLES_DIR, kData + "damaged_records.tsv", "-o", target}, 1,
          "damaged_records.tsv, rad 3: året 'x' ska vara -1 till 3."},
+        {{"ixbrl", "-t", TAMRELL_TABLES_DIR, kData + "damaged_key_records.tsv", "-o", target}, 1,
+         "Elementet 'Nettoomsattning:99999999999' i dokumentet 'ResultatrakningAbstract' har ett löpnummer som inte "
+         "kan läsas. Inget har skrivits."},
         {{"ixbrl", "-t", "/nonexistent", kData + "report_records.tsv", "-o", target}, 1,
          "Kan inte läsa '/nonexistent/taxonomy-names.tsv'."},
         {{"ixbrl", kData + "report_records.tsv", "-o", target}, 1, "Mappen med namntabellerna saknas (-t)."},
