@@ -71,6 +71,72 @@ std::string TreeBytes(const CTreeNodePtrList& tree, const fs::path& scratch)
     return bytes;
 }
 
+std::unique_ptr<CRepTabell> Table(std::initializer_list<const char*> headings)
+{
+    auto table = std::make_unique<CRepTabell>(1);
+    for (const char* heading : headings)
+        table->AddColumn(heading, *heading ? RepType::kAmount : RepType::kText, 16, "");
+    table->AddRow();
+    table->PadRows();
+    table->SetCellText(0, 0, "Belopp");
+    return table;
+}
+
+// Headings as reports before file version 55 stored them: year columns
+// shown only through the placeholders of their headings, then in
+// sub-headings a table of the same width without headings and one of
+// another width, and a standard part ("Ekonomisk översikt") with no marker at all.
+constexpr char kOldNotes[] = "Noter av gammalt slag";
+constexpr char kOldOverview[] = "Flerårsöversikt av gammalt slag";
+std::unique_ptr<CReportRub> Heading(const char* name, int level, const char* alternative,
+                                    std::unique_ptr<CRepTabell> table)
+{
+    auto heading = std::make_unique<CReportRub>(name);
+    heading->SetLevel(level);
+    heading->SetSwedishText(name);
+    auto alt = std::make_unique<CReportAlt>(alternative);
+    alt->AddTable(std::move(table));
+    heading->SetActiveAlt(std::move(alt));
+    return heading;
+}
+
+void AppendOldHeadings(CReportDoc& doc)
+{
+    auto notes = Heading(kOldNotes, 1, "Standard", Table({"", "#AKTÅR#", "#FGÅR#"}));
+    notes->AddSubHeading(Heading("Samma tabell", 2, "Standard", Table({"", "", ""})));
+    notes->AddSubHeading(Heading("Annan tabell", 2, "Standard", Table({"", "", "", ""})));
+    doc.AppendHeading(std::move(notes));
+    doc.AppendHeading(Heading(kOldOverview, 1, "Ekonomisk översikt", Table({"", "", "", "", "", ""})));
+}
+
+// The period texts of every column of every table of those headings.
+std::vector<std::vector<std::string>> OldHeadingPeriods(CReportDoc& doc)
+{
+    std::vector<std::vector<std::string>> periods;
+    for (int h = 0; h < doc.GetHeadingCount(); ++h)
+    {
+        CReportRub* heading = doc.GetHeading(h);
+        if (heading->GetSwedishText() != kOldNotes && heading->GetSwedishText() != kOldOverview)
+            continue;
+        std::vector<CReportRub*> parts{heading};
+        for (int i = 0; i < heading->GetSubHeadingCount(); ++i)
+            parts.push_back(heading->GetSubHeading(i));
+        for (CReportRub* part : parts)
+        {
+            CReportAlt* alt = part->PeekActiveAlt();
+            for (int p = 0; alt && p < alt->GetPartCount(); ++p)
+                if (auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(p)))
+                {
+                    std::vector<std::string> columns;
+                    for (int i = 0; i < table->GetColumnCount(); ++i)
+                        columns.push_back(table->GetColumnPeriod(i));
+                    periods.push_back(columns);
+                }
+        }
+    }
+    return periods;
+}
+
 // The one template tree of closings before version 33 ("TrBmall.bin"):
 // the tree stream with the rows as that version wrote them (text, kind,
 // level, shown, expanded, id, intervals, sign condition).
@@ -152,6 +218,8 @@ protected:
         fs::current_path(m_savedFolder);
     }
 
+    CReportClosingLink& Report() { return GetProgramClosingSections()->Report(); }
+
     // A copy of the test company's closing under `name` whose record file is
     // the header and sections of `version`; its other files stay the
     // company's unless the test replaces them.
@@ -186,6 +254,40 @@ protected:
     CProgramStartup m_startup{false};
     CMainFrame* m_frame = nullptr;
 };
+
+// Version 54 gets both upgrades, 56 only the standard parts by their title,
+// 57 neither: the columns keep what the report stored.
+TEST_F(RoadOldClosingsTest, AnOldReportsColumnsGetTheirPeriodsWhenOpened)
+{
+    ASSERT_NE(Report().Ctrl().GetDataDoc(), nullptr);
+    AppendOldHeadings(*Report().Ctrl().GetDataDoc());
+    std::string report;
+    ASSERT_TRUE(Report().Ctrl().CheckedDataFileBytes(report));
+    const std::vector<std::string> none3{"", "", ""}, none4{"", "", "", ""}, none6(6, "");
+    const std::vector<std::string> years{"", "Aktuellt", "Föregående"};
+    const std::vector<std::string> overview{"", "Aktuellt", "Föregående", "FFöregående", "FFFöregående",
+                                            "FFFFöregående"};
+    const struct
+    {
+        int version;
+        std::vector<std::vector<std::string>> periods;
+    } cases[] = {
+        {54, {years, years, none4, overview}},
+        {56, {none3, none3, none4, overview}},
+        {57, {none3, none3, none4, none6}},
+    };
+    for (const auto& c : cases)
+    {
+        const fs::path folder = OldClosing("Bokslut v" + std::to_string(c.version), c.version,
+                                           COldSectionsBuilder(c.version));
+        WriteBytes(folder / "bin" / "ArDok.bin", report);
+        ASSERT_TRUE(Open(folder)) << c.version;
+        ASSERT_EQ(GetClosing().Environment().closingFolder, folder.string() + "/");
+        CReportDoc* doc = Report().Ctrl().GetDataDoc();
+        ASSERT_NE(doc, nullptr) << c.version;
+        EXPECT_EQ(OldHeadingPeriods(*doc), c.periods) << c.version;
+    }
+}
 
 // A closing before file version 33 kept both statements in one tree: it
 // opens with a balance sheet and an income statement made of it, the
