@@ -94,8 +94,8 @@ void ReleaseSideFileSlot(CClosingHooks& hooks, IClosingSideFile* file)
 struct CClosingSections::SParts
 {
     SParts(CBokfData& closing, const std::string& templateFolder, bool programStore)
-        : ownEnvironment(closing), accounts(programStore ? GetKontoHanterare() : ownAccounts), converter(closing), templateConversion(closing),
-          transContext(closing), transAccounts(accounts),
+        : ownEnvironment(closing), accounts(programStore ? GetKontoHanterare() : ownAccounts), converter(closing),
+          templateConversion(closing), transContext(closing), transAccounts(accounts),
           blockLink(closing, blocks), keySideFile(keys), report(closing, templateFolder), reportConversion(report)
     {
     }
