@@ -185,9 +185,9 @@ void CRepVisitorUpdateVersion::VisitTable(INoteTable& table)
 
 // ---- Bond-loan rows ----------------------------------------------------------------
 
-CTemplateRow BondLoanRow()
+CBalanceTemplateRow BondLoanRow()
 {
-    CTemplateRow row;
+    CBalanceTemplateRow row;
     row.id = kBondLoanRowId;
     row.swedish = "Obligationslån";
     row.english = "Bond loans";

@@ -90,8 +90,8 @@ private:
 
 // ---- Bond-loan rows ----------------------------------------------------------
 
-// A row of the balance-sheet template.
-struct CTemplateRow
+// A row of the balance-sheet template as the bond-loan step sees it.
+struct CBalanceTemplateRow
 {
     int id = -1;
     std::string swedish;
@@ -112,14 +112,14 @@ public:
     virtual int FindTemplateRow(int rowId) const = 0;
     virtual std::string GetRowIntervals(int position) const = 0;
     virtual void SetRowIntervals(int position, const std::string& intervals) = 0;
-    virtual void InsertTemplateRow(int position, const CTemplateRow& row) = 0;
+    virtual void InsertTemplateRow(int position, const CBalanceTemplateRow& row) = 0;
     virtual void AddBondLoanAppendixNode() = 0;
     virtual void RefreshMainAppendixLinks() = 0;
 };
 
 inline constexpr int kBondLoanRowId = 374;
 // The new row of short-term bond loans (account 2841).
-CTemplateRow BondLoanRow();
+CBalanceTemplateRow BondLoanRow();
 // For the basis of a new closing with a digital K3 report of template
 // version 33: adds the bond-loan row after row 358, takes account 2841 out
 // of row 370 and adds the appendix node. False when nothing was to be done.

@@ -59,6 +59,16 @@ void Reset(CBokfData& closing, bool keepLock)
 }
 }
 
+namespace
+{
+bool g_readingBasis = false;
+}
+
+bool IsReadingBasisOfNewClosing()
+{
+    return g_readingBasis;
+}
+
 int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
 {
     const auto Fail = [&](int result) {
@@ -115,9 +125,11 @@ int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request)
 
     bool refused = false;
     const unsigned long reportedBefore = ReportedMessageCount();
+    g_readingBasis = request.basisOfNewClosing;
     const int result = closing.Open(file, request.interactive, request.allowOtherMode, request.silent, &refused,
                                     request.errorTextOut, false, request.caption, request.companyFolder,
                                     request.fetchOnly);
+    g_readingBasis = false;
     if (request.refusedOut)
         *request.refusedOut = refused;
     if (result != kReadOk)

@@ -23,6 +23,9 @@ struct CClosingOpenRequest
     bool allowOtherMode = false;
     bool silent = false;
     bool fetchOnly = false;
+    // The new-closing command reads the copy of the closing it starts from:
+    // the steps of such a basis run after the read.
+    bool basisOfNewClosing = false;
     // The caller holds the folder's lock (a crash copy being put in place):
     // it stays held, also when the read fails.
     bool keepLock = false;
@@ -40,3 +43,6 @@ struct CClosingOpenRequest
 // CBokfData::Read; after anything but success nothing is open and the lock is
 // released. 1 means the user was told already (or cancelled).
 int OpenClosingFolder(CBokfData& closing, const CClosingOpenRequest& request);
+// Whether the closing being read now is read as the basis of a new closing
+// (CClosingOpenRequest::basisOfNewClosing).
+bool IsReadingBasisOfNewClosing();

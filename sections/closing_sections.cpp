@@ -14,6 +14,7 @@
 #include "check/kontroll_balans_data.h"
 #include "check/ready_marks.h"
 #include "blocks/work/appendix_work.h"
+#include "blocks/work/bond_loan_rows.h"
 #include "blocks/work/konto_block_lookup.h"
 #include "company/company_parts.h"
 #include "transactions/program/trans_program.h"
@@ -25,8 +26,11 @@
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/translate_all_ar.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_conversion.h"
 #include "report/templates/template_loading.h"
+#include "report/values/note_year_forms.h"
 #include "report/values/values_conversion.h"
+#include "report/values/year_columns.h"
 #include "transactions/actions/actions_section.h"
 #include "export/column_width_update.h"
 #include "export/upgrade/upgrade_conversion.h"
@@ -91,7 +95,7 @@ struct CClosingSections::SParts
 {
     SParts(CBokfData& closing, const std::string& templateFolder, bool programStore)
         : ownEnvironment(closing), accounts(programStore ? GetKontoHanterare() : ownAccounts), converter(closing),
-          transContext(closing), transAccounts(accounts),
+          templateConversion(closing), transContext(closing), transAccounts(accounts),
           blockLink(closing, blocks), keySideFile(keys), report(closing, templateFolder), reportConversion(report)
     {
     }
@@ -100,6 +104,8 @@ struct CClosingSections::SParts
     CClosingKontoEnvironment ownEnvironment;
     CKontoHanterare& accounts;
     CClosingConverter converter;
+    // The templates of older closings, before the report's steps need them.
+    CTemplateConversion templateConversion;
     CClosingTransContext transContext;
     CKontoTransAccounts transAccounts;
     CTransactionsSection transactions;
@@ -152,6 +158,12 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         m_parts->converter.AddOldTableOwner(&m_parts->ownAccounts);
     }
     m_parts->program = store == EAccountStore::Program;
+    // The year columns of older reports: period texts by their placeholder
+    // headings (before 55) and by the titles of standard parts (before 57),
+    // and the note tables' statement forms (up to 35).
+    m_parts->reportConversion.Steps().updateAktAr2Ar = UpdateYearColumns;
+    m_parts->reportConversion.Steps().updateAktAr2ArSpecial = UpdateYearColumnsSpecial;
+    m_parts->reportConversion.Steps().updateVersion = UpdateNoteYearForms;
     // A report stored before its texts had English twins gets them from the
     // English text file of the templates when its closing is read.
     m_parts->reportConversion.Steps().translateTexts = [](CReportCtrl& report) {
@@ -200,17 +212,39 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
     if (m_parts->program)
     {
         m_parts->exportUpgrade = std::make_unique<CExportUpgradeConversion>(closing);
-        m_parts->converter.SetNext(&m_parts->valuesConversion);
+        m_parts->converter.SetNext(&m_parts->templateConversion);
+        m_parts->templateConversion.SetNext(&m_parts->valuesConversion);
         m_parts->valuesConversion.SetNext(m_parts->exportUpgrade.get());
         m_parts->exportUpgrade->SetNext(&m_parts->reportConversion);
     }
     else
-        m_parts->converter.SetNext(&m_parts->reportConversion);
+    {
+        m_parts->converter.SetNext(&m_parts->templateConversion);
+        m_parts->templateConversion.SetNext(&m_parts->reportConversion);
+    }
     hooks.conversion = &m_parts->converter;
+    // A digital K3 report of version 33 read as the basis of a new closing
+    // gets the bond-loan rows.
+    for (auto*& observer : hooks.afterRead)
+    {
+        if (observer == &AddBondLoanRowsAfterRead)
+            break;
+        if (!observer)
+        {
+            observer = &AddBondLoanRowsAfterRead;
+            break;
+        }
+    }
     // The appendix tree and the embedded documents are parts of the record
     // file too, so every closing read or written here has them.
     if (m_parts->program)
-        m_complete = AttachAppendixWork(closing) != nullptr && m_complete;
+    {
+        CAppendixWork* work = AttachAppendixWork(closing);
+        m_complete = work != nullptr && m_complete;
+        // Embedded-object appendices of older closings become external
+        // documents while they are read.
+        m_parts->converter.SetOleConversion(work, work);
+    }
     else
         hooks.appendixTree = &m_parts->ownTree;
     // Back to a new closing with every part in place.
@@ -236,10 +270,14 @@ CClosingSections::~CClosingSections()
         hooks.startData = nullptr;
     if (hooks.conversion == &m_parts->converter)
         hooks.conversion = nullptr;
+    for (auto*& observer : hooks.afterRead)
+        if (observer == &AddBondLoanRowsAfterRead)
+            observer = nullptr;
     if (hooks.checkList == m_parts->readyMarks.get())
         hooks.checkList = nullptr;
     if (hooks.appendixTree == &m_parts->ownTree)
         hooks.appendixTree = nullptr;
+    m_parts->converter.SetOleConversion(nullptr, nullptr);
     if (CAppendixWork* work = GetAppendixWork(); m_parts->program && work && &work->Closing() == &m_closing)
         DetachAppendixWork();
     ReleaseSideFileSlot(hooks, m_parts->controlBalanceFile.get());

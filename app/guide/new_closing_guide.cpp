@@ -230,6 +230,7 @@ public:
         // Opened quietly: the copy is only the start of the new closing.
         request.interactive = false;
         request.keepLock = true;
+        request.basisOfNewClosing = true;
         const int opened = OpenClosingFolder(closing, request);
         if (!closing.IsLockHeld())
             return ETakeEarlier::LockLost;

@@ -124,17 +124,6 @@ bool ExtractOleContent(const std::vector<std::uint8_t>& storage, COleContent& ou
     return true;
 }
 
-std::string OleContentFileName(std::uint32_t appendixId, const std::string& extension,
-                               bool (*taken)(const std::string& name, void* user), void* user)
-{
-    const std::string stem = "OLE-bilaga " + std::to_string(appendixId);
-    const std::string ext = extension.empty() ? "bin" : extension;
-    std::string name = stem + "." + ext;
-    for (int n = 2; taken && taken(name, user) && n < 1000; ++n)
-        name = stem + " (" + std::to_string(n) + ")." + ext;
-    return name;
-}
-
 std::string OleFallbackText(const std::string& nodeText)
 {
     if (nodeText.empty())

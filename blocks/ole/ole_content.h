@@ -19,11 +19,5 @@ struct COleContent
 // in the content is run or interpreted beyond finding where it lies.
 bool ExtractOleContent(const std::vector<std::uint8_t>& storage, COleContent& out);
 
-// The generated name of an appendix's content file: "OLE-bilaga <id>.<ext>",
-// with " (2)", " (3)" … when the name is taken. The name never comes from
-// the embedded object.
-std::string OleContentFileName(std::uint32_t appendixId, const std::string& extension,
-                               bool (*taken)(const std::string& name, void* user) = nullptr, void* user = nullptr);
-
 // The text printed where an object cannot be shown.
 std::string OleFallbackText(const std::string& nodeText);

@@ -227,21 +227,6 @@ void CAppendixWork::Fill()
 }
 
 
-int CAppendixWork::ConvertOleAppendices(const std::string& linkedDocFolder)
-{
-    int converted = 0;
-    CTreeNodePtrList& nodes = m_tree.Nodes();
-    for (int i = 0; i < nodes.GetCount(); ++i)
-        if (auto* node = AsAppendixNode(nodes.GetAt(i)); node && node->m_blockType == kOleAppendixBlockType)
-            converted += ConvertOleAppendix(*node, nodes, m_blocks, m_ole, linkedDocFolder) ? 1 : 0;
-    if (converted > 0)
-    {
-        m_closing.SetModified(true);
-        Renumber();
-    }
-    return converted;
-}
-
 CBlkData* CAppendixWork::FindBlock(int blockType, int blockId) const
 {
     return blockType > 0 ? m_blocks.FindBlockById(blockType, blockId) : nullptr;

@@ -12,6 +12,7 @@
 #include "blocks/tree/appendix_tree.h"
 #include "blocks/work/blk_ole_bilaga.h"
 #include "closing/appendix_hooks.h"
+#include "closing/closing_conversion.h"
 
 #include <functional>
 
@@ -32,7 +33,7 @@ std::vector<CBlk000TemplateRow> Blk000RowsOf(const CBrRrTreeNodePtrList& list);
 // the closing's accounts and templates, and the building, numbering and
 // opening of appendices. While it lives it is the closing's appendix tree
 // section and the context new main appendices start with.
-class CAppendixWork : public IBlk000Context, public IAppendixList, public IAppendixListHost
+class CAppendixWork : public IBlk000Context, public IAppendixList, public IAppendixListHost, public IOleConversionHost
 {
 public:
     // The templates are the program's template lists unless given.
@@ -48,9 +49,6 @@ public:
     // registered among the closing's side files).
     COleHandler& Ole() { return m_ole; }
     COleSideFile& OleSideFile() { return m_oleSide; }
-    // Converts every embedded-object appendix into an external document in
-    // `linkedDocFolder`; the number converted.
-    int ConvertOleAppendices(const std::string& linkedDocFolder);
     CBlkCollection& Blocks() { return m_blocks; }
     CBokfData& Closing() { return m_closing; }
     // The template rows the tree and the dialogs work from.
@@ -95,6 +93,7 @@ public:
     // The nodes go; their blocks were removed by the closing before.
     void RemoveEntries(int firstLine, int count) override;
     void Renumber() override;
+    // Also of IOleConversionHost.
     void EnsureOleDocument() override;
     void ReleaseOleItem(int blockId) override;
     void RemoveLinkedActions(int blockId) override;
@@ -102,6 +101,14 @@ public:
     // comments of their own accounts, external documents delete their file.
     // Blocks dropped while a closing is read are not asked.
     void PrepareBlockDelete(int type, int blockId) override;
+    // ---- IOleConversionHost: the embedded-object appendices turned into
+    // external documents while an older closing is read. The extractor is
+    // ExtractOleDocument, run in the program itself.
+    bool ExtractOleContent(int blockId, const std::string& basePath) override;
+    bool RunExtractor(const std::string& basePath, const std::string& folder) override;
+    std::string GetExtractorPath() const override;
+    bool CreateLinkedDocumentBlock(int line, int oleIndex, const std::string& documentName) override;
+    std::string DescribeBlock(int oleIndex) const override;
     // ---- IAppendixListHost ----------------------------------------------
     IAppendixList* GetAppendixList(bool /*openPage*/) override { return this; }
 

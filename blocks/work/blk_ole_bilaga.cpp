@@ -19,11 +19,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-bool NameTaken(const std::string& name, void* user)
-{
-    std::error_code ignored;
-    return fs::exists(*static_cast<const fs::path*>(user) / name, ignored);
-}
 } // namespace
 
 CBlkOleBilaga::CBlkOleBilaga()
@@ -90,80 +85,75 @@ bool COleSideFile::Load(const std::string& path, int /*fileVersion*/)
     return true;
 }
 
-bool ConvertOleAppendix(CBilageNodeInfo& node, CTreeNodePtrList& tree, CBlkCollection& blocks, COleHandler& ole,
-                        const std::string& linkedDocFolder, std::string* fileName)
+bool ExtractOleDocument(const std::string& basePath)
 {
-    if (node.m_blockType != kOleAppendixBlockType)
-        return false;
-    const COleItemImage* item = ole.FindItem(static_cast<std::uint32_t>(node.m_blockId));
+    std::ifstream in(basePath, std::ios::binary);
+    const std::vector<std::uint8_t> storage((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     COleContent content;
-    if (!item || !ExtractOleContent(item->storage, content))
-    {
-        ShowWarningBox([&] {
-            std::string text = LoadResString(kStrOleNotConverted);
-            if (const std::size_t at = text.find("%s"); at != std::string::npos)
-                text.replace(at, 2, node.m_text);
-            return text;
-        }());
+    if (!in.is_open() || !ExtractOleContent(storage, content))
         return false;
-    }
-    // The content goes under a name of our own, written aside and put in place.
-    fs::path folder(linkedDocFolder);
+    // The kinds an external-document appendix takes, as the conversion
+    // looks for them.
+    std::string extension;
+    for (const char* kind : {"pdf", "docx", "doc", "xls", "xlsx"})
+        if (content.extension == kind)
+            for (const char* c = kind; *c; ++c)
+                extension += static_cast<char>(*c - 'a' + 'A');
+    if (extension.empty())
+        return false;
+    const fs::path target(basePath + "." + extension);
+    const fs::path temp(basePath + ".tmp");
     std::error_code error;
-    fs::create_directories(folder, error);
-    const std::string name = OleContentFileName(static_cast<std::uint32_t>(node.m_blockId), content.extension,
-                                                &NameTaken, &folder);
-    const fs::path temp = folder / ("~" + name + ".tmp");
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(content.data.data()), static_cast<std::streamsize>(content.data.size()));
         if (!out.flush())
         {
+            out.close();
             fs::remove(temp, error);
             return false;
         }
     }
-    fs::rename(temp, folder / name, error);
+    fs::rename(temp, target, error);
     if (error)
     {
         fs::remove(temp, error);
         return false;
     }
+    return true;
+}
 
-    const int index = blocks.CreateBlock(kLinkAppendixType, false, true);
+CBlkLinkBilaga* MakeLinkedDocumentBlock(CBilageNodeInfo& node, CTreeNodePtrList& tree, CBlkCollection& blocks,
+                                        int oleIndex, const std::string& fileName)
+{
+    auto* old = dynamic_cast<CBlkData2*>(blocks.GetBlockData(kOleAppendixBlockType, oleIndex));
+    if (!old || node.m_blockType != kOleAppendixBlockType || node.m_blockId != old->GetId())
+        return nullptr;
+    const int index = blocks.CreateBlock(kLinkAppendixType, false, false);
     auto* linked = dynamic_cast<CBlkLinkBilaga*>(blocks.GetBlockData(kLinkAppendixType, index));
     if (!linked)
     {
         if (index >= 0)
             blocks.RemoveBlock(kLinkAppendixType, index);
-        fs::remove(folder / name, error);
-        return false;
+        return nullptr;
     }
-    linked->SetFileName(name);
+    const int id = old->GetId();
+    linked->SetId(id);
+    if (old->GetParentType() > 0)
+        linked->SetParent(old->GetParentType(), old->GetParentIndex());
+    linked->SetHasAppendixNumber(old->HasAppendixNumber());
+    linked->Status().SetStateQuiet(old->Status().GetState());
+    linked->AppendixNumber().SetTextQuiet(old->AppendixNumber().GetText());
+    const std::string heading = old->Heading().GetText().empty() ? node.m_text : old->Heading().GetText();
     linked->SetTreeHeading(node.m_text);
-    linked->Heading().SetTextQuiet(node.m_text);
-    const int oldId = node.m_blockId;
-    if (CBlkData* old = node.GetBlock(&blocks))
-    {
-        if (old->GetParentType() > 0)
-            linked->SetParent(old->GetParentType(), old->GetParentIndex());
-        if (auto* oldAppendix = dynamic_cast<CBlkData2*>(old))
-            linked->AppendixNumber().SetTextQuiet(oldAppendix->AppendixNumber().GetText());
-        blocks.RemoveBlock(kOleAppendixBlockType, blocks.FindBlockIndex(kOleAppendixBlockType, oldId));
-    }
-    ole.DeleteItem(static_cast<std::uint32_t>(oldId));
+    linked->Heading().SetTextQuiet(heading);
+    linked->SetFileName(fileName);
     node.m_blockType = kLinkAppendixType;
-    node.m_blockId = linked->GetId();
     node.m_appendixKind = kAppendixKindExternal;
     // Sub-appendices name their parent by its block.
     for (int i = 0; i < tree.GetCount(); ++i)
         if (auto* child = dynamic_cast<CBilageNodeInfo*>(tree.GetAt(i));
-            child && child->m_parentType == kOleAppendixBlockType && child->m_parentId == oldId)
-        {
+            child && child->m_parentType == kOleAppendixBlockType && child->m_parentId == id)
             child->m_parentType = kLinkAppendixType;
-            child->m_parentId = linked->GetId();
-        }
-    if (fileName)
-        *fileName = name;
-    return true;
+    return linked;
 }

@@ -57,11 +57,19 @@ private:
     std::vector<std::uint8_t> m_keptBytes;
 };
 
-// Converts an embedded-object appendix into an external-document appendix:
-// the object's content is written under a generated name into the folder
-// of linked documents, the node gets a new block of type 134 naming the
-// file (its sub-appendices follow), and the embedded block and item go.
-// False, with nothing changed, when the content cannot be taken out or
-// written; `fileName` receives the new file's name.
-bool ConvertOleAppendix(CBilageNodeInfo& node, CTreeNodePtrList& tree, CBlkCollection& blocks, COleHandler& ole,
-                        const std::string& linkedDocFolder, std::string* fileName = nullptr);
+// The extractor of embedded objects: the content of the compound file at
+// `basePath` (an object's saved storage) is written beside it as the
+// document it holds, `basePath` + ".PDF", ".DOCX", ".DOC", ".XLS" or
+// ".XLSX". False, with nothing written, when it holds none of these. Nothing
+// of the object is run; the name never comes from the object.
+bool ExtractOleDocument(const std::string& basePath);
+
+class CBlkLinkBilaga;
+// Gives the appendix node an external-document block in place of its
+// embedded-object block at `oleIndex`: the same block id, appendix number,
+// number flag, ready mark and parent, the document `fileName` (in the
+// folder of linked documents); the node and its sub-appendices then name the
+// new block. The old block stays for the caller to delete. Null, with
+// nothing changed, when the block cannot be made.
+CBlkLinkBilaga* MakeLinkedDocumentBlock(CBilageNodeInfo& node, CTreeNodePtrList& tree, CBlkCollection& blocks,
+                                        int oleIndex, const std::string& fileName);

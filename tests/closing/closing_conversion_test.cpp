@@ -142,11 +142,11 @@ public:
     {
         rows[static_cast<size_t>(position)].intervals = intervals;
     }
-    void InsertTemplateRow(int position, const CTemplateRow& row) override { rows.insert(rows.begin() + position, row); }
+    void InsertTemplateRow(int position, const CBalanceTemplateRow& row) override { rows.insert(rows.begin() + position, row); }
     void AddBondLoanAppendixNode() override { ++appendixNodes; }
     void RefreshMainAppendixLinks() override { ++refreshes; }
 
-    std::vector<CTemplateRow> rows;
+    std::vector<CBalanceTemplateRow> rows;
     int appendixNodes = 0;
     int refreshes = 0;
 };
@@ -169,7 +169,7 @@ protected:
         m_closing.Hooks().report = &m_report;
         m_closing.m_framework = 3;
         m_closing.m_digitalReport = true;
-        CTemplateRow row358, row370;
+        CBalanceTemplateRow row358, row370;
         row358.id = 358;
         row370.id = 370;
         row370.intervals = kOld370;

@@ -160,13 +160,8 @@ TEST(OleContent, WhatTheStorageHoldsBecomesAFile)
     EXPECT_FALSE(ExtractOleContent(Text("not a storage"), content));
 }
 
-TEST(OleContent, NamesAndFallbackText)
+TEST(OleContent, FallbackText)
 {
-    EXPECT_EQ(OleContentFileName(42, "pdf"), "OLE-bilaga 42.pdf");
-    auto taken = [](const std::string& name, void*) {
-        return name == "OLE-bilaga 42.pdf" || name == "OLE-bilaga 42 (2).pdf";
-    };
-    EXPECT_EQ(OleContentFileName(42, "pdf", taken), "OLE-bilaga 42 (3).pdf");
     EXPECT_EQ(OleFallbackText("Kassa"), "OLE-bilagan 'Kassa' kunde inte förhandsgranskas.");
     EXPECT_EQ(OleFallbackText(""), "OLE-bilagan kunde inte förhandsgranskas.");
 }

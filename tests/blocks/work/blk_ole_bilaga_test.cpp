@@ -99,57 +99,72 @@ TEST_F(OleAppendixTest, ABlockOfTheTypeAlwaysCountsAsModified)
     EXPECT_TRUE(oleBlock->IsModified());
 }
 
-TEST_F(OleAppendixTest, ConversionWritesTheContentAndMakesAnExternalDocument)
+// The extractor writes the document an object's storage holds beside the
+// storage, under the storage's name and the document's kind; a storage
+// without such a document gives nothing.
+TEST_F(OleAppendixTest, TheExtractorWritesTheDocumentBesideTheStorage)
 {
     const std::string pdfText = "%PDF-1.4\n% hyresavtal\n%%EOF\n";
     const Bytes pdf(pdfText.begin(), pdfText.end());
-    COleItemImage item;
-    item.storage = Packaged("Avtal 2011.pdf", pdf);
-    item.appendixId = static_cast<std::uint32_t>(oleNode->m_blockId);
-    ole.AddItem(item);
-    const int oldId = oleNode->m_blockId;
-
-    std::string name;
-    ASSERT_TRUE(ConvertOleAppendix(*oleNode, tree, blocks, ole, (folder / "LinkedDoc").string(), &name));
-    EXPECT_EQ(name, "OLE-bilaga " + std::to_string(oldId) + ".pdf") << "the embedded file's name is not used";
-    EXPECT_TRUE(CBlkLinkBilaga::IsPlainFileName(name));
-    EXPECT_EQ(ReadAll(folder / "LinkedDoc" / name), pdf);
-    EXPECT_EQ(oleNode->m_blockType, kLinkAppendixType);
-    EXPECT_EQ(oleNode->m_appendixKind, kAppendixKindExternal);
-    auto* linked = dynamic_cast<CBlkLinkBilaga*>(oleNode->GetBlock(&blocks));
-    ASSERT_NE(linked, nullptr);
-    EXPECT_EQ(linked->GetFileName(), name);
-    EXPECT_EQ(linked->Heading().GetText(), "Hyresavtal");
-    EXPECT_EQ(blocks.GetBlockCount(kOleAppendixBlockType), 0);
-    EXPECT_EQ(ole.FindItem(static_cast<std::uint32_t>(oldId)), nullptr);
-    EXPECT_EQ(childNode->m_parentType, kLinkAppendixType);
-    EXPECT_EQ(childNode->m_parentId, linked->GetId());
-
-    // A second conversion of the same id does not overwrite the first file.
-    const int index = blocks.CreateBlock(kOleAppendixBlockType, false, false);
-    blocks.GetBlockData(kOleAppendixBlockType, index)->SetId(oldId);
-    CBilageNodeInfo again(1, "Hyresavtal", kNodeDocument, false, 1);
-    again.m_blockType = kOleAppendixBlockType;
-    again.m_blockId = oldId;
-    ole.AddItem(item);
-    ASSERT_TRUE(ConvertOleAppendix(again, tree, blocks, ole, (folder / "LinkedDoc").string(), &name));
-    EXPECT_EQ(name, "OLE-bilaga " + std::to_string(oldId) + " (2).pdf");
+    const struct
+    {
+        Bytes storage;
+        const char* written; // null: nothing
+    } cases[] = {
+        {Packaged("Avtal 2011.pdf", pdf), "12.PDF"},
+        {Packaged("Avtal.txt", pdf), nullptr},
+        {{1, 2, 3, 4}, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        fs::remove_all(folder / "LinkedDoc");
+        fs::create_directories(folder / "LinkedDoc");
+        const fs::path base = folder / "LinkedDoc" / "12";
+        std::ofstream(base, std::ios::binary)
+            .write(reinterpret_cast<const char*>(c.storage.data()), static_cast<std::streamsize>(c.storage.size()));
+        EXPECT_EQ(ExtractOleDocument(base.string()), c.written != nullptr);
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "LinkedDoc"))
+            files += entry.path() != base ? 1 : 0;
+        EXPECT_EQ(files, c.written ? 1u : 0u);
+        if (c.written)
+        {
+            EXPECT_EQ(ReadAll(folder / "LinkedDoc" / c.written), pdf);
+        }
+    }
 }
 
-TEST_F(OleAppendixTest, ContentThatCannotBeTakenOutChangesNothing)
+// The external-document block keeps the OLE block's id, number and ready
+// mark; the node and its sub-appendices name it; the old block is left to
+// the caller.
+TEST_F(OleAppendixTest, TheLinkedDocumentBlockTakesTheOleBlocksPlace)
 {
-    COleItemImage item;
-    item.storage = {1, 2, 3, 4};
-    item.appendixId = static_cast<std::uint32_t>(oleNode->m_blockId);
-    ole.AddItem(item);
-    EXPECT_FALSE(ConvertOleAppendix(*oleNode, tree, blocks, ole, (folder / "LinkedDoc").string()));
-    EXPECT_EQ(oleNode->m_blockType, kOleAppendixBlockType);
+    auto* old = dynamic_cast<CBlkData2*>(oleBlock);
+    ASSERT_NE(old, nullptr);
+    old->AppendixNumber().SetTextQuiet("7");
+    old->SetHasAppendixNumber(true);
+    old->Status().SetStateQuiet(1);
+    const int oldId = oleNode->m_blockId;
+    const int oleIndex = blocks.FindBlockIndex(kOleAppendixBlockType, oldId);
+
+    CBlkLinkBilaga* linked = MakeLinkedDocumentBlock(*oleNode, tree, blocks, oleIndex, "12.PDF");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->GetId(), oldId);
+    EXPECT_EQ(linked->GetFileName(), "12.PDF");
+    EXPECT_EQ(linked->Heading().GetText(), "Hyresavtal");
+    EXPECT_EQ(linked->AppendixNumber().GetText(), "7");
+    EXPECT_TRUE(linked->HasAppendixNumber());
+    EXPECT_EQ(linked->Status().GetState(), 1);
+    EXPECT_EQ(oleNode->m_blockType, kLinkAppendixType);
+    EXPECT_EQ(oleNode->m_blockId, oldId);
+    EXPECT_EQ(oleNode->m_appendixKind, kAppendixKindExternal);
+    EXPECT_EQ(oleNode->GetBlock(&blocks), linked);
+    EXPECT_EQ(childNode->m_parentType, kLinkAppendixType);
+    EXPECT_EQ(childNode->m_parentId, oldId);
     EXPECT_EQ(blocks.GetBlockCount(kOleAppendixBlockType), 1);
-    EXPECT_EQ(blocks.GetBlockCount(kLinkAppendixType), 0);
-    EXPECT_NE(ole.FindItem(item.appendixId), nullptr);
-    ASSERT_FALSE(presenter.boxes.empty());
-    EXPECT_NE(presenter.boxes.back().text.find("\"Hyresavtal\""), std::string::npos) << presenter.boxes.back().text;
-    EXPECT_FALSE(fs::exists(folder / "LinkedDoc" / "OLE-bilaga 1.bin"));
+    // A node that is no longer the block's changes nothing.
+    EXPECT_EQ(MakeLinkedDocumentBlock(*oleNode, tree, blocks, oleIndex, "12.PDF"), nullptr);
+    EXPECT_EQ(blocks.GetBlockCount(kLinkAppendixType), 1);
 }
 
 TEST_F(OleAppendixTest, TheSideFileReadsWhatItWrote)

@@ -65,11 +65,25 @@ KONTO_RECORDS = [
     (" ", ["3001", "Försäljning\0skräp   ", "           0", "        ", "?", "          "]),
 ]
 
+# The account table of a closing before record-file version 75, as the
+# account register reads it (number, name, base account).
+OLD_ACCOUNT_FIELDS = [
+    ("KONTONR", "N", 4, 0),
+    ("KONTONAMN", "C", 20, 0),
+    ("BASKONTO", "N", 4, 0),
+]
+
+OLD_ACCOUNT_RECORDS = [
+    (" ", ["1910", "Kassa               ", "1910"]),
+    (" ", ["3001", "Försäljning         ", "3001"]),
+]
+
 
 def main():
     files = {
         "konto.dbf": table(KONTO_FIELDS, KONTO_RECORDS),
         "empty.dbf": table(KONTO_FIELDS, []),
+        "closing_accounts.dbf": table(OLD_ACCOUNT_FIELDS, OLD_ACCOUNT_RECORDS),
         "konto.dbt": memo_file(512, {
             1: "  Första raden\r\nandra raden  \r\n",
             2: "    indragen text\r\n    rad två\r\n\r\n",

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -24,6 +25,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/tree/appendix_tree.h"
+#include "report/templates/brrr_mall_node_info.h"
 #include "blocks/work/appendix_work.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "closing/closing_folder.h"
@@ -1130,15 +1132,20 @@ protected:
     // whose report was made from `templateFile` and has a heading of the
     // user's own, "Egen rubrik"; the copy's report and version are what
     // the guide left after a new closing with `basicData` at 121.
-    void MakeFromEarlier(int version, const std::string& templateFile, const PageScript& basicData)
+    // `framework` is the earlier closing's regime; `templatesBeforeSave`
+    // changes its statement templates before it is saved.
+    void MakeFromEarlier(int version, const std::string& templateFile, const PageScript& basicData,
+                         int framework = 2, const std::function<void()>& templatesBeforeSave = {})
     {
         NewCompanyPage("556677-8899", "Testbolaget AB", 1);
         CalendarYear2024Pages();
         ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
         BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
         ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+        if (templatesBeforeSave)
+            templatesBeforeSave();
         ASSERT_NE(Report(), nullptr);
-        closing.m_framework = 2;
+        closing.m_framework = framework;
         closing.m_kFrameworkReport = true;
         Report()->TemplateVersion().SetDigital(true);
         Report()->TemplateVersion().SetVersion(version);
@@ -1214,6 +1221,48 @@ TEST_F(EarlierDigitalReportTest, AnotherLanguageTakesTheReportAnew)
     }));
     EXPECT_FALSE(HasOwnHeading()) << "taken anew";
     EXPECT_TRUE(HasNewestHeading());
+}
+
+// A closing made from an earlier one whose digital K3 report is on template
+// version 33 gets the short-term bond loans: row 374 after row 358 in the
+// balance sheet, account 2841 out of the other current liabilities (row 370)
+// and an appendix for the new row.
+TEST_F(EarlierDigitalReportTest, ADigitalK3Version33BasisGetsTheBondLoanRows)
+{
+    const char* const oldIntervals = "2490..2491,2493..2499,2600..2699,2700..2799,2810..2859,2880..2899";
+    MakeFromEarlier(33, "ardokk3digital21.mal", Next(), 3, [oldIntervals] {
+        // The liabilities rows of the version-33 balance sheet.
+        CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+        for (const auto& [id, intervals] : {std::pair<int, const char*>{358, "2330..2339"}, {370, oldIntervals}})
+        {
+            auto row = std::make_unique<CBrRrMallNodeInfo>();
+            row->m_kind = kNodeFolder;
+            row->m_level = 2;
+            row->m_id = id;
+            row->m_text = id == 358 ? "Checkräkningskredit" : "Övriga kortfristiga skulder";
+            row->m_intervals = intervals;
+            br.InsertAfter(std::move(row), br.GetAt(br.GetCount() - 2));
+        }
+    });
+    const CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+    const int at358 = br.IndexOf(br.FindRowById(358));
+    ASSERT_GE(at358, 0);
+    const CBrRrMallNodeInfo* bond = br.Row(at358 + 1);
+    EXPECT_EQ(bond->m_id, 374);
+    EXPECT_EQ(bond->m_text, "Obligationslån");
+    EXPECT_EQ(bond->m_intervals, "2841");
+    EXPECT_EQ(bond->m_elementName, "ObligationslanKortfristiga");
+    ASSERT_NE(br.FindRowById(370), nullptr);
+    EXPECT_EQ(br.FindRowById(370)->m_intervals,
+              "2490..2491,2493..2499,2600..2699,2700..2799,2810..2840,2842..2859,2880..2899");
+    auto* tree = dynamic_cast<CAppendixTree*>(closing.Hooks().appendixTree);
+    ASSERT_NE(tree, nullptr);
+    int bondNodes = 0;
+    for (int i = 0; i < tree->Nodes().GetCount(); ++i)
+        if (auto* node = dynamic_cast<const CBilageNodeInfo*>(tree->Nodes().GetAt(i));
+            node && node->m_text == "Obligationslån" && node->m_rowLinks[0] == 374)
+            ++bondNodes;
+    EXPECT_EQ(bondNodes, 1);
 }
 
 namespace {
