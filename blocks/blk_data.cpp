@@ -683,3 +683,14 @@ void CBlkData::AppendNumberText(std::string& list) const
         list += ", ";
     list += m_blockNumber.ToText();
 }
+
+bool RefusePercentOutOfRange(const std::string& text, std::string& message)
+{
+    CNum2E percent;
+    if (!percent.Parse(text, kNumSepLocale, kNumSepLocale) || !percent.IsValue())
+        return true;
+    if (percent.GetRaw() >= 0 && percent.Compare(CNum2(100)) <= 0)
+        return true;
+    message = LoadResString(kStrBlkRateRange);
+    return false;
+}

@@ -6,14 +6,12 @@
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_registry.h"
-#include "blocks/blk_texts.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "blocks/ledger/shared_deficit.h"
 #include "blocks/routines/blk_routines.h"
 #include "blocks/tax/tax_transfer.h"
 #include "check/appendix_rules.h"
 #include "closing/constants/rate_functions.h"
-#include "util/value/res_string.h"
 
 const CBlk074::SColumn CBlk074::kBooked = {10195, 12000, 12001, 3503,  12002, 3510,  10208, 10211, 10214,
                                            10253, 10217, 10220, 10228, 10231, 10234, 10237, 10240, 10243};
@@ -243,17 +241,8 @@ void CBlk074::Recalculate(int calcKey, int cellId)
 bool CBlk074::ValidateCellText(int cellId, const std::string& text, bool /*store*/, std::string& message,
                                bool& mayContinue)
 {
-    if (cellId != kRate)
-        return true;
-    CNum2E rate;
-    // What is no number is refused by the cell itself.
-    if (!rate.Parse(text, kNumSepLocale, kNumSepLocale) || !rate.IsValue())
-        return true;
-    if (rate.GetRaw() >= 0 && rate.Compare(CNum2(100)) <= 0)
-        return true;
-    message = LoadResString(kStrBlkRateRange);
     mayContinue = false;
-    return false;
+    return cellId != kRate || RefusePercentOutOfRange(text, message);
 }
 
 void CBlk074::FetchBookedValues(int cellId)
