@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -467,4 +468,22 @@ TEST_F(Blk074Test, ATypedRateOutsideItsRangeIsRefused)
     EXPECT_TRUE(presenter.boxes.empty());
     EXPECT_EQ(V(calc.Amount(CBlk074::kRate)), "20.00");
     document.RemoveView(&view);
+}
+
+// The shipped layouts of the tax calculation name the appropriations by
+// their statutory term, as the income statements do.
+TEST(Blk074Layouts, TheAppropriationsAreCalledBokslutsdispositioner)
+{
+    for (const char* page : {"177", "195"})
+    {
+        SCOPED_TRACE(page);
+        std::ifstream in(std::string(TAMRELL_TEST_DATA_DIR "/../../resources/layouts/") + page + ".txt",
+                         std::ios::binary);
+        ASSERT_TRUE(in.good());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"Bokslutsdispositioner:\""), std::string::npos);
+        EXPECT_NE(text.find("Resultat före boksluts-"), std::string::npos);
+        EXPECT_EQ(text.find("amrellsdisp"), std::string::npos);
+        EXPECT_EQ(text.find("tamrells-"), std::string::npos);
+    }
 }
