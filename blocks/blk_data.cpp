@@ -441,7 +441,16 @@ int CBlkData::OnCellChanged(int cellId, const std::string& text, bool /*changed*
         return ok || text.empty() ? 1 : 0;
     }
     case kCellNum0: case kCellNum1: case kCellNum2: case kCellNum3: case kCellNum4: case kCellNum6:
-        return dynamic_cast<CNum*>(value)->Parse(text, kNumSepLocale, kNumSepLocale) ? 1 : 0;
+    {
+        // A refused entry keeps what was there, as an integer cell does.
+        CNum* number = dynamic_cast<CNum*>(value);
+        CNum before;
+        before.Assign(*number, false, 6);
+        if (number->Parse(text, kNumSepLocale, kNumSepLocale))
+            return 1;
+        number->Assign(before, false, 6);
+        return 0;
+    }
     case kCellBool:
         static_cast<CBlkBool*>(value)->SetValue(!text.empty() && (text[0] == 'J' || text[0] == 'j'));
         return 1;
@@ -673,4 +682,15 @@ void CBlkData::AppendNumberText(std::string& list) const
     if (!list.empty())
         list += ", ";
     list += m_blockNumber.ToText();
+}
+
+bool RefusePercentOutOfRange(const std::string& text, std::string& message)
+{
+    CNum2E percent;
+    if (!percent.Parse(text, kNumSepLocale, kNumSepLocale) || !percent.IsValue())
+        return true;
+    if (percent.GetRaw() >= 0 && percent.Compare(CNum2(100)) <= 0)
+        return true;
+    message = LoadResString(kStrBlkRateRange);
+    return false;
 }

@@ -262,7 +262,7 @@ public:
     virtual void OnRefresh() {}
     virtual void SetCreateParameter(const std::string& /*codeText*/) {}
     // Before a typed text is stored: false refuses it with `message`, or
-    // asks the user when `mayContinue` is set.
+    // asks the user when `mayContinue` is set (see RefusePercentOutOfRange).
     virtual bool ValidateCellText(int /*cellId*/, const std::string& /*text*/, bool /*store*/,
                                   std::string& /*message*/, bool& /*mayContinue*/)
     {
@@ -332,3 +332,8 @@ private:
     std::unique_ptr<CBlkDescr> m_printDescr;
     bool m_screenDescrUsed = false;
 };
+
+// For ValidateCellText of a percentage cell: false, with the range as
+// `message`, for a typed number outside 0-100; text that is no number is
+// left to the cell.
+bool RefusePercentOutOfRange(const std::string& text, std::string& message);

@@ -47,3 +47,5 @@ inline constexpr int kStrBlkMenuCopy = 21742;
 inline constexpr int kStrBlkMenuPaste = 21743;
 inline constexpr int kStrBlkMenuClear = 21744;
 inline constexpr int kStrBlkMenuUndo = 21745;
+inline constexpr int kStrBlkRounded = 21746;         // "Värdet %s avrundades ..."
+inline constexpr int kStrBlkRateRange = 21747;

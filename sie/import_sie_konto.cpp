@@ -167,6 +167,58 @@ bool ParseWhole(std::string_view text, int& value)
     return true;
 }
 
+// Whether an amount's text has a digit other than 0 past the öre: the
+// amount kept is rounded.
+bool HasDigitsPastOre(std::string_view text)
+{
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos)
+        return false;
+    for (size_t i = dot + 3; i < text.size(); ++i)
+        if (text[i] >= '1' && text[i] <= '9')
+            return true;
+    return false;
+}
+
+// A period of the format: YYYYMM with a month of 01-12.
+bool IsPeriodText(std::string_view text)
+{
+    if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int month = (text[4] - '0') * 10 + (text[5] - '0');
+    return month >= 1 && month <= 12;
+}
+
+// A name as kept: control characters (a CR or tab inside quotes) become
+// one blank, and blanks at either end go.
+std::string CleanName(std::string_view text)
+{
+    std::string name;
+    name.reserve(text.size());
+    for (const char c : text)
+    {
+        const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        if (!control)
+            name += c;
+        else if (!name.empty() && name.back() != ' ')
+            name += ' ';
+    }
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    const size_t first = name.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : name.substr(first);
+}
+
+// Whether a line that is no record holds a '#' with something before it (a
+// byte-order mark where two files were joined, a stray character): a record
+// lost, unless it is the mark that starts a UTF-8 file.
+bool HasTextBeforeHash(std::string_view line)
+{
+    return !line.empty() && line[0] != '#' && line.find('#') != std::string_view::npos;
+}
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // An amount with '.' as decimal sign; an empty text gives an empty amount.
 bool ParseAmount(std::string_view text, CNum& amount)
 {
@@ -930,6 +982,13 @@ struct CImportSIEKonto::CReadState
     {
         ValueError(FormatFileError(id, path, file.GetLineNumber(), value) + " " + LoadResString(kStrSieRecordLeftOut));
     }
+    // An amount kept rounded to öre is named with what it became.
+    void NoteRounding(std::string_view text, const CNum2E& amount, long line)
+    {
+        if (HasDigitsPastOre(text))
+            ValueError(FormatResArgs(kStrSieAmountRounded, path, static_cast<int>(line), std::string(text),
+                                     FormatKronor(amount.GetRaw())));
+    }
 
     const std::string& path;
     const CSieImportOptions& options;
@@ -1119,7 +1178,12 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
 
 bool CImportSIEKonto::ReadRecord(CReadState& r)
 {
+    // The mark of a UTF-8 file before its first record.
+    if (r.file.GetLineNumber() == 1 && r.line.starts_with(kUtf8Bom))
+        r.line.remove_prefix(kUtf8Bom.size());
     r.kind = LineKind(r.line, r.keywordLength);
+    if (r.kind == kNone && HasTextBeforeHash(r.line))
+        r.ValueError(FormatResArgs(kStrSieTextBeforeHash, r.path, static_cast<int>(r.file.GetLineNumber())));
     // A lone "}" outside a voucher closes nothing and loses nothing.
     if (r.kind == kNone || r.kind == kCloseBrace)
         return true;
@@ -1196,7 +1260,7 @@ bool CImportSIEKonto::ReadRecord(CReadState& r)
     {
         int dimension = 0;
         if (ParseWhole(r.Field(1), dimension))
-            m_store.AddObjekt(dimension, r.Field(2), r.Field(3));
+            m_store.AddObjekt(dimension, r.Field(2), CleanName(r.Field(3)));
         break;
     }
     default:
@@ -1219,8 +1283,22 @@ CImpKonto* CImportSIEKonto::AccountOf(CReadState& r, size_t i)
 bool CImportSIEKonto::AmountOf(CReadState& r, size_t i, CNum2E& amount)
 {
     if (ParseAmount(r.Field(i), amount) && !amount.IsEmpty())
+    {
+        r.NoteRounding(r.Field(i), amount, r.file.GetLineNumber());
         return true;
+    }
     r.BadRecord(kStrSieBadAmount, r.Field(i));
+    return false;
+}
+
+bool CImportSIEKonto::YearIndexOf(CReadState& r, int& index)
+{
+    // 0 is the file's year and a negative index an earlier one; anything
+    // else is a record whose fields are out of place (the index left out or
+    // swapped with the account) and would lose its balance unnamed.
+    if (ParseWhole(r.Field(1), index) && index <= 0)
+        return true;
+    r.BadRecord(kStrSieBadYearIndex, r.Field(1));
     return false;
 }
 
@@ -1237,12 +1315,12 @@ void CImportSIEKonto::ReadKonto(CReadState& r)
         if (!konto->name.empty())
             AddNumberToList(m_repeated, number);
         else
-            konto->name = TrimRight(r.Field(2));
+            konto->name = CleanName(r.Field(2));
         return;
     }
     auto konto = std::make_unique<CImpKonto>();
     konto->number = number;
-    konto->name = TrimRight(r.Field(2));
+    konto->name = CleanName(r.Field(2));
     AddImpKonto(std::move(konto));
 }
 
@@ -1261,7 +1339,7 @@ void CImportSIEKonto::ReadSru(CReadState& r)
 void CImportSIEKonto::ReadBalance(CReadState& r)
 {
     int index = 0;
-    if (!ParseWhole(r.Field(1), index) || (index != 0 && index != -1))
+    if (!YearIndexOf(r, index) || index < -1)
         return;
     CNum2E amount;
     if (!AmountOf(r, 3, amount))
@@ -1374,7 +1452,7 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
 void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
 {
     int index = 0;
-    if (!ParseWhole(r.Field(1), index))
+    if (!YearIndexOf(r, index))
         return;
     const bool budget = r.kind == kPbudget;
     const std::string& period = r.Field(2);
@@ -1385,6 +1463,12 @@ void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
     }
     else if ((index != 0 && index != -1) || !IsEmptyObjectList(r.Field(4)))
         return;
+    // A month outside 01-12 would compare as text into a broken year's periods.
+    if (!IsPeriodText(period))
+    {
+        r.BadRecord(kStrSieBadPeriod, period);
+        return;
+    }
     const std::string& start = index == 0 ? r.yearStart : r.previousStart;
     const std::string& end = index == 0 ? r.yearEndBound : r.previousEnd;
     const bool inPeriods = (start.empty() || period >= start) && (end.empty() || period <= end);
@@ -1550,7 +1634,10 @@ void CImportSIEKonto::JoinQuotedLines(CReadState& r)
     // The reader's buffer may have moved on: the line is the copy now.
     const bool grew = r.joined.size() != r.line.size();
     r.line = r.joined;
-    if (grew)
+    // A quote still open was cut off: its text runs to the line's end.
+    if (EndsInsideQuotes(r.joined))
+        r.ValueError(FormatResArgs(kStrSieQuoteNotClosed, r.path, static_cast<int>(at)));
+    else if (grew)
         r.ValueError(FormatResArgs(kStrSieQuoteJoined, r.path, static_cast<int>(at)));
 }
 
@@ -1631,6 +1718,9 @@ void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
             continue;
         if (rowKind != kTrans && rowKind != kRtrans && rowKind != kBtrans)
         {
+            // A row behind a stray character would leave the voucher short.
+            if (rowKind == kNone && HasTextBeforeHash(line))
+                LeaveVoucherOut(r, v, kStrSieTextBeforeHash, r.file.GetLineNumber(), std::string());
             afterRtrans = false;
             continue;
         }
@@ -1668,6 +1758,7 @@ void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
             LeaveVoucherOut(r, v, kStrSieBadAmount, at, std::string(r.RowField(3)));
             continue;
         }
+        r.NoteRounding(r.RowField(3), amount, at);
         std::uint32_t rowDate = 0;
         if (!r.dates.Parse(r.RowField(4), rowDate))
         {
@@ -1788,8 +1879,10 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
     const std::string kindsDiffer = ResolveOtherKinds();
     std::vector<int> fromUb;
     std::vector<int> previousFromUb;
-    const std::string closingDiffers = m_periodMode ? CheckClosingBalances(false, fromUb) : std::string();
-    const std::string previousDiffers = m_periodMode ? CheckClosingBalances(true, previousFromUb) : std::string();
+    std::vector<int> previousAtZero;
+    const std::string closingDiffers = m_periodMode ? CheckClosingBalances(false, fromUb, previousAtZero) : std::string();
+    const std::string previousDiffers =
+        m_periodMode ? CheckClosingBalances(true, previousFromUb, previousAtZero) : std::string();
     std::string resultFromOther;
     if (!ResolveResultFromOther(r, resultFromOther))
         return false;
@@ -1797,7 +1890,8 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
     // Warnings.
     if (!m_refused.empty() || !m_repeated.empty() || !m_nameless.empty() || !m_differing.empty() ||
         !m_closingRepeated.empty() || !closingDiffers.empty() || !previousDiffers.empty() || !kindsDiffer.empty() ||
-        !fromUb.empty() || !previousFromUb.empty() || !r.periodsOutside.empty() || !resultFromOther.empty())
+        !fromUb.empty() || !previousFromUb.empty() || !previousAtZero.empty() || !r.periodsOutside.empty() ||
+        !resultFromOther.empty())
     {
         std::string text = LoadResString(kStrSieWarningHead);
         AppendList(text, kStrSieRefusedHead, m_refused);
@@ -1815,6 +1909,7 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
         if (!previousDiffers.empty())
             text += LoadResString(kStrSiePreviousDiffersHead) + previousDiffers + "\n\n";
         AppendList(text, kStrSiePreviousFromUbHead, previousFromUb);
+        AppendList(text, kStrSiePreviousClosedAtZeroHead, previousAtZero);
         AppendList(text, kStrSiePeriodsOutsideHead, r.periodsOutside);
         text += LoadResString(kStrSieCheckChart);
         AddWarning(text);
@@ -1877,7 +1972,8 @@ std::string CImportSIEKonto::VoucherWarnings(const CReadState& r) const
     return text;
 }
 
-std::string CImportSIEKonto::CheckClosingBalances(bool previous, std::vector<int>& fromUb)
+std::string CImportSIEKonto::CheckClosingBalances(bool previous, std::vector<int>& fromUb,
+                                                  std::vector<int>& closedAtZero)
 {
     std::string list;
     int listed = 0;
@@ -1903,7 +1999,7 @@ std::string CImportSIEKonto::CheckClosingBalances(bool previous, std::vector<int
             if (previous && previousClosed && !movements && taken.IsValue() && taken.GetRaw() != 0)
             {
                 taken.SetRaw(0, false, 2);
-                AddNumberToList(fromUb, konto->number);
+                AddNumberToList(closedAtZero, konto->number);
             }
             continue;
         }

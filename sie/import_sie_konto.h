@@ -169,8 +169,9 @@ private:
     // movements (their numbers into `fromUb`). A file without any #IB -1 or
     // #PSALDO -1 takes #UB/#RES -1 (or #IB 0) as the previous year; an
     // account of an #IB -1 alone, where the file has such closing records
-    // of other accounts, closed the previous year at zero.
-    std::string CheckClosingBalances(bool previous, std::vector<int>& fromUb);
+    // of other accounts, closed the previous year at zero (its number into
+    // `closedAtZero`).
+    std::string CheckClosingBalances(bool previous, std::vector<int>& fromUb, std::vector<int>& closedAtZero);
     // Result accounts whose figure of this year came from #UB or #IB rather
     // than #RES and the periods: listed with the year's result by the file's
     // #RES and by its vouchers, and the user takes or leaves them. False
@@ -185,6 +186,9 @@ private:
     bool ReadRecord(CReadState& r);
     CImpKonto* AccountOf(CReadState& r, size_t field);
     bool AmountOf(CReadState& r, size_t field, CNum2E& amount);
+    // The year index of a balance or period record; false (the record named
+    // as left out) for one that is no year of the file or before it.
+    bool YearIndexOf(CReadState& r, int& index);
     void ReadKonto(CReadState& r);
     void ReadSru(CReadState& r);
     // #UB, #RES and #IB.

@@ -5,12 +5,14 @@
 
 #include "accounts/accounts_texts.h"
 #include "sie/import_sie_konto.h"
+#include "sie/sie_file_list.h"
 #include "sie/sie_texts.h"
 
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 namespace siechecks
 {
@@ -53,23 +55,50 @@ SSieFileFacts FactsOf(const CImportSIEKonto& reader)
     SSieFileFacts facts;
     facts.organisationNumber = reader.GetOrgNo().HasValue() ? reader.GetOrgNo().GetStoredText() : std::string();
     facts.fiscalYear = reader.GetFiscalYearText();
+    // The opening balance is the file's #IB 0 alone: the periods an SIE 2 or
+    // 3 file adds to it are no part of the other file's opening.
     for (const auto& konto : reader.GetKonton())
-        facts.accounts.push_back({konto->number, konto->openingBased.GetRaw(), konto->closingBalance.GetRaw()});
+        facts.accounts.push_back({konto->number, konto->openingIb.GetRaw(), konto->closingBalance.GetRaw()});
     return facts;
 }
 
-bool ConfirmSieOrganisationNumber(const CPOrgNo& fileNumber, const std::string& closingNumber)
+ESieCompany CompareSieOrganisationNumber(const std::string& fileNumber, const std::string& closingNumber)
 {
     CPOrgNo closing;
-    if (!fileNumber.HasValue() || !closing.Parse(closingNumber, false) || !closing.HasValue() ||
-        closing.GetStoredText() == fileNumber.GetStoredText())
+    if (TrimWhite(fileNumber).empty() || !closing.Parse(closingNumber, false) || !closing.HasValue())
+        return ESieCompany::Same;
+    CPOrgNo file;
+    // A number whose check digit fails is no proof of the same company.
+    if (!file.Parse(TrimWhite(fileNumber), false) || !file.HasValue())
+        return ESieCompany::Unreadable;
+    return file.GetStoredText() == closing.GetStoredText() ? ESieCompany::Same : ESieCompany::Other;
+}
+
+std::string SieFileOrganisationNumber(const std::string& path)
+{
+    CSieFileRow row;
+    return ReadSieHeaderRow(path, row) ? row.orgNo : std::string();
+}
+
+bool ConfirmSieOrganisationNumber(const std::string& fileNumber, const std::string& closingNumber)
+{
+    const ESieCompany company = CompareSieOrganisationNumber(fileNumber, closingNumber);
+    if (company == ESieCompany::Same)
         return true;
-    std::string fileText;
+    CPOrgNo closing;
+    closing.Parse(closingNumber, false);
     std::string closingText;
-    fileNumber.FormatText(fileText, 0);
     closing.FormatText(closingText, 0);
-    return PMessageBoxQuestion(FormatResArgs(kStrCommonTableOrgNo, fileText, closingText), std::string("OK;Avbryt"),
-                               2, 2) == 1;
+    std::string fileText = TrimWhite(fileNumber);
+    if (company == ESieCompany::Other)
+    {
+        CPOrgNo file;
+        file.Parse(fileText, false);
+        file.FormatText(fileText, 0);
+    }
+    const unsigned id = company == ESieCompany::Other ? static_cast<unsigned>(kStrCommonTableOrgNo)
+                                                      : static_cast<unsigned>(kStrSieOrgNoUnreadable);
+    return PMessageBoxQuestion(FormatResArgs(id, fileText, closingText), std::string("OK;Avbryt"), 2, 2) == 1;
 }
 
 bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers)

@@ -47,11 +47,27 @@ SSieFileFacts FactsOf(const CImportSIEKonto& reader);
 // whether to go on without the vouchers (clearing `readVouchers`). True to go on.
 bool CompareSieFiles(const SSieFileFacts& balances, const SSieFileFacts& vouchers, bool& readVouchers);
 
-// Whether the balances of a file of another company may go into the closing:
-// where the file's #ORGNR and the closing's organisation number both hold a
-// number and differ, the user is asked as in the mapping-table import
+// How the #ORGNR of an SIE file (as written; empty: none) stands to the
+// closing's organisation number: the same (also when either is empty or the
+// closing's is no number), another, or no valid number at all, which may
+// well be another company's.
+enum class ESieCompany
+{
+    Same,
+    Other,
+    Unreadable,
+};
+ESieCompany CompareSieOrganisationNumber(const std::string& fileNumber, const std::string& closingNumber);
+
+// The #ORGNR of an SIE file's header as written ("" for none, or for a file
+// that cannot be read: its read names it).
+std::string SieFileOrganisationNumber(const std::string& path);
+
+// Whether the figures of a file of another company may go into the closing:
+// where the file's #ORGNR differs from the closing's organisation number,
+// or is no valid number, the user is asked as in the mapping-table import
 // ("Filens org nr ... stämmer inte ..."). True to go on.
-bool ConfirmSieOrganisationNumber(const CPOrgNo& fileNumber, const std::string& closingNumber);
+bool ConfirmSieOrganisationNumber(const std::string& fileNumber, const std::string& closingNumber);
 
 // The folder of the SIE files, with a trailing separator: stand-alone, the
 // setting "SiePath" when it is asked for and set, else the start data's path

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
 #include "sie/sie_checks.h"
@@ -66,10 +67,13 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
     return true;
 }
 
-// Another company's figures would stand under this company's name: asked.
-bool SameCompany(const CImportSIEKonto& reader, const CSieImportTarget& target)
+// Another company's figures would stand under this company's name: asked of
+// the file's header before any other question and any read, so that a "no"
+// leaves nothing read to report.
+bool SameCompany(const std::string& path, const CSieImportTarget& target)
 {
-    return siechecks::ConfirmSieOrganisationNumber(reader.GetOrgNo(), target.closing->GetOrganisationNumber());
+    return siechecks::ConfirmSieOrganisationNumber(siechecks::SieFileOrganisationNumber(path),
+                                                   target.closing->GetOrganisationNumber());
 }
 
 // Whether the series of the closing transactions to be booked is also a
@@ -106,6 +110,10 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     if (!target.closing || !target.accounts || !target.importedVouchers)
         return false;
     bool sameFile = !balanceFile.empty() && SamePathNoCase(balanceFile, voucherFile);
+    // A voucher file of another company than the balance file is refused by
+    // CompareSieFiles below: the question is asked of the first file.
+    if (!SameCompany(balanceFile.empty() ? voucherFile : balanceFile, target))
+        return false;
 
     int chart = target.closing->m_baseChartOfAccounts;
     auto balances = std::make_unique<CImportSIEKonto>();
@@ -115,7 +123,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     {
         withPrevious = PMessageBox(LoadResString(kStrSiePreviousYearQuestion), LoadResString(kStrSieYesNo),
                                    MB_ICONQUESTION) == 1;
-        if (!Read(*balances, balanceFile, target, ui, result, chart) || !SameCompany(*balances, target))
+        if (!Read(*balances, balanceFile, target, ui, result, chart))
             return false;
         readBalances = true;
     }
@@ -149,10 +157,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
         else
         {
             second = std::make_unique<CImportSIEKonto>();
-            // A voucher file of another company than the balance file is
-            // refused by CompareSieFiles below: asked of one file alone.
-            if (!Read(*second, voucherPath, target, ui, result, chart, true) ||
-                (!readBalances && !SameCompany(*second, target)))
+            if (!Read(*second, voucherPath, target, ui, result, chart, true))
                 return false;
             vouchers = second.get();
         }
@@ -187,7 +192,13 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
             return false;
         bool ok = false;
         if (target.accounts->GetKonton().empty())
+        {
             ok = balances->TransferToAccounts(*target.accounts, chart);
+            // "Nej" to the previous year's values: the new register has none.
+            if (ok && !withPrevious)
+                for (const auto& konto : target.accounts->GetKonton())
+                    konto->m_fgSaldo.SetEmpty();
+        }
         else
             ok = balances->UpdateBalances(*target.accounts, withPrevious, ui.changedAccounts);
         if (!ok)

@@ -94,6 +94,13 @@ enum ESieTextId : int
     kStrSieResultButtons = 24114,
     kStrSieResultTaken = 24115,
     kStrSieResultFromOtherLeft = 24116,
+    kStrSieBadYearIndex = 24117,
+    kStrSieTextBeforeHash = 24118,
+    kStrSieQuoteNotClosed = 24119,
+    kStrSieBadPeriod = 24120,
+    kStrSieAmountRounded = 24121,
+    kStrSiePreviousClosedAtZeroHead = 24122,
+    kStrSieOrgNoUnreadable = 24123,
 
     // File and folder choice, open dialogs, preview, import and export runs.
     kStrSieScanningFiles = 24300,

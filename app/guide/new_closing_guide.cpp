@@ -379,9 +379,16 @@ public:
         return result == wxID_CANCEL ? kCancel : result;
     }
 
-    // The file's organisation number is asked after its read, against the
-    // closing's, for fetched files too (CheckFiscalYear).
-    bool HoldsOtherOrganisationNumber(const std::string&) override { return false; }
+    // A chosen file's #ORGNR against the company's, before the file is read
+    // and before any question of its read: another number, or one that is
+    // no valid number, is asked about. Fetched files are asked after their
+    // read (CheckFiscalYear).
+    bool HoldsOtherOrganisationNumber(const std::string& file) override
+    {
+        return siechecks::CompareSieOrganisationNumber(siechecks::SieFileOrganisationNumber(file),
+                                                       Closing().GetOrganisationNumber()) !=
+               siechecks::ESieCompany::Same;
+    }
 
     void RememberSieFolder(const std::string& file) override
     {
@@ -418,8 +425,11 @@ public:
 
     bool CheckFiscalYear(bool fromProgram) override
     {
+        // Chosen files had the question before their read.
         return m_balances &&
-               siechecks::ConfirmSieOrganisationNumber(m_balances->GetOrgNo(), Closing().GetOrganisationNumber()) &&
+               (!fromProgram ||
+                siechecks::ConfirmSieOrganisationNumber(siechecks::SieFileOrganisationNumber(m_balancePath),
+                                                        Closing().GetOrganisationNumber())) &&
                siechecks::CheckSieFiscalYear(m_balances->GetFiscalYearText(), m_balancePath, fromProgram,
                                              ParsedDate(m_start), accountingsource::GetAccountingProgramName(m_program));
     }

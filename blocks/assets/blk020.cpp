@@ -525,3 +525,13 @@ void CBlk020::Clear()
     Recalculate(0, 0);
     NotifyParent(false);
 }
+
+bool CBlk020::ValidateCellText(int cellId, const std::string& text, bool /*store*/, std::string& message,
+                               bool& mayContinue)
+{
+    mayContinue = false;
+    bool percent = cellId == kMainPercent;
+    for (int base : kRowBase)
+        percent = percent || cellId == base + kP;
+    return !percent || RefusePercentOutOfRange(text, message);
+}

@@ -33,6 +33,10 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     void RefreshHeaderCells() override;
     bool MayEdit(int cellId, int flag) override;
+    // A typed percentage (the main rule's, a row's of the supplementary
+    // rule) outside 0-100 % is refused with the range.
+    bool ValidateCellText(int cellId, const std::string& text, bool store, std::string& message,
+                          bool& mayContinue) override;
     void GetReferenceAmount(int requesterType, int key, CNum& a) override;
     // The check names a residual value that could not be computed.
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;

@@ -174,9 +174,22 @@ void CFastighet::ApplyFeeCap(int year, double share)
         return;
     }
     const double k = *full * share / 100.0;
-    CNum0 basis = share < 100 ? Whole(k / *fullRate, false) : Whole(k / *fullRate + 0.99999, true);
-    if (m_type.typeCode == 6 && basis.IsValue())
-        basis = Whole(basis.ToDouble() * dwellings.ToDouble(), true);
+    CNum0 basis;
+    if (share < 100)
+    {
+        // The owner's share of the whole cap (of every dwelling), cut once to
+        // kronor; the smallest basis whose fee is that amount. A basis per
+        // dwelling cut first would leave the fee a krona short.
+        const double units = m_type.typeCode == 6 ? dwellings.ToDouble() : 1.0;
+        const double capped = std::floor(k * units + 1e-6);
+        basis = Whole(std::ceil(capped / *fullRate - 1e-6), true);
+    }
+    else
+    {
+        basis = Whole(k / *fullRate + 0.99999, true);
+        if (m_type.typeCode == 6 && basis.IsValue())
+            basis = Whole(basis.ToDouble() * dwellings.ToDouble(), true);
+    }
     ownBasis = basis;
 }
 

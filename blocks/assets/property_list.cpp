@@ -207,10 +207,14 @@ void CBlkFastighetUB::RecalcPage(int cellId, int pageIndex, CNum* basisSum)
             p.ownedShare = page.Num(CPropertyPage::kShare + i);
             p.assessedValue = page.Num(CPropertyPage::kAssessed + i);
             p.ownBasis = page.Num(CPropertyPage::kBasis + i);
-            // Per row: the edited row derives its basis when its share or
-            // assessed value changed, as does a row without a basis or with
-            // one that could not be told ("#": its cap was unknown).
-            const bool derive = i == row && (column == CPropertyPage::kShare || column == CPropertyPage::kAssessed);
+            // Per row: the edited row derives its basis when an input of its
+            // fee changed (share, assessed value, dwellings, value year: a
+            // capped basis scales with the dwellings), as does a row without
+            // a basis or with one that could not be told ("#": its cap was
+            // unknown).
+            const bool derive = i == row && (column == CPropertyPage::kShare || column == CPropertyPage::kAssessed ||
+                                             column == CPropertyPage::kDwellings ||
+                                             column == CPropertyPage::kValueYear);
             p.basisGiven = !derive && page.Num(CPropertyPage::kBasis + i).IsValue();
             const bool used = !page.Name(i).IsEmpty() || !dwellings.IsEmpty()
                               || !page.Int(CPropertyPage::kValueYear + i).IsEmpty()

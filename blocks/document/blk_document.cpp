@@ -11,8 +11,10 @@
 #include "blocks/blk_field.h"
 #include "blocks/blk_texts.h"
 #include "util/file/message_box.h"
+#include "util/value/format.h"
 #include "util/value/num_text.h"
 #include "util/value/res_string.h"
+#include "util/value/str_util.h"
 
 bool CellEditorLosingFocus = false;
 
@@ -95,6 +97,29 @@ bool IsNumberType(int type)
 {
     const int base = type & kCellTypeMask;
     return base == kCellInt || base == kCellLong || (base >= kCellNum0 && base <= 12) || base == 14;
+}
+
+// Number cells of decimals (not the integer ones).
+bool IsDecimalType(int type)
+{
+    const int base = type & kCellTypeMask;
+    return base >= kCellNum0 && base <= kCellNum6;
+}
+
+// Whether a typed number has a digit other than 0 past the decimals the
+// cell keeps (',' or '.' as the decimal sign).
+bool HasDigitsPastDecimals(const std::string& text, const CNum* cell)
+{
+    if (!cell)
+        return false;
+    const size_t sign = text.find_last_of(",.");
+    if (sign == std::string::npos)
+        return false;
+    size_t digits = 0;
+    for (size_t i = sign + 1; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        if (++digits > static_cast<size_t>(cell->GetDecimals()) && text[i] != '0')
+            return true;
+    return false;
 }
 
 bool IsLinkButtonText(const std::string& text)
@@ -262,6 +287,11 @@ bool CBlkDocument::CommitEdit(IBlkDocView& view, bool ask)
         else if ((type & kCellTypeMask) == kCellDate)
             message = LoadResString(kStrBlkBadDate);
     }
+    // An entry of more decimals than the cell keeps was rounded: said,
+    // with what it became.
+    if (ok && message.empty() && blk_message_depth::Get() == 0 && desc && IsDecimalType(type) &&
+        HasDigitsPastDecimals(text, dynamic_cast<const CNum*>(desc->value)))
+        ShowWarningBox(FormatResArgs(kStrBlkRounded, TrimWhite(text), m_block->GetCellText(cell)));
     if (!ok && !message.empty())
     {
         if (ask)

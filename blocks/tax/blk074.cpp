@@ -238,6 +238,13 @@ void CBlk074::Recalculate(int calcKey, int cellId)
     ComputeAll();
 }
 
+bool CBlk074::ValidateCellText(int cellId, const std::string& text, bool /*store*/, std::string& message,
+                               bool& mayContinue)
+{
+    mayContinue = false;
+    return cellId != kRate || RefusePercentOutOfRange(text, message);
+}
+
 void CBlk074::FetchBookedValues(int cellId)
 {
     // A new rate reaches the tax through the taxable result's row.

@@ -52,6 +52,9 @@ public:
     // the taxable result and the tax; else everything that is pending.
     void Recalculate(int calcKey, int cellId) override;
     int OnCellCommand(int cellId) override;
+    // A typed tax rate outside 0-100 % is refused with the range.
+    bool ValidateCellText(int cellId, const std::string& text, bool store, std::string& message,
+                          bool& mayContinue) override;
     bool ReadExtraData(CBlkReader& in, int version) override;
     void Clear() override;
     void OnChildChanged(int childType, int childIndex, int flag) override;

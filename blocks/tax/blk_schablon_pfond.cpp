@@ -167,10 +167,12 @@ void CBlkSchablonPFond::Recalculate(int, int)
     CNum2 rate = MakeRateNum2(4, w);
     const CPDate start = FiscalYearStart();
     const bool floor = !start.HasValue() || start.GetYear() >= 2017;
-    if (floor && rate.IsValue() && rate < CNum2(0.5))
+    // "Justerad" only where the floor raised the rate.
+    const bool raised = floor && rate.IsValue() && rate < CNum2(0.5);
+    if (raised)
         rate = CNum2(0.5);
     const std::string rateText = rate.IsInvalid() ? "#" : rate.IsEmpty() ? "" : rate.FormatText(2, kNumSepLocale, kNumSepLocale);
-    std::snprintf(line, sizeof line, floor ? " x %s %% (Justerad statslåneränta)" : " x %s %% (statslåneränta)",
+    std::snprintf(line, sizeof line, raised ? " x %s %% (Justerad statslåneränta)" : " x %s %% (statslåneränta)",
                   rateText.c_str());
     Text(kRateText).SetText(line);
 

@@ -107,7 +107,10 @@ protected:
         CTransactionsSection& section = GetTransactionsSection();
         CSieImportTarget target{&m_closing, &accounts, &section.ImportedVouchers(), &section.ClosingTransactions()};
         CSieImportResult result;
+        // "Ja" to the previous year's values: the notes compare both years.
+        m_presenter.answers = {1};
         ASSERT_TRUE(ImportSieFiles(target, path, path, CSieImportUi{}, result)) << result.error;
+        m_presenter.answers.clear();
 
         CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, m_folder);
         std::string error;

@@ -77,8 +77,9 @@ TEST(SiePreviousYear, EachAccountTakesItsOwnRecordsOfBothYears)
         // The shape that lost the previous year: #IB -1 without #PSALDO -1.
         {"#IB -1 without #PSALDO -1", "#IB -1 1930 80.00\r\n", "100.00", "-500.00", "empty", "1930, 3010\n", ""},
         // The file leaves out the #UB -1 of zero of an account it opened.
+        // 2440 closed the year at zero: named as such, not as taken from UB.
         {"#IB -1 of an account without #UB -1", "#IB -1 1930 80.00\r\n#IB -1 2440 -30.00\r\n", "100.00",
-         "-500.00", "0.00", "1930, 2440, 3010\n", ""},
+         "-500.00", "0.00", "1930, 3010\n", ""},
         {"#IB -1 and #PSALDO -1 that agree",
          "#IB -1 1930 80.00\r\n#PSALDO -1 202306 1930 {} 20.00\r\n#PSALDO -1 202303 3010 {} -500.00\r\n", "100.00",
          "-500.00", "empty", "", ""},

@@ -159,8 +159,8 @@ TEST(SieChecks, TheChoiceStartsWhereTheClosingsFileLiesWhenTheSieFolderIsEmpty)
     fs::remove_all(root);
 }
 
-// The organisation number of the file against the closing's: asked only
-// where both are numbers and they differ.
+// The organisation number of the file against the closing's: asked where
+// both are numbers and they differ, or where the file's is no valid number.
 TEST(SieChecks, AnotherOrganisationNumberIsAsked)
 {
     const struct
@@ -176,6 +176,8 @@ TEST(SieChecks, AnotherOrganisationNumberIsAsked)
         {"", "556677-8899", 0, true, false},
         {"556677-8899", "556677-8907", 1, true, true},
         {"556677-8899", "556677-8907", 2, false, true},
+        {"1655710918", "556677-8907", 2, false, true},
+        {"1655710918", "", 0, true, false},
     };
     for (const auto& c : cases)
     {
@@ -184,11 +186,15 @@ TEST(SieChecks, AnotherOrganisationNumberIsAsked)
         CScopedMessagePresenter scope(&presenter);
         if (c.answer)
             presenter.answers = {c.answer};
-        CPOrgNo file;
-        file.Parse(c.file, true);
-        EXPECT_EQ(siechecks::ConfirmSieOrganisationNumber(file, c.closing), c.goesOn);
+        EXPECT_EQ(siechecks::ConfirmSieOrganisationNumber(c.file, c.closing), c.goesOn);
         ASSERT_EQ(presenter.boxes.size(), c.asked ? 1u : 0u);
-        if (c.asked)
+        if (c.asked && c.file[0] == '1')
+        {
+            EXPECT_EQ(presenter.boxes[0].text.rfind("Filens org nr '1655710918' är inget giltigt organisationsnummer", 0),
+                      0u)
+                << presenter.boxes[0].text;
+        }
+        else if (c.asked)
         {
             EXPECT_EQ(presenter.boxes[0].text, "Filens org nr '556677-8899' stämmer inte med tamrellets org nr "
                                                "'556677-8907'.\n\nFortsätt importen?");

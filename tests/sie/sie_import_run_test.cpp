@@ -406,8 +406,9 @@ TEST_F(SieImportRun, CopyModeStoppedByTheUserRestoresTheRegister)
     EXPECT_EQ(ui.status, (std::vector<std::string>{"Återställer kontoplanen."}));
 }
 
-// Another company's file (another #ORGNR) is asked, as the mapping-table
-// import asks, before anything of it reaches the closing.
+// Another company's file (another #ORGNR, or one that is no valid number)
+// is asked, as the mapping-table import asks, before any other question and
+// before anything of it is read.
 TEST_F(SieImportRun, AnotherCompanysFileIsAskedBeforeItIsTaken)
 {
     CTestStartData startData;
@@ -418,14 +419,15 @@ TEST_F(SieImportRun, AnotherCompanysFileIsAskedBeforeItIsTaken)
         "Filens org nr '556677-8899' stämmer inte med tamrellets org nr '556677-8907'.\n\nFortsätt importen?";
     {
         SCOPED_TRACE("cancelled");
-        presenter.answers = {2, 2}; // no previous year; Avbryt
+        presenter.answers = {2}; // Avbryt
         CSieImportResult result;
         EXPECT_FALSE(ImportSieFiles(Target(), path, path, {}, result));
         const std::vector<std::string> texts = Texts();
-        ASSERT_EQ(texts.size(), 2u);
-        EXPECT_EQ(texts[1], question);
-        EXPECT_EQ(presenter.boxes[1].buttons, (std::vector<std::string>{"OK", "Avbryt"}));
-        EXPECT_EQ(presenter.boxes[1].escapeResult, 2);
+        ASSERT_EQ(texts.size(), 1u) << "no previous-year question before it";
+        EXPECT_EQ(texts[0], question);
+        EXPECT_EQ(presenter.boxes[0].buttons, (std::vector<std::string>{"OK", "Avbryt"}));
+        EXPECT_EQ(presenter.boxes[0].escapeResult, 2);
+        EXPECT_TRUE(result.files.empty()) << "nothing read, nothing to report";
         EXPECT_TRUE(accounts.GetKonton().empty());
         EXPECT_EQ(imported.GetCount(), 0);
         EXPECT_TRUE(closing.m_sieFileRead.empty());
@@ -449,6 +451,23 @@ TEST_F(SieImportRun, AnotherCompanysFileIsAskedBeforeItIsTaken)
         EXPECT_TRUE(ImportSieFiles(Target(), path, path, {}, result)) << FormatSieImportResult(result);
         for (const std::string& text : Texts())
             EXPECT_EQ(text.find("org nr"), std::string::npos) << text;
+    }
+    {
+        // The public file's #ORGNR 1655710918 fails the check digit: it is
+        // no proof that the file is this company's.
+        SCOPED_TRACE("a number that is no valid number");
+        presenter.boxes.clear();
+        presenter.answers = {2}; // Avbryt
+        CSieImportResult result;
+        const std::string file = TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SE";
+        EXPECT_FALSE(ImportSieFiles(Target(), file, file, {}, result));
+        const std::vector<std::string> texts = Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], "Filens org nr '1655710918' är inget giltigt organisationsnummer och kan inte jämföras "
+                            "med tamrellets org nr '556677-8899'; filen kan tillhöra ett annat företag.\n\n"
+                            "Fortsätt importen?");
+        EXPECT_TRUE(result.files.empty());
+        EXPECT_EQ(imported.GetCount(), 1) << "the vouchers taken before stay";
     }
     closing.Hooks().startData = nullptr;
 }

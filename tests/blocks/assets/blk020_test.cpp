@@ -9,6 +9,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/document/fake_doc_view.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -202,4 +203,35 @@ TEST_F(Blk020Test, RecordReadsBackByteForByte)
     ASSERT_EQ(out.Size(), again.Size());
     for (size_t i = 0; i < out.Size(); ++i)
         ASSERT_EQ(out.Data()[i], again.Data()[i]) << "byte " << i;
+}
+
+// A percentage typed into the supplementary rule's column (or the main
+// rule's) outside 0-100 % is refused with the range; the one before stays.
+TEST_F(Blk020Test, ATypedPercentageOutsideItsRangeIsRefused)
+{
+    CBlk020& b = Make();
+    CBlkDocument document;
+    document.SetBlock(&b);
+    CFakeView view;
+    document.AddView(&view);
+    const int cell = CBlk020::kRowBase[2] + CBlk020::kP;
+    const std::string before = T(b.Num(cell));
+    for (const char* text : {"1 234 567", "-5"})
+    {
+        SCOPED_TRACE(text);
+        presenter.boxes.clear();
+        view.editor.cell = cell;
+        view.editor.Type(text);
+        EXPECT_FALSE(document.CommitEdit(view, false)) << "back to the cell";
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "Ange en procentsats mellan 0 och 100.");
+        EXPECT_EQ(T(b.Num(cell)), before);
+    }
+    presenter.boxes.clear();
+    view.editor.cell = cell;
+    view.editor.Type("50");
+    EXPECT_TRUE(document.CommitEdit(view, false));
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(T(b.Num(cell)), "50.00");
+    document.RemoveView(&view);
 }

@@ -152,6 +152,66 @@ TEST_F(PropertyListTest, HyreshusFeeIsCappedPerDwelling)
     EXPECT_EQ(T(page.Num(CPropertyPage::kTotal)), "17240");
 }
 
+// The capped basis follows the dwellings: a change of their number derives
+// the fee again, and the full pass and the closing check keep it.
+TEST_F(PropertyListTest, HyreshusFeeFollowsTheNumberOfDwellings)
+{
+    CBlkFastighetUB& list = Make(kBlk130Type, "130");
+    Type(list, CPropertyPage::kName, "Storgatan 3");
+    Type(list, CPropertyPage::kDwellings, "10");
+    Type(list, CPropertyPage::kShare, "100");
+    Type(list, CPropertyPage::kAssessed, "10000000");
+    CPropertyPage& page = list.PageAt(0);
+    ASSERT_EQ(T(page.Num(CPropertyPage::kFee)), "17240");
+    Type(list, CPropertyPage::kDwellings, "5");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "8620");
+    list.Recalculate(0, CPropertyPage::kTotal);
+    CCheckContextFake context(blocks, ledger);
+    CCheckList checks;
+    list.AddClosingChecks(checks, context);
+    EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), "8620");
+    EXPECT_EQ(T(page.Num(CPropertyPage::kTotal)), "8620");
+}
+
+// With a share under 100 % the fee is the owner's share of the dwellings'
+// whole cap, cut once to kronor.
+TEST_F(PropertyListTest, HyreshusFeeOfAShareIsCutOnce)
+{
+    class CClosing2024 : public CClosing2025
+    {
+    public:
+        CPDate GetClosingDate() const override { return CPDate(2024, 12, 31); }
+        CPDate GetPreviousClosingDate() const override { return CPDate(2023, 12, 31); }
+    };
+    CClosing2024 closing2024;
+    const struct
+    {
+        IBlkClosingInfo* closing;
+        const char* dwellings;
+        const char* assessed;
+        const char* share;
+        const char* fee;
+    } cases[] = {
+        {&closing, "10", "10000000", "50", "8620"},    // 1 724 x 10 x 50 %
+        {&closing2024, "3", "2000000", "40", "1956"}, // 1 630 x 3 x 40 %
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fee);
+        SetBlkClosingInfo(c.closing);
+        CBlkFastighetUB& list = Make(kBlk130Type, "130");
+        Type(list, CPropertyPage::kName, "Storgatan 3");
+        Type(list, CPropertyPage::kDwellings, c.dwellings);
+        Type(list, CPropertyPage::kShare, c.share);
+        Type(list, CPropertyPage::kAssessed, c.assessed);
+        CPropertyPage& page = list.PageAt(0);
+        EXPECT_EQ(T(page.Num(CPropertyPage::kFee)), c.fee);
+        list.Recalculate(0, CPropertyPage::kTotal);
+        EXPECT_EQ(T(page.Num(CPropertyPage::kTotal)), c.fee);
+    }
+    SetBlkClosingInfo(&closing);
+}
+
 // Rates without the cap: the fee cannot be told and stays unknown through
 // every later pass (the closing check's, the summary's) instead of being
 // charged on the uncapped basis, and the check names it.

@@ -8,83 +8,13 @@
 
 #include "blocks/blk_descr.h"
 #include "blocks/document/blk_document.h"
+#include "tests/blocks/document/fake_doc_view.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "blocks/blk_data2.h"
 #include "tests/blocks/text_amount_block.h"
 
 namespace
 {
-class CFakeEditor : public IBlkCellEditor
-{
-public:
-    int GetCell() const override { return cell; }
-    void SetCell(int c) override { cell = c; }
-    std::string GetText() const override { return text; }
-    void SetText(const std::string& t) override { text = t; }
-    bool IsModified() const override { return modified; }
-    void SetModified(bool m) override { modified = m; }
-    void Place(const BlkRect& r, bool bottom, int f, int kind, int s, int l) override
-    {
-        rect = r;
-        bottomAligned = bottom;
-        font = f;
-        inputKind = kind;
-        style = s;
-        limit = l;
-    }
-    void Hide() override { ++hidden; }
-    void TakeFocus(bool all) override
-    {
-        focused = true;
-        selectAll = all;
-    }
-    bool IsWholeTextSelected() const override { return wholeSelected; }
-    bool IsReadOnly() const override { return (style & kBlkEditReadOnly) != 0; }
-    bool HasSelection() const override { return wholeSelected; }
-
-    // What the user does: types a text into the cell.
-    void Type(const std::string& t)
-    {
-        text = t;
-        modified = true;
-    }
-
-    int cell = -1;
-    std::string text;
-    bool modified = false;
-    BlkRect rect;
-    bool bottomAligned = false;
-    int font = -1;
-    int inputKind = 0;
-    int style = 0;
-    int limit = -1;
-    int hidden = 0;
-    bool focused = false;
-    bool selectAll = false;
-    bool wholeSelected = false;
-};
-
-class CFakeView : public IBlkDocView
-{
-public:
-    IBlkCellEditor& Editor() override { return editor; }
-    int GetCurrentCell() const override { return current; }
-    void SetCurrentCell(int c) override { current = c; }
-    BlkRect GetVisibleRect() const override { return visible; }
-    void ScrollTo(int x, int y) override { scrolls.push_back({x, y}); }
-    void InvalidateRect(const BlkRect&) override { ++invalidated; }
-    void InvalidateAll() override { ++invalidatedAll; }
-    bool IsShiftDown() const override { return shift; }
-
-    CFakeEditor editor;
-    int current = -1;
-    BlkRect visible{0, 0, 100000, 100000};
-    std::vector<std::pair<int, int>> scrolls;
-    int invalidated = 0;
-    int invalidatedAll = 0;
-    bool shift = false;
-};
-
 // A block whose own store accepts any text, so that the document's own
 // checks show; validation answers as told.
 class CCommitBlock : public CTestBlock
@@ -454,3 +384,29 @@ TEST_F(BlkDocumentFormTest, ContextMenuOfACellInARowRange)
     EXPECT_EQ(document.ContextMenu(view, sum->left + 10, sum->top + 5).size(), 5u); // no row entries
 }
 } // namespace
+
+// A refused amount keeps what the cell held, as an integer cell does; an
+// amount of more decimals than the cell keeps is taken rounded, and said.
+TEST_F(BlkDocumentCommitTest, ARefusedAmountKeepsItsValueAndARoundedOneIsSaid)
+{
+    const auto commit = [&](const char* text) {
+        presenter.boxes.clear();
+        view.editor.cell = 1020;
+        view.editor.Type(text);
+        EXPECT_TRUE(document.CommitEdit(view, false)) << text;
+    };
+    commit("1500");
+    EXPECT_TRUE(presenter.boxes.empty());
+    const std::string typed = block.GetCellText(1020);
+    commit("12x");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Felaktigt tal.");
+    EXPECT_EQ(block.GetCellText(1020), typed) << "not \"#\"";
+    commit("12,345");
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Värdet 12,345 avrundades till " + block.GetCellText(1020) + ": fältet tar inte fler decimaler.");
+    EXPECT_TRUE(block.amount.IsValue());
+    commit("12,50");
+    EXPECT_TRUE(presenter.boxes.empty()) << "nothing rounded";
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "blocks/tax/blk074.h"
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/tax/tax_ledger.h"
+#include "tests/blocks/document/fake_doc_view.h"
 #include "check/check.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
@@ -436,4 +438,52 @@ TEST_F(Blk074Test, StoredRecordsReadBackExactlyWithTheBookedColumnOfNow)
     CBlkWriter second;
     ASSERT_TRUE(read.WriteBlocks(second));
     EXPECT_EQ(second.Data(), out.Data());
+}
+
+// A tax rate typed outside 0-100 % is refused with the range and the rate
+// before it stays; one within it is taken.
+TEST_F(Blk074Test, ATypedRateOutsideItsRangeIsRefused)
+{
+    CBlk074& calc = Make();
+    CBlkDocument document;
+    document.SetBlock(&calc);
+    CFakeView view;
+    document.AddView(&view);
+    const std::string before = V(calc.Amount(CBlk074::kRate));
+    for (const char* text : {"200", "-20"})
+    {
+        SCOPED_TRACE(text);
+        presenter.boxes.clear();
+        view.editor.cell = CBlk074::kRate;
+        view.editor.Type(text);
+        EXPECT_FALSE(document.CommitEdit(view, false)) << "back to the cell";
+        ASSERT_EQ(presenter.boxes.size(), 1u);
+        EXPECT_EQ(presenter.boxes[0].text, "Ange en procentsats mellan 0 och 100.");
+        EXPECT_EQ(V(calc.Amount(CBlk074::kRate)), before);
+    }
+    presenter.boxes.clear();
+    view.editor.cell = CBlk074::kRate;
+    view.editor.Type("20");
+    EXPECT_TRUE(document.CommitEdit(view, false));
+    EXPECT_TRUE(presenter.boxes.empty());
+    EXPECT_EQ(V(calc.Amount(CBlk074::kRate)), "20.00");
+    document.RemoveView(&view);
+}
+
+// The shipped layouts of the tax calculation name the appropriations by
+// their statutory term, as the income statements do.
+TEST(Blk074Layouts, TheAppropriationsAreCalledBokslutsdispositioner)
+{
+    for (const char* page : {"177", "195"})
+    {
+        SCOPED_TRACE(page);
+        std::ifstream in(std::string(TAMRELL_TEST_DATA_DIR "/../../resources/layouts/") + page + ".txt",
+                         std::ios::binary);
+        ASSERT_TRUE(in.good());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("\"Bokslutsdispositioner:\""), std::string::npos);
+        EXPECT_NE(text.find("Resultat före boksluts-"), std::string::npos);
+        EXPECT_EQ(text.find("amrellsdisp"), std::string::npos);
+        EXPECT_EQ(text.find("tamrells-"), std::string::npos);
+    }
 }

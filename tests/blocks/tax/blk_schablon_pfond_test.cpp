@@ -108,7 +108,7 @@ TEST_F(SchablonTest, ShareFloorAndTheLengthOfTheFiscalYear)
         const char *share, *used, *yearIncome;
         int days, yearDays;
         const char* income;
-        bool adjusted;
+        bool adjusted; // the rate text says "Justerad": the floor raised it
     } cases[] = {
         // 2018's 0.49 % raised to 0.50 %, of which 72 %.
         {CPDate(2018, 1, 1), CPDate(2018, 12, 31), "0.720", "0.36", "3600", 365, 365, "3600", true},
@@ -123,6 +123,8 @@ TEST_F(SchablonTest, ShareFloorAndTheLengthOfTheFiscalYear)
         {CPDate(2017, 1, 1), CPDate(2017, 12, 31), "0.720", "0.36", "3600", 365, 365, "3600", true},
         // 2015 (30 November 2014: 0.90 %): 72 % is 0.648 %, 6 480 kronor.
         {CPDate(2015, 1, 1), CPDate(2015, 12, 31), "0.720", "0.65", "6480", 365, 365, "6480", false},
+        // 2025: 1.96 % lies above the floor; nothing was adjusted.
+        {CPDate(2025, 1, 1), CPDate(2025, 12, 31), "1.000", "1.96", "19600", 365, 365, "19600", false},
     };
     for (const auto& c : cases)
     {

@@ -569,3 +569,27 @@ TEST_F(SieCommands, TheResultWindowListsUnbalancedVouchersAndDifferingClosingBal
     EXPECT_EQ(Amount(accounts.FindKonto(1010)->m_bokfSaldo), "1500.00") << "the file's UB without movements";
     EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 3) << "unbalanced vouchers are taken";
 }
+
+// The balance file and the voucher file of one export (SIE 2 with its
+// periods, SIE 4 with its vouchers, both public): their opening and closing
+// balances agree, so both are taken without a question.
+TEST_F(SieCommands, TheSie2AndSie4FilesOfOneExportAreTakenTogether)
+{
+    std::string shown;
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* window = dynamic_cast<CSieImportResultDlg*>(&dialog))
+        {
+            shown = window->GetText()->GetValue().utf8_string();
+            FinishSieDialog(dialog, wxID_OK);
+        }
+    });
+    presenter.answers = {2}; // no previous year; then the messages
+    EXPECT_TRUE(RunSieFilesImport(Context(), kData + "BLBLOV_SIE2.SE", kData + "BLBLOV_SIE4.SE", ""));
+    for (const auto& box : presenter.boxes)
+        EXPECT_EQ(box.text.find("Kontoplan/saldo skiljer mellan filerna"), std::string::npos) << box.text;
+    EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 20) << shown;
+    // The SIE 2 file's opening balance plus its periods.
+    EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), "984091.74");
+    EXPECT_NE(shown.find("BLBLOV_SIE2.SE"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Verifikationer: 20"), std::string::npos) << shown;
+}

@@ -772,6 +772,38 @@ protected:
         CAppSettings::Get().WriteSettingString("SiePath", oldSiePath);
         NewClosingGuideTest::TearDown();
     }
+    // The public file with its #ORGNR 556265-1892 replaced by `number` (of
+    // eleven characters), chosen in the guide and taken.
+    void ExpectAskedOnceBeforeTheRead(const char* number)
+    {
+        const std::string question = "SIE-filen du har valt innehåller information kopplat till ett annat "
+                                     "organisationsnummer än aktuellt företag. Vad vill du göra?\r\nVälj Fortsätt "
+                                     "för att använda filen ändå. Välj Avbryt för att gå tillbaka och välja en annan "
+                                     "fil.";
+        const std::string yearQuestion =
+            "Bokföringsåret stämmer inte med importfilens. Vill du trots detta importera?";
+        std::ifstream in(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t at = bytes.find("556265-1892");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 11, number);
+        const std::string file = Path("sie") + "/Annat.se";
+        std::ofstream(file, std::ios::binary) << bytes;
+        CClosingSections sections(closing, std::string());
+        CScopedSieList list(listed);
+        EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+        const auto& texts = boxes.texts;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 1) << testing::PrintToString(texts);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [](const std::string& text) { return text.rfind("Filens org nr", 0) == 0; }),
+                  0)
+            << "asked once";
+        const auto asked = std::find(texts.begin(), texts.end(), question);
+        const auto year = std::find(texts.begin(), texts.end(), yearQuestion);
+        ASSERT_NE(year, texts.end()) << testing::PrintToString(texts);
+        EXPECT_LT(asked, year) << "before the read's questions";
+        EXPECT_EQ(sections.Accounts().GetKontoCount(), 117u);
+    }
     std::string oldSiePath;
     std::vector<std::string> listed;
 };
@@ -802,26 +834,18 @@ TEST_F(SieGuideTest, TheChartAndBalancesComeFromAChosenSieFile)
     EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
 }
 
-// Another company's file (its #ORGNR is not the company's) is asked after
-// its read, as the mapping-table import asks; going on takes it.
+// Another company's file (its #ORGNR is not the company's, or is no valid
+// number at all) is asked once, before its read and the read's questions;
+// going on takes it.
 TEST_F(SieGuideTest, AnotherCompanysSieFileIsAsked)
 {
-    std::ifstream in(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t at = bytes.find("556265-1892");
-    ASSERT_NE(at, std::string::npos);
-    bytes.replace(at, 11, "556677-8899");
-    const std::string file = Path("sie") + "/Annat.se";
-    std::ofstream(file, std::ios::binary) << bytes;
-    CClosingSections sections(closing, std::string());
-    CScopedSieList list(listed);
-    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
-    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(),
-                         "Filens org nr '556677-8899' stämmer inte med tamrellets org nr '556265-1892'.\n\n"
-                         "Fortsätt importen?"),
-              1)
-        << testing::PrintToString(boxes.texts);
-    EXPECT_EQ(sections.Accounts().GetKontoCount(), 117u);
+    ExpectAskedOnceBeforeTheRead("556677-8899");
+}
+
+TEST_F(SieGuideTest, ASieFileWhoseOrganisationNumberIsNoNumberIsAsked)
+{
+    // The check digit fails, as in the public BLBLOV files.
+    ExpectAskedOnceBeforeTheRead("1655710918 ");
 }
 
 // A file that cannot be read is said, nothing of it reaches the chart, and

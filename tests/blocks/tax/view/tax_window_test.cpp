@@ -224,7 +224,7 @@ TEST_F(TaxWindow, TheStandardIncomeAppendixShowsAndPrintsItsPage)
         const std::string text = testsupport::PdfText(pdf);
         for (const char* label : {"Beräkning av skattepliktig schablonintäkt på periodiseringsfonder",
                                   "Följande schablonintäkt ska tas upp som inkomst vid beskattningsår 2025",
-                                  "Justerad statslåneränta", "Justering pga annat räkenskapsår:"})
+                                  "(statslåneränta)", "Justering pga annat räkenskapsår:"})
             EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
         EXPECT_NE(Squeezed(text).find("365"), std::string::npos) << text;
     }
