@@ -2438,6 +2438,16 @@ protected:
         InstallDigitalSubmission(GetClosing(), providers);
     }
 
+    // How many submissions of a report the service has received.
+    size_t SubmissionsSent() const
+    {
+        size_t count = 0;
+        for (const std::string& request : m_server.Requests())
+            if (request.rfind("POST " + std::string(service_protocol::kCreateSubmission) + " ", 0) == 0)
+                ++count;
+        return count;
+    }
+
     // The body of the last request to `path`; empty when none came.
     std::string LastBody(const std::string& path) const
     {
@@ -2751,13 +2761,14 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
         auto* refusing = dynamic_cast<CDigitalInlDlg*>(PageDialog(*frame));
         ASSERT_NE(refusing, nullptr);
         m_presenter.texts.clear();
-        const size_t requests = m_server.Requests().size();
+        const size_t submissions = SubmissionsSent();
         refusing->Press(CDigitalInlDlg::kSubmit);
         windowtest::ProcessEvents();
         EXPECT_NE(m_presenter.All().find("Det finns fel i tamrellskontrollen som måste rättas innan du kan lämna in."),
                   std::string::npos)
             << m_presenter.All();
-        EXPECT_EQ(m_server.Requests().size(), requests) << "nothing is sent";
+        // The page may ask the service whether it answers; no report is sent.
+        EXPECT_EQ(SubmissionsSent(), submissions) << "nothing is submitted";
         EXPECT_TRUE(GetClosing().m_digitalIds[2].empty());
     }
     const std::string signDate = std::to_string(m_facts.year + 1) + "-04-15";
