@@ -11,6 +11,7 @@
 #include "app/report_text_export.h"
 #include "blocks/blk_cell_map.h"
 #include "blocks/blk_data.h"
+#include "blocks/blk_data2.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "check/view/check_work.h"
@@ -18,6 +19,12 @@
 #include "closing/closing_open.h"
 #include "export/audit_export.h"
 #include "sie/view/sie_work.h"
+#include "ui/ctrl/static_link.h"
+#include "ui/frame/app_main_frame.h"
+#include "ui/frame/help_request.h"
+#include "util/file/ini_file.h"
+#include "util/file/sys_helpers.h"
+#include "closing/settings/app_settings.h"
 
 namespace
 {
@@ -46,6 +53,21 @@ bool OpenChosenClosing(const SWorkContext& context, const std::string& closingFo
 void InstallFrameWiring()
 {
     InstallAppendixWindowFrame();
+    // The Help buttons of message boxes and text dialogs, and help links,
+    // show their topic through the frame's help.
+    SetHelpHandler([](int context) {
+        CAppMainFrame* frame = GetAppMainFrame();
+        if (!frame || context <= 0)
+            return false;
+        frame->ShowHelp(static_cast<unsigned long>(context), kHelpContext);
+        return true;
+    });
+    CStaticLink::SetHelpHandler([](const std::string& topic) { return OpenHelpTopic(std::string(), topic); });
+    // The appendix windows' zoom ("ScrAdj", "PrAdj") is read from the program
+    // settings' file each time a form is laid out.
+    SetBlkSettingReader([](const std::string& section, const std::string& key) {
+        return GetIniString(section.c_str(), key.c_str(), "", CAppSettings::Get().GetIniFile().c_str());
+    });
     // A backup asks which companies to back up.
     InstallBackupCompanyDialog();
     // Restored and received closings take the program's run mode.

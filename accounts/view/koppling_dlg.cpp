@@ -310,8 +310,9 @@ bool CKopplingDlg::DeleteRow()
 
 bool CKopplingDlg::Save()
 {
-    if (m_grid)
-        m_grid->CommitCurrentCell();
+    // A refused cell keeps the user's text for mending; the dialog stays.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return false;
     if (!ConfirmUnlock())
         return false;
     if (!m_modified)

@@ -12,6 +12,13 @@
 #include <wx/aui/auibook.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+
+#include <wx/app.h>
+
+#include "blocks/blk_descr.h"
+#include "ui/ctrl/static_link.h"
+#include "util/file/ini_file.h"
+#include "ui/sys/message_box_dialog.h"
 #include <wx/utils.h>
 
 #include "accounts/account_hooks.h"
@@ -857,6 +864,54 @@ TEST_F(MainFrameWindowTest, TheAppendixLinesHangBelowBilagorAndOpenTheirAppendix
     EXPECT_EQ(window->GetBlock().GetType(), lines[first].blockType);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "main_frame_appendix_lines").empty());
     CloseAllBlockWindows();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The zoom of the appendix windows is the program settings' "ScrAdj"
+// "Scale*" (and "Scale" with the block's type number): an appendix opened
+// after the setting is drawn at its scale.
+TEST_F(MainFrameWindowTest, TheScreenZoomSettingScalesTheAppendixWindows)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    RegisterBlocksWork();
+    ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
+    const std::vector<CAppendixNavItem>& lines = frame->GetAppendixLines();
+    size_t first = 1;
+    while (first < lines.size() && lines[first].blockType < 0)
+        ++first;
+    ASSERT_LT(first, lines.size());
+    const std::string ini = CAppSettings::Get().GetIniFile();
+    // The width the open appendix's form is laid out at for the screen.
+    const auto drawnWidth = [&] {
+        EXPECT_TRUE(frame->OpenAppendixLine(CMainFrame::kAppendixLineBase + static_cast<int>(first)));
+        windowtest::ProcessEvents();
+        CBlkFrame* window = GetActiveBlockWindow();
+        int width = 0, height = 0;
+        if (CBlkDescr* descr = window ? window->GetBlock().GetDescr() : nullptr)
+            descr->GetExtent(width, height);
+        CloseAllBlockWindows();
+        windowtest::ProcessEvents();
+        return width;
+    };
+    const int plain = drawnWidth();
+    ASSERT_GT(plain, 0);
+    ASSERT_TRUE(IniWriteString("ScrAdj", "Scale*", "x150", ini.c_str()));
+    const int zoomed = drawnWidth();
+    EXPECT_NEAR(zoomed, plain * 1.5, plain * 0.1) << plain << " " << zoomed;
+    // The block's own key wins over the one for all.
+    const std::string own = "Scale" + std::to_string(lines[first].blockType);
+    ASSERT_TRUE(IniWriteString("ScrAdj", own.c_str(), "x50", ini.c_str()));
+    EXPECT_NEAR(drawnWidth(), plain * 0.5, plain * 0.1);
+    // The printout's section leaves the screen alone.
+    ASSERT_TRUE(IniDeleteSection(ini.c_str(), "ScrAdj"));
+    ASSERT_TRUE(IniWriteString("PrAdj", "Scale*", "x150", ini.c_str()));
+    EXPECT_EQ(drawnWidth(), plain);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
@@ -1741,6 +1796,69 @@ TEST_F(MainFrameWindowTest, TheChangeTextDialogsHelpOpensItsOwnPage)
             EXPECT_TRUE(m_presenter.boxes.empty());
     }
     dialog->Destroy();
+    frame->SetHelpBrowser(nullptr);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The Help button of a message box and a help link ("help:" and a topic
+// number) reach the frame's help from the program's start: with a
+// connection each opens its page of the online help.
+TEST_F(MainFrameWindowTest, MessageBoxHelpButtonsAndHelpLinksOpenTheFramesHelp)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    struct CRecordingBrowser : CAppMainFrame::IHelpBrowser
+    {
+        bool IsConnected() override { return true; }
+        void Open(const std::string& address) override { opened.push_back(address); }
+        std::vector<std::string> opened;
+    } browser;
+    frame->SetHelpBrowser(&browser);
+
+    // A message box with help: its "&Hjälp" is clicked, then "OK".
+    CMessageBoxRequest request;
+    request.text = "Kontot saknas i kontoplanen.";
+    request.buttons = {"OK"};
+    request.helpId = 901;
+    bool clicked = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* box = dynamic_cast<CPMessageBox*>(top); box && box->IsModal())
+            {
+                wxWindow* help = box->FindWindow(wxID_HELP);
+                ASSERT_NE(help, nullptr);
+                wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+                click.SetEventObject(help);
+                help->GetEventHandler()->ProcessEvent(click);
+                clicked = true;
+                box->EndModal(1);
+                return;
+            }
+    });
+    RunMessageBoxDialog(request);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(clicked);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(browser.opened[0].rfind("https://", 0), 0u) << browser.opened[0];
+
+    // A help link is clicked.
+    auto* window = new wxFrame(frame, wxID_ANY, "Hjälplänk");
+    auto* link = new CStaticLink(window, wxID_ANY, wxString::FromUTF8("Läs mer"), "help:1207");
+    window->Show();
+    windowtest::ProcessEvents();
+    wxMilliSleep(1600); // a repeat within a moment is taken as the same request
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(link);
+    link->GetEventHandler()->ProcessEvent(press);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(link->IsVisited());
+    ASSERT_EQ(browser.opened.size(), 2u);
+    EXPECT_EQ(browser.opened[1].rfind("https://", 0), 0u) << browser.opened[1];
+    window->Destroy();
     frame->SetHelpBrowser(nullptr);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

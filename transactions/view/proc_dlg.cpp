@@ -66,8 +66,9 @@ CProcDlg::~CProcDlg() = default;
 
 bool CProcDlg::SaveAndClose()
 {
-    if (m_grid)
-        m_grid->CommitCurrentCell();
+    // A refused cell keeps the user's text for mending; the dialog stays.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return false;
     if (m_table.IsModified())
     {
         const std::string path = m_setup.writePath ? m_setup.writePath() : std::string();

@@ -104,8 +104,10 @@ void CTransBookingDlg::RefreshSums()
 
 bool CTransBookingDlg::PassChecks()
 {
-    if (m_grid)
-        m_grid->CommitCurrentCell();
+    // A text the grid refused stays in its cell for the user to mend; it is
+    // neither saved nor dropped.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return false;
     TakeFields();
     if (m_working.IsEmpty())
     {

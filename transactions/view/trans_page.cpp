@@ -247,8 +247,9 @@ bool CTransPage::Save()
 {
     if (!m_model.IsListMode())
         TakeFields();
-    if (m_grid)
-        m_grid->CommitCurrentCell();
+    // A refused cell keeps the user's text for mending; nothing is saved past it.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return false;
     CTransSums sums;
     const CTransPageModel::ECheck check = m_model.Check(&sums);
     if (check == CTransPageModel::kCheckEmpty)
@@ -270,6 +271,14 @@ bool CTransPage::Save()
 
 bool CTransPage::Delete()
 {
+    // In the list the selected transaction goes.
+    if (m_model.IsListMode())
+    {
+        const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (selected < 0)
+            return false;
+        m_model.ShowTrans(static_cast<int>(selected));
+    }
     if (!m_model.Delete(true))
         return false;
     if (m_setup.afterChange)

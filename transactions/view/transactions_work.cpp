@@ -195,6 +195,20 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
         auto* page = dynamic_cast<CTransPage*>(dialog->GetPanel());
         return !page || MayLeaveTransPage(*page);
     });
+    // "Skapa…" (Ctrl+N) starts a new transaction once an edit in progress is
+    // saved or dropped; "Ta bort" (Ctrl+R) deletes the shown or selected one
+    // after its question.
+    dialog->SetOnCreated([](CPanelPageDialog& shown) {
+        shown.AddCommand(kCmdCreate, [&shown] {
+            auto* page = dynamic_cast<CTransPage*>(shown.GetPanel());
+            if (page && MayLeaveTransPage(*page))
+                page->NewTrans();
+        });
+        shown.AddCommand(kCmdRemove, [&shown] {
+            if (auto* page = dynamic_cast<CTransPage*>(shown.GetPanel()))
+                page->Delete();
+        });
+    });
     return dialog;
 }
 

@@ -202,14 +202,9 @@ CPGrid::CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
 
 CPGrid::~CPGrid()
 {
-    // An open editor is put away while the data still answers for its cell:
-    // wxGrid would otherwise hide it through the default editor, which was
-    // never created. Nothing is stored on the way out.
-    if (IsCellEditControlEnabled())
-    {
-        HideCellEditControl();
-        m_cellEditCtrlEnabled = false;
-    }
+    // wxGrid would otherwise hide an open editor through the default editor,
+    // which was never created. Nothing is stored on the way out.
+    PutAwayEditor();
     if (m_data)
     {
         m_data->SaveColumnWidths();
@@ -238,6 +233,9 @@ bool CPGrid::AttachData(CPGridData* data, CGridMarkList* marks, int templateId)
 
 void CPGrid::SetData(CPGridData* data)
 {
+    // The open cell belongs to the data that goes (a refused text may still
+    // be in its editor).
+    PutAwayEditor();
     if (m_data && m_data != data && m_data->GetGrid() == this)
         m_data->BindGrid(nullptr);
     m_data = data;
@@ -255,6 +253,16 @@ void CPGrid::RefreshFromData()
     int oldRows = 0, oldCols = 0;
     m_table->Resync(oldRows, oldCols);
     const int rows = m_table->m_rows, cols = m_table->m_cols;
+    // An editor over a cell that is no longer there cannot be hidden the way
+    // wxGrid hides it, through that cell's look.
+    if (IsCellEditControlEnabled() && (GetGridCursorRow() >= rows || GetGridCursorCol() >= cols))
+        PutAwayEditor();
+    // wxGrid unfreezes only while the frozen rows and columns still exist,
+    // and paints frozen ones that are gone: they thaw before they go (and
+    // freeze again below when the data still has them).
+    if ((GetNumberFrozenRows() > 0 && GetNumberFrozenRows() >= rows) ||
+        (GetNumberFrozenCols() > 0 && GetNumberFrozenCols() >= cols))
+        FreezeTo(0, 0);
     if (rows < oldRows)
         {
         wxGridTableMessage message(m_table, wxGRIDTABLE_NOTIFY_ROWS_DELETED, rows, oldRows - rows);
@@ -283,7 +291,11 @@ void CPGrid::RefreshFromData()
 void CPGrid::ApplyGridSettings()
 {
     if (!m_data)
+    {
+        // Without data no row or column stays frozen over cells that are gone.
+        ApplyFrozenCells();
         return;
+    }
     SetRowLabelSize(m_data->HasRowTitles() ? m_data->GetRowTitleWidth() : 0);
     SetLabelBackgroundColour(ToColour(m_data->GetTitleBackColor()));
     SetGridLineColour(ToColour(m_data->GetGridLineColor()));
@@ -328,10 +340,8 @@ void CPGrid::ApplyGridSettings()
 
 void CPGrid::ApplyFrozenCells()
 {
-    if (!m_data)
-        return;
-    const int frozenRows = std::min(m_data->GetFrozenRowCount(), m_table->m_rows);
-    const int frozenCols = std::min(m_data->GetFrozenColCount(), m_table->m_cols);
+    const int frozenRows = m_data ? std::min(m_data->GetFrozenRowCount(), m_table->m_rows) : 0;
+    const int frozenCols = m_data ? std::min(m_data->GetFrozenColCount(), m_table->m_cols) : 0;
     // wxGrid refuses frozen areas that do not fit yet; sizing tries again.
     if (frozenRows != GetNumberFrozenRows() || frozenCols != GetNumberFrozenCols())
         FreezeTo(frozenRows, frozenCols);
@@ -513,12 +523,40 @@ void CPGrid::PostToOwner(int message, long wparam, long lparam)
 
 void CPGrid::DataDestroyed()
 {
+    PutAwayEditor();
     m_data = nullptr;
     m_table->m_data = nullptr;
     RefreshFromData();
 }
 
 // ---- editing -------------------------------------------------------------------------------
+
+void CPGrid::PutAwayEditor()
+{
+    if (!IsCellEditControlEnabled())
+    {
+        ForgetShownEditor();
+        return;
+    }
+    // Cleared first: the editor losing the focus must not store its text.
+    m_cellEditCtrlEnabled = false;
+    if (m_shownEditor && m_shownEditor->IsCreated())
+    {
+        wxWindow* control = m_shownEditor->GetWindow();
+        wxWindow* focus = wxWindow::FindFocus();
+        if (control && focus && control->IsDescendant(focus))
+            GetGridWindow()->SetFocus();
+        m_shownEditor->Show(false);
+    }
+    ForgetShownEditor();
+}
+
+void CPGrid::ForgetShownEditor()
+{
+    if (m_shownEditor)
+        m_shownEditor->DecRef();
+    m_shownEditor = nullptr;
+}
 
 bool CPGrid::MayInput()
 {
@@ -543,6 +581,8 @@ void CPGrid::OnEditorShown(wxGridEvent& event)
         event.Veto();
         return;
     }
+    ForgetShownEditor();
+    m_shownEditor = GetCellEditor(event.GetRow(), event.GetCol());
     event.Skip();
 }
 

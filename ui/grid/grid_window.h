@@ -138,6 +138,11 @@ private:
     void RunRowCommand(int command);
     void ReportRefusedStore(EStoreResult result, int row, int col, const wxString& text);
     bool MayInput();
+    // Closes an open cell editor without storing its text, through the
+    // editor that was shown rather than the cell's present look: the cell
+    // may be gone or the data half destroyed by then.
+    void PutAwayEditor();
+    void ForgetShownEditor();
 
     CPGridData* m_data = nullptr;
     CGridTable* m_table = nullptr; // owned by wxGrid
@@ -145,6 +150,8 @@ private:
     bool m_inLayout = false;
     bool m_inSelect = false;
     EStoreResult m_lastStore = EStoreResult::Stored;
+    // The editor of the open cell, held while it shows.
+    wxGridCellEditor* m_shownEditor = nullptr;
     std::string m_tipText;
     wxWindow* m_searchBox = nullptr;
     // The columns' text widths of a grid that fits them, and the row count

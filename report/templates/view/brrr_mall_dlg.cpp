@@ -26,6 +26,7 @@
 #include "print/print_handler.h"
 #include "closing/settings/app_settings.h"
 #include "report/templates/page/brrr_tree_list_print.h"
+#include "report/templates/page/rounding_rows.h"
 #include "report/templates/page/template_transfer.h"
 #include "report/templates/print/brrr_print.h"
 #include "util/file/message_box.h"
@@ -363,7 +364,7 @@ void CBrRrMallDlg::CreateControls()
         ShowContextMenu(point);
     });
     for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand,
-                              kExpandBranchId, kFirstLineId, kFirstLineId + 1, kFirstLineId + 2, kLastLineId})
+                              kPlacePrevRoundingId, kRemoveRoundingId, kExpandBranchId, kFirstLineId, kFirstLineId + 1, kFirstLineId + 2, kLastLineId})
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunCommand(event.GetId()); }, command);
 }
 
@@ -393,7 +394,16 @@ std::vector<STemplateMenuItem> CBrRrMallDlg::ContextMenuItems()
 {
     if (m_box && m_box->GetSelection() != wxNOT_FOUND)
         m_editor->Tree().SetSelectedLine(m_box->GetSelection());
-    return TemplateContextMenuItems(m_editor->Selected(), IsEnglishTranslationAvailable());
+    std::vector<STemplateMenuItem> items = TemplateContextMenuItems(m_editor->Selected(), IsEnglishTranslationAvailable());
+    // The rounding differences: last year's on this row (an account row's
+    // heading), or all of the statement's removed.
+    if (const CBrRrMallNodeInfo* row = m_editor->Selected(); row && row->m_kind != kNodeEnd)
+    {
+        if (row->m_kind != kNodeRoot)
+            items.push_back({"Placera föregående års avrundningsdifferens här", kPlacePrevRoundingId});
+        items.push_back({"Ta bort avrundningsdifferenser ...", kRemoveRoundingId});
+    }
+    return items;
 }
 
 void CBrRrMallDlg::ShowContextMenu(const wxPoint& point)
@@ -560,6 +570,14 @@ void CBrRrMallDlg::RunCommand(int id)
     case kRoundingId:
         RunRoundingDialog(this, *m_editor);
         m_editor->RefillLines();
+        break;
+    case kPlacePrevRoundingId:
+        if (PlacePreviousYearDifference(*m_editor))
+            m_editor->RefillLines();
+        break;
+    case kRemoveRoundingId:
+        if (RemoveRoundingDifferences(*m_editor))
+            m_editor->RefillLines();
         break;
     default: return;
     }

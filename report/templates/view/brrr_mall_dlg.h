@@ -80,6 +80,9 @@ public:
     static constexpr int kFirstLineId = 64129; // 64129..64132: first, previous, next, last line
     static constexpr int kLastLineId = 64132;
     static constexpr int kRoundingId = 32815;
+    // Last year's rounding difference on the selected row; the differences removed.
+    static constexpr int kPlacePrevRoundingId = 1850;
+    static constexpr int kRemoveRoundingId = 1855;
     static constexpr int kImportId = 32814;
     static constexpr int kCreateId = 40800;
     static constexpr int kChangeId = 40801;

@@ -503,3 +503,156 @@ TEST_F(TransactionsWorkTest, TheActionListsReadTheirTemplatesFromTheInstalledTem
     fs::remove_all(root);
 }
 } // namespace
+
+#include <wx/uiaction.h>
+
+#include "tests/ui/grid/window/refused_edit.h"
+
+namespace
+{
+// "Boka årets resultat" on the page, an account the chart lacks typed into
+// the first row's Konto cell and refused, then each way out of the booking
+// dialog: the program goes on, the page's transaction is untouched and
+// nothing is booked; "Spara" with the refused text pending keeps the dialog.
+TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
+{
+    RegisterTransactionSections(GetClosing());
+    MakeFrame("transactions_work_refused_booking_test");
+    HostPage(kViewTrans, kTransPageId, "Tamrell");
+    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kTransPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    ASSERT_NE(page, nullptr);
+    wxButton* book = gridtest::FindButton(page, wxString::FromUTF8("&Boka årets resultat"));
+    ASSERT_NE(book, nullptr);
+    CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+    const int before = store.GetCount();
+
+    using gridtest::EWayOut;
+    for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+    {
+        SCOPED_TRACE(gridtest::WayOutName(way));
+        presenter.boxes.clear();
+        bool shown = false, refused = false, left = false;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* booking = dynamic_cast<CTransBookingDlg*>(top); booking && booking->IsModal())
+                {
+                    shown = true;
+                    windowtest::ProcessEvents();
+                    auto* grid = dynamic_cast<CPGrid*>(booking->FindWindow(1164));
+                    ASSERT_NE(grid, nullptr);
+                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234");
+                    left = gridtest::LeaveBy(booking, grid, way, "Avbryt", "&Spara",
+                                             [booking] { return !booking->IsModal(); });
+                    if (booking->IsModal())
+                        booking->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        wxCommandEvent click(wxEVT_BUTTON, book->GetId());
+        click.SetEventObject(book);
+        book->GetEventHandler()->ProcessEvent(click);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(refused);
+        EXPECT_TRUE(left);
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_EQ(presenter.boxes.back().text, "Angivet konto finns inte.");
+        EXPECT_EQ(store.GetCount(), before);
+        ASSERT_GE(store.GetCount(), 1);
+        EXPECT_EQ(store.GetTransAt(0)->text, "Periodisering av hyra");
+        EXPECT_EQ(store.GetTransAt(0)->GetRowCount(), 2);
+    }
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace
+
+namespace
+{
+// Ctrl+N on the page starts a closing transaction the user fills in and
+// saves; the list shows it when the page is reopened, and Ctrl+R deletes it
+// after its question.
+TEST_F(TransactionsWorkTest, CtrlNCreatesAClosingTransactionAndCtrlRDeletesIt)
+{
+    RegisterTransactionSections(GetClosing());
+    MakeFrame("transactions_work_create_delete_test");
+    HostPage(kViewTrans, kTransPageId, "Tamrell");
+    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
+    ASSERT_TRUE(frame->ShowPage(kTransPageId));
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(attached);
+    auto* page = dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    ASSERT_NE(page, nullptr);
+    CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+    ASSERT_EQ(store.GetCount(), 1);
+    wxUIActionSimulator sim;
+    const auto press = [&](int key) {
+        page->GetList()->SetFocus();
+        windowtest::ProcessEvents();
+        sim.Char(key, wxMOD_CONTROL);
+        windowtest::ProcessEvents();
+    };
+
+    press('n');
+    ASSERT_TRUE(windowtest::WaitFor([&] { return !page->Model().IsListMode(); }));
+    EXPECT_EQ(store.GetCount(), 2);
+    EXPECT_EQ(page->GetFieldText("Nr"), "A2");
+    auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+    ASSERT_NE(text, nullptr);
+    gridtest::ClickWindow(text);
+    sim.Text("Upplupen revision");
+    windowtest::ProcessEvents();
+    CPGrid* grid = page->GetGrid();
+    const auto type = [&](int row, int col, const char* value) {
+        gridtest::ClickCell(grid, row, col);
+        sim.Text(value);
+        windowtest::ProcessEvents();
+        sim.Char(WXK_RETURN);
+        windowtest::ProcessEvents();
+    };
+    type(0, 0, "6110");
+    type(0, 3, "800");
+    type(1, 0, "1930");
+    type(1, 4, "800");
+    wxButton* save = gridtest::FindButton(page, "&Spara");
+    ASSERT_NE(save, nullptr);
+    gridtest::ClickWindow(save);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return store.GetTransAt(1) && store.GetTransAt(1)->stored; }));
+
+    // Back to the list: it holds the new transaction with its rows.
+    wxButton* toggle = gridtest::FindButton(page, "Visa lista");
+    ASSERT_NE(toggle, nullptr);
+    gridtest::ClickWindow(toggle);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return page->Model().IsListMode(); }));
+    ASSERT_EQ(page->GetList()->GetItemCount(), 2);
+    EXPECT_EQ(page->GetList()->GetItemText(1, 0).utf8_string(), "A2");
+    EXPECT_EQ(page->GetList()->GetItemText(1, 2).utf8_string(), "Upplupen revision");
+    const CTrans& created = *store.GetTransAt(1);
+    ASSERT_EQ(created.GetRowCount(), 2);
+    EXPECT_EQ(created.Rows()[0].account, 6110);
+    EXPECT_EQ(created.Rows()[0].debit, CNum2(800));
+    EXPECT_EQ(created.Rows()[1].account, 1930);
+    EXPECT_EQ(created.Rows()[1].credit, CNum2(800));
+
+    // Ctrl+R on the selected row, "Avbryt" first, then "OK".
+    page->GetList()->SetItemState(1, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    presenter.boxes.clear();
+    presenter.answers = {2};
+    press('r');
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("A2"), std::string::npos) << presenter.boxes[0].text;
+    EXPECT_EQ(store.GetCount(), 2);
+    presenter.answers = {1};
+    press('r');
+    EXPECT_EQ(store.GetCount(), 1);
+    EXPECT_EQ(store.GetTransAt(0)->text, "Periodisering av hyra");
+    EXPECT_EQ(page->GetList()->GetItemCount(), 1);
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace

@@ -313,9 +313,11 @@ TEST_F(TemplatePageWindow, ContextMenuEntriesAndAccountRowCommands)
     ASSERT_GE(bankLine, 1);
     page->GetTreeBox()->SetSelection(bankLine);
     const std::vector<STemplateMenuItem> items = page->ContextMenuItems();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].text, "Koppla konto ...");
     EXPECT_EQ(items[1].text, "Koppla rad ...");
+    EXPECT_EQ(items[2].command, CBrRrMallDlg::kPlacePrevRoundingId);
+    EXPECT_EQ(items[3].command, CBrRrMallDlg::kRemoveRoundingId);
 
     int opened = 0;
     CBrRrMallDlg::SetEditAccount([&](wxWindow*, int account) {
@@ -933,3 +935,61 @@ TEST_F(TemplatePageWindow, ImportOnOpenRunsOnlyWhenAsked)
         windowtest::ProcessEvents();
     }
 }
+
+#include "report/templates/page/rounding_rows.h"
+
+namespace
+{
+// The right-click menu's rounding entries: last year's difference placed on
+// the heading of the chosen account row, then the differences removed after
+// their questions.
+TEST_F(TemplatePageWindow, TheContextMenuPlacesAndRemovesTheRoundingDifferences)
+{
+    BrRr().showAllRows = false;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    int bankLine = -1;
+    for (int i = 0; i < tree.GetLineCount() && bankLine < 0; ++i)
+        if (static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i))->m_text.rfind("1930", 0) == 0)
+            bankLine = i;
+    ASSERT_GE(bankLine, 1);
+    const auto* bank = static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(bankLine));
+    const auto* heading = static_cast<const CBrRrMallNodeInfo*>(tree.GetParentNode(bank));
+    ASSERT_NE(heading, nullptr);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    // The entry picked from the menu of the selected line.
+    const auto pick = [&](int line, int command) {
+        page->GetTreeBox()->SetSelection(line);
+        bool offered = false;
+        for (const STemplateMenuItem& item : page->ContextMenuItems())
+            offered = offered || item.command == command;
+        EXPECT_TRUE(offered) << command;
+        wxCommandEvent event(wxEVT_MENU, command);
+        event.SetEventObject(page);
+        page->GetEventHandler()->ProcessEvent(event);
+        windowtest::ProcessEvents();
+    };
+
+    presenter.answers = {1, 1}; // "&Ja" to moving a difference already placed
+    pick(bankLine, CBrRrMallDlg::kPlacePrevRoundingId);
+    EXPECT_EQ(GetRoundingSlot(kSlotBrAssetPrev), heading->m_id);
+    EXPECT_EQ(heading->m_roundPrev, 1);
+    EXPECT_TRUE(page->Editor().changed);
+    int flagged = 0;
+    for (int i = 0; i < BrRr().balanceSheet.GetCount(); ++i)
+        flagged += BrRr().balanceSheet.Row(i)->m_roundPrev;
+    EXPECT_EQ(flagged, 1) << "one row takes the asset side's difference";
+
+    presenter.boxes.clear();
+    presenter.answers = {1, 1};
+    pick(bankLine, CBrRrMallDlg::kRemoveRoundingId);
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_NE(presenter.boxes.back().text.find("föregående år tas bort?"), std::string::npos)
+        << presenter.boxes.back().text;
+    EXPECT_LE(GetRoundingSlot(kSlotBrAssetPrev), 0);
+    EXPECT_EQ(heading->m_roundPrev, 0);
+}
+} // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <wx/combobox.h>
@@ -250,6 +251,67 @@ TEST_F(GridWindowTest, TypingStoresThroughTheDataAndRefusalsKeepTheEdit)
     grid->SetGridCursor(3, COL_NAME);
     grid->EnableCellEditControl();
     EXPECT_FALSE(grid->IsCellEditControlEnabled());
+}
+
+// A text the data refused stays in the reopened editor. Whatever goes next
+// under it (rows, the data, the data's own end, the grid itself) puts the
+// editor away without storing the text and without a crash.
+TEST_F(GridWindowTest, ARefusedTextInItsEditorSurvivesWhatComesAfter)
+{
+    const auto refuse = [this](CPGrid& on, int row) {
+        on.SetGridCursor(row, COL_AMOUNT);
+        windowtest::ProcessEvents();
+        on.EnableCellEditControl();
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(on.IsCellEditControlEnabled());
+        wxGridCellEditor* editor = on.GetCellEditor(row, COL_AMOUNT);
+        dynamic_cast<wxTextCtrl*>(editor->GetWindow())->ChangeValue("fel");
+        editor->DecRef();
+        EXPECT_FALSE(on.CommitCurrentCell());
+        ASSERT_TRUE(windowtest::WaitFor([&] { return on.IsCellEditControlEnabled() && on.GetActiveControlText() == "fel"; }));
+    };
+    const std::vector<CAccountsData::Row> all = data.rows;
+
+    // The rows go, the editor's row with them.
+    ASSERT_NO_FATAL_FAILURE(refuse(*grid, 4));
+    data.rows.resize(2);
+    grid->RefreshFromData();
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(grid->GetNumberRows(), 2);
+    data.rows = all;
+    grid->RefreshFromData();
+
+    // The data is taken away, as a dialog does when it closes.
+    ASSERT_NO_FATAL_FAILURE(refuse(*grid, 1));
+    grid->SetData(nullptr);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(grid->GetNumberRows(), 0);
+    grid->SetData(&data);
+    windowtest::ProcessEvents();
+
+    // The data ends first, as a dialog's member data does.
+    {
+        auto own = std::make_unique<CAccountsData>();
+        grid->SetData(own.get());
+        windowtest::ProcessEvents();
+        ASSERT_NO_FATAL_FAILURE(refuse(*grid, 2));
+        own.reset();
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(grid->IsCellEditControlEnabled());
+        EXPECT_EQ(grid->GetData(), nullptr);
+    }
+    grid->SetData(&data);
+    windowtest::ProcessEvents();
+
+    // The grid goes with the editor open.
+    ASSERT_NO_FATAL_FAILURE(refuse(*grid, 3));
+    grid->Destroy();
+    grid = nullptr;
+    windowtest::ProcessEvents();
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(data.rows[i].amount, all[i].amount) << i;
 }
 
 TEST_F(GridWindowTest, ComboCheckAndButtonCells)
