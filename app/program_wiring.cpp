@@ -7,6 +7,7 @@
 #include "ui/frame/work_registry.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "app/report_settings_store.h"
 #include "app/guide/month_fora_dlg.h"
 #include "blocks/payroll_tax/pension_tax_hooks.h"
 #include "closing/bokf_data.h"
@@ -24,6 +25,8 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
     // Dialogs that change the closing ask its lock first; the key ratios
     // read the templates' amounts as the templates compute them.
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
+    // Every printout uses the print settings of the program settings.
+    ApplyPrintSettings();
     InstallEditorReportHooks(settings.GetTemplateFilePath(std::string()));
     InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
     // The payroll-tax appendix's monthly premiums are typed in the month dialog.

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/modalhook.h>
 #include <wx/panel.h>
@@ -38,7 +39,9 @@
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
+#include "print/print_content_data.h"
 #include "print/print_handler.h"
+#include "print/printer_system.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/support/tls_loopback_server.h"
 #include "tests/app/startup/test_company.h"
@@ -809,4 +812,88 @@ TEST_F(FrameWorkCommandsTest, TheSieExportsWaitForATransactionBeingChanged)
     windowtest::ProcessEvents();
     EXPECT_EQ(files.titles, std::vector<std::string>{"Export av SIE, kontoplan med saldo"});
     SetFileDialogPresenter(nullptr);
+}
+
+namespace
+{
+// Printers as the print dialog offers them: the dialog picks "Skrivare 2";
+// the printers opened are noted.
+class CChoosingPrinters : public IPrinterSystem
+{
+public:
+    bool GetCurrentPrinter(CPrinterNames& names, CPrinterMode& mode) override
+    {
+        names = current;
+        mode = currentMode;
+        return true;
+    }
+    bool ShowPrintDialog(CPrinterNames& names, CPrinterMode& mode) override
+    {
+        ++dialogs;
+        names.device = "Skrivare 2";
+        mode.deviceName = "Skrivare 2";
+        return true;
+    }
+    void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode& mode) override
+    {
+        current = names;
+        currentMode = mode;
+    }
+    // Lays pages out; no paper is printed here.
+    class CContext : public IPrinterContext
+    {
+    public:
+        explicit CContext(const CPrinterMode& mode) : m_mode(mode) {}
+        CDeviceCaps GetDeviceCaps() const override { return CapsFromMode(m_mode); }
+        bool ResetMode(const CPrinterMode&) override { return true; }
+        bool StartDoc(const std::string&) override { return false; }
+        cairo_t* StartPage() override { return nullptr; }
+        bool EndPage() override { return false; }
+        bool EndDoc() override { return false; }
+
+    private:
+        CPrinterMode m_mode;
+    };
+    std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames& names, const CPrinterMode& mode) override
+    {
+        opened.push_back(names.device);
+        return std::make_unique<CContext>(mode);
+    }
+    bool OnePagePerDocument() override { return false; }
+
+    CPrinterNames current{"", "Skrivare 1", "", true};
+    CPrinterMode currentMode;
+    int dialogs = 0;
+    std::vector<std::string> opened;
+};
+} // namespace
+
+// The printer chosen with "Skrivarinställningar..." is the one the next
+// print goes to.
+TEST_F(FrameWorkCommandsTest, ThePrinterChosenInThePrinterSetupIsTheOnePrintedOn)
+{
+    CChoosingPrinters printers;
+    SetPrinterSystem(&printers);
+    m_frame->RunCommand(57606);
+    EXPECT_EQ(printers.dialogs, 1);
+    EXPECT_EQ(printers.current.device, "Skrivare 2");
+
+    struct CLetter : CPrintContent
+    {
+        int PrintContent() override
+        {
+            PrintTextBlock("Hyresavtal", "Arial", 12, 0, 100);
+            return 1;
+        }
+    } letter;
+    CPrintContentData data(letter);
+    CPrintHandler job;
+    job.SetAskForPrinter(false);
+    job.AddPrintData(&data, 0);
+    ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+    printers.opened.clear();
+    job.Print(nullptr);
+    SetPrinterSystem(nullptr);
+    ASSERT_FALSE(printers.opened.empty());
+    EXPECT_EQ(printers.opened.back(), "Skrivare 2");
 }
