@@ -897,3 +897,51 @@ TEST_F(FrameWorkCommandsTest, ThePrinterChosenInThePrinterSetupIsTheOnePrintedOn
     ASSERT_FALSE(printers.opened.empty());
     EXPECT_EQ(printers.opened.back(), "Skrivare 2");
 }
+
+// The open closing decides the page numbers of every printout: a digitally
+// filed K3 report writes "1/2", any other "1(2)".
+TEST_F(FrameWorkCommandsTest, ADigitallyFiledK3ReportNumbersItsPagesWithASlash)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    struct CTwoPages : CPrintData
+    {
+        int PrintContents(unsigned) override
+        {
+            for (int page = 1; page <= 2; ++page)
+            {
+                if (page > 1)
+                    RequestPageBreak();
+                PrintAt(0, "Sidan", 1);
+                PrintPageNumber(100, page, true, false);
+            }
+            return 1;
+        }
+        int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
+    };
+    const struct
+    {
+        int framework;
+        bool digital;
+        const char* first;
+    } cases[] = {{3, true, "1/2"}, {3, false, "1(2)"}, {2, true, "1(2)"}};
+    CBokfData& closing = GetClosing();
+    const int framework = closing.m_framework;
+    const bool digital = closing.IsDigitalFilingChosen();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.first) + " K" + std::to_string(c.framework));
+        closing.m_framework = c.framework;
+        closing.SetKFrameworkReport(c.digital);
+        CTwoPages pages;
+        CPrintHandler job;
+        job.AddPrintData(&pages, 0);
+        ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+        std::string path = (m_company.Root() / "sidor.pdf").string();
+        ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""));
+        const std::string text = testsupport::PdfText(path);
+        EXPECT_NE(text.find(c.first), std::string::npos) << text;
+    }
+    closing.m_framework = framework;
+    closing.SetKFrameworkReport(digital);
+}
