@@ -41,6 +41,8 @@ constexpr int kTextMarginTop = 20569;
 constexpr int kTextMarginLeft = 20570;
 constexpr int kTextMarginRight = 20571;
 constexpr int kTextMarginBottom = 20572;
+constexpr int kTextMarginCut = 28606;
+constexpr int kTextMarginNote = 28607;
 constexpr int kTextZeroLabel = 20573;
 constexpr int kTextZeroDigit = 20574;
 constexpr int kTextZeroDash = 20575;
@@ -183,6 +185,8 @@ void CAppSetup::CreateControls()
         grid->Add(new wxStaticText(this, wxID_ANY, Text(margins[i].label)), 0, wxALIGN_CENTER_VERTICAL);
         auto* edit = new CPEdit();
         edit->CreateEdit(this, margins[i].id, MarginEditStyle(), wxDefaultPosition, wxSize(kMarginEditWidth, -1));
+        // A typed number replaces the shown one.
+        edit->selectAllOnFocus = true;
         m_margins[i] = edit;
         // The spin button sits in the room to the edit's right.
         auto* cell = new wxBoxSizer(wxHORIZONTAL);
@@ -191,6 +195,7 @@ void CAppSetup::CreateControls()
         grid->Add(cell, 0, wxALIGN_CENTER_VERTICAL);
     }
     marginGroup->Add(grid, 0, wxALL, 3);
+    marginGroup->Add(new wxStaticText(this, wxID_ANY, Text(kTextMarginNote)), 0, wxALL, 3);
     left->Add(marginGroup, 0, wxEXPAND | wxTOP | wxBOTTOM, 6);
 
     auto* zeroRow = new wxBoxSizer(wxHORIZONTAL);
@@ -385,6 +390,7 @@ void CAppSetup::OnCtrlInputDone(int ctrlId, int /*code*/)
     if (clamped == value->GetValue())
         return;
     *value = clamped;
+    PMessageBoxWarning(LoadResString(kTextMarginCut), std::string("OK"));
     if (edit->HasFocus() && edit->SelectsTextOnFocus())
         edit->SelectAll();
 }

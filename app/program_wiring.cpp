@@ -7,11 +7,13 @@
 #include "ui/frame/work_registry.h"
 #include "app/startup_window.h"
 #include "app/work_areas.h"
+#include "app/report_settings_store.h"
 #include "app/guide/month_fora_dlg.h"
 #include "blocks/payroll_tax/pension_tax_hooks.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "online/view/login_ui.h"
+#include "print/print_state.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -24,6 +26,14 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
     // Dialogs that change the closing ask its lock first; the key ratios
     // read the templates' amounts as the templates compute them.
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
+    // Every printout uses the print settings of the program settings.
+    ApplyPrintSettings();
+    // A digitally filed K3 report numbers its pages "3/12", others "3(12)".
+    print_state::SetPageNumberRegimeSource([](bool& digitalAnnualReport, int& accountingRegime) {
+        const CBokfData& closing = GetClosing();
+        digitalAnnualReport = closing.IsOpen() && closing.IsDigitalFilingChosen();
+        accountingRegime = closing.m_framework;
+    });
     InstallEditorReportHooks(settings.GetTemplateFilePath(std::string()));
     InstallTemplateKeyRatioRows([](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
     // The payroll-tax appendix's monthly premiums are typed in the month dialog.

@@ -1,5 +1,7 @@
 #include "print/print_state.h"
 
+#include <utility>
+
 namespace
 {
 struct CState
@@ -36,7 +38,20 @@ void SetPageNumberRegime(bool digitalAnnualReport, int accountingRegime)
     State().accountingRegime = accountingRegime;
 }
 
-bool UseSlashPageNumbers() { return State().digitalAnnualReport && State().accountingRegime == 3; }
+PageNumberRegimeSource& RegimeSource()
+{
+    static PageNumberRegimeSource source;
+    return source;
+}
+
+void SetPageNumberRegimeSource(PageNumberRegimeSource source) { RegimeSource() = std::move(source); }
+
+bool UseSlashPageNumbers()
+{
+    if (const PageNumberRegimeSource& source = RegimeSource())
+        source(State().digitalAnnualReport, State().accountingRegime);
+    return State().digitalAnnualReport && State().accountingRegime == 3;
+}
 bool IsNoFooterReserve() { return State().noFooterReserve; }
 void SetNoFooterReserve(bool on) { State().noFooterReserve = on; }
 

@@ -3,6 +3,8 @@
 // Process-wide state of the print job being laid out (one at a time, on the
 // user-interface thread).
 
+#include <functional>
+
 class CPrintData;
 
 namespace print_state
@@ -24,6 +26,10 @@ void SetCurrentPrintData(CPrintData* data);
 // report under accounting regime 3 numbers pages "page/total".
 void SetPageNumberRegime(bool digitalAnnualReport, int accountingRegime);
 bool UseSlashPageNumbers();
+// The program's open closing tells the two facts whenever page numbers are
+// drawn; without a source the values set last hold.
+using PageNumberRegimeSource = std::function<void(bool& digitalAnnualReport, int& accountingRegime)>;
+void SetPageNumberRegimeSource(PageNumberRegimeSource source);
 
 // While set, no 30-point footer reserve is kept at the bottom of pages.
 bool IsNoFooterReserve();

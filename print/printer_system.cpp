@@ -35,6 +35,8 @@ public:
         return true;
     }
     bool ShowPrintDialog(CPrinterNames&, CPrinterMode&) override { return false; }
+    // The built-in printer is the only one.
+    void SetCurrentPrinter(const CPrinterNames&, const CPrinterMode&) override {}
     std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames&, const CPrinterMode& mode) override
     {
         return std::make_unique<CLayoutOnlyPrinter>(mode);
@@ -56,6 +58,17 @@ IPrinterSystem& GetPrinterSystem()
 }
 
 void SetPrinterSystem(IPrinterSystem* system) { Installed() = system; }
+
+bool ChooseCurrentPrinter(CPrinterNames& names)
+{
+    IPrinterSystem& system = GetPrinterSystem();
+    CPrinterMode mode;
+    system.GetCurrentPrinter(names, mode);
+    if (!system.ShowPrintDialog(names, mode))
+        return false;
+    system.SetCurrentPrinter(names, mode);
+    return true;
+}
 
 CDeviceCaps CapsFromMode(const CPrinterMode& mode)
 {

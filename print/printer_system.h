@@ -37,6 +37,8 @@ public:
     virtual bool GetCurrentPrinter(CPrinterNames& names, CPrinterMode& mode) = 0;
     // Lets the user choose the printer and its settings; false on cancel.
     virtual bool ShowPrintDialog(CPrinterNames& names, CPrinterMode& mode) = 0;
+    // Makes the printer the application's current one, which later jobs use.
+    virtual void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode& mode) = 0;
     // Null when the printer cannot be opened.
     virtual std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames& names, const CPrinterMode& mode) = 0;
     // The "ONEPAGEPERDOC" setting: every page as a document of its own.
@@ -46,6 +48,10 @@ public:
 // The installed printer system (not owned), or the built-in one.
 IPrinterSystem& GetPrinterSystem();
 void SetPrinterSystem(IPrinterSystem* system);
+
+// The print-setup dialog on the current printer: on OK the choice becomes
+// the current printer and `names` holds it; false on cancel.
+bool ChooseCurrentPrinter(CPrinterNames& names);
 
 // The paper a printer mode describes, as a device would report it.
 CDeviceCaps CapsFromMode(const CPrinterMode& mode);

@@ -406,9 +406,7 @@ void RegisterFrameWorkCommands()
     // The printer the print runs use, chosen with the printing system's dialog.
     registry.RegisterCommand(kCmdPrinterSetup, [](const SWorkContext&) {
         CPrinterNames names;
-        CPrinterMode mode;
-        GetPrinterSystem().GetCurrentPrinter(names, mode);
-        GetPrinterSystem().ShowPrintDialog(names, mode);
+        ChooseCurrentPrinter(names);
     });
     // The documents of the annual report belong to the page that shows them
     // (the frame hands the command to it); elsewhere the key does nothing.

@@ -307,16 +307,9 @@ std::unique_ptr<IPrinterContext> CGtkPrinterSystem::OpenPrinter(const CPrinterNa
     return std::make_unique<CGtkPrinterContext>(names, mode);
 }
 
-bool CGtkPrinterSystem::ChoosePrinter(wxWindow* parent, wxWindow* nameCtrl)
+void CGtkPrinterSystem::SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode& mode)
 {
-    wxPrintDialogData dialogData(m_current);
-    wxPrintDialog dialog(parent, &dialogData);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    m_current = dialog.GetPrintDialogData().GetPrintData();
-    if (nameCtrl)
-        nameCtrl->SetLabel(m_current.GetPrinterName());
-    return true;
+    PrintDataFromPrinter(names, mode, m_current);
 }
 
 void CGtkPrinterSystem::GetCurrentPrinterNames(std::string& driver, std::string& device, std::string& port)

@@ -66,6 +66,7 @@ class CGtkPrinterSystem : public IPrinterSystem
 public:
     bool GetCurrentPrinter(CPrinterNames& names, CPrinterMode& mode) override;
     bool ShowPrintDialog(CPrinterNames& names, CPrinterMode& mode) override;
+    void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode& mode) override;
     std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames& names, const CPrinterMode& mode) override;
     bool OnePagePerDocument() override { return m_onePagePerDocument; }
 
@@ -73,9 +74,6 @@ public:
     void SetParentWindow(wxWindow* parent) { m_parent = parent; }
     wxPrintData& GetCurrentPrintData() { return m_current; }
 
-    // The print-setup dialog: on OK the choice becomes the current printer
-    // and its name is put into `nameCtrl` when given. False on cancel.
-    bool ChoosePrinter(wxWindow* parent, wxWindow* nameCtrl);
     // The current printer's driver, device and port names.
     void GetCurrentPrinterNames(std::string& driver, std::string& device, std::string& port);
 

@@ -637,9 +637,7 @@ void CPrintCentralDlg::OnClosingCheck()
 void CPrintCentralDlg::OnPrinterSetup()
 {
     CPrinterNames names;
-    CPrinterMode mode;
-    GetPrinterSystem().GetCurrentPrinter(names, mode);
-    if (GetPrinterSystem().ShowPrintDialog(names, mode))
+    if (ChooseCurrentPrinter(names))
         m_printerName->SetLabel(wxString::FromUTF8(names.device));
 }
 

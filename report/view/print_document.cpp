@@ -1,8 +1,11 @@
 #include "report/view/print_document.h"
 
 #include "print/page_store.h"
+#include "print/print_state.h"
 #include "print/printer_system.h"
 #include "report/view/modal_preview_dlg.h"
+#include "ui/frame/app_base_settings.h"
+#include "util/file/ini_file.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -79,14 +82,15 @@ bool RunOutput(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int f
         else if (answer == 3)
         {
             CPrinterNames names;
-            CPrinterMode mode;
-            GetPrinterSystem().GetCurrentPrinter(names, mode);
-            GetPrinterSystem().ShowPrintDialog(names, mode);
+            ChooseCurrentPrinter(names);
         }
         else
             return false;
     }
     document->SetPreview(document->IsPreview() ? 1 : 0);
+    // "NoOrientChange": 0 lets the printer decide, 1 never turns the paper,
+    // 2 always turns it for a page laid out the other way.
+    print_state::SetOrientationChangeMode(GetIniInt(kAppIniSection, "NoOrientChange", 0, kAppIniFile));
     {
         wxBusyCursor wait;
         if (!document->PreparePrinterPages(firstPage, lastPage))

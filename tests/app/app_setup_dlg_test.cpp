@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,11 @@
 #include "ui/dialog/edit_ctrl.h"
 #include "ui/frame/app_base_settings.h"
 #include "util/file/ini_file.h"
+#include "print/print_content_data.h"
+#include "print/print_handler.h"
+#include "tests/support/pdf_text.h"
+#include "tests/util/command_output.h"
+
 
 namespace
 {
@@ -97,6 +103,8 @@ TEST_F(AppSetupWindowTest, ShowsStoredIntervalAndKeepsMarginsWithinEightyMillime
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->GetValue().utf8_string(), "25");
     ASSERT_NE(top->GetSpinButton(), nullptr);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
     top->SetFocus();
     ASSERT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == top; }));
     top->SelectAll();
@@ -109,6 +117,9 @@ TEST_F(AppSetupWindowTest, ShowsStoredIntervalAndKeepsMarginsWithinEightyMillime
     windowtest::ProcessEvents();
     EXPECT_EQ(top->GetValue().utf8_string(), "80");
     EXPECT_EQ(dialog->m_marginTop.GetValue(), 80);
+    // The cut is told, with the limit.
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("högst 80 mm"), std::string::npos) << presenter.boxes[0].text;
 
     // OK takes the chosen item's interval; typed values come back as they stand.
     list->SetCurSel(2);
@@ -344,6 +355,125 @@ TEST(MainWindowSettings, MenuCommandAndConfirmedValuesReachTheFrame)
     EXPECT_EQ(window->GetAutoSave().GetMinutes(), 15);
     EXPECT_TRUE(window->GetAutoSave().IsRunning());
 
+    window->Destroy();
+    windowtest::ProcessEvents();
+    if (previous)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(root);
+}
+
+// The margin fields are retyped, not appended to: focus and Ctrl+A select
+// the whole number, so the typed digits replace it.
+TEST_F(AppSetupWindowTest, TypingInAMarginFieldReplacesItsNumber)
+{
+    Open(Values(5));
+    CPEdit* left = dialog->GetMarginEdit(CAppSetup::kIdMarginLeft);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->GetValue().utf8_string(), "30");
+    left->SetFocus();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == left; }));
+    windowtest::ProcessEvents();
+
+    const auto selectsAll = [&] {
+        long from = -1, to = -1;
+        left->GetSelection(&from, &to);
+        return from == 0 && to == static_cast<long>(left->GetValue().length()) && to > 0;
+    };
+    EXPECT_TRUE(windowtest::WaitFor(selectsAll)) << "the focus selects the number";
+    // What is typed replaces the selection.
+    left->WriteText("40");
+    windowtest::ProcessEvents();
+    EXPECT_EQ(left->GetValue().utf8_string(), "40");
+
+    // Ctrl+A, as the keyboard sends it, selects the number again.
+    left->SetInsertionPointEnd();
+    wxKeyEvent key(wxEVT_CHAR);
+    key.SetEventObject(left);
+    key.m_keyCode = 1;
+    key.m_uniChar = 1;
+    key.m_controlDown = true;
+    left->GetEventHandler()->ProcessEvent(key);
+    EXPECT_TRUE(selectsAll()) << "Ctrl+A selects the number";
+    left->WriteText("12");
+    windowtest::ProcessEvents();
+    EXPECT_EQ(left->GetValue().utf8_string(), "12");
+    dialog->OnOK();
+    EXPECT_EQ(result.marginLeft, 12);
+}
+
+// The margins typed in the program settings are those of the printout.
+TEST(MainWindowSettings, ThePrintoutUsesTheMarginsTypedInTheSettings)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "tamrell-setup-margins-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = previous ? previous : "";
+    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    const std::array<int, 4> before = GetReportSettings().margins;
+
+    // The left edge (points) of the printed word.
+    const auto printedLeft = [&](const std::string& name) {
+        struct CLetter : CPrintContent
+        {
+            int PrintContent() override
+            {
+                PrintTextBlock("Hyresavtal", "Arial", 12, 0, 100);
+                return 1;
+            }
+        } letter;
+        CPrintContentData data(letter);
+        CPrintHandler job;
+        job.AddPrintData(&data, 0);
+        EXPECT_TRUE(job.PreparePrinterPages(0, 0));
+        std::string path = (root / name).string();
+        EXPECT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""));
+        const std::string boxes = testsupport::CommandOutput("pdftotext -bbox '" + path + "' - 2>/dev/null");
+        const size_t word = boxes.find(">Hyresavtal</word>");
+        const size_t at = word == std::string::npos ? word : boxes.rfind("xMin=\"", word);
+        return at == std::string::npos ? -1.0 : std::atof(boxes.c_str() + at + 6);
+    };
+
+    auto* window = new CMainFrame();
+    window->Show();
+    windowtest::ProcessEvents();
+    bool seen = false;
+    window->CallAfter([&seen] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
+                {
+                    seen = true;
+                    CPEdit* left = setup->GetMarginEdit(CAppSetup::kIdMarginLeft);
+                    left->SetValue("50");
+                    setup->OnOK();
+                }
+    });
+    window->ShowSettingsDialog();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(GetReportSettings().margins[0], 50);
+    const double mm = 72.0 / 25.4;
+    EXPECT_NEAR(printedLeft("fifty.pdf"), 50 * mm, 2.0);
+
+    window->CallAfter([] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
+                {
+                    setup->GetMarginEdit(CAppSetup::kIdMarginLeft)->SetValue("15");
+                    setup->OnOK();
+                }
+    });
+    window->ShowSettingsDialog();
+    EXPECT_NEAR(printedLeft("fifteen.pdf"), 15 * mm, 2.0);
+
+    GetReportSettings().margins = before;
+    SaveReportSettings();
     window->Destroy();
     windowtest::ProcessEvents();
     if (previous)

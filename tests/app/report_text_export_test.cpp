@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 
+#include "app/report_settings_store.h"
 #include "app/report_text_export.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "tests/report/print/visitor/report_fixture.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/file/ini_file.h"
 
 using namespace report_fixture;
 
@@ -93,4 +96,38 @@ TEST_F(ReportTextExportTest, FailuresAreToldToTheUserOrToTheAutomationServer)
                                             {}));
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// "RTFTable" in the program's settings file: on (the default) a report's
+// table is written as table rows, off as tabbed lines.
+TEST_F(ReportTextExportTest, TheRtfTableSettingDecidesWhetherTablesAreTableRows)
+{
+    CReportRub& notes = m_report.Heading("Noter", "Noter", 1, "S0200");
+    CTestReport::Table(notes, {"", "2025"}, {{"Hyror", "12000"}, {"Löner", "30000"}});
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = previous ? previous : "";
+    setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    const CReportSettings before = GetReportSettings();
+    for (const bool tables : {false, true})
+    {
+        SCOPED_TRACE(tables);
+        // The user's settings file as the program reads it at start.
+        ASSERT_TRUE(IniWriteInt(kAppIniSection, "RTFTable", tables ? 1 : 0, kAppIniFile));
+        GetReportSettings().Load();
+        ApplyPrintSettings();
+
+        const std::string path = (m_folder / (tables ? "rows.rtf" : "tabs.rtf")).string();
+        std::string error;
+        ASSERT_TRUE(ExportAnnualReportDocuments(&m_source, "Testab", "556677-8899", path, error, true, true, false,
+                                                {"Arial"}));
+        const std::string rtf = Read(path);
+        EXPECT_NE(RtfPlainText(rtf).find("Hyror"), std::string::npos);
+        EXPECT_EQ(rtf.find("\\trowd") != std::string::npos, tables);
+    }
+    GetReportSettings() = before;
+    ApplyPrintSettings();
+    if (previous)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }

@@ -83,6 +83,11 @@ public:
         mode.duplex = 2; // the user chooses duplex in the dialog
         return dialogAnswer;
     }
+    void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode& mode) override
+    {
+        printerNames = names;
+        printerMode = mode;
+    }
     std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames&, const CPrinterMode& mode) override
     {
         ++opened;

@@ -374,6 +374,7 @@ public:
         return true;
     }
     bool ShowPrintDialog(CPrinterNames&, CPrinterMode&) override { return false; }
+    void SetCurrentPrinter(const CPrinterNames&, const CPrinterMode&) override {}
     std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames&, const CPrinterMode& mode) override
     {
         struct CContext : IPrinterContext

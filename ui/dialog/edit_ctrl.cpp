@@ -204,6 +204,8 @@ bool CPEdit::IsMultiLine() const
 
 bool CPEdit::SelectsTextOnFocus() const
 {
+    if (selectAllOnFocus)
+        return true;
     return IsMultiLine() ? LibSettings::SelectInMultiLine != 0 : LibSettings::SelectTextOnFocus != 0;
 }
 
@@ -211,7 +213,9 @@ void CPEdit::SelectOnFocus()
 {
     if (GetHandle() == nullptr)
         return;
-    if (LibSettings::SelectTextOnFocus == 0)
+    if (selectAllOnFocus)
+        SelectAll();
+    else if (LibSettings::SelectTextOnFocus == 0)
         SetInsertionPointEnd();
     else if (LibSettings::SelectInMultiLine != 0 || !IsMultiLine())
         SelectAll();
@@ -425,6 +429,12 @@ void CPEdit::OnChar(wxKeyEvent& event)
     if ((ch == 13 || ch == 10) && !IsMultiLine())
         return;
     const bool ctrl = event.ControlDown();
+    if (ctrl && Is(ch, 1, 'A'))
+    {
+        // Selecting changes nothing: no host is asked.
+        SelectAll();
+        return;
+    }
     const int keyClass = ClassifyChar(ch, ctrl, CanUndo());
     if (keyClass == KEYCLASS_NONE)
         return;

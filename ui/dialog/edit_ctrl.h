@@ -76,6 +76,9 @@ public:
     int colourKind = 0;
     int enterTarget = 0;
     bool comboEdit = false;
+    // Short fields whose whole value is retyped select it on focus whatever
+    // the program-wide select-on-focus option says.
+    bool selectAllOnFocus = false;
 
     // The text limit in characters (0: none).
     void SetMaxLength(unsigned long length) override

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/modalhook.h>
 #include <wx/panel.h>
@@ -40,7 +41,9 @@
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
+#include "print/print_content_data.h"
 #include "print/print_handler.h"
+#include "print/printer_system.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/support/tls_loopback_server.h"
 #include "online/template_download.h"
@@ -958,4 +961,136 @@ TEST_F(FrameWorkCommandsTest, TheSieExportsWaitForATransactionBeingChanged)
     windowtest::ProcessEvents();
     EXPECT_EQ(files.titles, std::vector<std::string>{"Export av SIE, kontoplan med saldo"});
     SetFileDialogPresenter(nullptr);
+}
+
+namespace
+{
+// Printers as the print dialog offers them: the dialog picks "Skrivare 2";
+// the printers opened are noted.
+class CChoosingPrinters : public IPrinterSystem
+{
+public:
+    bool GetCurrentPrinter(CPrinterNames& names, CPrinterMode& mode) override
+    {
+        names = current;
+        mode = currentMode;
+        return true;
+    }
+    bool ShowPrintDialog(CPrinterNames& names, CPrinterMode& mode) override
+    {
+        ++dialogs;
+        names.device = "Skrivare 2";
+        mode.deviceName = "Skrivare 2";
+        return true;
+    }
+    void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode& mode) override
+    {
+        current = names;
+        currentMode = mode;
+    }
+    // Lays pages out; no paper is printed here.
+    class CContext : public IPrinterContext
+    {
+    public:
+        explicit CContext(const CPrinterMode& mode) : m_mode(mode) {}
+        CDeviceCaps GetDeviceCaps() const override { return CapsFromMode(m_mode); }
+        bool ResetMode(const CPrinterMode&) override { return true; }
+        bool StartDoc(const std::string&) override { return false; }
+        cairo_t* StartPage() override { return nullptr; }
+        bool EndPage() override { return false; }
+        bool EndDoc() override { return false; }
+
+    private:
+        CPrinterMode m_mode;
+    };
+    std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames& names, const CPrinterMode& mode) override
+    {
+        opened.push_back(names.device);
+        return std::make_unique<CContext>(mode);
+    }
+    bool OnePagePerDocument() override { return false; }
+
+    CPrinterNames current{"", "Skrivare 1", "", true};
+    CPrinterMode currentMode;
+    int dialogs = 0;
+    std::vector<std::string> opened;
+};
+} // namespace
+
+// The printer chosen with "Skrivarinställningar..." is the one the next
+// print goes to.
+TEST_F(FrameWorkCommandsTest, ThePrinterChosenInThePrinterSetupIsTheOnePrintedOn)
+{
+    CChoosingPrinters printers;
+    SetPrinterSystem(&printers);
+    m_frame->RunCommand(57606);
+    EXPECT_EQ(printers.dialogs, 1);
+    EXPECT_EQ(printers.current.device, "Skrivare 2");
+
+    struct CLetter : CPrintContent
+    {
+        int PrintContent() override
+        {
+            PrintTextBlock("Hyresavtal", "Arial", 12, 0, 100);
+            return 1;
+        }
+    } letter;
+    CPrintContentData data(letter);
+    CPrintHandler job;
+    job.SetAskForPrinter(false);
+    job.AddPrintData(&data, 0);
+    ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+    printers.opened.clear();
+    job.Print(nullptr);
+    SetPrinterSystem(nullptr);
+    ASSERT_FALSE(printers.opened.empty());
+    EXPECT_EQ(printers.opened.back(), "Skrivare 2");
+}
+
+// The open closing decides the page numbers of every printout: a digitally
+// filed K3 report writes "1/2", any other "1(2)".
+TEST_F(FrameWorkCommandsTest, ADigitallyFiledK3ReportNumbersItsPagesWithASlash)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    struct CTwoPages : CPrintData
+    {
+        int PrintContents(unsigned) override
+        {
+            for (int page = 1; page <= 2; ++page)
+            {
+                if (page > 1)
+                    RequestPageBreak();
+                PrintAt(0, "Sidan", 1);
+                PrintPageNumber(100, page, true, false);
+            }
+            return 1;
+        }
+        int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
+    };
+    const struct
+    {
+        int framework;
+        bool digital;
+        const char* first;
+    } cases[] = {{3, true, "1/2"}, {3, false, "1(2)"}, {2, true, "1(2)"}};
+    CBokfData& closing = GetClosing();
+    const int framework = closing.m_framework;
+    const bool digital = closing.IsDigitalFilingChosen();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.first) + " K" + std::to_string(c.framework));
+        closing.m_framework = c.framework;
+        closing.SetKFrameworkReport(c.digital);
+        CTwoPages pages;
+        CPrintHandler job;
+        job.AddPrintData(&pages, 0);
+        ASSERT_TRUE(job.PreparePrinterPages(0, 0));
+        std::string path = (m_company.Root() / "sidor.pdf").string();
+        ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""));
+        const std::string text = testsupport::PdfText(path);
+        EXPECT_NE(text.find(c.first), std::string::npos) << text;
+    }
+    closing.m_framework = framework;
+    closing.SetKFrameworkReport(digital);
 }

@@ -2110,11 +2110,14 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         EXPECT_EQ(tree, printedNotes) << "the tree:\n" << titles << "\nthe printout:\n" << notesText;
     }
 
-    // Page numbers 1(N) ... N(N) after the cover.
+    // Page numbers 1(N) ... N(N) after the cover; a digitally filed K3
+    // report writes 1/N ... N/N.
     const int count = static_cast<int>(pages.size()) - 1;
+    const bool slash = GetParam().digital && GetParam().regimeButton == 8155;
     for (int page = 1; page <= count; ++page)
     {
-        const std::string number = std::to_string(page) + "(" + std::to_string(count) + ")";
+        const std::string number = slash ? std::to_string(page) + "/" + std::to_string(count)
+                                         : std::to_string(page) + "(" + std::to_string(count) + ")";
         EXPECT_NE(pages[static_cast<std::size_t>(page)].find(number), std::string::npos)
             << "page " << page << " of " << count << "\n" << pages[static_cast<std::size_t>(page)];
     }

@@ -16,6 +16,7 @@
 #include "tests/report/ctrl/report_ctrl_test_support.h"
 #include "util/file/file_dialog.h"
 #include "util/file/file_ops.h"
+#include "print/printer_system.h"
 #include "print/view/preview_dialog.h"
 #include "report/print/print_centre_opening.h"
 #include "report/print/visitor/annual_report_printable.h"
@@ -689,3 +690,58 @@ TEST(ReportWork, TheProgramsAppendixChoiceShowsTheSelectionDialog)
     CWorkRegistry::Get().Clear();
 }
 } // namespace
+
+namespace
+{
+// Printers whose dialog picks "Skrivare 2"; the choice is kept as the
+// current printer when the caller says so.
+class CPickingPrinters : public IPrinterSystem
+{
+public:
+    bool GetCurrentPrinter(CPrinterNames& names, CPrinterMode& mode) override
+    {
+        names = current;
+        mode = CPrinterMode();
+        return true;
+    }
+    bool ShowPrintDialog(CPrinterNames& names, CPrinterMode&) override
+    {
+        names.device = "Skrivare 2";
+        return true;
+    }
+    void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode&) override { current = names; }
+    std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames&, const CPrinterMode&) override
+    {
+        return nullptr;
+    }
+    bool OnePagePerDocument() override { return false; }
+
+    CPrinterNames current{"", "Skrivare 1", "", true};
+};
+} // namespace
+
+// "Skrivar&inställning": the printer chosen is shown and is the printer
+// the print centre then prints on.
+TEST_F(PrintCentralDlgTest, ThePrinterChosenInThePrintCentreIsShownAndKept)
+{
+    CPickingPrinters printers;
+    SetPrinterSystem(&printers);
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    auto* name = dynamic_cast<wxStaticText*>(dialog.FindWindow(CPrintCentralDlg::kIdPrinterName));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->GetLabel().utf8_string(), "Skrivare 1");
+    wxWindow* button = dialog.FindWindow(CPrintCentralDlg::kIdPrinterSetup);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdPrinterSetup);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(name->GetLabel().utf8_string(), "Skrivare 2");
+    CPrinterNames names;
+    CPrinterMode mode;
+    GetPrinterSystem().GetCurrentPrinter(names, mode);
+    EXPECT_EQ(names.device, "Skrivare 2");
+    dialog.Hide();
+    SetPrinterSystem(nullptr);
+}

@@ -94,6 +94,7 @@ public:
         return available;
     }
     bool ShowPrintDialog(CPrinterNames&, CPrinterMode&) override { return true; }
+    void SetCurrentPrinter(const CPrinterNames&, const CPrinterMode&) override {}
     std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames&, const CPrinterMode&) override
     {
         return std::make_unique<CCountingPrinter>(pages);
