@@ -35,6 +35,11 @@ protected:
             host->OnCtrlChanged(m_combo->GetId(), 0x300);
             host->OnCtrlInputDone(m_combo->GetId(), 0x300);
         }
+        // Pages built from plain window events learn of the pick as a choice.
+        wxCommandEvent picked(wxEVT_COMBOBOX, m_combo->GetId());
+        picked.SetEventObject(m_combo);
+        picked.SetString(m_combo->GetValue());
+        m_combo->GetEventHandler()->AddPendingEvent(picked);
     }
 
 private:
@@ -75,8 +80,8 @@ private:
 };
 
 CPDateCombo::CPDateCombo(wxWindow* parent, wxWindowID id, const CPDate& defaultDate, const wxPoint& pos,
-                         const wxSize& size)
-    : wxComboCtrl(parent, id, wxEmptyString, pos, size), m_data(std::make_unique<CPDateControlData>())
+                         const wxSize& size, long style)
+    : wxComboCtrl(parent, id, wxEmptyString, pos, size, style), m_data(std::make_unique<CPDateControlData>())
 {
     m_data->SetMultiSelect(false);
     m_data->SetDefaultDate(defaultDate);
