@@ -19,6 +19,12 @@ public:
 protected:
     bool OnDatePicked() override
     {
+        // Pages built from plain window events learn of the pick as a
+        // choice; the calendar following the typed date on opening is none.
+        wxCommandEvent picked(wxEVT_COMBOBOX, m_combo->GetId());
+        picked.SetEventObject(m_combo);
+        picked.SetString(m_combo->GetValue());
+        m_combo->GetEventHandler()->AddPendingEvent(picked);
         m_combo->CallAfter([combo = m_combo] { combo->Dismiss(); });
         return true;
     }
@@ -35,11 +41,6 @@ protected:
             host->OnCtrlChanged(m_combo->GetId(), 0x300);
             host->OnCtrlInputDone(m_combo->GetId(), 0x300);
         }
-        // Pages built from plain window events learn of the pick as a choice.
-        wxCommandEvent picked(wxEVT_COMBOBOX, m_combo->GetId());
-        picked.SetEventObject(m_combo);
-        picked.SetString(m_combo->GetValue());
-        m_combo->GetEventHandler()->AddPendingEvent(picked);
     }
 
 private:
