@@ -10,7 +10,7 @@
 
 #include "closing/appendix_hooks.h"
 #include "ui/ctrl/date_combo.h"
-#include "ui/ctrl/date_control.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "tests/company/view/company_view_fixture.h"
 
 namespace
@@ -135,16 +135,7 @@ TEST_F(BasicDataPageTest, TheYearStartIsPickedFromTheDropDownCalendar)
 
     auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
     ASSERT_NE(month, nullptr);
-    const SRect cell = month->GetCellRect(month->IndexOfDate(CPDate(2025, 1, 15)));
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-    {
-        wxMouseEvent click(type);
-        click.SetEventObject(month);
-        click.m_x = cell.left + 3;
-        click.m_y = cell.top + 3;
-        click.m_leftDown = type == wxEVT_LEFT_DOWN;
-        month->GetEventHandler()->ProcessEvent(click);
-    }
+    ClickCalendarDay(month, CPDate(2025, 1, 15));
     windowtest::ProcessEvents();
     EXPECT_FALSE(combo->IsPopupShown());
     EXPECT_EQ(Text(page, 1959), "2025-01-15");

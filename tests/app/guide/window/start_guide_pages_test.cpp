@@ -15,7 +15,7 @@
 #include "closing/company_file.h"
 #include "tests/support/window_test.h"
 #include "ui/ctrl/date_combo.h"
-#include "ui/ctrl/date_control.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
 
@@ -206,21 +206,11 @@ TEST_F(StartGuidePagesTest, TheYearStartIsPickedFromTheDropDownCalendar)
     // The next-month button, then 1 February.
     auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
     ASSERT_NE(month, nullptr);
-    auto click = [month](const SRect& rect) {
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent event(type);
-            event.SetEventObject(month);
-            event.m_x = (rect.left + rect.right) / 2;
-            event.m_y = (rect.top + rect.bottom) / 2;
-            event.m_leftDown = type == wxEVT_LEFT_DOWN;
-            month->GetEventHandler()->ProcessEvent(event);
-        }
-        windowtest::ProcessEvents();
-    };
-    click(month->GetNextButtonRect());
+    ClickCalendar(month, month->GetNextButtonRect());
+    windowtest::ProcessEvents();
     ASSERT_EQ(calendar.GetShownMonth(), 2);
-    click(month->GetCellRect(month->IndexOfDate(CPDate(2024, 2, 1))));
+    ClickCalendarDay(month, CPDate(2024, 2, 1));
+    windowtest::ProcessEvents();
     EXPECT_FALSE(combo->IsPopupShown());
     EXPECT_EQ(page->GetPeriodStartText(), "2024-02-01");
     EXPECT_EQ(page->GetFiscalYearEndText(), "2025-01-31");

@@ -14,7 +14,7 @@
 
 #include "tests/support/window_test.h"
 #include "ui/ctrl/date_combo.h"
-#include "ui/ctrl/date_control.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "ui/grid/grid_export.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
@@ -337,16 +337,7 @@ TEST(GridDateCell, TheDateIsPickedFromTheDropDownCalendar)
 
     auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
     ASSERT_NE(month, nullptr);
-    const SRect cell = month->GetCellRect(month->IndexOfDate(CPDate(2025, 5, 26)));
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-    {
-        wxMouseEvent click(type);
-        click.SetEventObject(month);
-        click.m_x = cell.left + 3;
-        click.m_y = cell.top + 3;
-        click.m_leftDown = type == wxEVT_LEFT_DOWN;
-        month->GetEventHandler()->ProcessEvent(click);
-    }
+    ClickCalendarDay(month, CPDate(2025, 5, 26));
     windowtest::ProcessEvents();
     EXPECT_FALSE(combo->IsPopupShown());
     EXPECT_EQ(combo->GetValue(), "2025-05-26");
