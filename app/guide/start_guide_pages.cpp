@@ -8,6 +8,7 @@
 #include "company/ar_settings_page.h"
 #include "company/company_texts.h"
 #include "sie/open_folders.h"
+#include "ui/ctrl/date_combo.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
@@ -302,10 +303,11 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     grid->AddSpacer(0);
     grid->AddSpacer(0);
     grid->Add(new wxStaticText(parent, wxID_ANY, W("&Räk. år:")), 0, wxALIGN_CENTER_VERTICAL);
-    auto* start = new wxComboBox(parent, 1959, wxEmptyString, wxDefaultPosition, wxSize(130, -1));
+    // The fiscal year's dates are typed or picked from a drop-down calendar.
+    auto* start = new CPDateCombo(parent, 1959, CPDate(EDateInit::Unset), wxDefaultPosition, wxSize(130, -1));
     grid->Add(start);
     grid->Add(new wxStaticText(parent, wxID_ANY, W(" - ")), 0, wxALIGN_CENTER_VERTICAL);
-    auto* end = new wxComboBox(parent, 1968, wxEmptyString, wxDefaultPosition, wxSize(130, -1));
+    auto* end = new CPDateCombo(parent, 1968, CPDate(EDateInit::Unset), wxDefaultPosition, wxSize(130, -1));
     grid->Add(end);
     grid->Add(new wxStaticText(parent, wxID_ANY, W("&Fg år:")), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(new wxTextCtrl(parent, 1972, wxEmptyString, wxDefaultPosition, wxSize(130, -1)));
@@ -355,15 +357,17 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     body->Add(new wxCheckBox(parent, 9610, W("Årsredovisning på &engelska")));
 
     start->Bind(wxEVT_COMBOBOX, [this, start](wxCommandEvent&) { SetStartText(U(start->GetValue())); });
-    start->Bind(wxEVT_KILL_FOCUS, [this, start](wxFocusEvent& event) {
-        event.Skip();
-        SetStartText(U(start->GetValue()));
-    });
+    for (wxWindow* window : {static_cast<wxWindow*>(start), static_cast<wxWindow*>(start->GetTextCtrl())})
+        window->Bind(wxEVT_KILL_FOCUS, [this, start](wxFocusEvent& event) {
+            event.Skip();
+            SetStartText(U(start->GetValue()));
+        });
     end->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { TellIfYearEndRefusedUnderDigital(); });
-    end->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-        event.Skip();
-        TellIfYearEndRefusedUnderDigital();
-    });
+    for (wxWindow* window : {static_cast<wxWindow*>(end), static_cast<wxWindow*>(end->GetTextCtrl())})
+        window->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            TellIfYearEndRefusedUnderDigital();
+        });
     for (int id : {kAnnualClosing, kInterimReport, 8153, 8154, 8155, 2939, 8191})
         if (auto* button = Find<wxRadioButton>(this, id))
             button->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
@@ -385,10 +389,6 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     const CYearProposals years =
         ProposeYears(startMonthDay, endMonthDay, proposalYear, presetStart, presetEnd, "", "", true,
                      m_choices.basedOnEarlier);
-    for (const std::string& text : years.starts)
-        start->Append(W(text));
-    for (const std::string& text : years.ends)
-        end->Append(W(text));
     if (!years.startText.empty())
         SetStartText(years.startText);
     if (!years.endText.empty())
@@ -404,7 +404,7 @@ void CStartGuide1::TellIfYearEndRefusedUnderDigital()
 {
     if (!m_watchYearEnd || m_choices.digital != kDigital)
         return;
-    const std::string end = NormaliseDate(U(Find<wxComboBox>(this, 1968)->GetValue()));
+    const std::string end = NormaliseDate(U(Find<CPDateCombo>(this, 1968)->GetValue()));
     if (end.empty() || end == m_toldYearEnd)
         return;
     m_toldYearEnd = end;
@@ -416,8 +416,8 @@ void CStartGuide1::SetStartText(const std::string& text)
     const std::string start = NormaliseDate(text);
     if (start.empty())
         return;
-    Find<wxComboBox>(this, 1959)->SetValue(W(start));
-    Find<wxComboBox>(this, 1968)->SetValue(W(ProposeEnd(start)));
+    Find<CPDateCombo>(this, 1959)->SetValue(W(start));
+    Find<CPDateCombo>(this, 1968)->SetValue(W(ProposeEnd(start)));
     m_previous = ProposePreviousYears(start);
     Find<wxTextCtrl>(this, 1972)->ChangeValue(W(m_previous.start[0]));
     Find<wxTextCtrl>(this, 1304)->ChangeValue(W(m_previous.end[0]));
@@ -511,7 +511,7 @@ bool CStartGuide1::ChooseButton(int id)
         break;
     case 2939:
         m_choices.digital = kDigital;
-        m_toldYearEnd = NormaliseDate(U(Find<wxComboBox>(this, 1968)->GetValue()));
+        m_toldYearEnd = NormaliseDate(U(Find<CPDateCombo>(this, 1968)->GetValue()));
         TellIfDigitalFilingRefusesYearEnd(m_toldYearEnd);
         break;
     case 8191:
@@ -527,12 +527,12 @@ bool CStartGuide1::ChooseButton(int id)
 
 std::string CStartGuide1::GetPeriodStartText() const
 {
-    return U(Find<wxComboBox>(const_cast<CStartGuide1*>(this), 1959)->GetValue());
+    return U(Find<CPDateCombo>(const_cast<CStartGuide1*>(this), 1959)->GetValue());
 }
 
 std::string CStartGuide1::GetFiscalYearEndText() const
 {
-    return U(Find<wxComboBox>(const_cast<CStartGuide1*>(this), 1968)->GetValue());
+    return U(Find<CPDateCombo>(const_cast<CStartGuide1*>(this), 1968)->GetValue());
 }
 
 std::string CStartGuide1::GetPeriodEndText() const

@@ -67,11 +67,11 @@ std::string MakeAddress(const std::string& address, const std::string& productCo
         return std::string();
     const size_t blank = fileVersion.find_last_of(' ');
     const std::string version = blank == std::string::npos ? fileVersion : fileVersion.substr(0, blank);
-    std::string query = MakeWebQuery(productCode, version);
-    if (clientManager)
-        query += query.empty() ? "cm=1" : "&cm=1";
-    if (query.empty())
-        return address;
+    // The program sorts its users into no customer category and sends no
+    // flag codes: the page is told 0 for both. The page is Swedish only.
+    std::string query = "prod=" + UrlEncode(productCode) + "&ver=" + UrlEncode(version);
+    query += "&ccat=0&flag=0&coun=SE&lang=sv&bur=";
+    query += clientManager ? "1" : "0";
     return address + (address.find('?') == std::string::npos ? "?" : "&") + query;
 }
 
@@ -225,6 +225,6 @@ void RegisterMinSidaPage()
         CAppMainFrame* frame = GetAppMainFrame();
         return new CMinSidaPage(minsida::MakeAddress(StoredAddress(), minsida::kProductCode,
                                                      frame ? frame->GetProgramVersion() : std::string(),
-                                                     !settings.IsStandAlone()));
+                                                     settings.IsClientManagerStart()));
     });
 }

@@ -33,10 +33,11 @@ inline constexpr const char* kProductCode = "TMRL";
 inline constexpr const char* kLoadingPage = "loading.htm";
 inline constexpr const char* kOfflinePage = "offline.htm";
 
-// The page's address: the setting's address with "ref=<code>&ver=<version>"
-// (URL-encoded, the version up to its last blank) and "cm=1" when the
-// program runs under the client-manager program, after "?" or "&". Only
-// https addresses are used; any other gives "".
+// The page's address: the setting's address with the query
+// "prod=<code>&ver=<version>&ccat=0&flag=0&coun=SE&lang=sv&bur=<0|1>"
+// (code and version URL-encoded, the version up to its last blank; bur 1
+// when the program runs under the client-manager program), after "?" or
+// "&". Only https addresses are used; any other gives "".
 std::string MakeAddress(const std::string& address, const std::string& productCode, const std::string& fileVersion,
                         bool clientManager);
 // The visit day as the setting keeps it: "YYYY-MM-DD".

@@ -15,6 +15,7 @@
 #include "closing/settings/start_data.h"
 #include "company/start_data_section.h"
 #include "company/company_texts.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/sys/window_helpers.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -30,6 +31,14 @@ wxString W(const std::string& text)
 std::string U(const wxString& text)
 {
     return text.utf8_string();
+}
+
+// The text part of an edit or of a date combo.
+wxTextEntry* TextEntry(wxWindow* window)
+{
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
+        return edit;
+    return dynamic_cast<CPDateCombo*>(window);
 }
 
 // The date controls with the year (0-3) and whether the control holds the end.
@@ -163,8 +172,13 @@ void CForetagsUppgDlg::CreateControls()
         for (int end = 0; end < 2; ++end)
         {
             const int id = kDateCtrls[year * 2 + end].id;
-            auto* edit = new wxTextCtrl(box, id, wxString(), wxDefaultPosition, wxSize(110, -1), wxTE_PROCESS_ENTER);
+            // A date is typed or picked from the drop-down calendar.
+            auto* edit = new CPDateCombo(box, id, CPDate(EDateInit::Unset), wxDefaultPosition, wxSize(120, -1),
+                                         wxTE_PROCESS_ENTER);
             BindDone(edit, id);
+            BindDone(edit->GetTextCtrl(), id);
+            edit->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { EditDone(id); });
+            edit->Bind(wxEVT_COMBOBOX, [this, id](wxCommandEvent&) { EditDone(id); });
             dates->Add(edit, 1, wxEXPAND);
         }
         auto* months = new wxSpinCtrl(box, 2752 + year, wxString(), wxDefaultPosition, wxSize(80, -1),
@@ -270,7 +284,7 @@ bool CForetagsUppgDlg::OnInitDialog()
 std::string CForetagsUppgDlg::GetText(int id) const
 {
     wxWindow* window = FindWindow(id);
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
+    if (wxTextEntry* edit = TextEntry(window))
         return U(edit->GetValue());
     if (auto* spin = dynamic_cast<wxSpinCtrl*>(window))
         return std::to_string(spin->GetValue());
@@ -280,7 +294,7 @@ std::string CForetagsUppgDlg::GetText(int id) const
 void CForetagsUppgDlg::SetText(int id, const std::string& text)
 {
     wxWindow* window = FindWindow(id);
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
+    if (wxTextEntry* edit = TextEntry(window))
     {
         if (U(edit->GetValue()) != text)
             edit->ChangeValue(W(text));
@@ -422,7 +436,7 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     if (m_filling)
         return;
     // Leaving an edit without typing anything is no edit.
-    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && dynamic_cast<wxTextCtrl*>(FindWindow(ctrlId)) &&
+    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && TextEntry(FindWindow(ctrlId)) &&
                                            GetText(ctrlId) == shown->second)
         return;
     if (ctrlId != 0 && !OnCtrlMayInput(ctrlId, 0))

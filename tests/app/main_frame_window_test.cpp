@@ -961,7 +961,9 @@ TEST_F(MainFrameWindowTest, MinSidaShowsItsNoticeAndRecordsTheVisit)
 }
 
 // The address of "Min sida": the program's code and version go along
-// URL-encoded, the version up to its last blank; only https addresses load.
+// URL-encoded, the version up to its last blank, with the customer
+// category, the flag codes, country, language and the client-manager mark;
+// only https addresses load.
 TEST(MinSidaAddress, CodeVersionAndClientManagerMark)
 {
     struct SCase
@@ -972,9 +974,13 @@ TEST(MinSidaAddress, CodeVersionAndClientManagerMark)
         const char* expected;
     };
     const SCase cases[] = {
-        {"https://min.example/sida", "25.1.0 beta", false, "https://min.example/sida?ref=TMRL&ver=25.1.0"},
-        {"https://min.example/sida?a=1", "25.1.0", true, "https://min.example/sida?a=1&ref=TMRL&ver=25.1.0&cm=1"},
-        {"https://min.example/", "2025 R1 x", false, "https://min.example/?ref=TMRL&ver=2025%20R1"},
+        {"https://min.example/sida", "25.1.0 beta", false,
+         "https://min.example/sida?prod=TMRL&ver=25.1.0&ccat=0&flag=0&coun=SE&lang=sv&bur=0"},
+        {"https://min.example/sida?a=1", "25.1.0", true,
+         "https://min.example/sida?a=1&prod=TMRL&ver=25.1.0&ccat=0&flag=0&coun=SE&lang=sv&bur=1"},
+        {"https://min.example/", "2025 R1 x", false,
+         "https://min.example/?prod=TMRL&ver=2025%20R1&ccat=0&flag=0&coun=SE&lang=sv&bur=0"},
+        {"https://min.example/", "", false, "https://min.example/?prod=TMRL&ver=&ccat=0&flag=0&coun=SE&lang=sv&bur=0"},
         {"http://min.example/", "2025", false, ""},
         {"file:///etc/passwd", "1", false, ""},
         {"javascript:alert(1)", "1", false, ""},

@@ -19,6 +19,12 @@ public:
 protected:
     bool OnDatePicked() override
     {
+        // Pages built from plain window events learn of the pick as a
+        // choice; the calendar following the typed date on opening is none.
+        wxCommandEvent picked(wxEVT_COMBOBOX, m_combo->GetId());
+        picked.SetEventObject(m_combo);
+        picked.SetString(m_combo->GetValue());
+        m_combo->GetEventHandler()->AddPendingEvent(picked);
         m_combo->CallAfter([combo = m_combo] { combo->Dismiss(); });
         return true;
     }
@@ -75,8 +81,8 @@ private:
 };
 
 CPDateCombo::CPDateCombo(wxWindow* parent, wxWindowID id, const CPDate& defaultDate, const wxPoint& pos,
-                         const wxSize& size)
-    : wxComboCtrl(parent, id, wxEmptyString, pos, size), m_data(std::make_unique<CPDateControlData>())
+                         const wxSize& size, long style)
+    : wxComboCtrl(parent, id, wxEmptyString, pos, size, style), m_data(std::make_unique<CPDateControlData>())
 {
     m_data->SetMultiSelect(false);
     m_data->SetDefaultDate(defaultDate);

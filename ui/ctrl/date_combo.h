@@ -13,12 +13,12 @@ class CCalendarPopup;
 // calendar data (selection, shown month, default date) belongs to the
 // combo and outlives each opening; a picked day is written into the edit
 // as year-month-day and into the bound value, Escape closes without
-// writing.
+// writing. A pick also reaches the holder as a wxEVT_COMBOBOX event.
 class CPDateCombo : public wxComboCtrl, public ICalendarCombo, public CPCtrl
 {
 public:
     CPDateCombo(wxWindow* parent, wxWindowID id, const CPDate& defaultDate = CPDate(EDateInit::Unset),
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
     ~CPDateCombo() override;
 
     CPDateControlData& GetCalendarData() { return *m_data; }

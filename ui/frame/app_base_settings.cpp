@@ -230,16 +230,6 @@ std::string UrlEncode(const std::string& text)
     return out;
 }
 
-std::string MakeWebQuery(const std::string& productCode, const std::string& version)
-{
-    std::string query;
-    if (!productCode.empty())
-        query = "ref=" + UrlEncode(productCode);
-    if (!version.empty())
-        query += (query.empty() ? "" : "&") + std::string("ver=") + UrlEncode(version);
-    return query;
-}
-
 bool CHelpRequestFilter::Accept(unsigned long helpId, unsigned command, long long nowMs)
 {
     if (m_hasLast && helpId == m_lastId && command == m_lastCommand && nowMs - m_lastMs <= m_windowMs)

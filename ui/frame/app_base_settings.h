@@ -84,8 +84,6 @@ SRgb AdjustGray(const SRgb& color, bool useLighterGray);
 // The home page: "http://" put in front when the address names no scheme,
 // a trailing "/" added. A secure address stays secure.
 std::string MakeHomePageUrl(const std::string& address);
-// "ref=<code>&ver=<version>", each URL-encoded, parts left out when empty.
-std::string MakeWebQuery(const std::string& productCode, const std::string& version);
 // Percent-encoding of everything but letters, digits and "-_.~".
 std::string UrlEncode(const std::string& text);
 

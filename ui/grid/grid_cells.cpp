@@ -2,10 +2,14 @@
 
 #include <wx/combobox.h>
 #include <wx/dc.h>
+#include <wx/generic/grideditors.h>
 #include <wx/renderer.h>
 #include <wx/textctrl.h>
 
+#include "ui/ctrl/date_combo.h"
+#include "ui/ctrl/date_control_data.h"
 #include "ui/dialog/edit_model.h"
+#include "ui/grid/grid_data.h"
 #include "ui/grid/grid_window.h"
 #include "ui/sys/clipboard.h"
 
@@ -111,6 +115,75 @@ void CPGridCombo::BeginEdit(int row, int col, wxGrid* grid)
     if (m_allowOthers)
         Combo()->AutoComplete(choices); // typed text completes from the list
     wxGridCellChoiceEditor::BeginEdit(row, col, grid);
+}
+
+// ---- date ----------------------------------------------------------------------------
+
+void CPGridDateEdit::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handler)
+{
+    auto* combo = new CPDateCombo(parent, id, CPDate(EDateInit::Unset), wxDefaultPosition, wxDefaultSize,
+                                  wxTE_PROCESS_ENTER);
+    // A picked day ends the edit, which stores it into the cell.
+    combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        if (m_grid.IsCellEditControlEnabled())
+            m_grid.DisableCellEditControl();
+    });
+    SetControl(combo);
+    wxGridCellEditor::Create(parent, id, handler);
+    // Opening the calendar takes the focus from the edit, which wxGrid's
+    // cell handler would take for leaving the cell: while the calendar is
+    // open the handler lets focus losses pass, as it does while the editor
+    // is being opened. wxGrid hands every editor its own cell handler here.
+    if (auto* cellHandler = static_cast<wxGridCellEditorEvtHandler*>(handler))
+    {
+        combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [cellHandler](wxCommandEvent& event) {
+            cellHandler->SetInSetFocus(true);
+            event.Skip();
+        });
+        combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [cellHandler](wxCommandEvent& event) {
+            cellHandler->SetInSetFocus(false);
+            event.Skip();
+        });
+    }
+}
+
+void CPGridDateEdit::BeginEdit(int row, int col, wxGrid* grid)
+{
+    auto* combo = static_cast<CPDateCombo*>(GetWindow());
+    if (CPGridData* data = m_grid.GetData())
+    {
+        if (CPDateControlData* cellCalendar = data->GetDateData(row, col))
+            combo->GetCalendarData().SetDefaultDate(cellCalendar->GetDefaultDate());
+    }
+    m_start = grid->GetTable()->GetValue(row, col);
+    combo->ChangeValue(m_start);
+    combo->SetInsertionPointEnd();
+    // The edit itself takes the focus: the combo window passing it on to its
+    // edit would count as leaving the cell.
+    if (wxWindow* edit = combo->GetTextCtrl())
+        edit->SetFocus();
+    else
+        combo->SetFocus();
+}
+
+bool CPGridDateEdit::EndEdit(int, int, const wxGrid*, const wxString& oldval, wxString* newval)
+{
+    const wxString value = GetValue();
+    if (value == oldval || value == m_start)
+        return false;
+    if (newval)
+        *newval = value;
+    return true;
+}
+
+void CPGridDateEdit::Reset()
+{
+    static_cast<CPDateCombo*>(GetWindow())->ChangeValue(m_start);
+}
+
+wxString CPGridDateEdit::GetValue() const
+{
+    return static_cast<CPDateCombo*>(GetWindow())->GetValue();
 }
 
 // ---- check box -------------------------------------------------------------------------

@@ -39,6 +39,26 @@ private:
     CPGrid& m_grid;
 };
 
+// The date cell (634): the date is typed, or picked from the drop-down
+// month calendar; a picked day is stored into the cell at once. The calendar
+// opens on the cell's date, else on the default date of the data's calendar.
+class CPGridDateEdit : public wxGridCellEditor
+{
+public:
+    explicit CPGridDateEdit(CPGrid& grid) : m_grid(grid) {}
+    void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handler) override;
+    void BeginEdit(int row, int col, wxGrid* grid) override;
+    bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval) override;
+    void ApplyEdit(int, int, wxGrid*) override {}
+    void Reset() override;
+    wxString GetValue() const override;
+    wxGridCellEditor* Clone() const override { return new CPGridDateEdit(m_grid); }
+
+private:
+    CPGrid& m_grid;
+    wxString m_start;
+};
+
 // The check-box cell, drawn by the program: a white box with a dark green
 // mark when the value is the data's checked text.
 class CPGridCheckButton : public wxGridCellRenderer

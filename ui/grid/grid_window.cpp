@@ -43,6 +43,7 @@ public:
         m_edit = new CPGridEdit(grid);
         m_combo = new CPGridCombo(grid, true);
         m_list = new CPGridCombo(grid, false);
+        m_date = new CPGridDateEdit(grid);
         m_check = new CPGridCheckButton(grid);
         m_button = new CPGridBtnStatic(false);
         m_plainButton = new CPGridBtnStatic(true);
@@ -52,6 +53,7 @@ public:
         m_edit->DecRef();
         m_combo->DecRef();
         m_list->DecRef();
+        m_date->DecRef();
         m_check->DecRef();
         m_button->DecRef();
         m_plainButton->DecRef();
@@ -103,6 +105,7 @@ private:
     CPGridEdit* m_edit;
     CPGridCombo* m_combo;
     CPGridCombo* m_list;
+    CPGridDateEdit* m_date;
     CPGridCheckButton* m_check;
     CPGridBtnStatic* m_button;
     CPGridBtnStatic* m_plainButton;
@@ -137,6 +140,10 @@ wxGridCellAttr* CGridTable::GetAttr(int row, int col, wxGridCellAttr::wxAttrKind
     case GRIDCTRL_COMBO_LIST:
         m_list->IncRef();
         attr->SetEditor(m_list);
+        break;
+    case GRIDCTRL_DATE:
+        m_date->IncRef();
+        attr->SetEditor(m_date);
         break;
     case GRIDCTRL_CHECK:
         m_check->IncRef();

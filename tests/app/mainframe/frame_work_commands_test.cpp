@@ -568,7 +568,12 @@ TEST_F(FrameWorkCommandsTest, MinSidaShownAgainLoadsItsWebPageAgain)
     ASSERT_TRUE(m_frame->ShowPage(minsida::kPageId));
     windowtest::ProcessEvents();
     ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0].rfind("https://min.example/sida?ref=TMRL&ver=", 0), 0u) << made[0];
+    // The page is asked with the product, the version, the customer
+    // category, the flag codes, country and language, and the firm mark.
+    EXPECT_EQ(made[0].rfind("https://min.example/sida?prod=TMRL&ver=", 0), 0u) << made[0];
+    const std::string tail = "&ccat=0&flag=0&coun=SE&lang=sv&bur=0";
+    ASSERT_GE(made[0].size(), tail.size());
+    EXPECT_EQ(made[0].substr(made[0].size() - tail.size()), tail) << made[0];
     auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
     ASSERT_NE(view, nullptr);
     auto* page = dynamic_cast<CMinSidaPage*>(view->GetDialog());

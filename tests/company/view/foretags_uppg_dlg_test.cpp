@@ -9,6 +9,8 @@
 #include <wx/textctrl.h>
 
 #include "closing/appendix_hooks.h"
+#include "ui/ctrl/date_combo.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "tests/company/view/company_view_fixture.h"
 
 namespace
@@ -54,7 +56,11 @@ protected:
     }
     void Type(CForetagsUppgDlg* page, int id, const std::string& text)
     {
-        static_cast<wxTextCtrl*>(page->FindWindow(id))->ChangeValue(wxString::FromUTF8(text));
+        wxWindow* window = page->FindWindow(id);
+        if (auto* combo = dynamic_cast<CPDateCombo*>(window))
+            combo->ChangeValue(wxString::FromUTF8(text));
+        else
+            static_cast<wxTextCtrl*>(window)->ChangeValue(wxString::FromUTF8(text));
         page->EditDone(id);
     }
     std::string Text(CForetagsUppgDlg* page, int id)
@@ -62,6 +68,8 @@ protected:
         wxWindow* window = page->FindWindow(id);
         if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
             return edit->GetValue().utf8_string();
+        if (auto* combo = dynamic_cast<CPDateCombo*>(window))
+            return combo->GetValue().utf8_string();
         return static_cast<wxStaticText*>(window)->GetLabel().utf8_string();
     }
     CMarkHost host;
@@ -104,6 +112,37 @@ TEST_F(BasicDataPageTest, ShowsTheClosingAndFollowsTheYearStart)
     EXPECT_EQ(record.m_companyName, "Tamrell Nya AB");
     EXPECT_NE(std::find(host.marks.begin(), host.marks.end(), "Företagsnamn"), host.marks.end());
     windowtest::SaveScreenshot(frame, "company_basic_data_page");
+}
+
+// The fiscal-year dates drop down a month calendar with the holidays in red;
+// a picked day is the new year start, and the end and earlier years follow.
+TEST_F(BasicDataPageTest, TheYearStartIsPickedFromTheDropDownCalendar)
+{
+    CForetagsUppgDlg* page = MakePage();
+    auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+    ASSERT_NE(combo, nullptr) << "the year start is a plain edit without a calendar";
+    combo->Popup();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(combo->IsPopupShown());
+    CPDateControlData& calendar = combo->GetCalendarData();
+    // The calendar opens on the month of the start shown, with that day selected.
+    EXPECT_EQ(calendar.GetShownMonth(), 1);
+    ASSERT_FALSE(calendar.IsSelectionEmpty());
+    EXPECT_EQ(calendar.GetSelection().front(), CPDate(2025, 1, 1));
+    // New Year's Day and Epiphany are red, an ordinary Thursday is not.
+    EXPECT_EQ(calendar.GetDayTextColor(CPDate(2025, 1, 6)), 0x0000FFu);
+    EXPECT_EQ(calendar.GetDayTextColor(CPDate(2025, 1, 9)), 0x000000u);
+
+    auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    ASSERT_NE(month, nullptr);
+    ClickCalendarDay(month, CPDate(2025, 1, 15));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(combo->IsPopupShown());
+    EXPECT_EQ(Text(page, 1959), "2025-01-15");
+    EXPECT_EQ(closing.m_yearStart[0].ToText(), "2025-01-15");
+    EXPECT_EQ(Text(page, 1968), "2026-01-14");
+    EXPECT_EQ(closing.m_yearEnd[0].ToText(), "2026-01-14");
+    EXPECT_EQ(Text(page, 1972), "2024-01-15");
 }
 
 // For a client the customer number comes from the client manager: the

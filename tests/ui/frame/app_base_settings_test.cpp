@@ -114,9 +114,7 @@ TEST(WebAddresses, HomePageKeepsTheSecureScheme)
     EXPECT_EQ(MakeHomePageUrl("www.larnex.se"), "http://www.larnex.se/");
     EXPECT_EQ(MakeHomePageUrl("http://www.larnex.se/"), "http://www.larnex.se/");
     EXPECT_EQ(MakeHomePageUrl(""), "");
-    EXPECT_EQ(MakeWebQuery("TRVX", "25.1 beta"), "ref=TRVX&ver=25.1%20beta");
-    EXPECT_EQ(MakeWebQuery("", "25.1"), "ver=25.1");
-    EXPECT_EQ(MakeWebQuery("TR&X", ""), "ref=TR%26X");
+    EXPECT_EQ(UrlEncode("TR&X 25.1"), "TR%26X%2025.1");
     EXPECT_EQ(UrlEncode("Å"), "%C3%85");
 }
 

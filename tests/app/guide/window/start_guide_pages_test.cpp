@@ -15,6 +15,8 @@
 #include "app/guide/start_guide_pages.h"
 #include "closing/company_file.h"
 #include "tests/support/window_test.h"
+#include "ui/ctrl/date_combo.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
 
@@ -176,6 +178,45 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
     EXPECT_TRUE(page->ChooseButton(8191));
     EXPECT_TRUE(radio(8191)->GetValue());
     EXPECT_FALSE(radio(2939)->GetValue());
+}
+
+// The fiscal year's start and end drop down a month calendar with the
+// holidays in red; a day picked for the start proposes the end and the
+// earlier years from it.
+TEST_F(StartGuidePagesTest, TheYearStartIsPickedFromTheDropDownCalendar)
+{
+    basic_data::CChoices choices;
+    choices.companyForm = 1;
+    choices.regime = basic_data::kRegimeK2Small;
+    auto* page = new CStartGuide1(choices);
+    page->name = "2024";
+    page->proposalYear = 2024;
+    page->orgNo = "556000-0001";
+    Show(page);
+    ASSERT_NE(dynamic_cast<CPDateCombo*>(page->FindWindow(1968)), nullptr);
+    auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+    ASSERT_NE(combo, nullptr) << "the year start is a plain combo box without a calendar";
+    combo->Popup();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(combo->IsPopupShown());
+    CPDateControlData& calendar = combo->GetCalendarData();
+    EXPECT_EQ(calendar.GetShownMonth(), 1);
+    // Epiphany is red.
+    EXPECT_EQ(calendar.GetDayTextColor(CPDate(2024, 1, 6)), 0x0000FFu);
+
+    // The next-month button, then 1 February.
+    auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    ASSERT_NE(month, nullptr);
+    ClickCalendar(month, month->GetNextButtonRect());
+    windowtest::ProcessEvents();
+    ASSERT_EQ(calendar.GetShownMonth(), 2);
+    ClickCalendarDay(month, CPDate(2024, 2, 1));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(combo->IsPopupShown());
+    EXPECT_EQ(page->GetPeriodStartText(), "2024-02-01");
+    EXPECT_EQ(page->GetFiscalYearEndText(), "2025-01-31");
+    EXPECT_EQ(page->GetPreviousStartText(0), "2023-02-01");
+    EXPECT_EQ(page->GetPreviousEndText(0), "2024-01-31");
 }
 
 // "Digitalt" for a fiscal year ending before the first year digital filing

@@ -14,6 +14,8 @@
 #include <wx/textctrl.h>
 
 #include "tests/support/window_test.h"
+#include "ui/ctrl/date_combo.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "ui/grid/grid_export.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
@@ -340,6 +342,71 @@ TEST_F(GridWindowTest, ComboCheckAndButtonCells)
     Click(3, COL_DETAILS);
     ASSERT_EQ(data.buttons.size(), 1u);
     EXPECT_EQ(data.buttons[0], std::make_tuple(3, COL_DETAILS, -1));
+}
+
+// Payment days as a dialog's grid shows them: the second column holds dates.
+class CDueDates : public CPGridData
+{
+public:
+    int GetRowCount() override { return static_cast<int>(dates.size()); }
+    int GetColCount() override { return 2; }
+    void GetCellText(std::string& out, int r, int c) override { out = c == 0 ? "Moms" : dates[r]; }
+    bool StoreCellText(int r, int c, const std::string& text) override
+    {
+        if (c != 1)
+            return false;
+        dates[r] = text;
+        return true;
+    }
+    bool IsCellReadOnly(int, int c) override { return c == 0; }
+    int GetCellControl(int, int c) override { return c == 1 ? GRIDCTRL_DATE : GRIDCTRL_EDIT; }
+    int GetColumnWidthMode() override { return 3; } // fixed widths: no relayout while editing
+    std::vector<std::string> dates{"2025-05-12", ""};
+};
+
+// A date cell drops down a month calendar on the cell's date; a picked day
+// is stored into the cell as soon as the calendar closes.
+TEST(GridDateCell, TheDateIsPickedFromTheDropDownCalendar)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Betalningar", wxDefaultPosition, wxSize(500, 300));
+    auto* grid = new CPGrid(frame, 1165);
+    frame->Bind(EVT_GRID_NOTIFY, [](CGridNotifyEvent& e) {
+        if (e.message == UM_CTRLMAYINPUT)
+            e.answer = 1;
+    });
+    CDueDates data;
+    ASSERT_TRUE(grid->AttachData(&data));
+    frame->Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(500));
+
+    grid->SetGridCursor(0, 1);
+    grid->EnableCellEditControl();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(grid->IsCellEditControlEnabled());
+    wxGridCellEditor* editor = grid->GetCellEditor(0, 1);
+    auto* combo = dynamic_cast<CPDateCombo*>(editor->GetWindow());
+    editor->DecRef();
+    ASSERT_NE(combo, nullptr) << "the date cell has the plain text editor";
+    EXPECT_EQ(combo->GetValue(), "2025-05-12");
+    combo->Popup();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(combo->IsPopupShown());
+    EXPECT_TRUE(grid->IsCellEditControlEnabled());
+    CPDateControlData& calendar = combo->GetCalendarData();
+    EXPECT_EQ(calendar.GetShownMonth(), 5);
+    // Ascension Day 2025 is red.
+    EXPECT_EQ(calendar.GetDayTextColor(CPDate(2025, 5, 29)), 0x0000FFu);
+
+    auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    ASSERT_NE(month, nullptr);
+    ClickCalendarDay(month, CPDate(2025, 5, 26));
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(combo->IsPopupShown());
+    EXPECT_EQ(combo->GetValue(), "2025-05-26");
+    EXPECT_EQ(data.dates[0], "2025-05-26");
+    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+    frame->Destroy();
+    windowtest::ProcessEvents();
 }
 
 TEST_F(GridWindowTest, CheckTextsBelongToEachGrid)

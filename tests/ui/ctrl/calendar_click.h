@@ -1,0 +1,26 @@
+#pragma once
+
+#include <wx/event.h>
+
+#include "ui/ctrl/date_control.h"
+
+// Clicks the middle of a rectangle of an open month calendar as the mouse
+// does: button down, then up.
+inline void ClickCalendar(CPDateControl* calendar, const SRect& rect)
+{
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(calendar);
+        event.m_x = (rect.left + rect.right) / 2;
+        event.m_y = (rect.top + rect.bottom) / 2;
+        event.m_leftDown = type == wxEVT_LEFT_DOWN;
+        calendar->GetEventHandler()->ProcessEvent(event);
+    }
+}
+
+// Clicks the day of an open month calendar.
+inline void ClickCalendarDay(CPDateControl* calendar, const CPDate& day)
+{
+    ClickCalendar(calendar, calendar->GetCellRect(calendar->IndexOfDate(day)));
+}
