@@ -33,6 +33,7 @@
 
 #include <gtk/gtk.h>
 
+#include "ui/ctrl/date_combo.h"
 #include "ui/frame/accel_names.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/frame_commands.h"
@@ -996,7 +997,9 @@ TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
     ASSERT_NE(view, nullptr);
     auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
     ASSERT_NE(page, nullptr);
-    static_cast<wxTextCtrl*>(page->FindWindow(1968))->ChangeValue("2025-09-30");
+    auto* yearEnd = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
+    ASSERT_NE(yearEnd, nullptr);
+    yearEnd->ChangeValue("2025-09-30");
     page->EditDone(1968);
     windowtest::ProcessEvents();
     // Leaving the page applies what was typed.

@@ -277,8 +277,10 @@ TEST_F(StartGuidePagesTest, AYearMovedBeforeDigitalFilingUnderDigitalIsTold)
         ASSERT_EQ(page->GetChoices().digital, basic_data::kDigital);
         EXPECT_EQ(count(), 0);
 
-        auto* start = static_cast<wxComboBox*>(page->FindWindow(1959));
-        auto* end = static_cast<wxComboBox*>(page->FindWindow(1968));
+        auto* start = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+        auto* end = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
+        ASSERT_NE(start, nullptr);
+        ASSERT_NE(end, nullptr);
         const auto changeYear = [&] {
             if (road == ERoad::StartList)
             {
@@ -320,7 +322,8 @@ TEST_F(StartGuidePagesTest, AYearMovedBackOnPaperIsNotTold)
     Show(page);
     ASSERT_TRUE(page->ChooseButton(8191));
     boxes.texts.clear();
-    auto* start = static_cast<wxComboBox*>(page->FindWindow(1959));
+    auto* start = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+    ASSERT_NE(start, nullptr);
     start->SetValue("2017-01-01");
     wxCommandEvent chosen(wxEVT_COMBOBOX, 1959);
     chosen.SetEventObject(start);
