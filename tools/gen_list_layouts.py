@@ -774,15 +774,18 @@ def build(number, table):
     if table.get("total_caption"):
         # A fixed caption of the total row in place of a label cell.
         x0, x1 = spans[0]
-        items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 1, 19, 0, 0x4000, 0x0181,
+        items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 1, 19, 0, 0x8000, 0x0181,
                           strings.add(table["total_caption"])))
         labelled = True
     for (_, kind, base, total, _), (x0, x1) in zip(columns, spans):
         if kind == "text" and not labelled and table.get("label") and table.get("label_at", base) == base:
-            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, table["label"], 0x4000, 0x0181))
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 19, table["label"], 0x8000, 0x0181))
             labelled = True
         elif total:
-            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x4000, 0x0184))
+            # A figure is drawn at the top or at the bottom of its cell, never
+            # in the middle: the totals and the caption stand on the row's
+            # base line, as the figures of the rows above do.
+            items.append(item(x0, at(ROW_BOTTOM), x1, at(SUM_BOTTOM), 1, 4, 18, total, 0x8000, 0x0184))
     if table.get("button"):
         items.append(item(9840, at(1605), 11175, at(2010), 2, 8, 18, 300, 0, 0x0082, strings.add("Lägg till sida")))
     if table.get("command"):

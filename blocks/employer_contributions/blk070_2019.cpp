@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <vector>
 
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_io.h"
@@ -53,6 +55,13 @@ bool YoungReducedMonth(int year, int month)
 bool YoungReducedYear(int year)
 {
     return YoungReducedMonth(year, 12) || YoungReducedMonth(year, 1);
+}
+
+// A form shows the young employees' rows in the reduction's years and in
+// the year on either side of them; a form of any other year leaves them out.
+bool YoungRowsShown(int year)
+{
+    return YoungReducedYear(year - 1) || YoungReducedYear(year) || YoungReducedYear(year + 1);
 }
 
 // The label of the young employees' rate and contribution rows: their birth
@@ -256,6 +265,33 @@ void CBlk070_2019Variabler::SetRowLabels(int page)
     Text(kComputeLabel + 6).SetText(Text(kRateLabel + 5).GetText());
     Text(kComputeLabel + kYoungCompute).SetText(YoungCaption(y));
     Text(kPaymentLabel).SetText("Betalningsdag");
+    ShowYoungRows(page, YoungRowsShown(y));
+}
+
+void CBlk070_2019Variabler::ShowYoungRows(int page, bool shown)
+{
+    const int sums[] = {kSumBase + kYoungBase, kSumCompute + kYoungCompute};
+    if (shown)
+    {
+        // The other cells of the rows take their states from the rates and
+        // the locks; the sums have none of their own.
+        for (int id : sums)
+            if (const CBlkCellDesc* desc = m_block.Cells().Lookup(page * kPageIdStep + id);
+                desc && desc->status == kCellStatusHidden)
+                SetState(page, id, kCellStatusNormal);
+        return;
+    }
+    std::vector<int> cells(std::begin(sums), std::end(sums));
+    for (int label : {kRateLabel + kYoungRate, kBaseLabel + kYoungBase, kComputeLabel + kYoungCompute})
+    {
+        Text(label).SetText("");
+        cells.push_back(label);
+    }
+    for (int p = 0; p < 6; ++p)
+        for (int id : {RateOf(p) + kYoungRate, Base(p) + kYoungBase, Compute(p) + kYoungCompute})
+            cells.push_back(id);
+    for (int id : cells)
+        SetState(page, id, kCellStatusHidden);
 }
 
 void CBlk070_2019Variabler::SetDeductionTexts(int page)

@@ -51,6 +51,9 @@ public:
     void SetDeductionTexts(int page);
     void UnlockLabelCells(int page);
     void LockComputedCells(int page);
+    // Hides the young employees' rate, base and contribution rows of a year
+    // far from their reduction (`shown` false), or shows their sums again.
+    void ShowYoungRows(int page, bool shown);
     void ComputePage(int page);
 
     CBlkDate& PaymentDate(int p) { return Date(Payment(p)); }

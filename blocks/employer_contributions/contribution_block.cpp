@@ -245,7 +245,7 @@ void CContributionBlock::AddClosingChecks(CCheckList& list, const IAppendixRuleC
         list.AddCheck(std::make_unique<CBilageCheck>(
             kCheckWarning, 38,
             MissingRateCheckText(constant, year),
-            self->GetAppendixNumber() + " " + self->GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0,
+            MissingRateCheckHeading(self->GetAppendixNumber() + " " + self->GetName(), constant, year), 0, GetType(), GetIndex(), 0,
             1));
 }
 

@@ -198,7 +198,7 @@ void CPayrollTaxBlock::AddMissingRateChecks(CCheckList& list, const ICheckedBloc
         list.AddCheck(std::make_unique<CBilageCheck>(
             kCheckWarning, 38,
             MissingRateCheckText(kind, year),
-            self.GetAppendixNumber() + " " + self.GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0, 1));
+            MissingRateCheckHeading(self.GetAppendixNumber() + " " + self.GetName(), kind, year), 0, GetType(), GetIndex(), 0, 1));
 }
 
 bool CPayrollTaxBlock::ReadExtraData(CBlkReader& in, int version)

@@ -158,7 +158,7 @@ void CFeeBlock::AddMissingRateChecks(CCheckList& list, const ICheckedBlock& self
         list.AddCheck(std::make_unique<CBilageCheck>(
             kCheckWarning, 38,
             MissingRateCheckText(constant, year),
-            self.GetAppendixNumber() + " " + self.GetName() + ": procentsats saknas", 0, GetType(), GetIndex(), 0, 1));
+            MissingRateCheckHeading(self.GetAppendixNumber() + " " + self.GetName(), constant, year), 0, GetType(), GetIndex(), 0, 1));
 }
 
 void CFeeBlock::AddProposalCheck(CCheckList& list, const IAppendixRuleContext& context)

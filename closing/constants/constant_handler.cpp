@@ -319,13 +319,33 @@ std::string NoRatesAfterProgramYearText()
            std::to_string(CConstantHandler::GetProgramStore().GetProgramYear());
 }
 
+namespace
+{
+// The rate as the store's own messages name it: "Procentsatsen <keyword>",
+// or its number where no key stands for it.
+std::string RateName(int id)
+{
+    const std::string keyword = CConstantKeyTable::Get().GetKeyword(id);
+    return "Procentsatsen " + (keyword.empty() ? "nummer " + std::to_string(id) : keyword);
+}
+} // namespace
+
 std::string MissingRateCheckText(int id, int year)
 {
-    const std::string rate = "\tProcentsats " + std::to_string(id) + " för " + std::to_string(year);
+    const std::string rate = "\t" + RateName(id) + " ";
     if (CConstantHandler::GetProgramStore().IsAfterProgramYear(year))
-        return rate + ": " + NoRatesAfterProgramYearText() +
+        return rate + "för år " + std::to_string(year) + " används inte: " + NoRatesAfterProgramYearText() +
                ". Skriv in den i bilagan eller använd en nyare version av programmet.";
-    return rate + " saknas i procentfilen. Skriv in den i bilagan.";
+    return rate + "saknas för år " + std::to_string(year) + " i procentfilen. Skriv in den i bilagan.";
+}
+
+std::string MissingRateCheckHeading(const std::string& appendix, int id, int year)
+{
+    std::string name = RateName(id);
+    name[0] = 'p';
+    if (CConstantHandler::GetProgramStore().IsAfterProgramYear(year))
+        return appendix + ": " + name + " för år " + std::to_string(year) + " används inte";
+    return appendix + ": " + name + " saknas för år " + std::to_string(year);
 }
 
 std::optional<double> CConstantHandler::GetConstant(int id, int year)

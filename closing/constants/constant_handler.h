@@ -137,6 +137,9 @@ private:
 // program store has no value for in `year`: missing from the rates file, or
 // a year after the program year, which this version does not use.
 std::string MissingRateCheckText(int id, int year);
+// The heading of that finding: the appendix ("<number> <name>") and the
+// rate named as the store's messages name it.
+std::string MissingRateCheckHeading(const std::string& appendix, int id, int year);
 // "den här programversionen använder inte procentsatser för år efter
 // <program year>", what a text about a later year's rate says.
 std::string NoRatesAfterProgramYearText();

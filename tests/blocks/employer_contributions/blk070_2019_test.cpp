@@ -211,6 +211,58 @@ TEST_F(Blk070_2019Test, AClosingAfterTheShippedProgramYearSaysTheVersionDoesNotU
     EXPECT_GT(rateFindings, 0);
 }
 
+// The closing check names a missing rate as the store's message does, by
+// its keyword and year, in its heading and its text; only a year after the
+// program year is one this version does not use, never the program year
+// itself. Over the shipped rates file, which has no rate of employers
+// without an establishment for 2025.
+TEST_F(Blk070_2019Test, TheCheckNamesAMissingRateAsTheStoreDoes)
+{
+    struct Case
+    {
+        int programYear;
+        const char *heading, *text;
+    };
+    const Case cases[] = {
+        {2025, ": procentsatsen ARBETSGIVARAVGIFTERUTL saknas för år 2025",
+         "\tProcentsatsen ARBETSGIVARAVGIFTERUTL saknas för år 2025 i procentfilen. Skriv in den i bilagan."},
+        {2026, ": procentsatsen ARBETSGIVARAVGIFTERUTL saknas för år 2025",
+         "\tProcentsatsen ARBETSGIVARAVGIFTERUTL saknas för år 2025 i procentfilen. Skriv in den i bilagan."},
+        {2024, ": procentsatsen ARBETGIVARAVGIFTER för år 2025 används inte",
+         "\tProcentsatsen ARBETGIVARAVGIFTER för år 2025 används inte: den här programversionen använder inte "
+         "procentsatser för år efter 2024. Skriv in den i bilagan eller använd en nyare version av programmet."},
+    };
+    for (const Case& c : cases)
+    {
+        CConstantHandler& store = CConstantHandler::GetProgramStore();
+        store.Clear();
+        store.SetProgramYear(c.programYear);
+        Year(2025);
+        CBlkCollection own;
+        const int index = own.CreateBlock(kBlk070_2019Type, false, true);
+        auto& block = *dynamic_cast<CBlk070_2019*>(own.GetBlockData(kBlk070_2019Type, index));
+        block.RefreshHeaderCells();
+        Type(block, Page::Wage(0), "10000");
+        Type(block, Page::Base(0) + 2, "1000");
+        CLedgerFake ledger;
+        CCheckContextFake context(own, ledger);
+        CCheckList list;
+        block.AddClosingChecks(list, context);
+        const CCheck* finding = nullptr;
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i)->GetReferens() == c.text)
+                finding = list.GetAt(i);
+        ASSERT_NE(finding, nullptr) << "program year " << c.programYear;
+        const std::string& heading = finding->GetText();
+        const std::string suffix = c.heading;
+        EXPECT_TRUE(heading.size() > suffix.size() &&
+                    heading.compare(heading.size() - suffix.size(), suffix.size(), suffix) == 0)
+            << heading << " (program year " << c.programYear << ")";
+        for (int i = 0; i < list.GetSize(); ++i)
+            EXPECT_EQ(list.GetAt(i)->GetText().find("procentsats saknas"), std::string::npos);
+    }
+}
+
 TEST_F(Blk070_2019Test, BirthYearsInTheCaptions)
 {
     struct Case
@@ -526,6 +578,58 @@ TEST_F(Blk070_2019Test, YoungEmployeesReducedRateByMonth)
     Year(2026);
     EXPECT_EQ(Make().PageAt(0).Text(Page::kBaseLabel + Page::kYoungBase).GetText(),
               "Unga födda 2003-2007, lön t.o.m. 25 000 kr/mån");
+}
+
+// The young employees' rows stand on the forms of the reduction's years and
+// of the year on either side; a form of another year, 2017 or 2030, leaves
+// them out: no caption of a later decade, no cell to type in.
+TEST_F(Blk070_2019Test, YoungEmployeesRowsOnlyNearTheirYears)
+{
+    struct Case
+    {
+        int year;
+        bool shown;
+    };
+    const Case cases[] = {{2017, false}, {2024, false}, {2025, true}, {2026, true},
+                          {2027, true},  {2028, true},  {2029, false}, {2030, false}};
+    CConstantHandler::GetProgramStore().Clear();
+    CConstantHandler::GetProgramStore().SetProgramYear(2030);
+    for (const Case& c : cases)
+    {
+        Year(c.year);
+        CBlk070_2019& block = Make();
+        block.Recalculate(0, 0);
+        for (int page = 0; page < 2; ++page)
+        {
+            std::vector<int> cells = {Page::kRateLabel + Page::kYoungRate, Page::kBaseLabel + Page::kYoungBase,
+                                      Page::kComputeLabel + Page::kYoungCompute, Page::kSumBase + Page::kYoungBase,
+                                      Page::kSumCompute + Page::kYoungCompute};
+            for (int p = 0; p < 6; ++p)
+                for (int id : {Page::RateOf(p) + Page::kYoungRate, Page::Base(p) + Page::kYoungBase,
+                               Page::Compute(p) + Page::kYoungCompute})
+                    cells.push_back(id);
+            for (int id : cells)
+                EXPECT_EQ(State(block, page * 100000 + id) == kCellStatusHidden, !c.shown)
+                    << c.year << " page " << page + 1 << " cell " << id;
+            const std::string label = block.PageAt(page).Text(Page::kRateLabel + Page::kYoungRate).GetText();
+            EXPECT_EQ(label.empty(), !c.shown) << c.year << ": " << label;
+            EXPECT_EQ(block.PageAt(page).Text(Page::kBaseLabel + Page::kYoungBase).GetText().empty(), !c.shown)
+                << c.year;
+            // The other rows keep their captions.
+            EXPECT_EQ(block.PageAt(page).Text(Page::kRateLabel).GetText(), "Full arbetsgivaravgift %") << c.year;
+        }
+        // Years apart, the same block follows its year.
+        if (c.year == 2017)
+        {
+            Year(2026);
+            block.RefreshHeaderCells();
+            EXPECT_NE(State(block, Page::kSumBase + Page::kYoungBase), kCellStatusHidden);
+            EXPECT_NE(State(block, Page::RateOf(3) + Page::kYoungRate), kCellStatusHidden);
+            EXPECT_EQ(State(block, Page::Base(3) + Page::kYoungBase), kCellStatusNormal);
+            EXPECT_EQ(block.PageAt(0).Text(Page::kRateLabel + Page::kYoungRate).GetText(),
+                      "Arbetsgivaravg. unga födda 2003-2007");
+        }
+    }
 }
 
 TEST_F(Blk070_2019Test, YoungEmployeesContributionByHand)

@@ -353,7 +353,7 @@ TEST_F(BrokenYear2011Test, ClosingCheckListsMissingRatesAndAnInvalidBase)
     for (int i = 0; i < list.GetSize(); ++i)
         for (const CCheck* c = list.GetAt(i); c; c = c->GetNext())
             texts += c->GetReferens() + "|" + c->GetText() + "\n";
-    EXPECT_NE(texts.find("Procentsats 1006 för 2012 saknas"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Procentsatsen PREMIEBEFRIELSEUPPTILL7_5IBB saknas för år 2012"), std::string::npos) << texts;
     EXPECT_NE(texts.find("ogiltigt beskattningsunderlag"), std::string::npos) << texts;
 }
 

@@ -297,7 +297,7 @@ TEST_F(BrokenYearYieldForms, AgeBandRatesMissingFromTheFileAreInvalidListedAndTy
     EXPECT_EQ(block.CollectBookingProposals(none), 0) << "an invalid debt proposes nothing";
     EXPECT_EQ(block.GetTaxReturnFields(1).codes, (std::vector<std::string>{"1.6", "1.7"}));
     const std::string texts = CheckTexts(block, true);
-    EXPECT_NE(texts.find("Procentsats 1005 för 2009 saknas"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Procentsatsen AVTALSPENSIONSAFLO66 saknas för år 2009"), std::string::npos) << texts;
     EXPECT_NE(texts.find("ogiltigt beskattningsunderlag"), std::string::npos) << texts;
     // The user types the rate; it stays through the next fetch.
     Type(block, 2070, "3,5");

@@ -283,7 +283,7 @@ TEST_F(CalendarYearEarlyTest, TaxReturnFieldsByCompanyFormAndTheNegativeBase)
     EXPECT_EQ(block.GetTaxReturnFields(1).codes, (std::vector<std::string>{"1.6", "1.7"}));
     const std::string texts = CheckTexts(block);
     EXPECT_NE(texts.find("ogiltigt beskattningsunderlag"), std::string::npos) << texts;
-    EXPECT_NE(texts.find("Procentsats 2 för 2008 saknas"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Procentsatsen LÖNESKATTTGL saknas för år 2008"), std::string::npos) << texts;
 }
 
 TEST_F(CalendarYearEarlyTest, RoundTripIsExactAndOldFilesAreMended)

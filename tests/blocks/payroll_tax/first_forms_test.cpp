@@ -251,9 +251,9 @@ TEST_F(FirstFormsTest, MissingRatesAreListedAndALockedClosingKeepsItsYears)
 {
     CBlk021Family& block = Make();
     const std::string texts = CheckTexts(block);
-    EXPECT_NE(texts.find("Procentsats 1000 för 2023 saknas"), std::string::npos) << texts;
-    EXPECT_NE(texts.find("Procentsats 1001 för 2024 saknas"), std::string::npos) << texts;
-    EXPECT_EQ(texts.find("Procentsats 2 för 2024 saknas"), std::string::npos) << "the TGL premium of 2024 is sourced";
+    EXPECT_NE(texts.find("Procentsatsen AMFSTPARBETARE saknas för år 2023"), std::string::npos) << texts;
+    EXPECT_NE(texts.find("Procentsatsen AMFSTPÖVER7_5PBB saknas för år 2024"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Procentsatsen LÖNESKATTTGL saknas för år 2024"), std::string::npos) << "the TGL premium of 2024 is sourced";
     closing.locked = true;
     Year(CPDate(2024, 7, 1), CPDate(2025, 6, 30));
     block.RefreshHeaderCells();
