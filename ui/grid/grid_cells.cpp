@@ -9,6 +9,7 @@
 #include "ui/ctrl/date_combo.h"
 #include "ui/ctrl/date_control_data.h"
 #include "ui/dialog/edit_model.h"
+#include "ui/grid/grid_cell_handler.h"
 #include "ui/grid/grid_data.h"
 #include "ui/grid/grid_window.h"
 #include "ui/sys/clipboard.h"
@@ -134,14 +135,14 @@ void CPGridDateEdit::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handl
     // cell handler would take for leaving the cell: while the calendar is
     // open the handler lets focus losses pass, as it does while the editor
     // is being opened. wxGrid hands every editor its own cell handler here.
-    if (auto* cellHandler = static_cast<wxGridCellEditorEvtHandler*>(handler))
+    if (handler)
     {
-        combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [cellHandler](wxCommandEvent& event) {
-            cellHandler->SetInSetFocus(true);
+        combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [handler](wxCommandEvent& event) {
+            SetCellHandlerInSetFocus(handler, true);
             event.Skip();
         });
-        combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [cellHandler](wxCommandEvent& event) {
-            cellHandler->SetInSetFocus(false);
+        combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [handler](wxCommandEvent& event) {
+            SetCellHandlerInSetFocus(handler, false);
             event.Skip();
         });
     }
