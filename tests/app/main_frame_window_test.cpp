@@ -17,6 +17,7 @@
 #include <wx/uiaction.h>
 #include <wx/app.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <gtk/gtk.h>
 
@@ -41,6 +42,8 @@
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
+#include "app/program_wiring.h"
+#include "accounts/view/resultat_dlg.h"
 #include "report/editor/view/change_text_dlg.h"
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
@@ -1951,21 +1954,25 @@ namespace
 {
 // Esc as the user presses it on a shown window: the key simulator's, else
 // the key as the toolkit hands it to the window's key hook.
-void PressEscapeOn(wxWindow& window, bool& simulated)
+void PressEscapeOn(wxWindow& shown, bool& simulated)
 {
-    window.Raise();
-    window.SetFocus();
+    // A window Esc closes may be destroyed by it.
+    wxWeakRef<wxWindow> window(&shown);
+    const auto closed = [&window] { return !window || !window->IsShown() || window->IsBeingDeleted(); };
+    window->Raise();
+    window->SetFocus();
     windowtest::ProcessEvents(std::chrono::milliseconds(100));
     wxUIActionSimulator sim;
     simulated = sim.Char(WXK_ESCAPE);
-    if (simulated && windowtest::WaitFor([&] { return !window.IsShown() || window.IsBeingDeleted(); },
-                                         std::chrono::milliseconds(1000)))
+    if (simulated && windowtest::WaitFor(closed, std::chrono::milliseconds(1000)))
         return;
     simulated = false;
+    if (closed())
+        return;
     wxKeyEvent hook(wxEVT_CHAR_HOOK);
-    hook.SetEventObject(&window);
+    hook.SetEventObject(window.get());
     hook.m_keyCode = WXK_ESCAPE;
-    wxWindow* target = wxWindow::FindFocus() ? wxWindow::FindFocus() : &window;
+    wxWindow* target = wxWindow::FindFocus() ? wxWindow::FindFocus() : window.get();
     target->ProcessWindowEvent(hook);
     windowtest::ProcessEvents();
 }
@@ -2069,6 +2076,56 @@ TEST_F(MainFrameWindowTest, TheGuidesManualChartEndsWithItsNextButton)
     EXPECT_TRUE(help);
     EXPECT_TRUE(next);
     GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Grunduppgifter" of the test company names the SIE file as an import
+// names it, not by a folder of the machine the company was written on.
+TEST_F(MainFrameWindowTest, TheTestCompanysBasicDataNamesItsSieFile)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->ShowPage(11002));
+    windowtest::ProcessEvents();
+    wxWindow* label = wxWindow::FindWindowById(1955);
+    ASSERT_NE(label, nullptr);
+    const std::string text = label->GetLabel().utf8_string();
+    EXPECT_EQ(text, "SIE4-fil inläst från: imp1.se");
+    EXPECT_EQ(text.find(m_company.Root().string()), std::string::npos) << text;
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Esc closes "Visa resultat" from the command menu, as its "Stäng" does.
+TEST_F(MainFrameWindowTest, EscClosesTheResultWindow)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxCommandEvent result(wxEVT_MENU, WxCommandId(kCmdVisaResultat));
+    result.SetEventObject(frame);
+    frame->ProcessWindowEvent(result);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(IsResultWindowOpen());
+    wxWindow* window = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->GetLabel() == wxString::FromUTF8("Visa resultat") && w->IsShown())
+            window = w;
+    ASSERT_NE(window, nullptr);
+    bool simulated = false;
+    PressEscapeOn(*window, simulated);
+    EXPECT_FALSE(IsResultWindowOpen());
+    CloseResultWindow();
+    windowtest::ProcessEvents();
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
