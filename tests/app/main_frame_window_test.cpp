@@ -2129,3 +2129,62 @@ TEST_F(MainFrameWindowTest, EscClosesTheResultWindow)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// After "Boka resultat" and its booking dialog, Esc pressed at once (the
+// window not clicked again) still closes "Visa resultat".
+TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxCommandEvent result(wxEVT_MENU, WxCommandId(kCmdVisaResultat));
+    result.SetEventObject(frame);
+    frame->ProcessWindowEvent(result);
+    windowtest::ProcessEvents();
+    CKontostellningDlg* window = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<CKontostellningDlg*>(w); found && found->IsShown())
+            window = found;
+    ASSERT_NE(window, nullptr);
+    window->Raise();
+    window->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    // Every dialog the booking shows is left with Esc's own answer.
+    bool booking = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
+            {
+                booking = true;
+                dialog->EndModal(wxID_CANCEL);
+            }
+    });
+    timer.Start(50);
+    wxButton* boka = dynamic_cast<wxButton*>(window->FindWindow(CKontostellningDlg::kIdBoka));
+    ASSERT_NE(boka, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, boka->GetId());
+    click.SetEventObject(boka);
+    boka->ProcessWindowEvent(click);
+    timer.Stop();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    EXPECT_TRUE(booking);
+    ASSERT_TRUE(IsResultWindowOpen());
+    // Esc goes where the focus is.
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    wxKeyEvent hook(wxEVT_CHAR_HOOK);
+    hook.SetEventObject(focus);
+    hook.m_keyCode = WXK_ESCAPE;
+    focus->ProcessWindowEvent(hook);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(IsResultWindowOpen());
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
