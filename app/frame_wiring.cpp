@@ -1,5 +1,8 @@
 #include "app/frame_wiring.h"
 
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_menu.h"
 #include "app/appendix_window_frame.h"
 #include "app/backup/backup_dlg.h"
 #include "app/backup/backup_paths.h"
@@ -134,6 +137,11 @@ void InstallFrameWiring()
             frame->ShowClosingCaption(GetClosing().IsOpen() ? startup::GetOpenClosingCaption(GetClosing())
                                                             : std::string());
         }
+    };
+    // The guide's chart step shows the chart in its guide form, with the
+    // guide's own buttons; "<< Föregående" goes back a page.
+    hooks.editChart = [](wxWindow* parent) {
+        return RunKontoGuideStep(parent, GetKontoHanterare().GetEnvironment().GetCompanyType()) == wxID_OK;
     };
     // The copy of an annual report about to be deleted: the report's RTF
     // export, its error given back rather than shown.

@@ -246,6 +246,9 @@ std::string SieText(const std::string& orgNo)
     return text;
 }
 
+// The SIE file's name in the closing's "SIE-Lager" folder.
+constexpr char kSieFileName[] = "imp1.se";
+
 // Writes the SIE file into the closing folder and imports it into the
 // closing's account register and imported-voucher store.
 bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSection& transactions,
@@ -257,7 +260,7 @@ bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSec
         error = "cannot create the folder " + folder;
         return false;
     }
-    const std::string path = folder + "imp1.se";
+    const std::string path = folder + kSieFileName;
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << EncodeFromUtf8(SieText(orgNo), ECodePage::Cp437);
@@ -284,8 +287,9 @@ bool ImportBooks(CBokfData& closing, CKontoHanterare& accounts, CTransactionsSec
     }
     closing.m_baseChartOfAccounts = chartType;
     // One SIE 4 file for balances and vouchers: the record names it as the
-    // vouchers' file alone, as the guide's import writes it.
-    closing.m_sieFileRead = "\t" + path;
+    // vouchers' file alone, as the guide's import writes it. It names the
+    // file the user would have chosen, not where this tool happened to run.
+    closing.m_sieFileRead = "\t" + std::string(kSieFileName);
     if (!reader.TransferToAccounts(accounts, chartType) ||
         !reader.MoveVouchersToStore(transactions.ImportedVouchers(), &transactions.ClosingTransactions()))
     {

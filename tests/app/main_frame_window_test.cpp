@@ -2,15 +2,18 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include <sys/resource.h>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/aui/auibook.h>
 #include <wx/treectrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <wx/app.h>
@@ -20,11 +23,15 @@
 #include "util/file/ini_file.h"
 #include "ui/sys/message_box_dialog.h"
 #include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <gtk/gtk.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_dlg.h"
 #include "accounts/view/konto_menu.h"
+#include "ui/frame/calculator_dlg.h"
 #include "app/appendix_window_frame.h"
 #include "app/auto_save.h"
 #include "app/backup/backup_paths.h"
@@ -41,6 +48,8 @@
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
+#include "app/program_wiring.h"
+#include "accounts/view/resultat_dlg.h"
 #include "report/editor/view/change_text_dlg.h"
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
@@ -1983,4 +1992,322 @@ TEST_F(MainFrameWindowTest, TheFileMenuOpensWithNewOpenAndSaveAndSavesWithCtrlS)
     windowtest::ProcessEvents();
     if (!byKey)
         GTEST_SKIP() << "the key press could not be simulated; the save ran by its command";
+}
+
+namespace
+{
+// Every label of a menu and of its sub-menus.
+void CollectLabels(const wxMenu& menu, std::vector<std::string>& labels)
+{
+    for (const wxMenuItem* item : menu.GetMenuItems())
+    {
+        if (item->IsSeparator())
+            continue;
+        labels.push_back(item->GetItemLabel().utf8_string());
+        if (item->IsSubMenu())
+            CollectLabels(*item->GetSubMenu(), labels);
+    }
+}
+
+// The letter after the '&' of a menu title, lower-cased; empty without one.
+std::string MnemonicOf(const wxString& title)
+{
+    const int amp = title.Find('&');
+    if (amp == wxNOT_FOUND || static_cast<size_t>(amp) + 1 >= title.length())
+        return {};
+    return wxString(title[static_cast<size_t>(amp) + 1]).Lower().utf8_string();
+}
+} // namespace
+
+// The menu bar as the program opens it: every title has its own Alt key, and
+// the maker's name is spelt one way throughout.
+TEST_F(MainFrameWindowTest, EveryMenuTitleHasItsOwnKeyAndTheMakerOneSpelling)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = frame->GetMenuBar();
+    std::set<std::string> keys;
+    std::vector<std::string> labels;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+    {
+        const wxString title = bar->GetMenuLabel(i);
+        SCOPED_TRACE(title.utf8_string());
+        const std::string key = MnemonicOf(title);
+        EXPECT_FALSE(key.empty());
+        EXPECT_TRUE(keys.insert(key).second) << "the key is taken: " << key;
+        // The key the toolkit binds to the title, as Alt+letter opens it.
+        GtkWidget* owner = bar->GetMenu(i)->m_owner;
+        ASSERT_NE(owner, nullptr);
+        GtkWidget* text = gtk_bin_get_child(GTK_BIN(owner));
+        ASSERT_TRUE(text && GTK_IS_LABEL(text));
+        const guint keyval = gtk_label_get_mnemonic_keyval(GTK_LABEL(text));
+        EXPECT_NE(keyval, static_cast<guint>(GDK_KEY_VoidSymbol));
+        EXPECT_EQ(wxString(wxUniChar(gdk_keyval_to_unicode(gdk_keyval_to_lower(keyval)))).utf8_string(), key);
+        CollectLabels(*bar->GetMenu(i), labels);
+    }
+    for (const std::string& label : labels)
+        EXPECT_EQ(label.find("TRVX"), std::string::npos) << label;
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Larnex Trvx Su&pport"), labels.end());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The first start, with no placement stored, puts the whole window, its
+// frame too, on the screen's work area.
+TEST_F(MainFrameWindowTest, TheFirstPlacementFitsTheWorkArea)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    const wxRect area = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(frame)))).GetClientArea();
+    const wxRect placed = frame->GetRect();
+    EXPECT_TRUE(area.Contains(placed)) << "area " << area.x << "," << area.y << " " << area.width << "x" << area.height
+                                       << ", window " << placed.x << "," << placed.y << " " << placed.width << "x"
+                                       << placed.height;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// Esc as the user presses it on a shown window: the key simulator's, else
+// the key as the toolkit hands it to the window's key hook.
+void PressEscapeOn(wxWindow& shown, bool& simulated)
+{
+    // A window Esc closes may be destroyed by it.
+    wxWeakRef<wxWindow> window(&shown);
+    const auto closed = [&window] { return !window || !window->IsShown() || window->IsBeingDeleted(); };
+    window->Raise();
+    window->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    wxUIActionSimulator sim;
+    simulated = sim.Char(WXK_ESCAPE);
+    if (simulated && windowtest::WaitFor(closed, std::chrono::milliseconds(1000)))
+        return;
+    simulated = false;
+    if (closed())
+        return;
+    wxKeyEvent hook(wxEVT_CHAR_HOOK);
+    hook.SetEventObject(window.get());
+    hook.m_keyCode = WXK_ESCAPE;
+    wxWindow* target = wxWindow::FindFocus() ? wxWindow::FindFocus() : window.get();
+    target->ProcessWindowEvent(hook);
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+// Esc closes "Räknare" from the tools menu, with no field to take its sum.
+TEST_F(MainFrameWindowTest, EscClosesTheCalculator)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+
+    // The calculator is modal: Esc is pressed from inside its loop.
+    bool seen = false, pressing = false, closedByEsc = false, simulated = false;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* calc = dynamic_cast<CCalculatorDlg*>(w); calc && calc->IsShown() && calc->IsModal())
+            {
+                if (pressing)
+                    return;
+                if (!seen)
+                {
+                    seen = pressing = true;
+                    PressEscapeOn(*calc, simulated);
+                    closedByEsc = !calc->IsModal();
+                    pressing = false;
+                }
+                // Never left hanging: ended as its button ends it.
+                if (++ticks > 3 && calc->IsModal())
+                    calc->EndModal(wxID_CANCEL);
+            }
+    });
+    timer.Start(50);
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(cmd::kCalculator));
+    frame->ProcessWindowEvent(command);
+    timer.Stop();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(closedByEsc);
+    EXPECT_FALSE(CCalculatorDlg::IsOpen());
+
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The shown button of a window with the label, or none.
+wxButton* FindButton(wxWindow& window, const char* label)
+{
+    for (wxWindow* child : window.GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && button->IsShown() && button->GetLabel() == wxString::FromUTF8(label))
+            return button;
+        if (wxButton* inner = FindButton(*child, label))
+            return inner;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The new-closing guide's manual chart step shows "Kontoplan och saldon" in
+// its guide form, ended by its own buttons.
+TEST_F(MainFrameWindowTest, TheGuidesManualChartEndsWithItsNextButton)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const auto& editChart = GetGuideFrameHooks().editChart;
+    ASSERT_TRUE(editChart) << "the guide would show the chart page with no button to end it";
+    std::string title;
+    bool back = false, help = false, next = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal())
+            {
+                title = dialog->GetTitle().utf8_string();
+                back = FindButton(*dialog, "<< &Föregående") != nullptr;
+                help = FindButton(*dialog, "&Hjälp") != nullptr;
+                wxButton* button = FindButton(*dialog, "&Nästa >>");
+                next = button != nullptr;
+                if (button)
+                {
+                    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                    click.SetEventObject(button);
+                    button->ProcessWindowEvent(click);
+                }
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+            }
+    });
+    EXPECT_TRUE(editChart(frame));
+    EXPECT_EQ(title, "Nytt Tamrell - Kontoplan");
+    EXPECT_TRUE(back);
+    EXPECT_TRUE(help);
+    EXPECT_TRUE(next);
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Grunduppgifter" of the test company names the SIE file as an import
+// names it, not by a folder of the machine the company was written on.
+TEST_F(MainFrameWindowTest, TheTestCompanysBasicDataNamesItsSieFile)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->ShowPage(11002));
+    windowtest::ProcessEvents();
+    wxWindow* label = wxWindow::FindWindowById(1955);
+    ASSERT_NE(label, nullptr);
+    const std::string text = label->GetLabel().utf8_string();
+    EXPECT_EQ(text, "SIE4-fil inläst från: imp1.se");
+    EXPECT_EQ(text.find(m_company.Root().string()), std::string::npos) << text;
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Esc closes "Visa resultat" from the command menu, as its "Stäng" does.
+TEST_F(MainFrameWindowTest, EscClosesTheResultWindow)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxCommandEvent result(wxEVT_MENU, WxCommandId(kCmdVisaResultat));
+    result.SetEventObject(frame);
+    frame->ProcessWindowEvent(result);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(IsResultWindowOpen());
+    wxWindow* window = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->GetLabel() == wxString::FromUTF8("Visa resultat") && w->IsShown())
+            window = w;
+    ASSERT_NE(window, nullptr);
+    bool simulated = false;
+    PressEscapeOn(*window, simulated);
+    EXPECT_FALSE(IsResultWindowOpen());
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// After "Boka resultat" and its booking dialog, Esc pressed at once (the
+// window not clicked again) still closes "Visa resultat".
+TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxCommandEvent result(wxEVT_MENU, WxCommandId(kCmdVisaResultat));
+    result.SetEventObject(frame);
+    frame->ProcessWindowEvent(result);
+    windowtest::ProcessEvents();
+    CKontostellningDlg* window = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<CKontostellningDlg*>(w); found && found->IsShown())
+            window = found;
+    ASSERT_NE(window, nullptr);
+    window->Raise();
+    window->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    // Every dialog the booking shows is left with Esc's own answer.
+    bool booking = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
+            {
+                booking = true;
+                dialog->EndModal(wxID_CANCEL);
+            }
+    });
+    timer.Start(50);
+    wxButton* boka = dynamic_cast<wxButton*>(window->FindWindow(CKontostellningDlg::kIdBoka));
+    ASSERT_NE(boka, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, boka->GetId());
+    click.SetEventObject(boka);
+    boka->ProcessWindowEvent(click);
+    timer.Stop();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    EXPECT_TRUE(booking);
+    ASSERT_TRUE(IsResultWindowOpen());
+    // Esc goes where the focus is.
+    wxWindow* focus = wxWindow::FindFocus();
+    ASSERT_NE(focus, nullptr);
+    wxKeyEvent hook(wxEVT_CHAR_HOOK);
+    hook.SetEventObject(focus);
+    hook.m_keyCode = WXK_ESCAPE;
+    focus->ProcessWindowEvent(hook);
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(IsResultWindowOpen());
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
 }

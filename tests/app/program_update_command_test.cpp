@@ -67,6 +67,11 @@ TEST(ProgramUpdateCommand, ShowsTheRefusalOrTheCheckResult)
     EXPECT_FALSE(RunProgramUpdateCommand(environment));
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(presenter.boxes[1].text, LoadResString(20590));
+    // It sends the IT department to where the setting is: the program's ini file.
+    EXPECT_NE(presenter.boxes[1].text.find("LarnexUpdateAddress i ini-filen TAMRELL.INI"), std::string::npos)
+        << presenter.boxes[1].text;
+    EXPECT_EQ(presenter.boxes[1].text.find("registret"), std::string::npos);
+    EXPECT_EQ(presenter.boxes[1].text.find("startup.cfg"), std::string::npos);
 }
 
 namespace

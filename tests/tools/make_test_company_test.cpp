@@ -245,8 +245,9 @@ TEST_F(MakeTestCompanyTest, TheBooksComeFromItsSieFile)
         }
     }
     EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Företagskonto");
-    // The one SIE 4 file read, as "Grunduppgifter" names it: the vouchers' file.
-    EXPECT_EQ(closing.m_sieFileRead, "\t" + closingFolder + "SIE-Lager/imp1.se");
+    // The one SIE 4 file read, as "Grunduppgifter" names it: the vouchers'
+    // file, by its name alone (no folder of the machine the tool ran on).
+    EXPECT_EQ(closing.m_sieFileRead, "\timp1.se");
     EXPECT_EQ(transactions.ImportedVouchers().GetCount(), vouchers);
 }
 

@@ -232,7 +232,7 @@ void CAppMainFrame::CreateMenus()
     AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
     help->AppendSeparator();
     AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
-    AppendCommand(help, cmd::kSupport, "Larnex TRVX Su&pport", bitmaps);
+    AppendCommand(help, cmd::kSupport, "Larnex Trvx Su&pport", bitmaps);
     AppendCommand(help, cmd::kVersionNews, "Versions&nyheter", bitmaps);
     AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera program via internet", bitmaps);
     AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från &CD...", bitmaps);

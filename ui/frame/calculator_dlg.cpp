@@ -135,6 +135,8 @@ void CCalculatorDlg::TakeTarget(wxWindow* focus)
         m_kind = kTargetNone;
         m_buttons[calcid::kTransfer]->SetLabel(wxString::FromUTF8(LoadResString(1608)));
         m_buttons[wxID_CANCEL]->Hide();
+        // Esc presses the one button left: a hidden button takes no key.
+        SetEscapeId(calcid::kTransfer);
         Layout();
     }
 }

@@ -201,7 +201,7 @@ TEST_F(MainFrameShortcutsTest, WindowItemsAndToolTipsCarryTheirTexts)
         {cmd::kCloseActive, "&Stäng", wxACCEL_CTRL, WXK_F4},
         {cmd::kNextActive, "N&ästa", wxACCEL_CTRL, WXK_F6},
         {cmd::kPreviousActive, "&Föregående", wxACCEL_CTRL | wxACCEL_SHIFT, WXK_F6},
-        {cmd::kSupport, "Larnex TRVX Su&pport", 0, 0},
+        {cmd::kSupport, "Larnex Trvx Su&pport", 0, 0},
         {cmd::kVersionNews, "Versions&nyheter", 0, 0},
     };
     for (const auto& c : items)
