@@ -1,5 +1,6 @@
 #include "ui/grid/grid_cell_handler.h"
 
+#include <wx/grid.h>
 #include <wx/generic/grideditors.h>
 
 // The handler's class is the toolkit's own, and the library exports no type
