@@ -250,8 +250,9 @@ std::string GetTemplateUpdateHelpUrl()
 
 void CProgramFileOpenSteps::ShowTemplateWarnings()
 {
-    if (GetClosing().IsOpen())
-        ShowAppendixLayoutNotices();
+    // The conversion's notes are shown over the main window, when there is one.
+    if (m_frame && GetClosing().IsOpen())
+        ShowAppendixLayoutNotices(m_frame);
     if (m_silent || !m_closing.IsOpen() || !m_closing.m_kFrameworkReport)
         return;
     const int version = DigitalTemplateKey(m_closing);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "blocks/checks/appendix_layout_notices.h"
+#include "closing/view/konvert_dlg.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -272,17 +273,11 @@ bool OpenLinkedDocument(const CBlkLinkBilaga& appendix)
     return false;
 }
 
-bool ShowAppendixLayoutNotices()
+bool ShowAppendixLayoutNotices(wxWindow* parent)
 {
     CAppendixWork* work = GetAppendixWork();
     const std::vector<std::string> lines = work ? CollectAppendixLayoutNotices(*work) : std::vector<std::string>();
-    if (lines.empty())
-        return false;
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\r\n") + line;
-    ShowInfoBox(text);
-    return true;
+    return ShowConversionNotes(parent, lines);
 }
 
 bool OpenAppendixBlock(int blockType, int blockId)

@@ -8,6 +8,7 @@
 
 class CBlkData;
 class CBlkFrame;
+class wxWindow;
 
 // Registers the pages and commands of the appendix blocks and the appendix tree with the main frame's work
 // registry (ui/frame/work_registry.h); the program calls it once at start-up.
@@ -38,8 +39,9 @@ std::vector<CAppendixNavItem> GetAppendixNavItems(class CBokfData* closing = nul
 bool OpenAppendixBlock(int blockType, int blockId);
 // After a closing was opened: shows the appendices of an older file that
 // exist in a newer layout or were changed slightly, one line each under
-// their headings; nothing when there are none. False when nothing was shown.
-bool ShowAppendixLayoutNotices();
+// their headings, in the conversion dialog over `parent`; nothing when
+// there are none. False when nothing was shown.
+bool ShowAppendixLayoutNotices(wxWindow* parent);
 // Hands an external document's file to the desktop's program, only after
 // its path was checked (a plain name inside the closing's "LinkedDoc", of
 // an allowed kind); otherwise the user is told and nothing is opened.

@@ -7,6 +7,7 @@
 // version, byte by byte), its side files as the test says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,9 @@
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "closing/tree/tree_node_list.h"
+#include "closing/view/konvert_dlg.h"
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/model/rep_tabell.h"
@@ -41,10 +45,16 @@
 #include "tests/blocks/ole/cfb_builder.h"
 #include "tests/closing/old_file_builder.h"
 #include "tests/closing/old_sections_builder.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/ctrl/list.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
 #include "util/file/cache_file.h"
+
+#include <wx/app.h>
+#include <wx/modalhook.h>
 
 namespace fs = std::filesystem;
 
@@ -179,6 +189,90 @@ std::string OldTemplateTree(const std::vector<COldTreeRow>& rows)
     return out;
 }
 
+void Click(wxWindow* top, int id)
+{
+    wxWindow* button = top ? top->FindWindow(id) : nullptr;
+    ASSERT_NE(button, nullptr) << "no control " << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+// The file the preview's "PDF" button saves to.
+class CChosenPdf : public IPdfSaveUi
+{
+public:
+    bool ChooseSaveFile(const std::string&, const std::string&, const std::string&, const std::string&,
+                        std::string& chosenPath) override
+    {
+        chosenPath = answer;
+        return !answer.empty();
+    }
+    int SendMailWithAttachment(const std::string&, bool&) override { return 2; }
+    std::string answer;
+};
+
+// The user at the conversion dialog "Konverteringsinformation": reads its
+// lines, prints them to a PDF file when asked to (through the preview's
+// "PDF" button) and presses "&Stäng" as often as `closeAnswers` says, each
+// time answering the question about the missing printout with the next
+// answer (the presenter's); what the user does there is kept.
+class CConversionNotesUser : public wxModalDialogHook
+{
+public:
+    std::vector<std::vector<std::string>> shown;
+    std::string printTo;               // empty: nothing is printed
+    std::vector<int> closeAnswers{1}; // to "Utskrift har inte gjorts. ..."
+    int presses = 0;
+    bool stillOpen = false;
+
+    explicit CConversionNotesUser(CScriptedPresenter& presenter) : m_presenter(presenter) {}
+    int Enter(wxDialog* dialog) override
+    {
+        auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
+        if (auto* notes = container ? dynamic_cast<CKonvertDlg*>(container->GetPage()) : nullptr)
+            wxTheApp->CallAfter([this, container, notes] { Use(*container, *notes); });
+        else if (auto* preview = dynamic_cast<CPreviewDlg*>(dialog))
+            wxTheApp->CallAfter([preview] {
+                Click(preview, CPreviewDlgBase::kPdfId);
+                if (preview->IsModal())
+                    Click(preview, CPreviewDlgBase::kCloseId);
+            });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    void Use(CModalContainerDlg& container, CKonvertDlg& notes)
+    {
+        windowtest::ProcessEvents();
+        std::vector<std::string> lines;
+        for (int i = 0; i < notes.GetList()->GetCount(); ++i)
+            lines.push_back(notes.GetList()->GetItemText(i));
+        shown.push_back(lines);
+        if (!printTo.empty())
+        {
+            m_pdf.answer = printTo;
+            CPrintHandler::SetPdfSaveUi(&m_pdf);
+            Click(&notes, CKonvertDlg::kIdPrint);
+            CPrintHandler::SetPdfSaveUi(nullptr);
+        }
+        for (size_t i = 0; i < closeAnswers.size() && container.IsModal(); ++i)
+        {
+            m_presenter.answers.push_front(closeAnswers[i]);
+            Click(&notes, CKonvertDlg::kIdClose);
+            ++presses;
+        }
+        stillOpen = container.IsModal();
+        // A dialog the script did not close is closed, so the test ends.
+        if (stillOpen)
+            container.EndModal(wxID_CANCEL);
+    }
+
+    CScriptedPresenter& m_presenter;
+    CChosenPdf m_pdf;
+};
+
 class RoadOldClosingsTest : public ::testing::Test
 {
 protected:
@@ -203,6 +297,7 @@ protected:
             InstallTemplateClosingHooks(folder);
         };
         WireProgramStart(m_startup, *m_settings, std::move(wiring));
+        m_notes.Register();
         m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
         windowtest::ProcessEvents();
         ASSERT_NE(m_frame, nullptr);
@@ -210,6 +305,7 @@ protected:
     }
     void TearDown() override
     {
+        m_notes.Unregister();
         if (m_frame)
             m_frame->Destroy();
         windowtest::ProcessEvents();
@@ -251,6 +347,7 @@ protected:
     std::unique_ptr<CAppSettings> m_settings;
     CScriptedPresenter m_presenter;
     CScopedMessagePresenter m_scoped{&m_presenter};
+    CConversionNotesUser m_notes{m_presenter};
     CProgramStartup m_startup{false};
     CMainFrame* m_frame = nullptr;
 };
@@ -378,5 +475,77 @@ TEST_F(RoadOldClosingsTest, AnEmbeddedObjectAppendixOpensAsAnExternalDocument)
     EXPECT_EQ(ReadBytes(folder / "bin" / "LinkedDoc" / (std::to_string(kId) + ".PDF")), pdfText);
     // The object's saved storage does not stay beside it.
     EXPECT_FALSE(fs::exists(folder / "bin" / "LinkedDoc" / std::to_string(kId)));
+}
+} // namespace
+
+namespace
+{
+// An older closing whose appendix exists in a newer layout: after the open
+// the dialog "Konverteringsinformation" lists it under its heading. Closed
+// unprinted it asks first, and "Avbryt" keeps the list; printed (the
+// preview's PDF holds the page header and the lines) it closes at once.
+TEST_F(RoadOldClosingsTest, TheConversionNotesAreShownAndCanBePrinted)
+{
+    constexpr int kId = 6;
+    CTreeNodePtrList tree;
+    tree.Append(std::make_unique<CBilageNodeInfo>(0, "BR Tamrellsbilagor", kNodeRoot, true, 1));
+    auto node = std::make_unique<CBilageNodeInfo>(1, "Särskild löneskatt", kNodeDocument, false, 2);
+    node->m_blockType = 112;
+    node->m_blockId = kId;
+    node->m_appendixKind = kAppendixKindBlock;
+    tree.Append(std::move(node));
+    COldSectionsBuilder sections(100);
+    sections.Tree(TreeBytes(tree, m_company.Root() / "tree.bin"))
+        .Block(112, sections.AppendixRecord(kId, "6", "Särskild löneskatt"));
+    const fs::path folder = OldClosing("Bokslut v100", 100, sections);
+    const std::string heading =
+        "Följande bilagor finns att skapa med ny layout. Läs mer under Hjälpen till bilagan, F1:";
+    const std::string question = "Utskrift har inte gjorts. Tryck 'Avbryt' för att återgå till konverteringslistan.";
+    const auto asked = [this, &question] {
+        int count = 0;
+        for (const auto& box : m_presenter.boxes)
+            count += box.text == question ? 1 : 0;
+        return count;
+    };
+
+    // Not printed: "Avbryt" returns to the list, "Fortsätt..." closes it.
+    m_notes.closeAnswers = {2, 1};
+    m_presenter.boxes.clear();
+    ASSERT_TRUE(Open(folder));
+    ASSERT_EQ(m_notes.shown.size(), 1u);
+    const std::vector<std::string>& lines = m_notes.shown[0];
+    const auto at = std::find(lines.begin(), lines.end(), heading);
+    ASSERT_NE(at, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_NE(at + 1, lines.end());
+    // The record holds no cells: the appendix's heading (its cell) is empty.
+    EXPECT_EQ(*(at + 1), "'6 '");
+    EXPECT_EQ(m_notes.presses, 2);
+    EXPECT_FALSE(m_notes.stillOpen);
+    EXPECT_EQ(asked(), 2);
+    EXPECT_EQ(GetClosing().Environment().closingFolder, folder.string() + "/");
+
+    // Printed: the PDF holds the page header and the lines; no question.
+    const fs::path pdf = m_company.Root() / "konvertering.pdf";
+    const fs::path again = OldClosing("Bokslut v100 igen", 100, sections);
+    m_notes.shown.clear();
+    m_notes.presses = 0;
+    m_notes.printTo = pdf.string();
+    m_notes.closeAnswers = {2};
+    m_presenter.boxes.clear();
+    ASSERT_TRUE(Open(again));
+    ASSERT_EQ(m_notes.shown.size(), 1u);
+    EXPECT_EQ(m_notes.shown[0], lines);
+    EXPECT_EQ(m_notes.presses, 1);
+    EXPECT_FALSE(m_notes.stillOpen) << "closed at once after the printout";
+    EXPECT_EQ(asked(), 0);
+    ASSERT_TRUE(fs::exists(pdf));
+    if (testsupport::HasPdfToText())
+    {
+        const std::string text = testsupport::PdfText(pdf.string());
+        EXPECT_NE(text.find("Konverteringsinformation"), std::string::npos) << text;
+        EXPECT_NE(text.find("Sida: 1"), std::string::npos) << text;
+        EXPECT_NE(text.find("Följande bilagor finns att skapa med ny layout."), std::string::npos) << text;
+        EXPECT_NE(text.find("'6 '"), std::string::npos) << text;
+    }
 }
 } // namespace
