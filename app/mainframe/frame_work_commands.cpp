@@ -11,6 +11,7 @@
 #include "ui/frame/work_registry.h"
 #include "ui/frame/update_check.h"
 #include "app/lifecycle/accounting_source.h"
+#include "app/mainframe/conversation_data_link.h"
 #include "app/mainframe/downloaded_template_check.h"
 #include "app/lifecycle/balance_update.h"
 #include "company/client_manager.h"
@@ -23,6 +24,7 @@
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "sie/import_sie_konto.h"
+#include "sie/link/accounting_program_link.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_work.h"
@@ -176,16 +178,19 @@ public:
         request.yearStart = closing.m_yearStart[0];
         request.yearEnd = closing.m_yearEnd[0];
         request.fiscalYearText = DashedDate(request.yearStart) + " - " + DashedDate(request.yearEnd);
-        CLinkedProgramLink link(InstalledDataLink() ? *InstalledDataLink() : accountingsource::NotInstalledLink());
+        CConversationDataLink conversation(closing.Environment().closingFolder, DefaultAccountingProgramChannel());
+        CLinkedProgramLink link(InstalledDataLink() ? *InstalledDataLink() : conversation);
         const bool fetched = accountingsource::SelectAccountingDataSource(link, request, balances, vouchers);
         if (link.linked == accountingsource::kProgramLarge || link.linked == accountingsource::kProgramSmall)
         {
             program = link.linked;
             closing.m_integrationChoice.SetValue(program);
         }
-        // The link of this system has no accounting program and tells
-        // nothing itself once a program is linked: said plainly here.
-        if (!fetched && !InstalledDataLink() && !accountingsource::GetAccountingProgramName(link.linked).empty())
+        // Where this system could not ask the linked program (no start data
+        // naming its file and company, or not a program it reaches), nothing
+        // has told the user yet: said plainly here.
+        if (!fetched && !InstalledDataLink() && !conversation.AskedTheProgram() &&
+            !accountingsource::GetAccountingProgramName(link.linked).empty())
             PMessageBoxWarning(FormatArgs(LoadResString(kTextProgramNotInstalled),
                                           accountingsource::GetAccountingProgramName(link.linked)),
                                std::string("OK"));

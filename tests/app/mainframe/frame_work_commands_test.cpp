@@ -6,12 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/support/tls_loopback_server.h"
 #include "online/template_download.h"
+#include "platform/dde_transport.h"
+#include "util/file/dde.h"
 #include "util/value/char_case.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/cheque_mapping_table.h"
@@ -134,6 +138,63 @@ public:
 
 private:
     fs::path m_folder;
+};
+
+// The large accounting program as its conversation service, on a socket of
+// its own: it keeps the open company, logs every command as "topic:
+// command" and writes the SIE export it is asked for (`exports` by type).
+class CAccountingProgramService
+{
+public:
+    explicit CAccountingProgramService(std::string openCompany) : m_company(std::move(openCompany)) {}
+    bool Start()
+    {
+        CDdeServer::CHandlers handlers;
+        handlers.connect = [](const std::string& topic) { return topic == "System" || topic == "Bokf"; };
+        handlers.execute = [this](const std::string& topic, const std::string& command) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_log.push_back(topic + ": " + command);
+            const std::string open = "[ÖppnaFöretag('", sie = "[SieExport('";
+            if (command.rfind(open, 0) == 0)
+            {
+                if (refuseOpen)
+                    return EDdeReply::NotProcessed;
+                m_company = command.substr(open.size(), command.size() - open.size() - 3);
+            }
+            else if (command.rfind(sie, 0) == 0)
+            {
+                const size_t end = command.find("';");
+                const int type = std::stoi(command.substr(end + 2));
+                WriteFile(command.substr(sie.size(), end - sie.size()), exports[type]);
+            }
+            return EDdeReply::Ack;
+        };
+        handlers.request = [this](const std::string& topic, const std::string& item, std::string& text) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_log.push_back(topic + ": " + item);
+            text = m_company;
+            return EDdeReply::Ack;
+        };
+        return m_server.Start(CPDDE::kService, handlers);
+    }
+    std::vector<std::string> Log()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_log;
+    }
+    void ClearLog()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_log.clear();
+    }
+    std::map<int, std::string> exports;
+    bool refuseOpen = false;
+
+private:
+    CDdeServer m_server;
+    std::mutex m_mutex;
+    std::string m_company;
+    std::vector<std::string> m_log;
 };
 
 // A page with a help id of its own.
@@ -438,6 +499,82 @@ TEST_F(FrameWorkCommandsTest, TheAccountingProgramsExportUpdatesTheBalances)
     ASSERT_NE(Bank(), nullptr);
     EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());
     EXPECT_FALSE(fs::exists(m_company.Root() / "export" / "imp1.se"));
+}
+
+// 33039 under the client-manager program, whose start data name the large
+// accounting program's file and the company's folder in it: the program's
+// conversation service is asked for the year's SIE exports (type 2 and 4),
+// which update the balances and are deleted afterwards; the company the
+// program had open is opened again. A company the program cannot open
+// leaves the balances as they were, with the program's and the client
+// manager's way told.
+TEST_F(FrameWorkCommandsTest, TheLargeProgramsBalancesComeOverItsConversationService)
+{
+    char pattern[] = "/tmp/fendral_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string sockets = pattern;
+    SetDdeSocketFolder(sockets);
+    CAccountingProgramService program("/data/Annat");
+    program.exports[2] = BalanceFile();
+    program.exports[4] = BalanceFile();
+    program.exports[4].replace(program.exports[4].find("#SIETYP 1"), 9, "#SIETYP 4");
+    ASSERT_TRUE(program.Start());
+    CKHAppData start = m_settings->GetStartData();
+    const CKHAppData* saved = &m_settings->GetStartData();
+    start.m_accountingProgramPath = "/opt/fendral/fendral";
+    start.m_accountingProgramFolder = "/data/Testab";
+    m_settings->SetStartData(&start);
+    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramLarge);
+    ASSERT_NE(Bank(), nullptr);
+    const auto before = Bank()->m_bokfSaldo.GetRaw();
+    const std::string closingFolder = GetClosing().Environment().closingFolder;
+    const std::string sourceBefore = GetClosing().m_sieFileRead;
+    const auto fetchedFiles = [&closingFolder] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(closingFolder))
+            if (entry.path().extension() == ".se")
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+
+    // The company cannot be opened (a user works in its books).
+    program.refuseOpen = true;
+    m_presenter.boxes.clear();
+    m_frame->RunCommand(33039);
+    std::vector<std::string> texts;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Gick inte att öppna företaget. Detta kan bero på att någon användare är inne i bokföringen",
+                         "Kan inte hämta SIE-fil från Larnex Fendral.\n\nGå till Larnex Gelvik och starta därifrån "
+                         "Larnex Fendral för den här kunden. Kontrollera där att alla uppgifter finns och försök sedan "
+                         "att hämta SIE-filen igen."}));
+    EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), before);
+    EXPECT_EQ(GetClosing().m_sieFileRead, sourceBefore);
+    EXPECT_TRUE(fetchedFiles().empty());
+
+    program.refuseOpen = false;
+    program.ClearLog();
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    m_frame->RunCommand(33039);
+    m_settings->SetStartData(saved);
+    SetDdeSocketFolder({});
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        EXPECT_EQ(box.text.find("Funktionen kräver"), std::string::npos) << box.text;
+    EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());
+    EXPECT_EQ(GetClosing().m_sieFileRead, "Imp. från Larnex Fnd.\tImp. från Larnex Fnd.");
+    EXPECT_TRUE(fetchedFiles().empty()) << "the fetched files are deleted";
+    const std::vector<std::string> log = program.Log();
+    const std::vector<std::string> exportCommands = {
+        "Bokf: [SieExport('" + closingFolder + "sie2_1.se';2)]",
+        "Bokf: [SieExport('" + closingFolder + "sie4_1.se';4)]"};
+    for (const std::string& command :
+         {std::string("System: [ÖppnaFöretag('/data/Testab')]"), std::string("System: [VäljÅr('2025-01-01')]"),
+          exportCommands[0], exportCommands[1], std::string("System: [ÖppnaFöretag('/data/Annat')]")})
+        EXPECT_NE(std::find(log.begin(), log.end(), command), log.end()) << command << "\n"
+                                                                          << ::testing::PrintToString(log);
+    fs::remove_all(sockets);
 }
 
 TEST_F(FrameWorkCommandsTest, TheHelpButtonAsksForTheShownPagesHelp)
