@@ -13,6 +13,8 @@
 #include <map>
 #include <set>
 
+#include <wx/listbox.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,8 @@
 #include "util/file/file_dialog.h"
 #include "online/view/finish_work.h"
 #include "online/view/lock_dlg.h"
+#include "sie/view/open_dlg.h"
+#include "sie/view/sie_dialog_runner.h"
 #include "closing/closing_hooks.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
@@ -349,6 +353,98 @@ TEST_F(AuditExportWindowTest, StandAloneTheChosenFileIsReplacedAndNamed)
     EXPECT_NE(ReadAll(target), "old");
     EXPECT_GT(fs::file_size(target), 100u);
     EXPECT_EQ(closing.m_stamps[11].Text(), Today());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The audit file of the closing opened again through "Öppna tamrell..." in
+// the same run of the program is the one the first open exported, as the
+// first closing of a fresh program: equal but for the stamps of the export.
+TEST_F(AuditExportWindowTest, TheClosingOpenedAgainExportsTheFirstOnesFile)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    wiring.afterWorkAreas = [this] {
+        std::string failed;
+        const std::string folder = m_settings->GetTemplateFilePath(std::string());
+        EXPECT_TRUE(InstallShippedTemplates(TAMRELL_SHIPPED_TEMPLATE_DIR, folder, &failed)) << failed;
+        InstallTemplateClosingHooks(folder);
+    };
+    WireProgramStart(startup, *m_settings, std::move(wiring));
+    CMainFrame* frame =
+        startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CAppSettings::Get().WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    InstallExchangeService();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const std::string closingFolder = GetClosing().Environment().closingFolder;
+    const fs::path folder = fs::path(ExportRunFactsOf(GetClosing()).baseFolder) / "SIE-Lager";
+    const std::string customer = GetClosing().GetCustomerNumber();
+
+    // "Export till Larnex Nodra" (the audit program's entry; no program is
+    // set, so only the file is written), the file kept aside.
+    const auto exportAuditFile = [&](const std::string& keptAs) {
+        m_presenter.boxes.clear();
+        frame->RunCommand(33044);
+        windowtest::ProcessEvents();
+        // The component tells where its file went; nothing failed.
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            EXPECT_EQ(box.text.find("misslyckades"), std::string::npos) << box.text;
+        const fs::path audit = FindFile(folder, customer + "_1", ".KTR");
+        if (audit.empty())
+            return std::string();
+        const fs::path kept = m_company.Root() / keptAs;
+
+        fs::rename(audit, kept);
+        return ReadAll(kept);
+    };
+    const std::string first = exportAuditFile("first.KTR");
+    ASSERT_FALSE(first.empty()) << "no audit file in " << folder;
+
+    // "Öppna tamrell...": the same closing chosen in the list; the export's
+    // stamp is not saved.
+    bool chosen = false;
+    SetSieDialogRunner([&](wxDialog& dialog) {
+        dialog.SetReturnCode(wxID_CANCEL);
+        auto* open = dynamic_cast<COpenDlg*>(&dialog);
+        if (!open)
+            return dialog.GetReturnCode();
+        dialog.Show();
+        windowtest::ProcessEvents();
+        wxListBox* closings = open->GetList();
+        const std::string name = fs::path(closingFolder).parent_path().filename().string();
+        const int line = closings->FindString(wxString::FromUTF8(name));
+        if (line == wxNOT_FOUND)
+            return dialog.GetReturnCode();
+        closings->SetSelection(line);
+        wxCommandEvent select(wxEVT_LISTBOX, kOpenIdClosings);
+        select.SetEventObject(closings);
+        select.SetInt(line);
+        closings->ProcessWindowEvent(select);
+        open->RunOpen();
+        chosen = true;
+        return dialog.GetReturnCode();
+    });
+    m_presenter.answers = {2, 2};
+    frame->RunCommand(33061);
+    windowtest::ProcessEvents();
+    SetSieDialogRunner({});
+    m_presenter.answers.clear();
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_EQ(GetClosing().Environment().closingFolder, closingFolder);
+
+    const std::string second = exportAuditFile("second.KTR");
+    ASSERT_FALSE(second.empty()) << "no second audit file in " << folder;
+    EXPECT_EQ(second.size(), first.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < std::min(first.size(), second.size()); ++i)
+        differing += first[i] != second[i];
+    // Only the stamps of the export may differ.
+    EXPECT_LT(differing, 64u) << first.size() << " bytes";
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
