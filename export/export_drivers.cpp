@@ -82,11 +82,7 @@ CExportOutcome ExportToOtherPrograms(CBokfData& closing, const CExportRunFacts& 
     group.exportFolder = folder;
     const std::string& closingFolder = closing.Environment().closingFolder;
     group.binFolder = closingFolder.empty() ? std::string() : closingFolder + "bin/";
-    group.writeFunctionRows = [](const std::string& path) {
-        CRRFunkData rows;
-        rows.Recalculate(0, true);
-        return rows.WriteRowFile(path);
-    };
+    group.writeFunctionRows = &ExportFunkRowFile;
     const CGroupTransferResult groupResult = WriteGroupTransferFiles(group);
     if (warnings)
         warnings->insert(warnings->end(), groupResult.warnings.begin(), groupResult.warnings.end());

@@ -141,11 +141,7 @@ CAuditFileSetInput AuditSourcesOf(CBokfData& closing)
             ole.NewDocument();
         return !ole.IsOpen() || ole.Save(closingFolder + "bin/");
     };
-    input.writeFunctionRows = [](const std::string& path) {
-        CRRFunkData rows;
-        rows.Recalculate(0, true);
-        return rows.WriteRowFile(path);
-    };
+    input.writeFunctionRows = &ExportFunkRowFile;
     return input;
 }
 

@@ -1,6 +1,7 @@
 #include "report/print/heading_markers.h"
 
 #include "print/line_print.h"
+#include "report/editor/review_click.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +81,10 @@ TEST(HeadingMarkers, ALaidOutJobListsItsMarkersWithTheirPages)
 {
     int tags[3] = {};
     NotesReport report(tags);
-    CHeadingMarkerPrintHandler job;
+    CPrintHandlerClick job(1440); // the review preview's job, in twips
     job.AddPrintData(&report, 0);
     ASSERT_TRUE(job.PreparePrinterPages(0, 0));
-    const auto& markers = job.GetHeadingMarkers();
+    const auto& markers = job.GetRecords();
     ASSERT_EQ(markers.size(), 3u);
     for (int i = 0; i < 3; ++i)
     {
