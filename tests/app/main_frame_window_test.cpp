@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <sys/resource.h>
@@ -2053,6 +2054,38 @@ TEST_F(MainFrameWindowTest, EveryMenuTitleHasItsOwnKeyAndTheMakerOneSpelling)
     for (const std::string& label : labels)
         EXPECT_EQ(label.find("TRVX"), std::string::npos) << label;
     EXPECT_NE(std::find(labels.begin(), labels.end(), "Larnex Trvx Su&pport"), labels.end());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Inside the Hjälp menu no two items share a key, and the frame's own items
+// (the handbook, the search, the home page) each have one.
+TEST_F(MainFrameWindowTest, TheHelpMenusItemsHaveTheirOwnKeys)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int help = bar->FindMenu(wxString::FromUTF8("Hjälp"));
+    ASSERT_NE(help, wxNOT_FOUND);
+    std::map<std::string, std::string> keys; // key -> the item that has it
+    std::set<std::string> withKey;
+    for (const wxMenuItem* item : bar->GetMenu(static_cast<size_t>(help))->GetMenuItems())
+    {
+        if (item->IsSeparator())
+            continue;
+        const std::string label = item->GetItemLabelText().utf8_string();
+        const std::string key = MnemonicOf(item->GetItemLabel().BeforeFirst('\t'));
+        if (key.empty())
+            continue;
+        withKey.insert(label);
+        const auto [at, added] = keys.emplace(key, label);
+        EXPECT_TRUE(added) << label << " and " << at->second << " share the key " << key;
+    }
+    for (const char* own : {"Handbok", "Sök i hjälpen", "Hemsida"})
+        EXPECT_EQ(withKey.count(own), 1u) << own << ": " << testing::PrintToString(withKey);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

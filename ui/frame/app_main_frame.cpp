@@ -230,14 +230,14 @@ void CAppMainFrame::CreateMenus()
     AppendCommand(window, cmd::kArrangeIcons, "O&rdna ikoner", bitmaps);
     auto* help = new wxMenu;
     AppendCommand(help, cmd::kHelp, "&Hjälp om sidan\tF1|MENU_HELP", bitmaps);
-    AppendCommand(help, cmd::kManual, "&Handbok", bitmaps);
-    AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
+    AppendCommand(help, cmd::kManual, "Hand&bok", bitmaps);
+    AppendCommand(help, cmd::kSearchHelp, "Sö&k i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
     help->AppendSeparator();
-    AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
+    AppendCommand(help, cmd::kHomePage, "Hem&sida|MENU_HOME", bitmaps);
     AppendCommand(help, cmd::kSupport, "Larnex Trvx Su&pport", bitmaps);
     AppendCommand(help, cmd::kVersionNews, "Versions&nyheter", bitmaps);
     AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera program via internet", bitmaps);
-    AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från &CD...", bitmaps);
+    AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från C&D...", bitmaps);
     auto* bar = new wxMenuBar;
     bar->Append(file, wxString::FromUTF8("&Arkiv"));
     bar->Append(tools, wxString::FromUTF8("&Verktyg"));
