@@ -570,13 +570,14 @@ void CAppMainFrame::ShowHelp(unsigned long helpId, unsigned command, const std::
     // The program's own help is a folder of HTML pages shown in the browser.
     const std::string local = GetIniString(m_iniSection.c_str(), "HelpFolder", "/usr/share/doc/tamrell2025/help/",
                                            m_iniFile.c_str());
-    const auto open = [this](const std::string& address) { OpenInBrowser(address); };
     switch (action.kind)
     {
     case SHelpAction::kNothing: break;
-    case SHelpAction::kOpenUrl: open(action.text); break;
-    case SHelpAction::kOpenLocal: open("file://" + local + (action.topic.empty() ? "index.html" : action.topic)); break;
-    case SHelpAction::kSearchLocal: open("file://" + local + "search.html?q=" + UrlEncode(action.text)); break;
+    case SHelpAction::kOpenUrl: OpenInBrowser(action.text); break;
+    case SHelpAction::kOpenLocal:
+        OpenInBrowser("file://" + local + (action.topic.empty() ? "index.html" : action.topic));
+        break;
+    case SHelpAction::kSearchLocal: OpenInBrowser("file://" + local + "search.html?q=" + UrlEncode(action.text)); break;
     case SHelpAction::kShowMessage:
         // Through the program's message boxes, like every other message.
         PMessageBoxWarning(action.text, std::string("OK"));
