@@ -350,10 +350,20 @@ int CLocalMappingService::ProposedBaskonto(int number) const
     return m_proposal[static_cast<size_t>(main)];
 }
 
-CKoppladeKonto CLocalMappingService::MapOne(int number) const
+bool CLocalMappingService::NumberTellsNoBaseAccount(int number, const std::string& chartType)
+{
+    if (!mapping_xml::SameNoCase(chartType, "BAS95"))
+        return false;
+    const int main = GetMainAccountNumber(number);
+    return main >= 1000 && main <= 2999;
+}
+
+CKoppladeKonto CLocalMappingService::MapOne(int number, const std::string& chartType) const
 {
     CKoppladeKonto record;
     record.m_konto = number;
+    if (NumberTellsNoBaseAccount(number, chartType))
+        return record;
     if (const int base = ProposedBaskonto(number))
     {
         record.m_baskonto = base;
@@ -362,7 +372,7 @@ CKoppladeKonto CLocalMappingService::MapOne(int number) const
     return record;
 }
 
-bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string&,
+bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string& chartType,
                                        std::vector<CKoppladeKonto>& mapped)
 {
     if (!m_loaded)
@@ -370,7 +380,7 @@ bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const st
     mapped.clear();
     mapped.reserve(numbers.size());
     for (int number : numbers)
-        mapped.push_back(MapOne(number));
+        mapped.push_back(MapOne(number, chartType));
     return true;
 }
 
@@ -383,6 +393,8 @@ std::string CLocalMappingService::Map(const std::string& name, const std::string
     writer.Append("<Accounting>\r\n<Accounts>\r\n");
     if (reader.SelectSingleNode("/Accounting/Accounts"))
     {
+        const std::string chartType =
+            mapping_xml::GetXmlAttributeValue(reader.GetCurrentNode(), "chartOfAccountsType");
         for (CPXMLReader::Node account : mapping_xml::ElementChildren(reader.GetCurrentNode()))
         {
             int number = 0;
@@ -397,7 +409,7 @@ std::string CLocalMappingService::Map(const std::string& name, const std::string
             }
             if (!hasId)
                 continue;
-            const CKoppladeKonto record = MapOne(number);
+            const CKoppladeKonto record = MapOne(number, chartType);
             writer.Append("<Account>\r\n");
             writer.WriteIntElement("Id", number);
             if (record.m_baskonto > 0)

@@ -63,7 +63,14 @@ private:
                            const std::string& details) const;
     std::string ChartDocument(bool baseIds) const;
     std::string Map(const std::string& name, const std::string& accountsDocument) const;
-    CKoppladeKonto MapOne(int number) const;
+    // The old chart (BAS 95/96, "BAS95") orders its balance sheet otherwise
+    // than the base chart: its 1010 is cash and its 1040 a cheque account,
+    // where the base chart has development costs and licences. Such an
+    // account's number says nothing of its base account, so none is proposed
+    // for it and the user maps it; its result accounts (classes 3-8) are
+    // proposed as the base chart's.
+    static bool NumberTellsNoBaseAccount(int number, const std::string& chartType);
+    CKoppladeKonto MapOne(int number, const std::string& chartType) const;
 
     std::string m_dataFolder;
     std::string m_mappingFolder;

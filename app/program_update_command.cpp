@@ -49,7 +49,9 @@ bool RunProgramUpdateCommand(IUpdateEnvironment& environment)
 
 bool RunProgramUpdateOnFrame(CAppMainFrame& window, IUpdateEnvironment& environment)
 {
-    if (!window.SaveBeforeWindowClose() || !window.CloseAllChildrenExcept(nullptr))
+    // An update that may not be tried says why before any window is closed.
+    if (!IsUpdateAllowed(false, environment) || !window.SaveBeforeWindowClose() ||
+        !window.CloseAllChildrenExcept(nullptr))
         return false;
     if (!RunProgramUpdateCommand(environment))
         return false;

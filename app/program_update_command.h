@@ -17,8 +17,9 @@ void AddProgramUpdateCommand(CAppMainFrame& window);
 // result shown. True when an installer was started and the program must end.
 bool RunProgramUpdateCommand(IUpdateEnvironment& environment);
 
-// The menu command on the main window: the open closing is saved and every
-// work window closed first (either refusing ends it with nothing done); when
+// The menu command on the main window: an update that may not be tried says
+// why with nothing closed; else the open closing is saved and every work
+// window closed first (either refusing ends it with nothing done); when
 // an installer was started the program ends through its close routine
 // (the save and the close settings). True when an installer was started.
 bool RunProgramUpdateOnFrame(CAppMainFrame& window, IUpdateEnvironment& environment);

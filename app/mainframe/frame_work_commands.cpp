@@ -6,6 +6,7 @@
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/dialog_page_view.h"
+#include "ui/frame/frame_commands.h"
 #include "ui/frame/help_request.h"
 #include "ui/frame/page_table.h"
 #include "ui/frame/work_registry.h"
@@ -393,7 +394,17 @@ bool OpenManual(const std::string& programFolder)
     if (!path.empty() && path.back() != '/')
         path += '/';
     path += kManualFile;
-    return ShellOpenFile(path, std::string(), programFolder) == kShellOpenOk;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+    {
+        PMessageBoxWarning("Ingen handbok är installerad: filen " + path + " finns inte.", std::string("OK"));
+        return false;
+    }
+    if (ShellOpenFile(path, std::string(), programFolder) == kShellOpenOk)
+        return true;
+    PMessageBoxWarning("Handboken " + path + " kunde inte öppnas: inget program för PDF-filer kunde startas.",
+                       std::string("OK"));
+    return false;
 }
 
 std::string ProgramFolderOfExecutable()
@@ -406,8 +417,9 @@ std::string ProgramFolderOfExecutable()
 void RegisterFrameWorkCommands()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
-    // The manual opens quietly: a missing file or opener says nothing.
-    registry.RegisterCommand(kCmdManual, [](const SWorkContext&) { OpenManual(ProgramFolderOfExecutable()); });
+    // The manual, also the Hjälp menu's "Handbok"; a missing file or opener is said.
+    for (int command : {kCmdManual, cmd::kManual})
+        registry.RegisterCommand(command, [](const SWorkContext&) { OpenManual(ProgramFolderOfExecutable()); });
     // The printer the print runs use, chosen with the printing system's dialog.
     registry.RegisterCommand(kCmdPrinterSetup, [](const SWorkContext&) {
         CPrinterNames names;

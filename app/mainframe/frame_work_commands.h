@@ -72,6 +72,8 @@ std::unique_ptr<CPrintHandler> MakeStatementReportJob(bool balance);
 class CAppMainFrame;
 unsigned long ShownPageHelpId(const CAppMainFrame& frame);
 
-// The manual (33149): "handbok.pdf" in the program's folder, opened with the
-// desktop's opener; false when it could not be opened (nobody is told).
+// The manual (33149, and the Hjälp menu's "Handbok"): "handbok.pdf" in the
+// program's folder, opened with the desktop's opener; false when it could
+// not be opened, and the user is told whether the file is missing or no
+// program could open it.
 bool OpenManual(const std::string& programFolder);

@@ -388,6 +388,47 @@ TEST_F(LocalMappingServiceTest, TheDirectMappingAnswersAsTheCommandDoes)
     EXPECT_NE(relay.commands[0].find("chartOfAccountsType='EUBAS'"), std::string::npos);
 }
 
+// An old chart (BAS 95/96) numbers its balance sheet otherwise: its 1010
+// cash and 1040 cheque account are not the base chart's 1010 and 1040, so
+// its balance-sheet accounts get no base account from their number, by the
+// direct call and by the command alike; its result accounts are proposed as
+// the base chart's, and the base chart's own type keeps its proposals.
+TEST_F(LocalMappingServiceTest, AnOldChartsBalanceSheetAccountsAreNotMappedByTheirNumber)
+{
+    const std::vector<int> numbers{1010, 1040, 19301, 2440, 2999, 3010, 4010, 8310};
+    std::vector<CKoppladeKonto> current, old;
+    ASSERT_TRUE(m_service.MapAccounts(numbers, "EUBAS", current));
+    ASSERT_TRUE(m_service.MapAccounts(numbers, "BAS95", old));
+    std::string konton =
+        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><Accounting>\r\n<Accounts chartOfAccountsType='BAS95'>\r\n";
+    for (int n : numbers)
+        konton += "<Account>\r\n<Id>" + std::to_string(n) + "</Id>\r\n</Account>\r\n";
+    konton += "</Accounts>\r\n</Accounting>\r\n";
+    std::string reply;
+    ASSERT_TRUE(m_service.Execute(mapping_commands::BuildCommand("KopplaKonton", {}, "Konton", konton), reply));
+    ASSERT_EQ(old.size(), numbers.size());
+    ASSERT_EQ(current.size(), numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i)
+    {
+        SCOPED_TRACE(numbers[i]);
+        EXPECT_GT(current[i].m_baskonto, 0);
+        const std::string id = "<Id>" + std::to_string(numbers[i]) + "</Id>\r\n";
+        const size_t at = reply.find(id);
+        ASSERT_NE(at, std::string::npos);
+        const bool commandMapped = reply.compare(at + id.size(), 8, "<BaseId>") == 0;
+        if (numbers[i] < 3000 || (numbers[i] >= 10000 && numbers[i] < 30000))
+        {
+            EXPECT_LE(old[i].m_baskonto, 0) << old[i].m_namn;
+            EXPECT_FALSE(commandMapped);
+        }
+        else
+        {
+            EXPECT_EQ(old[i].m_baskonto, current[i].m_baskonto);
+            EXPECT_TRUE(commandMapped);
+        }
+    }
+}
+
 namespace
 {
 // The proposal by its definition: the account or its main account when

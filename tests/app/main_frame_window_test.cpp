@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <wx/srchctrl.h>
+
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include <sys/resource.h>
@@ -2055,6 +2058,38 @@ TEST_F(MainFrameWindowTest, EveryMenuTitleHasItsOwnKeyAndTheMakerOneSpelling)
     windowtest::ProcessEvents();
 }
 
+// Inside the Hjälp menu no two items share a key, and the frame's own items
+// (the handbook, the search, the home page) each have one.
+TEST_F(MainFrameWindowTest, TheHelpMenusItemsHaveTheirOwnKeys)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int help = bar->FindMenu(wxString::FromUTF8("Hjälp"));
+    ASSERT_NE(help, wxNOT_FOUND);
+    std::map<std::string, std::string> keys; // key -> the item that has it
+    std::set<std::string> withKey;
+    for (const wxMenuItem* item : bar->GetMenu(static_cast<size_t>(help))->GetMenuItems())
+    {
+        if (item->IsSeparator())
+            continue;
+        const std::string label = item->GetItemLabelText().utf8_string();
+        const std::string key = MnemonicOf(item->GetItemLabel().BeforeFirst('\t'));
+        if (key.empty())
+            continue;
+        withKey.insert(label);
+        const auto [at, added] = keys.emplace(key, label);
+        EXPECT_TRUE(added) << label << " and " << at->second << " share the key " << key;
+    }
+    for (const char* own : {"Handbok", "Sök i hjälpen", "Hemsida"})
+        EXPECT_EQ(withKey.count(own), 1u) << own << ": " << testing::PrintToString(withKey);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // The first start, with no placement stored, puts the whole window, its
 // frame too, on the screen's work area.
 TEST_F(MainFrameWindowTest, TheFirstPlacementFitsTheWorkArea)
@@ -2307,6 +2342,87 @@ TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)
     EXPECT_FALSE(IsResultWindowOpen());
     CloseResultWindow();
     windowtest::ProcessEvents();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A pass through the Hjälp menu with the annual report shown, offline and
+// with no handbook installed: each item opens its help, its own window or
+// the search box, or says plainly why it cannot; none closes the page.
+TEST_F(MainFrameWindowTest, EveryHelpItemDoesItsJobOrSaysWhyAndClosesNothing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    struct CRecordingBrowser : CAppMainFrame::IHelpBrowser
+    {
+        bool IsConnected() override { return false; }
+        void Open(const std::string& address) override { opened.push_back(address); }
+        std::vector<std::string> opened;
+    } browser;
+    frame->SetHelpBrowser(&browser);
+    ASSERT_TRUE(frame->ShowPage(13002));
+    windowtest::ProcessEvents();
+    CDialogView* report = frame->GetActiveView();
+    ASSERT_NE(report, nullptr);
+
+    // A window of the item's own (the About box) is ended as its Stäng ends it.
+    std::vector<std::string> windows;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsShown() && dialog->IsModal())
+            {
+                windows.push_back(dialog->GetTitle().utf8_string());
+                dialog->EndModal(wxID_CANCEL);
+            }
+    });
+    timer.Start(50);
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int help = bar->FindMenu(wxString::FromUTF8("Hjälp"));
+    ASSERT_NE(help, wxNOT_FOUND);
+    std::vector<std::string> labels;
+    for (wxMenuItem* item : bar->GetMenu(static_cast<size_t>(help))->GetMenuItems())
+    {
+        if (item->IsSeparator() || item->IsSubMenu())
+            continue;
+        const std::string label = item->GetItemLabelText().utf8_string();
+        SCOPED_TRACE(label);
+        labels.push_back(label);
+        m_presenter.boxes.clear();
+        browser.opened.clear();
+        windows.clear();
+        frame->GetSearchBox()->SetValue("");
+        // The help takes a second request for the same help within a
+        // moment as a repeat of the first.
+        wxMilliSleep(1100);
+        wxCommandEvent command(wxEVT_MENU, item->GetId());
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(frame->GetActiveView(), report) << "the annual report stays open";
+        wxWindow* focus = wxWindow::FindFocus();
+        wxWindow* search = frame->GetSearchBox();
+        const bool searching = focus && (focus == search || focus->GetParent() == search);
+        std::vector<std::string> told;
+        for (const auto& box : m_presenter.boxes)
+            told.push_back(box.text);
+        EXPECT_TRUE(!told.empty() || !browser.opened.empty() || !windows.empty() || searching)
+            << "nothing happened";
+        if (label == "Handbok")
+        {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].rfind("Ingen handbok är installerad: filen ", 0), 0u) << told[0];
+            EXPECT_TRUE(browser.opened.empty());
+        }
+    }
+    timer.Stop();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Handbok"), labels.end()) << testing::PrintToString(labels);
+    frame->SetHelpBrowser(nullptr);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

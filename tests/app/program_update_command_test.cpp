@@ -145,6 +145,25 @@ TEST(ProgramUpdateCommand, SavesFirstAndEndsThroughTheCloseRoutine)
     EXPECT_TRUE(presenter.boxes.empty());
 }
 
+// An update that may not be tried (the updater switched off) says why once
+// and leaves the work windows as they were: nothing is saved or closed.
+TEST(ProgramUpdateCommand, ARefusedUpdateClosesNoWindow)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    InstallingEnvironment environment;
+    environment.switchedOn = false;
+    SFrameCalls calls;
+    auto* frame = new CRecordingFrame(calls);
+    EXPECT_FALSE(RunProgramUpdateOnFrame(*frame, environment));
+    EXPECT_EQ(calls.saves, 0);
+    EXPECT_TRUE(calls.closeRoutine.empty());
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, LoadResString(20590));
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
 namespace
 {
 // The version file from a table, no network involved.

@@ -28,8 +28,10 @@
 #include "ui/frame/shortcut_list.h"
 #include "ui/frame/update_check.h"
 #include "ui/frame/work_notebook.h"
+#include "ui/frame/work_registry.h"
 #include "ui/frame/worker_thread.h"
 #include "util/file/ini_file.h"
+#include "util/file/shell.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -228,14 +230,14 @@ void CAppMainFrame::CreateMenus()
     AppendCommand(window, cmd::kArrangeIcons, "O&rdna ikoner", bitmaps);
     auto* help = new wxMenu;
     AppendCommand(help, cmd::kHelp, "&Hjälp om sidan\tF1|MENU_HELP", bitmaps);
-    AppendCommand(help, cmd::kManual, "&Handbok", bitmaps);
-    AppendCommand(help, cmd::kSearchHelp, "Sök i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
+    AppendCommand(help, cmd::kManual, "Hand&bok", bitmaps);
+    AppendCommand(help, cmd::kSearchHelp, "Sö&k i hjälpen\tCtrl+F1|MENU_FIND", bitmaps);
     help->AppendSeparator();
-    AppendCommand(help, cmd::kHomePage, "&Hemsida|MENU_HOME", bitmaps);
+    AppendCommand(help, cmd::kHomePage, "Hem&sida|MENU_HOME", bitmaps);
     AppendCommand(help, cmd::kSupport, "Larnex Trvx Su&pport", bitmaps);
     AppendCommand(help, cmd::kVersionNews, "Versions&nyheter", bitmaps);
     AppendCommand(help, cmd::kUpdateViaInternet, "Uppdatera program via internet", bitmaps);
-    AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från &CD...", bitmaps);
+    AppendCommand(help, cmd::kUpdateFromCd, "Uppdatera från C&D...", bitmaps);
     auto* bar = new wxMenuBar;
     bar->Append(file, wxString::FromUTF8("&Arkiv"));
     bar->Append(tools, wxString::FromUTF8("&Verktyg"));
@@ -281,7 +283,14 @@ void CAppMainFrame::BindCommands()
     Bind(wxEVT_MENU, &CAppMainFrame::OnPreviousWindow, this, WxCommandId(cmd::kPreviousActive));
     Bind(wxEVT_MENU, &CAppMainFrame::OnHomePage, this, WxCommandId(cmd::kHomePage));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kSupport));
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, kHelpContents); }, WxCommandId(cmd::kManual));
+    // The program that has a handbook registers its command; without one
+    // the help's contents open.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        if (const WorkCommandHandler* manual = CWorkRegistry::Get().FindCommand(cmd::kManual))
+            (*manual)(SWorkContext{nullptr, this});
+        else
+            ShowHelp(0, kHelpContents);
+    }, WxCommandId(cmd::kManual));
     // The page in front names its help; without a page the contents open.
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         const CDialogView* view = GetActiveView();
@@ -561,23 +570,31 @@ void CAppMainFrame::ShowHelp(unsigned long helpId, unsigned command, const std::
     // The program's own help is a folder of HTML pages shown in the browser.
     const std::string local = GetIniString(m_iniSection.c_str(), "HelpFolder", "/usr/share/doc/tamrell2025/help/",
                                            m_iniFile.c_str());
-    const auto open = [this](const std::string& address) {
-        if (m_helpBrowser)
-            m_helpBrowser->Open(address);
-        else
-            wxLaunchDefaultBrowser(wxString::FromUTF8(address));
-    };
     switch (action.kind)
     {
     case SHelpAction::kNothing: break;
-    case SHelpAction::kOpenUrl: open(action.text); break;
-    case SHelpAction::kOpenLocal: open("file://" + local + (action.topic.empty() ? "index.html" : action.topic)); break;
-    case SHelpAction::kSearchLocal: open("file://" + local + "search.html?q=" + UrlEncode(action.text)); break;
+    case SHelpAction::kOpenUrl: OpenInBrowser(action.text); break;
+    case SHelpAction::kOpenLocal:
+        OpenInBrowser("file://" + local + (action.topic.empty() ? "index.html" : action.topic));
+        break;
+    case SHelpAction::kSearchLocal: OpenInBrowser("file://" + local + "search.html?q=" + UrlEncode(action.text)); break;
     case SHelpAction::kShowMessage:
         // Through the program's message boxes, like every other message.
         PMessageBoxWarning(action.text, std::string("OK"));
         break;
     }
+}
+
+void CAppMainFrame::OpenInBrowser(const std::string& address)
+{
+    if (m_helpBrowser)
+        m_helpBrowser->Open(address);
+    // A web page through the desktop's opener, which says when none starts.
+    else if (IsAllowedUrl(address))
+        OpenUrlInBrowser(address);
+    else if (!wxLaunchDefaultBrowser(wxString::FromUTF8(address)))
+        PMessageBoxWarning("Hjälpsidan " + address + " kunde inte öppnas: ingen webbläsare kunde startas.",
+                           std::string("OK"));
 }
 
 void CAppMainFrame::OnHelpSearch(const std::string& text)
@@ -788,13 +805,13 @@ void CAppMainFrame::OnPreviousWindow(wxCommandEvent&)
 
 void CAppMainFrame::OnHomePage(wxCommandEvent&)
 {
-    wxLaunchDefaultBrowser(wxString::FromUTF8(MakeHomePageUrl(GetHomePageAddress())));
+    OpenInBrowser(MakeHomePageUrl(GetHomePageAddress()));
 }
 
 void CAppMainFrame::OnUpdateViaInternet(wxCommandEvent&)
 {
-    if (!SaveBeforeClose())
-        return;
+    // Only a check: nothing is installed and the program goes on, so no work
+    // window is saved or closed for it.
     wxBusyCursor busy;
     CCurlHttpClient fetcher;
     const std::string own = GetProgramVersion();
@@ -809,15 +826,15 @@ void CAppMainFrame::OnUpdateViaInternet(wxCommandEvent&)
         break;
     case SUpdateCheck::kNoUpdate: text = check.message; break;
     }
-    wxMessageBox(wxString::FromUTF8(text), GetTitle(), wxOK | wxICON_WARNING, this);
+    PMessageBoxWarning(text, std::string("OK"));
 }
 
 void CAppMainFrame::OnUpdateFromCd(wxCommandEvent&)
 {
     // No installer is run from removable media; new versions come as packages.
-    wxMessageBox(wxString::FromUTF8("Uppdatering från CD görs inte av programmet. Installera den nya versionen "
-                                    "med systemets pakethantering."),
-                 GetTitle(), wxOK | wxICON_INFORMATION, this);
+    PMessageBoxInfo("Uppdatering från CD görs inte av programmet. Installera den nya versionen med systemets "
+                    "pakethantering.",
+                    std::string("OK"));
 }
 
 void CAppMainFrame::OnExit(wxCommandEvent&)

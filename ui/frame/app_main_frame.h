@@ -115,6 +115,9 @@ public:
     // Help by id and command: online pages with a connection, the program's
     // own HTML help without one; a repeated request within the repeat window is dropped.
     void ShowHelp(unsigned long helpId, unsigned command, const std::string& searchText = std::string());
+    // A web address or local help page in the help's browser; the user is
+    // told when no browser could be started.
+    void OpenInBrowser(const std::string& address);
     // Where the help's pages open and whether the online help can be
     // reached; the program's own is the desktop's browser and IsConnected.
     class IHelpBrowser

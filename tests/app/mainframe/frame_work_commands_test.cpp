@@ -588,11 +588,13 @@ TEST_F(FrameWorkCommandsTest, TheHelpButtonAsksForTheShownPagesHelp)
 } // namespace
 
 // The manual is the program folder's "handbok.pdf", handed to the desktop's
-// opener; without the file nothing opens and nobody is told.
-TEST_F(FrameWorkCommandsTest, TheManualOpensThePdfOfTheProgramFolderQuietly)
+// opener; without the file, or without a program to open it, the user is
+// told which.
+TEST_F(FrameWorkCommandsTest, TheManualOpensThePdfOfTheProgramFolderOrSaysWhyNot)
 {
     const fs::path folder = m_company.Root() / "program";
     fs::create_directories(folder);
+    const std::string manual = (folder / "handbok.pdf").string();
     const fs::path opener = m_company.Root() / "opener.sh";
     const fs::path seen = m_company.Root() / "opened.txt";
     {
@@ -604,10 +606,20 @@ TEST_F(FrameWorkCommandsTest, TheManualOpensThePdfOfTheProgramFolderQuietly)
 
     EXPECT_FALSE(OpenManual(folder.string()));
     EXPECT_FALSE(fs::exists(seen));
-    std::ofstream(folder / "handbok.pdf") << "%PDF-1.4\n";
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Ingen handbok är installerad: filen " + manual + " finns inte.");
+    m_presenter.boxes.clear();
+
+    std::ofstream(manual) << "%PDF-1.4\n";
     EXPECT_TRUE(OpenManual(folder.string()));
-    EXPECT_EQ(ReadAll(seen), (folder / "handbok.pdf").string() + "\n");
+    EXPECT_EQ(ReadAll(seen), manual + "\n");
     EXPECT_TRUE(m_presenter.boxes.empty());
+
+    SetShellOpenProgram((m_company.Root() / "no-such-opener").string());
+    EXPECT_FALSE(OpenManual(folder.string()));
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text,
+              "Handboken " + manual + " kunde inte öppnas: inget program för PDF-filer kunde startas.");
     SetShellOpenProgram("xdg-open");
 }
 

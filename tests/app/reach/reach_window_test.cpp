@@ -112,7 +112,7 @@ constexpr SSkipped kSkipped[] = {
     {cmd::kUpdateViaInternet, "asks the update server; answers in a system message box"},
     {cmd::kUpdateFromCd, "answers in a system message box"},
     {kCmdUpdateProgramVersion, "starts the installer"},
-    {cmd::kManual, "opens the browser"},
+    {cmd::kManual, "opens the handbook with the desktop's opener"},
     {cmd::kHomePage, "opens the browser"},
     {cmd::kSupport, "opens the browser"},
     {cmd::kVersionNews, "opens the browser"},

@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +42,7 @@
 #include "transactions/actions/atgard_post.h"
 #include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
+#include "accounts/view/koppling_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "closing/bokf_data.h"
@@ -63,11 +65,13 @@ public:
     int ShowMessageBox(CMessageBoxRequest& request) override
     {
         texts.push_back(request.text);
-        return answer;
+        const auto own = answers.find(request.text);
+        return own == answers.end() ? answer : own->second;
     }
     int ShowTextDialog(const CTextDialogRequest&) override { return 1; }
     std::vector<std::string> texts;
     int answer = 1;
+    std::map<std::string, int> answers; // by text, where not `answer`
 };
 
 // A page's script: what the user does on it and how the page ends.
@@ -914,6 +918,80 @@ TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
     EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
     // An empty chart tells its kind: no base-chart page.
     EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 123, 127}));
+}
+
+// An old chart whose file does not name its kind (no #KPTYP), "1010 Kassa"
+// and "1040 Checkkonto" among its accounts: taken as BAS 2019 at the
+// reader's question, the accounts tell otherwise and the guide asks for the
+// base chart itself; chosen BAS 95/96, the mapping table that the mapping
+// page opens proposes ("Ja") no base account for a balance-sheet account
+// from its number: the cash is never "Utvecklingsutgifter", the cheque
+// account never "Licenser". The sales account is proposed as usual.
+TEST_F(SieGuideTest, AnOldChartThatDoesNotNameItsKindIsAskedAndNotMappedByNumber)
+{
+    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
+    fs::create_directories(mappingFolder);
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    SetMappingService(&service);
+    std::ofstream(Path("sie") + "/Gammal.se", std::ios::binary)
+        << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 3\r\n#ORGNR 556265-1892\r\n#FNAMN \"Bolaget AB\"\r\n"
+           "#RAR 0 20240101 20241231\r\n"
+           "#KONTO 1010 \"Kassa\"\r\n#KONTO 1040 \"Checkkonto\"\r\n#KONTO 2910 \"Aktiekapital\"\r\n"
+           "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
+           "#IB 0 1010 150000.00\r\n#UB 0 1010 209074.00\r\n#IB 0 1040 50000.00\r\n#UB 0 1040 90926.00\r\n"
+           "#IB 0 2910 -200000.00\r\n#UB 0 2910 -200000.00\r\n#RES 0 3010 -100000.00\r\n";
+    // The reader's own question is answered with its default, BAS 2019.
+    boxes.answers["Vilken baskontoplan baserar sig kontoplanen på?"] = 2;
+    scripts[124] = Next([](CStartGuidePage& page) { Radio(page, 2605); });
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    int mappingTables = 0;
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editMapping = [&](wxWindow* parent) {
+        ++mappingTables;
+        CIktCompany company;
+        company.chartType = closing.m_baseChartOfAccounts;
+        company.companyType = 1;
+        CKopplingDlgSetup setup;
+        setup.guideMode = true;
+        CKopplingDlg dialog(parent, sections.Accounts(), sections.Accounts().GetEnvironment().GetMappingTable(),
+                            company, true, -1, setup);
+        // Saved once its proposal has been offered and answered.
+        int ticks = 0;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (dialog.IsModal() && ++ticks == 4)
+                dialog.Save();
+            else if (ticks > 40 && dialog.IsModal())
+                dialog.EndModal(wxID_CANCEL);
+        });
+        timer.Start(50);
+        const bool saved = dialog.ShowModal() == wxID_OK;
+        timer.Stop();
+        return saved;
+    };
+    SetGuideFrameHooks(hooks);
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    SetMappingService(nullptr);
+    ASSERT_EQ(result, EStartGuideResult::Created) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 126, 124, 127})) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(closing.m_baseChartOfAccounts, 1);
+    EXPECT_EQ(mappingTables, 1);
+    EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(),
+                        "Ska koppling till baskontoplanen föreslås för de konton som ännu inte är kopplade?"),
+              boxes.texts.end())
+        << testing::PrintToString(boxes.texts);
+    for (int number : {1010, 1040, 2910})
+    {
+        const CKonto* konto = sections.Accounts().FindKonto(number);
+        ASSERT_NE(konto, nullptr) << number;
+        EXPECT_LE(konto->m_baskonto, 0) << number << " " << konto->m_namn;
+    }
+    const CKonto* sales = sections.Accounts().FindKonto(3010);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_GT(sales->m_baskonto, 0);
 }
 
 // The company's newest mapping table, here one saved for the year before,
