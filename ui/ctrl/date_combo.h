@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/combo.h>
 
@@ -8,12 +10,16 @@
 #include "util/value/ctrl_connector.h"
 
 class CCalendarPopup;
+class CPDateControl;
+class wxListBox;
 
 // A date combo: an edit for the date and a drop-down month calendar. The
 // calendar data (selection, shown month, default date) belongs to the
 // combo and outlives each opening; a picked day is written into the edit
 // as year-month-day and into the bound value, Escape closes without
 // writing. A pick also reaches the holder as a wxEVT_COMBOBOX event.
+// Proposed dates, when the holder gives some, are listed above the
+// calendar; a click on one takes it as a picked day.
 class CPDateCombo : public wxComboCtrl, public ICalendarCombo, public CPCtrl
 {
 public:
@@ -23,6 +29,13 @@ public:
 
     CPDateControlData& GetCalendarData() { return *m_data; }
     CCalendarPopup* GetCalendarPopup() const { return m_popup; }
+    CPDateControl* GetCalendarWindow() const;
+
+    // The dates listed above the calendar (texts as the edit shows them);
+    // none hides the list.
+    void SetProposals(const std::vector<std::string>& texts);
+    const std::vector<std::string>& GetProposals() const { return m_proposals; }
+    wxListBox* GetProposalList() const;
 
     // ICalendarCombo
     std::string GetCalendarComboText() const override;
@@ -39,5 +52,9 @@ private:
 
     std::unique_ptr<CPDateControlData> m_data;
     CCalendarPopup* m_popup = nullptr; // owned by the combo control
+    std::vector<std::string> m_proposals;
     bool m_updating = false;
 };
+
+// The text part of a plain edit or of a date combo; null for other windows.
+wxTextEntry* DateOrTextEntry(wxWindow* window);

@@ -2,6 +2,8 @@
 
 #include <wx/event.h>
 
+#include "tests/support/window_test.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/ctrl/date_control.h"
 
 // Clicks the middle of a rectangle of an open month calendar as the mouse
@@ -23,4 +25,22 @@ inline void ClickCalendar(CPDateControl* calendar, const SRect& rect)
 inline void ClickCalendarDay(CPDateControl* calendar, const CPDate& day)
 {
     ClickCalendar(calendar, calendar->GetCellRect(calendar->IndexOfDate(day)));
+}
+
+// Opens a date combo's drop-down calendar as its button does; false when it
+// stays closed.
+inline bool OpenDropDownCalendar(CPDateCombo& combo)
+{
+    combo.Popup();
+    windowtest::ProcessEvents();
+    return combo.IsPopupShown();
+}
+
+// Clicks a day in a date combo's open calendar; false when the drop-down
+// stays open.
+inline bool PickDropDownDay(CPDateCombo& combo, const CPDate& day)
+{
+    ClickCalendarDay(combo.GetCalendarWindow(), day);
+    windowtest::ProcessEvents();
+    return !combo.IsPopupShown();
 }

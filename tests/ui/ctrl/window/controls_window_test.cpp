@@ -401,7 +401,7 @@ TEST_F(ControlsWindowTest, DateComboPicksFromItsCalendar)
     // Empty edit: the default date's month, nothing selected.
     EXPECT_EQ(6, combo->GetCalendarData().GetShownMonth());
     EXPECT_TRUE(combo->GetCalendarData().IsSelectionEmpty());
-    auto* calendar = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    auto* calendar = combo->GetCalendarWindow();
     ASSERT_NE(nullptr, calendar);
     const SRect cell = calendar->GetCellRect(calendar->IndexOfDate(CPDate(2024, 6, 20)));
     Click(calendar, wxPoint(cell.left + 3, cell.top + 3));
