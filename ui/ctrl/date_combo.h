@@ -20,6 +20,11 @@ class wxListBox;
 // writing. A pick also reaches the holder as a wxEVT_COMBOBOX event.
 // Proposed dates, when the holder gives some, are listed above the
 // calendar; a click on one takes it as a picked day.
+// This is the date combo of pages built from plain window controls: the
+// toolkit's combo brings the edit, the drop button and the popup window, and
+// the popup hosts the month calendar the way the library's own calendar
+// drop-down (CPKalenderDialog of a CPDialogCombo) does, with the same rules
+// for following the typed date.
 class CPDateCombo : public wxComboCtrl, public ICalendarCombo, public CPCtrl
 {
 public:

@@ -12,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "app/guide/start_guide_pages.h"
 #include "closing/company_file.h"
@@ -253,17 +254,28 @@ TEST_F(StartGuidePagesTest, TheProposedYearsAreListedAboveTheCalendar)
     end->Dismiss();
     windowtest::ProcessEvents();
 
-    // A proposed start picked from the list proposes the end and the earlier years.
-    ASSERT_TRUE(OpenDropDownCalendar(*start));
+    // With the mouse: the start's drop button, then a proposed start in the
+    // list; it proposes the end and the earlier years.
+    wxUIActionSimulator mouse;
+    const auto clickAt = [&mouse](const wxPoint& screen) {
+        mouse.MouseMove(screen);
+        windowtest::ProcessEvents();
+        mouse.MouseClick();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    };
+    frame->Raise();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    const wxRect box = start->GetScreenRect();
+    clickAt(wxPoint(box.GetRight() - 6, box.y + box.height / 2));
+    ASSERT_TRUE(start->IsPopupShown());
     wxListBox* starts = start->GetProposalList();
     const int index = starts->FindString("2024-07-01");
     ASSERT_NE(index, wxNOT_FOUND);
-    starts->SetSelection(index);
-    wxCommandEvent click(wxEVT_LISTBOX, starts->GetId());
-    click.SetEventObject(starts);
-    click.SetInt(index);
-    starts->GetEventHandler()->ProcessEvent(click);
-    windowtest::ProcessEvents();
+    int rowY = -1;
+    for (int y = 0; y < starts->GetClientSize().y && rowY < 0; ++y)
+        rowY = starts->HitTest(wxPoint(10, y)) == index ? y + 4 : -1;
+    ASSERT_GE(rowY, 0);
+    clickAt(starts->ClientToScreen(wxPoint(20, rowY)));
     EXPECT_FALSE(start->IsPopupShown());
     EXPECT_EQ(page->GetPeriodStartText(), "2024-07-01");
     EXPECT_EQ(page->GetFiscalYearEndText(), "2025-06-30");
