@@ -113,9 +113,6 @@ public:
             m_list->SetSelection(wxNOT_FOUND);
     }
 
-    CPDateControl* GetCalendar() const { return m_calendar; }
-    wxListBox* GetList() const { return m_list; }
-
 private:
     void TakeProposal(int index)
     {
@@ -147,16 +144,6 @@ CPDateCombo::CPDateCombo(wxWindow* parent, wxWindowID id, const CPDate& defaultD
 CPDateCombo::~CPDateCombo()
 {
     m_data->SetCombo(nullptr);
-}
-
-CPDateControl* CPDateCombo::GetCalendarWindow() const
-{
-    return m_popup->GetCalendar();
-}
-
-wxListBox* CPDateCombo::GetProposalList() const
-{
-    return m_popup->GetList();
 }
 
 void CPDateCombo::SetProposals(const std::vector<std::string>& texts)

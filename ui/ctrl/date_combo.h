@@ -10,8 +10,6 @@
 #include "util/value/ctrl_connector.h"
 
 class CCalendarPopup;
-class CPDateControl;
-class wxListBox;
 
 // A date combo: an edit for the date and a drop-down month calendar. The
 // calendar data (selection, shown month, default date) belongs to the
@@ -34,13 +32,11 @@ public:
 
     CPDateControlData& GetCalendarData() { return *m_data; }
     CCalendarPopup* GetCalendarPopup() const { return m_popup; }
-    CPDateControl* GetCalendarWindow() const;
 
     // The dates listed above the calendar (texts as the edit shows them);
     // none hides the list.
     void SetProposals(const std::vector<std::string>& texts);
     const std::vector<std::string>& GetProposals() const { return m_proposals; }
-    wxListBox* GetProposalList() const;
 
     // ICalendarCombo
     std::string GetCalendarComboText() const override;

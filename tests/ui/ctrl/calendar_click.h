@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/event.h>
+#include <wx/listbox.h>
 
 #include "tests/support/window_test.h"
 #include "ui/ctrl/date_combo.h"
@@ -27,6 +28,21 @@ inline void ClickCalendarDay(CPDateControl* calendar, const CPDate& day)
     ClickCalendar(calendar, calendar->GetCellRect(calendar->IndexOfDate(day)));
 }
 
+// The month calendar in a date combo's drop-down.
+inline CPDateControl* DropDownCalendarOf(CPDateCombo& combo)
+{
+    return dynamic_cast<CPDateControl*>(combo.GetPopupControl()->GetControl()->FindWindow(CPDateControl::kCtrlId));
+}
+
+// The list of proposed dates above it.
+inline wxListBox* ProposalListOf(CPDateCombo& combo)
+{
+    for (wxWindow* child : combo.GetPopupControl()->GetControl()->GetChildren())
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            return list;
+    return nullptr;
+}
+
 // Opens a date combo's drop-down calendar as its button does; false when it
 // stays closed.
 inline bool OpenDropDownCalendar(CPDateCombo& combo)
@@ -40,7 +56,7 @@ inline bool OpenDropDownCalendar(CPDateCombo& combo)
 // stays open.
 inline bool PickDropDownDay(CPDateCombo& combo, const CPDate& day)
 {
-    ClickCalendarDay(combo.GetCalendarWindow(), day);
+    ClickCalendarDay(DropDownCalendarOf(combo), day);
     windowtest::ProcessEvents();
     return !combo.IsPopupShown();
 }

@@ -208,7 +208,7 @@ TEST_F(StartGuidePagesTest, TheYearStartIsPickedFromTheDropDownCalendar)
     EXPECT_EQ(calendar.GetDayTextColor(CPDate(2024, 1, 6)), 0x0000FFu);
 
     // The next-month button, then 1 February.
-    auto* month = combo->GetCalendarWindow();
+    auto* month = DropDownCalendarOf(*combo);
     ASSERT_NE(month, nullptr);
     ClickCalendar(month, month->GetNextButtonRect());
     windowtest::ProcessEvents();
@@ -243,12 +243,12 @@ TEST_F(StartGuidePagesTest, TheProposedYearsAreListedAboveTheCalendar)
 
     // The end's drop-down marks the end shown and holds the calendar too.
     ASSERT_TRUE(OpenDropDownCalendar(*end));
-    wxListBox* list = end->GetProposalList();
+    wxListBox* list = ProposalListOf(*end);
     ASSERT_TRUE(list->IsShown());
     ASSERT_EQ(list->GetCount(), 4u);
     EXPECT_EQ(list->GetStringSelection().utf8_string(), page->GetFiscalYearEndText());
-    ASSERT_TRUE(end->GetCalendarWindow()->IsShown());
-    EXPECT_GE(end->GetCalendarWindow()->GetPosition().y, list->GetRect().GetBottom());
+    ASSERT_TRUE(DropDownCalendarOf(*end)->IsShown());
+    EXPECT_GE(DropDownCalendarOf(*end)->GetPosition().y, list->GetRect().GetBottom());
     EXPECT_EQ(end->GetCalendarData().GetShownMonth(), 6);
     EXPECT_FALSE(windowtest::SaveScreenshot(end->GetPopupWindow(), "guide_page_121_year_end_drop_down").empty());
     end->Dismiss();
@@ -268,7 +268,7 @@ TEST_F(StartGuidePagesTest, TheProposedYearsAreListedAboveTheCalendar)
     const wxRect box = start->GetScreenRect();
     clickAt(wxPoint(box.GetRight() - 6, box.y + box.height / 2));
     ASSERT_TRUE(start->IsPopupShown());
-    wxListBox* starts = start->GetProposalList();
+    wxListBox* starts = ProposalListOf(*start);
     const int index = starts->FindString("2024-07-01");
     ASSERT_NE(index, wxNOT_FOUND);
     int rowY = -1;
@@ -284,8 +284,8 @@ TEST_F(StartGuidePagesTest, TheProposedYearsAreListedAboveTheCalendar)
 
     // A box without proposals shows the calendar alone.
     end->SetProposals({});
-    EXPECT_FALSE(end->GetProposalList()->IsShown());
-    EXPECT_EQ(end->GetCalendarWindow()->GetPosition().y, 0);
+    EXPECT_FALSE(ProposalListOf(*end)->IsShown());
+    EXPECT_EQ(DropDownCalendarOf(*end)->GetPosition().y, 0);
 }
 
 // "Digitalt" for a fiscal year ending before the first year digital filing
