@@ -106,11 +106,7 @@ public:
         SyncCalendarToTypedDate(*m_data, GetComboCtrl()->GetValue().utf8_string());
         m_calendar->Refresh();
         // The proposal that is the typed date is marked.
-        const int shown = m_list->FindString(GetComboCtrl()->GetValue());
-        if (shown != wxNOT_FOUND)
-            m_list->SetSelection(shown);
-        else
-            m_list->SetSelection(wxNOT_FOUND);
+        m_list->SetSelection(m_list->FindString(GetComboCtrl()->GetValue()));
     }
 
 private:
