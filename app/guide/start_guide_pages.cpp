@@ -389,6 +389,9 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     const CYearProposals years =
         ProposeYears(startMonthDay, endMonthDay, proposalYear, presetStart, presetEnd, "", "", true,
                      m_choices.basedOnEarlier);
+    // The proposed years are listed above each box's calendar.
+    start->SetProposals(years.starts);
+    end->SetProposals(years.ends);
     if (!years.startText.empty())
         SetStartText(years.startText);
     if (!years.endText.empty())

@@ -18,6 +18,7 @@
 #include "company/foretags_uppg_ar.h"
 #include "company/start_data_section.h"
 #include "company/view/company_view_host.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
 #include "util/file/copy_via_temp.h"
@@ -140,7 +141,19 @@ void CForetagsUppgARDlg::CreateControls()
     addEdit(box, grid, 2855, "E-post:");
     addEdit(box, grid, 2863, "Styrelsens säte:");
     addEdit(box, grid, 2865, "Kontaktperson:");
-    addEdit(box, grid, 8171, "Datum årsstämma:");
+    {
+        // The meeting date is typed or picked from the drop-down calendar.
+        grid->Add(new wxStaticText(box, wxID_ANY, W("Datum årsstämma:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+        auto* meeting = new CPDateCombo(box, 8171, CPDate(EDateInit::Unset), wxDefaultPosition, wxDefaultSize,
+                                        wxTE_PROCESS_ENTER);
+        meeting->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            CallAfter([this] { EditDone(8171); });
+        });
+        meeting->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { EditDone(8171); });
+        meeting->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { EditDone(8171); });
+        grid->Add(meeting, 1, wxEXPAND | wxALL, 2);
+    }
     address->Add(grid, 1, wxEXPAND);
     columns->Add(address, 1, wxEXPAND | wxRIGHT, 6);
 
@@ -366,7 +379,7 @@ std::string* CForetagsUppgARDlg::RecordField(int id)
 
 std::string CForetagsUppgARDlg::GetText(int id) const
 {
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(id)))
+    if (wxTextEntry* edit = DateOrTextEntry(FindWindow(id)))
         return edit->GetValue().utf8_string();
     if (auto* choice = dynamic_cast<wxChoice*>(FindWindow(id)))
         return choice->GetStringSelection().utf8_string();
@@ -375,7 +388,7 @@ std::string CForetagsUppgARDlg::GetText(int id) const
 
 void CForetagsUppgARDlg::SetText(int id, const std::string& text)
 {
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(id)))
+    if (wxTextEntry* edit = DateOrTextEntry(FindWindow(id)))
     {
         if (edit->GetValue().utf8_string() != text)
             edit->ChangeValue(W(text));
@@ -440,7 +453,7 @@ void CForetagsUppgARDlg::EditDone(int ctrlId)
     if (m_filling)
         return;
     // Leaving an edit without typing anything is no edit.
-    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && dynamic_cast<wxTextCtrl*>(FindWindow(ctrlId)) &&
+    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)) &&
                                            GetText(ctrlId) == shown->second)
         return;
     if (ctrlId != 0 && !OnCtrlMayInput(ctrlId, 0))

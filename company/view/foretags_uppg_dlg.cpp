@@ -33,14 +33,6 @@ std::string U(const wxString& text)
     return text.utf8_string();
 }
 
-// The text part of an edit or of a date combo.
-wxTextEntry* TextEntry(wxWindow* window)
-{
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
-        return edit;
-    return dynamic_cast<CPDateCombo*>(window);
-}
-
 // The date controls with the year (0-3) and whether the control holds the end.
 struct SDateCtrl
 {
@@ -284,7 +276,7 @@ bool CForetagsUppgDlg::OnInitDialog()
 std::string CForetagsUppgDlg::GetText(int id) const
 {
     wxWindow* window = FindWindow(id);
-    if (wxTextEntry* edit = TextEntry(window))
+    if (wxTextEntry* edit = DateOrTextEntry(window))
         return U(edit->GetValue());
     if (auto* spin = dynamic_cast<wxSpinCtrl*>(window))
         return std::to_string(spin->GetValue());
@@ -294,7 +286,7 @@ std::string CForetagsUppgDlg::GetText(int id) const
 void CForetagsUppgDlg::SetText(int id, const std::string& text)
 {
     wxWindow* window = FindWindow(id);
-    if (wxTextEntry* edit = TextEntry(window))
+    if (wxTextEntry* edit = DateOrTextEntry(window))
     {
         if (U(edit->GetValue()) != text)
             edit->ChangeValue(W(text));
@@ -436,7 +428,7 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     if (m_filling)
         return;
     // Leaving an edit without typing anything is no edit.
-    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && TextEntry(FindWindow(ctrlId)) &&
+    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)) &&
                                            GetText(ctrlId) == shown->second)
         return;
     if (ctrlId != 0 && !OnCtrlMayInput(ctrlId, 0))

@@ -10,6 +10,7 @@
 
 #include "transactions/transactions_texts.h"
 #include "transactions/view/trans_booking_dlg.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -25,6 +26,16 @@ wxString U(const std::string& text)
 std::string DateText(const CPDateEx& date)
 {
     return date.HasValue() ? date.ToText(2, '-') : std::string();
+}
+
+// A typed date, or empty when the text is none.
+void TakeDate(const std::string& text, CPDateEx& date)
+{
+    CPDateEx parsed;
+    if (text.empty() || !parsed.Parse(text, kDateRangeFull) || !parsed.HasValue())
+        date.SetEmpty();
+    else
+        date = parsed;
 }
 
 std::string AmountText(const CNum& n, char decimalSign)
@@ -73,7 +84,8 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
     m_number = new wxTextCtrl(m_transPanel, 2066, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     fields->Add(m_number, 0, wxEXPAND);
     label("Datum:");
-    m_date = new wxTextCtrl(m_transPanel, 2048);
+    // The date is typed or picked from the drop-down calendar.
+    m_date = new CPDateCombo(m_transPanel, 2048);
     fields->Add(m_date, 0, wxEXPAND);
     label("Text:");
     m_text = new wxTextCtrl(m_transPanel, 1487);
@@ -106,15 +118,19 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
     sizer->Add(m_transPanel, 1, wxEXPAND);
     SetSizer(sizer);
 
-    const auto onField = [this](wxCommandEvent&) {
+    const auto onField = [this](wxCommandEvent& event) {
+        event.Skip();
         if (!m_filling)
         {
             TakeFields();
             m_model.MarkEdited();
         }
     };
-    for (wxTextCtrl* edit : {m_date, m_text, m_comment, m_exportDate})
+    for (wxTextCtrl* edit : {m_text, m_comment, m_exportDate})
         edit->Bind(wxEVT_TEXT, onField);
+    // A day picked from the calendar arrives as a choice, not as typing.
+    m_date->Bind(wxEVT_TEXT, onField);
+    m_date->Bind(wxEVT_COMBOBOX, onField);
     m_state->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
         if (m_filling)
             return;
@@ -211,12 +227,10 @@ void CTransPage::TakeFields()
     CTrans& working = m_model.Working();
     working.text = m_text->GetValue().utf8_string();
     working.comment = m_comment->GetValue().utf8_string();
-    const std::string date = m_date->GetValue().utf8_string();
-    CPDateEx parsed;
-    if (date.empty() || !parsed.Parse(date, kDateRangeFull) || !parsed.HasValue())
-        working.date.SetEmpty();
-    else
-        working.date = parsed;
+    TakeDate(m_date->GetValue().utf8_string(), working.date);
+    // The export date is typed only while the transaction is exported.
+    if (working.state == CTrans::kExported)
+        TakeDate(m_exportDate->GetValue().utf8_string(), working.exportDate);
 }
 
 void CTransPage::RefreshSums()

@@ -9,6 +9,7 @@
 #include "transactions/view/trans_grid_data.h"
 #include "transactions/vouchers/trans_page_model.h"
 
+class CPDateCombo;
 class CPGrid;
 class wxButton;
 class wxListCtrl;
@@ -84,7 +85,7 @@ private:
     wxListCtrl* m_list = nullptr;
     wxPanel* m_transPanel = nullptr;
     wxTextCtrl* m_number = nullptr;
-    wxTextCtrl* m_date = nullptr;
+    CPDateCombo* m_date = nullptr;
     wxTextCtrl* m_text = nullptr;
     wxTextCtrl* m_comment = nullptr;
     wxRadioBox* m_state = nullptr;

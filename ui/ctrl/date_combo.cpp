@@ -1,11 +1,29 @@
 #include "ui/ctrl/date_combo.h"
 
+#include <algorithm>
+
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
 #include "ui/ctrl/calendar_drop_rules.h"
 #include "ui/ctrl/date_control.h"
 #include "ui/dialog/ctrl_protocol.h"
 
 namespace
 {
+// A pick, from the calendar or from the proposals, reaches pages built from
+// plain window events as a choice; the calendar following the typed date on
+// opening is none. The drop-down closes once the pick is handled.
+void AnnouncePick(wxComboCtrl* combo)
+{
+    wxCommandEvent picked(wxEVT_COMBOBOX, combo->GetId());
+    picked.SetEventObject(combo);
+    picked.SetString(combo->GetValue());
+    combo->GetEventHandler()->AddPendingEvent(picked);
+    combo->CallAfter([combo] { combo->Dismiss(); });
+}
+
 // The calendar inside the drop-down: a picked day closes it, Escape and
 // keys the calendar does not use close it too.
 class CDropDownCalendar : public CPDateControl
@@ -19,13 +37,7 @@ public:
 protected:
     bool OnDatePicked() override
     {
-        // Pages built from plain window events learn of the pick as a
-        // choice; the calendar following the typed date on opening is none.
-        wxCommandEvent picked(wxEVT_COMBOBOX, m_combo->GetId());
-        picked.SetEventObject(m_combo);
-        picked.SetString(m_combo->GetValue());
-        m_combo->GetEventHandler()->AddPendingEvent(picked);
-        m_combo->CallAfter([combo = m_combo] { combo->Dismiss(); });
+        AnnouncePick(m_combo);
         return true;
     }
     bool OnEscapeKey() override
@@ -48,6 +60,8 @@ private:
 };
 } // namespace
 
+// The drop-down: the list of proposed dates (hidden without any) above the
+// month calendar.
 class CCalendarPopup : public wxComboPopup
 {
 public:
@@ -55,13 +69,33 @@ public:
 
     bool Create(wxWindow* parent) override
     {
-        m_calendar = new CDropDownCalendar(parent, m_data, GetComboCtrl());
+        m_panel = new wxPanel(parent);
+        m_list = new wxListBox(m_panel, wxID_ANY);
+        m_list->Hide();
+        m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { TakeProposal(event.GetSelection()); });
+        m_calendar = new CDropDownCalendar(m_panel, m_data, GetComboCtrl());
+        ShowProposals({});
         return true;
     }
-    wxWindow* GetControl() override { return m_calendar; }
+    wxWindow* GetControl() override { return m_panel; }
     void SetStringValue(const wxString&) override {}
     wxString GetStringValue() const override { return GetComboCtrl()->GetValue(); }
-    wxSize GetAdjustedSize(int, int, int) override { return m_calendar->GetSize(); }
+    wxSize GetAdjustedSize(int, int, int) override { return m_panel->GetSize(); }
+
+    // Lists the proposals above the calendar, at most six rows high.
+    void ShowProposals(const std::vector<std::string>& texts)
+    {
+        m_list->Clear();
+        for (const std::string& text : texts)
+            m_list->Append(wxString::FromUTF8(text));
+        const wxSize calendar = m_calendar->GetSize();
+        const int rows = std::min<int>(static_cast<int>(texts.size()), 6);
+        const int listHeight = rows > 0 ? rows * (m_list->GetCharHeight() + 8) + 4 : 0;
+        m_list->Show(rows > 0);
+        m_list->SetSize(0, 0, calendar.x, listHeight);
+        m_calendar->Move(0, listHeight);
+        m_panel->SetSize(calendar.x, listHeight + calendar.y);
+    }
 
     void OnPopup() override
     {
@@ -71,12 +105,23 @@ public:
         m_data->SetFocusAlwaysShown(true);
         SyncCalendarToTypedDate(*m_data, GetComboCtrl()->GetValue().utf8_string());
         m_calendar->Refresh();
+        // The proposal that is the typed date is marked.
+        m_list->SetSelection(m_list->FindString(GetComboCtrl()->GetValue()));
     }
 
-    CPDateControl* GetCalendar() const { return m_calendar; }
-
 private:
+    void TakeProposal(int index)
+    {
+        auto* combo = dynamic_cast<CPDateCombo*>(GetComboCtrl());
+        if (!combo || index < 0 || index >= static_cast<int>(combo->GetProposals().size()))
+            return;
+        combo->SetCalendarConnectorText(combo->GetProposals()[index]);
+        AnnouncePick(combo);
+    }
+
     CPDateControlData* m_data;
+    wxPanel* m_panel = nullptr;
+    wxListBox* m_list = nullptr;
     CDropDownCalendar* m_calendar = nullptr;
 };
 
@@ -95,6 +140,12 @@ CPDateCombo::CPDateCombo(wxWindow* parent, wxWindowID id, const CPDate& defaultD
 CPDateCombo::~CPDateCombo()
 {
     m_data->SetCombo(nullptr);
+}
+
+void CPDateCombo::SetProposals(const std::vector<std::string>& texts)
+{
+    m_proposals = texts;
+    m_popup->ShowProposals(m_proposals);
 }
 
 std::string CPDateCombo::GetCalendarComboText() const
@@ -142,4 +193,11 @@ void CPDateCombo::OnText(wxCommandEvent& event)
     if (auto* host = dynamic_cast<IControlHost*>(GetParent()))
         host->OnCtrlChanged(GetId(), 0x300);
     event.Skip();
+}
+
+wxTextEntry* DateOrTextEntry(wxWindow* window)
+{
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(window))
+        return edit;
+    return dynamic_cast<CPDateCombo*>(window);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/combo.h>
 
@@ -14,6 +16,13 @@ class CCalendarPopup;
 // combo and outlives each opening; a picked day is written into the edit
 // as year-month-day and into the bound value, Escape closes without
 // writing. A pick also reaches the holder as a wxEVT_COMBOBOX event.
+// Proposed dates, when the holder gives some, are listed above the
+// calendar; a click on one takes it as a picked day.
+// This is the date combo of pages built from plain window controls: the
+// toolkit's combo brings the edit, the drop button and the popup window, and
+// the popup hosts the month calendar the way the library's own calendar
+// drop-down (CPKalenderDialog of a CPDialogCombo) does, with the same rules
+// for following the typed date.
 class CPDateCombo : public wxComboCtrl, public ICalendarCombo, public CPCtrl
 {
 public:
@@ -23,6 +32,11 @@ public:
 
     CPDateControlData& GetCalendarData() { return *m_data; }
     CCalendarPopup* GetCalendarPopup() const { return m_popup; }
+
+    // The dates listed above the calendar (texts as the edit shows them);
+    // none hides the list.
+    void SetProposals(const std::vector<std::string>& texts);
+    const std::vector<std::string>& GetProposals() const { return m_proposals; }
 
     // ICalendarCombo
     std::string GetCalendarComboText() const override;
@@ -39,5 +53,9 @@ private:
 
     std::unique_ptr<CPDateControlData> m_data;
     CCalendarPopup* m_popup = nullptr; // owned by the combo control
+    std::vector<std::string> m_proposals;
     bool m_updating = false;
 };
+
+// The text part of a plain edit or of a date combo; null for other windows.
+wxTextEntry* DateOrTextEntry(wxWindow* window);

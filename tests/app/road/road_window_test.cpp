@@ -123,6 +123,7 @@
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
+#include "ui/ctrl/date_combo.h"
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
 
@@ -687,7 +688,7 @@ protected:
     }
     static void Type(wxWindow* top, int id, const std::string& text)
     {
-        auto* edit = dynamic_cast<wxTextCtrl*>(top->FindWindow(id));
+        wxTextEntry* edit = DateOrTextEntry(top->FindWindow(id));
         ASSERT_NE(edit, nullptr) << "no text box " << id;
         edit->SetValue(wxString::FromUTF8(text));
     }

@@ -14,6 +14,8 @@
 #include "company/company_parts.h"
 #include "company/foretags_uppg_ar.h"
 #include "tests/company/view/company_view_fixture.h"
+#include "tests/ui/ctrl/calendar_click.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
 
@@ -47,12 +49,12 @@ protected:
     }
     void Type(CForetagsUppgARDlg* page, int id, const std::string& text)
     {
-        static_cast<wxTextCtrl*>(page->FindWindow(id))->ChangeValue(wxString::FromUTF8(text));
+        DateOrTextEntry(page->FindWindow(id))->ChangeValue(wxString::FromUTF8(text));
         page->EditDone(id);
     }
     std::string Text(CForetagsUppgARDlg* page, int id)
     {
-        return static_cast<wxTextCtrl*>(page->FindWindow(id))->GetValue().utf8_string();
+        return DateOrTextEntry(page->FindWindow(id))->GetValue().utf8_string();
     }
     std::string MakePicture(const std::string& name)
     {
@@ -111,6 +113,28 @@ TEST_F(ArDataPageTest, FieldsSumsAndTheMeetingDate)
     int found = 0;
     EXPECT_EQ(parts.FieldMan().GetFieldValue("E-post", found), "info@tamrell.se");
     EXPECT_EQ(parts.FieldMan().GetFieldValue("Antal anst", found), "8");
+}
+
+// The meeting date drops down a month calendar with the holidays in red; a
+// picked day is the closing's meeting date.
+TEST_F(ArDataPageTest, TheMeetingDateIsPickedFromTheDropDownCalendar)
+{
+    closing.m_meetingDate.SetDate(2026, 5, 20);
+    CForetagsUppgARDlg* page = MakePage();
+    auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(8171));
+    ASSERT_NE(combo, nullptr) << "the meeting date is a plain edit without a calendar";
+    ASSERT_TRUE(OpenDropDownCalendar(*combo));
+    CPDateControlData& calendar = combo->GetCalendarData();
+    EXPECT_EQ(calendar.GetShownMonth(), 5);
+    ASSERT_FALSE(calendar.IsSelectionEmpty());
+    EXPECT_EQ(calendar.GetSelection().front(), CPDate(2026, 5, 20));
+    // May Day and Ascension Day are red, the Wednesday before is not.
+    EXPECT_EQ(calendar.GetDayTextColor(CPDate(2026, 5, 1)), 0x0000FFu);
+    EXPECT_EQ(calendar.GetDayTextColor(CPDate(2026, 5, 14)), 0x0000FFu);
+    EXPECT_EQ(calendar.GetDayTextColor(CPDate(2026, 5, 13)), 0x000000u);
+    EXPECT_TRUE(PickDropDownDay(*combo, CPDate(2026, 5, 26)));
+    EXPECT_EQ(Text(page, 8171), "2026-05-26");
+    EXPECT_EQ(closing.m_meetingDate.ToText(2, '-'), "2026-05-26");
 }
 
 TEST_F(ArDataPageTest, BoardCommandsAddChangeAndRemove)

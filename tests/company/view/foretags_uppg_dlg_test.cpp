@@ -133,7 +133,7 @@ TEST_F(BasicDataPageTest, TheYearStartIsPickedFromTheDropDownCalendar)
     EXPECT_EQ(calendar.GetDayTextColor(CPDate(2025, 1, 6)), 0x0000FFu);
     EXPECT_EQ(calendar.GetDayTextColor(CPDate(2025, 1, 9)), 0x000000u);
 
-    auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    auto* month = DropDownCalendarOf(*combo);
     ASSERT_NE(month, nullptr);
     ClickCalendarDay(month, CPDate(2025, 1, 15));
     windowtest::ProcessEvents();

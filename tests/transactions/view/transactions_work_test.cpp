@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/listctrl.h>
+#include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
 #include "accounts/account_hooks.h"
@@ -19,6 +20,8 @@
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/trans_page.h"
 #include "transactions/vouchers/trans_section.h"
+#include "tests/ui/ctrl/calendar_click.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/grid/grid_window.h"
 
 namespace
@@ -73,6 +76,19 @@ protected:
         });
     }
 
+    // The closing-transactions page opened from the tree as the user opens
+    // it; null when it is not shown.
+    CTransPage* OpenTransPage(const std::string& frameName)
+    {
+        MakeFrame(frameName);
+        HostPage(kViewTrans, kTransPageId, "Tamrell");
+        ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
+        if (!frame->ShowPage(kTransPageId))
+            return nullptr;
+        windowtest::ProcessEvents();
+        return attached ? dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel()) : nullptr;
+    }
+
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
     CBokfData closing;
@@ -105,13 +121,7 @@ TEST_F(TransactionsWorkTest, TheRegistryHoldsThePagesAndCommands)
 
 TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
 {
-    MakeFrame("transactions_work_trans_test");
-    HostPage(kViewTrans, kTransPageId, "Tamrell");
-    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
-    ASSERT_TRUE(frame->ShowPage(kTransPageId));
-    windowtest::ProcessEvents();
-    ASSERT_TRUE(attached);
-    auto* page = dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    CTransPage* page = OpenTransPage("transactions_work_trans_test");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(dialog->GetHeaderText(), "Tamrellstransaktioner");
     page->ShowTrans(0);
@@ -150,6 +160,46 @@ TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
     EXPECT_EQ(page->GetFieldText("Text"), "Periodisering av hyra");
     CloseKontoAnalysisDlg();
     windowtest::ProcessEvents();
+}
+
+// The transaction's date drops down a month calendar; the picked day is the
+// transaction's date once saved. A typed export date is kept too.
+TEST_F(TransactionsWorkTest, TheTransactionDateIsPickedFromTheDropDownCalendar)
+{
+    CTransPage* page = OpenTransPage("transactions_work_trans_date_test");
+    ASSERT_NE(page, nullptr);
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(page->GetFieldText("Datum"), "2024-12-31");
+    auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(2048));
+    ASSERT_NE(combo, nullptr) << "the date is a plain edit without a calendar";
+    ASSERT_TRUE(OpenDropDownCalendar(*combo));
+    CPDateControlData& calendar = combo->GetCalendarData();
+    EXPECT_EQ(calendar.GetShownMonth(), 12);
+    // Christmas Day and Boxing Day are red; Christmas Eve, a Tuesday, is not.
+    for (int day : {25, 26})
+        EXPECT_EQ(calendar.GetDayTextColor(CPDate(2024, 12, day)), 0x0000FFu) << day;
+    for (int day : {23, 24})
+        EXPECT_EQ(calendar.GetDayTextColor(CPDate(2024, 12, day)), 0x000000u) << day;
+    EXPECT_TRUE(PickDropDownDay(*combo, CPDate(2024, 12, 30)));
+    EXPECT_EQ(page->GetFieldText("Datum"), "2024-12-30");
+    EXPECT_TRUE(IsTransactionEditPending()) << "a picked day is an edit";
+
+    // Exported: the export date the user types is the transaction's.
+    auto* state = dynamic_cast<wxRadioBox*>(wxWindow::FindWindowByLabel(wxString::FromUTF8("Till bokföring"), page));
+    ASSERT_NE(state, nullptr);
+    state->SetSelection(CTrans::kExported);
+    wxCommandEvent chosen(wxEVT_RADIOBOX, state->GetId());
+    chosen.SetEventObject(state);
+    chosen.SetInt(CTrans::kExported);
+    state->GetEventHandler()->ProcessEvent(chosen);
+    auto* exported = static_cast<wxTextCtrl*>(page->FindWindow(2732));
+    ASSERT_TRUE(exported->IsEnabled());
+    exported->SetValue("2025-02-14");
+    ASSERT_TRUE(page->Save());
+    const CTrans& stored = *GetTransactionsSection().ClosingTransactions().GetTransAt(0);
+    EXPECT_EQ(stored.date.ToText(2, '-'), "2024-12-30");
+    EXPECT_EQ(stored.exportDate.ToText(2, '-'), "2025-02-14");
 }
 
 TEST_F(TransactionsWorkTest, TheTreeOpensTheGeneralActionsWithTheClosingsNote)
@@ -517,13 +567,7 @@ namespace
 TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
 {
     RegisterTransactionSections(GetClosing());
-    MakeFrame("transactions_work_refused_booking_test");
-    HostPage(kViewTrans, kTransPageId, "Tamrell");
-    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
-    ASSERT_TRUE(frame->ShowPage(kTransPageId));
-    windowtest::ProcessEvents();
-    ASSERT_TRUE(attached);
-    auto* page = dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    CTransPage* page = OpenTransPage("transactions_work_refused_booking_test");
     ASSERT_NE(page, nullptr);
     wxButton* book = gridtest::FindButton(page, wxString::FromUTF8("&Boka årets resultat"));
     ASSERT_NE(book, nullptr);
@@ -579,13 +623,7 @@ namespace
 TEST_F(TransactionsWorkTest, CtrlNCreatesAClosingTransactionAndCtrlRDeletesIt)
 {
     RegisterTransactionSections(GetClosing());
-    MakeFrame("transactions_work_create_delete_test");
-    HostPage(kViewTrans, kTransPageId, "Tamrell");
-    ShowFrame({{10000, "Startsida", 0}, {12000, "Tamrell", 0}, {12003, "Tamrellstransaktioner", 12000}}, 1200, 720);
-    ASSERT_TRUE(frame->ShowPage(kTransPageId));
-    windowtest::ProcessEvents();
-    ASSERT_TRUE(attached);
-    auto* page = dynamic_cast<CTransPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+    CTransPage* page = OpenTransPage("transactions_work_create_delete_test");
     ASSERT_NE(page, nullptr);
     CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
     ASSERT_EQ(store.GetCount(), 1);

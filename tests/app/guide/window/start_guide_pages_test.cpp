@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -11,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "app/guide/start_guide_pages.h"
 #include "closing/company_file.h"
@@ -66,6 +68,19 @@ protected:
     {
         std::filesystem::create_directories(Path("data/" + key));
         ASSERT_TRUE(WriteCompanyFile(Path("data/" + key + "/"), name, form));
+    }
+    // The basic-data page of a limited company under K2 for smaller
+    // companies, proposing the fiscal year `year`; not shown yet.
+    static CStartGuide1* NewBasicDataPage(int year)
+    {
+        basic_data::CChoices choices;
+        choices.companyForm = 1;
+        choices.regime = basic_data::kRegimeK2Small;
+        auto* page = new CStartGuide1(choices);
+        page->name = std::to_string(year);
+        page->proposalYear = year;
+        page->orgNo = "556000-0001";
+        return page;
     }
     wxFrame* frame = nullptr;
     CBoxes boxes;
@@ -129,13 +144,7 @@ TEST_F(StartGuidePagesTest, CompanyPageWithoutCompaniesOffersOnlyANewOne)
 
 TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
 {
-    basic_data::CChoices choices;
-    choices.companyForm = 1;
-    choices.regime = basic_data::kRegimeK2Small;
-    auto* page = new CStartGuide1(choices);
-    page->name = "2024";
-    page->proposalYear = 2024;
-    page->orgNo = "556000-0001";
+    auto* page = NewBasicDataPage(2024);
     Show(page);
     EXPECT_EQ(page->GetPeriodStartText(), "2024-01-01");
     EXPECT_EQ(page->GetFiscalYearEndText(), "2024-12-31");
@@ -185,13 +194,7 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
 // earlier years from it.
 TEST_F(StartGuidePagesTest, TheYearStartIsPickedFromTheDropDownCalendar)
 {
-    basic_data::CChoices choices;
-    choices.companyForm = 1;
-    choices.regime = basic_data::kRegimeK2Small;
-    auto* page = new CStartGuide1(choices);
-    page->name = "2024";
-    page->proposalYear = 2024;
-    page->orgNo = "556000-0001";
+    auto* page = NewBasicDataPage(2024);
     Show(page);
     ASSERT_NE(dynamic_cast<CPDateCombo*>(page->FindWindow(1968)), nullptr);
     auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
@@ -205,7 +208,7 @@ TEST_F(StartGuidePagesTest, TheYearStartIsPickedFromTheDropDownCalendar)
     EXPECT_EQ(calendar.GetDayTextColor(CPDate(2024, 1, 6)), 0x0000FFu);
 
     // The next-month button, then 1 February.
-    auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    auto* month = DropDownCalendarOf(*combo);
     ASSERT_NE(month, nullptr);
     ClickCalendar(month, month->GetNextButtonRect());
     windowtest::ProcessEvents();
@@ -219,19 +222,79 @@ TEST_F(StartGuidePagesTest, TheYearStartIsPickedFromTheDropDownCalendar)
     EXPECT_EQ(page->GetPreviousEndText(0), "2024-01-31");
 }
 
+// Each year box lists the proposed years above its calendar: a click on one
+// takes it as a picked day, and the calendar stays beside the list.
+TEST_F(StartGuidePagesTest, TheProposedYearsAreListedAboveTheCalendar)
+{
+    auto* page = NewBasicDataPage(2024);
+    page->startMonthDay = "07-01";
+    page->endMonthDay = "06-30";
+    page->presetStart = "2023-07-01";
+    page->presetEnd = "2024-06-30";
+    Show(page);
+    auto* start = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+    auto* end = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(start->GetProposals(),
+              (std::vector<std::string>{"2022-07-01", "2023-07-01", "2024-07-01", "2025-07-01"}));
+    EXPECT_EQ(end->GetProposals(),
+              (std::vector<std::string>{"2023-06-30", "2024-06-30", "2025-06-30", "2026-06-30"}));
+
+    // The end's drop-down marks the end shown and holds the calendar too.
+    ASSERT_TRUE(OpenDropDownCalendar(*end));
+    wxListBox* list = ProposalListOf(*end);
+    ASSERT_TRUE(list->IsShown());
+    ASSERT_EQ(list->GetCount(), 4u);
+    EXPECT_EQ(list->GetStringSelection().utf8_string(), page->GetFiscalYearEndText());
+    ASSERT_TRUE(DropDownCalendarOf(*end)->IsShown());
+    EXPECT_GE(DropDownCalendarOf(*end)->GetPosition().y, list->GetRect().GetBottom());
+    EXPECT_EQ(end->GetCalendarData().GetShownMonth(), 6);
+    EXPECT_FALSE(windowtest::SaveScreenshot(end->GetPopupWindow(), "guide_page_121_year_end_drop_down").empty());
+    end->Dismiss();
+    windowtest::ProcessEvents();
+
+    // With the mouse: the start's drop button, then a proposed start in the
+    // list; it proposes the end and the earlier years.
+    wxUIActionSimulator mouse;
+    const auto clickAt = [&mouse](const wxPoint& screen) {
+        mouse.MouseMove(screen);
+        windowtest::ProcessEvents();
+        mouse.MouseClick();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    };
+    frame->Raise();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    const wxRect box = start->GetScreenRect();
+    clickAt(wxPoint(box.GetRight() - 6, box.y + box.height / 2));
+    ASSERT_TRUE(start->IsPopupShown());
+    wxListBox* starts = ProposalListOf(*start);
+    const int index = starts->FindString("2024-07-01");
+    ASSERT_NE(index, wxNOT_FOUND);
+    int rowY = -1;
+    for (int y = 0; y < starts->GetClientSize().y && rowY < 0; ++y)
+        rowY = starts->HitTest(wxPoint(10, y)) == index ? y + 4 : -1;
+    ASSERT_GE(rowY, 0);
+    clickAt(starts->ClientToScreen(wxPoint(20, rowY)));
+    EXPECT_FALSE(start->IsPopupShown());
+    EXPECT_EQ(page->GetPeriodStartText(), "2024-07-01");
+    EXPECT_EQ(page->GetFiscalYearEndText(), "2025-06-30");
+    EXPECT_EQ(page->GetPreviousStartText(0), "2023-07-01");
+    EXPECT_EQ(page->GetPreviousEndText(0), "2024-06-30");
+
+    // A box without proposals shows the calendar alone.
+    end->SetProposals({});
+    EXPECT_FALSE(ProposalListOf(*end)->IsShown());
+    EXPECT_EQ(DropDownCalendarOf(*end)->GetPosition().y, 0);
+}
+
 // "Digitalt" for a fiscal year ending before the first year digital filing
 // takes says so as it is chosen; a later year is chosen without a word.
 TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
 {
     for (const auto& [start, tells] : {std::pair{"2020-07-01", true}, std::pair{"2021-01-01", false}})
     {
-        basic_data::CChoices choices;
-        choices.companyForm = 1;
-        choices.regime = basic_data::kRegimeK2Small;
-        auto* page = new CStartGuide1(choices);
-        page->name = "2021";
-        page->proposalYear = 2021;
-        page->orgNo = "556000-0001";
+        auto* page = NewBasicDataPage(2021);
         page->templateAccepted = [](int) { return true; };
         Show(page);
         page->SetStartText(start);
@@ -262,13 +325,7 @@ TEST_F(StartGuidePagesTest, AYearMovedBeforeDigitalFilingUnderDigitalIsTold)
     for (const ERoad road : {ERoad::StartList, ERoad::TypedEnd})
     {
         SCOPED_TRACE(road == ERoad::StartList ? "start list" : "typed end");
-        basic_data::CChoices choices;
-        choices.companyForm = 1;
-        choices.regime = basic_data::kRegimeK2Small;
-        auto* page = new CStartGuide1(choices);
-        page->name = "2024";
-        page->proposalYear = 2024;
-        page->orgNo = "556000-0001";
+        auto* page = NewBasicDataPage(2024);
         page->templateAccepted = [](int) { return true; };
         Show(page);
         page->SetStartText("2024-01-01");

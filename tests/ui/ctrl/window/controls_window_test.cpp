@@ -13,6 +13,7 @@
 #include "ui/ctrl/combo.h"
 #include "ui/ctrl/context_menu.h"
 #include "ui/ctrl/date_combo.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "ui/ctrl/date_control.h"
 #include "ui/ctrl/link_text.h"
 #include "ui/ctrl/list.h"
@@ -401,7 +402,7 @@ TEST_F(ControlsWindowTest, DateComboPicksFromItsCalendar)
     // Empty edit: the default date's month, nothing selected.
     EXPECT_EQ(6, combo->GetCalendarData().GetShownMonth());
     EXPECT_TRUE(combo->GetCalendarData().IsSelectionEmpty());
-    auto* calendar = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    auto* calendar = DropDownCalendarOf(*combo);
     ASSERT_NE(nullptr, calendar);
     const SRect cell = calendar->GetCellRect(calendar->IndexOfDate(CPDate(2024, 6, 20)));
     Click(calendar, wxPoint(cell.left + 3, cell.top + 3));

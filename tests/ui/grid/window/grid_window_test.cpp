@@ -397,7 +397,7 @@ TEST(GridDateCell, TheDateIsPickedFromTheDropDownCalendar)
     // Ascension Day 2025 is red.
     EXPECT_EQ(calendar.GetDayTextColor(CPDate(2025, 5, 29)), 0x0000FFu);
 
-    auto* month = dynamic_cast<CPDateControl*>(combo->GetPopupControl()->GetControl());
+    auto* month = DropDownCalendarOf(*combo);
     ASSERT_NE(month, nullptr);
     ClickCalendarDay(month, CPDate(2025, 5, 26));
     windowtest::ProcessEvents();
