@@ -202,7 +202,7 @@ struct SForm
 // below their boxes: its screen page is not yet checked against lines.
 const SForm kForms[] = {
     {139, "139"}, {124, "124"}, {120, "111_2"}, {52, "201", true, false}, {73, "062"},
-    {35, "022"}, {137, "070_2019"},
+    {35, "022"}, {137, "070_2019"}, {93, "074"},
 };
 
 class BlkFormTextTest : public ::testing::TestWithParam<SForm>
