@@ -1,8 +1,9 @@
 // Block forms drawn through the real page drawing on a cairo context, on
 // paper and on screen: no two drawn texts overlap, none runs out of its cell
 // or off the page, none is crossed or touched by a drawn line or frame, and
-// none is drawn smaller than the shrink floor of its font. Each form's pages
-// are saved as pictures for review.
+// none is drawn smaller than the shrink floor of its font; on screen no
+// frame line is painted over by a later fill. Each form's pages are saved as
+// pictures for review.
 
 #include <gtest/gtest.h>
 
@@ -90,15 +91,28 @@ public:
             lines.push_back({x1, y1, x2, y2});
         CBlkPrintDevice::Line(x1, y1, x2, y2, pen);
     }
+    // A fill over a solid vertical line drawn before it wipes the line out
+    // (a frame's side under a cell's marking): each one is kept.
+    void FillRect(const BlkRect& rect, BlkColor color) override
+    {
+        for (const SDrawnLine& l : lines)
+            if (l.x1 == l.x2 && l.x1 >= rect.left && l.x1 < rect.right
+                && std::min(l.y2, rect.bottom) - std::max(l.y1, rect.top) > 1)
+                wiped.push_back("line " + std::to_string(l.x1) + "," + std::to_string(l.y1) + "-" +
+                                std::to_string(l.y2) + " under fill " + std::to_string(rect.left) + "," +
+                                std::to_string(rect.top) + "-" + std::to_string(rect.right) + "," +
+                                std::to_string(rect.bottom));
+        CBlkPrintDevice::FillRect(rect, color);
+    }
     void Rectangle(const BlkRect& rect, const BlkPen& pen, BlkColor fill) override
     {
-        AddFrame(rect, pen);
         CBlkPrintDevice::Rectangle(rect, pen, fill);
+        AddFrame(rect, pen);
     }
     void RoundRect(const BlkRect& rect, int corner, const BlkPen& pen, BlkColor fill) override
     {
-        AddFrame(rect, pen);
         CBlkPrintDevice::RoundRect(rect, corner, pen, fill);
+        AddFrame(rect, pen);
     }
 
     struct SSize
@@ -108,6 +122,7 @@ public:
     };
     std::vector<SDrawnLine> lines;
     std::vector<SSize> sizes;
+    std::vector<std::string> wiped;
 
 private:
     void AddFrame(const BlkRect& r, const BlkPen& pen)
@@ -327,6 +342,8 @@ TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
             blk_render::DrawPage(device, *descr, *block, -1, fonts);
             drawn = dc.drawn;
             lineFaults = LineAndSizeFaults(drawn, device, 1, form.linesOnScreen);
+            EXPECT_TRUE(device.wiped.empty()) << device.wiped.size() << " lines painted over:\n"
+                                              << Joined(device.wiped);
             // The buttons are window controls over the page: each caption
             // with a button's side padding fits its cell.
             for (const BlkPageItem& item : page->items)
