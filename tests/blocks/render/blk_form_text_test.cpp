@@ -369,6 +369,77 @@ TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
     }
 }
 
+// The cells among `cells` that the first printed page of the block shows a
+// text in: a text laid out within the cell's item, standing on its line.
+std::set<int> PrintedCells(CBlkData& block, const std::set<int>& cells)
+{
+    std::set<int> shown;
+    EXPECT_EQ(block.BeginBlockPrint(CBlkDevice{1440, 1440}), 1);
+    CBlkDescr* descr = block.GetPrintDescr();
+    const BlkPage* page = descr ? descr->GetPage(0) : nullptr;
+    if (!page)
+    {
+        ADD_FAILURE() << "no printed page";
+        return shown;
+    }
+    CCairoDC measure(nullptr, CCairoDC::PaperCaps());
+    testsupport::CBoxRecordingDC dc(measure);
+    CCellNamingDevice device(dc, true, 1440, blk_render::kA4Twips);
+    blk_render::DrawPage(device, *descr, block, 1, blk_render::PrinterFonts());
+    for (const BlkPageItem& item : page->items)
+    {
+        if (!cells.count(item.cell) || item.kind != kItemText)
+            continue;
+        for (const testsupport::SDrawnBox& d : dc.drawn)
+            if (d.text.find_first_not_of(' ') != std::string::npos && d.cell.left >= item.left
+                && d.cell.right <= item.right && d.cell.bottom <= item.bottom && d.cell.bottom > item.top)
+                shown.insert(item.cell);
+    }
+    block.EndBlockPrint();
+    return shown;
+}
+
+// A row the user gives a caption of his own (the free rows of the Fora
+// form, the base and contribution rows of the employer contributions' own
+// rates) prints no figure while it has no caption and nothing typed: a 0
+// without a caption says nothing. A caption or a wage sum brings its
+// figures back; a row with the form's own caption keeps its 0.
+TEST_F(BlkFormTextTest, AFreeRowWithoutCaptionOrInputPrintsNoFigure)
+{
+    struct Case
+    {
+        int type;
+        const char* code;
+        std::set<int> hidden;    // cells of free rows
+        int control;             // a figure of a captioned row
+        int typed;               // what the user types into
+        const char* text;
+        std::set<int> shownThen; // figures the typing brings back
+    };
+    const Case cases[] = {
+        {124, "124", {1680, 1690, 1700, 1710}, 1460, 1430, "1000", {1690}},
+        {124, "124", {1680, 1690, 1700, 1710}, 1460, 1230, "Egen avgift", {1710}},
+        {137, "070_2019", {4475, 4476, 4675, 4676, 2505, 2506}, 4474, 1104, "Egen avgift", {4475, 4675, 2505}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.code) + " typing " + c.text);
+        CBlkData* block = Create(c.type);
+        ASSERT_NE(block, nullptr);
+        block->RecalculateAll();
+        std::set<int> asked = c.hidden;
+        asked.insert(c.control);
+        const std::set<int> before = PrintedCells(*block, asked);
+        EXPECT_EQ(before, std::set<int>{c.control});
+        ASSERT_EQ(block->OnCellChanged(c.typed, c.text, true), 1);
+        block->RecalculateAfterEdit(c.typed, false);
+        const std::set<int> after = PrintedCells(*block, asked);
+        for (int cell : c.shownThen)
+            EXPECT_TRUE(after.count(cell)) << cell;
+        EXPECT_TRUE(after.count(c.control));
+    }
+}
+
 // One label on a printed page in the 10-point label font: a text wider than
 // its box is drawn smaller until it fits between the box's margins; one
 // whose widest line fits keeps its size, line breaks and all.
