@@ -99,3 +99,28 @@ TEST(TotalRowLayoutTest, TheTotalsOfTheListsStandOnTheirRowsBaseLine)
     for (const int number : {103, 104, 111, 112, 138, 151, 162, 170, 171, 178, 231, 249, 133, 143, 195, 204, 222})
         EXPECT_TRUE(withTotals.count(number)) << number;
 }
+
+// Any right-aligned figure of the shipped layouts, computed or typed, stands
+// at the bottom of its cell: a centred one is drawn at the top, above the
+// typed figures and captions of its row. The amount list's tall sum row
+// (101) draws its sum and its caption together at the top.
+TEST(TotalRowLayoutTest, NoFigureIsDrawnAboveItsRowsBaseLine)
+{
+    std::vector<std::string> faults;
+    for (const int number : GetCompiledLayoutNumbers())
+    {
+        if (number == 101)
+            continue;
+        CBlkLayout layout;
+        std::string error;
+        ASSERT_TRUE(ParseLayout(FindLayoutResource(number), layout, &error)) << number << ": " << error;
+        for (const BlkLayoutItem& item : layout.items)
+            if (IsFigure(item) && item.Kind() == kItemText && (item.display & 7) == 4
+                && ((item.frame >> kVerticalShift) & kVerticalMask) == 2)
+                faults.push_back(std::to_string(number) + " cell " + std::to_string(item.cell));
+    }
+    std::string named;
+    for (const std::string& fault : faults)
+        named += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " centred figures:\n" << named;
+}
