@@ -46,6 +46,17 @@ bool IsDark(const wxImage& image, int x, int y)
     return image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 160;
 }
 
+// Whether a pixel of the page's own colour lies strictly between two columns
+// of a row.
+bool LightBetween(const wxImage& image, int from, int to, int y)
+{
+    for (int x = from + 1; x < to; ++x)
+        if (x >= 0 && x < image.GetWidth() && y >= 0 && y < image.GetHeight() && image.GetRed(x, y) > 240
+            && image.GetGreen(x, y) > 240 && image.GetBlue(x, y) > 240)
+            return true;
+    return false;
+}
+
 class FormLinesWindow : public ::testing::Test
 {
 protected:
@@ -132,43 +143,49 @@ TEST_F(FormLinesWindow, TheVatFormsCheckBoxesSitInsideTheirCells)
     CBlkView* view = frame->GetView();
     const BlkPage* page = block->GetDescr()->GetPage(0);
     ASSERT_NE(page, nullptr);
-    const std::filesystem::path shot = windowtest::SaveScreenshot(view, "form_check_boxes_111_2");
-    ASSERT_FALSE(shot.empty());
-    const wxImage image(wxString(shot.string()), wxBITMAP_TYPE_PNG);
-    ASSERT_TRUE(image.IsOk());
-    const wxPoint origin = view->CalcUnscrolledPosition(wxPoint(0, 0));
-    const int zoom = view->GetZoom();
-    int boxes = 0;
-    for (const BlkPageItem& item : page->items)
+    for (const int zoom : {100, 150})
     {
-        if (item.kind != kItemText || !(item.extraFlags & 4) || item.cell <= 0)
-            continue;
-        auto* control = dynamic_cast<wxCheckBox*>(view->FindCellControl(item.cell));
-        if (!control || !control->IsShown())
-            continue;
-        const BlkPageItem* box = BoxAround(*page, item);
-        ASSERT_NE(box, nullptr) << item.cell;
-        const wxRect at = control->GetRect();
-        const int left = BlkLayoutToClient(box->left, origin.x, zoom);
-        const int right = BlkLayoutToClient(box->right, origin.x, zoom);
-        const int top = BlkLayoutToClient(box->top, origin.y, zoom);
-        const int bottom = BlkLayoutToClient(box->bottom, origin.y, zoom);
-        if (bottom >= image.GetHeight())
-            continue;
-        ++boxes;
-        SCOPED_TRACE("cell " + std::to_string(item.cell) + " box " + std::to_string(left) + "," +
-                     std::to_string(top) + "-" + std::to_string(right) + "," + std::to_string(bottom) + " control " +
-                     std::to_string(at.GetLeft()) + "," + std::to_string(at.GetTop()) + "-" +
-                     std::to_string(at.GetRight()) + "," + std::to_string(at.GetBottom()));
-        EXPECT_GT(at.GetLeft(), left + 1);
-        EXPECT_LT(at.GetRight(), right - 1);
-        EXPECT_GE(at.GetTop(), top);
-        EXPECT_LE(at.GetBottom(), bottom);
-        const int middle = at.GetTop() + at.GetHeight() / 2;
-        EXPECT_TRUE(IsDark(image, right, middle) || IsDark(image, right - 1, middle)) << "the line on the right";
-        EXPECT_FALSE(IsDark(image, right - 2, middle)) << "room before the line on the right";
-        EXPECT_FALSE(IsDark(image, left + 1, middle)) << "room after the line on the left";
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        view->SetZoom(zoom);
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        const std::filesystem::path shot =
+            windowtest::SaveScreenshot(view, "form_check_boxes_111_2_" + std::to_string(zoom));
+        ASSERT_FALSE(shot.empty());
+        const wxImage image(wxString(shot.string()), wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(image.IsOk());
+        const wxPoint origin = view->CalcUnscrolledPosition(wxPoint(0, 0));
+        int boxes = 0;
+        for (const BlkPageItem& item : page->items)
+        {
+            if (item.kind != kItemText || !(item.extraFlags & 4) || item.cell <= 0)
+                continue;
+            auto* control = dynamic_cast<wxCheckBox*>(view->FindCellControl(item.cell));
+            if (!control || !control->IsShown())
+                continue;
+            const BlkPageItem* box = BoxAround(*page, item);
+            ASSERT_NE(box, nullptr) << item.cell;
+            const wxRect at = control->GetRect();
+            const int left = BlkLayoutToClient(box->left, origin.x, zoom);
+            const int right = BlkLayoutToClient(box->right, origin.x, zoom);
+            const int top = BlkLayoutToClient(box->top, origin.y, zoom);
+            const int bottom = BlkLayoutToClient(box->bottom, origin.y, zoom);
+            if (bottom >= image.GetHeight())
+                continue;
+            ++boxes;
+            SCOPED_TRACE("cell " + std::to_string(item.cell) + " box " + std::to_string(left) + "," +
+                         std::to_string(top) + "-" + std::to_string(right) + "," + std::to_string(bottom) +
+                         " control " + std::to_string(at.GetLeft()) + "," + std::to_string(at.GetTop()) + "-" +
+                         std::to_string(at.GetRight()) + "," + std::to_string(at.GetBottom()));
+            EXPECT_GT(at.GetLeft(), left + 1);
+            EXPECT_LT(at.GetRight(), right - 1);
+            EXPECT_GE(at.GetTop(), top);
+            EXPECT_LE(at.GetBottom(), bottom);
+            const int middle = at.GetTop() + at.GetHeight() / 2;
+            EXPECT_TRUE(IsDark(image, right, middle) || IsDark(image, right - 1, middle)) << "the line on the right";
+            EXPECT_TRUE(LightBetween(image, at.GetRight(), right, middle)) << "room before the line on the right";
+            EXPECT_TRUE(LightBetween(image, left, at.GetLeft(), middle)) << "room after the line on the left";
+        }
+        EXPECT_EQ(boxes, 3);
     }
-    EXPECT_EQ(boxes, 3);
     Close(frame);
 }
