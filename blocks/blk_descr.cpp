@@ -484,11 +484,11 @@ void CBlkDescr::BuildPageItems(BlkPage& page, const CBlkLayout& layout, int mode
                 page.items.push_back(box);
                 if (!text.empty() || !text2.empty())
                 {
-                    const int dx = (item.frame & 0x1000) ? 6 : 2;
+                    const int dx = (item.frame & 0x1000) ? 6 : kTextItemShift;
                     item.left += dx;
                     item.right += dx;
-                    item.top += 2;
-                    item.bottom += 2;
+                    item.top += kTextItemShift;
+                    item.bottom += kTextItemShift;
                     item.frame = static_cast<std::uint16_t>(item.frame & (0x0492 | 0xE000));
                     if (kind == kItemPageBreak)
                         content = 6;
@@ -508,10 +508,10 @@ void CBlkDescr::BuildPageItems(BlkPage& page, const CBlkLayout& layout, int mode
             }
             else
             {
-                item.left += 2;
-                item.right += 2;
-                item.top += 2;
-                item.bottom += 2;
+                item.left += kTextItemShift;
+                item.right += kTextItemShift;
+                item.top += kTextItemShift;
+                item.bottom += kTextItemShift;
                 if (kind != kItemPageBreak)
                     kind = kItemText;
             }

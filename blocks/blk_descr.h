@@ -24,6 +24,10 @@ inline constexpr std::uint16_t kPiBottomSolid = 1 << 6;
 inline constexpr std::uint16_t kPiBottomDotted = 1 << 7;
 inline constexpr std::uint16_t kPiRounded = 1 << 8;
 
+// A text item of a page stands this many units right of and below its box
+// (more with rounded corners), so that it keeps off the box's lines.
+inline constexpr int kTextItemShift = 2;
+
 // One drawable item of a built page, in device units.
 struct BlkPageItem
 {

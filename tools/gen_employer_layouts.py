@@ -48,7 +48,10 @@ class Layout(ItemLayout):
         elif kind in ("T", "TL"):
             self.add(x0, y0, x1, y1, content=2, font=LABEL_FONT if kind == "TL" else 18, cell=what, display=0x0181)
         elif kind == "R":
-            self.add(x0, y0, x1, y1, content=4, cell=what, frame=0x4000, display=0x0184)
+            # A figure is drawn at the top or at the bottom of its cell, never
+            # in its middle: a computed figure stands on the row's base line,
+            # as the typed figures beside it do.
+            self.add(x0, y0, x1, y1, content=4, cell=what, display=0x0184)
         elif kind in ("O", "OH", "OC"):
             font = HEAD_FONT if kind == "OH" else LABEL_FONT
             self.add(x0, y0, x1, y1, content=4, font=font, cell=what, frame=0x4000,

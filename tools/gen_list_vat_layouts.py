@@ -54,9 +54,17 @@ class Layout(ItemLayout):
         elif kind == "T":
             self.add(x0, y0, x1, y1, content=2, cell=it[3], display=0x0181)
         elif kind == "R":
-            self.add(x0, y0, x1, y1, content=4, cell=it[3], frame=0x4000, display=0x0184)
+            # A figure is drawn at the top or at the bottom of its cell, never
+            # in its middle: a computed figure stands on the row's base line,
+            # as the typed figures and the labels beside it do.
+            self.add(x0, y0, x1, y1, content=4, cell=it[3], display=0x0184)
         elif kind == "C":
-            self.add(x0 + 40, y0 + 20, x0 + 280, y1 - 20, content=2, cell=it[3], display=0x01C1)
+            # A check box shown only on screen is a window control that keeps
+            # a few pixels off its item's left edge: its item starts at the
+            # cell's left line, so that the square stands clear of both lines
+            # of a narrow cell. A printed one keeps its inset on paper.
+            inset = 0 if only == "screen" else 40
+            self.add(x0 + inset, y0 + 20, x0 + inset + 240, y1 - 20, content=2, cell=it[3], display=0x01C1)
         elif kind in "LSM":
             self.add(x0, y0, x1, y1, content=1, font=19 if kind == "S" else self.label_font,
                      display=0x0182 if kind == "M" else 0x0181, text=self.text(it[3]))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "blocks/blk_closing_info.h"
@@ -294,6 +295,38 @@ void CBlk070_2019Variabler::ShowYoungRows(int page, bool shown)
         SetState(page, id, kCellStatusHidden);
 }
 
+void CBlk070_2019Variabler::ShowOwnRateRows(int page)
+{
+    const auto holds = [](const CNum& n) { return n.IsInvalid() || (n.IsValue() && n.GetRaw() != 0); };
+    for (int r = 4; r < 6; ++r)
+    {
+        // Rate row r carries on into base row r + 1 and contribution row
+        // r + 1, under the caption typed in the rate row (copied to later
+        // pages); the Summa column carries what earlier pages hold.
+        const int row = r + 1;
+        bool used = !Text(kRateLabel + r).GetText().empty() || holds(Num(kSumBase + row))
+                    || holds(Num(kSumCompute + row));
+        // Each cell with the state it takes when shown again: the bases
+        // are typed, the contributions and sums computed.
+        std::vector<std::pair<int, int>> cells{{kSumBase + row, kCellStatusNormal},
+                                               {kSumCompute + row, kCellStatusNormal}};
+        for (int p = 0; p < 6; ++p)
+        {
+            used = used || holds(Num(RateOf(p) + r)) || holds(Num(Base(p) + row));
+            cells.push_back({Base(p) + row, kCellStatusNormal});
+            cells.push_back({Compute(p) + row, kCellStatusReadOnly});
+        }
+        for (const auto& [id, open] : cells)
+        {
+            const CBlkCellDesc* desc = m_block.Cells().Lookup(page * kPageIdStep + id);
+            if (!used)
+                SetState(page, id, kCellStatusHidden);
+            else if (desc && desc->status == kCellStatusHidden)
+                SetState(page, id, open);
+        }
+    }
+}
+
 void CBlk070_2019Variabler::SetDeductionTexts(int page)
 {
     const int y = m_2019.GetYear();
@@ -422,6 +455,7 @@ void CBlk070_2019Variabler::ComputePage(int page)
     sumRow(kSumRegional, [](int p) { return Regional(p); });
     for (int r = 0; r < kComputeRows; ++r)
         sumRow(kSumCompute + r, [r](int p) { return Compute(p) + r; });
+    ShowOwnRateRows(page);
 }
 
 // ---- block -----------------------------------------------------------------------------

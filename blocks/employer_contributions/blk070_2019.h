@@ -54,6 +54,10 @@ public:
     // Hides the young employees' rate, base and contribution rows of a year
     // far from their reduction (`shown` false), or shows their sums again.
     void ShowYoungRows(int page, bool shown);
+    // Hides the base and contribution rows of the user's own rates (rate
+    // rows 4 and 5) while the rate row has no caption and nothing stands in
+    // them, or shows them again.
+    void ShowOwnRateRows(int page);
     void ComputePage(int page);
 
     CBlkDate& PaymentDate(int p) { return Date(Payment(p)); }

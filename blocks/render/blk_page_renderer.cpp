@@ -419,7 +419,10 @@ int RenderPage(IBlkPaintDevice& dev, const BlkPage& page, CBlkData& block, int p
             if (!dev.IsVisible(RectOf(item)) || CellState(block, item.cell, known) != kCellStatusNormal
                 || block.IsItemHidden(item.section))
                 continue;
-            BlkRect band{item.left + 1, item.top + 1, item.right - 1, item.bottom - 1};
+            // The band ends a unit before the line on the right of the
+            // cell's box, which lies the text shift left of the item's
+            // right edge: a band to the edge would paint over the line.
+            BlkRect band{item.left + 1, item.top + 1, item.right - kTextItemShift - 1, item.bottom - 1};
             if (!(item.flags & kWrap))
             {
                 dev.SelectFont(fonts.Get(item.font));

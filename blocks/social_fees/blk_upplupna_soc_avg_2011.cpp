@@ -36,6 +36,15 @@ constexpr SRow kRows[] = {
     {1200, 1420, 1640, 3190, 3410, 3630, true, 30},    {1430, 1650, 1690, 3420, 3640, 3670, false, 0},
     {1440, 1660, 1700, 3430, 3650, 3680, false, 0},    {1450, 1670, 1710, 3440, 3660, 3690, false, 0},
 };
+// The free rows of both pages: the caption the user types, the wage sum, the
+// percentage and the premium.
+struct SFreeRow
+{
+    int label, wage, percent, premium;
+};
+constexpr SFreeRow kFreeRows[] = {{1140, 1360, 1580, 1680}, {1210, 1430, 1650, 1690}, {1220, 1440, 1660, 1700},
+                                  {1230, 1450, 1670, 1710}, {3120, 3130, 3350, 3570}, {3200, 3420, 3640, 3670},
+                                  {3210, 3430, 3650, 3680}, {3220, 3440, 3660, 3690}};
 constexpr int kAccounts[] = {1790, 1800, 1810, 1820, 1830, 1840, 1850, 1860, 3730, 3780, 3740, 3790};
 constexpr int kWhole[] = {1870, 1880, 1890, 1900, 1730, 1750, 1770, 1780, 1930, 1940, 1950, 1960, 3700,
                           3970, 3720, 3800, 3810, 3820, 3830, 3840, 3750, 3960, 3770, 3771, 3910, 3930};
@@ -355,6 +364,11 @@ void CBlkUpplupnaSocAvg_2011::Recalculate(int /*calcKey*/, int cellId)
     LockRateCells();
     RefreshFirstPageLabels();
     RefreshSecondPageLabels();
+    // A free row that has no caption and nothing typed shows no premium: a
+    // 0 without a caption says nothing.
+    for (const SFreeRow& row : kFreeRows)
+        SetCellDrawn(row.premium,
+                     !Text(row.label).GetText().empty() || !Num(row.wage).IsEmpty() || !Num(row.percent).IsEmpty());
     if (cellId == kUpdateRates)
     {
         UpdateRates();

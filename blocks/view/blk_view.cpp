@@ -218,8 +218,11 @@ void CBlkView::CreateCellControls()
         {
             const int dpi = kScreenDpi * m_zoom / 100;
             const int cell = item.cell;
-            auto* box = new wxCheckBox(this, wxID_ANY, " ", wxPoint(left + 1, bottom - BlkCheckBoxHeight(dpi) - 1),
-                                       wxSize(BlkCheckBoxWidth(dpi) + 16, BlkCheckBoxHeight(dpi)));
+            // The square alone, without a label beside it: a wider control
+            // would lie over the line on the right of a narrow cell.
+            auto* box = new wxCheckBox(this, wxID_ANY, wxString(),
+                                       wxPoint(left + 1, bottom - BlkCheckBoxHeight(dpi) - 1),
+                                       wxSize(BlkCheckBoxWidth(dpi), BlkCheckBoxHeight(dpi)));
             const std::string text = m_block.GetCellText(item.cell);
             box->SetValue(!text.empty() && (text[0] == 'J' || text[0] == 'j'));
             box->Bind(wxEVT_CHECKBOX, [this, box, cell](wxCommandEvent&) {

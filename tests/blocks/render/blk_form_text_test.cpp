@@ -1,8 +1,9 @@
 // Block forms drawn through the real page drawing on a cairo context, on
 // paper and on screen: no two drawn texts overlap, none runs out of its cell
 // or off the page, none is crossed or touched by a drawn line or frame, and
-// none is drawn smaller than the shrink floor of its font. Each form's pages
-// are saved as pictures for review.
+// none is drawn smaller than the shrink floor of its font; on screen no
+// frame line is painted over by a later fill. Each form's pages are saved as
+// pictures for review.
 
 #include <gtest/gtest.h>
 
@@ -90,15 +91,28 @@ public:
             lines.push_back({x1, y1, x2, y2});
         CBlkPrintDevice::Line(x1, y1, x2, y2, pen);
     }
+    // A fill over a solid vertical line drawn before it wipes the line out
+    // (a frame's side under a cell's marking): each one is kept.
+    void FillRect(const BlkRect& rect, BlkColor color) override
+    {
+        for (const SDrawnLine& l : lines)
+            if (l.x1 == l.x2 && l.x1 >= rect.left && l.x1 < rect.right
+                && std::min(l.y2, rect.bottom) - std::max(l.y1, rect.top) > 1)
+                wiped.push_back("line " + std::to_string(l.x1) + "," + std::to_string(l.y1) + "-" +
+                                std::to_string(l.y2) + " under fill " + std::to_string(rect.left) + "," +
+                                std::to_string(rect.top) + "-" + std::to_string(rect.right) + "," +
+                                std::to_string(rect.bottom));
+        CBlkPrintDevice::FillRect(rect, color);
+    }
     void Rectangle(const BlkRect& rect, const BlkPen& pen, BlkColor fill) override
     {
-        AddFrame(rect, pen);
         CBlkPrintDevice::Rectangle(rect, pen, fill);
+        AddFrame(rect, pen);
     }
     void RoundRect(const BlkRect& rect, int corner, const BlkPen& pen, BlkColor fill) override
     {
-        AddFrame(rect, pen);
         CBlkPrintDevice::RoundRect(rect, corner, pen, fill);
+        AddFrame(rect, pen);
     }
 
     struct SSize
@@ -108,6 +122,7 @@ public:
     };
     std::vector<SDrawnLine> lines;
     std::vector<SSize> sizes;
+    std::vector<std::string> wiped;
 
 private:
     void AddFrame(const BlkRect& r, const BlkPen& pen)
@@ -202,7 +217,7 @@ struct SForm
 // below their boxes: its screen page is not yet checked against lines.
 const SForm kForms[] = {
     {139, "139"}, {124, "124"}, {120, "111_2"}, {52, "201", true, false}, {73, "062"},
-    {35, "022"}, {137, "070_2019"},
+    {35, "022"}, {137, "070_2019"}, {93, "074"},
 };
 
 class BlkFormTextTest : public ::testing::TestWithParam<SForm>
@@ -327,6 +342,8 @@ TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
             blk_render::DrawPage(device, *descr, *block, -1, fonts);
             drawn = dc.drawn;
             lineFaults = LineAndSizeFaults(drawn, device, 1, form.linesOnScreen);
+            EXPECT_TRUE(device.wiped.empty()) << device.wiped.size() << " lines painted over:\n"
+                                              << Joined(device.wiped);
             // The buttons are window controls over the page: each caption
             // with a button's side padding fits its cell.
             for (const BlkPageItem& item : page->items)
@@ -349,6 +366,77 @@ TEST_P(BlkFormTextTest, ScreenPageKeepsEveryTextInItsPlace)
             testsupport::DrawnTextFaults(drawn, {0, 0, page->width, page->height}, 1);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
         EXPECT_TRUE(lineFaults.empty()) << Joined(lineFaults);
+    }
+}
+
+// The cells among `cells` that the first printed page of the block shows a
+// text in: a text laid out within the cell's item, standing on its line.
+std::set<int> PrintedCells(CBlkData& block, const std::set<int>& cells)
+{
+    std::set<int> shown;
+    EXPECT_EQ(block.BeginBlockPrint(CBlkDevice{1440, 1440}), 1);
+    CBlkDescr* descr = block.GetPrintDescr();
+    const BlkPage* page = descr ? descr->GetPage(0) : nullptr;
+    if (!page)
+    {
+        ADD_FAILURE() << "no printed page";
+        return shown;
+    }
+    CCairoDC measure(nullptr, CCairoDC::PaperCaps());
+    testsupport::CBoxRecordingDC dc(measure);
+    CCellNamingDevice device(dc, true, 1440, blk_render::kA4Twips);
+    blk_render::DrawPage(device, *descr, block, 1, blk_render::PrinterFonts());
+    for (const BlkPageItem& item : page->items)
+    {
+        if (!cells.count(item.cell) || item.kind != kItemText)
+            continue;
+        for (const testsupport::SDrawnBox& d : dc.drawn)
+            if (d.text.find_first_not_of(' ') != std::string::npos && d.cell.left >= item.left
+                && d.cell.right <= item.right && d.cell.bottom <= item.bottom && d.cell.bottom > item.top)
+                shown.insert(item.cell);
+    }
+    block.EndBlockPrint();
+    return shown;
+}
+
+// A row the user gives a caption of his own (the free rows of the Fora
+// form, the base and contribution rows of the employer contributions' own
+// rates) prints no figure while it has no caption and nothing typed: a 0
+// without a caption says nothing. A caption or a wage sum brings its
+// figures back; a row with the form's own caption keeps its 0.
+TEST_F(BlkFormTextTest, AFreeRowWithoutCaptionOrInputPrintsNoFigure)
+{
+    struct Case
+    {
+        int type;
+        const char* code;
+        std::set<int> hidden;    // cells of free rows
+        int control;             // a figure of a captioned row
+        int typed;               // what the user types into
+        const char* text;
+        std::set<int> shownThen; // figures the typing brings back
+    };
+    const Case cases[] = {
+        {124, "124", {1680, 1690, 1700, 1710}, 1460, 1430, "1000", {1690}},
+        {124, "124", {1680, 1690, 1700, 1710}, 1460, 1230, "Egen avgift", {1710}},
+        {137, "070_2019", {4475, 4476, 4675, 4676, 2505, 2506}, 4474, 1104, "Egen avgift", {4475, 4675, 2505}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.code) + " typing " + c.text);
+        CBlkData* block = Create(c.type);
+        ASSERT_NE(block, nullptr);
+        block->RecalculateAll();
+        std::set<int> asked = c.hidden;
+        asked.insert(c.control);
+        const std::set<int> before = PrintedCells(*block, asked);
+        EXPECT_EQ(before, std::set<int>{c.control});
+        ASSERT_EQ(block->OnCellChanged(c.typed, c.text, true), 1);
+        block->RecalculateAfterEdit(c.typed, false);
+        const std::set<int> after = PrintedCells(*block, asked);
+        for (int cell : c.shownThen)
+            EXPECT_TRUE(after.count(cell)) << cell;
+        EXPECT_TRUE(after.count(c.control));
     }
 }
 

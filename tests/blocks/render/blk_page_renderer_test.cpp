@@ -244,8 +244,10 @@ TEST_F(BlkPageRendererTest, InputCellsAreMarkedOneLineHighOnScreen)
     for (const std::string& call : Draw(false))
         if (call.starts_with("fill"))
             fills.push_back(call);
-    EXPECT_EQ(fills, (std::vector<std::string>{"fill 1,1,199,111 #c0ffff", "fill 1,589,199,699 #c0ffff",
-                                               "fill 1,801,199,1099 #c0ffff"}));
+    // The band ends a unit clear of the box line the text shift to the
+    // left of the item's right edge.
+    EXPECT_EQ(fills, (std::vector<std::string>{"fill 1,1,197,111 #c0ffff", "fill 1,589,197,699 #c0ffff",
+                                               "fill 1,801,197,1099 #c0ffff"}));
     for (const std::string& call : Draw(true))
         EXPECT_FALSE(call.starts_with("fill")) << call;
 }
