@@ -3,6 +3,7 @@
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
 #include "app/guide/guide_work.h"
+#include "app/guide/frame_link_commands.h"
 #include "app/guide/exchange_dialogs.h"
 #include "app/appendix_window_frame.h"
 #include "app/report_text_export.h"
@@ -18,6 +19,8 @@
 #include "online/view/finish_work.h"
 #include "report/editor/view/ar_dialog_view.h"
 #include "report/editor/view/editor_work.h"
+#include "report/ctrl/report_ctrl.h"
+#include "closing/bokf_data.h"
 #include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
 #include "report/view/report_work.h"
@@ -46,6 +49,18 @@ void RegisterWorkAreas()
     RegisterEditorWork();
     CARDialogView::SetHideSettingSource([] { return GetReportSettings().hideNavigateBarInAR; });
     GetAppSetupHooks().onHideNavigateChanged = [] { CARDialogView::OnHideSettingChanged(); };
+    // Pinning the navigation bar on the annual-report page is the user's
+    // choice of the hide setting: it is kept at once.
+    SetNavigationHideSetting({[] { return GetReportSettings().hideNavigateBarInAR; },
+                              [](bool hide) {
+                                  GetReportSettings().hideNavigateBarInAR = hide;
+                                  SaveReportSettingsLogged();
+                                  CARDialogView::OnHideSettingChanged();
+                              },
+                              [] {
+                                  CReportCtrl* report = FindClosingReport(GetClosing());
+                                  return report && report->GetDataDoc();
+                              }});
     InstallReportFontSetup();
     RegisterGuideWork();
     InstallExchangeService();
