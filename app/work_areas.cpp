@@ -39,6 +39,7 @@ void RegisterWorkAreas()
     RegisterReportTextExportCommands();
     RegisterAccountsWork();
     RegisterTransactionsWork();
+    SetStartEditQuestionSetting([] { return GetReportSettings().askBeforeStartModify; });
     RegisterCompanyWork();
     RegisterSieWork();
     RegisterTemplatesWork();

@@ -108,3 +108,116 @@ TEST_F(SettingsRoadTest, OnePagePerDocumentSendsEveryPageAsADocumentOfItsOwn)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+// The closing-transactions page of the running program, its first
+// transaction shown.
+CTransPage* ShowFirstTransaction(CMainFrame& frame)
+{
+    if (!frame.ShowPage(kTransPageId))
+        return nullptr;
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CDialogPageView*>(frame.GetActiveView());
+    auto* dialog = view ? dynamic_cast<CPanelPageDialog*>(view->GetDialog()) : nullptr;
+    auto* page = dialog ? dynamic_cast<CTransPage*>(dialog->GetPanel()) : nullptr;
+    if (!page)
+        return nullptr;
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    return page;
+}
+
+// A click on the settings dialog's check box, then OK.
+void ClickInSettingsAndConfirm(CMainFrame& frame, int checkId, bool& seen)
+{
+    frame.CallAfter([checkId, &seen] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
+                {
+                    seen = true;
+                    gridtest::ClickWindow(setup->FindWindow(checkId));
+                    setup->OnOK();
+                }
+    });
+    frame.ShowSettingsDialog();
+}
+} // namespace
+
+// "Fråga innan ändring av tamrellstransaktion påbörjas" (on by default):
+// the first change of a stored closing transaction asks "Starta
+// redigering?"; "Nej" puts the text back, "Ja" lets the change go on and
+// asks no more. Turned off in the settings dialog, nothing is asked.
+TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetReportSettings().askBeforeStartModify);
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    ASSERT_NE(section, nullptr);
+    CTransHanterare& store = section->ClosingTransactions();
+    if (store.GetCount() == 0)
+    {
+        CTrans* trans = store.NewTrans("A");
+        trans->text = "Periodisering av hyra";
+        trans->AddRow().account = 6110;
+        trans->Rows()[0].debit = 1250;
+        trans->AddRow().account = 1930;
+        trans->Rows()[1].credit = 1250;
+        trans->stored = true;
+        store.RecalcAllBalances();
+    }
+    const std::string stored = store.GetTransAt(0)->text;
+    CTransPage* page = ShowFirstTransaction(*frame);
+    ASSERT_NE(page, nullptr);
+    auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetValue().utf8_string(), stored);
+    const auto type = [&](const char* typed) {
+        gridtest::ClickWindow(text);
+        text->SetInsertionPointEnd();
+        wxUIActionSimulator sim;
+        sim.Text(typed);
+        windowtest::ProcessEvents();
+    };
+
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    type("x");
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Starta redigering?");
+    EXPECT_EQ(text->GetValue().utf8_string(), stored) << "Nej keeps the stored text";
+    EXPECT_FALSE(page->Model().HasSomethingToSave());
+
+    m_presenter.answers = {1};
+    type("xy");
+    EXPECT_EQ(m_presenter.boxes.size(), 2u) << "asked once for the change";
+    EXPECT_EQ(text->GetValue().utf8_string(), stored + "xy");
+    EXPECT_TRUE(page->Model().HasSomethingToSave());
+    page->Model().Undo();
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+
+    // Turned off in the settings dialog: stored, and nothing is asked.
+    bool seen = false;
+    ClickInSettingsAndConfirm(*frame, CAppSetup::kIdAskBeforeModify, seen);
+    ASSERT_TRUE(seen);
+    EXPECT_FALSE(GetReportSettings().askBeforeStartModify);
+    EXPECT_EQ(GetIniInt(kAppIniSection, "AskBeforeStartModify", 1, kAppIniFile), 0);
+    page = ShowFirstTransaction(*frame);
+    ASSERT_NE(page, nullptr);
+    text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+    ASSERT_NE(text, nullptr);
+    ASSERT_FALSE(page->Model().HasSomethingToSave());
+    m_presenter.boxes.clear();
+    type("z");
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_EQ(text->GetValue().utf8_string(), stored + "z");
+    page->Model().Undo();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
