@@ -24,6 +24,7 @@
 #include "report/templates/view/templates_work.h"
 #include "report/values/view/values_work.h"
 #include "report/view/report_work.h"
+#include "closing/settings/app_settings.h"
 #include "sie/view/sie_work.h"
 #include "transactions/view/transactions_work.h"
 #include "mapping/view/ref_mapping_dlg.h"
@@ -62,6 +63,16 @@ void RegisterWorkAreas()
                                   CReportCtrl* report = FindClosingReport(GetClosing());
                                   return report && report->GetDataDoc();
                               }});
+    // The print centre proposes the folder a PDF was last saved in; only a
+    // program of its own keeps a new one (under the client manager the
+    // company's folders decide).
+    SetPdfFolderSetting({[] { return GetReportSettings().pdfPath; },
+                         [](const std::string& folder) {
+                             if (!CAppSettings::Get().IsStandAlone())
+                                 return;
+                             GetReportSettings().pdfPath = folder.substr(0, 260);
+                             SaveReportSettingsLogged();
+                         }});
     InstallReportFontSetup();
     RegisterGuideWork();
     InstallExchangeService();

@@ -46,6 +46,12 @@
 namespace
 {
 CBokfData* g_printClosing = nullptr;
+
+SPdfFolderSetting& PdfFolderSetting()
+{
+    static SPdfFolderSetting setting;
+    return setting;
+}
 constexpr int kPrintCentreFromPageCommand = 33141;
 // Arkiv > Uppdatera > "&Uppdatera till senaste årsredovisningsmallen...".
 constexpr int kUpgradeReportTemplateCommand = 33095;
@@ -241,6 +247,11 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         };
         context.esigning.Load(kAppIniFile, kAppIniSection);
         context.documentFolder = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+        if (const SPdfFolderSetting& pdfFolder = PdfFolderSetting(); pdfFolder.read)
+        {
+            context.pdfFolder = pdfFolder.read();
+            context.keepPdfFolder = pdfFolder.keep;
+        }
         context.closingFolder = closing->Environment().closingFolder;
         context.companyName = closing->GetReportCompanyName(false);
         context.yearStart = closing->m_yearStart[0].ToText(2, '-');
@@ -277,6 +288,11 @@ std::function<int()>& EditorCurrentDocumentSource()
     return source;
 }
 } // namespace
+
+void SetPdfFolderSetting(SPdfFolderSetting setting)
+{
+    PdfFolderSetting() = std::move(setting);
+}
 
 void SetEditorCurrentDocumentSource(std::function<int()> source)
 {

@@ -221,3 +221,63 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+// The file chooser's answers, noting the folder each request opens in.
+class CFolderNotingFiles : public CAnswerFiles
+{
+public:
+    bool ChooseFile(CFileDialogRequest& request) override
+    {
+        folders.push_back(request.initialFolder);
+        return CAnswerFiles::ChooseFile(request);
+    }
+    std::vector<std::string> folders;
+};
+} // namespace
+
+// "Spara PDF..." of the print centre proposes the folder the last PDF was
+// saved in: the program keeps it as "PDFPath" for its next start.
+TEST_F(SettingsRoadTest, ThePrintCentreProposesTheFolderOfTheLastSavedPdf)
+{
+    ASSERT_TRUE(m_company.Written());
+    CFolderNotingFiles files;
+    SetFileDialogPresenter(&files);
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    m_settings->SetStandAlone(true);
+    ASSERT_EQ(GetReportSettings().pdfPath, "");
+    const std::filesystem::path chosen = m_company.Root() / "sparade";
+    std::filesystem::create_directories(chosen);
+
+    const auto saveFromTheCentre = [&](const std::string& name) {
+        bool saved = false;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
+                centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::AnnualReport);
+            files.answer = (chosen / name).string();
+            saved = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+            centre.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(33056);
+        windowtest::ProcessEvents();
+        return saved;
+    };
+    ASSERT_TRUE(saveFromTheCentre("första.pdf"));
+    ASSERT_EQ(files.folders.size(), 1u);
+    EXPECT_NE(files.folders[0], chosen.string()) << "nothing remembered yet";
+    EXPECT_EQ(GetReportSettings().pdfPath, chosen.string());
+    EXPECT_EQ(GetIniString(kAppIniSection, "PDFPath", "", kAppIniFile), chosen.string());
+
+    ASSERT_TRUE(saveFromTheCentre("andra.pdf"));
+    ASSERT_EQ(files.folders.size(), 2u);
+    EXPECT_EQ(files.folders[1], chosen.string());
+    EXPECT_TRUE(std::filesystem::exists(chosen / "andra.pdf"));
+    GetReportSettings().pdfPath.clear();
+    SaveReportSettings();
+    SetFileDialogPresenter(&m_files);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
