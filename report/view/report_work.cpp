@@ -134,6 +134,7 @@ bool ClosingVoucherLists(CVoucherListSource& out)
             }
     out.companyName = closing->GetReportCompanyName(false);
     out.voucherDate = closing->m_yearEnd[0].ToText(2, '-');
+    ReadReportTableFont(out.fontFace, out.bodySize);
     return true;
 }
 

@@ -26,7 +26,9 @@
 #include "print/view/gtk_printer.h"
 #include "print/view/pdf_save_ui.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
+#include "tests/util/command_output.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "ui/frame/app_base_settings.h"
 #include "util/file/ini_file.h"
@@ -224,6 +226,22 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
 
 namespace
 {
+// "Spara PDF..." of the print centre with the one report of `tab` chosen;
+// the file chooser answers the path.
+bool SaveFromThePrintCentre(CMainFrame& frame, print_centre::EPrintTab tab)
+{
+    bool saved = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
+            centre.SetLineChecked(i, centre.GetLines()[i].tab == tab);
+        saved = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame.RunCommand(33056);
+    windowtest::ProcessEvents();
+    return saved;
+}
+
 // The file chooser's answers, noting the folder each request opens in.
 class CFolderNotingFiles : public CAnswerFiles
 {
@@ -253,17 +271,8 @@ TEST_F(SettingsRoadTest, ThePrintCentreProposesTheFolderOfTheLastSavedPdf)
     std::filesystem::create_directories(chosen);
 
     const auto saveFromTheCentre = [&](const std::string& name) {
-        bool saved = false;
-        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
-            for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
-                centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::AnnualReport);
-            files.answer = (chosen / name).string();
-            saved = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
-            centre.EndModal(wxID_CANCEL);
-        });
-        frame->RunCommand(33056);
-        windowtest::ProcessEvents();
-        return saved;
+        files.answer = (chosen / name).string();
+        return SaveFromThePrintCentre(*frame, print_centre::EPrintTab::AnnualReport);
     };
     ASSERT_TRUE(saveFromTheCentre("första.pdf"));
     ASSERT_EQ(files.folders.size(), 1u);
@@ -278,6 +287,38 @@ TEST_F(SettingsRoadTest, ThePrintCentreProposesTheFolderOfTheLastSavedPdf)
     GetReportSettings().pdfPath.clear();
     SaveReportSettings();
     SetFileDialogPresenter(&m_files);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "TableFont" and "BodySize" of the settings file are the font of the
+// account and voucher printouts.
+TEST_F(SettingsRoadTest, TheTableFontSettingIsTheFontOfTheAccountAndVoucherPrintouts)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "the PDF tools are not installed";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const struct
+    {
+        const char* face;
+        const char* embedded;
+    } fonts[] = {{"DejaVu Serif", "DejaVuSerif"}, {"DejaVu Sans Mono", "DejaVuSansMono"}};
+    for (const print_centre::EPrintTab tab : {print_centre::EPrintTab::AccountSummary, print_centre::EPrintTab::VoucherList})
+        for (const auto& font : fonts)
+        {
+            SCOPED_TRACE(std::string(font.face) + " " + std::to_string(static_cast<int>(tab)));
+            ASSERT_TRUE(IniWriteString(kAppIniSection, "TableFont", font.face, kAppIniFile));
+            ASSERT_TRUE(IniWriteString(kAppIniSection, "BodySize", "11", kAppIniFile));
+            const std::string pdf = (m_company.Root() / "tabell.pdf").string();
+            std::filesystem::remove(pdf);
+            m_files.answer = pdf;
+            ASSERT_TRUE(SaveFromThePrintCentre(*frame, tab));
+            const std::string used = testsupport::CommandOutput("pdffonts '" + pdf + "' 2>/dev/null");
+            EXPECT_NE(used.find(font.embedded), std::string::npos) << used;
+        }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
