@@ -100,16 +100,21 @@ void PinNavigation(CNavigateBarPane& pane, bool pin)
     const bool reportPage = ActiveAnnualReportPage() != nullptr;
     const bool reportHasData = reportPage && HideSetting().reportHasData && HideSetting().reportHasData();
     PinNavigationBar(after, pin, reportPage, reportHasData);
-    CNavigateAutoHide& bar = pane.GetAutoHide();
     if (pin)
-        bar.SetAutoHideFlag(CNavigateAutoHide::kPinned);
-    else if (after.hiddenForReport && !before.hiddenForReport)
-        bar.SetAutoHideFlag(CNavigateAutoHide::kHeldHidden);
+        pane.Pin();
     else if (!after.pinned)
-        bar.ClearAutoHideFlag(CNavigateAutoHide::kPinned);
-    bar.ClearAutoHideFlag(CNavigateAutoHide::kShowRunning);
+        pane.Unpin();
+    else
+    {
+        // Unpinned on the annual-report page: held hidden for the report,
+        // pinned underneath.
+        CNavigateAutoHide& bar = pane.GetAutoHide();
+        if (after.hiddenForReport && !before.hiddenForReport)
+            bar.SetAutoHideFlag(CNavigateAutoHide::kHeldHidden);
+        bar.ClearAutoHideFlag(CNavigateAutoHide::kShowRunning);
+        pane.UpdateAutoHide();
+    }
     StoreHideSetting(before, after);
-    pane.UpdateAutoHide();
 }
 
 // "Visa navigeringsfönster": pins the bar while it is unpinned or held
