@@ -120,6 +120,7 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     // The file and help menus follow the open closing each time one opens.
     InstallGuideMenuAdjustment(*this);
     InstallGuideFrameKeys(*this);
+    InstallNavigationPinHook(*this);
     RefreshNavigation();
 }
 

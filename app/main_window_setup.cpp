@@ -22,12 +22,6 @@
 namespace
 {
 constexpr int kTextSettingsMenu = 20588;
-
-void SaveReportSettingsLogged()
-{
-    if (!SaveReportSettings())
-        WriteAppLog("The report settings could not be written to the settings file.");
-}
 } // namespace
 
 CMainFrame::~CMainFrame()

@@ -14,6 +14,8 @@
 #include "closing/settings/app_settings.h"
 #include "online/view/login_ui.h"
 #include "print/print_state.h"
+#include "ui/frame/app_base_settings.h"
+#include "util/file/ini_file.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/view/editor_work.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -28,6 +30,10 @@ void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgram
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());
     // Every printout uses the print settings of the program settings.
     ApplyPrintSettings();
+    // "ONEPAGEPERDOC" of the settings file, asked at every print: each page
+    // goes to the printer as a document of its own.
+    print_state::SetOnePagePerDocumentSource(
+        [] { return GetIniInt(kAppIniSection, "ONEPAGEPERDOC", 0, kAppIniFile) != 0; });
     // A digitally filed K3 report numbers its pages "3/12", others "3(12)".
     print_state::SetPageNumberRegimeSource([](bool& digitalAnnualReport, int& accountingRegime) {
         const CBokfData& closing = GetClosing();

@@ -2,6 +2,7 @@
 
 #include "print/print_state.h"
 #include "print/rtf/print_data_rtf.h"
+#include "util/file/log_file.h"
 
 namespace
 {
@@ -38,4 +39,10 @@ bool SaveReportSettings()
 {
     ApplyPrintSettings();
     return GetReportSettings().Save();
+}
+
+void SaveReportSettingsLogged()
+{
+    if (!SaveReportSettings())
+        WriteAppLog("The report settings could not be written to the settings file.");
 }

@@ -12,3 +12,5 @@ CReportSettings& GetReportSettings();
 void ApplyPrintSettings();
 // Writes them to the settings file; false when that failed.
 bool SaveReportSettings();
+// The same, with a failure noted in the program's log.
+void SaveReportSettingsLogged();

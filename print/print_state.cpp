@@ -52,6 +52,20 @@ bool UseSlashPageNumbers()
         source(State().digitalAnnualReport, State().accountingRegime);
     return State().digitalAnnualReport && State().accountingRegime == 3;
 }
+std::function<bool()>& OnePagePerDocumentSource()
+{
+    static std::function<bool()> source;
+    return source;
+}
+
+void SetOnePagePerDocumentSource(std::function<bool()> source) { OnePagePerDocumentSource() = std::move(source); }
+
+bool IsOnePagePerDocument()
+{
+    const std::function<bool()>& source = OnePagePerDocumentSource();
+    return source && source();
+}
+
 bool IsNoFooterReserve() { return State().noFooterReserve; }
 void SetNoFooterReserve(bool on) { State().noFooterReserve = on; }
 

@@ -31,6 +31,11 @@ bool UseSlashPageNumbers();
 using PageNumberRegimeSource = std::function<void(bool& digitalAnnualReport, int& accountingRegime)>;
 void SetPageNumberRegimeSource(PageNumberRegimeSource source);
 
+// Whether every printed page goes to the printer as a document of its own:
+// the program's setting, asked at every print; false without a source.
+bool IsOnePagePerDocument();
+void SetOnePagePerDocumentSource(std::function<bool()> source);
+
 // While set, no 30-point footer reserve is kept at the bottom of pages.
 bool IsNoFooterReserve();
 void SetNoFooterReserve(bool on);

@@ -20,6 +20,7 @@
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
+#include "ui/frame/app_base_settings.h"
 
 namespace
 {
@@ -653,6 +654,7 @@ std::unique_ptr<CPrintHandler> CKontoDlg::MakePrintJob() const
     sources.mapping = m_setup.mapping;
     sources.companyType = m_setup.companyType;
     sources.companyName = m_setup.companyName;
+    ReadReportTableFont(sources.fontFace, sources.bodySize);
     return MakeKontoPrintJob(sources, true, true, true);
 }
 

@@ -25,6 +25,7 @@
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
+#include "ui/frame/app_base_settings.h"
 
 namespace
 {
@@ -602,6 +603,7 @@ std::unique_ptr<CPrintHandler> CKopplingDlg::MakePrintJob(bool byAccount, bool b
     sources.mapping = m_table;
     sources.companyType = m_company.companyType;
     sources.companyName = m_setup.companyName.empty() ? m_company.companyName : m_setup.companyName;
+    ReadReportTableFont(sources.fontFace, sources.bodySize);
     return MakeKopplingPrintJob(sources, byAccount, byBase, fieldCode1, fieldCode2);
 }
 

@@ -5,6 +5,7 @@
 #include "accounts/print/konto_print.h"
 #include "closing/bokf_data.h"
 #include "report/print/print_run.h"
+#include "ui/frame/app_base_settings.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ CKontoPrintSources MakeClosingKontoPrintSources(CBokfData& closing)
     sources.companyType = store.GetEnvironment().GetCompanyType();
     sources.companyName = closing.GetReportCompanyName(false);
     sources.closingDate = closing.m_yearEnd[0];
+    ReadReportTableFont(sources.fontFace, sources.bodySize);
     return sources;
 }
 

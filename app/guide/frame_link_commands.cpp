@@ -1,6 +1,7 @@
 #include "app/guide/frame_link_commands.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -57,21 +58,72 @@ void ShowNavigationForMoment()
         bar->GetTree()->SetFocus();
 }
 
+SNavigationHideSetting& HideSetting()
+{
+    static SNavigationHideSetting setting;
+    return setting;
+}
+
+SNavigationPinState PinStateOf(CNavigateBarPane& pane)
+{
+    const unsigned bits = pane.GetAutoHide().GetState();
+    SNavigationPinState state;
+    state.pendingHide = (bits & CNavigateAutoHide::kShowRunning) != 0;
+    state.shownForMoment = (bits & CNavigateAutoHide::kKeepRunning) != 0;
+    state.pinned = (bits & CNavigateAutoHide::kPinned) != 0;
+    state.hiddenForReport = (bits & CNavigateAutoHide::kHeldHidden) != 0;
+    state.pinnedByUser = pane.GetAutoHide().IsPinLatched();
+    state.hideForAnnualReport = HideSetting().read && HideSetting().read();
+    return state;
+}
+
+void StoreHideSetting(const SNavigationPinState& before, const SNavigationPinState& after)
+{
+    if (after.hideForAnnualReport != before.hideForAnnualReport && HideSetting().store)
+        HideSetting().store(after.hideForAnnualReport);
+}
+
+// The annual-report page when it is the active page.
+CBaseDialog2* ActiveAnnualReportPage()
+{
+    CAppMainFrame* frame = MainFrame();
+    auto* view = frame ? dynamic_cast<CWorkPageView*>(frame->GetActiveView()) : nullptr;
+    return view && view->GetShownPageId() == kAnnualReportPage ? view->GetDialog() : nullptr;
+}
+
+// Pins or unpins the bar; on the annual-report page this is the user's
+// choice of the hide setting.
+void PinNavigation(CNavigateBarPane& pane, bool pin)
+{
+    const SNavigationPinState before = PinStateOf(pane);
+    SNavigationPinState after = before;
+    const bool reportPage = ActiveAnnualReportPage() != nullptr;
+    const bool reportHasData = reportPage && HideSetting().reportHasData && HideSetting().reportHasData();
+    PinNavigationBar(after, pin, reportPage, reportHasData);
+    if (pin)
+        pane.Pin();
+    else if (!after.pinned)
+        pane.Unpin();
+    else
+    {
+        // Unpinned on the annual-report page: held hidden for the report,
+        // pinned underneath.
+        CNavigateAutoHide& bar = pane.GetAutoHide();
+        if (after.hiddenForReport && !before.hiddenForReport)
+            bar.SetAutoHideFlag(CNavigateAutoHide::kHeldHidden);
+        bar.ClearAutoHideFlag(CNavigateAutoHide::kShowRunning);
+        pane.UpdateAutoHide();
+    }
+    StoreHideSetting(before, after);
+}
+
 // "Visa navigeringsfönster": pins the bar while it is unpinned or held
 // hidden, else unpins it.
 void TogglePinnedNavigation()
 {
     CAppMainFrame* frame = MainFrame();
-    CNavigateBarPane* pane = frame ? frame->GetNavigatePane() : nullptr;
-    if (!pane)
-        return;
-    SNavigationPinState state;
-    state.pinned = pane->IsPinned();
-    state.hiddenForReport = (pane->GetAutoHide().GetState() & CNavigateAutoHide::kHeldHidden) != 0;
-    if (PinRequestOfToggle(state))
-        pane->Pin();
-    else
-        pane->Unpin();
+    if (CNavigateBarPane* pane = frame ? frame->GetNavigatePane() : nullptr)
+        PinNavigation(*pane, PinRequestOfToggle(PinStateOf(*pane)));
 }
 
 void OpenReportSite(int command)
@@ -151,14 +203,6 @@ void RunAccountCommand(bool create)
     });
 }
 
-// The annual-report page when it is the active page.
-CBaseDialog2* ActiveAnnualReportPage()
-{
-    CAppMainFrame* frame = MainFrame();
-    auto* view = frame ? dynamic_cast<CWorkPageView*>(frame->GetActiveView()) : nullptr;
-    return view && view->GetShownPageId() == kAnnualReportPage ? view->GetDialog() : nullptr;
-}
-
 void PassToAnnualReport(int command)
 {
     CBaseDialog2* page = ActiveAnnualReportPage();
@@ -186,6 +230,25 @@ void RegisterFrameLinkCommands()
     registry.RegisterCommand(kCmdCreateAccount, [](const SWorkContext&) { RunAccountCommand(true); }, appendixShown);
     registry.RegisterCommand(kCmdLinkReferences, [](const SWorkContext&) { PassToAnnualReport(kCmdLinkReferences); },
                              open);
+}
+
+void SetNavigationHideSetting(SNavigationHideSetting setting)
+{
+    HideSetting() = std::move(setting);
+}
+
+void InstallNavigationPinHook(CAppMainFrame& frame)
+{
+    CNavigateBarPane* pane = frame.GetNavigatePane();
+    if (!pane)
+        return;
+    // The pane has already changed its state when it reports.
+    pane->SetOnPinChanged([pane](unsigned bit) {
+        const SNavigationPinState before = PinStateOf(*pane);
+        SNavigationPinState after = before;
+        OnNavigationBarNotify(after, static_cast<int>(bit));
+        StoreHideSetting(before, after);
+    });
 }
 
 void InstallGuideFrameKeys(wxFrame& frame)

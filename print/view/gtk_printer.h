@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/print_state.h"
 #include "print/printer_system.h"
 
 #include <wx/cmndata.h>
@@ -68,9 +69,8 @@ public:
     bool ShowPrintDialog(CPrinterNames& names, CPrinterMode& mode) override;
     void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode& mode) override;
     std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames& names, const CPrinterMode& mode) override;
-    bool OnePagePerDocument() override { return m_onePagePerDocument; }
+    bool OnePagePerDocument() override { return print_state::IsOnePagePerDocument(); }
 
-    void SetOnePagePerDocument(bool on) { m_onePagePerDocument = on; }
     void SetParentWindow(wxWindow* parent) { m_parent = parent; }
     wxPrintData& GetCurrentPrintData() { return m_current; }
 
@@ -80,5 +80,4 @@ public:
 private:
     wxPrintData m_current;
     wxWindow* m_parent = nullptr;
-    bool m_onePagePerDocument = false;
 };

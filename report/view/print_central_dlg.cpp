@@ -503,6 +503,7 @@ bool CPrintCentralDlg::RunPrint(int id)
                     return false;
                 target = dialog.GetPath().utf8_string();
             }
+            KeepPdfFolder(target);
         }
         else
         {
@@ -550,11 +551,30 @@ bool CPrintCentralDlg::RunPrint(int id)
 
 std::string CPrintCentralDlg::SaveFolder() const
 {
-    // The closing's own folder; the documents folder without a closing.
+    // The folder the user saved in last; else the closing's own folder; the
+    // documents folder without a closing.
     std::error_code error;
-    if (!m_context.closingFolder.empty() && std::filesystem::is_directory(m_context.closingFolder, error))
-        return m_context.closingFolder;
+    for (const std::string* folder : {&m_context.pdfFolder, &m_context.closingFolder})
+        if (!folder->empty() && std::filesystem::is_directory(*folder, error))
+            return *folder;
     return m_context.documentFolder;
+}
+
+std::string CPrintCentralDlg::SigningFolder() const
+{
+    std::error_code error;
+    if (!m_context.pdfFolder.empty() && std::filesystem::is_directory(m_context.pdfFolder, error))
+        return m_context.pdfFolder;
+    return m_context.documentFolder;
+}
+
+void CPrintCentralDlg::KeepPdfFolder(const std::string& target)
+{
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    if (folder.empty() || !m_context.keepPdfFolder)
+        return;
+    m_context.pdfFolder = folder;
+    m_context.keepPdfFolder(folder);
 }
 
 bool CPrintCentralDlg::AllowAnnualReport(const std::vector<CPrintRunRow>& rows, int id, bool& draft)
@@ -601,19 +621,20 @@ bool CPrintCentralDlg::RunSigning(const std::vector<CPrintRunRow>& rows)
     localtime_r(&now, &local);
     const std::string name =
         MakeDatedPdfName(title, m_context.yearStart, m_context.yearEnd, m_context.companyName, local);
-    const std::string proposed = (std::filesystem::path(m_context.documentFolder) / name).string();
+    const std::string proposed = (std::filesystem::path(SigningFolder()) / name).string();
     std::string target;
     if (m_context.askSigningPath)
         target = m_context.askSigningPath(proposed);
     else
     {
-        wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString::FromUTF8(m_context.documentFolder),
+        wxFileDialog dialog(this, Res(kTextSavePdfTitle), wxString::FromUTF8(SigningFolder()),
                             wxString::FromUTF8(name), Res(kTextPdfFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         if (dialog.ShowModal() == wxID_OK)
             target = dialog.GetPath().utf8_string();
     }
     if (target.empty())
         return false;
+    KeepPdfFolder(target);
     const CPrintRunFlags flags(m_options);
     CShellESigningDesk shell;
     IESigningDesk& desk = m_context.esigningDesk ? *m_context.esigningDesk : shell;

@@ -61,6 +61,10 @@ struct CPrintCentreContext
     // proposed in, and what its file name is made of.
     CESigningSettings esigning;
     std::string documentFolder;
+    // The folder a PDF was last saved in, proposed first; empty: none kept.
+    std::string pdfFolder;
+    // Keeps the folder of a PDF the user chose to save; null: nothing kept.
+    std::function<void(const std::string& folder)> keepPdfFolder;
     // The open closing's folder, where the PDF files of the centre are
     // proposed; empty: the documents folder.
     std::string closingFolder;
@@ -141,6 +145,10 @@ private:
     void StoreDocuments(bool english);
     // The folder the PDF save chooser opens in.
     std::string SaveFolder() const;
+    // The folder the signed copy is proposed in.
+    std::string SigningFolder() const;
+    // Keeps the folder of the PDF chosen at `target` for the next save.
+    void KeepPdfFolder(const std::string& target);
     void EnablePage(int index, bool enable);
     void OnPrinterSetup();
     bool RunSigning(const std::vector<CPrintRunRow>& rows);

@@ -46,6 +46,12 @@
 namespace
 {
 CBokfData* g_printClosing = nullptr;
+
+SPdfFolderSetting& PdfFolderSetting()
+{
+    static SPdfFolderSetting setting;
+    return setting;
+}
 constexpr int kPrintCentreFromPageCommand = 33141;
 // Arkiv > Uppdatera > "&Uppdatera till senaste årsredovisningsmallen...".
 constexpr int kUpgradeReportTemplateCommand = 33095;
@@ -128,6 +134,7 @@ bool ClosingVoucherLists(CVoucherListSource& out)
             }
     out.companyName = closing->GetReportCompanyName(false);
     out.voucherDate = closing->m_yearEnd[0].ToText(2, '-');
+    ReadReportTableFont(out.fontFace, out.bodySize);
     return true;
 }
 
@@ -241,6 +248,11 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         };
         context.esigning.Load(kAppIniFile, kAppIniSection);
         context.documentFolder = wxStandardPaths::Get().GetDocumentsDir().utf8_string();
+        if (const SPdfFolderSetting& pdfFolder = PdfFolderSetting(); pdfFolder.read)
+        {
+            context.pdfFolder = pdfFolder.read();
+            context.keepPdfFolder = pdfFolder.keep;
+        }
         context.closingFolder = closing->Environment().closingFolder;
         context.companyName = closing->GetReportCompanyName(false);
         context.yearStart = closing->m_yearStart[0].ToText(2, '-');
@@ -277,6 +289,11 @@ std::function<int()>& EditorCurrentDocumentSource()
     return source;
 }
 } // namespace
+
+void SetPdfFolderSetting(SPdfFolderSetting setting)
+{
+    PdfFolderSetting() = std::move(setting);
+}
 
 void SetEditorCurrentDocumentSource(std::function<int()> source)
 {

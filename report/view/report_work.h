@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // Registers the pages and commands of the annual report's printing and the print centre with the main frame's work
 // registry (ui/frame/work_registry.h); the program calls it once at start-up.
@@ -15,3 +16,14 @@ SPreselectPage PreselectionOfPage(int pageId);
 // The editor page's current document among the report's top-level
 // documents, -1 when it shows none; installed by the editor's work area.
 void SetEditorCurrentDocumentSource(std::function<int()> source);
+
+// The folder a PDF of the print centre was last saved in (the program's
+// "PDFPath"), proposed for the next one, and where a newly chosen folder is
+// kept; without them the centre proposes the closing's folder and keeps
+// nothing.
+struct SPdfFolderSetting
+{
+    std::function<std::string()> read;
+    std::function<void(const std::string& folder)> keep;
+};
+void SetPdfFolderSetting(SPdfFolderSetting setting);

@@ -118,13 +118,19 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
     sizer->Add(m_transPanel, 1, wxEXPAND);
     SetSizer(sizer);
 
+    m_gridData.SetMayChange([this] { return MayStartChange(); });
     const auto onField = [this](wxCommandEvent& event) {
         event.Skip();
-        if (!m_filling)
+        if (m_filling)
+            return;
+        // A refused change puts the stored values back.
+        if (!MayStartChange())
         {
-            TakeFields();
-            m_model.MarkEdited();
+            ShowWorking();
+            return;
         }
+        TakeFields();
+        m_model.MarkEdited();
     };
     for (wxTextCtrl* edit : {m_text, m_comment, m_exportDate})
         edit->Bind(wxEVT_TEXT, onField);
@@ -134,6 +140,11 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
     m_state->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) {
         if (m_filling)
             return;
+        if (!MayStartChange())
+        {
+            ShowWorking();
+            return;
+        }
         TakeFields();
         m_model.ChangeState(m_state->GetSelection());
         ShowWorking();
@@ -231,6 +242,19 @@ void CTransPage::TakeFields()
     // The export date is typed only while the transaction is exported.
     if (working.state == CTrans::kExported)
         TakeDate(m_exportDate->GetValue().utf8_string(), working.exportDate);
+}
+
+bool CTransPage::MayStartChange()
+{
+    // A new transaction, or one whose change has started, asks nothing.
+    if (m_model.IsListMode() || m_model.HasSomethingToSave())
+        return true;
+    const std::string buttons = "&Ja;&Nej";
+    if (m_setup.askBeforeStartModify && m_setup.askBeforeStartModify() &&
+        PMessageBoxQuestion(LoadResString(kStrStartEditing), buttons) != 1)
+        return false;
+    return m_model.Working().state != CTrans::kExported ||
+           PMessageBoxQuestion(LoadResString(kStrExportedTransChange), buttons) == 1;
 }
 
 void CTransPage::RefreshSums()

@@ -47,6 +47,9 @@ public:
         std::function<bool(int number, int base)> createResultAccount;
         // Runs the booking dialog (modally unless a test answers for it).
         std::function<int(class CTransBookingDlg&)> runBooking;
+        // Whether the first change of a stored transaction asks "Starta
+        // redigering?" first; null: it does not ask.
+        std::function<bool()> askBeforeStartModify;
     };
 
     CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup);
@@ -72,6 +75,10 @@ private:
     void ShowWorking();
     void TakeFields();
     void RefreshSums();
+    // Before the first change of a stored transaction: the start question
+    // (by the setting) and the warning for one exported to the ledger.
+    // False: the change is refused.
+    bool MayStartChange();
 
     CTransHanterare& m_store;
     CSetup m_setup;

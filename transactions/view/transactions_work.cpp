@@ -160,6 +160,12 @@ void TellMovedAccounts(const CTransHanterare& store, CAccountSums& sums)
     accounts.CheckReportForKonton(moved);
 }
 
+std::function<bool()>& StartEditQuestionSetting()
+{
+    static std::function<bool()> ask;
+    return ask;
+}
+
 CBaseDialog2* MakeTransPage(const SWorkContext& context)
 {
     if (!RequireClosing(context))
@@ -175,6 +181,7 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
         CTransPage::CSetup setup;
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
         setup.createResultAccount = CreateProgramResultAccount;
+        setup.askBeforeStartModify = [] { return StartEditQuestionSetting() && StartEditQuestionSetting()(); };
         auto sums = std::make_shared<CAccountSums>(SumsByAccount(section->ClosingTransactions()));
         setup.afterChange = [closing, section, sums] {
             TellMovedAccounts(section->ClosingTransactions(), *sums);
@@ -425,6 +432,11 @@ bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, co
     TellMovedAccounts(store, sums);
     AfterTransChange(closing);
     return true;
+}
+
+void SetStartEditQuestionSetting(std::function<bool()> ask)
+{
+    StartEditQuestionSetting() = std::move(ask);
 }
 
 void SetSelectedMainAppendixSource(std::function<CBlk000*()> source)

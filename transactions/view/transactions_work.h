@@ -50,6 +50,11 @@ using RRFunkStatementSource = std::function<std::unique_ptr<IRRFunkStatement>(CB
 using RRFunkContextSource = std::function<CRRFunkPageContext(CBokfData&)>;
 void SetRRFunkStatementSource(RRFunkStatementSource statement, RRFunkContextSource context = nullptr);
 
+// Whether the first change of a stored closing transaction on its page asks
+// "Starta redigering?" first: the program's setting, read at each change.
+// Without it nothing is asked.
+void SetStartEditQuestionSetting(std::function<bool()> ask);
+
 // The booking dialog ("Tamrellstransaktion") over the open closing's
 // closing transactions, filled with proposed rows and their text; while a
 // transaction is being edited on its page the user is told to finish it

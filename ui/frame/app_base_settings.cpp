@@ -148,6 +148,14 @@ int NormaliseBodySize(int value)
     return value < 6 || value > 32 ? 10 : value;
 }
 
+void ReadReportTableFont(std::string& face, int& bodySize, const char* file, const char* section)
+{
+    if (const std::string stored = GetIniString(section, "TableFont", "", file); !stored.empty())
+        face = stored;
+    if (const int stored = GetIniInt(section, "BodySize", 0, file); stored != 0)
+        bodySize = NormaliseBodySize(stored);
+}
+
 std::array<int, 4> ParseMargins(const std::string& text)
 {
     std::array<int, 4> m{};

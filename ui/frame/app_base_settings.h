@@ -60,6 +60,11 @@ std::string FormatLastWindowPos(bool maximised, const SWinRect& rect,
 int ClampMaxMru(int value);
 // "BodySize": 0 and values outside 6..32 become 10.
 int NormaliseBodySize(int value);
+// The report table font of the printouts, "TableFont" and "BodySize" as
+// the settings file holds them at this moment: what is stored replaces
+// `face` and `bodySize`, what is not keeps the printout's own.
+void ReadReportTableFont(std::string& face, int& bodySize, const char* file = kAppIniFile,
+                         const char* section = kAppIniSection);
 // "Margins" "l,t,r,b": all four in -50..200, else 30,25,20,25.
 std::array<int, 4> ParseMargins(const std::string& text);
 std::string FormatMargins(const std::array<int, 4>& margins);

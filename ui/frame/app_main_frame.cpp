@@ -40,6 +40,8 @@ CAppMainFrame* g_mainFrame = nullptr;
 
 constexpr const char* kNavigatePane = "NavigateBar";
 constexpr const char* kLayoutKey = "TamrellBarState";
+// The navigation bar's control id, part of the name its sizes are kept under.
+constexpr int kNavigateBarId = 123;
 // The texts of the caps-lock and num-lock panes.
 constexpr int kTextCapsLock = 30276;
 constexpr int kTextNumLock = 30277;
@@ -190,6 +192,10 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
     m_aui.Update();
     m_navigatePane = std::make_unique<CNavigateBarPane>(this, m_aui, kNavigatePane,
                                                         [this] { return GetActiveView() != nullptr; });
+    // The bar's own sizes go with a layout that fits; the layout's dock
+    // sizes keep the last word. Without one both stay at their defaults.
+    if (m_layoutRestored)
+        m_navigatePane->LoadBarState(m_iniFile, kLayoutKey, kNavigateBarId);
 
     BindCommands();
     GetPageTable().SetHost(this);
@@ -867,7 +873,18 @@ void CAppMainFrame::SavePlacement()
     const std::string value = FormatLastWindowPos(IsMaximized(), {r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1},
                                                   m_normalRect, stored);
     IniWriteString(section, "LastAppWindowPos", value.c_str(), file);
+    if (m_navigatePane)
+        m_navigatePane->SaveBarState(m_iniFile, kLayoutKey, kNavigateBarId);
+    // The navigation pane is kept as its pin says, not as the auto-hide
+    // holds it at this moment: a pinned bar hidden behind a page (the
+    // annual report's) is pinned at the next start.
+    wxAuiPaneInfo& pane = m_aui.GetPane(kNavigatePane);
+    const bool shown = pane.IsOk() && pane.IsShown();
+    if (pane.IsOk() && m_navigatePane)
+        pane.Show(m_navigatePane->IsPinned());
     IniWriteString(section, kLayoutKey, m_aui.SavePerspective().utf8_str(), file);
+    if (pane.IsOk())
+        pane.Show(shown);
 }
 
 void CAppMainFrame::OnClose(wxCloseEvent& event)

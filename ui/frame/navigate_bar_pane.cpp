@@ -26,7 +26,9 @@ CNavigateBarPane::CNavigateBarPane(wxFrame* frame, wxAuiManager& aui, const std:
     const wxRect screen = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(frame)))).GetGeometry();
     m_sizes = SSizingBarState::ForScreen(screen.width, screen.height);
     Bind(wxEVT_TIMER, &CNavigateBarPane::OnTimer, this);
-    m_frame->Bind(wxEVT_AUI_PANE_BUTTON, &CNavigateBarPane::OnPaneButton, this);
+    // On the manager itself: it sits in front of the frame's handlers and
+    // would float the pane on its pin and close it on its close button.
+    m_aui.Bind(wxEVT_AUI_PANE_BUTTON, &CNavigateBarPane::OnPaneButton, this);
     m_frame->Bind(wxEVT_AUI_PANE_CLOSE, &CNavigateBarPane::OnPaneClose, this);
     m_filter = new CMouseFilter(*this);
     // A bar that is shown at start is pinned.
@@ -39,7 +41,7 @@ CNavigateBarPane::~CNavigateBarPane()
     delete m_filter;
     m_showTimer.Stop();
     m_keepTimer.Stop();
-    m_frame->Unbind(wxEVT_AUI_PANE_BUTTON, &CNavigateBarPane::OnPaneButton, this);
+    m_aui.Unbind(wxEVT_AUI_PANE_BUTTON, &CNavigateBarPane::OnPaneButton, this);
     m_frame->Unbind(wxEVT_AUI_PANE_CLOSE, &CNavigateBarPane::OnPaneClose, this);
 }
 
@@ -85,11 +87,21 @@ SAutoHideInput CNavigateBarPane::MakeInput() const
     return input;
 }
 
+void CNavigateBarPane::NoteDockedWidth()
+{
+    const wxAuiPaneInfo& pane = m_aui.GetPane(wxString::FromUTF8(m_paneName));
+    if (pane.IsOk() && pane.window && pane.IsShown() && !pane.IsFloating())
+        m_sizes.vert.cx = std::max(pane.window->GetSize().x, SSizingBarState::kMinVert.cx);
+}
+
 void CNavigateBarPane::Apply(bool show)
 {
     wxAuiPaneInfo& pane = m_aui.GetPane(wxString::FromUTF8(m_paneName));
     if (!pane.IsOk() || pane.IsShown() == show)
         return;
+    // A hidden bar keeps the width it had for the next run.
+    if (!show)
+        NoteDockedWidth();
     pane.Show(show);
     m_aui.Update();
 }
@@ -200,8 +212,6 @@ void CNavigateBarPane::LoadBarState(const std::string& iniFile, const std::strin
 
 bool CNavigateBarPane::SaveBarState(const std::string& iniFile, const std::string& name, int barId)
 {
-    const wxAuiPaneInfo& pane = m_aui.GetPane(wxString::FromUTF8(m_paneName));
-    if (pane.IsOk() && pane.window && pane.IsShown() && !pane.IsFloating())
-        m_sizes.vert.cx = std::max(pane.window->GetSize().x, SSizingBarState::kMinVert.cx);
+    NoteDockedWidth();
     return m_sizes.Save(iniFile, name, barId);
 }

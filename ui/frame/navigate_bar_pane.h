@@ -47,6 +47,8 @@ private:
     void StopTimer(int id) override;
     SAutoHideInput MakeInput() const;
     void Apply(bool show);
+    // Takes the docked bar's width into the sizes kept between runs.
+    void NoteDockedWidth();
     void OnTimer(wxTimerEvent& event);
     void OnPaneButton(wxAuiManagerEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
