@@ -76,7 +76,7 @@ PangoContext* PrintPangoContext()
 // its clusters, so that drawing needs no second walk over the layout.
 struct CGlyphRun
 {
-    cairo_scaled_font_t* font = nullptr; // owned by the layout's font
+    cairo_scaled_font_t* font = nullptr; // referenced by the shaped text
     int x = 0;                           // from the layout's left edge
     int y = 0;                           // the baseline, from its top
     std::vector<unsigned long> glyphs;
@@ -88,15 +88,27 @@ struct CGlyphRun
     bool backward = false;
 };
 
-// A text shaped once in one font: measuring and drawing share it.
+// A text shaped once in one font: measuring and drawing share it. A plain
+// single line keeps only its runs (the layout is let go once they are taken),
+// so that a cached text costs its glyphs rather than a whole layout.
 struct CShapedText
 {
+    // Set only when the layout is not a plain single line (unknown glyphs,
+    // an offset run): then the layout is drawn by Pango itself.
     PangoLayout* layout = nullptr;
     int width = 0;
-    // Empty when the layout is not a plain single line (unknown glyphs, an
-    // offset run): then the layout is drawn by Pango itself.
     std::vector<CGlyphRun> runs;
     bool plain = false;
+
+    void Release()
+    {
+        if (layout)
+            g_object_unref(layout);
+        for (CGlyphRun& run : runs)
+            cairo_scaled_font_destroy(run.font);
+        layout = nullptr;
+        runs.clear();
+    }
 };
 
 // The runs of a single-line layout, walked the way Pango's cairo renderer
@@ -221,6 +233,10 @@ struct CTextHash
 // again is moved into the newer one, and when the newer one is full the older
 // one is dropped, so that the texts in use stay shaped and memory stays
 // bounded (at most twice the generation's size) however long the document.
+// A print job measures all its pages before it draws the first one, so
+// while a measuring context is open no text is dropped: each text of the job
+// is shaped once, not once to lay it out and again to draw it. When the last
+// measuring context closes, a cache grown past two generations is emptied.
 struct CCairoFontEntry
 {
     using CTexts = std::unordered_map<std::string, CShapedText, CTextHash, std::equal_to<>>;
@@ -236,7 +252,7 @@ struct CCairoFontEntry
         auto it = texts.find(text);
         if (it != texts.end())
             return it->second;
-        if (texts.size() >= kGenerationSize)
+        if (texts.size() >= kGenerationSize && OpenJobs() == 0)
         {
             Release(older);
             older.swap(texts);
@@ -249,23 +265,52 @@ struct CCairoFontEntry
         }
         std::string key(text);
         CShapedText shaped;
-        shaped.layout = pango_layout_new(PrintPangoContext());
-        pango_layout_set_font_description(shaped.layout, desc);
-        pango_layout_set_text(shaped.layout, key.data(), static_cast<int>(key.size()));
+        PangoLayout* layout = pango_layout_new(PrintPangoContext());
+        pango_layout_set_font_description(layout, desc);
+        pango_layout_set_text(layout, key.data(), static_cast<int>(key.size()));
         PangoRectangle logical;
-        pango_layout_get_extents(shaped.layout, nullptr, &logical);
+        pango_layout_get_extents(layout, nullptr, &logical);
         shaped.width = PANGO_PIXELS(logical.width);
-        shaped.plain = CollectGlyphRuns(shaped.layout, shaped.runs);
-        if (!shaped.plain)
+        // The runs are shown with the key's bytes, so they must be the
+        // layout's own (Pango replaces invalid UTF-8).
+        shaped.plain = std::string_view(pango_layout_get_text(layout)) == key && CollectGlyphRuns(layout, shaped.runs);
+        if (shaped.plain)
+        {
+            for (CGlyphRun& run : shaped.runs)
+                cairo_scaled_font_reference(run.font);
+            g_object_unref(layout);
+        }
+        else
+        {
             shaped.runs.clear();
+            shaped.layout = layout;
+        }
         return texts.emplace(std::move(key), std::move(shaped)).first->second;
     }
+
+    // After the last measuring context has closed.
+    void Trim()
+    {
+        if (texts.size() + older.size() <= 2 * kGenerationSize)
+            return;
+        Release(older);
+        Release(texts);
+    }
+
+    // Measuring contexts open now (print jobs being laid out and drawn).
+    static int& OpenJobs()
+    {
+        static int open = 0;
+        return open;
+    }
+
 private:
     static void Release(CTexts& cache)
     {
         for (auto& [text, shaped] : cache)
-            g_object_unref(shaped.layout);
-        cache.clear();
+            shaped.Release();
+        // A fresh table: the grown one's buckets are given back as well.
+        CTexts().swap(cache);
     }
 };
 
@@ -276,12 +321,17 @@ std::string FontKey(const CPrintFont& f)
     return f.face + '\x01' + std::to_string(f.height) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
 }
 
+std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>>& Fonts()
+{
+    static std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>> fonts;
+    return fonts;
+}
+
 // Fonts are shared by every context; widths are cached per font because the
 // layout engine measures the same texts again and again.
 CCairoFontEntry& FontEntry(const CPrintFont& f, const std::string& key)
 {
-    static std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>> fonts;
-    auto& slot = fonts[key];
+    auto& slot = Fonts()[key];
     if (!slot)
     {
         slot = std::make_unique<CCairoFontEntry>();
@@ -317,10 +367,18 @@ struct CCairoDC::CTextBatch
 
 CCairoDC::CCairoDC(cairo_t* cr, const CDeviceCaps& caps) : m_cr(cr), m_caps(caps)
 {
+    if (!m_cr)
+        ++CCairoFontEntry::OpenJobs();
     OnFontSelected();
 }
 
-CCairoDC::~CCairoDC() { FlushTexts(); }
+CCairoDC::~CCairoDC()
+{
+    FlushTexts();
+    if (!m_cr && --CCairoFontEntry::OpenJobs() == 0)
+        for (auto& [key, entry] : Fonts())
+            entry->Trim();
+}
 
 void CCairoDC::SetTextBatching(bool on)
 {
@@ -398,7 +456,6 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
         cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
         double originX = 0, originY = 0;
         cairo_get_current_point(m_cr, &originX, &originY);
-        const char* layoutText = pango_layout_get_text(shaped.layout);
         const PrintColor color = GetTextColor();
         for (const CGlyphRun& run : shaped.runs)
         {
@@ -408,7 +465,7 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
                 m_batch->font = cairo_scaled_font_reference(run.font);
                 m_batch->color = color;
             }
-            m_batch->text.append(layoutText + run.textOffset, static_cast<std::size_t>(run.textLength));
+            m_batch->text.append(text.data() + run.textOffset, static_cast<std::size_t>(run.textLength));
             m_batch->clusters.insert(m_batch->clusters.end(), run.clusters.begin(), run.clusters.end());
             PlaceGlyphs(run, originX, originY, m_batch->glyphs);
         }
@@ -421,7 +478,7 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
     // The runs were taken from the layout when it was shaped; showing them
     // directly spares Pango's renderer walking the layout on every line.
     if (shaped.plain)
-        ShowGlyphRuns(m_cr, pango_layout_get_text(shaped.layout), shaped.runs);
+        ShowGlyphRuns(m_cr, text.data(), shaped.runs);
     else
         pango_cairo_show_layout(m_cr, shaped.layout);
     cairo_restore(m_cr);
