@@ -5,7 +5,9 @@
 // prints figures of its own, as a new document has, so that a small
 // document is not measured on texts an earlier run already shaped. The
 // second benchmark converts an RTF file of the same text with the office
-// suite and reports how many times faster our own path is.
+// suite and reports how many times faster our own path is than the
+// conversion, without the suite's start and stop, which it measures apart.
+#include "bench/office_start.h"
 #include "print/office_pdf.h"
 #include "print/print_handler.h"
 
@@ -210,10 +212,18 @@ void BM_OfficeConversionOfSameText(benchmark::State& state)
     const std::string ownTarget = (folder / "own.pdf").string();
     using Clock = std::chrono::steady_clock;
     double officeSeconds = 0;
+    double startSeconds = 0;
     double ownSeconds = 0;
     int pages = 0;
     for (auto _ : state)
     {
+        const double started = OfficeStartSeconds(office, folder);
+        if (started < 0)
+        {
+            state.SkipWithError("office conversion of one line failed");
+            break;
+        }
+        startSeconds += started;
         const auto start = Clock::now();
         if (!office.ConvertToPdf(rtf.string(), officeTarget))
         {
@@ -233,10 +243,12 @@ void BM_OfficeConversionOfSameText(benchmark::State& state)
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["office_seconds"] = officeSeconds / runs;
+    state.counters["office_start_seconds"] = startSeconds / runs;
     state.counters["own_seconds"] = ownSeconds / runs;
     state.counters["own_pages"] = pages;
     state.counters["office_pages"] = CountPdfPages(officeTarget);
-    state.counters["times_faster"] = ownSeconds > 0 ? officeSeconds / ownSeconds : 0;
+    // On the same work: the conversion without the suite's start.
+    state.counters["times_faster"] = ownSeconds > 0 ? (officeSeconds - startSeconds) / ownSeconds : 0;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OfficeConversionOfSameText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
