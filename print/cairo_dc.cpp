@@ -79,9 +79,13 @@ struct CGlyphRun
     cairo_scaled_font_t* font = nullptr; // referenced by the shaped text
     int x = 0;                           // from the layout's left edge
     int y = 0;                           // the baseline, from its top
-    std::vector<unsigned long> glyphs;
-    std::vector<int> glyphX;
-    std::vector<int> glyphY;
+    struct CGlyph
+    {
+        unsigned long index;
+        int x; // from the run's start
+        int y;
+    };
+    std::vector<CGlyph> glyphs;
     std::vector<cairo_text_cluster_t> clusters;
     int textOffset = 0;
     int textLength = 0;
@@ -144,6 +148,8 @@ bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
         run.backward = (item->item->analysis.level & 1) != 0;
         const PangoGlyphString* glyphs = item->glyphs;
         int position = 0;
+        // Exact sizes: a print job keeps every text it shaped.
+        run.glyphs.reserve(static_cast<std::size_t>(glyphs->num_glyphs));
         for (int i = 0; i < glyphs->num_glyphs; ++i)
         {
             const PangoGlyphInfo& gi = glyphs->glyphs[i];
@@ -151,9 +157,7 @@ bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
                 return false;
             if (gi.glyph != PANGO_GLYPH_EMPTY)
             {
-                run.glyphs.push_back(gi.glyph);
-                run.glyphX.push_back(position + gi.geometry.x_offset);
-                run.glyphY.push_back(gi.geometry.y_offset);
+                run.glyphs.push_back({gi.glyph, position + gi.geometry.x_offset, gi.geometry.y_offset});
             }
             position += gi.geometry.width;
         }
@@ -170,6 +174,7 @@ bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
                         --numGlyphs;
                 run.clusters.push_back({clusterIter.end_index - clusterIter.start_index, numGlyphs});
             } while (pango_glyph_item_iter_next_cluster(&clusterIter));
+            run.clusters.shrink_to_fit();
         }
         xOff += pango_glyph_string_get_width(item->glyphs);
         runs.push_back(std::move(run));
@@ -183,10 +188,10 @@ void PlaceGlyphs(const CGlyphRun& run, double originX, double originY, std::vect
 {
     const double baseX = originX + double(run.x) / PANGO_SCALE;
     const double baseY = originY + double(run.y) / PANGO_SCALE;
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+    for (const CGlyphRun::CGlyph& glyph : run.glyphs)
     {
-        const double y = run.glyphY[i] == 0 ? baseY : baseY + double(run.glyphY[i]) / PANGO_SCALE;
-        placed.push_back({run.glyphs[i], baseX + double(run.glyphX[i]) / PANGO_SCALE, y});
+        const double y = glyph.y == 0 ? baseY : baseY + double(glyph.y) / PANGO_SCALE;
+        placed.push_back({glyph.index, baseX + double(glyph.x) / PANGO_SCALE, y});
     }
 }
 
