@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -278,7 +279,8 @@ struct CCairoFontEntry
         shaped.width = PANGO_PIXELS(logical.width);
         // The runs are shown with the key's bytes, so they must be the
         // layout's own (Pango replaces invalid UTF-8).
-        shaped.plain = std::string_view(pango_layout_get_text(layout)) == key && CollectGlyphRuns(layout, shaped.runs);
+        shaped.plain = std::memcmp(pango_layout_get_text(layout), key.data(), key.size()) == 0 &&
+                       CollectGlyphRuns(layout, shaped.runs);
         if (shaped.plain)
         {
             for (CGlyphRun& run : shaped.runs)
