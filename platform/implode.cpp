@@ -3,7 +3,7 @@
 #include "platform/implode_codes.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -12,10 +12,10 @@ namespace {
 using namespace implode_codes;
 
 constexpr std::size_t kOutputFlushSize = 32768;
-// The match search is tuned for speed over the last few percent of size:
-// short candidate chains, a shorter one for the lazy look one byte on, and
-// long matches not indexed inside (packing a closing runs at about the speed
-// of the fastest common compressors, with a smaller file).
+// The match search trades the last few percent of size for speed, so that
+// packing a closing keeps pace with the common fast compressors: short
+// candidate chains, a shorter one for the lazy look one byte on, and long
+// matches not indexed inside.
 constexpr int kHashBits = 14;
 constexpr int kWindowMask = 4095;    // history slots; the largest dictionary is 4096
 constexpr int kMaxChain = 16;       // candidates tried per position
