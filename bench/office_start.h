@@ -10,13 +10,15 @@
 #include <fstream>
 #include <string>
 
-// Seconds one conversion of a one-line text takes; negative when it failed.
-inline double OfficeStartSeconds(CPWordApp& office, const std::filesystem::path& folder)
+// Adds the seconds one conversion of a one-line text takes to `total`;
+// false when the conversion failed.
+inline bool AddOfficeStart(CPWordApp& office, const std::filesystem::path& folder, double& total)
 {
     const std::filesystem::path rtf = folder / "start.rtf";
     std::ofstream(rtf, std::ios::binary) << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Sans;}}\\f0 x\\par}";
     const auto start = std::chrono::steady_clock::now();
     if (!office.ConvertToPdf(rtf.string(), (folder / "start.pdf").string()))
-        return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return false;
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return true;
 }

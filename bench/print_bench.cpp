@@ -217,13 +217,11 @@ void BM_OfficeConversionOfSameText(benchmark::State& state)
     int pages = 0;
     for (auto _ : state)
     {
-        const double started = OfficeStartSeconds(office, folder);
-        if (started < 0)
+        if (!AddOfficeStart(office, folder, startSeconds))
         {
             state.SkipWithError("office conversion of one line failed");
             break;
         }
-        startSeconds += started;
         const auto start = Clock::now();
         if (!office.ConvertToPdf(rtf.string(), officeTarget))
         {

@@ -121,15 +121,10 @@ void BM_ReportToPdfRtfAndOfficeConversion(benchmark::State& state)
             break;
         }
         const auto officeDone = Clock::now();
-        if (office.IsAvailable())
+        if (office.IsAvailable() && !AddOfficeStart(office, folder, startSeconds))
         {
-            const double started = OfficeStartSeconds(office, folder);
-            if (started < 0)
-            {
-                state.SkipWithError("office conversion of one line failed");
-                break;
-            }
-            startSeconds += started;
+            state.SkipWithError("office conversion of one line failed");
+            break;
         }
         pdfSeconds += std::chrono::duration<double>(pdfDone - start).count();
         rtfSeconds += std::chrono::duration<double>(rtfDone - pdfDone).count();
