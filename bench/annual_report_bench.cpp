@@ -2,7 +2,9 @@
 // statements and 25 notes with tables) printed by the report printer to PDF
 // (layout, recorded pages, PDF file) and to RTF, and in the same run the RTF
 // converted by the office suite: how many times faster each of our outputs
-// is than the conversion, and our PDF pages per second.
+// is than the conversion without the suite's start and stop (measured apart
+// on a one-line text), and our PDF pages per second.
+#include "bench/office_start.h"
 #include "print/office_pdf.h"
 #include "print/print_handler.h"
 #include "print/rtf/font_name_collection.h"
@@ -158,7 +160,7 @@ void BM_AnnualReportToPdfRtfAndOfficeConversion(benchmark::State& state)
     fonts.ChooseFallback("Arial;Helvetica;Times New Roman;Times");
     CPWordApp office;
     using Clock = std::chrono::steady_clock;
-    double pdfSeconds = 0, rtfSeconds = 0, officeSeconds = 0;
+    double pdfSeconds = 0, rtfSeconds = 0, officeSeconds = 0, startSeconds = 0;
     int pages = 0;
     for (auto _ : state)
     {
@@ -178,6 +180,11 @@ void BM_AnnualReportToPdfRtfAndOfficeConversion(benchmark::State& state)
             break;
         }
         const auto officeDone = Clock::now();
+        if (office.IsAvailable() && !AddOfficeStart(office, folder, startSeconds))
+        {
+            state.SkipWithError("office conversion of one line failed");
+            break;
+        }
         pdfSeconds += std::chrono::duration<double>(pdfDone - start).count();
         rtfSeconds += std::chrono::duration<double>(rtfDone - pdfDone).count();
         officeSeconds += std::chrono::duration<double>(officeDone - rtfDone).count();
@@ -187,11 +194,13 @@ void BM_AnnualReportToPdfRtfAndOfficeConversion(benchmark::State& state)
     state.counters["pdf_ms"] = 1000 * pdfSeconds / runs;
     state.counters["rtf_ms"] = 1000 * rtfSeconds / runs;
     state.counters["office_ms"] = 1000 * officeSeconds / runs;
+    state.counters["office_start_ms"] = 1000 * startSeconds / runs;
     state.counters["pdf_pages_per_second"] = pdfSeconds > 0 ? pages * runs / pdfSeconds : 0;
     if (office.IsAvailable())
     {
-        state.counters["pdf_times_faster"] = pdfSeconds > 0 ? officeSeconds / pdfSeconds : 0;
-        state.counters["rtf_times_faster"] = rtfSeconds > 0 ? officeSeconds / rtfSeconds : 0;
+        const double work = officeSeconds - startSeconds;
+        state.counters["pdf_times_faster"] = pdfSeconds > 0 ? work / pdfSeconds : 0;
+        state.counters["rtf_times_faster"] = rtfSeconds > 0 ? work / rtfSeconds : 0;
     }
     // ANNUAL_REPORT_BENCH_KEEP names a folder that receives the outputs, so
     // that two builds' PDFs can be compared.

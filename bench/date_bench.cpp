@@ -1,5 +1,5 @@
-// Date text parsing and formatting, against a plain std::from_chars /
-// std::to_chars baseline that does the least work for the same text form.
+// Date text parsing and formatting, against plain baselines (digits read one
+// by one; std::to_chars) that do the least work for the same text form.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -54,7 +54,8 @@ void BM_DateParse(benchmark::State& state)
 }
 BENCHMARK(BM_DateParse)->Unit(benchmark::kMillisecond);
 
-// Reads the three fields and checks the day against the month's length.
+// Reads the three fields digit by digit (the fastest plain way: no
+// library call per field) and checks the day against the month's length.
 void BM_DateParseBaseline(benchmark::State& state)
 {
     static constexpr int kDaysOfMonth[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -64,13 +65,19 @@ void BM_DateParseBaseline(benchmark::State& state)
         int valid = 0;
         for (const std::string& text : texts)
         {
-            const char* p = text.data();
-            int y = 0, m = 0, d = 0;
-            const bool ok = text.size() == 10 && std::from_chars(p, p + 4, y).ec == std::errc() &&
-                            std::from_chars(p + 5, p + 7, m).ec == std::errc() &&
-                            std::from_chars(p + 8, p + 10, d).ec == std::errc() && m >= 1 && m <= 12 &&
-                            d >= 1 && d <= kDaysOfMonth[m] &&
-                            (m != 2 || d < 29 || (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)));
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(text.data());
+            bool ok = text.size() == 10 && p[4] == '-' && p[7] == '-';
+            unsigned digits[10] = {};
+            for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            {
+                digits[i] = ok ? p[i] - unsigned('0') : 0;
+                ok = ok && digits[i] <= 9;
+            }
+            const int y = static_cast<int>(digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3]);
+            const int m = static_cast<int>(digits[5] * 10 + digits[6]);
+            const int d = static_cast<int>(digits[8] * 10 + digits[9]);
+            ok = ok && m >= 1 && m <= 12 && d >= 1 && d <= kDaysOfMonth[m] &&
+                 (m != 2 || d < 29 || (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)));
             valid += ok ? 1 : 0;
         }
         benchmark::DoNotOptimize(valid);

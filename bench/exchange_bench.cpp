@@ -1,9 +1,7 @@
 // Exchange files of a 200 MB closing folder of 2,000 files: packing and
-// unpacking with the exchange engine, against a plain archive backup and
-// restore of the same folder in the same iteration. The counter
-// "x_plain" is the exchange's time over the plain engine's (aim: within
-// 1.2); "peak_rss_mb" is the process's peak resident size, which stays far
-// below the folder's size because files are streamed.
+// unpacking with the exchange, against `tar | gzip -1` of the same folder in
+// the same iteration. "peak_rss_mb" is the process's peak resident size,
+// which stays far below the folder's size because files are streamed.
 
 #include <benchmark/benchmark.h>
 
@@ -11,12 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
-#include "backup/archive_engine.h"
 #include "exchange/exchange_calls.h"
 #include "exchange/exchange_ui.h"
 #include "exchange/host/scripted_dialogs.h"
@@ -72,30 +70,43 @@ const CBenchFolder& Folder()
     return folder;
 }
 
-// The archive engine with nothing asked: one volume in a fixed folder.
-class CPlainEngine : public CPBackup
-{
-public:
-    CPlainEngine(int mode, std::string folder) : CPBackup(mode), m_folder(std::move(folder)) {}
-
-protected:
-    std::string GetVolumeFolder(int) override { return m_folder; }
-    std::string GetVolumeFileName() override
-    {
-        return m_volume > 1 ? "plain#" + std::to_string(m_volume) + ".PBU" : "plain.PBU";
-    }
-    bool UsesNumberedVolumes() override { return false; }
-    void OnFinished() override {}
-
-private:
-    std::string m_folder;
-};
-
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+// Processor seconds (user and system) of this process or of its ended
+// children.
+double CpuSeconds(int who)
+{
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs a shell pipeline; false when any part of it failed.
+bool Pipeline(const std::string& command)
+{
+    const std::string line = "bash -c 'set -o pipefail; " + command + "'";
+    return std::system(line.c_str()) == 0;
+}
+
+std::uintmax_t SizeOf(const fs::path& path)
+{
+    std::error_code ignored;
+    const std::uintmax_t size = fs::file_size(path, ignored);
+    return ignored ? 0 : size;
+}
+
+// Packs and unpacks the folder with the exchange, and in the same iteration
+// the same folder with `tar | gzip -1` and `gzip -d | tar`, the plain
+// fastest common way to pack a folder into one compressed file. The
+// counters "pack_x_gzip" and "unpack_x_gzip" are the exchange's times over
+// the pipeline's (aim for packing: within 1.5), "pack_cpu_x_gzip" the same
+// in processor time, which a loaded machine disturbs less (the pipeline's
+// two processes run side by side, so its wall time is the shorter);
+// "ratio" and "gzip_ratio" are the packed sizes over the folder's.
 void ExchangePackAndUnpack(benchmark::State& state)
 {
     const fs::path root = Folder().root;
@@ -103,7 +114,13 @@ void ExchangePackAndUnpack(benchmark::State& state)
         state.SkipWithError("no temporary folder");
         return;
     }
-    double exchangeSeconds = 0, plainSeconds = 0;
+    if (!Pipeline("command -v tar >/dev/null && command -v gzip >/dev/null")) {
+        state.SkipWithError("tar or gzip not installed");
+        return;
+    }
+    double packSeconds = 0, unpackSeconds = 0, gzipPackSeconds = 0, gzipUnpackSeconds = 0;
+    double packCpu = 0, gzipPackCpu = 0;
+    std::uintmax_t packed = 0, gzipped = 0;
     for (auto _ : state) {
         std::error_code ignored;
         for (const char* sub : {"out", "recv", "plain_out", "plain_recv"}) {
@@ -113,6 +130,7 @@ void ExchangePackAndUnpack(benchmark::State& state)
         CScriptedDialogs dialogs;
         CExchangeUi ui(dialogs.Table());
         auto start = std::chrono::steady_clock::now();
+        double cpu = CpuSeconds(RUSAGE_SELF);
         SClosingSend send;
         send.dataDir = (root / "data").string() + "/";
         send.orgNo = "556677-8899";
@@ -122,40 +140,45 @@ void ExchangePackAndUnpack(benchmark::State& state)
         dialogs.paths.push_back((root / "out" / "bench.KTB").string());
         std::string where;
         const bool sent = SendExchangeFile(ui, true, send, where);
+        packSeconds += Seconds(start);
+        packCpu += CpuSeconds(RUSAGE_SELF) - cpu;
+        start = std::chrono::steady_clock::now();
         dialogs.answers = {1, 1};
         dialogs.paths.push_back((root / "out" / "bench.KTB").string());
         SClosingReceived received;
-        const bool taken = ReceiveExchangeFile(ui, (root / "recv").string() + "/", ".KTB", received, "", true, "", "");
-        exchangeSeconds += Seconds(start);
+        const bool taken = sent && ReceiveExchangeFile(ui, (root / "recv").string() + "/", ".KTB", received, "", true, "", "");
+        unpackSeconds += Seconds(start);
         if (!sent || !taken) {
             state.SkipWithError("the exchange failed");
             return;
         }
+        packed = SizeOf(root / "out" / "bench.KTB");
 
+        const std::string archive = (root / "plain_out" / "plain.tar.gz").string();
         start = std::chrono::steady_clock::now();
-        {
-            CPlainEngine backup(CPBackup::kModeBackup, (root / "plain_out").string() + "/");
-            backup.AddModule("m", (root / "data").string());
-            backup.AddSubmodule("s");
-            backup.AddFiles("2025/*", true);
-            if (!backup.Run((root / "data").string())) {
-                state.SkipWithError("the plain backup failed");
-                return;
-            }
+        cpu = CpuSeconds(RUSAGE_CHILDREN);
+        if (!Pipeline("tar -C \"" + root.string() + "\" -cf - data | gzip -1 > \"" + archive + "\"")) {
+            state.SkipWithError("tar | gzip -1 failed");
+            return;
         }
-        {
-            CPlainEngine restore(CPBackup::kModeRestore, (root / "plain_out").string() + "/");
-            if (restore.ReadIndex() != 1 || !restore.SetModuleDestination(0, (root / "plain_recv").string()) ||
-                !restore.Run((root / "plain_recv").string())) {
-                state.SkipWithError("the plain restore failed");
-                return;
-            }
+        gzipPackSeconds += Seconds(start);
+        gzipPackCpu += CpuSeconds(RUSAGE_CHILDREN) - cpu;
+        start = std::chrono::steady_clock::now();
+        if (!Pipeline("gzip -dc \"" + archive + "\" | tar -C \"" + (root / "plain_recv").string() + "\" -xf -")) {
+            state.SkipWithError("gzip -d | tar failed");
+            return;
         }
-        plainSeconds += Seconds(start);
+        gzipUnpackSeconds += Seconds(start);
+        gzipped = SizeOf(archive);
     }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    state.counters["x_plain"] = plainSeconds > 0 ? exchangeSeconds / plainSeconds : 0;
+    const double folderBytes = static_cast<double>(kFiles) * static_cast<double>(kFileBytes);
+    state.counters["pack_x_gzip"] = gzipPackSeconds > 0 ? packSeconds / gzipPackSeconds : 0;
+    state.counters["pack_cpu_x_gzip"] = gzipPackCpu > 0 ? packCpu / gzipPackCpu : 0;
+    state.counters["unpack_x_gzip"] = gzipUnpackSeconds > 0 ? unpackSeconds / gzipUnpackSeconds : 0;
+    state.counters["ratio"] = static_cast<double>(packed) / folderBytes;
+    state.counters["gzip_ratio"] = static_cast<double>(gzipped) / folderBytes;
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kFiles * static_cast<int64_t>(kFileBytes));
 }

@@ -10,8 +10,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,8 +110,17 @@ void BM_ReadAndBase64WithOpenSsl(benchmark::State& state)
         size_t total = 0;
         for (const std::string& name : names)
         {
-            std::ifstream in(files.folder / name, std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            // One read into a string of the file's size: the fastest plain read.
+            std::string bytes(static_cast<std::size_t>(fs::file_size(files.folder / name)), '\0');
+            std::FILE* in = std::fopen((files.folder / name).c_str(), "rb");
+            const std::size_t got = in ? std::fread(bytes.data(), 1, bytes.size(), in) : 0;
+            if (in)
+                std::fclose(in);
+            if (got != bytes.size())
+            {
+                state.SkipWithError("cannot read the export's files");
+                return;
+            }
             std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
             total += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
                                                          reinterpret_cast<const unsigned char*>(bytes.data()),

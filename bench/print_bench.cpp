@@ -1,9 +1,13 @@
 // Lays out a mixed text-and-table printout of about 100 pages (and, for the
 // first benchmark, of 40 to 9,000 pages: the argument is the count of
 // sections, three to a page), records its pages and writes them to a PDF
-// file: the whole path a printout takes. The
+// file: the whole path a printout takes. Every run of the first benchmark
+// prints figures of its own, as a new document has, so that a small
+// document is not measured on texts an earlier run already shaped. The
 // second benchmark converts an RTF file of the same text with the office
-// suite and reports how many times faster our own path is.
+// suite and reports how many times faster our own path is than the
+// conversion, without the suite's start and stop, which it measures apart.
+#include "bench/office_start.h"
 #include "print/office_pdf.h"
 #include "print/print_handler.h"
 
@@ -34,7 +38,9 @@ std::string RowName(int r)
 class CMixedReport : public CPrintData
 {
 public:
-    explicit CMixedReport(int sections) : m_sections(sections) {}
+    // `first` is the number of the first section; the accounts and amounts
+    // follow from it, so that reports of other first sections share none.
+    CMixedReport(int sections, int first) : m_sections(sections), m_first(first) {}
 
     int PrintContents(unsigned) override
     {
@@ -55,7 +61,7 @@ public:
             SetTextStyle(0);
             for (int r = 0; r < 12; ++r)
             {
-                const int account = 1000 + s * 10 + r;
+                const int account = 1000 + (m_first + s) * 10 + r;
                 PrintAt(0, std::to_string(account), 0);
                 PrintAtFitted(15, 55, RowName(r), 0);
                 PrintRight(75, std::to_string(account * 37) + ",00", 0);
@@ -68,12 +74,13 @@ public:
 
 private:
     int m_sections;
+    int m_first;
 };
 
 // Lays out the report and writes it to `target`; the page count, 0 on failure.
-int WriteReportPdf(const std::string& target, int sections = kSections)
+int WriteReportPdf(const std::string& target, int sections = kSections, int first = 0)
 {
-    CMixedReport report(sections);
+    CMixedReport report(sections, first);
     CPrintHandler handler;
     // The header's hooks print the report's title on every page.
     handler.AddHeader("Tamrell AB 556000-0000", "Årsbokslut 2025", "", true, true, &report);
@@ -99,9 +106,13 @@ void BM_LayOutAndWritePdf(benchmark::State& state)
     const std::filesystem::path folder = BenchFolder("print_bench");
     const std::string target = (folder / "bench.pdf").string();
     int pages = 0;
+    const int sections = static_cast<int>(state.range(0));
+    // Past every section an earlier run of this process printed.
+    static int first = 0;
     for (auto _ : state)
     {
-        pages = WriteReportPdf(target, static_cast<int>(state.range(0)));
+        pages = WriteReportPdf(target, sections, first);
+        first += sections;
         if (pages == 0)
         {
             state.SkipWithError("layout or PDF failed");
@@ -201,10 +212,16 @@ void BM_OfficeConversionOfSameText(benchmark::State& state)
     const std::string ownTarget = (folder / "own.pdf").string();
     using Clock = std::chrono::steady_clock;
     double officeSeconds = 0;
+    double startSeconds = 0;
     double ownSeconds = 0;
     int pages = 0;
     for (auto _ : state)
     {
+        if (!AddOfficeStart(office, folder, startSeconds))
+        {
+            state.SkipWithError("office conversion of one line failed");
+            break;
+        }
         const auto start = Clock::now();
         if (!office.ConvertToPdf(rtf.string(), officeTarget))
         {
@@ -224,10 +241,12 @@ void BM_OfficeConversionOfSameText(benchmark::State& state)
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["office_seconds"] = officeSeconds / runs;
+    state.counters["office_start_seconds"] = startSeconds / runs;
     state.counters["own_seconds"] = ownSeconds / runs;
     state.counters["own_pages"] = pages;
     state.counters["office_pages"] = CountPdfPages(officeTarget);
-    state.counters["times_faster"] = ownSeconds > 0 ? officeSeconds / ownSeconds : 0;
+    // On the same work: the conversion without the suite's start.
+    state.counters["times_faster"] = ownSeconds > 0 ? (officeSeconds - startSeconds) / ownSeconds : 0;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_OfficeConversionOfSameText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

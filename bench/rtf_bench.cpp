@@ -1,8 +1,10 @@
 // A 40-page report of notes with tables, printed by one print routine both
 // to PDF (layout, recorded pages, PDF file) and to RTF (the RTF writer), and
 // in the same run the RTF converted by the office suite: how many times
-// faster each of our outputs is than the conversion, and our PDF pages per
+// faster each of our outputs is than the conversion without the suite's
+// start and stop (measured apart on a one-line text), and our PDF pages per
 // second.
+#include "bench/office_start.h"
 #include "print/office_pdf.h"
 #include "print/print_handler.h"
 #include "print/rtf/font_name_collection.h"
@@ -99,7 +101,7 @@ void BM_ReportToPdfRtfAndOfficeConversion(benchmark::State& state)
     fonts.ChooseFallback("Arial;Helvetica;Times New Roman;Times");
     CPWordApp office;
     using Clock = std::chrono::steady_clock;
-    double pdfSeconds = 0, rtfSeconds = 0, officeSeconds = 0;
+    double pdfSeconds = 0, rtfSeconds = 0, officeSeconds = 0, startSeconds = 0;
     int pages = 0;
     for (auto _ : state)
     {
@@ -119,6 +121,11 @@ void BM_ReportToPdfRtfAndOfficeConversion(benchmark::State& state)
             break;
         }
         const auto officeDone = Clock::now();
+        if (office.IsAvailable() && !AddOfficeStart(office, folder, startSeconds))
+        {
+            state.SkipWithError("office conversion of one line failed");
+            break;
+        }
         pdfSeconds += std::chrono::duration<double>(pdfDone - start).count();
         rtfSeconds += std::chrono::duration<double>(rtfDone - pdfDone).count();
         officeSeconds += std::chrono::duration<double>(officeDone - rtfDone).count();
@@ -128,11 +135,14 @@ void BM_ReportToPdfRtfAndOfficeConversion(benchmark::State& state)
     state.counters["pdf_ms"] = 1000 * pdfSeconds / runs;
     state.counters["rtf_ms"] = 1000 * rtfSeconds / runs;
     state.counters["office_ms"] = 1000 * officeSeconds / runs;
+    state.counters["office_start_ms"] = 1000 * startSeconds / runs;
     state.counters["pdf_pages_per_second"] = pdfSeconds > 0 ? pages * runs / pdfSeconds : 0;
     if (office.IsAvailable())
     {
-        state.counters["pdf_times_faster"] = pdfSeconds > 0 ? officeSeconds / pdfSeconds : 0;
-        state.counters["rtf_times_faster"] = rtfSeconds > 0 ? officeSeconds / rtfSeconds : 0;
+        // On the same work: the conversion without the suite's start.
+        const double work = officeSeconds - startSeconds;
+        state.counters["pdf_times_faster"] = pdfSeconds > 0 ? work / pdfSeconds : 0;
+        state.counters["rtf_times_faster"] = rtfSeconds > 0 ? work / rtfSeconds : 0;
     }
     std::filesystem::remove_all(folder);
 }

@@ -85,16 +85,17 @@ void BM_SubmissionJson(benchmark::State& state)
 }
 BENCHMARK(BM_SubmissionJson)->Arg(1250)->Arg(2500)->Arg(5000)->Arg(10000)->Complexity(benchmark::oN);
 
-// The same records written by nlohmann-json, the yardstick.
+// The same collecting walk, and its records written by nlohmann-json, the
+// yardstick: both sides walk the report in every run.
 void BM_NlohmannSameRecords(benchmark::State& state)
 {
     CBenchReport report(static_cast<int>(state.range(0)));
     SGetDataSwitches switches;
     switches.buildMode = true;
-    CVisitorGetData data(switches, report.facts);
-    data.VisitDoc(*report.doc);
     for (auto _ : state)
     {
+        CVisitorGetData data(switches, report.facts);
+        data.VisitDoc(*report.doc);
         nlohmann::json values = nlohmann::json::array();
         for (const CDocumentValues& v : data.DocumentValues())
             values.push_back({{"DocumentId", v.DocumentId}, {"Key", v.Key}, {"Value", v.Value}, {"YearId", v.YearId}});

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -124,10 +125,16 @@ void BM_CellFormulas(benchmark::State& state)
 BENCHMARK(BM_CellFormulas)->Unit(benchmark::kMillisecond);
 
 // The same sums in a plain loop: the register in order of the first four
-// digits, a walk that stops past the bound.
+// digits, a binary search for the lower bound and a walk that stops past the
+// upper one.
 void BM_PlainIntervalSums(benchmark::State& state)
 {
     CFixture& f = Fixture();
+    if (!std::is_sorted(f.keys.begin(), f.keys.end()))
+    {
+        state.SkipWithError("the register is not in order of its first four digits");
+        return;
+    }
     for (auto _ : state)
     {
         std::int64_t total = 0;
@@ -138,13 +145,10 @@ void BM_PlainIntervalSums(benchmark::State& state)
             {
                 std::int64_t part = 0;
                 const std::vector<std::int64_t>& balances = term.previous ? f.previous : f.current;
-                for (size_t i = 0; i < f.keys.size(); ++i)
-                {
-                    if (f.keys[i] > term.high)
-                        break;
-                    if (f.keys[i] >= term.low)
-                        part += balances[i];
-                }
+                for (auto i = static_cast<std::size_t>(
+                         std::lower_bound(f.keys.begin(), f.keys.end(), term.low) - f.keys.begin());
+                     i < f.keys.size() && f.keys[i] <= term.high; ++i)
+                    part += balances[i];
                 sum += term.subtract ? -part : part;
             }
             total += sum;

@@ -3,6 +3,7 @@
 #include "platform/implode_codes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -11,11 +12,17 @@ namespace {
 using namespace implode_codes;
 
 constexpr std::size_t kOutputFlushSize = 32768;
-constexpr int kHashBits = 15;
+// The match search trades the last few percent of size for speed, so that
+// packing a closing keeps pace with the common fast compressors: short
+// candidate chains, a shorter one for the lazy look one byte on, and long
+// matches not indexed inside.
+constexpr int kHashBits = 14;
 constexpr int kWindowMask = 4095;    // history slots; the largest dictionary is 4096
-constexpr int kMaxChain = 48;        // candidates tried per position
-constexpr int kGoodEnough = 128;     // a match this long ends the search
-constexpr int kNoLazyAbove = 32;     // a match this long is taken without looking one byte further
+constexpr int kMaxChain = 16;       // candidates tried per position
+constexpr int kLazyChain = 4;       // candidates tried one byte after a match
+constexpr int kGoodEnough = 32;     // a match this long ends the search
+constexpr int kNoLazyAbove = 16;    // a match this long is taken without looking one byte further
+constexpr int kInsertUpTo = 16;     // the positions inside a longer match are not indexed
 constexpr std::size_t kBufferSize = 65536 + 8192;
 
 // Collects bits from the low end upwards and passes whole bytes on.
@@ -75,12 +82,9 @@ class Imploder
 public:
     Imploder(const ImplodeReadFn& read, const ImplodeWriteFn& write, ImplodeLiteralMode mode, int dictBits)
         : m_read(read), m_bits(write), m_mode(mode), m_dictBits(dictBits), m_dictSize(64 << dictBits),
-          m_buffer(new uint8_t[kBufferSize]), m_head(new int64_t[1 << kHashBits]),
-          m_prev(new int64_t[kWindowMask + 1]), m_pairHead(new int64_t[65536])
+          m_buffer(new uint8_t[kBufferSize]), m_head(new uint32_t[1 << kHashBits]()),
+          m_prev(new uint32_t[kWindowMask + 1]()), m_pairHead(new uint32_t[65536]())
     {
-        std::fill_n(m_head.get(), 1 << kHashBits, -1);
-        std::fill_n(m_prev.get(), kWindowMask + 1, -1);
-        std::fill_n(m_pairHead.get(), 65536, -1);
         const StreamCode* lit = LiteralCodes();
         for (int i = 0; i < 256; ++i)
             m_literalCost[i] = mode == ImplodeLiteralMode::Ascii ? 1 + lit[i].length : 9;
@@ -106,16 +110,17 @@ public:
                 break;
             }
             int distance = 0;
-            int length = FindMatch(m_pos, distance);
-            Insert(m_pos);
             if (havePending) {
+                // Only a longer match one byte on replaces the pending one.
+                const int length = FindMatch(m_pos, distance, pendingLength, kLazyChain);
+                Insert(m_pos);
                 if (length > pendingLength) {
                     EmitLiteral(Byte(m_pos - 1));
                     pendingLength = length;
                     pendingDistance = distance;
                     if (length >= kNoLazyAbove) {
                         EmitMatchOrLiterals(m_pos, length, distance);
-                        InsertRange(m_pos + 1, m_pos + length);
+                        InsertMatch(m_pos, length);
                         m_pos += length;
                         havePending = false;
                     } else {
@@ -125,14 +130,16 @@ public:
                 }
                 const int64_t start = m_pos - 1;
                 EmitMatchOrLiterals(start, pendingLength, pendingDistance);
-                InsertRange(m_pos + 1, start + pendingLength);
+                InsertMatch(m_pos, pendingLength - 1);
                 m_pos = start + pendingLength;
                 havePending = false;
                 continue;
             }
+            const int length = FindMatch(m_pos, distance, 0, kMaxChain);
+            Insert(m_pos);
             if (length >= kNoLazyAbove) {
                 EmitMatchOrLiterals(m_pos, length, distance);
-                InsertRange(m_pos + 1, m_pos + length);
+                InsertMatch(m_pos, length);
                 m_pos += length;
             } else if (length >= kMinMatch) {
                 havePending = true;
@@ -186,65 +193,86 @@ private:
 
     uint32_t Pair(int64_t pos) const { return At(pos)[0] | (At(pos)[1] << 8); }
 
+    // The tables keep a position as its low 32 bits plus one (0: none), so
+    // that they stay small enough for the processor's cache. A slot's
+    // distance is taken modulo 2^32; one that seems near but is not (4 GB
+    // back) only makes a candidate whose bytes are compared like any other,
+    // and every match emitted lies within the dictionary behind `pos`.
+    static uint32_t Slot(int64_t pos) { return static_cast<uint32_t>(pos) + 1; }
+    int64_t Distance(int64_t pos, uint32_t slot) const
+    {
+        if (slot == 0)
+            return INT64_MAX;
+        const uint32_t d = Slot(pos) - slot;
+        return d == 0 || d > static_cast<uint32_t>(std::min<int64_t>(m_dictSize, pos)) ? INT64_MAX : d;
+    }
+
     void Insert(int64_t pos)
     {
         if (pos + 1 >= End())
             return;
-        m_pairHead[Pair(pos)] = pos;
+        m_pairHead[Pair(pos)] = Slot(pos);
         if (pos + 2 >= End())
             return;
         uint32_t h = Hash3(pos);
         m_prev[pos & kWindowMask] = m_head[h];
-        m_head[h] = pos;
+        m_head[h] = Slot(pos);
     }
 
-    void InsertRange(int64_t from, int64_t to)
+    // Indexes the positions a match of `length` at `pos` covers after its
+    // first; a long match leaves them out, as its bytes are found again
+    // through the positions before and after it.
+    void InsertMatch(int64_t pos, int length)
     {
-        for (int64_t p = from; p < to; ++p)
+        if (length > kInsertUpTo)
+            return;
+        for (int64_t p = pos + 1; p < pos + length; ++p)
             Insert(p);
     }
 
-    // The longest match for the bytes at pos within the dictionary; its
-    // length (0 when none of at least 2) and distance.
-    int FindMatch(int64_t pos, int& distance) const
+    // The longest match for the bytes at pos within the dictionary, longer
+    // than `atLeast`; its length (0 when none of at least 2 beyond it) and
+    // distance. At most `chain` candidates are tried.
+    int FindMatch(int64_t pos, int& distance, int atLeast, int chain) const
     {
         const int maxLength = static_cast<int>(std::min<int64_t>(kMaxMatch, End() - pos));
-        if (maxLength < kMinMatch)
+        if (maxLength < kMinMatch || maxLength <= atLeast)
             return 0;
-        int best = 0;
+        int best = atLeast > 1 ? atLeast : 1;
         const uint8_t* here = At(pos);
+        int found = 0;
         if (maxLength >= 3) {
-            int64_t candidate = m_head[Hash3(pos)];
-            int chain = kMaxChain;
-            while (candidate >= 0 && pos - candidate <= m_dictSize && chain-- > 0) {
-                const uint8_t* there = At(candidate);
+            int64_t d = Distance(pos, m_head[Hash3(pos)]);
+            while (d != INT64_MAX && chain-- > 0) {
+                const uint8_t* there = here - d;
                 if (there[best] == here[best] && there[0] == here[0] && there[1] == here[1]) {
                     int len = 2;
                     while (len < maxLength && there[len] == here[len])
                         ++len;
                     if (len > best) {
                         best = len;
-                        distance = static_cast<int>(pos - candidate);
+                        found = len;
+                        distance = static_cast<int>(d);
                         if (len >= kGoodEnough || len == maxLength)
                             break;
                     }
                 }
-                int64_t next = m_prev[candidate & kWindowMask];
-                if (next >= candidate)
+                const int64_t next = Distance(pos, m_prev[(pos - d) & kWindowMask]);
+                if (next <= d)
                     break;
-                candidate = next;
+                d = next;
             }
         }
-        if (best == 2 && distance > 256)
-            best = 0;
-        if (best < 3) {
-            int64_t candidate = m_pairHead[Pair(pos)];
-            if (candidate >= 0 && pos - candidate <= 256) {
-                best = 2;
-                distance = static_cast<int>(pos - candidate);
+        if (found == 2 && distance > 256)
+            found = 0;
+        if (found < 3 && atLeast < 2) {
+            const int64_t d = Distance(pos, m_pairHead[Pair(pos)]);
+            if (d <= 256) {
+                found = 2;
+                distance = static_cast<int>(d);
             }
         }
-        return best >= kMinMatch ? best : 0;
+        return found >= kMinMatch ? found : 0;
     }
 
     int MatchCost(int length, int distance) const
@@ -301,9 +329,9 @@ private:
     const int m_dictBits;
     const int m_dictSize;
     std::unique_ptr<uint8_t[]> m_buffer;
-    std::unique_ptr<int64_t[]> m_head;
-    std::unique_ptr<int64_t[]> m_prev;
-    std::unique_ptr<int64_t[]> m_pairHead;
+    std::unique_ptr<uint32_t[]> m_head;
+    std::unique_ptr<uint32_t[]> m_prev;
+    std::unique_ptr<uint32_t[]> m_pairHead;
     int m_literalCost[256];
     int64_t m_base = 0;      // stream position of m_buffer[0]
     std::size_t m_filled = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -76,27 +77,43 @@ PangoContext* PrintPangoContext()
 // its clusters, so that drawing needs no second walk over the layout.
 struct CGlyphRun
 {
-    cairo_scaled_font_t* font = nullptr; // owned by the layout's font
+    cairo_scaled_font_t* font = nullptr; // referenced by the shaped text
     int x = 0;                           // from the layout's left edge
     int y = 0;                           // the baseline, from its top
-    std::vector<unsigned long> glyphs;
-    std::vector<int> glyphX;
-    std::vector<int> glyphY;
+    struct CGlyph
+    {
+        unsigned long index;
+        int x; // from the run's start
+        int y;
+    };
+    std::vector<CGlyph> glyphs;
     std::vector<cairo_text_cluster_t> clusters;
     int textOffset = 0;
     int textLength = 0;
     bool backward = false;
 };
 
-// A text shaped once in one font: measuring and drawing share it.
+// A text shaped once in one font: measuring and drawing share it. A plain
+// single line keeps only its runs (the layout is let go once they are taken),
+// so that a cached text costs its glyphs rather than a whole layout.
 struct CShapedText
 {
+    // Set only when the layout is not a plain single line (unknown glyphs,
+    // an offset run): then the layout is drawn by Pango itself.
     PangoLayout* layout = nullptr;
     int width = 0;
-    // Empty when the layout is not a plain single line (unknown glyphs, an
-    // offset run): then the layout is drawn by Pango itself.
     std::vector<CGlyphRun> runs;
     bool plain = false;
+
+    void Release()
+    {
+        if (layout)
+            g_object_unref(layout);
+        for (CGlyphRun& run : runs)
+            cairo_scaled_font_destroy(run.font);
+        layout = nullptr;
+        runs.clear();
+    }
 };
 
 // The runs of a single-line layout, walked the way Pango's cairo renderer
@@ -132,6 +149,8 @@ bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
         run.backward = (item->item->analysis.level & 1) != 0;
         const PangoGlyphString* glyphs = item->glyphs;
         int position = 0;
+        // Exact sizes: a print job keeps every text it shaped.
+        run.glyphs.reserve(static_cast<std::size_t>(glyphs->num_glyphs));
         for (int i = 0; i < glyphs->num_glyphs; ++i)
         {
             const PangoGlyphInfo& gi = glyphs->glyphs[i];
@@ -139,9 +158,7 @@ bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
                 return false;
             if (gi.glyph != PANGO_GLYPH_EMPTY)
             {
-                run.glyphs.push_back(gi.glyph);
-                run.glyphX.push_back(position + gi.geometry.x_offset);
-                run.glyphY.push_back(gi.geometry.y_offset);
+                run.glyphs.push_back({gi.glyph, position + gi.geometry.x_offset, gi.geometry.y_offset});
             }
             position += gi.geometry.width;
         }
@@ -158,6 +175,7 @@ bool CollectGlyphRuns(PangoLayout* layout, std::vector<CGlyphRun>& runs)
                         --numGlyphs;
                 run.clusters.push_back({clusterIter.end_index - clusterIter.start_index, numGlyphs});
             } while (pango_glyph_item_iter_next_cluster(&clusterIter));
+            run.clusters.shrink_to_fit();
         }
         xOff += pango_glyph_string_get_width(item->glyphs);
         runs.push_back(std::move(run));
@@ -171,10 +189,10 @@ void PlaceGlyphs(const CGlyphRun& run, double originX, double originY, std::vect
 {
     const double baseX = originX + double(run.x) / PANGO_SCALE;
     const double baseY = originY + double(run.y) / PANGO_SCALE;
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+    for (const CGlyphRun::CGlyph& glyph : run.glyphs)
     {
-        const double y = run.glyphY[i] == 0 ? baseY : baseY + double(run.glyphY[i]) / PANGO_SCALE;
-        placed.push_back({run.glyphs[i], baseX + double(run.glyphX[i]) / PANGO_SCALE, y});
+        const double y = glyph.y == 0 ? baseY : baseY + double(glyph.y) / PANGO_SCALE;
+        placed.push_back({glyph.index, baseX + double(glyph.x) / PANGO_SCALE, y});
     }
 }
 
@@ -221,6 +239,10 @@ struct CTextHash
 // again is moved into the newer one, and when the newer one is full the older
 // one is dropped, so that the texts in use stay shaped and memory stays
 // bounded (at most twice the generation's size) however long the document.
+// A print job measures all its pages before it draws the first one, so
+// while a measuring context is open no text is dropped: each text of the job
+// is shaped once, not once to lay it out and again to draw it. When the last
+// measuring context closes, a cache grown past two generations is emptied.
 struct CCairoFontEntry
 {
     using CTexts = std::unordered_map<std::string, CShapedText, CTextHash, std::equal_to<>>;
@@ -236,7 +258,7 @@ struct CCairoFontEntry
         auto it = texts.find(text);
         if (it != texts.end())
             return it->second;
-        if (texts.size() >= kGenerationSize)
+        if (texts.size() >= kGenerationSize && OpenJobs() == 0)
         {
             Release(older);
             older.swap(texts);
@@ -249,23 +271,53 @@ struct CCairoFontEntry
         }
         std::string key(text);
         CShapedText shaped;
-        shaped.layout = pango_layout_new(PrintPangoContext());
-        pango_layout_set_font_description(shaped.layout, desc);
-        pango_layout_set_text(shaped.layout, key.data(), static_cast<int>(key.size()));
+        PangoLayout* layout = pango_layout_new(PrintPangoContext());
+        pango_layout_set_font_description(layout, desc);
+        pango_layout_set_text(layout, key.data(), static_cast<int>(key.size()));
         PangoRectangle logical;
-        pango_layout_get_extents(shaped.layout, nullptr, &logical);
+        pango_layout_get_extents(layout, nullptr, &logical);
         shaped.width = PANGO_PIXELS(logical.width);
-        shaped.plain = CollectGlyphRuns(shaped.layout, shaped.runs);
-        if (!shaped.plain)
+        // The runs are shown with the key's bytes, so they must be the
+        // layout's own (Pango replaces invalid UTF-8).
+        shaped.plain = std::memcmp(pango_layout_get_text(layout), key.data(), key.size()) == 0 &&
+                       CollectGlyphRuns(layout, shaped.runs);
+        if (shaped.plain)
+        {
+            for (CGlyphRun& run : shaped.runs)
+                cairo_scaled_font_reference(run.font);
+            g_object_unref(layout);
+        }
+        else
+        {
             shaped.runs.clear();
+            shaped.layout = layout;
+        }
         return texts.emplace(std::move(key), std::move(shaped)).first->second;
     }
+
+    // After the last measuring context has closed.
+    void Trim()
+    {
+        if (texts.size() + older.size() <= 2 * kGenerationSize)
+            return;
+        Release(older);
+        Release(texts);
+    }
+
+    // Measuring contexts open now (print jobs being laid out and drawn).
+    static int& OpenJobs()
+    {
+        static int open = 0;
+        return open;
+    }
+
 private:
     static void Release(CTexts& cache)
     {
         for (auto& [text, shaped] : cache)
-            g_object_unref(shaped.layout);
-        cache.clear();
+            shaped.Release();
+        // A fresh table: the grown one's buckets are given back as well.
+        CTexts().swap(cache);
     }
 };
 
@@ -276,12 +328,17 @@ std::string FontKey(const CPrintFont& f)
     return f.face + '\x01' + std::to_string(f.height) + (f.bold ? "b" : "") + (f.italic ? "i" : "");
 }
 
+std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>>& Fonts()
+{
+    static std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>> fonts;
+    return fonts;
+}
+
 // Fonts are shared by every context; widths are cached per font because the
 // layout engine measures the same texts again and again.
 CCairoFontEntry& FontEntry(const CPrintFont& f, const std::string& key)
 {
-    static std::unordered_map<std::string, std::unique_ptr<CCairoFontEntry>> fonts;
-    auto& slot = fonts[key];
+    auto& slot = Fonts()[key];
     if (!slot)
     {
         slot = std::make_unique<CCairoFontEntry>();
@@ -317,10 +374,18 @@ struct CCairoDC::CTextBatch
 
 CCairoDC::CCairoDC(cairo_t* cr, const CDeviceCaps& caps) : m_cr(cr), m_caps(caps)
 {
+    if (!m_cr)
+        ++CCairoFontEntry::OpenJobs();
     OnFontSelected();
 }
 
-CCairoDC::~CCairoDC() { FlushTexts(); }
+CCairoDC::~CCairoDC()
+{
+    FlushTexts();
+    if (!m_cr && --CCairoFontEntry::OpenJobs() == 0)
+        for (auto& [key, entry] : Fonts())
+            entry->Trim();
+}
 
 void CCairoDC::SetTextBatching(bool on)
 {
@@ -398,7 +463,6 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
         cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
         double originX = 0, originY = 0;
         cairo_get_current_point(m_cr, &originX, &originY);
-        const char* layoutText = pango_layout_get_text(shaped.layout);
         const PrintColor color = GetTextColor();
         for (const CGlyphRun& run : shaped.runs)
         {
@@ -408,7 +472,7 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
                 m_batch->font = cairo_scaled_font_reference(run.font);
                 m_batch->color = color;
             }
-            m_batch->text.append(layoutText + run.textOffset, static_cast<std::size_t>(run.textLength));
+            m_batch->text.append(text.data() + run.textOffset, static_cast<std::size_t>(run.textLength));
             m_batch->clusters.insert(m_batch->clusters.end(), run.clusters.begin(), run.clusters.end());
             PlaceGlyphs(run, originX, originY, m_batch->glyphs);
         }
@@ -421,7 +485,7 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
     // The runs were taken from the layout when it was shaped; showing them
     // directly spares Pango's renderer walking the layout on every line.
     if (shaped.plain)
-        ShowGlyphRuns(m_cr, pango_layout_get_text(shaped.layout), shaped.runs);
+        ShowGlyphRuns(m_cr, text.data(), shaped.runs);
     else
         pango_cairo_show_layout(m_cr, shaped.layout);
     cairo_restore(m_cr);

@@ -22,7 +22,9 @@ class CCairoDC : public CPrintDC
 {
 public:
     // `cr` (not owned; may be null for a context that only measures) must
-    // have user units of twips with the paper's top-left at 0, 0.
+    // have user units of twips with the paper's top-left at 0, 0. While a
+    // context that only measures is open (a print job's), every text shaped
+    // stays cached, so that drawing the job's pages shapes nothing again.
     CCairoDC(cairo_t* cr, const CDeviceCaps& caps);
     ~CCairoDC() override;
     CCairoDC(const CCairoDC&) = delete;
