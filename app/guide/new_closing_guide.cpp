@@ -317,7 +317,6 @@ public:
             return true;
         CImportSIEKonto reader;
         reader.FillFromBaseChart(*table);
-        reader.CompleteBaseAccounts(true, accounts->GetEnvironment().GetMappingTable());
         if (reader.TransferToAccounts(*accounts, m_baseChart))
             return true;
         accounts->Clear();
@@ -442,9 +441,6 @@ public:
             return false;
         // A file that names no chart type is taken as BAS 2025.
         const int kind = m_chartRead >= 1 && m_chartRead <= 3 ? m_chartRead : 2;
-        // The mapping table proposes the base accounts and SRU codes; a
-        // closing based on an earlier one keeps the links the file brought.
-        m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
         if (!m_balances->TransferToAccounts(*accounts, kind))
         {
             accounts->Clear();

@@ -938,34 +938,6 @@ TEST_F(SieGuideTest, TheNewestMappingTableOfTheCompanyMapsTheImportedAccounts)
     EXPECT_EQ(cheque->m_baskonto, 1510);
 }
 
-// Without a saved table of the company, the mapping table's proposals give
-// the accounts the SIE file brought their base accounts.
-TEST_F(SieGuideTest, TheMappingTableProposesTheBaseAccountsOfTheImportedAccounts)
-{
-    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
-    fs::create_directories(mappingFolder);
-    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
-    std::string error;
-    ASSERT_TRUE(service.LoadData(error)) << error;
-    SetMappingService(&service);
-    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", Path("sie") + "/Bolaget.se");
-    CClosingSections sections(closing, std::string());
-    CScopedSieList list(listed);
-    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
-    SetMappingService(nullptr);
-    struct Case
-    {
-        int account;
-        int baseAccount;
-    } cases[] = {{1930, 1930}, {1910, 1910}, {3012, 3004}};
-    for (const Case& c : cases)
-    {
-        const CKonto* konto = sections.Accounts().FindKonto(c.account);
-        ASSERT_NE(konto, nullptr) << c.account;
-        EXPECT_EQ(konto->m_baskonto, c.baseAccount) << c.account;
-    }
-}
-
 // A client's new closing from the client manager's files of the year: the
 // SIE file and the year's mapping table lie in the client's "SIE-Lager",
 // outside the mapping folder, and the table maps the accounts the file
