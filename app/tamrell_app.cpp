@@ -68,8 +68,3 @@ int CTamrellApp::OnExit()
     CProgramStartup::CloseOpenClosing();
     return wxApp::OnExit();
 }
-
-void CTamrellApp::RefreshSystemColours()
-{
-    RefreshProgramColors(CAppSettings::Get());
-}

@@ -60,11 +60,6 @@ std::vector<int> CBlkRegistryEntry::LayoutList() const
     return list;
 }
 
-void RegisterBlockTypes()
-{
-    EnsureFilled();
-}
-
 const CBlkRegistryEntry* GetRegistryEntry(int type)
 {
     if (type < 0 || type >= kBlockTypeSlots)

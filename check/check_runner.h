@@ -11,7 +11,6 @@
 
 class CCheckList;
 class CReportDoc;
-class CReadyMarks;
 class IAccountCheckFacts;
 class IActionCheckFacts;
 class IAppendixRuleContext;
@@ -103,7 +102,3 @@ private:
     CCheckList& m_list;
 };
 
-// Runs the whole check without showing it, applies the stored ready marks
-// and counts the findings not marked ready; the result is errors + warnings.
-int CountClosingCheckFindings(ICheckRunContext& context, const CReadyMarks& marks, bool digitalOnly, int& errors,
-                              int& warnings);

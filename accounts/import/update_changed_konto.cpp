@@ -1,5 +1,6 @@
 #include "accounts/import/update_changed_konto.h"
 
+#include "accounts/konto_environment.h"
 #include "accounts/konto_grid_data.h"
 #include "accounts/konto_skapa.h"
 #include "sie/import_sie_konto.h"
@@ -122,6 +123,8 @@ bool CUpdateChangedKontoModel::Apply(const CImpKonto& record, bool& approveAll, 
 
 bool CUpdateChangedKontoModel::Run(bool approveAll, IUpdateChangedUi& ui)
 {
+    // New accounts get the mapping table's base accounts where they have none.
+    m_import.CompleteBaseAccounts(false, m_store.GetEnvironment().GetMappingTable());
     CKontoList snapshot;
     if (!approveAll)
         m_store.CopyKontonTo(snapshot);

@@ -3,7 +3,6 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -20,6 +19,8 @@
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "print/view/preview_dialog.h"
+#include "sie/view/sie_small_dlgs.h"
+#include "sie/view/sie_work.h"
 #include "ui/frame/work_registry.h"
 
 namespace
@@ -32,20 +33,12 @@ CAssetImportDialogRunner& Runner()
     return runner;
 }
 
-std::function<std::string(wxWindow*)>& FilePicker()
+// The register's export files of the SIE folder, for the company of the
+// start data; the chosen file's path, empty when none was chosen.
+std::string PickExportFile(wxWindow* parent, const CBokfData& closing)
 {
-    static std::function<std::string(wxWindow*)> picker;
-    return picker;
-}
-
-std::string PickExportFile(wxWindow* parent, const std::string& folder)
-{
-    if (FilePicker())
-        return FilePicker()(parent);
-    wxFileDialog dialog(parent, W("Importera från Larnex Ormaro"), W(folder), wxEmptyString,
-                        W("Exporterade filer (*.ALE;*.xml)|*.ALE;*.ale;*.xml;*.XML|Alla filer (*.*)|*.*"),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return RunAssetImportDialog(dialog) == wxID_OK ? dialog.GetPath().utf8_string() : std::string();
+    COpenImportAnlDlg dialog(parent, GetSieFolder(closing, true), CAppSettings::Get().GetStartData().m_companyName);
+    return RunAssetImportDialog(dialog) == wxID_OK ? dialog.GetFolder() : std::string();
 }
 
 wxBoxSizer* ButtonRow(wxDialog& dialog, std::initializer_list<std::pair<int, const char*>> buttons)
@@ -62,7 +55,6 @@ void SetAssetImportDialogRunner(CAssetImportDialogRunner runner) { Runner() = st
 
 int RunAssetImportDialog(wxDialog& dialog) { return Runner() ? Runner()(dialog) : dialog.ShowModal(); }
 
-void SetAssetImportFilePicker(std::function<std::string(wxWindow*)> picker) { FilePicker() = std::move(picker); }
 
 // ---- 223 ------------------------------------------------------------------
 
@@ -231,7 +223,7 @@ void RunAssetImportCommand(const SWorkContext& context)
     };
     if (source == kImportFromFile)
     {
-        const std::string path = PickExportFile(context.parent, context.closing->Environment().closingFolder);
+        const std::string path = PickExportFile(context.parent, *context.closing);
         if (path.empty())
             return;
         wxBusyCursor busy;

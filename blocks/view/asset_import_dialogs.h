@@ -92,8 +92,6 @@ private:
 using CAssetImportDialogRunner = std::function<int(wxDialog&)>;
 void SetAssetImportDialogRunner(CAssetImportDialogRunner runner);
 int RunAssetImportDialog(wxDialog& dialog);
-// The exported file the user picks; tests set their own.
-void SetAssetImportFilePicker(std::function<std::string(wxWindow* parent)> picker);
 
 // The main window's command "&Importera från Larnex Ormaro...".
 inline constexpr int kCmdImportFromAssetRegister = 33076;

@@ -14,7 +14,6 @@ namespace
 {
 TEST(BlkRegistryTest, SlotsAndRecords)
 {
-    RegisterBlockTypes();
     int records = 0;
     std::set<std::string> codes;
     for (int t = 0; t < kBlockTypeSlots; ++t)

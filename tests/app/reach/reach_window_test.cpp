@@ -788,7 +788,8 @@ TEST_F(ReachWindowTest, TheTestCompanyIsAFinishedClosing)
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     int signers = 0;
     for (int i = 0; i < board.GetCount(); ++i)
-        signers += board.GetAt(i)->GetSignsAnnualReport() == 1 && board.GetAt(i)->IsCompleteForSigning();
+        signers += board.GetAt(i)->GetSignsAnnualReport() == 1 && board.GetAt(i)->HasValidEmail() &&
+                   board.GetAt(i)->GetPersonalIdNumber().GetState() == ORGNO_VALID;
     EXPECT_EQ(signers, 2);
 
     const CKontoHanterare& accounts = GetKontoHanterare();

@@ -512,6 +512,57 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     EXPECT_EQ(page.updates, 1);
 }
 
+#include "accounts/kopplings_tabell_data.h"
+#include "accounts/local_mapping_service.h"
+#include "util/file/file_ops.h"
+
+// The accounts a balance update brings new, accepted all at once, get the
+// base accounts the mapping table proposes.
+TEST_F(SieCommands, NewAccountsOfABalanceUpdateGetTheirBaseAccounts)
+{
+    CTmpDirectory tmp;
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, tmp.Create());
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    CKopplingsTabellData table(false, CMappingContext(), &service);
+    CKopplingsTabellData* const before = g_pKopplingsTabellData;
+    g_pKopplingsTabellData = &table;
+    accounts.GetOrCreateKonto(1930)->m_namn = "Bank";
+    closing.m_baseChartOfAccounts = 2;
+    closing.m_closingType = 2; // an interim closing: the two-file dialog
+    const std::string folder = NewFolder("update_base");
+    std::ofstream(folder + "saldon.se", std::ios::binary)
+        << "#FLAGGA 0\r\n#SIETYP 1\r\n#RAR 0 20170101 20171231\r\n#KONTO 1930 \"Bank\"\r\n"
+           "#KONTO 19305 \"Bank underkonto\"\r\n#UB 0 1930 100.00\r\n#UB 0 19305 50.00\r\n";
+    CScopedRunner runner([&](wxDialog& dialog) {
+        if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
+        {
+            pair->SetPaths(folder + "saldon.se", "");
+            pair->RunOk();
+        }
+        else if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+        {
+            struct CApproveAll : IUpdateChangedUi
+            {
+                int CreateKonto(int&, const std::string&) override { return 0; }
+                int AskAbort() override { return 1; }
+                void Info(const std::string&) override {}
+            } ui;
+            changed->RunUpdate(true, &ui);
+            dialog.SetReturnCode(wxID_OK);
+        }
+        else if (dynamic_cast<CSieImportResultDlg*>(&dialog))
+            FinishSieDialog(dialog, wxID_OK);
+    });
+    presenter.answers = {2};
+    RunSieImportCommand(Context());
+    g_pKopplingsTabellData = before;
+    const CKonto* sub = accounts.FindKonto(19305);
+    ASSERT_NE(sub, nullptr) << presenter.boxes.size() << " boxes";
+    EXPECT_EQ(sub->m_baskonto, 1930) << "a sub-account takes its main account's proposal";
+    EXPECT_EQ(sub->m_faltkod1, 7281);
+}
+
 #include "accounts/konto_skapa.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "sie/view/transfer_accounts_ui.h"

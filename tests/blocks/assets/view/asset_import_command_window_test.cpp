@@ -1,5 +1,5 @@
 // "Importera från Larnex Ormaro..." from the menu command: the source
-// choice, the exported file, the choice of appendices (a screenshot of it in
+// choice, the exported file of the SIE folder, the choice of appendices (a screenshot of it in
 // the run) and the appendices the command leaves below the main appendices.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -20,8 +22,10 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "sie/view/sie_small_dlgs.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/frame/work_registry.h"
@@ -81,14 +85,19 @@ protected:
         work = std::make_unique<CAppendixWork>(closing, blocks, accounts, &br, &rr);
         work->m_createIncomeStatementAppendices = false;
         work->Fill();
-        SetAssetImportFilePicker([](wxWindow*) {
-            return std::string(TAMRELL_TEST_DATA_DIR) + "/blocks/assets/import/register_export.xml";
-        });
+        // The register's export file in the SIE folder.
+        CAppSettings& settings = CAppSettings::Get();
+        oldSiePath = settings.GetSettingString("SiePath");
+        sieFolder = folder + "/sie/";
+        std::filesystem::create_directories(sieFolder);
+        std::filesystem::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/blocks/assets/import/register_export.xml",
+                                   sieFolder + "Inventarier.ALE");
+        settings.WriteSettingString("SiePath", sieFolder);
     }
     ~AssetImportCommand() override
     {
         SetAssetImportDialogRunner({});
-        SetAssetImportFilePicker({});
+        CAppSettings::Get().WriteSettingString("SiePath", oldSiePath);
         CWorkRegistry::Get().Clear();
         work.reset();
         closing.UnlockFolder();
@@ -120,6 +129,8 @@ protected:
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope;
     std::string folder;
+    std::string sieFolder;
+    std::string oldSiePath;
     CBokfData closing;
     CKontoHanterare accounts;
     CBlkCollection blocks;
@@ -143,6 +154,18 @@ TEST_F(AssetImportCommand, TheMenuCommandImportsAnExportedFile)
             dialog.Hide();
             return static_cast<int>(wxID_OK);
         }
+        if (auto* file = dynamic_cast<COpenImportAnlDlg*>(&dialog))
+        {
+            // The SIE folder's export files, for the company of the start data.
+            EXPECT_EQ(file->GetFolder(), sieFolder);
+            EXPECT_EQ(static_cast<wxStaticText*>(file->FindWindow(CBaseFileOpenDlg::kIdLabel))->GetLabel().utf8_string(),
+                      "Välj fil att importera för " + CAppSettings::Get().GetStartData().m_companyName);
+            EXPECT_EQ(file->GetList()->GetCount(), 1u);
+            file->GetList()->SetSelection(0);
+            file->RunImport();
+            dialog.Hide();
+            return static_cast<int>(wxID_OK);
+        }
         if (auto* choice = dynamic_cast<CImportAnlDlg*>(&dialog))
         {
             EXPECT_EQ(choice->List()->GetString(1).utf8_string(),
@@ -156,7 +179,7 @@ TEST_F(AssetImportCommand, TheMenuCommandImportsAnExportedFile)
         return static_cast<int>(wxID_CANCEL);
     });
     RunCommand();
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown, 3);
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Import från Larnex Ormaro klar");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"BR Tamrellsbilagor", " Byggnader och mark",
