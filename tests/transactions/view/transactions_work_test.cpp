@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
@@ -544,7 +546,7 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
                     windowtest::ProcessEvents();
                     auto* grid = dynamic_cast<CPGrid*>(booking->FindWindow(1164));
                     ASSERT_NE(grid, nullptr);
-                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234");
+                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] { return !presenter.boxes.empty(); });
                     left = gridtest::LeaveBy(booking, grid, way, "Avbryt", "&Spara",
                                              [booking] { return !booking->IsModal(); });
                     if (booking->IsModal())
@@ -566,6 +568,147 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
         EXPECT_EQ(store.GetTransAt(0)->text, "Periodisering av hyra");
         EXPECT_EQ(store.GetTransAt(0)->GetRowCount(), 2);
     }
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace
+
+namespace
+{
+// The page's own grid: an account the chart lacks typed into the Konto cell
+// of the shown transaction. The page offers to create it; "Avbryt" refuses
+// the text and the cell's editor opens again with it. Then each way out:
+// "Spara" stays with the text; "Visa lista" and a reload of the transaction
+// (the analysis's jump) drop it; another page keeps it for the return. The
+// transaction is untouched every time.
+TEST_F(TransactionsWorkTest, ARefusedAccountInThePagesGridThenEveryWayOut)
+{
+    RegisterTransactionSections(GetClosing());
+    MakeFrame("transactions_work_refused_page_test");
+    HostPage(kViewTrans, kTransPageId, "Tamrell");
+    HostPage(kViewTamrell, kGeneralActionsPageId, "Tamrell");
+    ShowFrame({{10000, "Startsida", 0},
+               {12000, "Tamrell", 0},
+               {12003, "Tamrellstransaktioner", 12000},
+               {12004, "Generella åtgärder, Reko/Rex", 12000}},
+              1200, 720);
+    CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+    const auto untouched = [&] {
+        ASSERT_EQ(store.GetCount(), 1);
+        const CTrans& trans = *store.GetTransAt(0);
+        ASSERT_EQ(trans.GetRowCount(), 2);
+        EXPECT_EQ(trans.Rows()[0].account, 6110);
+        EXPECT_EQ(trans.Rows()[0].debit, CNum2(1250));
+        EXPECT_EQ(trans.Rows()[1].account, 1930);
+    };
+    // The page in front with the transaction shown, as "Visa transaktion" shows it.
+    const auto showTransaction = [&]() -> CTransPage* {
+        if (!frame->ShowPage(kTransPageId))
+            return nullptr;
+        windowtest::ProcessEvents();
+        CTransPage* page = nullptr;
+        std::function<void(wxWindow*)> find = [&](wxWindow* parent) {
+            for (wxWindow* child : parent->GetChildren())
+            {
+                if (auto* shown = dynamic_cast<CTransPage*>(child); shown && shown->IsShownOnScreen())
+                    page = shown;
+                find(child);
+            }
+        };
+        find(frame);
+        if (page && page->Model().IsListMode())
+            if (wxButton* toggle = gridtest::FindButton(page, "Visa transaktion"))
+                gridtest::ClickWindow(toggle);
+        return page && windowtest::WaitFor([page] { return !page->Model().IsListMode(); }) ? page : nullptr;
+    };
+
+    enum class EWay
+    {
+        Save,
+        ShowList,
+        OtherPage,
+        Reload
+    };
+    for (auto [way, name] : {std::pair{EWay::Save, "Spara"}, std::pair{EWay::ShowList, "Visa lista"},
+                             std::pair{EWay::OtherPage, "another page"}, std::pair{EWay::Reload, "reload"}})
+    {
+        SCOPED_TRACE(name);
+        CTransPage* page = showTransaction();
+        ASSERT_NE(page, nullptr);
+        CPGrid* grid = page->GetGrid();
+        presenter.boxes.clear();
+        EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] { return !presenter.boxes.empty(); }));
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_EQ(presenter.boxes.front().text, "Angivet konto finns inte. Vill du skapa ett nytt konto?");
+        EXPECT_TRUE(GetKontoHanterare().FindKonto(1234) == nullptr);
+        presenter.boxes.clear();
+        switch (way)
+        {
+        case EWay::Save:
+            gridtest::ClickWindow(gridtest::FindButton(page, "&Spara"));
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(page->Model().IsListMode());
+            EXPECT_TRUE(grid->IsCellEditControlEnabled());
+            EXPECT_EQ(grid->GetActiveControlText(), "1234");
+            // The user gives up the text with Esc.
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            break;
+        case EWay::ShowList:
+            gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+            ASSERT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
+            EXPECT_EQ(page->GetList()->GetItemCount(), 1);
+            // The rows it was typed over are gone from view: so is the editor.
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            break;
+        case EWay::OtherPage:
+            // Nothing was taken, so the page is left without the save
+            // question; the text leaving its cell is offered once more (the
+            // new account), and, refused again, waits in its cell until Esc
+            // drops it.
+            ASSERT_TRUE(frame->ShowPage(kGeneralActionsPageId));
+            windowtest::ProcessEvents();
+            for (const CMessageBoxRequest& box : presenter.boxes)
+            {
+                const bool ours =
+                    box.text.find("transaktion") != std::string::npos || box.text.find("konto") != std::string::npos;
+                EXPECT_TRUE(!ours || box.text == "Angivet konto finns inte. Vill du skapa ett nytt konto?") << box.text;
+            }
+            ASSERT_EQ(showTransaction(), page);
+            EXPECT_TRUE(grid->IsCellEditControlEnabled());
+            EXPECT_EQ(grid->GetActiveControlText(), "1234");
+            grid->GetGridWindow()->SetFocus();
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            break;
+        case EWay::Reload: {
+            // The account analysis jumps to the transaction: the page shows it afresh.
+            (*CWorkRegistry::Get().FindCommand(kCmdKontoAnalys))(SWorkContext{&closing, frame});
+            CTrackKontoDlg* analysis = GetKontoAnalysisDlg();
+            ASSERT_NE(analysis, nullptr);
+            analysis->ShowKonto(6110);
+            windowtest::ProcessEvents();
+            ASSERT_GT(analysis->GetTransList()->GetItemCount(), 0);
+            analysis->SelectVoucher(0);
+            analysis->GoToVoucher();
+            windowtest::ProcessEvents();
+            CloseKontoAnalysisDlg();
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+            break;
+        }
+        }
+        EXPECT_FALSE(IsTransactionEditPending());
+        untouched();
+    }
+    // What the grid shows again is what is stored.
+    CTransPage* page = showTransaction();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetGrid()->GetCellValue(0, 0).utf8_string(), "6110");
+    EXPECT_FALSE(page->GetGrid()->IsCellEditControlEnabled());
     GetClosing().Hooks().transactions = nullptr;
     GetClosing().Hooks().actions = nullptr;
 }
