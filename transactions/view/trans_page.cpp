@@ -161,15 +161,8 @@ void CTransPage::FillList()
     }
 }
 
-void CTransPage::DropCellEdit()
-{
-    if (m_grid->IsCellEditControlEnabled())
-        m_grid->SetData(&m_gridData);
-}
-
 void CTransPage::ShowList()
 {
-    DropCellEdit();
     m_model.SetListMode(true);
     FillList();
     m_list->Show();
@@ -184,7 +177,6 @@ void CTransPage::ShowList()
 
 void CTransPage::ShowTrans(int displayIndex)
 {
-    DropCellEdit();
     m_model.SetListMode(false);
     m_model.ShowTrans(displayIndex);
     m_list->Hide();

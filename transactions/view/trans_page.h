@@ -69,9 +69,6 @@ public:
 private:
     void FillList();
     void ShowWorking();
-    // Closes a cell editor the grid still holds (a refused text) without
-    // storing it: the rows it was typed over are no longer shown.
-    void DropCellEdit();
     void TakeFields();
     void RefreshSums();
 
