@@ -84,6 +84,17 @@ CNum2 SumBalanceByMainAccount(const CKontoHanterare& store, int low, int high)
 
 bool CKontoGridView::StoreCellText(int r, int c, const std::string& text)
 {
+    // A balance that is no amount is refused with a word; stored, it would
+    // wipe the balance the cell held. An empty cell clears the balance.
+    const bool balance = c == CKontoGridData::kColBokfSaldo || c == CKontoGridData::kColBudget ||
+                         c == CKontoGridData::kColFgSaldo;
+    CNum2E amount;
+    if (balance && !m_model.IsEntryRow(r) && !IsBlank(text) &&
+        !amount.Parse(text, kNumSepLocale, kNumSepLocale))
+    {
+        m_owner.ShowWarning("Felaktigt belopp.");
+        return false;
+    }
     if (c == CKontoGridData::kColBokfSaldo && !m_owner.MayEditBookBalance())
         return false;
     return m_model.StoreCellText(r, c, text);
@@ -396,6 +407,9 @@ bool CKontoDlg::CancelGuide()
 void CKontoDlg::OnOK()
 {
     if (!m_setup.guideMode)
+        return;
+    // A refused cell keeps the user's text for mending; the step stays.
+    if (m_grid && !m_grid->CommitCurrentCell())
         return;
     if (FinishGuide())
         CloseDialog(wxID_OK);

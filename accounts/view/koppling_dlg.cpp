@@ -165,6 +165,14 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
         if (event.IsShown() && !m_proposalChecked && m_mayEdit)
             CallAfter([this] { OfferProposals(); });
     });
+    // The grid asks before a cell opens for typing: a closing without write
+    // access takes none (its store would refuse the text after the user typed it).
+    Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
+        if (event.GetId() == kIdGrid && event.message == UM_CTRLMAYINPUT)
+            event.answer = m_mayEdit ? 1 : 0;
+        else
+            event.Skip();
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToNextUnmapped(); }, kIdNextUnmapped);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); }, kIdSave);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); }, wxID_CANCEL);

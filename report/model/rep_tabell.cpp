@@ -648,10 +648,15 @@ int CRepTabell::SetCellText(int i, int j, const std::string& text)
     if (!row)
         return 0;
     SetModified();
-    if (GetReportClosing().IsDigitalClosing() && !text.empty() && !IsPlaceholder(text) &&
-        IsCheckedNumberType(GetCellType(i, j)) && !ReadsAsNumber(text))
+    if (IsNumberRefused(i, j, text))
         return 0;
     return row->SetCellText(i, text);
+}
+
+bool CRepTabell::IsNumberRefused(int i, int j, const std::string& text) const
+{
+    return GetReportClosing().IsDigitalClosing() && !text.empty() && !IsPlaceholder(text) &&
+           IsCheckedNumberType(GetCellType(i, j)) && !ReadsAsNumber(text);
 }
 
 int CRepTabell::SetCellTextEnglish(int i, int j, const std::string& text)

@@ -245,6 +245,9 @@ public:
     int SetColumnHeading(int i, const std::string& text, bool swedish);
     int SetColumnPeriod(int i, const std::string& text);
     int SetCellText(int i, int j, const std::string& text);
+    // Whether SetCellText refuses the text as no number: a number column of
+    // a digitally filed report takes numbers and placeholders only.
+    bool IsNumberRefused(int i, int j, const std::string& text) const;
     int SetCellTextEnglish(int i, int j, const std::string& text);
 
     int GetLines() const { return m_lines; }

@@ -14,6 +14,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
 #include "ui/grid/ar_grid_rules.h"
+#include "util/file/message_box.h"
 #include "util/value/char_case.h"
 
 namespace
@@ -88,6 +89,13 @@ public:
     void GetCellText(std::string& out, int r, int c) override { out = ToGrid(m_data.GetCellText(r + 1, c)); }
     bool StoreCellText(int r, int c, const std::string& text) override
     {
+        // A digitally filed number column refuses other text: the user is
+        // told why, and the text stays in its cell for mending.
+        if (const CRepTabell* table = m_data.GetTable(); table && table->IsNumberRefused(c, r, ToModel(text)))
+        {
+            PMessageBoxWarning("Ange ett tal i cellen.", std::string("OK"));
+            return false;
+        }
         const std::string before = m_data.GetStoredText(r + 1, c);
         const int rowsBefore = m_data.GetRowCount();
         if (!m_data.StoreCellText(r + 1, c, ToModel(text)))

@@ -674,3 +674,71 @@ TEST(KontoGuideStepTest, NextEndsTheStepWithTheAccountsSorted)
     store.DeleteAllKonton();
 }
 }
+
+#include "tests/ui/grid/window/refused_edit.h"
+
+namespace
+{
+// The chart step of the start guide: a balance that is no amount typed into
+// "Saldo bokföring" and Enter. The grid refuses it with a word and keeps the
+// text in its cell; then each way out. "Nästa >>" stays with the text; the
+// others leave after "Nej" to the save question, with the balances as they
+// were. The balance is never wiped.
+TEST(KontoGuideStepTest, ARefusedBalanceThenEveryWayOut)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    SetDecimalSign(U',');
+    SetThousandSep(U' ');
+    CKontoHanterare& store = GetKontoHanterare();
+    store.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+    store.FindKonto(1930)->m_bokfSaldo = CNum2(38000);
+    store.GetOrCreateKonto(3010)->m_namn = "Försäljning";
+    store.FindKonto(3010)->m_bokfSaldo = CNum2(-38000);
+
+    using gridtest::EWayOut;
+    for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+    {
+        SCOPED_TRACE(gridtest::WayOutName(way));
+        presenter.boxes.clear();
+        bool shown = false, refused = false, left = false;
+        std::string warning;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(top); container && container->IsModal())
+                    if (auto* page = dynamic_cast<CKontoDlg*>(container->GetPage()))
+                    {
+                        shown = true;
+                        windowtest::ProcessEvents();
+                        CPGrid* grid = page->GetGrid();
+                        const int row = page->GetModel().FindRowOfKonto(1930);
+                        refused = gridtest::TypeRefusedText(grid, row, CKontoGridData::kColBokfSaldo, "1-2",
+                                                           [&] { return !presenter.boxes.empty(); });
+                        if (!presenter.boxes.empty())
+                            warning = presenter.boxes.back().text;
+                        presenter.answers = {2}; // "Nej" to the save question
+                        left = gridtest::LeaveBy(container, grid, way, wxString::FromUTF8("<< &Föregående"),
+                                                 wxString::FromUTF8("&Nästa >>"),
+                                                 [container] { return !container->IsModal(); });
+                        if (way == EWayOut::SaveButton)
+                        {
+                            EXPECT_EQ(grid->GetActiveControlText(), "1-2");
+                        }
+                        if (container->IsModal())
+                            container->EndModal(wxID_CANCEL);
+                        return;
+                    }
+        });
+        RunKontoGuideStep(nullptr);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(refused);
+        EXPECT_TRUE(left);
+        EXPECT_EQ(warning, "Felaktigt belopp.");
+        EXPECT_EQ(store.FindKonto(1930)->m_bokfSaldo, CNum2(38000));
+        EXPECT_EQ(store.FindKonto(3010)->m_bokfSaldo, CNum2(-38000));
+    }
+    presenter.answers.clear();
+    store.DeleteAllKonton();
+}
+}

@@ -257,3 +257,89 @@ TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
     EXPECT_EQ(got, std::vector<std::string>{"01011"});
 }
 }
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/view/konto_menu.h"
+#include "closing/bokf_data.h"
+#include "tests/ui/grid/window/refused_edit.h"
+
+namespace
+{
+// "Kopplingstabell..." from the menu on a locked closing: a field code typed
+// into the grid opens no editor (the grid asks the dialog first), so nothing
+// is refused behind the user's back; then each way out closes the dialog
+// with the mapping as it was.
+TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
+    auto* bar = new wxMenuBar;
+    bar->Append(new wxMenu, wxString::FromUTF8("&Arkiv"));
+    frame->SetMenuBar(bar);
+    AddKontoMenu(*frame);
+    frame->Show();
+    CBokfData& closing = GetClosing();
+    const bool wasOpen = closing.IsOpen();
+    closing.SetOpen(true);
+    closing.m_closingLocked.SetValue(1);
+    CKontoHanterare& store = GetKontoHanterare();
+    CKonto* konto = store.GetOrCreateKonto(1930);
+    konto->m_namn = "Företagskonto";
+    konto->m_bokfSaldo = CNum2(10000);
+    konto->m_baskonto = 1930;
+    konto->m_faltkod1 = 7281;
+
+    using gridtest::EWayOut;
+    for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+    {
+        SCOPED_TRACE(gridtest::WayOutName(way));
+        bool shown = false, editing = true, left = false;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<CKopplingDlg*>(top); dialog && dialog->IsModal())
+                {
+                    shown = true;
+                    windowtest::ProcessEvents();
+                    CPGrid* grid = dialog->GetGrid();
+                    gridtest::ClickCell(grid, 0, 3);
+                    wxUIActionSimulator sim;
+                    sim.Text("7201");
+                    windowtest::ProcessEvents();
+                    sim.Char(WXK_RETURN);
+                    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                    editing = grid->IsCellEditControlEnabled();
+                    const auto closed = [dialog] { return !dialog->IsModal(); };
+                    if (way == EWayOut::SaveButton)
+                    {
+                        gridtest::ClickWindow(gridtest::FindButton(dialog, "&Spara"));
+                        left = windowtest::WaitFor(closed);
+                    }
+                    else
+                        left = gridtest::LeaveBy(dialog, grid, way, "Avbryt", "&Spara", closed);
+                    if (dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        wxCommandEvent command(wxEVT_MENU, kWxIdKopplingstabell);
+        frame->GetEventHandler()->ProcessEvent(command);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(editing);
+        EXPECT_TRUE(left);
+        ASSERT_NE(store.FindKonto(1930), nullptr);
+        EXPECT_EQ(store.FindKonto(1930)->m_faltkod1, 7281);
+        EXPECT_EQ(store.FindKonto(1930)->m_baskonto, 1930);
+    }
+    closing.m_closingLocked.SetValue(0);
+    closing.SetOpen(wasOpen);
+    store.DeleteAllKonton();
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace

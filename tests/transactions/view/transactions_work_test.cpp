@@ -588,7 +588,7 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
                     windowtest::ProcessEvents();
                     auto* grid = dynamic_cast<CPGrid*>(booking->FindWindow(1164));
                     ASSERT_NE(grid, nullptr);
-                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234");
+                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] { return !presenter.boxes.empty(); });
                     left = gridtest::LeaveBy(booking, grid, way, "Avbryt", "&Spara",
                                              [booking] { return !booking->IsModal(); });
                     if (booking->IsModal())

@@ -556,3 +556,66 @@ TEST_F(AltGridWindowTest, EquityStatementsMenuCarriesItsTotalForward)
     version.SetDigital(false);
     version.SetRegime(2);
 }
+
+#include "tests/ui/grid/window/refused_edit.h"
+
+namespace
+{
+// A report filed digitally: a cell of an amount column takes only a number.
+// "1-2" typed into the note's amount cell is refused with a word, and the
+// text stays in its cell; then each way out of it: another heading of the
+// report, the grid read again, and the window closing over it. The amount
+// stored stays; nothing crashes.
+TEST_F(AltGridWindowTest, ARefusedAmountOfADigitalReportThenEveryWayOut)
+{
+    closing.m_digital = true;
+    closing.TemplateVersion().SetDigital(true);
+    lock.answer = true; // the report is unlocked at the question
+    ASSERT_TRUE(GetReportClosing().IsDigitalClosing());
+    enum class EWay
+    {
+        OtherHeading,
+        Reload,
+        CloseWindow
+    };
+    for (auto [way, name] : {std::pair{EWay::OtherHeading, "another heading"}, std::pair{EWay::Reload, "reload"},
+                             std::pair{EWay::CloseWindow, "the window closes"}})
+    {
+        SCOPED_TRACE(name);
+        Show(note);
+        grid = dialog->GetGrid();
+        presenter.boxes.clear();
+        gridtest::ClickCell(grid, 0, 1);
+        sim.Text("1-2");
+        windowtest::ProcessEvents();
+        sim.Char(WXK_RETURN);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_TRUE(windowtest::WaitFor([&] {
+            return !presenter.boxes.empty() && grid->IsCellEditControlEnabled() && grid->GetActiveControlText() == "1-2";
+        }));
+        ASSERT_FALSE(presenter.boxes.empty());
+        EXPECT_EQ(presenter.boxes.back().text, "Ange ett tal i cellen.");
+        EXPECT_EQ(NoteTable()->GetCellText(1, 0), "45000");
+        switch (way)
+        {
+        case EWay::OtherHeading:
+            Show(signatures);
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            break;
+        case EWay::Reload:
+            grid->RefreshGrid();
+            windowtest::ProcessEvents();
+            EXPECT_EQ(grid->GetActiveControlText(), "1-2");
+            grid->SetFocus();
+            sim.Char(WXK_ESCAPE);
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            break;
+        case EWay::CloseWindow:
+            // The fixture closes the window over the pending text.
+            break;
+        }
+        EXPECT_EQ(NoteTable()->GetCellText(1, 0), "45000");
+    }
+}
+} // namespace

@@ -76,15 +76,20 @@ inline void ClickCell(CPGrid* grid, int row, int col)
 
 // Clicks the cell, types `text` and presses Enter. True when the grid refused
 // the text and opened the cell's editor again with it, as it does for the user.
-inline bool TypeRefusedText(CPGrid* grid, int row, int col, const std::string& text)
+// `told` says whether the user was told (the window's message): the editor
+// holds the text before Enter too, so only the word tells a refusal.
+inline bool TypeRefusedText(CPGrid* grid, int row, int col, const std::string& text,
+                            const std::function<bool()>& told = nullptr)
 {
     ClickCell(grid, row, col);
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
     windowtest::ProcessEvents();
     sim.Char(WXK_RETURN);
-    return windowtest::WaitFor(
-        [&] { return grid->IsCellEditControlEnabled() && grid->GetActiveControlText() == text; });
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    return windowtest::WaitFor([&] {
+        return (!told || told()) && grid->IsCellEditControlEnabled() && grid->GetActiveControlText() == text;
+    });
 }
 
 // Leaves the window by `way`: true when it closed (for SaveButton: when it
