@@ -67,12 +67,15 @@ public:
         ++m_totalPages;
         return m_context->EndPage();
     }
-    bool EmitPage(const CMetaPage& page)
+    // shiftRightMm, shiftDownMm: where the page lands on the paper.
+    bool EmitPage(const CMetaPage& page, int shiftRightMm, int shiftDownMm)
     {
         cairo_t* cr = m_context->StartPage();
         if (!cr)
             return false;
         ++m_totalPages;
+        if (shiftRightMm != 0 || shiftDownMm != 0)
+            cairo_translate(cr, shiftRightMm * 72.0 / 25.4, shiftDownMm * 72.0 / 25.4);
         int sx = page.scaleX, sy = page.scaleY;
         if (g_globalPrintScale != 100)
         {
@@ -100,9 +103,11 @@ private:
 void CMetaHandleStorage::SetGlobalPrintScale(int percent) { g_globalPrintScale = percent > 0 ? percent : 100; }
 
 void CMetaHandleStorage::AddPage(std::shared_ptr<CRecordedPage> page, bool blockStart, int duplex, int orientation,
-                                 int scaleX, int scaleY, const CPrinterNames* names, const CPrinterMode* mode)
+                                 int scaleX, int scaleY, const CPrinterNames* names, const CPrinterMode* mode,
+                                 bool printerShift)
 {
-    m_pages.push_back(CMetaPage{std::move(page), blockStart, duplex, orientation, scaleX, scaleY, names, mode});
+    m_pages.push_back(
+        CMetaPage{std::move(page), blockStart, duplex, orientation, scaleX, scaleY, names, mode, printerShift});
 }
 
 CMetaPage* CMetaHandleStorage::GetPage(int index)
@@ -222,7 +227,10 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
                 ShowWarningBoxRes(779);
                 return finish();
             }
-            if (!session.EmitPage(page))
+            int shiftRight = 0, shiftDown = 0;
+            if (page.printerShift && m_shiftSource)
+                m_shiftSource(names, shiftRight, shiftDown);
+            if (!session.EmitPage(page, shiftRight, shiftDown))
             {
                 ShowWarningBoxRes(779);
                 return finish();
