@@ -145,6 +145,13 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
     int printerDuplex = session.Mode().duplex;
     int printerOrientation = session.Mode().orientation;
     int docDuplex = -3, docOrientation = -3; // no document yet
+    struct
+    {
+        bool known = false;
+        std::string device;
+        int right = 0;
+        int down = 0;
+    } shift;
 
     for (int copy = 0; copy < std::max(1, sel.copies); ++copy)
     {
@@ -229,7 +236,16 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
             }
             int shiftRight = 0, shiftDown = 0;
             if (page.printerShift && m_shiftSource)
-                m_shiftSource(names, shiftRight, shiftDown);
+            {
+                // Asked once per printer of the job, not for every page.
+                if (!shift.known || shift.device != names.device)
+                {
+                    shift = {true, names.device, 0, 0};
+                    m_shiftSource(names, shift.right, shift.down);
+                }
+                shiftRight = shift.right;
+                shiftDown = shift.down;
+            }
             if (!session.EmitPage(page, shiftRight, shiftDown))
             {
                 ShowWarningBoxRes(779);
