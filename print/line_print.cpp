@@ -38,6 +38,7 @@ void CLinePrint::BeginDocument(CPrintDC* measuringDC)
     m_lastOpenedPage = -1;
     m_breakPending = false;
     m_blockStartPending = false;
+    m_printerShift = false;
     m_activeBlock = nullptr;
     m_activeBlockIndex = -1;
     m_pendingDuplex = -2;
@@ -464,6 +465,7 @@ void CLinePrint::ApplyPendingPageBreak()
 void CLinePrint::OpenPage()
 {
     CPrintCommandList& page = CurrentPage();
+    page.printerShift = m_printerShift;
     int xMm = 0, yMm = 0;
     if (CPrintData* data = print_state::GetCurrentPrintData())
         data->GetPrintingOffset(xMm, yMm);

@@ -71,6 +71,8 @@ public:
     void NewLine(int percent);
     void NewLineBy(int dy);
     void RequestPageBreak() { m_breakPending = true; }
+    // Pages opened from now on take the printer's own shift on paper.
+    void SetPrinterShift(bool on) { m_printerShift = on; }
     bool IsBreakPending() const { return m_breakPending; }
     void ApplyPendingPageBreak();
     void MoveTo(int x, int y, int page);
@@ -185,6 +187,7 @@ private:
     bool m_breakPending = false;
     bool m_blockStartPending = false;
     bool m_blankPagePending = false;
+    bool m_printerShift = false;
     int m_lastOpenedPage = -1;
     int m_pendingDuplex = -2;
     int m_pendingOrientation = -2;

@@ -67,12 +67,15 @@ public:
         ++m_totalPages;
         return m_context->EndPage();
     }
-    bool EmitPage(const CMetaPage& page)
+    // shiftRightMm, shiftDownMm: where the page lands on the paper.
+    bool EmitPage(const CMetaPage& page, int shiftRightMm, int shiftDownMm)
     {
         cairo_t* cr = m_context->StartPage();
         if (!cr)
             return false;
         ++m_totalPages;
+        if (shiftRightMm != 0 || shiftDownMm != 0)
+            cairo_translate(cr, shiftRightMm * 72.0 / 25.4, shiftDownMm * 72.0 / 25.4);
         int sx = page.scaleX, sy = page.scaleY;
         if (g_globalPrintScale != 100)
         {
@@ -100,9 +103,11 @@ private:
 void CMetaHandleStorage::SetGlobalPrintScale(int percent) { g_globalPrintScale = percent > 0 ? percent : 100; }
 
 void CMetaHandleStorage::AddPage(std::shared_ptr<CRecordedPage> page, bool blockStart, int duplex, int orientation,
-                                 int scaleX, int scaleY, const CPrinterNames* names, const CPrinterMode* mode)
+                                 int scaleX, int scaleY, const CPrinterNames* names, const CPrinterMode* mode,
+                                 bool printerShift)
 {
-    m_pages.push_back(CMetaPage{std::move(page), blockStart, duplex, orientation, scaleX, scaleY, names, mode});
+    m_pages.push_back(
+        CMetaPage{std::move(page), blockStart, duplex, orientation, scaleX, scaleY, names, mode, printerShift});
 }
 
 CMetaPage* CMetaHandleStorage::GetPage(int index)
@@ -140,6 +145,13 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
     int printerDuplex = session.Mode().duplex;
     int printerOrientation = session.Mode().orientation;
     int docDuplex = -3, docOrientation = -3; // no document yet
+    struct
+    {
+        bool known = false;
+        std::string device;
+        int right = 0;
+        int down = 0;
+    } shift;
 
     for (int copy = 0; copy < std::max(1, sel.copies); ++copy)
     {
@@ -222,7 +234,19 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
                 ShowWarningBoxRes(779);
                 return finish();
             }
-            if (!session.EmitPage(page))
+            int shiftRight = 0, shiftDown = 0;
+            if (page.printerShift && m_shiftSource)
+            {
+                // Asked once per printer of the job, not for every page.
+                if (!shift.known || shift.device != names.device)
+                {
+                    shift = {true, names.device, 0, 0};
+                    m_shiftSource(names, shift.right, shift.down);
+                }
+                shiftRight = shift.right;
+                shiftDown = shift.down;
+            }
+            if (!session.EmitPage(page, shiftRight, shiftDown))
             {
                 ShowWarningBoxRes(779);
                 return finish();

@@ -4,6 +4,7 @@
 #include "print/recorded_page.h"
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,12 @@ struct CMetaPage
     int scaleY = 100;
     const CPrinterNames* printerNames = nullptr; // not owned; null: the job's printer
     const CPrinterMode* printerMode = nullptr;
+    bool printerShift = false; // moved by the printer's own shift on paper
 };
+
+// The shift of a printer in millimetres, to the right and down (negative:
+// left and up), given the printer the pages go to.
+using PrinterShiftSource = std::function<void(const CPrinterNames& printer, int& rightMm, int& downMm)>;
 
 // The page filter of printing and PDF output (0-based page indexes).
 struct CPageSelection
@@ -50,7 +56,7 @@ public:
     virtual ~CMetaHandleStorage() = default;
 
     void AddPage(std::shared_ptr<CRecordedPage> page, bool blockStart, int duplex, int orientation, int scaleX,
-                 int scaleY, const CPrinterNames* names, const CPrinterMode* mode);
+                 int scaleY, const CPrinterNames* names, const CPrinterMode* mode, bool printerShift = false);
     CMetaPage* GetPage(int index);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     void FreePages() { m_pages.clear(); }
@@ -68,10 +74,15 @@ public:
     CLinePrint& GetEngine() { return m_engine; }
     const CLinePrint& GetEngine() const { return m_engine; }
 
+    // Where the shift of the pages marked for it comes from when they are
+    // printed on paper (preview and PDF are never shifted); none: no shift.
+    void SetPrinterShiftSource(PrinterShiftSource source) { m_shiftSource = std::move(source); }
+
     // The print scale of the preview (percent) applied to every printed page.
     static void SetGlobalPrintScale(int percent);
 
 private:
     std::vector<CMetaPage> m_pages;
     CLinePrint m_engine;
+    PrinterShiftSource m_shiftSource;
 };

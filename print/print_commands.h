@@ -332,4 +332,6 @@ public:
     int scaleY = 100;
     const CPrinterNames* printerNames = nullptr;
     const CPrinterMode* printerMode = nullptr;
+    // The page takes the printer's own shift when it goes to paper.
+    bool printerShift = false;
 };

@@ -65,6 +65,7 @@ int CPrintHandler::Append(CPrintData* object, unsigned flags, std::unique_ptr<CP
     object->SetEngine(&GetEngine());
     m_data.push_back(object);
     m_flags.push_back(flags);
+    m_shifted.push_back(m_shiftNext);
     m_settings.push_back(std::move(settings));
     if (owned)
         m_owned.emplace_back(object);
@@ -193,6 +194,7 @@ void CPrintHandler::LayOutAndRecord(CPrintDialogInfo& dialog)
             }
         }
         object->ClearTitle();
+        engine.SetPrinterShift(m_shifted[i]);
 
         CPrintInfoStruct* settings = m_settings[i].get();
         bool go = true;
@@ -288,7 +290,7 @@ bool CPrintHandler::RecordPage(int pageNumber)
         return false;
     }
     m_store.AddPage(std::move(recording), page.blockStart, page.duplex, page.orientation, page.scaleX, page.scaleY,
-                    page.printerNames, page.printerMode);
+                    page.printerNames, page.printerMode, page.printerShift);
     return true;
 }
 
@@ -341,6 +343,7 @@ void CPrintHandler::ClearData()
     m_laidOut = true;
     m_data.clear();
     m_flags.clear();
+    m_shifted.clear();
 }
 
 bool CPrintHandler::WritePdf(const std::string& path, const CPageSelection* selection)

@@ -81,6 +81,9 @@ public:
     void SetContainsOle(bool ole) { m_containsOle = ole; }
     bool ContainsOle() const { return m_containsOle; }
     void SetBookmarks(std::vector<CPdfBookmark> bookmarks) { m_bookmarks = std::move(bookmarks); }
+    // The pages of the objects added from now on are moved on paper by the
+    // printer's own shift (see CMetaHandleStorage::SetPrinterShiftSource).
+    void SetPrinterShiftForNext(bool on) { m_shiftNext = on; }
     static void SetPdfSaveUi(IPdfSaveUi* ui);
 
     CMetaHandleStorage& GetPageStore() { return m_store; }
@@ -108,6 +111,8 @@ private:
     std::vector<CPrintData*> m_data;
     std::vector<std::unique_ptr<CPrintData>> m_owned;
     std::vector<unsigned> m_flags;
+    std::vector<bool> m_shifted;
+    bool m_shiftNext = false;
     std::vector<std::unique_ptr<CPrintInfoStruct>> m_settings;
     int m_layoutDepth = 0;
     bool m_cancelled = false;

@@ -235,6 +235,8 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
     CPrintRunResult result;
     for (const CPrintRunRow& row : rows)
     {
+        // Appendices take the printer's own shift on paper.
+        job.SetPrinterShiftForNext(row.report == EPrintReport::Appendices);
         for (CPrintRunPart& part : MakeParts(row, options, registry, result))
         {
             if (part.addToJob)
@@ -255,6 +257,7 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
             result.added = true;
         }
     }
+    job.SetPrinterShiftForNext(false);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "print/page_store.h"
 #include "print/print_state.h"
 #include "print/printer_system.h"
+#include "report/print/print_adjustment.h"
 #include "report/view/modal_preview_dlg.h"
 #include "ui/frame/app_base_settings.h"
 #include "util/file/ini_file.h"
@@ -36,7 +37,15 @@ void CPrintDocument::SetOutput(int output)
 
 std::unique_ptr<CPrintDocument> CreatePrintDocument(int output, int copies)
 {
-    return std::make_unique<CPrintDocument>(output, copies);
+    auto document = std::make_unique<CPrintDocument>(output, copies);
+    // The shift of appendix printouts the user set for the printer in
+    // "Justering av bilageutskrift".
+    document->GetPageStore().SetPrinterShiftSource([](const CPrinterNames& printer, int& rightMm, int& downMm) {
+        const CPrintAdjustment adjustment = ReadPrintAdjustment(kAppIniFile, kAppIniSection, printer.device);
+        rightMm = adjustment.sidewaysMm;
+        downMm = adjustment.verticalMm;
+    });
+    return document;
 }
 
 void SetPreviewPageOpener(PreviewPageOpener opener) { Opener() = std::move(opener); }

@@ -2,6 +2,8 @@
 
 #include "report/print/print_tab_rules.h"
 #include "report/view/print_central_dlg.h"
+#include "report/view/print_margins_dlg.h"
+#include "ui/frame/app_base_settings.h"
 #include "util/value/int_value.h"
 #include "util/value/res_string.h"
 
@@ -22,6 +24,8 @@ wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
 
 constexpr int kIdChooseAppendices = 7021;
 constexpr int kTextChooseAppendices = 28112;
+constexpr int kIdMargins = 7903;
+constexpr int kTextMargins = 28113;
 
 AppendixChooser& Chooser()
 {
@@ -120,6 +124,13 @@ CPrintTabPage::CPrintTabPage(wxWindow* parent, IPrintArParantDlg& host, EPrintTa
                 return;
             r.BlkUrval = 1;
             OnValueStored(0);
+        });
+        // The shift of the appendix printout on the current printer.
+        auto* margins = new wxButton(this, kIdMargins, Res(kTextMargins));
+        sizer->Add(margins, 0, wxALL, 3);
+        margins->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+            CPrintMargins dialog(this, kAppIniFile, kAppIniSection);
+            dialog.ShowModal();
         });
         m_rule = [this, &r](int id) {
             const print_tab_rules::CAppendixEnables e = print_tab_rules::ApplyAppendixRules(r, id);

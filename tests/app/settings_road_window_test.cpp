@@ -2,6 +2,11 @@
 // what the running program does: its printouts and its questions.
 #include <gtest/gtest.h>
 
+#include <cairo-pdf.h>
+
+#include <cmath>
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +18,8 @@
 #include "app/report_settings_store.h"
 #include "report/print/print_centre_opening.h"
 #include "report/view/print_central_dlg.h"
+#include "report/view/print_margins_dlg.h"
+#include "report/print/print_adjustment.h"
 #include "closing/bokf_data.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/view/panel_page_dialog.h"
@@ -319,6 +326,203 @@ TEST_F(SettingsRoadTest, TheTableFontSettingIsTheFontOfTheAccountAndVoucherPrint
             const std::string used = testsupport::CommandOutput("pdffonts '" + pdf + "' 2>/dev/null");
             EXPECT_NE(used.find(font.embedded), std::string::npos) << used;
         }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// A printer that keeps what reaches its paper: every page as drawn on it.
+class CPaperPrinters : public IPrinterSystem
+{
+public:
+    class CPaper : public IPrinterContext
+    {
+    public:
+        explicit CPaper(std::vector<cairo_surface_t*>& pages) : m_pages(pages) {}
+        CDeviceCaps GetDeviceCaps() const override { return CapsFromMode(CPrinterMode()); }
+        bool ResetMode(const CPrinterMode&) override { return true; }
+        bool StartDoc(const std::string&) override { return true; }
+        cairo_t* StartPage() override
+        {
+            m_page = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+            m_cr = cairo_create(m_page);
+            return m_cr;
+        }
+        bool EndPage() override
+        {
+            cairo_destroy(m_cr);
+            m_pages.push_back(m_page);
+            return true;
+        }
+        bool EndDoc() override { return true; }
+
+    private:
+        std::vector<cairo_surface_t*>& m_pages;
+        cairo_surface_t* m_page = nullptr;
+        cairo_t* m_cr = nullptr;
+    };
+
+    ~CPaperPrinters() override { Clear(); }
+    bool GetCurrentPrinter(CPrinterNames& names, CPrinterMode& mode) override
+    {
+        names = current;
+        mode = CPrinterMode();
+        return true;
+    }
+    bool ShowPrintDialog(CPrinterNames&, CPrinterMode&) override { return true; }
+    void SetCurrentPrinter(const CPrinterNames& names, const CPrinterMode&) override { current = names; }
+    std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames&, const CPrinterMode&) override
+    {
+        return std::make_unique<CPaper>(pages);
+    }
+    bool OnePagePerDocument() override { return false; }
+    void Clear()
+    {
+        for (cairo_surface_t* page : pages)
+            cairo_surface_destroy(page);
+        pages.clear();
+    }
+
+    CPrinterNames current{"", "Provskrivare", "", true};
+    std::vector<cairo_surface_t*> pages;
+};
+
+// A word as pdftotext places it on its page (points from the top left).
+struct CPlacedWord
+{
+    std::string text;
+    double x = 0;
+    double y = 0;
+};
+
+// The first word of every printed page, read from the paper written as a PDF.
+std::vector<CPlacedWord> FirstWordsOnPaper(const std::vector<cairo_surface_t*>& pages, const std::string& path)
+{
+    cairo_surface_t* pdf = cairo_pdf_surface_create(path.c_str(), 595.28, 841.89);
+    cairo_t* cr = cairo_create(pdf);
+    for (cairo_surface_t* page : pages)
+    {
+        cairo_set_source_surface(cr, page, 0, 0);
+        cairo_paint(cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(pdf);
+    const std::string boxes = testsupport::CommandOutput("pdftotext -bbox '" + path + "' - 2>/dev/null");
+    std::vector<CPlacedWord> words;
+    for (size_t page = boxes.find("<page "); page != std::string::npos; page = boxes.find("<page ", page + 1))
+    {
+        CPlacedWord word;
+        const size_t at = boxes.find("<word ", page);
+        const size_t next = boxes.find("<page ", page + 1);
+        if (at != std::string::npos && (next == std::string::npos || at < next))
+        {
+            word.x = std::atof(boxes.c_str() + boxes.find("xMin=\"", at) + 6);
+            word.y = std::atof(boxes.c_str() + boxes.find("yMin=\"", at) + 6);
+            const size_t text = boxes.find('>', at) + 1;
+            word.text = boxes.substr(text, boxes.find("</word>", text) - text);
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+// "Skriv ut" of the print centre with the balance report and all used
+// appendices chosen; before it, `inCentre` runs in the open print centre.
+void PrintReportAndAppendices(CMainFrame& frame, const std::function<void(CPrintCentralDlg&)>& inCentre)
+{
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int i = 0; i < static_cast<int>(centre.GetLines().size()); ++i)
+            centre.SetLineChecked(i, centre.GetLines()[i].tab == print_centre::EPrintTab::Reports ||
+                                         centre.GetLines()[i].tab == print_centre::EPrintTab::Appendices);
+        PrintOptionSet& o = centre.GetOptions();
+        o.Rapport.BalansR = 1;
+        o.Rapport.ResultatR = 0;
+        o.Rapport.FunkResultatR = 0;
+        o.Rapport.ResultatAnalys = 0;
+        o.Rapport.BalansRMall = 0;
+        o.Rapport.ResultatRMall = 0;
+        o.Bilage.Bilagor = 1;
+        o.Bilage.BilageForteckning = 0;
+        o.Bilage.BlkUrval = 2;
+        inCentre(centre);
+        centre.RunPrint(CPrintCentralDlg::kIdPrint);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame.RunCommand(33056);
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+// "&Marginaler" of the print centre's appendix tab: the shift typed in
+// "Justering av bilageutskrift" is kept for the current printer and moves
+// every appendix page on its paper, 10 mm right and 5 mm up here; the
+// balance report printed with them stays where it was.
+TEST_F(SettingsRoadTest, TheAppendixShiftOfThePrinterMovesOnlyTheAppendixPages)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CPaperPrinters printers;
+    SetPrinterSystem(&printers);
+    const std::string folder = m_company.Root().string();
+
+    PrintReportAndAppendices(*frame, [](CPrintCentralDlg&) {});
+    const std::vector<CPlacedWord> before = FirstWordsOnPaper(printers.pages, folder + "/before.pdf");
+    printers.Clear();
+
+    bool shown = false;
+    PrintReportAndAppendices(*frame, [&shown](CPrintCentralDlg& centre) {
+        WhenShown<CPrintMargins>([&shown](CPrintMargins& margins) {
+            shown = margins.GetTitle() == "Justering av bilageutskrift";
+            margins.GetSideways()->SetValue("10");
+            margins.GetVertical()->SetValue("-5");
+            wxCommandEvent ok(wxEVT_BUTTON, CPrintMargins::kIdOk);
+            ok.SetEventObject(margins.GetOkButton());
+            margins.GetOkButton()->GetEventHandler()->ProcessEvent(ok);
+        });
+        wxWindow* button = wxWindow::FindWindowById(7903, &centre);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetLabel(), "&Marginaler");
+        wxCommandEvent click(wxEVT_BUTTON, 7903);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ReadIniValue(kAppIniFile, kAppIniSection, "Provskrivare").value_or(""), "10,-5, 0");
+    const std::vector<CPlacedWord> after = FirstWordsOnPaper(printers.pages, folder + "/after.pdf");
+
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_GE(before.size(), 2u);
+    const double mm = 72.0 / 25.4;
+    // The balance report comes first, the appendices after it.
+    size_t moved = 0;
+    for (size_t page = 0; page < before.size(); ++page)
+    {
+        SCOPED_TRACE("page " + std::to_string(page + 1) + ": " + before[page].text);
+        ASSERT_EQ(after[page].text, before[page].text);
+        const bool appendix = std::abs(after[page].x - before[page].x) > 1;
+        if (appendix)
+        {
+            EXPECT_NEAR(after[page].x - before[page].x, 10 * mm, 0.5);
+            EXPECT_NEAR(after[page].y - before[page].y, -5 * mm, 0.5);
+            ++moved;
+        }
+        else
+        {
+            EXPECT_EQ(moved, 0u) << "an unmoved page after the appendices";
+            EXPECT_NEAR(after[page].y, before[page].y, 0.1);
+        }
+    }
+    EXPECT_NEAR(after.front().x, before.front().x, 0.1) << "the balance report is not moved";
+    EXPECT_GT(moved, 0u);
+    EXPECT_LT(moved, before.size());
+
+    ASSERT_TRUE(WritePrintAdjustment(kAppIniFile, kAppIniSection, "Provskrivare", "0", "0", false));
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
