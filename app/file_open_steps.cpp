@@ -16,6 +16,7 @@
 #include "util/file/cache_file.h"
 #include "closing/settings/app_settings.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "sections/closing_sections.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
@@ -252,7 +253,10 @@ void CProgramFileOpenSteps::ShowTemplateWarnings()
 {
     // The conversion's notes are shown over the main window, when there is one.
     if (m_frame && GetClosing().IsOpen())
-        ShowAppendixLayoutNotices(m_frame);
+    {
+        const CClosingSections* sections = GetProgramClosingSections();
+        ShowAppendixLayoutNotices(m_frame, sections ? sections->ConversionNotes() : std::vector<std::string>());
+    }
     if (m_silent || !m_closing.IsOpen() || !m_closing.m_kFrameworkReport)
         return;
     const int version = DigitalTemplateKey(m_closing);
