@@ -1,5 +1,9 @@
 #include "app/file_open_steps.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "blocks/view/blocks_work.h"
 
 #include "closing/closing_save.h"
@@ -251,12 +255,12 @@ std::string GetTemplateUpdateHelpUrl()
 
 void CProgramFileOpenSteps::ShowTemplateWarnings()
 {
-    // The conversion's notes are shown over the main window, when there is one.
+    // The conversion's notes are shown over the main window, when there is
+    // one; taken in any case, so that they do not come up after another open.
+    CClosingSections* sections = GetProgramClosingSections();
+    std::vector<std::string> notes = sections ? sections->TakeConversionNotes() : std::vector<std::string>();
     if (m_frame && GetClosing().IsOpen())
-    {
-        const CClosingSections* sections = GetProgramClosingSections();
-        ShowAppendixLayoutNotices(m_frame, sections ? sections->ConversionNotes() : std::vector<std::string>());
-    }
+        ShowAppendixLayoutNotices(m_frame, std::move(notes));
     if (m_silent || !m_closing.IsOpen() || !m_closing.m_kFrameworkReport)
         return;
     const int version = DigitalTemplateKey(m_closing);

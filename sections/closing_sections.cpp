@@ -326,9 +326,9 @@ CStyrelseKontaktLista& CClosingSections::Board()
     return m_parts->program ? GetCompanyParts().board : m_parts->ownBoard;
 }
 CReportClosingLink& CClosingSections::Report() { return m_parts->report; }
-const std::vector<std::string>& CClosingSections::ConversionNotes() const
+std::vector<std::string> CClosingSections::TakeConversionNotes()
 {
-    return m_parts->templateConversion.Notes();
+    return m_parts->templateConversion.TakeNotes();
 }
 
 namespace

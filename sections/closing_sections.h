@@ -54,8 +54,8 @@ public:
     CStyrelseKontaktLista& Board();
     CReportClosingLink& Report();
     // The lines the latest read's conversion left for the user (the
-    // findings in the templates made of an old closing's one tree).
-    const std::vector<std::string>& ConversionNotes() const;
+    // findings in the templates made of an old closing's one tree), once.
+    std::vector<std::string> TakeConversionNotes();
 
 private:
     struct SParts;

@@ -29,8 +29,9 @@ public:
     using CheckConverted = std::function<void(std::vector<std::string>& notes)>;
     void SetConvertedTemplatesCheck(CheckConverted check) { m_checkConverted = std::move(check); }
     bool ConvertAfterRead(int fileVersion) override;
-    // The lines of the latest read for the user, empty when nothing was found.
-    const std::vector<std::string>& Notes() const { return m_notes; }
+    // The lines of the latest conversion for the user, handed over once so
+    // that a later read that converts nothing shows none of them.
+    std::vector<std::string> TakeNotes() { return std::exchange(m_notes, {}); }
 
 private:
     CBokfData& m_closing;

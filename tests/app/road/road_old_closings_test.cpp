@@ -460,6 +460,11 @@ TEST_F(RoadOldClosingsTest, TheConvertedTemplatesOverlapsAreShownInTheConversion
     EXPECT_EQ(lines.front(), "3001 Baskontot ingår i definitionen för raderna 'A' och 'B'")
         << ::testing::PrintToString(lines);
 
+    // A closing of today's version opened next converts nothing: it shows none of them.
+    m_notes.shown.clear();
+    ASSERT_TRUE(Open(m_company.ClosingFolder()));
+    EXPECT_TRUE(m_notes.shown.empty()) << ::testing::PrintToString(m_notes.shown);
+
     // The same closing with the account under one heading leaves nothing to say.
     const fs::path once = OldClosing("Bokslut v32 en gång", 32, COldSectionsBuilder(32));
     WriteBytes(once / "bin" / "TrBmall.bin", OldTemplateTree({
