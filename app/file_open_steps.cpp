@@ -1,5 +1,9 @@
 #include "app/file_open_steps.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "blocks/view/blocks_work.h"
 
 #include "closing/closing_save.h"
@@ -16,6 +20,7 @@
 #include "util/file/cache_file.h"
 #include "closing/settings/app_settings.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "sections/closing_sections.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
@@ -250,9 +255,12 @@ std::string GetTemplateUpdateHelpUrl()
 
 void CProgramFileOpenSteps::ShowTemplateWarnings()
 {
-    // The conversion's notes are shown over the main window, when there is one.
+    // The conversion's notes are shown over the main window, when there is
+    // one; taken in any case, so that they do not come up after another open.
+    CClosingSections* sections = GetProgramClosingSections();
+    std::vector<std::string> notes = sections ? sections->TakeConversionNotes() : std::vector<std::string>();
     if (m_frame && GetClosing().IsOpen())
-        ShowAppendixLayoutNotices(m_frame);
+        ShowAppendixLayoutNotices(m_frame, std::move(notes));
     if (m_silent || !m_closing.IsOpen() || !m_closing.m_kFrameworkReport)
         return;
     const int version = DigitalTemplateKey(m_closing);

@@ -11,8 +11,12 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_converter.h"
 #include "closing/settings/app_settings.h"
+#include "check/account_rules.h"
+#include "check/check.h"
+#include "check/closing_check_context.h"
 #include "check/kontroll_balans_data.h"
 #include "check/ready_marks.h"
+#include "check/template_rules.h"
 #include "blocks/work/appendix_work.h"
 #include "blocks/work/bond_loan_rows.h"
 #include "blocks/work/konto_block_lookup.h"
@@ -67,6 +71,20 @@ public:
 private:
     CReportClosingLink& m_link;
 };
+
+// The templates made of an old closing's one tree, checked as the user
+// will need them: base accounts that two rows name, then the accounts with
+// balances that no template row shows, under that finding's heading.
+void CheckConvertedTemplates(CBokfData& closing, CKontoHanterare& accounts, std::vector<std::string>& notes)
+{
+    CCheckList overlaps;
+    CheckBaseAccountOverlaps(overlaps, true, true);
+    AppendFindingsToMessages(notes, overlaps, false);
+    CClosingCheckContext context(closing, accounts, nullptr);
+    CCheckList missing;
+    CheckAccountsInTemplates(missing, context.AccountFacts());
+    AppendFindingsToMessages(notes, missing, true);
+}
 
 bool TakeSideFileSlot(CClosingHooks& hooks, IClosingSideFile* file)
 {
@@ -158,6 +176,10 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         m_parts->converter.AddOldTableOwner(&m_parts->ownAccounts);
     }
     m_parts->program = store == EAccountStore::Program;
+    m_parts->templateConversion.SetConvertedTemplatesCheck(
+        [&closing, &accounts = m_parts->accounts](std::vector<std::string>& notes) {
+            CheckConvertedTemplates(closing, accounts, notes);
+        });
     // The year columns of older reports: period texts by their placeholder
     // headings (before 55) and by the titles of standard parts (before 57),
     // and the note tables' statement forms (up to 35).
@@ -304,6 +326,10 @@ CStyrelseKontaktLista& CClosingSections::Board()
     return m_parts->program ? GetCompanyParts().board : m_parts->ownBoard;
 }
 CReportClosingLink& CClosingSections::Report() { return m_parts->report; }
+std::vector<std::string> CClosingSections::TakeConversionNotes()
+{
+    return m_parts->templateConversion.TakeNotes();
+}
 
 namespace
 {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CAppSettings;
 class CBokfData;
@@ -52,6 +53,9 @@ public:
     // The board list the start-data section saves with the closing.
     CStyrelseKontaktLista& Board();
     CReportClosingLink& Report();
+    // The lines the latest read's conversion left for the user (the
+    // findings in the templates made of an old closing's one tree), once.
+    std::vector<std::string> TakeConversionNotes();
 
 private:
     struct SParts;

@@ -273,10 +273,14 @@ bool OpenLinkedDocument(const CBlkLinkBilaga& appendix)
     return false;
 }
 
-bool ShowAppendixLayoutNotices(wxWindow* parent)
+bool ShowAppendixLayoutNotices(wxWindow* parent, std::vector<std::string> lines)
 {
     CAppendixWork* work = GetAppendixWork();
-    const std::vector<std::string> lines = work ? CollectAppendixLayoutNotices(*work) : std::vector<std::string>();
+    if (work)
+    {
+        const std::vector<std::string> appendices = CollectAppendixLayoutNotices(*work);
+        lines.insert(lines.end(), appendices.begin(), appendices.end());
+    }
     return ShowConversionNotes(parent, lines);
 }
 

@@ -37,11 +37,12 @@ std::vector<CAppendixNavItem> GetAppendixNavItems(class CBokfData* closing = nul
 // Opens (or brings forward) the window of a navigation line's block; false
 // when the closing has no such block.
 bool OpenAppendixBlock(int blockType, int blockId);
-// After a closing was opened: shows the appendices of an older file that
-// exist in a newer layout or were changed slightly, one line each under
-// their headings, in the conversion dialog over `parent`; nothing when
-// there are none. False when nothing was shown.
-bool ShowAppendixLayoutNotices(wxWindow* parent);
+// After a closing was opened: shows the notes the reading's conversion left
+// (`lines`), then the appendices of an older file that exist in a newer
+// layout or were changed slightly, one line each under their headings, in
+// the conversion dialog over `parent`; nothing when there are none. False
+// when nothing was shown.
+bool ShowAppendixLayoutNotices(wxWindow* parent, std::vector<std::string> lines);
 // Hands an external document's file to the desktop's program, only after
 // its path was checked (a plain name inside the closing's "LinkedDoc", of
 // an allowed kind); otherwise the user is told and nothing is opened.

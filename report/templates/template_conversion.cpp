@@ -14,8 +14,8 @@ namespace
 constexpr char kOldTreeFileName[] = "TrBmall.bin";
 
 // The one template tree of the closing's bin folder into both lists; the
-// default templates when the closing has none.
-void ConvertOneTree(const std::string& closingFolder)
+// default templates when the closing has none. True when the tree was read.
+bool ConvertOneTree(const std::string& closingFolder)
 {
     CBrRrState& s = BrRr();
     const std::string path = closingFolder.empty() ? std::string()
@@ -23,7 +23,7 @@ void ConvertOneTree(const std::string& closingFolder)
     if (path.empty() || !NodeFileExists(path))
     {
         LoadBrRrTemplates(true, true, true);
-        return;
+        return false;
     }
     s.balanceSheet.DeleteAll();
     s.incomeStatement.DeleteAll();
@@ -31,13 +31,15 @@ void ConvertOneTree(const std::string& closingFolder)
     CMallLista scratch;
     const CKopplingsTabellData* table = s.accounts ? s.accounts->GetEnvironment().GetMappingTable() : nullptr;
     ConvertOldTemplateTree(s.balanceSheet, s.incomeStatement, scratch, table);
+    return true;
 }
 } // namespace
 
 bool CTemplateConversion::ConvertAfterRead(int fileVersion)
 {
-    if (fileVersion < kOneTreeBefore)
-        ConvertOneTree(m_closing.Environment().closingFolder);
+    m_notes.clear();
+    if (fileVersion < kOneTreeBefore && ConvertOneTree(m_closing.Environment().closingFolder) && m_checkConverted)
+        m_checkConverted(m_notes);
     if (fileVersion <= kEnglishTextsUpTo)
         FillEnglishRowTexts();
     return !m_next || m_next->ConvertAfterRead(fileVersion);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "closing/closing_hooks.h"
 
 class CBokfData;
@@ -18,9 +23,19 @@ public:
 
     explicit CTemplateConversion(CBokfData& closing) : m_closing(closing) {}
     void SetNext(IClosingConversion* next) { m_next = next; }
+    // Checks the templates made of an old tree and adds its findings as
+    // lines to the notes (the closing's sections fill it: the rules live
+    // above the templates).
+    using CheckConverted = std::function<void(std::vector<std::string>& notes)>;
+    void SetConvertedTemplatesCheck(CheckConverted check) { m_checkConverted = std::move(check); }
     bool ConvertAfterRead(int fileVersion) override;
+    // The lines of the latest conversion for the user, handed over once so
+    // that a later read that converts nothing shows none of them.
+    std::vector<std::string> TakeNotes() { return std::exchange(m_notes, {}); }
 
 private:
     CBokfData& m_closing;
     IClosingConversion* m_next = nullptr;
+    CheckConverted m_checkConverted;
+    std::vector<std::string> m_notes;
 };

@@ -433,6 +433,55 @@ TEST_F(RoadOldClosingsTest, AClosingBeforeVersion33OpensWithItsStatementTemplate
     EXPECT_GT(BrRr().incomeStatement.GetCount(), 10);
 }
 
+// The templates made of such a tree are checked on the way in: a base
+// account that two headings name (the sales account under both income
+// headings) is listed in "Konverteringsinformation" with the two rows.
+TEST_F(RoadOldClosingsTest, TheConvertedTemplatesOverlapsAreShownInTheConversionNotes)
+{
+    const std::string tree = OldTemplateTree({
+        {kNodeRoot, 0, 1, "Bokslut", ""},
+        {kNodeFolder, 1, 2, "TILLGÅNGAR", " A+"},
+        {kNodeFolder, 2, 3, "Kassa och bank", ""},
+        {kNodeDocument, 3, 4, "1910 Kassa", ""},
+        {kNodeRoot, 0, 6, "Resultaträkning", ""},
+        {kNodeFolder, 1, 7, "A", ""},
+        {kNodeDocument, 2, 8, "3001 Försäljning", ""},
+        {kNodeFolder, 1, 9, "B", ""},
+        {kNodeDocument, 2, 10, "3001 Försäljning", ""},
+    });
+    const fs::path folder = OldClosing("Bokslut v32 dubbelt", 32, COldSectionsBuilder(32));
+    WriteBytes(folder / "bin" / "TrBmall.bin", tree);
+    WriteBytes(folder / "KONTO.DBF", ReadBytes(fs::path(TAMRELL_TEST_DATA_DIR) / "dbf" / "closing_accounts.dbf"));
+    m_notes.shown.clear();
+    ASSERT_TRUE(Open(folder));
+    ASSERT_EQ(m_notes.shown.size(), 1u);
+    const std::vector<std::string>& lines = m_notes.shown[0];
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "3001 Baskontot ingår i definitionen för raderna 'A' och 'B'")
+        << ::testing::PrintToString(lines);
+
+    // A closing of today's version opened next converts nothing: it shows none of them.
+    m_notes.shown.clear();
+    ASSERT_TRUE(Open(m_company.ClosingFolder()));
+    EXPECT_TRUE(m_notes.shown.empty()) << ::testing::PrintToString(m_notes.shown);
+
+    // The same closing with the account under one heading leaves nothing to say.
+    const fs::path once = OldClosing("Bokslut v32 en gång", 32, COldSectionsBuilder(32));
+    WriteBytes(once / "bin" / "TrBmall.bin", OldTemplateTree({
+                                                  {kNodeRoot, 0, 1, "Bokslut", ""},
+                                                  {kNodeFolder, 1, 2, "TILLGÅNGAR", " A+"},
+                                                  {kNodeFolder, 2, 3, "Kassa och bank", ""},
+                                                  {kNodeDocument, 3, 4, "1910 Kassa", ""},
+                                                  {kNodeRoot, 0, 6, "Resultaträkning", ""},
+                                                  {kNodeFolder, 1, 7, "A", ""},
+                                                  {kNodeDocument, 2, 8, "3001 Försäljning", ""},
+                                              }));
+    WriteBytes(once / "KONTO.DBF", ReadBytes(fs::path(TAMRELL_TEST_DATA_DIR) / "dbf" / "closing_accounts.dbf"));
+    m_notes.shown.clear();
+    ASSERT_TRUE(Open(once));
+    EXPECT_TRUE(m_notes.shown.empty()) << ::testing::PrintToString(m_notes.shown);
+}
+
 // An appendix of a closing before version 139 that embeds a PDF document as
 // an object becomes an appendix with the document as an external file, in
 // the closing's folder of linked documents, keeping its number and place.

@@ -61,7 +61,7 @@ TEST(AppendixLayoutNotices, AnOlderClosingShowsItsAppendicesWithANewerLayout)
     CBrRrTreeNodePtrList br, rr;
     CBlkCollection blocks;
     CAppendixWork work(closing, blocks, store, &br, &rr);
-    EXPECT_FALSE(ShowAppendixLayoutNotices(nullptr)) << "a closing that was not read";
+    EXPECT_FALSE(ShowAppendixLayoutNotices(nullptr, {})) << "a closing that was not read";
     EXPECT_TRUE(presenter.boxes.empty());
 
     const int index = blocks.CreateBlock(112, false, true);
@@ -92,7 +92,7 @@ TEST(AppendixLayoutNotices, AnOlderClosingShowsItsAppendicesWithANewerLayout)
     CReadAndClose user;
     user.Register();
     presenter.answers = {1}; // "Fortsätt..." to the missing printout
-    EXPECT_TRUE(ShowAppendixLayoutNotices(nullptr));
+    EXPECT_TRUE(ShowAppendixLayoutNotices(nullptr, {}));
     user.Unregister();
     EXPECT_EQ(user.lines,
               (std::vector<std::string>{
