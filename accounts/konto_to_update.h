@@ -22,6 +22,9 @@ public:
     virtual CNum2 GetReconcileAmount(int /*number*/) const { return CNum2(0); }
     // The block this one is a sub-appendix of; null for a main appendix.
     virtual IKontoBlock* GetParentKontoBlock() const { return nullptr; }
+    // An account the block lists was marked ready: a main appendix whose
+    // accounts are now all ready becomes ready itself.
+    virtual void MarkReadyIfAllAccountsReady() {}
 };
 
 // Finds a block of the closing by block type and block id (null when gone).

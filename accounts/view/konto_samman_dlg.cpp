@@ -14,6 +14,8 @@
 #include "accounts/konto_grid_data.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_skapa_dlg.h"
+#include "blocks/blk_data2.h"
+#include "blocks/work/konto_block_lookup.h"
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/grid/grid_window.h"
 #include "ui/sys/clipboard.h"
@@ -80,6 +82,20 @@ void SetKontoAnalysisHooks(CKontoAnalysisHooks hooks)
     AnalysisHooks() = std::move(hooks);
 }
 
+namespace
+{
+std::function<bool(int, int)>& AppendixOpener()
+{
+    static std::function<bool(int, int)> open;
+    return open;
+}
+}
+
+void SetKontoAppendixOpener(std::function<bool(int blockType, int blockId)> open)
+{
+    AppendixOpener() = std::move(open);
+}
+
 CKontoSammandlg::CKontoSammandlg(CKontoHanterare& store, const CTransHanterare* ledger)
     : CBaseDialog2(kTemplate), m_store(store), m_model(store, ledger),
       m_data(std::make_unique<CSammanData>(m_model, m_debitCredit))
@@ -114,6 +130,9 @@ void CKontoSammandlg::CreateControls()
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { FillList(); }, id);
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FillList(); }, kIdDebetKredit);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
+    // The frame hands "K&larmarkera" to the page as a menu command first; left
+    // unhandled it would climb back to the frame, which hands it down again.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { CreateKonto(); }, kCmdCreate);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChangeKonto(); }, kCmdChange);
@@ -125,6 +144,10 @@ void CKontoSammandlg::CreateControls()
         const int konto = m_model.GetKontoNumber(event.GetRow());
         if (konto > 0 && AnalysisHooks().select)
             AnalysisHooks().select(konto);
+    });
+    m_grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& event) {
+        event.Skip();
+        OpenMainAppendix();
     });
     m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
         m_grid->SetCurCell(event.GetRow(), 0, kCurCellShow);
@@ -206,6 +229,15 @@ void CKontoSammandlg::ShowAnalysis()
         AnalysisHooks().open(konto, this);
 }
 
+void CKontoSammandlg::OpenMainAppendix()
+{
+    const int number = GetCurrentKonto();
+    const auto* link = dynamic_cast<const CKontoBlockLink*>(number > 0 ? m_store.FindLinkedMainAppendix(number) : nullptr);
+    const CBlkData2* block = link ? link->GetBlock() : nullptr;
+    if (block && AppendixOpener())
+        AppendixOpener()(block->GetType(), block->GetId());
+}
+
 bool CKontoSammandlg::WantsCommand(int id)
 {
     return id == kCmdCreate || id == kCmdChange || id == 33033;
@@ -245,6 +277,13 @@ void CKontoSammandlg::ToggleReady()
         return;
     m_model.ToggleReady(r);
     m_grid->RefreshFromData();
+    // The main appendix that lists a newly ready account becomes ready once
+    // all its accounts are.
+    const int number = m_model.GetKontoNumber(r);
+    const CKonto* konto = m_store.FindKonto(number);
+    if (konto && konto->m_status == kStatusReady)
+        if (IKontoBlock* appendix = m_store.FindLinkedMainAppendix(number))
+            appendix->MarkReadyIfAllAccountsReady();
 }
 
 void CKontoSammandlg::CopyAll()

@@ -23,6 +23,8 @@ struct CKontoAnalysisHooks
     std::function<void(int account, wxWindow* parent)> open;
 };
 void SetKontoAnalysisHooks(CKontoAnalysisHooks hooks);
+// Opens the window of an appendix block (the appendix area sets it).
+void SetKontoAppendixOpener(std::function<bool(int blockType, int blockId)> open);
 
 // "Kontosammanställning": the account summary with ready marks; copies its
 // rows to the clipboard.
@@ -55,6 +57,9 @@ public:
     bool ChangeKonto(const std::function<int(class CKontoSkapaDlg&)>& run = nullptr);
     // "Visa kontoanalys ...": the analysis window on the current account.
     void ShowAnalysis();
+    // A double click on a row: the main appendix that lists the current
+    // row's account opens; nothing when none lists it.
+    void OpenMainAppendix();
     bool WantsCommand(int id) override;
     // Puts the rows on the clipboard and says so.
     void CopyAll();

@@ -25,6 +25,7 @@
 #include "blocks/employer_contributions/blk070_2019.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_samman_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_hooks.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
@@ -471,6 +472,7 @@ void RegisterBlocksWork()
     RegisterTaxWork();
     blk_render::InstallPrintRenderer();
     SetBlkDocumentOpener(&OpenBlockWindow);
+    SetKontoAppendixOpener(&OpenAppendixBlock);
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kAppendixPageId, [](const SWorkContext& context) -> CBaseDialog2* {
         CAppendixWork* work = GetAppendixWork();

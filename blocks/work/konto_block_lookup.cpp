@@ -1,5 +1,6 @@
 #include "blocks/work/konto_block_lookup.h"
 
+#include "blocks/blk000/blk000.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/ledger/reconcile.h"
@@ -61,6 +62,15 @@ IKontoBlock* CKontoBlockLink::GetParentKontoBlock() const
     const CBlkData2* block = GetBlock();
     const CBlkData* parent = block ? block->GetParent() : nullptr;
     return parent ? m_lookup.FindKontoBlock(parent->GetType(), parent->GetId()) : nullptr;
+}
+
+void CKontoBlockLink::MarkReadyIfAllAccountsReady()
+{
+    auto* block = dynamic_cast<CBlk000*>(m_busy ? nullptr : GetBlock());
+    if (!block)
+        return;
+    CBusyScope busy(m_busy);
+    block->MarkReadyIfAllAccountsReady();
 }
 
 CBlkData2* CKontoBlockLookup::FindBlock(int blockType, int blockId) const

@@ -29,6 +29,8 @@ public:
     CNum2 GetReconcileAmount(int number) const override;
     // The block's parent appendix; null for a block without one.
     IKontoBlock* GetParentKontoBlock() const override;
+    // Only a main appendix takes its ready mark from its accounts.
+    void MarkReadyIfAllAccountsReady() override;
 
     CBlkData2* GetBlock() const;
 

@@ -23,6 +23,7 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -49,6 +50,8 @@
 #include "app/startup_window.h"
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_samman_dlg.h"
+#include "ui/grid/grid_window.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk013.h"
@@ -1332,6 +1335,77 @@ TEST_F(ReachWindowTest, TheFrameInstallsTheMenuAdjustmentAndTheBackupDialog)
     m_closer.Stop();
     m_settings->SetStandAlone(false);
     EXPECT_EQ(m_closer.shown.size(), 1u);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Klarmarkera" (Ctrl+Shift+K) in "Kontosammanställning" marks the current
+// row's account ready; the main appendix that lists it becomes ready when
+// the last of its accounts is, and not before.
+TEST_F(ReachWindowTest, TheAccountSummarysReadyMarksMakeTheirMainAppendixReady)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    frame->RunCommand(33113);
+    windowtest::ProcessEvents();
+    const auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CKontoSammandlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    CKontoHanterare& store = GetKontoHanterare();
+
+    // A main appendix, not ready, that lists two or more accounts which are
+    // not ready, on no other main appendix and shown in the summary.
+    std::map<int, int> appendicesOfAccount;
+    for (CBlk000* main : work->GetMainAppendices())
+        for (const auto& row : main->GetAccountRows())
+            ++appendicesOfAccount[row->account];
+    CBlk000* block = nullptr;
+    std::vector<int> accounts;
+    for (CBlk000* main : work->GetMainAppendices())
+    {
+        if (main->Status().GetState() == 1 || main->GetAccountRows().size() < 2)
+            continue;
+        std::vector<int> listed;
+        bool fits = true;
+        for (const auto& row : main->GetAccountRows())
+        {
+            const CKonto* konto = store.FindKonto(row->account);
+            fits = fits && konto && konto->m_status != kStatusReady && appendicesOfAccount[row->account] == 1 &&
+                   page->GetModel().FindRow(row->account) >= 0;
+            listed.push_back(row->account);
+        }
+        if (fits)
+        {
+            block = main;
+            accounts = listed;
+            break;
+        }
+    }
+    ASSERT_NE(block, nullptr);
+
+    for (size_t at = 0; at < accounts.size(); ++at)
+    {
+        SCOPED_TRACE(accounts[at]);
+        page->GetGrid()->SetCurCell(page->GetModel().FindRow(accounts[at]), 0, kCurCellShow);
+        frame->RunCommand(33033);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(store.FindKonto(accounts[at])->m_status, kStatusReady);
+        EXPECT_EQ(block->Status().GetState() == 1, at + 1 == accounts.size());
+    }
+    // A double click on one of its accounts opens the appendix.
+    ASSERT_EQ(FindBlockWindow(*block), nullptr);
+    const int row = page->GetModel().FindRow(accounts.front());
+    page->GetGrid()->SetCurCell(row, 0, kCurCellShow);
+    wxGridEvent click(page->GetGrid()->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, page->GetGrid(), row, 0);
+    page->GetGrid()->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_NE(FindBlockWindow(*block), nullptr);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
