@@ -4,9 +4,8 @@
 Reads a build made by list-unreached (every function in a section of its own,
 linked with --gc-sections --print-gc-sections) and prints, per source file,
 the functions whose code the linker dropped from every binary. A name marked
-with ° is mentioned nowhere else in the repository; the others are mentioned
-by tests, fuzz targets, benchmarks or tools, or by other program code that is
-itself unreached (an overload with the same name counts here too).
+with ° is named by no test, fuzz target, benchmark or tool; the others are
+(or a function of the same name is).
 """
 import collections
 import os
@@ -60,7 +59,7 @@ def strip_templates(text):
 
 
 def qualified_name(demangled):
-    text = demangled
+    text = demangled.replace('(anonymous namespace)', '{anonymous}')
     for op, word in (('operator<<', 'operatorSHL'), ('operator->', 'operatorARROW'), ('operator<', 'operatorLT'), ('operator>', 'operatorGT')):
         text = text.replace(op, word)
     return strip_templates(text).split('(')[0].split(' ')[-1]
