@@ -3,6 +3,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "ui/frame/frame_commands.h"
+
 CPanelPageDialog::CPanelPageDialog(int templateId, std::string headerText, PanelFactory makePanel,
                                    bool annualReport)
     : CTamrellBaseDialog(templateId, annualReport), m_headerText(std::move(headerText)),
@@ -39,12 +41,24 @@ int CPanelPageDialog::GetLeaveVerdict()
     return m_mayLeave() ? 1 : 3;
 }
 
+void CPanelPageDialog::AddViewCommand(int id, std::function<void()> run, std::function<bool()> enabled)
+{
+    m_enabled[id] = std::move(enabled);
+    AddCommand(id, std::move(run));
+}
+
 void CPanelPageDialog::AddCommand(int id, std::function<void()> run)
 {
     const bool first = m_commands.find(id) == m_commands.end();
     m_commands[id] = std::move(run);
     if (first)
+    {
+        // The page's own keys send the command as it is numbered, the frame's
+        // menu and tool bar by its window id.
         Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { RunCommand(id); }, id);
+        if (WxCommandId(id) != id)
+            Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { RunCommand(id); }, WxCommandId(id));
+    }
 }
 
 bool CPanelPageDialog::RunCommand(int id)
@@ -53,7 +67,7 @@ bool CPanelPageDialog::RunCommand(int id)
     if (it == m_commands.end() || !it->second)
         return false;
     // A locked closing is unlocked first; a refusal changes nothing.
-    if (!OnCtrlMayInput(id, 0))
+    if (m_enabled.count(id) == 0 && !OnCtrlMayInput(id, 0))
         return true;
     it->second();
     return true;
@@ -62,4 +76,12 @@ bool CPanelPageDialog::RunCommand(int id)
 bool CPanelPageDialog::WantsCommand(int id)
 {
     return m_commands.count(id) != 0;
+}
+
+std::optional<bool> CPanelPageDialog::IsCommandEnabled(int id)
+{
+    const auto it = m_enabled.find(id);
+    if (it == m_enabled.end())
+        return std::nullopt;
+    return it->second();
 }

@@ -25,8 +25,12 @@ public:
     // A command of the page (from the frame's menu, tool bar or header):
     // the frame routes it here, Ctrl+N and Ctrl+R reach 40800 and 40803.
     void AddCommand(int id, std::function<void()> run);
+    // A command that changes no data (a step to another record): no unlock
+    // question; `enabled` decides whether the frame's menu and tool bar offer it.
+    void AddViewCommand(int id, std::function<void()> run, std::function<bool()> enabled);
     bool RunCommand(int id);
     bool WantsCommand(int id) override;
+    std::optional<bool> IsCommandEnabled(int id) override;
 
     int GetLeaveVerdict() override;
 
@@ -41,4 +45,5 @@ private:
     std::function<bool()> m_mayLeave;
     std::function<void(CPanelPageDialog&)> m_created;
     std::map<int, std::function<void()>> m_commands;
+    std::map<int, std::function<bool()>> m_enabled;
 };

@@ -1,6 +1,8 @@
 #include "transactions/view/trans_page.h"
 #include "ui/ctrl/empty_hint.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
@@ -10,7 +12,9 @@
 
 #include "transactions/transactions_texts.h"
 #include "transactions/view/trans_booking_dlg.h"
+#include "transactions/view/trans_dialog_view.h"
 #include "ui/ctrl/date_combo.h"
+#include "ui/frame/leave_check.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -273,6 +277,51 @@ void CTransPage::RefreshSums()
     }
     m_sums->SetLabel(U(text));
     m_transPanel->Layout();
+}
+
+int CTransPage::GetCurrentRecord() const
+{
+    if (!m_model.IsListMode())
+        return m_model.GetCurrentIndex();
+    const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    return selected >= 0 ? static_cast<int>(selected) : 0;
+}
+
+bool CTransPage::MayStepRecord(int command) const
+{
+    // In list mode nothing is being edited, whatever the last transaction shown left.
+    const int state = m_model.IsListMode() ? CTransPageModel::kShown : m_model.GetEditState();
+    return CRecordEditState::IsNavigationEnabled(state, command - kCmdFirstRecord, m_store.GetCount(),
+                                                 GetCurrentRecord());
+}
+
+void CTransPage::StepRecord(int command)
+{
+    if (!MayStepRecord(command))
+        return;
+    const int current = GetCurrentRecord();
+    const int last = m_store.GetCount() - 1;
+    int index = current;
+    switch (command - kCmdFirstRecord)
+    {
+    case 0: index = 0; break;
+    case 1: index = current - 1; break;
+    case 2: index = current + 1; break;
+    default: index = last; break;
+    }
+    index = std::clamp(index, 0, last);
+    if (m_model.IsListMode())
+    {
+        const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (selected >= 0)
+            m_list->SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_list->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                             wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_list->EnsureVisible(index);
+        return;
+    }
+    if (MayLeaveTransPage(*this))
+        ShowTrans(index);
 }
 
 void CTransPage::NewTrans()

@@ -215,6 +215,21 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
             if (auto* page = dynamic_cast<CTransPage*>(shown.GetPanel()))
                 page->Delete();
         });
+        // The frame's record steps move over the closing transactions.
+        for (int step = 0; step < 4; ++step)
+        {
+            const int command = CTransPage::kCmdFirstRecord + step;
+            shown.AddViewCommand(
+                command,
+                [&shown, command] {
+                    if (auto* page = dynamic_cast<CTransPage*>(shown.GetPanel()))
+                        page->StepRecord(command);
+                },
+                [&shown, command] {
+                    auto* page = dynamic_cast<CTransPage*>(shown.GetPanel());
+                    return page && page->MayStepRecord(command);
+                });
+        }
     });
     return dialog;
 }

@@ -18,6 +18,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "ui/frame/base_dialog.h"
 #include "ui/frame/calculator_dlg.h"
 #include "ui/frame/dialog_page_view.h"
 #include "ui/frame/dialog_view.h"
@@ -712,16 +713,47 @@ CDataDialogView* CAppMainFrame::GetActiveRecordView() const
     return dynamic_cast<CDataDialogView*>(GetActiveView());
 }
 
+CBaseDialog2* CAppMainFrame::GetActiveRecordDialog(int command) const
+{
+    const auto* view = dynamic_cast<const CDialogPageView*>(GetActiveView());
+    CBaseDialog2* dialog = view ? view->GetDialog() : nullptr;
+    if (!dialog || !dialog->WantsCommand(command) || !dialog->IsCommandEnabled(command))
+        return nullptr;
+    return dialog;
+}
+
 void CAppMainFrame::OnRecordCommand(wxCommandEvent& event)
 {
     CDataDialogView* view = GetActiveRecordView();
+    if (!view)
+    {
+        // A page that moves over its records itself takes them, when it may.
+        const int command = CommandFromWxId(event.GetId());
+        CBaseDialog2* dialog = GetActiveRecordDialog(command);
+        if (!dialog || ComesFromInside(event, dialog) || !dialog->IsCommandEnabled(command).value_or(false))
+        {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent menu(wxEVT_MENU, WxCommandId(command));
+        menu.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(menu);
+        return;
+    }
     // The view's own handlers only, so an event it leaves does not come back here.
-    if (!view || ComesFromInside(event, view) || !view->GetEventHandler()->ProcessEventLocally(event))
+    if (ComesFromInside(event, view) || !view->GetEventHandler()->ProcessEventLocally(event))
         event.Skip();
 }
 
 void CAppMainFrame::OnUpdateRecordCommand(wxUpdateUIEvent& event)
 {
+    if (!GetActiveRecordView())
+        if (CBaseDialog2* dialog = GetActiveRecordDialog(CommandFromWxId(event.GetId())))
+        {
+            event.Check(false);
+            event.Enable(dialog->IsCommandEnabled(CommandFromWxId(event.GetId())).value_or(false));
+            return;
+        }
     CDataDialogView* view = GetActiveRecordView();
     if (view && ComesFromInside(event, view))
     {

@@ -15,6 +15,7 @@
 #include "ui/frame/page_path.h"
 #include "ui/frame/page_table.h"
 
+class CBaseDialog2;
 class CDataDialogView;
 class CDialogView;
 class CNavigateBarPane;
@@ -203,6 +204,8 @@ private:
     // The record commands belong to the active record page; the frame hands
     // them on and keeps them disabled while no record page is in front.
     CDataDialogView* GetActiveRecordView() const;
+    // The active page's dialog when it takes the record command and has a rule for it.
+    CBaseDialog2* GetActiveRecordDialog(int command) const;
     void OnRecordCommand(wxCommandEvent& event);
     void OnUpdateRecordCommand(wxUpdateUIEvent& event);
 

@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "ui/frame/app_key_filter.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/bitmap_button.h"
 #include "ui/frame/dialog_view.h"
@@ -78,7 +79,11 @@ bool TranslateKey(const wxKeyEvent& event, SDialogKey& key)
 
 CBaseDialog::CBaseDialog(int templateId) : m_templateId(templateId) {}
 
-CBaseDialog::~CBaseDialog() = default;
+CBaseDialog::~CBaseDialog()
+{
+    if (GetCurrentDialogWindow() == this)
+        SetCurrentDialogWindow(m_previousCurrentDialog.get());
+}
 
 bool CBaseDialog::Create(wxWindow* parent)
 {
@@ -91,7 +96,13 @@ bool CBaseDialog::Create(wxWindow* parent)
             frame->ShowContextMenu(GetTemplateId(), this);
     }, WxCommandId(kShowShortcutsCommand));
     CreateControls();
-    return OnInitDialog();
+    const bool done = OnInitDialog();
+    // The record keys (Ctrl+Home, Ctrl+PageDown, Ctrl+N, ...) go to this
+    // dialog from now on; its child pages were made first, so the dialog
+    // that holds them is the one that gets them.
+    m_previousCurrentDialog = GetCurrentDialogWindow();
+    SetCurrentDialogWindow(this);
+    return done;
 }
 
 int CBaseDialog::RunModal(wxWindow* parent, const std::function<CBaseDialog*()>& make)

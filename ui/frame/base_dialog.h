@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <wx/weakref.h>
 
 #include "ui/frame/dialog_keys.h"
 #include "ui/frame/leave_check.h"
@@ -128,6 +131,9 @@ private:
     CPageTabControl* m_tabs = nullptr;
     wxWindow* m_pageArea = nullptr;
     CBaseDialog* m_parentDialog = nullptr;
+    // The dialog that got the record keys before this one was made; it gets
+    // them back when this one goes.
+    wxWeakRef<wxWindow> m_previousCurrentDialog;
     std::string m_bitmapName;
     bool m_bitmapLeft = true;
     std::string m_caption;
@@ -163,6 +169,9 @@ public:
     void EnableCancelQuestion() { m_askBeforeCancel = true; }
     // True routes the command to the dialog.
     virtual bool WantsCommand(int /*id*/) { return false; }
+    // Whether a command the page takes can run now; none: the page has no
+    // rule of its own for it.
+    virtual std::optional<bool> IsCommandEnabled(int /*id*/) { return std::nullopt; }
     virtual bool UsesControlHelp() const { return false; }
     virtual void OnEditStateChanged(int /*oldState*/, int /*newState*/) {}
     // The first (false) or last (true) control of the page's own Tab cycle.

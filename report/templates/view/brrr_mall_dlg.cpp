@@ -22,6 +22,7 @@
 #include <wx/stattext.h>
 
 #include "ui/frame/dialog_view.h"
+#include "ui/frame/frame_commands.h"
 #include "ui/frame/page_table.h"
 #include "print/print_handler.h"
 #include "closing/settings/app_settings.h"
@@ -365,7 +366,12 @@ void CBrRrMallDlg::CreateControls()
     });
     for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand,
                               kPlacePrevRoundingId, kRemoveRoundingId, kExpandBranchId, kFirstLineId, kFirstLineId + 1, kFirstLineId + 2, kLastLineId})
-        Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunCommand(event.GetId()); }, command);
+    {
+        Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, command);
+        // The record keys (Ctrl+Home, Ctrl+PageDown, ...) come by the command's window id.
+        if (WxCommandId(command) != command)
+            Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, WxCommandId(command));
+    }
 }
 
 void CBrRrMallDlg::ApplyStatementForm()

@@ -5,6 +5,7 @@
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
@@ -690,6 +691,96 @@ TEST_F(TransactionsWorkTest, CtrlNCreatesAClosingTransactionAndCtrlRDeletesIt)
     EXPECT_EQ(store.GetCount(), 1);
     EXPECT_EQ(store.GetTransAt(0)->text, "Periodisering av hyra");
     EXPECT_EQ(page->GetList()->GetItemCount(), 1);
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace
+
+namespace
+{
+// The tool bar's "Visa första", "Visa föregående", "Visa nästa" and "Visa
+// sista" move over the closing transactions: the list's selection in list
+// mode, the transaction shown otherwise (after the save question when it is
+// being edited); each is offered only where it can move.
+TEST_F(TransactionsWorkTest, TheToolBarsRecordStepsMoveOverTheClosingTransactions)
+{
+    RegisterTransactionSections(GetClosing());
+    CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+    for (const char* text : {"Upplupen revision", "Förutbetald försäkring"})
+    {
+        CTrans* trans = store.NewTrans("A");
+        trans->text = text;
+        trans->AddRow().account = 6110;
+        trans->Rows()[0].debit = 300;
+        trans->AddRow().account = 1930;
+        trans->Rows()[1].credit = 300;
+        trans->stored = true;
+    }
+    store.RecalcAllBalances();
+    CTransPage* page = OpenTransPage("transactions_work_record_steps_test");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetList()->GetItemCount(), 3);
+    wxToolBar* tools = frame->GetToolBar();
+    ASSERT_NE(tools, nullptr);
+    const auto click = [&](int command) {
+        wxCommandEvent event(wxEVT_TOOL, WxCommandId(command));
+        event.SetEventObject(tools);
+        tools->ProcessWindowEvent(event);
+        windowtest::ProcessEvents();
+    };
+    const auto offered = [&](int command) {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return tools->GetToolEnabled(WxCommandId(command));
+    };
+    const auto selectedLine = [&] {
+        return page->GetList()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    };
+
+    // List mode: the selection moves.
+    page->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_FALSE(offered(40806));
+    EXPECT_FALSE(offered(40807));
+    EXPECT_TRUE(offered(40808));
+    click(40808);
+    EXPECT_EQ(selectedLine(), 1);
+    click(40809);
+    EXPECT_EQ(selectedLine(), 2);
+    EXPECT_FALSE(offered(40808));
+    EXPECT_FALSE(offered(40809));
+    EXPECT_TRUE(offered(40807));
+
+    // One transaction shown: the steps change it.
+    wxButton* toggle = gridtest::FindButton(page, "Visa transaktion");
+    ASSERT_NE(toggle, nullptr);
+    gridtest::ClickWindow(toggle);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return !page->Model().IsListMode(); }));
+    EXPECT_EQ(page->GetFieldText("Nr"), "A3");
+    click(40806);
+    EXPECT_EQ(page->GetFieldText("Nr"), "A1");
+    EXPECT_FALSE(offered(40807));
+    click(40808);
+    EXPECT_EQ(page->GetFieldText("Nr"), "A2");
+    EXPECT_EQ(page->GetFieldText("Text"), "Upplupen revision");
+
+    // An edit in progress: the save question first; "Avbryt" stays, "Nej"
+    // drops the edit and moves on.
+    auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+    ASSERT_NE(text, nullptr);
+    gridtest::ClickWindow(text);
+    wxUIActionSimulator sim;
+    sim.Text(" ändrad");
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(page->Model().HasSomethingToSave());
+    presenter.boxes.clear();
+    presenter.answers = {3};
+    click(40809);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ska transaktionen sparas?");
+    EXPECT_EQ(page->GetFieldText("Nr"), "A2");
+    presenter.answers = {2};
+    click(40809);
+    EXPECT_EQ(page->GetFieldText("Nr"), "A3");
+    EXPECT_EQ(store.GetTransAt(1)->text, "Upplupen revision");
     GetClosing().Hooks().transactions = nullptr;
     GetClosing().Hooks().actions = nullptr;
 }

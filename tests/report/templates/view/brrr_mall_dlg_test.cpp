@@ -798,6 +798,37 @@ TEST_F(TemplatePageWindow, LineStepsAndTheBranchCommand)
     EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
 }
 
+#include <wx/uiaction.h>
+
+#include "ui/frame/app_key_filter.h"
+
+// The record keys pressed anywhere in the page (here on its preview button)
+// step the selected line as the page's commands do: Ctrl+End the last line,
+// Ctrl+PageUp the one above, Ctrl+Home the first, Ctrl+PageDown the next.
+TEST_F(TemplatePageWindow, TheRecordKeysStepTheSelectedLine)
+{
+    BrRr().showAllRows = true;
+    InstallAppKeyFilter();
+    CBrRrMallDlg* page = Open(true);
+    page->RunCommand(CBrRrMallDlg::kHeadingsOnlyId);
+    const int last = page->Editor().Tree().GetLineCount() - 1;
+    ASSERT_GT(last, 2);
+    wxButton* button = page->GetButton(CBrRrMallDlg::kPreviewId);
+    ASSERT_NE(button, nullptr);
+    wxUIActionSimulator sim;
+    const std::pair<int, int> steps[] = {
+        {WXK_END, last}, {WXK_PAGEUP, last - 1}, {WXK_HOME, 0}, {WXK_PAGEDOWN, 1}};
+    for (const auto& [key, line] : steps)
+    {
+        button->SetFocus();
+        windowtest::ProcessEvents();
+        sim.Char(key, wxMOD_CONTROL);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(page->GetTreeBox()->GetSelection(), line) << key;
+    }
+    RemoveAppKeyFilter();
+}
+
 #include "report/templates/template_closing_state.h"
 
 // The page shown again after the bank account was mapped to trade
