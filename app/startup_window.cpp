@@ -4,6 +4,7 @@
 #include <wx/display.h>
 #include <wx/gdicmn.h>
 #include <wx/snglinst.h>
+#include <wx/stdpaths.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -17,6 +18,7 @@
 #include "closing/bokf_data.h"
 #include "ui/frame/app_key_filter.h"
 #include "app/main_window.h"
+#include "app/program_app_support.h"
 #include "app/program_update_command.h"
 #include "sections/closing_sections.h"
 #include "company/company_parts.h"
@@ -127,6 +129,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     // pages, backups) finds the ones the program started with.
     m_programSettings = &settings;
     CAppSettings::SetProgramSettings(&settings);
+    // The library keeps its own settings (dialog places, switches) in the
+    // program's settings file and section.
+    m_appSupport =
+        std::make_unique<CProgramAppSupport>(settings, wxStandardPaths::Get().GetExecutablePath().utf8_string());
     if (m_installWindowServices)
         InstallWindowServices();
     InstallAppKeyFilter();

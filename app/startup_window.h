@@ -8,6 +8,7 @@
 #include "app/startup.h"
 
 class CAppSettings;
+class CProgramAppSupport;
 class CMainFrame;
 class wxSingleInstanceChecker;
 class wxTimer;
@@ -72,4 +73,6 @@ private:
     int m_startCommand = 0;
     std::function<void()> m_beforeWindow;
     CAppSettings* m_programSettings = nullptr; // installed by Run
+    // The class library's view of the program, installed by Run.
+    std::unique_ptr<CProgramAppSupport> m_appSupport;
 };

@@ -14,6 +14,12 @@
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/log_file.h"
+#include "util/file/ini_file.h"
+#include "report/editor/text_translate_item.h"
+#include "report/editor/view/translate_dlg.h"
+#include "report/model/report_element.h"
+
+#include <wx/frame.h>
 
 namespace fs = std::filesystem;
 
@@ -224,3 +230,47 @@ TEST_F(StartupWindowTest, AProgramLogThatIsALinkIsToldAtTheStartAndNotWritten)
     fs::remove(log);
     ResetAppLog();
 }
+
+namespace
+{
+// The class library keeps its own settings in the program's settings file
+// and section: the translation dialog opens again where its window was
+// when it was closed, with nothing but the program's start behind it.
+TEST_F(StartupWindowTest, ADialogOpensAgainWhereItWasClosed)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
+    ASSERT_NE(window, nullptr);
+    windowtest::ProcessEvents();
+
+    CRepTextValues values;
+    values.text = "Förvaltningsberättelse^^Directors' report";
+    CRepText text(values);
+    CRepTextTranslateItem item(text, false, [] {});
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(600, 620));
+    const auto open = [&] {
+        auto* dialog = new CTranslateDlg(item);
+        EXPECT_TRUE(dialog->Create(frame));
+        windowtest::ShowAlone(dialog, frame);
+        windowtest::ProcessEvents();
+        return dialog;
+    };
+    CTranslateDlg* dialog = open();
+    frame->SetSize(40, 50, 620, 640);
+    windowtest::ProcessEvents();
+    const wxSize closedSize = frame->GetSize();
+    dialog->Destroy();
+    windowtest::ProcessEvents();
+    const std::string key = "DialogPos" + std::to_string(CTranslateDlg::kTemplateId);
+    EXPECT_FALSE(ReadIniValue(m_settings->GetIniFile(), m_settings->GetSection(), key).value_or("").empty());
+
+    frame->SetSize(200, 220, 700, 700);
+    windowtest::ProcessEvents();
+    open();
+    EXPECT_EQ(frame->GetSize(), closedSize);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+    CloseWindow(window);
+}
+} // namespace

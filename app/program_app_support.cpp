@@ -1,0 +1,14 @@
+#include "app/program_app_support.h"
+
+#include <filesystem>
+
+#include "closing/settings/app_settings.h"
+
+CProgramAppSupport::CProgramAppSupport(const CAppSettings& settings, const std::string& programPath)
+    : m_section(settings.GetSection())
+{
+    const std::filesystem::path ini(settings.GetIniFile());
+    m_iniFolder = ini.parent_path().string();
+    m_iniFileName = ini.filename().string();
+    InitAppSupport(programPath, std::string());
+}
