@@ -14,6 +14,7 @@
 #include "app/startup_window.h"
 #include "app/tamrell_color.h"
 #include "print/view/pdf_save_ui.h"
+#include "ui/frame/app_key_filter.h"
 #include "ui/frame/first_paint_probe.h"
 #include "util/file/message_box.h"
 #include "util/value/codepage.h"
@@ -66,5 +67,6 @@ bool CTamrellApp::OnInit()
 int CTamrellApp::OnExit()
 {
     CProgramStartup::CloseOpenClosing();
+    RemoveAppKeyFilter();
     return wxApp::OnExit();
 }
