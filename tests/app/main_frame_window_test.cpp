@@ -2427,3 +2427,56 @@ TEST_F(MainFrameWindowTest, EveryHelpItemDoesItsJobOrSaysWhyAndClosesNothing)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+#include "app/work_areas.h"
+#include "report/templates/view/brrr_mall_dlg.h"
+
+namespace
+{
+// The page whose tab the user brings forward again gets the record keys:
+// Ctrl+End and Ctrl+Home on the balance sheet template's preview button
+// step its selected line after another page was opened in between.
+TEST_F(MainFrameWindowTest, ThePageBroughtForwardGetsTheRecordKeys)
+{
+    ASSERT_TRUE(m_company.Written());
+    RegisterWorkAreas();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    InstallAppKeyFilter();
+    ASSERT_TRUE(frame->ShowPage(11005));
+    windowtest::ProcessEvents();
+    ASSERT_NE(ActivePage(*frame), nullptr);
+    auto* page = dynamic_cast<CBrRrMallDlg*>(ActivePage(*frame)->GetDialog());
+    ASSERT_NE(page, nullptr);
+    wxWindow* templateView = ActivePage(*frame);
+    ASSERT_TRUE(frame->ShowPage(12003));
+    windowtest::ProcessEvents();
+    ASSERT_NE(static_cast<wxWindow*>(ActivePage(*frame)), templateView);
+
+    // The template page's tab, as the user clicks it.
+    const int tab = frame->GetNotebook()->GetPageIndex(templateView);
+    ASSERT_NE(tab, wxNOT_FOUND);
+    frame->GetNotebook()->SetSelection(static_cast<size_t>(tab));
+    windowtest::ProcessEvents();
+    ASSERT_EQ(static_cast<wxWindow*>(ActivePage(*frame)), templateView);
+    ASSERT_EQ(ActivePage(*frame)->GetDialog(), page);
+    const int last = page->Editor().Tree().GetLineCount() - 1;
+    ASSERT_GT(last, 1);
+    wxButton* button = page->GetButton(CBrRrMallDlg::kPreviewId);
+    ASSERT_NE(button, nullptr);
+    wxUIActionSimulator sim;
+    for (const auto& [key, line] : {std::pair<int, int>{WXK_END, last}, std::pair<int, int>{WXK_HOME, 0}})
+    {
+        button->SetFocus();
+        windowtest::ProcessEvents();
+        sim.Char(key, wxMOD_CONTROL);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(page->GetTreeBox()->GetSelection(), line) << key;
+    }
+    RemoveAppKeyFilter();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+} // namespace

@@ -18,6 +18,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "ui/frame/app_key_filter.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/calculator_dlg.h"
 #include "ui/frame/dialog_page_view.h"
@@ -1017,6 +1018,9 @@ void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
             RefreshTitle();
         }
     }
+    // The page brought forward gets the record keys (Ctrl+Home, Ctrl+PageDown, ...).
+    if (const auto* pageView = dynamic_cast<const CDialogPageView*>(view); pageView && pageView->GetDialog())
+        SetCurrentDialogWindow(pageView->GetDialog());
     if (view)
         view->OnBecameCurrent();
     if (m_navigatePane)
