@@ -44,6 +44,8 @@
 #include "closing/company_file.h"
 #include "transactions/vouchers/trans_section.h"
 #include "closing/settings/app_settings.h"
+#include "report/model/report_closing.h"
+#include "ui/dialog/no_redraw.h"
 #include "report/view/preview_mdi.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -571,6 +573,10 @@ void CMainFrame::ShowClosingCaption(const std::string& caption)
     if (wxStatusBar* bar = GetStatusBar())
         bar->SetStatusText(wxString::FromUTF8(caption), kClosingPane);
     const CBokfData& closing = GetClosing();
+    // The program's version and the digital report template the closing uses.
+    const std::string tag =
+        closing.IsOpen() ? GetReportClosing().TemplateVersion().GetDigitalTemplateVersionTag() : std::string();
+    SetStatusPaneText("Version " + CAppSettings::GetProgramVersionText() + " " + tag, kVersionPane);
     std::string title = "Tamrell2025";
     if (closing.IsOpen())
     {

@@ -48,8 +48,6 @@ public:
     int GetStateFlag() const { return m_state; }
     void SetStateFlag(int on) { m_state = on; }
     int GetModifiedFlag() const { return m_modified; }
-    // Copies all four flags (field tables taken over whole).
-    void CopyFlagsFrom(const CReportElement& other);
 
 protected:
     int m_tracking = 0;
@@ -64,7 +62,6 @@ class CReportItem : public CReportElement
 public:
     explicit CReportItem(const std::string& name);
     // The name is the string-table text with that id.
-    explicit CReportItem(int stringId);
     CReportItem(const CReportItem& other) = default;
 
     // True when the name is not empty and equals the text exactly.

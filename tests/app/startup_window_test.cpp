@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <wx/statusbr.h>
+
 #include "closing/bin_folder_set.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
@@ -78,6 +80,13 @@ TEST_F(StartupWindowTest, TestModeOpensTheTestCompanysClosing)
     // The title names the company and its fiscal year 2025-01-01 - 2025-12-31.
     EXPECT_EQ(window->GetTitle().utf8_string(), "Tamrell2025 - Testab 250101-251231");
     EXPECT_EQ(window->GetClosingCaption(), "Testab 2025");
+    // The version pane names the program's version (the test company's
+    // closing uses no digital report template), the pane as wide as its text.
+    wxStatusBar* bar = window->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    const wxString version = bar->GetStatusText(CMainFrame::kVersionPane);
+    EXPECT_EQ(version.utf8_string(), "Version " + CAppSettings::GetProgramVersionText() + " ");
+    EXPECT_GE(bar->GetStatusWidth(CMainFrame::kVersionPane), bar->GetTextExtent(version).x);
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_FALSE(windowtest::SaveScreenshot(window, "startup_test_company").empty());
     CloseWindow(window);

@@ -20,6 +20,7 @@
 
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/frame_commands.h"
+#include "report/ctrl/rep_diff_doc.h"
 #include "report/ctrl/report_ctrl.h"
 #include "report/editor/alternative_choice.h"
 #include "report/editor/ar_ctrl.h"
@@ -1067,13 +1068,30 @@ bool CArDlg::CreateStandardDocuments()
     context.signaturesDocId = GetSignaturesDocumentId(CurrentDigitalDocContext());
     // The dialog gets the chosen audit firm from the report's basic data.
     context.auditFirmName = ChosenAuditFirmName(m_report->GetDataDoc());
+    // Added from this dialog, a deep heading joins the report only inside a
+    // heading of level 1 or 2; the last heading added is shown afterwards.
+    LastAddedHeading() = nullptr;
+    DeepHeadingRestriction() = true;
     const bool confirmed = m_dialogs.standardDocs ? m_dialogs.standardDocs(ctrl, context)
                                                   : RunStandardDocumentsDialog(this, ctrl, context);
-    if (!confirmed || !ctrl.ApplyChosenStructure())
+    const bool applied = confirmed && ctrl.ApplyChosenStructure();
+    DeepHeadingRestriction() = false;
+    CReportRub* added = LastAddedHeading();
+    LastAddedHeading() = nullptr;
+    if (!applied)
         return false;
     ShowAfterStructureChange(shown);
-    // Every branch open, and the first document the dialog added shown.
+    // Every branch open, and the last heading added shown (or else the
+    // first document the dialog added).
     m_tree->ExpandAll();
+    for (int i = 0; added && i < static_cast<int>(m_lines.size()); ++i)
+    {
+        if (m_lines[static_cast<std::size_t>(i)].heading == added)
+        {
+            SelectLine(i);
+            return true;
+        }
+    }
     const std::vector<std::string> after = LineDocIds();
     for (int i = 0; i < static_cast<int>(after.size()); ++i)
     {

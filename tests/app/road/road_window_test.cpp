@@ -24,6 +24,7 @@
 #include <string>
 
 #include <nlohmann/json.hpp>
+#include <wx/statusbr.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -2712,6 +2713,11 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     const nlohmann::json versionAsked = nlohmann::json::parse(LastBody(service_protocol::kCheckVersion), nullptr, false);
     ASSERT_TRUE(versionAsked.is_object()) << m_presenter.All();
     EXPECT_EQ(versionAsked["taxonomyVersion"], GetParam().regimeButton == 8154 ? "K2(2021-10-31)" : "K3(2021-10-31)");
+    // The status bar names the program's version and the digital template.
+    ASSERT_NE(frame->GetStatusBar(), nullptr);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(CMainFrame::kVersionPane).utf8_string(),
+              "Version " + CAppSettings::GetProgramVersionText() + " " +
+                  (GetParam().regimeButton == 8154 ? "K2_2021_10_31" : "K3_2021_10_31"));
     InstallLocalService();
     m_presenter.texts.clear();
     // A file that booked its result (on 8999 and 2099) has none left to book.

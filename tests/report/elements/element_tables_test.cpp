@@ -160,16 +160,14 @@ TEST(TaxonomyRows, ReserveRowIsInsertedOnceByRegime)
     }
 }
 
-TEST(TaxonomyRows, BothTemplatesOnlyWhenDigital)
+TEST(TaxonomyRows, BothTemplatesAreUpdatedAndNormalised)
 {
     CRows br;
     br.Add("EjRegistreratAktiekapital", "Ej registrerat\raktiekapital");
     CRows rr;
     rr.Add("OvrigaSkatter", "Skatter");
-    UpdateTemplatesForTaxonomy(br, rr, false, true, 2);
-    EXPECT_EQ(br.rows.size(), 1u);
-    EXPECT_EQ(rr.rows[0].swedish, "Skatter");
-    UpdateTemplatesForTaxonomy(br, rr, true, true, 2);
+    UpdateTemplateRows(br, true, true, 2);
+    UpdateTemplateRows(rr, false, true, 2);
     EXPECT_EQ(br.rows.size(), 2u);
     // Normalisation reaches rows that no rule changes.
     EXPECT_EQ(br.rows[0].swedish, "Ej registrerat\r\naktiekapital");

@@ -28,6 +28,7 @@
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/editor/view/ar_def_alt_grid.h"
 #include "ui/ctrl/combo_dialog.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "report/editor/view/ar_s_dlg.h"
 #include "report/editor/standard_docs.h"
@@ -641,6 +642,73 @@ TEST_F(ArDlgTest, StandardDocumentsFromTheTemplateJoinTheReport)
         // Every item has a line once every branch is open.
         EXPECT_GE(items.FindLine(item), 0) << item->m_text;
     }
+}
+
+TEST_F(ArDlgTest, StandardDocumentsAddedFromTheEditorSkipDeepHeadingsOutsideAShallowOne)
+{
+    closing.m_version.SetRegime(0);
+    ASSERT_TRUE(report.LoadTemplate(TAMRELL_TEST_DATA_DIR "/report/template_k1.txt"));
+    // A template document "Tillägg" (level 1) holding "Djup" (level 3) right
+    // below it, and "Grund" (level 2) holding "Under" (level 3).
+    auto make = [](const char* name, const char* id, int level) {
+        auto heading = std::make_unique<CReportRub>(name);
+        heading->m_docId = id;
+        heading->m_level = level;
+        auto alt = std::make_unique<CReportAlt>("Standard");
+        alt->m_xbrlNoExport = 1; // listed in a report without a regime
+        heading->AddAlternative(std::move(alt));
+        return heading;
+    };
+    auto top = make("Tillägg", "S9000", 1);
+    top->AddSubHeading(make("Djup", "S9001", 3));
+    auto shallow = make("Grund", "S9002", 2);
+    shallow->AddSubHeading(make("Under", "S9003", 3));
+    top->AddSubHeading(std::move(shallow));
+    report.GetTemplateDoc()->AppendHeading(std::move(top));
+
+    // "Skapa" in the document list, "Not/dokument" in the new-document
+    // dialog, then the user checks "Tillägg" in "Skapa standarddokument"
+    // (which checks the three below it) and presses "Skapa".
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.chooseNew = [] { return CARNewDokumentDlg::kIdFromTemplate; };
+    dialog->SetDocumentDialogs(dialogs);
+    bool seen = false;
+    frame->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            auto* host = dynamic_cast<CModalContainerDlg*>(window);
+            auto* page = host ? dynamic_cast<CArSDlg*>(host->GetPage()) : nullptr;
+            if (!page)
+                continue;
+            seen = true;
+            const std::vector<CStandardDocLine>& lines = page->GetLines();
+            for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+            {
+                if (lines[static_cast<std::size_t>(i)].name == "Tillägg")
+                    page->ToggleLine(i, true);
+            }
+            EXPECT_TRUE(page->ConfirmCreate());
+            page->EndDialog(wxID_OK);
+            return;
+        }
+    });
+    ASSERT_TRUE(dialog->RunCommand(CArDlg::kCmdCreateDocument));
+    ASSERT_TRUE(seen);
+
+    CReportRub* added = report.GetDataDoc()->FindHeadingByName("Tillägg");
+    ASSERT_NE(added, nullptr);
+    std::vector<std::string> below;
+    for (int i = 0; i < added->GetSubHeadingCount(); ++i)
+        below.push_back(added->GetSubHeading(i)->GetName());
+    // The deep heading right below a level-1 document stays out; the one
+    // inside the level-2 heading joins.
+    EXPECT_EQ(below, std::vector<std::string>{"Grund"});
+    ASSERT_EQ(added->GetSubHeading(0)->GetSubHeadingCount(), 1);
+    CReportRub* last = added->GetSubHeading(0)->GetSubHeading(0);
+    EXPECT_EQ(last->GetName(), "Under");
+    // The last heading added is the one shown.
+    ASSERT_GE(dialog->GetSelectedLine(), 0);
+    EXPECT_EQ(dialog->GetLines()[static_cast<size_t>(dialog->GetSelectedLine())].heading, last);
 }
 
 TEST_F(ArDlgTest, StandardDocumentDialogListsChecksAndSearches)
