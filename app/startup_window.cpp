@@ -127,6 +127,9 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     // pages, backups) finds the ones the program started with.
     m_programSettings = &settings;
     CAppSettings::SetProgramSettings(&settings);
+    // A settings file that older versions shared starts with their comment;
+    // it goes before anything is read from the file.
+    CAppSettings::UnmarkIniFile(settings.GetIniFile());
     if (m_installWindowServices)
         InstallWindowServices();
     InstallAppKeyFilter();
