@@ -129,6 +129,9 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     // pages, backups) finds the ones the program started with.
     m_programSettings = &settings;
     CAppSettings::SetProgramSettings(&settings);
+    // A settings file that older versions shared starts with their comment;
+    // it goes before anything is read from the file.
+    CAppSettings::UnmarkIniFile(settings.GetIniFile());
     // The library keeps its own settings (dialog places, switches) in the
     // program's settings file and section.
     m_appSupport =

@@ -13,6 +13,7 @@
 
 #include "closing/bin_folder_set.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_converter.h"
 #include "closing/closing_texts.h"
 #include "closing/company_file.h"
 #include "closing/set_manifest.h"
@@ -337,6 +338,13 @@ bool CBokfData::Save(const IGetBinDir& locator)
             return fail(LoadResString(kStrSaveNotCompleted));
         return fail(FormatResArgs(kStrCannotRename, set.StagingFolder(), binFolder));
     }
+    // The old tables a converted closing was read from go once it is saved
+    // in its own folder: until then they were the only copy of their data.
+    if (auto* converter = dynamic_cast<CClosingConverter*>(m_hooks.conversion);
+        converter && !m_environment.closingFolder.empty() &&
+        CStandardGetBin(m_environment.closingFolder).GetBinFilePath(std::string()) ==
+            locator.GetBinFilePath(std::string()))
+        converter->AfterSaved();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 
@@ -85,6 +86,12 @@ bool PlaceReceivedCompanyFile(const std::string& companyFolder, const SReceivedC
     if (damaged || present == received.companyType)
         return true;
     if (!askChange(ChangeFormQuestion(present, received.name, received.companyType)))
+        return true;
+    // The form is replaced where it stands: every other line of the file stays.
+    int presentForm = 0;
+    const auto [end, parsed] = std::from_chars(present.data(), present.data() + present.size(), presentForm);
+    if (parsed == std::errc() && end == present.data() + present.size() &&
+        ReplaceCompanyType(companyFolder, presentForm, form))
         return true;
     const std::string name = ReadCompanyName(companyFolder, kCompanyFileName, &damaged);
     if (damaged)

@@ -8,8 +8,10 @@
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk_closing_link.h"
 #include "blocks/blk_collection.h"
+#include "blocks/linkdoc/blk_link_bilaga.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_converter.h"
+#include "closing/closing_folder.h"
 #include "closing/settings/app_settings.h"
 #include "check/account_rules.h"
 #include "check/check.h"
@@ -107,6 +109,30 @@ void ReleaseSideFileSlot(CClosingHooks& hooks, IClosingSideFile* file)
             slot = nullptr;
     }
 }
+
+// The ready-mark section as the closing reads and writes it; when the
+// closing goes back to new (before every read) the conversion notes of the
+// last read go too, so that a read that converts nothing shows none of them,
+// whoever read the closing before.
+class CReadyMarksAndNotes : public IClosingSection
+{
+public:
+    CReadyMarksAndNotes(IClosingSection& marks, CTemplateConversion& conversion)
+        : m_marks(marks), m_conversion(conversion)
+    {
+    }
+    void Clear() override
+    {
+        m_marks.Clear();
+        m_conversion.TakeNotes();
+    }
+    bool Save(CPCacheFile& file) override { return m_marks.Save(file); }
+    bool Load(CPCacheFile& file) override { return m_marks.Load(file); }
+
+private:
+    IClosingSection& m_marks;
+    CTemplateConversion& m_conversion;
+};
 } // namespace
 
 struct CClosingSections::SParts
@@ -150,6 +176,7 @@ struct CClosingSections::SParts
     CReadyMarks ownMarks;
     CKontrollBalansData ownControlBalance;
     std::unique_ptr<CReadyMarkSection> readyMarks;
+    std::unique_ptr<CReadyMarksAndNotes> checkListSection;
     std::unique_ptr<CKbSideFile> controlBalanceFile;
     // Another closing than the program's keeps an appendix tree of its own
     // (the program's appendix work belongs to the program's closing).
@@ -215,7 +242,9 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
     }
     m_parts->readyMarks =
         std::make_unique<CReadyMarkSection>(m_parts->program ? GetReadyMarks() : m_parts->ownMarks);
-    hooks.checkList = m_parts->readyMarks.get();
+    m_parts->checkListSection =
+        std::make_unique<CReadyMarksAndNotes>(*m_parts->readyMarks, m_parts->templateConversion);
+    hooks.checkList = m_parts->checkListSection.get();
     m_parts->controlBalanceFile =
         std::make_unique<CKbSideFile>(m_parts->program ? GetKontrollBalansData() : m_parts->ownControlBalance);
     // The side files in the order they are saved; the report's data file
@@ -266,6 +295,12 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         // Embedded-object appendices of older closings become external
         // documents while they are read.
         m_parts->converter.SetOleConversion(work, work);
+        // External documents lie in the open closing's bin folder.
+        SetLinkedDocBinFolder([&closing] {
+            if (!closing.IsOpen() || closing.Environment().closingFolder.empty())
+                return std::string();
+            return CStandardGetBin(closing.Environment().closingFolder).GetBinFilePath("");
+        });
     }
     else
         hooks.appendixTree = &m_parts->ownTree;
@@ -295,11 +330,13 @@ CClosingSections::~CClosingSections()
     for (auto*& observer : hooks.afterRead)
         if (observer == &AddBondLoanRowsAfterRead)
             observer = nullptr;
-    if (hooks.checkList == m_parts->readyMarks.get())
+    if (hooks.checkList == m_parts->checkListSection.get())
         hooks.checkList = nullptr;
     if (hooks.appendixTree == &m_parts->ownTree)
         hooks.appendixTree = nullptr;
     m_parts->converter.SetOleConversion(nullptr, nullptr);
+    if (m_parts->program)
+        SetLinkedDocBinFolder(nullptr);
     if (CAppendixWork* work = GetAppendixWork(); m_parts->program && work && &work->Closing() == &m_closing)
         DetachAppendixWork();
     ReleaseSideFileSlot(hooks, m_parts->controlBalanceFile.get());

@@ -800,6 +800,11 @@ private:
         if (newyear::UpgradeMainAppendixLinks(work->Tree().Nodes(), work->Blocks(), work->BalanceSheetRows(),
                                               Closing().m_framework))
             PMessageBoxInfo(LoadResString(guide_texts::kAppendixLinksChanged), std::string("OK"));
+        // Then the links the rules left to rows that carry no accounts in
+        // the new templates go, and the user is told which to look over.
+        const std::string relinked = work->RelinkToTemplates(Closing().m_framework, Closing().IsDigitalFilingChosen());
+        if (!relinked.empty())
+            PMessageBoxInfo(relinked, std::string("OK"));
     }
     CKontoHanterare* Accounts() { return dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts); }
 

@@ -301,6 +301,17 @@ int CBlk022DPlan::GetSruValues(std::vector<std::string>& codes, CNum0 values[5],
     return count;
 }
 
+std::vector<CSruItem> CBlk022DPlan::GetOwnSruItems(int /*firstCode*/, int companyForm) const
+{
+    std::vector<std::string> codes;
+    CNum0 values[5];
+    const int count = const_cast<CBlk022DPlan*>(this)->GetSruValues(codes, values, companyForm);
+    std::vector<CSruItem> items;
+    for (int i = 0; i < count && i < static_cast<int>(codes.size()); ++i)
+        items.push_back({codes[static_cast<std::size_t>(i)], values[i]});
+    return items;
+}
+
 bool CBlk022DPlan::IsBuildingAccount() const
 {
     const CBlkLongE& cell = PageAt(0).Account(kSchedCostAccount);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "blocks/assets/schedule_block.h"
+#include "export/tax_blocks.h"
 
 inline constexpr int kBlk022Type = 35;
 inline constexpr int kBlk022PlanType = 62;
@@ -67,7 +68,7 @@ private:
 
 // "022DPlan", buildings and land by plan, 28 a page; its book value goes to
 // the excess and under depreciation block 040 it may be filed under.
-class CBlk022DPlan : public CScheduleBlock
+class CBlk022DPlan : public CScheduleBlock, public ISruItemBlock
 {
 public:
     CBlk022DPlan();
@@ -83,6 +84,9 @@ public:
     // partnership, an account that is no building account, or a fiscal year
     // without its first day.
     int GetSruValues(std::vector<std::string>& codes, CNum0 values[5], int companyForm);
+    // The tax transfer takes a plan of buildings only, with its tax-form values.
+    bool PassesExportTest() const override { return IsBuildingAccount(); }
+    std::vector<CSruItem> GetOwnSruItems(int firstCode, int companyForm) const override;
 
 protected:
     bool IsPlanSchedule() const override { return true; }

@@ -18,9 +18,7 @@ class CConstantHandler;
 
 // ---- rounding and sums ------------------------------------------------------
 
-// Half away from zero to 0.01; toward zero to tens. The value's change
-// notification runs.
-void RoundToCents(CNum& value);
+// Toward zero to tens. The value's change notification runs.
 void TruncateToTens(CNum& value);
 // Toward zero to hundreds (the taxable result of a tax return: 12 399 gives
 // 12 300, -12 399 gives -12 300); the change notification runs.

@@ -200,6 +200,38 @@ void CAppendixWork::RefreshTemplates()
     m_blk000Rows.insert(m_blk000Rows.end(), std::make_move_iterator(rr.begin()), std::make_move_iterator(rr.end()));
 }
 
+std::string CAppendixWork::RelinkToTemplates(int regime, bool digital)
+{
+    RefreshTemplates();
+    const CAppendixTreeBuild build = Build();
+    std::vector<int> taken;
+    bool oldLayout = false;
+    CollectBalanceRows(m_brRows, m_rrRows, taken, oldLayout);
+    CTreeNodePtrList& nodes = m_tree.Nodes();
+    // The links before, so that only the main appendices whose links changed
+    // take them anew.
+    std::map<int, std::vector<int>> before;
+    for (int i = 0; i < nodes.GetCount(); ++i)
+        if (const CBilageNodeInfo* node = AsAppendixNode(nodes.GetAt(i)); node && node->m_blockType == kMainAppendixType)
+            before[node->m_blockId].assign(std::begin(node->m_rowLinks), std::end(node->m_rowLinks));
+    const CRelinkMessages messages = RelinkMainAppendices(nodes, build, taken, oldLayout, regime, digital);
+    for (int i = 0; i < nodes.GetCount(); ++i)
+    {
+        CBilageNodeInfo* node = AsAppendixNode(nodes.GetAt(i));
+        if (!node || node->m_blockType != kMainAppendixType)
+            continue;
+        const auto was = before.find(node->m_blockId);
+        if (was != before.end() && std::equal(was->second.begin(), was->second.end(), std::begin(node->m_rowLinks)))
+            continue;
+        if (CBlkData* block = node->GetBlock(&m_blocks))
+        {
+            TakeRowLinks(*block, node->m_rowLinks, kRowLinkCount);
+            block->SetModified();
+        }
+    }
+    return FormatRelinkMessages(messages);
+}
+
 void CAppendixWork::Fill()
 {
     // The tree follows the templates as they are now (an import or a new

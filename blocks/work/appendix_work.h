@@ -63,6 +63,12 @@ public:
     void Fill();
     // Takes the templates again (after they changed).
     void RefreshTemplates();
+    // After the templates of a new year: every main appendix's links to rows
+    // that no longer carry accounts are dropped (over templates of the older
+    // balance-sheet numbering each link is looked up again by the
+    // appendix's heading), and the main appendices take the links. The text
+    // to show the user; "" when there is nothing to say.
+    std::string RelinkToTemplates(int regime, bool digital);
     // The navigation lines of the tree under the current selection.
     std::vector<CAppendixNavItem> NavItems() { return CollectAppendixNavItems(m_tree.Nodes(), m_host); }
     // The block of a navigation line; null when it has none.

@@ -187,12 +187,6 @@ void CAppSettings::SetRekoVariant(bool reko)
     WriteString("RekoRex", reko ? "Reko" : "Rex");
 }
 
-void CAppSettings::SetShowKvittraOnceADay(bool on)
-{
-    const std::string section = LoadResString(CAppSupport::kAppTitleId);
-    IniWriteInt(section.c_str(), "ShowKvittraOnceADay", on ? 1 : 0, m_iniFile.c_str());
-}
-
 // The info-line values lived outside the program's section; here they have
 // a section of their own in the same settings file.
 std::string CAppSettings::GetKvittraEmail() const
@@ -315,26 +309,6 @@ std::string CAppSettings::GetUserDocumentsFolder() const
         MakeFolderPath(MakeFolderPath(MakeFolderPath(m_roots.documents, "TRVX"), "TRVX Tamrell"), YearText());
     CreateFolderTree(folder);
     return folder;
-}
-
-std::string CAppSettings::GetExportDocumentsFolder()
-{
-    if (!m_standAlone)
-    {
-        const std::string company = Anchored(GetCompanyFolder());
-        if (company.empty())
-            return {};
-        const std::string folder = MakeFolderPath(company, "Dokument");
-        CreateFolder(folder);
-        return folder;
-    }
-    if (m_exportFolder.empty())
-    {
-        const std::string folder =
-            MakeFolderPath(MakeFolderPath(MakeFolderPath(m_roots.documents, "TRVX"), "TRVX Tamrell"), YearText());
-        m_exportFolder = CreateFolderTree(folder) ? folder : WithSlash(m_roots.documents);
-    }
-    return m_exportFolder;
 }
 
 std::string CAppSettings::GetCompanyFolder() const

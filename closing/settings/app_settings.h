@@ -71,7 +71,6 @@ public:
     // "Reko" or empty: true; "Rex": false.
     bool IsRekoVariant() const;
     void SetRekoVariant(bool reko);
-    void SetShowKvittraOnceADay(bool on);
     std::string GetKvittraEmail() const;
     void SetKvittraEmail(const std::string& email);
     std::string GetMyPageCompanyGuid() const;
@@ -104,10 +103,6 @@ public:
     // Shared program data of this program year; created.
     std::string GetProgramDataFolder() const;
     std::string GetUserDocumentsFolder() const;
-    // Where exports are saved (stand-alone: the user documents folder, or
-    // the documents folder itself when that cannot be created; client-
-    // manager mode: the company folder's "Dokument").
-    std::string GetExportDocumentsFolder();
     // The parent of the start data's data folder.
     std::string GetCompanyFolder() const;
 
@@ -159,5 +154,4 @@ private:
     const CKHAppData* m_startData = nullptr;
     std::string m_dataFolder;
     std::string m_clientSieFolder;
-    std::string m_exportFolder; // cached (stand-alone)
 };

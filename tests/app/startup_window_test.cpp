@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <iterator>
+#include <fstream>
 
 #include <filesystem>
 
@@ -89,6 +91,28 @@ TEST_F(StartupWindowTest, TestModeOpensTheTestCompanysClosing)
     EXPECT_GE(bar->GetStatusWidth(CMainFrame::kVersionPane), bar->GetTextExtent(version).x);
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_FALSE(windowtest::SaveScreenshot(window, "startup_test_company").empty());
+    CloseWindow(window);
+}
+
+// The comment older versions put in front of a shared settings file is
+// taken off the program's own settings file when the program starts.
+TEST_F(StartupWindowTest, TheOldVersionsCommentLeavesTheSettingsFile)
+{
+    ASSERT_TRUE(m_company.Written());
+    const std::string ini = (m_company.Root() / "s.ini").string();
+    std::string before; // what the settings file holds so far
+    {
+        std::ifstream in(ini, std::ios::binary);
+        before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(ini, std::ios::binary) << ";Denna ini-fil används enbart av TRVX Tamrell 2006 och tidigare.\r\n\r\n"
+                                         << before;
+    CProgramStartup startup(false);
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
+    ASSERT_NE(window, nullptr);
+    std::ifstream in(ini, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after.rfind(";Denna ini-fil", 0), std::string::npos) << after;
     CloseWindow(window);
 }
 

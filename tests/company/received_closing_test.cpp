@@ -1,5 +1,9 @@
 #include "company/received_closing.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "company/exchange_service.h"
 #include "closing/company_file.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -53,6 +57,22 @@ TEST_F(ReceivedCompanyFileTest, NewCompanyGetsItsFile)
     EXPECT_TRUE(PlaceReceivedCompanyFile(folder, received, [](const std::string&) { return false; }, error));
     EXPECT_EQ(ReadCompanyName(folder), "Alfa AB");
     EXPECT_EQ(ReadCompanyType(folder), "2");
+}
+
+// The form changes in place: the company file's other lines stay as they were.
+TEST_F(ReceivedCompanyFileTest, AChangedFormKeepsTheFilesOtherLines)
+{
+    const std::string folder = Path("data/556000-0002/");
+    std::filesystem::create_directories(folder);
+    const std::string before = "#BOLAG \"Beta AB\"\r\n#COMPANYTYPE 1\r\n#EGEN \"rad\"\r\n";
+    std::ofstream(folder + kCompanyFileName, std::ios::binary) << before;
+    SReceivedClosing received{"", "Beta AB", "556000-0002", "3", "2024", ""};
+    std::string error;
+    EXPECT_TRUE(PlaceReceivedCompanyFile(folder, received, [](const std::string&) { return true; }, error));
+    std::ifstream in(folder + kCompanyFileName, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after, "#BOLAG \"Beta AB\"\r\n#COMPANYTYPE 3\r\n#EGEN \"rad\"\r\n");
+    EXPECT_EQ(ReadCompanyType(folder), "3");
 }
 
 TEST_F(ReceivedCompanyFileTest, OtherFormIsAskedAndBothLinesWritten)

@@ -21,10 +21,8 @@ public:
     virtual std::string Call(const std::string& command) = 0;
 };
 
-// The link the import uses; the program's own (never available) unless set.
+// The link the import uses: the program's own, never available.
 IAssetRegisterLink& GetAssetRegisterLink();
-// Null puts the program's own back.
-void SetAssetRegisterLink(IAssetRegisterLink* link);
 
 // One company of the register's list.
 struct CForetagsInfo

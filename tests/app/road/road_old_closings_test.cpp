@@ -26,6 +26,7 @@
 #include "blocks/work/blk_ole_bilaga.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_open.h"
 #include "closing/settings/app_settings.h"
 #include "closing/tree/tree_node_list.h"
 #include "closing/view/konvert_dlg.h"
@@ -52,6 +53,7 @@
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
 #include "util/file/cache_file.h"
+#include "util/file/shell.h"
 
 #include <wx/app.h>
 #include <wx/modalhook.h>
@@ -426,6 +428,11 @@ TEST_F(RoadOldClosingsTest, AClosingBeforeVersion33OpensWithItsStatementTemplate
     EXPECT_EQ(rr.Row(0)->m_text, "RESULTAT");
     ASSERT_NE(rr.FindRowById(7), nullptr);
     EXPECT_EQ(rr.FindRowById(7)->m_intervals, "3000..3799");
+    // The old table stays until the converted closing is saved, then goes.
+    EXPECT_TRUE(fs::exists(withTree / "KONTO.DBF"));
+    GetClosing().SetModified(true);
+    ASSERT_TRUE(m_frame->SaveOpenClosing());
+    EXPECT_FALSE(fs::exists(withTree / "KONTO.DBF"));
 
     const fs::path withoutTree = OldClosing("Bokslut v31", 31, COldSectionsBuilder(31));
     ASSERT_TRUE(Open(withoutTree));
@@ -482,6 +489,39 @@ TEST_F(RoadOldClosingsTest, TheConvertedTemplatesOverlapsAreShownInTheConversion
     EXPECT_TRUE(m_notes.shown.empty()) << ::testing::PrintToString(m_notes.shown);
 }
 
+// The notes of an old closing read without the windows (as the new-closing
+// guide reads the earlier closing) do not come up when a closing of today's
+// version is opened in the windows next.
+TEST_F(RoadOldClosingsTest, NotesOfAClosingReadElsewhereAreNotShownAtTheNextOpen)
+{
+    const fs::path folder = OldClosing("Bokslut v32 läst", 32, COldSectionsBuilder(32));
+    WriteBytes(folder / "bin" / "TrBmall.bin", OldTemplateTree({
+                                                    {kNodeRoot, 0, 1, "Bokslut", ""},
+                                                    {kNodeFolder, 1, 2, "TILLGÅNGAR", " A+"},
+                                                    {kNodeFolder, 2, 3, "Kassa och bank", ""},
+                                                    {kNodeDocument, 3, 4, "1910 Kassa", ""},
+                                                    {kNodeRoot, 0, 6, "Resultaträkning", ""},
+                                                    {kNodeFolder, 1, 7, "A", ""},
+                                                    {kNodeDocument, 2, 8, "3001 Försäljning", ""},
+                                                    {kNodeFolder, 1, 9, "B", ""},
+                                                    {kNodeDocument, 2, 10, "3001 Försäljning", ""},
+                                                }));
+    WriteBytes(folder / "KONTO.DBF", ReadBytes(fs::path(TAMRELL_TEST_DATA_DIR) / "dbf" / "closing_accounts.dbf"));
+    CProgramStartup::CloseOpenClosing();
+    CClosingOpenRequest request;
+    request.closingFolder = folder.string() + "/";
+    request.companyFolder = m_company.CompanyFolder();
+    request.interactive = false;
+    request.silent = true;
+    ASSERT_EQ(OpenClosingFolder(GetClosing(), request), 0);
+    GetClosing().UnlockFolder();
+    CProgramStartup::CloseOpenClosing();
+
+    m_notes.shown.clear();
+    ASSERT_TRUE(Open(m_company.ClosingFolder()));
+    EXPECT_TRUE(m_notes.shown.empty()) << ::testing::PrintToString(m_notes.shown);
+}
+
 // An appendix of a closing before version 139 that embeds a PDF document as
 // an object becomes an appendix with the document as an external file, in
 // the closing's folder of linked documents, keeping its number and place.
@@ -524,6 +564,26 @@ TEST_F(RoadOldClosingsTest, AnEmbeddedObjectAppendixOpensAsAnExternalDocument)
     EXPECT_EQ(ReadBytes(folder / "bin" / "LinkedDoc" / (std::to_string(kId) + ".PDF")), pdfText);
     // The object's saved storage does not stay beside it.
     EXPECT_FALSE(fs::exists(folder / "bin" / "LinkedDoc" / std::to_string(kId)));
+
+    // Chosen in the navigation, the external document opens from the
+    // closing's bin folder.
+    const fs::path opener = m_company.Root() / "opener";
+    const fs::path opened = m_company.Root() / "opened";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+    const std::vector<CAppendixNavItem>& lines = m_frame->GetAppendixLines();
+    const auto line = std::find_if(lines.begin(), lines.end(), [](const CAppendixNavItem& item) {
+        return item.blockType == kLinkAppendixType && item.blockId == kId;
+    });
+    ASSERT_NE(line, lines.end());
+    const size_t boxes = m_presenter.boxes.size();
+    EXPECT_TRUE(m_frame->OpenAppendixLine(CMainFrame::kAppendixLineBase + static_cast<int>(line - lines.begin())));
+    SetShellOpenProgram({});
+    EXPECT_EQ(m_presenter.boxes.size(), boxes) << m_presenter.boxes.back().text;
+    EXPECT_TRUE(windowtest::WaitFor([&] { return fs::exists(opened); }));
+    const fs::path document = fs::weakly_canonical(folder / "bin" / "LinkedDoc" / (std::to_string(kId) + ".PDF"));
+    EXPECT_EQ(fs::weakly_canonical(fs::path(ReadBytes(opened).substr(0, ReadBytes(opened).find('\n')))), document);
 }
 } // namespace
 

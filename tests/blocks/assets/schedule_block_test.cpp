@@ -2,16 +2,27 @@
 // year's depreciation by unit and days held, the row rules, carried sums,
 // the groups of 022, proposals and checks, the stored record.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "accounts/konto_hanterare.h"
 #include "blocks/assets/asset_blocks.h"
 #include "blocks/assets/blk022.h"
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_row_info.h"
+#include "closing/bokf_data.h"
+#include "export/closing_export.h"
+#include "export/tax_transfer.h"
 #include "tests/blocks/blocks_test_support.h"
 #include "tests/blocks/ledger/ledger_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -532,4 +543,52 @@ TEST_F(ScheduleTest, TaxFormValuesByGroupCompanyFormAndBuildingAccount)
         else
             EXPECT_TRUE(codes.empty());
     }
+}
+
+// The tax transfer of the audit export takes a depreciation plan of
+// buildings with its tax-form values, and leaves out a plan of another
+// kind of asset.
+TEST_F(ScheduleTest, TheTaxTransferCarriesTheTaxFormValuesOfABuildingsPlan)
+{
+    ledger.balances = {{1112, Kr("0")}, {1220, Kr("0")}};
+    ledger.bases = {{1112, 1112}, {1220, 1220}};
+    const fs::path root = fs::temp_directory_path() / ("dplan_transfer_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    for (const char* account : {"1112", "1220"})
+    {
+        SCOPED_TRACE(account);
+        CBlkCollection plans;
+        const int index = plans.CreateBlock(kBlk022DPlanType, false, true);
+        auto& plan = *dynamic_cast<CBlk022DPlan*>(plans.GetBlockData(kBlk022DPlanType, index));
+        plan.RefreshPeriod();
+        Tick(plan, kSchedUnitYears);
+        Type(plan, 1025, account);
+        Type(plan, 1050, "2020-05-01");
+        Type(plan, 1150, "100000");
+        Type(plan, 1950, "5");
+        CBokfData closing;
+        CKontoHanterare accounts;
+        closing.Hooks().blockCollection = &plans;
+        closing.Hooks().accounts = &accounts;
+        closing.m_yearStart[0].SetDate(2025, 1, 1);
+        closing.m_yearEnd[0].SetDate(2025, 12, 31);
+        CExportRunFacts run;
+        run.baseFolder = root.string();
+        const CTaxTransferResult result = WriteClosingTaxTransferFile(closing, run, false, 0);
+        ASSERT_TRUE(result.ok) << result.error;
+        std::ifstream in(result.path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (std::string(account) == "1112")
+        {
+            EXPECT_NE(text.find("#SRUSALDO 0 720 100000"), std::string::npos) << text;
+            EXPECT_NE(text.find("#SRUSALDO 0 724 20000"), std::string::npos) << text;
+            EXPECT_NE(text.find("#SRUSALDO 0 726 "), std::string::npos) << text;
+        }
+        else
+            EXPECT_EQ(text.find("#SRUSALDO 0 72"), std::string::npos) << text;
+        closing.Hooks().blockCollection = nullptr;
+        closing.Hooks().accounts = nullptr;
+    }
+    fs::remove_all(root);
 }

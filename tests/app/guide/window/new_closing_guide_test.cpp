@@ -1187,7 +1187,10 @@ TEST_F(NewClosingGuideTest, OtherRulesTakeTheirTemplatesAndRelinkTheMainAppendic
                     tax = node;
         ASSERT_NE(tax, nullptr);
         EXPECT_EQ(tax->m_text, "Aktuell skattefordran");
-        EXPECT_EQ(tax->m_rowLinks[0], 43);
+        // The table links it to row 43, which the shipped K3 balance sheet
+        // does not have: a link to a row without accounts goes.
+        EXPECT_EQ(templates.balanceSheet.FindRowById(43), nullptr);
+        EXPECT_EQ(tax->m_rowLinks[0], -1);
         EXPECT_NE(std::find_if(boxes.texts.begin(), boxes.texts.end(),
                                [](const std::string& text) { return text.find("bilag") != std::string::npos; }),
                   boxes.texts.end())
@@ -1206,6 +1209,71 @@ TEST_F(NewClosingGuideTest, OtherRulesTakeTheirTemplatesAndRelinkTheMainAppendic
         stock = templates.balanceSheet.FindRowByElementName("VarulagerMmAbstract");
         ASSERT_NE(stock, nullptr);
         EXPECT_EQ(stock->m_text, "Lager och pågående arbeten");
+        closing.UnlockFolder();
+    }
+    SetClosing(previous);
+}
+
+// A new closing from an earlier one drops the main appendices' links to
+// rows its templates give no accounts, and keeps the others.
+TEST_F(NewClosingGuideTest, LinksToRowsWithoutAccountsGoWhenANewClosingIsMade)
+{
+    CBokfData* previous = SetClosing(&closing);
+    {
+        CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER, CClosingSections::EAccountStore::Program);
+        InstallTemplateClosingHooks(TAMRELL_TEMPLATE_FOLDER);
+        auto* work = GetAppendixWork();
+        ASSERT_NE(work, nullptr);
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+        work->RefreshTemplates();
+        const CTemplateRows& rows = work->BalanceSheetRows();
+        const auto bearing = std::find_if(rows.begin(), rows.end(), IsAccountBearingRow);
+        ASSERT_NE(bearing, rows.end());
+        const int kept = bearing->id;
+        // A second link, to a row that carries no accounts.
+        CBlkCollection& blocks = work->Blocks();
+        CAppendixTree& tree = work->Tree();
+        CBlkData2* block = AddReadyAppendix(blocks, tree, kMainAppendixType, kAppendixKindBlock, "Egen huvudbilaga");
+        ASSERT_NE(block, nullptr);
+        CBilageNodeInfo* node = AsAppendixNode(tree.Nodes().GetAt(tree.Nodes().GetCount() - 1));
+        node->m_rowLinks[0] = kept;
+        node->m_rowLinks[1] = 999;
+        block->SetLinkedTemplateRow(kept);
+        const int blockId = node->m_blockId;
+        closing.SetModified(true);
+        ASSERT_TRUE(closing.Save(CStandardGetBin(Path("data/556677-8899/2024/"))));
+        closing.UnlockFolder();
+        closing.Clear();
+
+        scripts[203] = Next();
+        scripts[120] = Next([](CStartGuidePage& page) {
+            static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+        });
+        scripts[121] = Next();
+        boxes.texts.clear();
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+            << testing::PrintToString(boxes.texts);
+        // Nothing to look over: the appendix's own row has no balance yet.
+        EXPECT_TRUE(boxes.texts.empty()) << testing::PrintToString(boxes.texts);
+
+        // As saved: the link to a row without accounts is gone.
+        closing.UnlockFolder();
+        closing.Clear();
+        CClosingOpenRequest request;
+        request.closingFolder = Path("data/556677-8899/2025-12-31/");
+        request.companyFolder = Path("data/556677-8899/");
+        request.interactive = false;
+        ASSERT_EQ(OpenClosingFolder(closing, request), 0);
+        CBilageNodeInfo* relinked = nullptr;
+        for (int i = 0; i < tree.Nodes().GetCount(); ++i)
+            if (CBilageNodeInfo* each = AsAppendixNode(tree.Nodes().GetAt(i)))
+                if (each->m_blockType == kMainAppendixType && each->m_blockId == blockId)
+                    relinked = each;
+        ASSERT_NE(relinked, nullptr);
+        EXPECT_EQ(relinked->m_rowLinks[0], kept);
+        EXPECT_EQ(relinked->m_rowLinks[1], -1);
         closing.UnlockFolder();
     }
     SetClosing(previous);
