@@ -170,9 +170,3 @@ std::string GetAppPathFromRegistry(const std::string& program)
         return {};
     return FindProgramOnPath(program);
 }
-
-bool GetOpenCommandForExtension(std::string& command, const std::string&)
-{
-    command.clear();
-    return false;
-}

@@ -48,10 +48,5 @@ uint32_t RunProgramAndWait(const std::string& program, const std::vector<std::st
 // The full path of an installed program (found on PATH), or the empty text.
 std::string GetAppPathFromRegistry(const std::string& program);
 
-// The program that opens files of a type is the desktop's business here
-// (xdg-open decides at opening time), so there is no command to report:
-// always false with an empty command.
-bool GetOpenCommandForExtension(std::string& command, const std::string& extension);
-
 // The opener program (default "xdg-open"); tests put a recorder in its place.
 void SetShellOpenProgram(const std::string& program);
