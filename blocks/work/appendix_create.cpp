@@ -1,7 +1,5 @@
 #include "blocks/work/appendix_create.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
