@@ -13,6 +13,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "util/value/base64.h"
+
 namespace
 {
 constexpr size_t kKeySize = 32;
@@ -23,76 +25,18 @@ constexpr const char* kFormat = "gcm1:";
 // The longest password a sealed text may carry; anything longer is damage.
 constexpr size_t kMaxSealedPassword = 4096;
 
-const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
+// The library's Base64 (strict: whole groups of four, padding only at the end).
 std::string Base64Encode(const std::vector<unsigned char>& bytes)
 {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    for (size_t i = 0; i < bytes.size(); i += 3)
-    {
-        const unsigned b0 = bytes[i];
-        const unsigned b1 = i + 1 < bytes.size() ? bytes[i + 1] : 0;
-        const unsigned b2 = i + 2 < bytes.size() ? bytes[i + 2] : 0;
-        const unsigned n = (b0 << 16) | (b1 << 8) | b2;
-        out += kBase64[(n >> 18) & 63];
-        out += kBase64[(n >> 12) & 63];
-        out += i + 1 < bytes.size() ? kBase64[(n >> 6) & 63] : '=';
-        out += i + 2 < bytes.size() ? kBase64[n & 63] : '=';
-    }
-    return out;
+    return Base64EncodeString(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-int Base64Value(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-// Strict: whole groups of four, padding only at the end.
 std::optional<std::vector<unsigned char>> Base64Decode(const std::string& text)
 {
-    if (text.size() % 4 != 0)
+    std::string bytes;
+    if (!Base64DecodeString(text, bytes))
         return std::nullopt;
-    std::vector<unsigned char> out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4)
-    {
-        const bool last = i + 4 == text.size();
-        int v[4];
-        int padding = 0;
-        for (int k = 0; k < 4; ++k)
-        {
-            const char c = text[i + k];
-            if (c == '=' && last && k >= 2)
-            {
-                ++padding;
-                v[k] = 0;
-                continue;
-            }
-            if (padding > 0)
-                return std::nullopt;
-            v[k] = Base64Value(c);
-            if (v[k] < 0)
-                return std::nullopt;
-        }
-        const unsigned n = (unsigned(v[0]) << 18) | (unsigned(v[1]) << 12) | (unsigned(v[2]) << 6) | unsigned(v[3]);
-        out.push_back(static_cast<unsigned char>(n >> 16));
-        if (padding < 2)
-            out.push_back(static_cast<unsigned char>(n >> 8));
-        if (padding < 1)
-            out.push_back(static_cast<unsigned char>(n));
-    }
-    return out;
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 std::string AssociatedData(const std::string& userName)

@@ -80,13 +80,7 @@ CPPdfMerge::~CPPdfMerge() { Reset(); }
 
 void CPPdfMerge::DeleteTempParts()
 {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(m_workFolder, ec))
-    {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind(kTempPrefix, 0) == 0 && entry.path().extension() == ".pdf")
-            fs::remove(entry.path(), ec);
-    }
+    DeleteFilesInFolder(m_workFolder, std::string(kTempPrefix) + "*.pdf", false);
 }
 
 std::string CPPdfMerge::NextTempFileName()

@@ -1,7 +1,5 @@
 #include "blocks/work/appendix_create.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -18,8 +16,10 @@
 #include "blocks/work/appendix_work.h"
 #include "closing/appendix_delete.h"
 #include "util/file/no_follow.h"
+#include "util/file/path.h"
 #include "util/value/char_case.h"
 #include "util/value/res_string.h"
+#include "util/value/str_search.h"
 
 namespace
 {
@@ -97,9 +97,11 @@ std::string TrimLeading(const std::string& text)
 
 bool IsDocumentExtension(const std::string& path)
 {
-    std::string ext = fs::path(path).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".docx" || ext == ".doc" || ext == ".xlsx" || ext == ".xls" || ext == ".pdf";
+    const std::string ext = GetFileExtension(path);
+    for (const char* allowed : {".docx", ".doc", ".xlsx", ".xls", ".pdf"})
+        if (TextEqualsNoCase(ext, allowed))
+            return true;
+    return false;
 }
 
 // The group heading a new main appendix goes under; the income-statement
@@ -174,8 +176,7 @@ std::string MainAppendixHeadingOfLine(const std::string& lineText)
                               "Kortfristiga skulder"})
     {
         const std::string suffix = std::string(" (") + group + ")";
-        if (text.size() >= suffix.size()
-            && TextEqualsNoCase(std::string_view(text).substr(text.size() - suffix.size()), suffix))
+        if (TextEndsWith(text, suffix, false))
             text.erase(text.size() - suffix.size());
     }
     return text;

@@ -209,8 +209,3 @@ std::string CPDDE::GetErrorText() const
         return "Kommunikationen med bokföringsprogrammet misslyckades (felkod " + std::to_string(m_lastError) + ").";
     }
 }
-
-bool FindWindowByTitle(const std::string&, bool)
-{
-    return false;
-}

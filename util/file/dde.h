@@ -62,7 +62,3 @@ private:
     std::string m_topic;
     CDdeConnection m_connection;
 };
-
-// Finding and closing other programs' windows by title has no counterpart on
-// this desktop: false, and nothing is closed.
-bool FindWindowByTitle(const std::string& titlePart, bool close);

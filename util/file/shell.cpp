@@ -120,14 +120,6 @@ bool OpenUrlInBrowser(const std::string& url)
     return false;
 }
 
-bool HasHtmAssociation()
-{
-    static int known = -1;
-    if (known == -1)
-        known = FindProgramOnPath(OpenProgram()).empty() ? 0 : 1;
-    return known == 1;
-}
-
 int ShellOpenFile(const std::string& file, const std::string& parameters, const std::string& directory)
 {
     if (!parameters.empty())
@@ -177,10 +169,4 @@ std::string GetAppPathFromRegistry(const std::string& program)
     if (program.empty() || program.find('/') != std::string::npos)
         return {};
     return FindProgramOnPath(program);
-}
-
-bool GetOpenCommandForExtension(std::string& command, const std::string&)
-{
-    command.clear();
-    return false;
 }

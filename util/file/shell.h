@@ -32,9 +32,6 @@ bool IsOpenableDocument(const std::string& path);
 // False for other schemes; when no browser can be started the user is told so.
 bool OpenUrlInBrowser(const std::string& url);
 
-// Whether web pages can be opened at all (an opener is installed); computed once.
-bool HasHtmAssociation();
-
 // Opens a document, folder or allowed address with its program. `parameters`
 // must be empty (documents take none; programs go through RunProgramAndWait).
 // Returns kShellOpenOk or one of the SE_ERR_ codes; shows nothing.
@@ -50,11 +47,6 @@ uint32_t RunProgramAndWait(const std::string& program, const std::vector<std::st
 
 // The full path of an installed program (found on PATH), or the empty text.
 std::string GetAppPathFromRegistry(const std::string& program);
-
-// The program that opens files of a type is the desktop's business here
-// (xdg-open decides at opening time), so there is no command to report:
-// always false with an empty command.
-bool GetOpenCommandForExtension(std::string& command, const std::string& extension);
 
 // The opener program (default "xdg-open"); tests put a recorder in its place.
 void SetShellOpenProgram(const std::string& program);

@@ -123,6 +123,5 @@ TEST_F(DdeTest, BusyWithoutAQuestionEndsAtOnce)
     EXPECT_FALSE(plain.Execute("[X]", 1000));
     EXPECT_EQ(executes, 1);
     EXPECT_EQ(plain.GetLastError(), kDdeBusyError);
-    EXPECT_FALSE(FindWindowByTitle("", false));
 }
 }

@@ -122,8 +122,5 @@ TEST_F(ShellTest, RunProgramAndWaitResults)
 
     EXPECT_EQ(GetAppPathFromRegistry("sh").empty(), false);
     EXPECT_TRUE(GetAppPathFromRegistry("../sh").empty());
-    std::string command = "x";
-    EXPECT_FALSE(GetOpenCommandForExtension(command, "htm"));
-    EXPECT_TRUE(command.empty());
 }
 }
