@@ -1,0 +1,237 @@
+// The amount grids of the work pages as the running program shows them: the
+// income statement by function of the template pages and the control
+// balance sheet, opened from the navigation tree on the test company's
+// closing. An amount typed into an editable amount cell that is no amount is
+// refused with a word and stays in its cell for mending; then the user
+// leaves the page each way: the refused text is put away unstored, no stale
+// editor waits on the page's return, and the closing keeps the amount it had.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/uiaction.h>
+
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/program_wiring.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "check/view/kontroll_balans_dlg.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/window_test.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "tests/util/file/scripted_presenter.h"
+#include "transactions/view/rr_funk_dlg.h"
+#include "ui/frame/frame_commands.h"
+#include "ui/frame/work_registry.h"
+#include "ui/grid/grid_window.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr int kRRFunkPage = 11007;
+constexpr int kBalanceTemplatePage = 11005;
+constexpr int kCmdSaveClosing = 57603;
+// The income statement by function's "Fördelning" column of this year.
+constexpr int kAllocationColumn = 3;
+
+// The ways the user leaves the page after the refused cell.
+enum class ELeave
+{
+    OtherPage,  // another page of the navigation tree
+    Escape,     // Esc in the cell, then another page
+    SaveClosing // "Spara" (Ctrl+S) of the program, then another page
+};
+
+const char* LeaveName(ELeave way)
+{
+    switch (way)
+    {
+    case ELeave::OtherPage: return "another page";
+    case ELeave::Escape: return "Esc";
+    case ELeave::SaveClosing: return "Spara";
+    }
+    return "";
+}
+
+class RoadTemplateGridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_company.Written());
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "common").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+    }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Destroy();
+        windowtest::ProcessEvents();
+        CWorkRegistry::Get().Clear();
+        CProgramStartup::CloseOpenClosing();
+        fs::current_path(m_savedFolder);
+    }
+    CMainFrame* Start()
+    {
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        WireProgramStart(m_startup, *m_settings, std::move(wiring));
+        m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+        windowtest::ProcessEvents();
+        return m_frame;
+    }
+    CBaseDialog2* ShownPage() const
+    {
+        auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+        return view ? view->GetDialog() : nullptr;
+    }
+    void Menu(int command)
+    {
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+        event.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(event);
+        windowtest::ProcessEvents();
+    }
+    // One amount page: its grid, the amount column, and a text of the page
+    // that follows the amounts (a total).
+    struct SAmountPage
+    {
+        int pageId = 0;
+        int column = 0;
+        std::function<CPGrid*(CBaseDialog2*)> grid;
+        std::function<std::string(CBaseDialog2*)> total;
+    };
+    // The table of cases: each refused text, then each way out; back on the
+    // page, the cell and the total are as before and no editor is left open.
+    void TypeRefusedThenLeaveEachWay(const SAmountPage& amounts, int otherPage)
+    {
+        for (const char* refused : {"1-2", "5,5,5"})
+            for (ELeave way : {ELeave::OtherPage, ELeave::Escape, ELeave::SaveClosing})
+            {
+                SCOPED_TRACE(std::string(refused) + ", then " + LeaveName(way));
+                m_presenter.boxes.clear();
+                ASSERT_TRUE(m_frame->ShowPage(amounts.pageId));
+                windowtest::ProcessEvents();
+                CBaseDialog2* page = ShownPage();
+                ASSERT_NE(page, nullptr);
+                CPGrid* grid = amounts.grid(page);
+                ASSERT_NE(grid, nullptr);
+                CPGridData* data = grid->GetData();
+                ASSERT_NE(data, nullptr);
+                int row = -1;
+                for (int r = 0; r < data->GetRowCount() && row < 0; ++r)
+                    if (!data->IsCellReadOnly(r, amounts.column))
+                        row = r;
+                ASSERT_GE(row, 0) << "no row takes an amount";
+                std::string before;
+                data->GetCellText(before, row, amounts.column);
+                const std::string total = amounts.total(page);
+
+                EXPECT_TRUE(gridtest::TypeRefusedText(grid, row, amounts.column, refused,
+                                                      [this] { return Told("Felaktigt belopp."); }))
+                    << "the cell took " << refused;
+                EXPECT_TRUE(Told("Felaktigt belopp."));
+                EXPECT_EQ(amounts.total(page), total);
+
+                switch (way)
+                {
+                case ELeave::OtherPage:
+                    break;
+                case ELeave::Escape:
+                    PressEscape();
+                    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+                    break;
+                case ELeave::SaveClosing:
+                    Menu(kCmdSaveClosing);
+                    break;
+                }
+                // The page is left; the refused text is put away unstored.
+                ASSERT_TRUE(m_frame->ShowPage(otherPage));
+                windowtest::ProcessEvents();
+                EXPECT_NE(ShownPage(), page);
+                EXPECT_EQ(m_frame->GetCurrentPageId(), otherPage);
+
+                ASSERT_TRUE(m_frame->ShowPage(amounts.pageId));
+                windowtest::ProcessEvents();
+                page = ShownPage();
+                ASSERT_NE(page, nullptr);
+                grid = amounts.grid(page);
+                EXPECT_FALSE(grid->IsCellEditControlEnabled());
+                std::string after;
+                grid->GetData()->GetCellText(after, row, amounts.column);
+                EXPECT_EQ(after, before);
+                EXPECT_EQ(amounts.total(page), total);
+            }
+    }
+    static void PressEscape()
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        windowtest::ProcessEvents();
+    }
+    bool Told(const std::string& text) const
+    {
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            if (box.text == text)
+                return true;
+        return false;
+    }
+
+    CTestCompanyFolder m_company;
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CProgramStartup m_startup{false};
+    CMainFrame* m_frame = nullptr;
+};
+
+TEST_F(RoadTemplateGridTest, ARefusedAllocationOfTheStatementByFunctionThenEveryWayOut)
+{
+    ASSERT_NE(Start(), nullptr);
+    // The closing's income statement is divided by function, as the company
+    // data page sets it; the navigation tree then offers the page.
+    GetClosing().m_incomeStatementForm.SetValue(1);
+    m_frame->RefreshNavigation();
+    SAmountPage statement;
+    statement.pageId = kRRFunkPage;
+    statement.column = kAllocationColumn;
+    statement.grid = [](CBaseDialog2* page) {
+        auto* funk = dynamic_cast<CRRFunkDlg*>(page);
+        return funk ? funk->GetGrid() : nullptr;
+    };
+    statement.total = [](CBaseDialog2* page) {
+        auto* funk = dynamic_cast<CRRFunkDlg*>(page);
+        return funk ? funk->GetFieldText(CRRFunkDlg::kIdLeft) : std::string();
+    };
+    TypeRefusedThenLeaveEachWay(statement, kBalanceTemplatePage);
+}
+
+TEST_F(RoadTemplateGridTest, ARefusedAdjustmentOfTheControlBalanceSheetThenEveryWayOut)
+{
+    ASSERT_NE(Start(), nullptr);
+    SAmountPage balance;
+    balance.pageId = CKontrollBalansDlg::kPageId;
+    balance.column = CKbBalanceGrid::kColAdjustment;
+    balance.grid = [](CBaseDialog2* page) {
+        auto* control = dynamic_cast<CKontrollBalansDlg*>(page);
+        return control ? control->GetBalanceGridWindow() : nullptr;
+    };
+    balance.total = [](CBaseDialog2* page) {
+        auto* control = dynamic_cast<CKontrollBalansDlg*>(page);
+        return control ? control->GetTotalText(CKontrollBalansDlg::kIdAdjustmentTotal) : std::string();
+    };
+    TypeRefusedThenLeaveEachWay(balance, kBalanceTemplatePage);
+}
+} // namespace
