@@ -1,31 +1,39 @@
-// The amount grids of the work pages as the running program shows them: the
-// income statement by function of the template pages and the control
-// balance sheet, opened from the navigation tree on the test company's
-// closing. An amount typed into an editable amount cell that is no amount is
-// refused with a word and stays in its cell for mending; then the user
-// leaves the page each way: the refused text is put away unstored, no stale
-// editor waits on the page's return, and the closing keeps the amount it had.
+// Cells that refuse what the user typed, in the windows the running program
+// opens on the test company's closing: the amount grids of two work pages
+// (the income statement by function of the template pages, the control
+// balance sheet) and the rates dialog ("Procentsatser/belopp", with
+// "Uppdatera från internet") of "Programinställningar". A text that is no
+// amount or rate is refused with a word and stays in its cell for mending;
+// then the user leaves each way: nothing refused is stored, no stale editor
+// waits when the page comes back, and the rates file is not written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/uiaction.h>
 
+#include "app/app_setup_dlg.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
+#include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
 #include "check/view/kontroll_balans_dlg.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "transactions/view/proc_dlg.h"
 #include "transactions/view/rr_funk_dlg.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/work_registry.h"
 #include "ui/grid/grid_window.h"
@@ -40,11 +48,21 @@ constexpr int kCmdSaveClosing = 57603;
 // The income statement by function's "Fördelning" column of this year.
 constexpr int kAllocationColumn = 3;
 
+const char kRefusedRate[] = "Ange procentsatsen som ett tal, till exempel 31,42.";
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The ways the user leaves the page after the refused cell.
 enum class ELeave
 {
     OtherPage,  // another page of the navigation tree
-    Escape,     // Esc in the cell, then another page
+    Escape,     // Esc in the cell, which cancels the edit, then another page
     SaveClosing // "Spara" (Ctrl+S) of the program, then another page
 };
 
@@ -59,7 +77,7 @@ const char* LeaveName(ELeave way)
     return "";
 }
 
-class RoadTemplateGridTest : public ::testing::Test
+class RoadRefusedCellTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -149,7 +167,9 @@ protected:
                 case ELeave::OtherPage:
                     break;
                 case ELeave::Escape:
+                    // Esc cancels the cell's edit; the page stays.
                     PressEscape();
+                    ASSERT_EQ(ShownPage(), page) << "Esc closed the page over the cell";
                     EXPECT_FALSE(grid->IsCellEditControlEnabled());
                     break;
                 case ELeave::SaveClosing:
@@ -174,6 +194,67 @@ protected:
                 EXPECT_EQ(amounts.total(page), total);
             }
     }
+    // Runs `work` once a modal window that `find` finds is shown; looked for
+    // again after each round of events until it is.
+    static void WhenShown(const std::function<wxTopLevelWindow*()>& find,
+                          const std::function<void(wxTopLevelWindow&)>& work, int tries = 2500)
+    {
+        wxTheApp->CallAfter([find, work, tries] {
+            if (wxTopLevelWindow* window = find())
+                work(*window);
+            else if (tries > 0)
+            {
+                wxMilliSleep(2);
+                WhenShown(find, work, tries - 1);
+            }
+        });
+    }
+    // Opens the dialog as the user does, from "Programinställningar" and its
+    // rates button, and runs `work` on it while it is shown; each dialog is
+    // ended with Avbryt if `work` left it open.
+    void WithRatesDialog(const std::function<void(CProcDlg&)>& work)
+    {
+        bool shown = false;
+        const auto findSettings = []() -> wxTopLevelWindow* {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                    container && container->IsModal() && dynamic_cast<CAppSetup*>(container->GetPage()))
+                    return container;
+            return nullptr;
+        };
+        const auto findRates = []() -> wxTopLevelWindow* {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<CProcDlg*>(top); dialog && dialog->IsModal())
+                    return dialog;
+            return nullptr;
+        };
+        WhenShown(findSettings, [&](wxTopLevelWindow& window) {
+            auto& settings = static_cast<CModalContainerDlg&>(window);
+            WhenShown(findRates, [&](wxTopLevelWindow& dialog) {
+                auto& rates = static_cast<CProcDlg&>(dialog);
+                shown = true;
+                windowtest::ProcessEvents();
+                work(rates);
+                if (rates.IsModal())
+                    rates.EndModal(wxID_CANCEL);
+            });
+            // The rates button; its command runs the rates dialog modally.
+            if (wxWindow* button = settings.FindWindow(CAppSetup::kIdRates))
+            {
+                wxCommandEvent click(wxEVT_BUTTON, CAppSetup::kIdRates);
+                click.SetEventObject(button);
+                button->ProcessWindowEvent(click);
+            }
+            windowtest::ProcessEvents();
+            if (settings.IsModal())
+                static_cast<CAppSetup*>(settings.GetPage())->OnCancel();
+        });
+        wxCommandEvent event(wxEVT_MENU, WxCommandId(CMainFrame::kCmdSettings));
+        event.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(event);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(shown) << "the rates dialog did not open";
+    }
     static void PressEscape()
     {
         wxUIActionSimulator sim;
@@ -197,7 +278,7 @@ protected:
     CMainFrame* m_frame = nullptr;
 };
 
-TEST_F(RoadTemplateGridTest, ARefusedAllocationOfTheStatementByFunctionThenEveryWayOut)
+TEST_F(RoadRefusedCellTest, ARefusedAllocationOfTheStatementByFunctionThenEveryWayOut)
 {
     ASSERT_NE(Start(), nullptr);
     // The closing's income statement is divided by function, as the company
@@ -218,7 +299,7 @@ TEST_F(RoadTemplateGridTest, ARefusedAllocationOfTheStatementByFunctionThenEvery
     TypeRefusedThenLeaveEachWay(statement, kBalanceTemplatePage);
 }
 
-TEST_F(RoadTemplateGridTest, ARefusedAdjustmentOfTheControlBalanceSheetThenEveryWayOut)
+TEST_F(RoadRefusedCellTest, ARefusedAdjustmentOfTheControlBalanceSheetThenEveryWayOut)
 {
     ASSERT_NE(Start(), nullptr);
     SAmountPage balance;
@@ -233,5 +314,58 @@ TEST_F(RoadTemplateGridTest, ARefusedAdjustmentOfTheControlBalanceSheetThenEvery
         return control ? control->GetTotalText(CKontrollBalansDlg::kIdAdjustmentTotal) : std::string();
     };
     TypeRefusedThenLeaveEachWay(balance, kBalanceTemplatePage);
+}
+
+TEST_F(RoadRefusedCellTest, ARefusedRateThenEveryWayOut)
+{
+    ASSERT_NE(Start(), nullptr);
+    // The program's own rates file is the shipped one.
+    const std::string ratesFile = CConstantHandler::GetProgramStore().GetPath(1);
+    ASSERT_FALSE(ratesFile.empty());
+    fs::create_directories(fs::path(ratesFile).parent_path());
+    fs::copy_file(fs::path(TAMRELL_SHIPPED_TEMPLATE_DIR) / ".." / "procent.mal", ratesFile,
+                  fs::copy_options::overwrite_existing);
+    const std::string ratesBefore = FileText(ratesFile);
+    // The first rate in a cell that takes input, as the dialog shows it.
+    int row = -1, col = -1;
+    std::string shown;
+    WithRatesDialog([&](CProcDlg& dialog) {
+        CPGridData* data = dialog.GetGrid()->GetData();
+        for (int r = 0; r < data->GetRowCount() && row < 0; ++r)
+            for (int c = 1; c < data->GetColCount() && row < 0; ++c)
+            {
+                data->GetCellText(shown, r, c);
+                if (!shown.empty() && !data->IsCellReadOnly(r, c))
+                    row = r, col = c;
+            }
+    });
+    ASSERT_GE(row, 0) << "no rate takes input";
+
+    using gridtest::EWayOut;
+    for (const char* refused : {"1-2", "3,1,4"})
+        for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+        {
+            SCOPED_TRACE(std::string(refused) + ", then " + gridtest::WayOutName(way));
+            m_presenter.boxes.clear();
+            WithRatesDialog([&](CProcDlg& dialog) {
+                CPGrid* grid = dialog.GetGrid();
+                EXPECT_TRUE(gridtest::TypeRefusedText(grid, row, col, refused, [this] { return Told(kRefusedRate); }));
+                EXPECT_TRUE(Told(kRefusedRate));
+                const auto closed = [&dialog] { return !dialog.IsModal(); };
+                EXPECT_TRUE(gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", closed));
+                if (way == EWayOut::SaveButton)
+                {
+                    EXPECT_EQ(grid->GetActiveControlText(), refused) << "OK stays with the refused text";
+                    EXPECT_TRUE(gridtest::LeaveBy(&dialog, grid, EWayOut::CancelButton, "Avbryt", "&OK", closed));
+                }
+            });
+            EXPECT_EQ(FileText(ratesFile), ratesBefore);
+            WithRatesDialog([&](CProcDlg& dialog) {
+                std::string again;
+                dialog.GetGrid()->GetData()->GetCellText(again, row, col);
+                EXPECT_EQ(again, shown);
+                EXPECT_FALSE(dialog.GetTable().IsModified());
+            });
+        }
 }
 } // namespace
