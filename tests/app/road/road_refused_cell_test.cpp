@@ -1,9 +1,11 @@
 // Cells that refuse what the user typed, in the windows the running program
 // opens on the test company's closing: the amount grids of two work pages
 // (the income statement by function of the template pages, the control
-// balance sheet) and the rates dialog ("Procentsatser/belopp", with
+// balance sheet), the allocation keys of the income statement by function
+// and the rates dialog ("Procentsatser/belopp", with
 // "Uppdatera från internet") of "Programinställningar". A text that is no
-// amount or rate is refused with a word and stays in its cell for mending;
+// amount or rate is refused with a word and stays in its cell for mending
+// (a percentage of a key is emptied with a word, as the keys' rules have it);
 // then the user leaves each way: nothing refused is stored, no stale editor
 // waits when the page comes back, and the rates file is not written.
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/uiaction.h>
 
 #include "app/app_setup_dlg.h"
@@ -24,6 +27,8 @@
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
+#include "company/company_parts.h"
+#include "company/view/ford_dlg.h"
 #include "closing/constants/constant_handler.h"
 #include "closing/settings/app_settings.h"
 #include "check/view/kontroll_balans_dlg.h"
@@ -31,6 +36,7 @@
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "util/value/res_string.h"
 #include "transactions/view/proc_dlg.h"
 #include "transactions/view/rr_funk_dlg.h"
 #include "ui/frame/modal_container_dlg.h"
@@ -367,5 +373,98 @@ TEST_F(RoadRefusedCellTest, ARefusedRateThenEveryWayOut)
                 EXPECT_FALSE(dialog.GetTable().IsModified());
             });
         }
+}
+
+// "&Hantera fördelningsnycklar.." of the income statement by function: a
+// percentage above 100 is emptied with a word; Avbryt, Esc and the close box
+// leave the company's keys as they were, OK takes the emptied percentage.
+TEST_F(RoadRefusedCellTest, ARefusedPercentageOfAnAllocationKeyThenEveryWayOut)
+{
+    ASSERT_NE(Start(), nullptr);
+    GetClosing().m_incomeStatementForm.SetValue(1);
+    m_frame->RefreshNavigation();
+    CFordelningsNyckelLista& keys = GetCompanyParts().keys;
+    if (keys.GetKeys().empty())
+        keys.SetDefaultKeys();
+    ASSERT_FALSE(keys.GetKeys().empty());
+    const CFordelningsNyckelLista kept = keys;
+    const std::string before = keys.MakeKeyFileBytes();
+    const std::string told = LoadResString(22002); // "Procenten får inte överstiga 100."
+    const auto findKeys = []() -> wxTopLevelWindow* {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                container && container->IsModal() && dynamic_cast<CFordDlg*>(container->GetPage()))
+                return container;
+        return nullptr;
+    };
+
+    using gridtest::EWayOut;
+    for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+    {
+        SCOPED_TRACE(gridtest::WayOutName(way));
+        m_presenter.boxes.clear();
+        keys = kept;
+        ASSERT_TRUE(m_frame->ShowPage(kRRFunkPage));
+        windowtest::ProcessEvents();
+        auto* page = dynamic_cast<CRRFunkDlg*>(ShownPage());
+        ASSERT_NE(page, nullptr);
+        bool shown = false;
+        WhenShown(findKeys, [&](wxTopLevelWindow& window) {
+            shown = true;
+            windowtest::ProcessEvents();
+            auto& container = static_cast<CModalContainerDlg&>(window);
+            auto* dialog = static_cast<CFordDlg*>(container.GetPage());
+            CPGrid* grid = dialog->GetGrid();
+            // The keys are used: the user ticks the box first.
+            auto* use = dynamic_cast<wxCheckBox*>(dialog->FindWindow(CFordDlg::kIdUseKeys));
+            ASSERT_NE(use, nullptr);
+            if (!use->GetValue())
+            {
+                use->SetValue(true);
+                wxCommandEvent tick(wxEVT_CHECKBOX, CFordDlg::kIdUseKeys);
+                tick.SetEventObject(use);
+                tick.SetInt(1);
+                use->ProcessWindowEvent(tick);
+                windowtest::ProcessEvents();
+            }
+            ASSERT_FALSE(grid->GetData()->IsCellReadOnly(0, 3)) << "the key takes no percentage";
+            gridtest::ClickCell(grid, 0, 3);
+            wxUIActionSimulator sim;
+            sim.Text("150");
+            windowtest::ProcessEvents();
+            sim.Char(WXK_RETURN);
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            EXPECT_TRUE(windowtest::WaitFor([&] { return Told(told); }));
+            std::string cell;
+            grid->GetData()->GetCellText(cell, 0, 3);
+            EXPECT_EQ(cell.find_first_of("0123456789"), std::string::npos) << cell << ": the percentage is emptied";
+            const auto closed = [&container] { return !container.IsModal(); };
+            if (way == EWayOut::SaveButton)
+            {
+                gridtest::ClickWindow(gridtest::FindButton(&window, "&OK"));
+                EXPECT_TRUE(windowtest::WaitFor(closed));
+            }
+            else
+                EXPECT_TRUE(gridtest::LeaveBy(&window, grid, way, "Avbryt", "&OK", closed));
+            if (container.IsModal())
+                dialog->OnCancel();
+        });
+        // The button's command runs the keys dialog modally.
+        wxWindow* button = page->FindWindow(CRRFunkDlg::kIdKeys);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, CRRFunkDlg::kIdKeys);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(shown) << "the allocation keys did not open";
+        if (way == EWayOut::SaveButton)
+        {
+            EXPECT_TRUE(keys.GetKeys()[0].Procent(0).IsEmpty());
+            EXPECT_EQ(keys.GetKeys()[0].Procent(1), kept.GetKeys()[0].Procent(1));
+        }
+        else
+            EXPECT_EQ(keys.MakeKeyFileBytes(), before);
+    }
+    keys = kept;
 }
 } // namespace
