@@ -22,27 +22,20 @@
 #include <wx/uiaction.h>
 
 #include "app/app_setup_dlg.h"
-#include "app/main_window.h"
-#include "app/mainframe/work_page_view.h"
-#include "app/program_wiring.h"
-#include "app/startup_window.h"
+#include "check/view/kontroll_balans_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/constants/constant_handler.h"
 #include "company/company_parts.h"
 #include "company/view/ford_dlg.h"
-#include "closing/constants/constant_handler.h"
-#include "closing/settings/app_settings.h"
-#include "check/view/kontroll_balans_dlg.h"
-#include "tests/app/startup/test_company.h"
+#include "tests/app/road/road_program_fixture.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
-#include "tests/util/file/scripted_presenter.h"
-#include "util/value/res_string.h"
 #include "transactions/view/proc_dlg.h"
 #include "transactions/view/rr_funk_dlg.h"
-#include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/frame_commands.h"
-#include "ui/frame/work_registry.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "ui/grid/grid_window.h"
+#include "util/value/res_string.h"
 
 namespace fs = std::filesystem;
 
@@ -83,43 +76,9 @@ const char* LeaveName(ELeave way)
     return "";
 }
 
-class RoadRefusedCellTest : public ::testing::Test
+class RoadRefusedCellTest : public CRoadProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_company.Written());
-        m_savedFolder = fs::current_path();
-        CAppFolderRoots roots;
-        roots.commonData = (m_company.Root() / "common").string() + "/";
-        roots.userSettings = (m_company.Root() / "config").string() + "/";
-        roots.documents = (m_company.Root() / "dok").string() + "/";
-        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
-        CWorkRegistry::Get().Clear();
-    }
-    void TearDown() override
-    {
-        if (m_frame)
-            m_frame->Destroy();
-        windowtest::ProcessEvents();
-        CWorkRegistry::Get().Clear();
-        CProgramStartup::CloseOpenClosing();
-        fs::current_path(m_savedFolder);
-    }
-    CMainFrame* Start()
-    {
-        SProgramWiring wiring;
-        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
-        WireProgramStart(m_startup, *m_settings, std::move(wiring));
-        m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
-        windowtest::ProcessEvents();
-        return m_frame;
-    }
-    CBaseDialog2* ShownPage() const
-    {
-        auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
-        return view ? view->GetDialog() : nullptr;
-    }
     void Menu(int command)
     {
         wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
@@ -275,13 +234,6 @@ protected:
         return false;
     }
 
-    CTestCompanyFolder m_company;
-    fs::path m_savedFolder;
-    std::unique_ptr<CAppSettings> m_settings;
-    CScriptedPresenter m_presenter;
-    CScopedMessagePresenter m_scoped{&m_presenter};
-    CProgramStartup m_startup{false};
-    CMainFrame* m_frame = nullptr;
 };
 
 TEST_F(RoadRefusedCellTest, ARefusedAllocationOfTheStatementByFunctionThenEveryWayOut)
