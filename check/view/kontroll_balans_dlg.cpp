@@ -21,6 +21,18 @@ wxString Wx(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
+// An adjustment that is no amount is refused, with a word when `tell`;
+// stored, it would wipe the adjustment the row held. An empty cell clears it.
+bool IsRefusedAdjustment(const std::string& text, bool tell)
+{
+    CNum2 amount;
+    if (amount.Parse(text, kNumSepLocale, kNumSepLocale))
+        return false;
+    if (tell)
+        PMessageBoxWarning("Felaktigt belopp.", std::string("OK"));
+    return true;
+}
+
 // The balance-sheet grid as the grid window sees it.
 class CBalanceView : public CPGridData
 {
@@ -31,6 +43,8 @@ public:
     void GetCellText(std::string& out, int r, int c) override { out = m_model.GetCellText(r, c); }
     bool StoreCellText(int r, int c, const std::string& text) override
     {
+        if (c == CKbBalanceGrid::kColAdjustment && !m_model.IsCellReadOnly(r, c) && IsRefusedAdjustment(text, true))
+            return false;
         int equity = -1;
         if (!m_model.StoreCellText(r, c, text, &equity))
             return false;
@@ -302,6 +316,22 @@ void CKontrollBalansDlg::UpdateTotals(int rowIndex)
     };
     m_adjustmentTotal->ChangeValue(whole(adjustment->m_current));
     m_controlTotal->ChangeValue(whole(control->m_current));
+}
+
+int CKontrollBalansDlg::GetLeaveVerdict()
+{
+    // The view keeps the page while another is shown: an editor left open
+    // would hold a refused adjustment, stale, when the page comes back. The
+    // refused text, which the user was told of, is put away unstored; it is
+    // not committed again, as a refused commit reopens the editor.
+    if (m_balanceGrid && m_balanceGrid->IsCellEditControlEnabled() &&
+        m_balanceGrid->GetGridCursorCol() == CKbBalanceGrid::kColAdjustment &&
+        IsRefusedAdjustment(m_balanceGrid->GetActiveControlText(), false))
+        m_balanceGrid->SetData(m_balanceGrid->GetData()); // binding the data again puts the editor away
+    for (CPGrid* grid : {m_balanceGrid, m_notesGrid, m_boardGrid, m_auditorGrid})
+        if (grid && !grid->CommitCurrentCell())
+            return 3;
+    return CTamrellBaseDialog::GetLeaveVerdict();
 }
 
 std::string CKontrollBalansDlg::GetTotalText(int id) const

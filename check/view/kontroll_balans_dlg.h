@@ -81,6 +81,9 @@ public:
     std::string GetTotalText(int id) const;
     // The grid window took a typed text (the grids' adapters call it).
     void OnGridStored(int equityIndex);
+    // A cell being typed in is stored before the page is left; a refused
+    // adjustment is put away unstored.
+    int GetLeaveVerdict() override;
 
 protected:
     void CreateControls() override;

@@ -1,5 +1,6 @@
 #include "transactions/analysis/rr_funk_page.h"
 
+#include "util/file/message_box.h"
 #include "util/value/num_text.h"
 
 namespace
@@ -80,6 +81,15 @@ bool CRRFunkPageModel::StoreCellText(int row, int column, const std::string& tex
 {
     if (IsReadOnly(row, column))
         return false;
+    // Every column after the text and the show-zero choice holds an amount.
+    // One that is no amount is refused with a word: stored, it would make the
+    // row's allocation and what is left to distribute unknown ("#").
+    CNum2 amount;
+    if (column >= 2 && !amount.Parse(text, kNumSepLocale, kNumSepLocale))
+    {
+        PMessageBoxWarning("Felaktigt belopp.", std::string("OK"));
+        return false;
+    }
     std::string stored = text;
     if (column == 0)
     {

@@ -6,6 +6,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -26,6 +27,15 @@ bool IsGridWindow(wxWindow* window)
     for (int depth = 0; window && grid && depth < 3; ++depth, window = window->GetParent())
         if (window->IsKindOf(grid))
             return true;
+    return false;
+}
+
+// The focus is in the open editor of a grid's cell.
+bool IsInOpenCellEditor(wxWindow* window)
+{
+    for (int depth = 0; window && depth < 3; ++depth, window = window->GetParent())
+        if (auto* grid = dynamic_cast<wxGrid*>(window))
+            return grid->IsCellEditControlEnabled();
     return false;
 }
 
@@ -363,6 +373,10 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
     wxWindow* focus = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!focus || !IsDescendant(focus))
         focus = wxWindow::FindFocus();
+    // Escape in a cell being edited cancels that edit first; the next one is
+    // the dialog's (on a work page it would close the page over the cell).
+    if (key.key == SDialogKey::kEscape && IsInOpenCellEditor(focus))
+        return false;
     const SKeyDecision decision = RouteDialogKey(MakeKeyContext(focus), key);
     switch (decision.action)
     {
