@@ -179,6 +179,10 @@ bool CAtgardsDlg::RemoveCurrent()
 
 void CAtgardsDlg::Accept()
 {
+    // A text the grid refused stays in its cell for the user to mend; it is
+    // neither accepted nor dropped.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return;
     if (m_target.setNote)
         m_target.setNote(m_note->GetValue().utf8_string());
     if (m_target.store)

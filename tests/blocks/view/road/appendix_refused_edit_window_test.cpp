@@ -1,0 +1,331 @@
+// The appendix windows of the running program on the test company, after a
+// value the window refuses: typed into a cell, Enter, and then each way out
+// of the window. Nothing crashes, the refused text is never stored, what was
+// stored stays, and the user was told.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/uiaction.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "app/main_window.h"
+#include "blocks/blk000/blk000.h"
+#include "blocks/blk_descr.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_work.h"
+#include "closing/bokf_data.h"
+#include "tests/app/startup/test_company_session.h"
+#include "tests/support/window_test.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "transactions/actions/action_grid.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/view/atgards_dlg.h"
+#include "transactions/view/transactions_work.h"
+#include "ui/frame/navigate_bar.h"
+#include "ui/grid/grid_window.h"
+
+namespace
+{
+constexpr int kPageStart = 10000;
+
+class AppendixRefusedEditTest : public CTestCompanySession
+{
+protected:
+    AppendixRefusedEditTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
+
+    // A click on the page's line in the navigation tree.
+    static void Open(CMainFrame& frame, int pageId)
+    {
+        CNavigateBar* bar = frame.GetNavigateBar();
+        if (!bar->SelectPageId(pageId))
+            return;
+        const wxTreeItemId item = bar->GetTree()->GetSelection();
+        bar->ClearSelection();
+        bar->GetTree()->SelectItem(item);
+        windowtest::ProcessEvents();
+    }
+
+    // The appendix page's line of the first main appendix with an account
+    // row, chosen as a click chooses it; its block, or null.
+    static CBlk000* ChooseMainAppendix(CMainFrame& frame)
+    {
+        Open(frame, kAppendixPageId);
+        CTamrellBilDlg* page = GetAppendixDialog();
+        CAppendixWork* work = GetAppendixWork();
+        if (!page || !work)
+            return nullptr;
+        CPTreeList& list = page->GetTreeList();
+        for (int line = 0; line < list.GetLineCount(); ++line)
+        {
+            auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line));
+            if (!node || node->m_blockType != 1)
+                continue;
+            for (CBlk000* block : work->GetMainAppendices())
+                if (block->GetId() == node->m_blockId && !block->GetAccountRows().empty() &&
+                    !block->GetAccountRows().front()->textRows.empty())
+                {
+                    CTamrellsBilListBox* box = page->GetListBox();
+                    box->SetSelection(line);
+                    wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
+                    select.SetEventObject(box);
+                    select.SetInt(line);
+                    box->ProcessWindowEvent(select);
+                    windowtest::ProcessEvents();
+                    return block;
+                }
+        }
+        return nullptr;
+    }
+
+    static void Quit(CMainFrame* frame)
+    {
+        EXPECT_TRUE(frame->Close());
+        windowtest::ProcessEvents();
+        CProgramStartup::CloseOpenClosing();
+    }
+};
+
+// The amount cell of the first account's first text row of a main appendix.
+int FirstAmountCell(const CBlk000& block)
+{
+    const int pageRow = block.GetAccountRows().front()->textRows.front()->pageRow;
+    return (pageRow / 100) * 100000 + kBlk000AmountCol + pageRow % 100;
+}
+
+// Ways out of an appendix window with a refused text in its cell.
+enum class EBlockWayOut
+{
+    CloseBox,
+    CtrlW,
+    EscapeThenCtrlW, // Esc is the cell's while it holds typed text
+    OtherPageThenCloseBox,
+};
+
+const char* Name(EBlockWayOut way)
+{
+    switch (way)
+    {
+    case EBlockWayOut::CloseBox: return "close box";
+    case EBlockWayOut::CtrlW: return "Ctrl+W";
+    case EBlockWayOut::EscapeThenCtrlW: return "Esc, then Ctrl+W";
+    case EBlockWayOut::OtherPageThenCloseBox: return "another page, then the close box";
+    }
+    return "";
+}
+
+// Types `text` into the cell of the window and presses Enter; the program's
+// question about the refused number is answered "Avbryt", which keeps the
+// text in the cell. True when the cell still holds the typed text.
+bool TypeRefusedNumber(CBlkFrame& window, int cell, const std::string& text, CScriptedPresenter& presenter)
+{
+    const BlkPageItem* item = window.GetBlock().GetDescr()->GetItemByCell(cell);
+    if (!item)
+        return false;
+    CBlkView* view = window.GetView();
+    view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
+    if (view->CellEdit().GetCell() != cell)
+        return false;
+    view->CellEdit().SetFocus();
+    windowtest::ProcessEvents();
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    windowtest::ProcessEvents();
+    presenter.answers = {2};
+    sim.Char(WXK_RETURN);
+    return windowtest::WaitFor([&] {
+        return !presenter.boxes.empty() && view->CellEdit().GetCell() == cell && view->CellEdit().GetText() == text;
+    });
+}
+} // namespace
+
+// A main appendix opened from the appendix page, a text that is no amount
+// typed into an account's amount and Enter: the user is asked about the
+// refused number, keeps the text, and leaves the window each way. The
+// amount stays as stored, and the window opens again on it.
+TEST_F(AppendixRefusedEditTest, ARefusedAmountInAMainAppendixThenEveryWayOut)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    for (EBlockWayOut way : {EBlockWayOut::CloseBox, EBlockWayOut::CtrlW, EBlockWayOut::EscapeThenCtrlW,
+                             EBlockWayOut::OtherPageThenCloseBox})
+    {
+        SCOPED_TRACE(Name(way));
+        CBlk000* block = ChooseMainAppendix(*frame);
+        ASSERT_NE(block, nullptr);
+        GetAppendixDialog()->GetListBox()->ActivateSelected();
+        windowtest::ProcessEvents();
+        CBlkFrame* window = FindBlockWindow(*block);
+        ASSERT_NE(window, nullptr) << "the main appendix did not open";
+        const int cell = FirstAmountCell(*block);
+        const std::string before = block->GetCellText(cell);
+        m_presenter.boxes.clear();
+        EXPECT_TRUE(TypeRefusedNumber(*window, cell, "12x", m_presenter));
+        ASSERT_FALSE(m_presenter.boxes.empty());
+        EXPECT_EQ(m_presenter.boxes.front().text, "Felaktigt tal.");
+        EXPECT_EQ(block->GetCellText(cell), before) << "the refused text is not stored";
+
+        bool closed = false;
+        window->Bind(wxEVT_DESTROY, [&closed, window](wxWindowDestroyEvent& event) {
+            closed |= event.GetEventObject() == window;
+            event.Skip();
+        });
+        wxUIActionSimulator sim;
+        switch (way)
+        {
+        case EBlockWayOut::CloseBox: window->Close(); break;
+        case EBlockWayOut::CtrlW: sim.Char('W', wxMOD_CONTROL); break;
+        case EBlockWayOut::EscapeThenCtrlW:
+            sim.Char(WXK_ESCAPE);
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            EXPECT_FALSE(closed) << "Esc is the cell's while it holds typed text";
+            EXPECT_EQ(window->GetView()->CellEdit().GetText(), "12x");
+            sim.Char('W', wxMOD_CONTROL);
+            break;
+        case EBlockWayOut::OtherPageThenCloseBox:
+            Open(*frame, kPageStart);
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(closed);
+            window->Close();
+            break;
+        }
+        EXPECT_TRUE(windowtest::WaitFor([&] { return closed; }));
+        EXPECT_EQ(FindBlockWindow(*block), nullptr);
+        EXPECT_EQ(block->GetCellText(cell), before);
+    }
+    Quit(frame);
+}
+
+// The same refused amount left pending in the window while the closing is
+// closed, and while the program is quit: the window goes with the closing,
+// and nothing of the refused text reaches the saved closing.
+TEST_F(AppendixRefusedEditTest, ARefusedAmountPendingWhileTheClosingCloses)
+{
+    ASSERT_TRUE(m_company.Written());
+    for (const bool quit : {false, true})
+    {
+        SCOPED_TRACE(quit ? "the program quit" : "the closing closed");
+        CProgramStartup startup(false);
+        CMainFrame* frame = Start(startup);
+        ASSERT_NE(frame, nullptr);
+        CBlk000* block = ChooseMainAppendix(*frame);
+        ASSERT_NE(block, nullptr);
+        GetAppendixDialog()->GetListBox()->ActivateSelected();
+        windowtest::ProcessEvents();
+        CBlkFrame* window = FindBlockWindow(*block);
+        ASSERT_NE(window, nullptr);
+        const int cell = FirstAmountCell(*block);
+        const int account = block->GetAccountRows().front()->account;
+        const std::string comment = GetKontoHanterare().GetKontoKommentar(account);
+        m_presenter.boxes.clear();
+        EXPECT_TRUE(TypeRefusedNumber(*window, cell, "12x", m_presenter));
+        // Whatever the closing asks on its way out is answered as the
+        // program's default: save.
+        m_presenter.answers.clear();
+        if (quit)
+        {
+            EXPECT_TRUE(frame->Close());
+        }
+        else
+        {
+            EXPECT_TRUE(frame->CloseClosing());
+        }
+        windowtest::ProcessEvents();
+        if (!quit)
+        {
+            EXPECT_FALSE(GetClosing().IsOpen());
+            Quit(frame);
+        }
+        else
+        {
+            CProgramStartup::CloseOpenClosing();
+        }
+
+        // Opened again: the account's comment is what it was.
+        CProgramStartup again(false);
+        CMainFrame* reopened = Start(again);
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(GetKontoHanterare().GetKontoKommentar(account), comment);
+        Quit(reopened);
+    }
+}
+
+// "Åtgärder balans- och resultatkonton" (Ctrl+Å) on a main appendix chosen on
+// the appendix page: its first opening picks one of the standard actions,
+// then a date that is no date is typed into the action's "Datum" and
+// refused, and the checklist is left each way. "&OK" stays while the refused
+// text is pending; nothing reaches the closing.
+TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* block = ChooseMainAppendix(*frame);
+    ASSERT_NE(block, nullptr);
+    CActionsSection* actions = FindActionsSection(&GetClosing());
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 0);
+
+    using gridtest::EWayOut;
+    for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+    {
+        SCOPED_TRACE(gridtest::WayOutName(way));
+        m_presenter.boxes.clear();
+        bool picked = false, shown = false, refused = false, left = false;
+        std::string pending;
+        const auto work = [&](CAtgardsDlg& dialog) {
+            shown = dialog.IsModal();
+            CPGrid* grid = dialog.GetGrid();
+            refused = gridtest::TypeRefusedText(grid, 0, kColDate, "2025-13-01",
+                                                [&] { return !m_presenter.boxes.empty(); });
+            left = gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", [&dialog] { return !dialog.IsModal(); });
+            if (dialog.IsModal())
+            {
+                pending = grid->GetActiveControlText();
+                dialog.EndModal(wxID_CANCEL);
+            }
+        };
+        WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
+            picked = picker.GetGrid()->GetNumberRows() > 0 && picker.Tick(0, "1");
+            // The checklist opens once the picker is gone (the picker's
+            // parent, made before it).
+            if (auto* checklist = dynamic_cast<CAtgardsDlg*>(picker.GetParent()))
+                checklist->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
+                    event.Skip();
+                    if (event.IsShown() && !shown)
+                        checklist->CallAfter([&, checklist] {
+                            windowtest::ProcessEvents();
+                            work(*checklist);
+                        });
+                });
+            // "&OK" takes the ticked action into the list.
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(picker.FindWindow(wxID_OK));
+            picker.ProcessWindowEvent(ok);
+            if (picker.IsModal())
+                picker.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(kCmdAppendixActions);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(picked);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(refused);
+        EXPECT_TRUE(left);
+        ASSERT_FALSE(m_presenter.boxes.empty());
+        EXPECT_EQ(m_presenter.boxes.front().text, "Felaktigt datum. Ange datumet som ÅÅÅÅ-MM-DD.");
+        if (way == EWayOut::SaveButton)
+        {
+            EXPECT_EQ(pending, "2025-13-01") << "the refused text stays in its cell";
+        }
+        EXPECT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 0) << "nothing reaches the closing";
+    }
+    Quit(frame);
+}
