@@ -144,117 +144,149 @@ bool TypeRefusedNumber(CBlkFrame& window, int cell, const std::string& text, CSc
 }
 } // namespace
 
-// A main appendix opened from the appendix page, a text that is no amount
-// typed into an account's amount and Enter: the user is asked about the
-// refused number, keeps the text, and leaves the window each way. The
-// amount stays as stored, and the window opens again on it.
-TEST_F(AppendixRefusedEditTest, ARefusedAmountInAMainAppendixThenEveryWayOut)
+// The account cell of the first account row of a main appendix (its
+// first page), -1 when none shows the account.
+int FirstAccountCell(CBlk000& block)
+{
+    const std::string account = std::to_string(block.GetAccountRows().front()->account);
+    for (int row = 0; row < kBlk000RowsPerPage; ++row)
+        if (block.GetCellText(kBlk000AccountCol + row) == account)
+            return kBlk000AccountCol + row;
+    return -1;
+}
+
+// The cells of a main appendix that refuse a text which is no number.
+const struct
+{
+    const char* what;
+    int (*cellOf)(CBlk000&);
+    const char* typed;
+} kRefusedCells[] = {{"the amount of a text row", [](CBlk000& block) { return FirstAmountCell(block); }, "12x"},
+                     {"the account of an account row", FirstAccountCell, "19x0"}};
+
+// A main appendix opened from the appendix page, a text that is no number
+// typed into an account's amount or into an account row's account number and
+// Enter: the user is asked about the refused number, keeps the text, and
+// leaves the window each way. The cell stays as stored.
+TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
 {
     ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
-    for (EBlockWayOut way : {EBlockWayOut::CloseBox, EBlockWayOut::CtrlW, EBlockWayOut::EscapeThenCtrlW,
-                             EBlockWayOut::OtherPageThenCloseBox})
-    {
-        SCOPED_TRACE(Name(way));
-        CBlk000* block = ChooseMainAppendix(*frame);
-        ASSERT_NE(block, nullptr);
-        GetAppendixDialog()->GetListBox()->ActivateSelected();
-        windowtest::ProcessEvents();
-        CBlkFrame* window = FindBlockWindow(*block);
-        ASSERT_NE(window, nullptr) << "the main appendix did not open";
-        const int cell = FirstAmountCell(*block);
-        const std::string before = block->GetCellText(cell);
-        m_presenter.boxes.clear();
-        EXPECT_TRUE(TypeRefusedNumber(*window, cell, "12x", m_presenter));
-        ASSERT_FALSE(m_presenter.boxes.empty());
-        EXPECT_EQ(m_presenter.boxes.front().text, "Felaktigt tal.");
-        EXPECT_EQ(block->GetCellText(cell), before) << "the refused text is not stored";
-
-        bool closed = false;
-        window->Bind(wxEVT_DESTROY, [&closed, window](wxWindowDestroyEvent& event) {
-            closed |= event.GetEventObject() == window;
-            event.Skip();
-        });
-        wxUIActionSimulator sim;
-        switch (way)
+    for (const auto& [what, cellOf, typed] : kRefusedCells)
+        for (EBlockWayOut way : {EBlockWayOut::CloseBox, EBlockWayOut::CtrlW, EBlockWayOut::EscapeThenCtrlW,
+                                 EBlockWayOut::OtherPageThenCloseBox})
         {
-        case EBlockWayOut::CloseBox: window->Close(); break;
-        case EBlockWayOut::CtrlW: sim.Char('W', wxMOD_CONTROL); break;
-        case EBlockWayOut::EscapeThenCtrlW:
-            sim.Char(WXK_ESCAPE);
-            windowtest::ProcessEvents(std::chrono::milliseconds(200));
-            EXPECT_FALSE(closed) << "Esc is the cell's while it holds typed text";
-            EXPECT_EQ(window->GetView()->CellEdit().GetText(), "12x");
-            sim.Char('W', wxMOD_CONTROL);
-            break;
-        case EBlockWayOut::OtherPageThenCloseBox:
-            Open(*frame, kPageStart);
+            SCOPED_TRACE(std::string(what) + ", " + Name(way));
+            CBlk000* block = ChooseMainAppendix(*frame);
+            ASSERT_NE(block, nullptr);
+            GetAppendixDialog()->GetListBox()->ActivateSelected();
             windowtest::ProcessEvents();
-            EXPECT_FALSE(closed);
-            window->Close();
-            break;
+            CBlkFrame* window = FindBlockWindow(*block);
+            ASSERT_NE(window, nullptr) << "the main appendix did not open";
+            const int cell = cellOf(*block);
+            ASSERT_GT(cell, 0);
+            const std::string before = block->GetCellText(cell);
+            const size_t accountRows = block->GetAccountRows().size();
+            m_presenter.boxes.clear();
+            EXPECT_TRUE(TypeRefusedNumber(*window, cell, typed, m_presenter));
+            ASSERT_FALSE(m_presenter.boxes.empty());
+            EXPECT_EQ(m_presenter.boxes.front().text, "Felaktigt tal.");
+            EXPECT_EQ(block->GetCellText(cell), before) << "the refused text is not stored";
+
+            bool closed = false;
+            window->Bind(wxEVT_DESTROY, [&closed, window](wxWindowDestroyEvent& event) {
+                closed |= event.GetEventObject() == window;
+                event.Skip();
+            });
+            wxUIActionSimulator sim;
+            switch (way)
+            {
+            case EBlockWayOut::CloseBox: window->Close(); break;
+            case EBlockWayOut::CtrlW: sim.Char('W', wxMOD_CONTROL); break;
+            case EBlockWayOut::EscapeThenCtrlW:
+                sim.Char(WXK_ESCAPE);
+                windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                EXPECT_FALSE(closed) << "Esc is the cell's while it holds typed text";
+                EXPECT_EQ(window->GetView()->CellEdit().GetText(), typed);
+                sim.Char('W', wxMOD_CONTROL);
+                break;
+            case EBlockWayOut::OtherPageThenCloseBox:
+                Open(*frame, kPageStart);
+                windowtest::ProcessEvents();
+                EXPECT_FALSE(closed);
+                window->Close();
+                break;
+            }
+            EXPECT_TRUE(windowtest::WaitFor([&] { return closed; }));
+            EXPECT_EQ(FindBlockWindow(*block), nullptr);
+            EXPECT_EQ(block->GetCellText(cell), before);
+            EXPECT_EQ(block->GetAccountRows().size(), accountRows);
         }
-        EXPECT_TRUE(windowtest::WaitFor([&] { return closed; }));
-        EXPECT_EQ(FindBlockWindow(*block), nullptr);
-        EXPECT_EQ(block->GetCellText(cell), before);
-    }
     Quit(frame);
 }
 
-// The same refused amount left pending in the window while the closing is
+// The same refused numbers left pending in the window while the closing is
 // closed, and while the program is quit: the window goes with the closing,
 // and nothing of the refused text reaches the saved closing.
-TEST_F(AppendixRefusedEditTest, ARefusedAmountPendingWhileTheClosingCloses)
+TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
 {
     ASSERT_TRUE(m_company.Written());
-    for (const bool quit : {false, true})
-    {
-        SCOPED_TRACE(quit ? "the program quit" : "the closing closed");
-        CProgramStartup startup(false);
-        CMainFrame* frame = Start(startup);
-        ASSERT_NE(frame, nullptr);
-        CBlk000* block = ChooseMainAppendix(*frame);
-        ASSERT_NE(block, nullptr);
-        GetAppendixDialog()->GetListBox()->ActivateSelected();
-        windowtest::ProcessEvents();
-        CBlkFrame* window = FindBlockWindow(*block);
-        ASSERT_NE(window, nullptr);
-        const int cell = FirstAmountCell(*block);
-        const int account = block->GetAccountRows().front()->account;
-        const std::string comment = GetKontoHanterare().GetKontoKommentar(account);
-        m_presenter.boxes.clear();
-        EXPECT_TRUE(TypeRefusedNumber(*window, cell, "12x", m_presenter));
-        // Whatever the closing asks on its way out is answered as the
-        // program's default: save.
-        m_presenter.answers.clear();
-        if (quit)
+    for (const auto& [what, cellOf, typed] : kRefusedCells)
+        for (const bool quit : {false, true})
         {
-            EXPECT_TRUE(frame->Close());
-        }
-        else
-        {
-            EXPECT_TRUE(frame->CloseClosing());
-        }
-        windowtest::ProcessEvents();
-        if (!quit)
-        {
-            EXPECT_FALSE(GetClosing().IsOpen());
-            Quit(frame);
-        }
-        else
-        {
-            CProgramStartup::CloseOpenClosing();
-        }
+            SCOPED_TRACE(std::string(what) + (quit ? ", the program quit" : ", the closing closed"));
+            CProgramStartup startup(false);
+            CMainFrame* frame = Start(startup);
+            ASSERT_NE(frame, nullptr);
+            CBlk000* block = ChooseMainAppendix(*frame);
+            ASSERT_NE(block, nullptr);
+            GetAppendixDialog()->GetListBox()->ActivateSelected();
+            windowtest::ProcessEvents();
+            CBlkFrame* window = FindBlockWindow(*block);
+            ASSERT_NE(window, nullptr);
+            const int cell = cellOf(*block);
+            ASSERT_GT(cell, 0);
+            const std::string before = block->GetCellText(cell);
+            const int account = block->GetAccountRows().front()->account;
+            const std::string comment = GetKontoHanterare().GetKontoKommentar(account);
+            m_presenter.boxes.clear();
+            EXPECT_TRUE(TypeRefusedNumber(*window, cell, typed, m_presenter));
+            // Whatever the closing asks on its way out gets the answer its
+            // Esc gives.
+            m_presenter.answers.clear();
+            if (quit)
+            {
+                EXPECT_TRUE(frame->Close());
+            }
+            else
+            {
+                EXPECT_TRUE(frame->CloseClosing());
+            }
+            windowtest::ProcessEvents();
+            if (!quit)
+            {
+                EXPECT_FALSE(GetClosing().IsOpen());
+                Quit(frame);
+            }
+            else
+            {
+                CProgramStartup::CloseOpenClosing();
+            }
 
-        // Opened again: the account's comment is what it was.
-        CProgramStartup again(false);
-        CMainFrame* reopened = Start(again);
-        ASSERT_NE(reopened, nullptr);
-        EXPECT_EQ(GetKontoHanterare().GetKontoKommentar(account), comment);
-        Quit(reopened);
-    }
+            // Opened again: the appendix and the account's comment are what
+            // they were.
+            CProgramStartup again(false);
+            CMainFrame* reopened = Start(again);
+            ASSERT_NE(reopened, nullptr);
+            EXPECT_EQ(GetKontoHanterare().GetKontoKommentar(account), comment);
+            CBlk000* stored = ChooseMainAppendix(*reopened);
+            ASSERT_NE(stored, nullptr);
+            EXPECT_EQ(stored->GetAccountRows().front()->account, account);
+            EXPECT_EQ(stored->GetCellText(cell), before);
+            Quit(reopened);
+        }
 }
 
 // "Åtgärder balans- och resultatkonton" (Ctrl+Å) on a main appendix chosen on
