@@ -361,3 +361,77 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
     }
     Quit(frame);
 }
+
+// The same checklist of a locked closing: a click on the new row's
+// "Kontroll" opens no cell, so nothing typed is taken and then refused
+// without a word, whichever way the checklist is left.
+TEST_F(AppendixRefusedEditTest, ALockedClosingsAppendixActionsTakeNoTypingThenEveryWayOut)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* block = ChooseMainAppendix(*frame);
+    ASSERT_NE(block, nullptr);
+    CActionsSection* actions = FindActionsSection(&GetClosing());
+    ASSERT_NE(actions, nullptr);
+    GetClosing().m_closingLocked.SetValue(1);
+
+    using gridtest::EWayOut;
+    for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+    {
+        SCOPED_TRACE(gridtest::WayOutName(way));
+        bool shown = false, editing = true, left = false;
+        int rows = -1;
+        const auto work = [&](CAtgardsDlg& dialog) {
+            shown = dialog.IsModal();
+            CPGrid* grid = dialog.GetGrid();
+            rows = grid->GetNumberRows();
+            gridtest::ClickCell(grid, rows - 1, kColText);
+            wxUIActionSimulator sim;
+            sim.Text("Ny kontroll");
+            windowtest::ProcessEvents();
+            sim.Char(WXK_RETURN);
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            editing = grid->IsCellEditControlEnabled();
+            const auto closed = [&dialog] { return !dialog.IsModal(); };
+            if (way == EWayOut::SaveButton)
+            {
+                gridtest::ClickWindow(gridtest::FindButton(&dialog, "&OK"));
+                left = windowtest::WaitFor(closed);
+            }
+            else
+                left = gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", closed);
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_CANCEL);
+        };
+        WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
+            if (auto* checklist = dynamic_cast<CAtgardsDlg*>(picker.GetParent()))
+                checklist->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
+                    event.Skip();
+                    if (event.IsShown() && !shown)
+                        checklist->CallAfter([&, checklist] {
+                            windowtest::ProcessEvents();
+                            work(*checklist);
+                        });
+                });
+            picker.Tick(0, "1");
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(picker.FindWindow(wxID_OK));
+            picker.ProcessWindowEvent(ok);
+            if (picker.IsModal())
+                picker.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(kCmdAppendixActions);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(editing) << "a locked closing opens no cell for typing";
+        EXPECT_TRUE(left);
+        EXPECT_GE(rows, 2) << "the picked action and the new row";
+        for (const auto& post : actions->Appendix().Posts())
+            EXPECT_NE(post->text, "Ny kontroll");
+        actions->Appendix().Posts().clear();
+    }
+    GetClosing().m_closingLocked.SetValue(0);
+    Quit(frame);
+}
