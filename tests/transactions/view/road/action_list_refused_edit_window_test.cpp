@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <wx/uiaction.h>
+
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
@@ -134,4 +136,46 @@ TEST_F(ActionListRefusedEditTest, ARefusedDateInAnActionListThenEveryWayOut)
             windowtest::ProcessEvents();
             CProgramStartup::CloseOpenClosing();
         }
+}
+
+// An action list of a locked closing: typing into it first asks whether to
+// unlock the closing. "&Nej" opens no cell and the list takes nothing;
+// "&Ja" unlocks it and the typed action is taken.
+TEST_F(ActionListRefusedEditTest, ALockedClosingsActionListAsksBeforeTyping)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CResAtgardsPage* page = Open(*frame, kGeneralActionsPageId);
+    ASSERT_NE(page, nullptr);
+    CActionsSection* actions = FindActionsSection(&GetClosing());
+    ASSERT_NE(actions, nullptr);
+    const int before = actions->General().GetCount();
+    GetClosing().m_closingLocked.SetValue(1);
+    CPGrid* grid = page->GetGrid();
+    wxUIActionSimulator sim;
+
+    // A click on the new row's "Kontroll" asks; "&Nej".
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    gridtest::ClickCell(grid, before, kColText);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Tamrellet är låst. Vill du låsa upp och börja ändra?");
+    EXPECT_FALSE(grid->IsCellEditControlEnabled()) << "declined: no cell opens";
+    EXPECT_EQ(actions->General().GetCount(), before);
+
+    // Typing asks again; "&Ja" unlocks, and the rest asks nothing.
+    m_presenter.answers = {1};
+    sim.Text("Ny kontroll");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_EQ(m_presenter.boxes.size(), 2u);
+    ASSERT_EQ(actions->General().GetCount(), before + 1);
+    EXPECT_EQ(actions->General().GetPost(before)->text, "Ny kontroll");
+    GetClosing().m_closingLocked.SetValue(0);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
 }
