@@ -98,6 +98,16 @@ int FirstAmountCell(const CBlk000& block)
     return (pageRow / 100) * 100000 + kBlk000AmountCol + pageRow % 100;
 }
 
+// A click on the picker's first "Ingår" box; true when it is ticked.
+bool TickFirstEntry(CStandardAtgardsDlg& picker)
+{
+    CPGrid* grid = picker.GetGrid();
+    if (grid->GetNumberRows() == 0)
+        return false;
+    gridtest::ClickCell(grid, 0, 0);
+    return windowtest::WaitFor([grid] { return grid->GetCellValue(0, 0) == "1"; });
+}
+
 // Ways out of an appendix window with a refused text in its cell.
 enum class EBlockWayOut
 {
@@ -293,7 +303,8 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
 // the appendix page: its first opening picks one of the standard actions,
 // then a date that is no date is typed into the action's "Datum" and
 // refused, and the checklist is left each way. "&OK" stays while the refused
-// text is pending; nothing reaches the closing.
+// text is pending, and takes the action once the date is mended; every other
+// way leaves the closing without the action.
 TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
 {
     ASSERT_TRUE(m_company.Written());
@@ -311,22 +322,33 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
     {
         SCOPED_TRACE(gridtest::WayOutName(way));
         m_presenter.boxes.clear();
-        bool picked = false, shown = false, refused = false, left = false;
+        bool picked = false, shown = false, refused = false, left = false, mended = false;
         std::string pending;
         const auto work = [&](CAtgardsDlg& dialog) {
             shown = dialog.IsModal();
             CPGrid* grid = dialog.GetGrid();
             refused = gridtest::TypeRefusedText(grid, 0, kColDate, "2025-13-01",
                                                 [&] { return !m_presenter.boxes.empty(); });
-            left = gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", [&dialog] { return !dialog.IsModal(); });
-            if (dialog.IsModal())
+            const auto closed = [&dialog] { return !dialog.IsModal(); };
+            left = gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", closed);
+            if (way == EWayOut::SaveButton && left)
             {
+                // The user mends the date in its cell; "&OK" then takes it.
                 pending = grid->GetActiveControlText();
-                dialog.EndModal(wxID_CANCEL);
+                wxUIActionSimulator sim;
+                sim.Char('A', wxMOD_CONTROL);
+                sim.Text("2025-12-31");
+                windowtest::ProcessEvents();
+                sim.Char(WXK_RETURN);
+                windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                gridtest::ClickWindow(gridtest::FindButton(&dialog, "&OK"));
+                mended = windowtest::WaitFor(closed);
             }
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_CANCEL);
         };
         WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
-            picked = picker.GetGrid()->GetNumberRows() > 0 && picker.Tick(0, "1");
+            picked = TickFirstEntry(picker);
             // The checklist opens once the picker is gone (the picker's
             // parent, made before it).
             if (auto* checklist = dynamic_cast<CAtgardsDlg*>(picker.GetParent()))
@@ -339,9 +361,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
                         });
                 });
             // "&OK" takes the ticked action into the list.
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(picker.FindWindow(wxID_OK));
-            picker.ProcessWindowEvent(ok);
+            gridtest::ClickWindow(picker.FindWindow(wxID_OK));
             if (picker.IsModal())
                 picker.EndModal(wxID_CANCEL);
         });
@@ -353,11 +373,15 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
         EXPECT_TRUE(left);
         ASSERT_FALSE(m_presenter.boxes.empty());
         EXPECT_EQ(m_presenter.boxes.front().text, "Felaktigt datum. Ange datumet som ÅÅÅÅ-MM-DD.");
-        if (way == EWayOut::SaveButton)
+        if (way != EWayOut::SaveButton)
         {
-            EXPECT_EQ(pending, "2025-13-01") << "the refused text stays in its cell";
+            EXPECT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 0) << "nothing reaches the closing";
+            continue;
         }
-        EXPECT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 0) << "nothing reaches the closing";
+        EXPECT_EQ(pending, "2025-13-01") << "the refused text stays in its cell";
+        EXPECT_TRUE(mended);
+        ASSERT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 1);
+        EXPECT_EQ(AppendixActionCellText(actions->Appendix(), block->GetId(), 0, kColDate), "2025-12-31");
     }
     Quit(frame);
 }
@@ -415,10 +439,8 @@ TEST_F(AppendixRefusedEditTest, ALockedClosingsAppendixActionsTakeNoTypingThenEv
                             work(*checklist);
                         });
                 });
-            picker.Tick(0, "1");
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(picker.FindWindow(wxID_OK));
-            picker.ProcessWindowEvent(ok);
+            TickFirstEntry(picker);
+            gridtest::ClickWindow(picker.FindWindow(wxID_OK));
             if (picker.IsModal())
                 picker.EndModal(wxID_CANCEL);
         });
