@@ -392,10 +392,12 @@ int CBlkData::OnCellChanged(int cellId, const std::string& text, bool /*changed*
     }
     case kCellLong:
     {
+        // A refused entry keeps what was there, as an integer cell does.
         CLong parsed;
-        const bool ok = parsed.ParseText(text);
+        if (!parsed.ParseText(text))
+            return 0;
         *static_cast<CBlkLong*>(value) = parsed;
-        return ok ? 1 : 0;
+        return 1;
     }
     case kCellDate:
     {

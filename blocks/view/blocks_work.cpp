@@ -198,9 +198,12 @@ int DeleteSelectedAppendix(CBokfData& closing, bool ask)
 
 void CloseAllBlockWindows()
 {
+    // The windows go now, while the blocks they show still exist: the
+    // closing's blocks are often emptied right after, before a deferred
+    // destroy would reach the windows.
     const std::vector<CBlkFrame*> frames = OpenFrames();
     for (CBlkFrame* frame : frames)
-        frame->Destroy();
+        delete frame;
 }
 
 CBlkFrame* GetActiveBlockWindow()

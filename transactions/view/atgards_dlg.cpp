@@ -134,6 +134,14 @@ CAtgardsDlg::CAtgardsDlg(wxWindow* parent, CAppendixActionTarget target)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RemoveCurrent(); }, 40803);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kIdPrint);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
+    // The grid asks before a cell opens for typing: a locked closing takes
+    // none (the list would refuse the text after the user typed it).
+    Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
+        if (event.GetId() == kIdGrid && event.message == UM_CTRLMAYINPUT)
+            event.answer = MayEdit() ? 1 : 0;
+        else
+            event.Skip();
+    });
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'R', 40803}};
     SetAcceleratorTable(wxAcceleratorTable(1, keys));
 }
@@ -179,6 +187,10 @@ bool CAtgardsDlg::RemoveCurrent()
 
 void CAtgardsDlg::Accept()
 {
+    // A text the grid refused stays in its cell for the user to mend; it is
+    // neither accepted nor dropped.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return;
     if (m_target.setNote)
         m_target.setNote(m_note->GetValue().utf8_string());
     if (m_target.store)

@@ -90,7 +90,8 @@ public:
     bool PickMore();
     // "&Ta bort": the action of the current row, after the question.
     bool RemoveCurrent();
-    // "&OK": the note and every appendix action back to the closing.
+    // "&OK": the note and every appendix action back to the closing; the
+    // dialog stays while a cell holds a text the grid refused.
     void Accept();
     std::unique_ptr<CPrintHandler> MakePrintJob() const;
 

@@ -23,7 +23,7 @@ constexpr GridColor kLightGrey = 0xC0C0C0;
 
 bool CResAtgardsGridData::StoreCellText(int r, int c, const std::string& text)
 {
-    if (m_mayChange && !m_mayChange())
+    if (!MayChange())
         return false;
     if (StoreActionCell(m_store, r, c, text, m_editor ? m_editor() : CActionEditor()))
         return true;
@@ -215,6 +215,14 @@ CResAtgardsPage::CResAtgardsPage(wxWindow* parent, CStandardAtgardHanterare& sto
                                                           : "Generella åtgärder, Reko/Rex")),
                0, wxALL, 6);
     m_grid = new CPGrid(this, 1164);
+    // The grid asks before a cell opens for typing: a locked closing asks
+    // to be unlocked first, and takes nothing when the user declines.
+    Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
+        if (event.GetId() == m_grid->GetId() && event.message == UM_CTRLMAYINPUT)
+            event.answer = m_data.MayChange() ? 1 : 0;
+        else
+            event.Skip();
+    });
     // The grid keeps a row for typing a new action.
     m_grid->SetEmptyText("Inga åtgärder. Välj Ny för att lägga till.", [this] { return m_store.GetCount() == 0; });
     m_grid->AttachData(&m_data);

@@ -24,6 +24,7 @@ public:
     }
     // Whether the page allows a change now (the unlock question).
     void SetMayChange(std::function<bool()> mayChange) { m_mayChange = std::move(mayChange); }
+    bool MayChange() const { return !m_mayChange || m_mayChange(); }
     int GetRowCount() override { return m_store.GetCount() + 1; }
     int GetColCount() override { return kActionColumnCount; }
     void GetCellText(std::string& out, int r, int c) override { out = ActionCellText(m_store, r, c); }

@@ -264,11 +264,16 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
     auto* dialog = new CPanelPageDialog(
         kActionsPageTemplate, annualReport ? "Åtgärder årsredovisning, Reko/Rex" : "Generella åtgärder, Reko/Rex",
         [&store, annualReport, note](wxWindow* parent) {
-            return new CResAtgardsPage(parent, store, annualReport, [] {
+            auto* page = new CResAtgardsPage(parent, store, annualReport, [] {
                 CActionEditor editor;
                 editor.today.SetToday();
                 return editor;
             }, note.get());
+            // Typing into the list asks the page's may-edit question: a
+            // locked closing is unlocked first.
+            if (auto* host = dynamic_cast<CTamrellBaseDialog*>(parent))
+                page->GetData().SetMayChange([host] { return host->OnCtrlMayInput(1164, 0); });
+            return page;
         },
         false);
     dialog->SetOnCreated([closing, noteIndex, &store, annualReport](CPanelPageDialog& page) {
