@@ -491,8 +491,6 @@ int CPrintData::PrintCalibrationPage()
     return 1;
 }
 
-int CPrintData::GetTextAreaWidth() const { return m_engine ? m_engine->GetTextWidth() : 0; }
-int CPrintData::GetTextAreaHeight() const { return m_engine ? m_engine->GetTextHeight() : 0; }
 bool CPrintData::AtTopLeft() const { return m_engine && m_engine->AtTopLeft(); }
 
 CHeader::CHeader(const char* title, const std::string& footerLeft, const std::string& footerCenter,

@@ -135,8 +135,6 @@ public:
     CPCBlock* BeginBlockKeepWithPrevious();
     void EndBlock(CPCBlock* block);
     int PrintCalibrationPage();
-    int GetTextAreaWidth() const;
-    int GetTextAreaHeight() const;
     bool AtTopLeft() const;
 
     // Binding (the print job sets it; not owned).

@@ -17,7 +17,6 @@ bool EndsLine(int flag) { return (flag & 0xFFFF) == 1; }
 } // namespace
 
 void CPrintDataRTF::SetRtfTables(bool on) { g_rtfTables = on; }
-bool CPrintDataRTF::GetRtfTables() { return g_rtfTables; }
 
 int CPrintDataRTF::PercentToTwips(int percent)
 {

@@ -124,7 +124,6 @@ public:
     // Process-wide: whether table-mode lines become RTF table rows (the
     // program setting "RTFTable"; on by default).
     static void SetRtfTables(bool on);
-    static bool GetRtfTables();
 
     // p percent of the RTF text width in twips, rounded to the nearest.
     static int PercentToTwips(int percent);
