@@ -115,6 +115,3 @@ private:
 // The new-closing import's checks of the chart: an account 1000-1099 named
 // "Kassa" or "Bank" marks the old chart (chartType 0-3 is updated).
 bool CheckChartKind(const CKontoHanterare& store, int& chartType);
-// Maps the store's unmapped accounts through the mapping service; false
-// when an account above 999 outside class 9 stays unmapped.
-bool MapNewKontonFromComponent(CKontoHanterare& store, CKopplingsTabellData& table, int chartType);

@@ -50,7 +50,6 @@ public:
     int GetOrientation() const { return m_orientation; }
     int GetBodyTop() const { return m_bodyTop; }
     int GetTextWidth() const { return m_pageWidth - m_margins.left - m_margins.right; }
-    int GetTextHeight() const { return m_pageHeight - m_margins.top - m_margins.bottom; }
     int GetLimit() const { return m_pageHeight - m_margins.bottom; }
     bool AtTopLeft() const { return m_x == m_margins.left && m_y == m_margins.top; }
     void SetRequestedMargins(const print_state::CMarginsMm& mm) { m_requestedMargins = mm; }

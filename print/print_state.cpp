@@ -67,7 +67,6 @@ bool IsOnePagePerDocument()
 }
 
 bool IsNoFooterReserve() { return State().noFooterReserve; }
-void SetNoFooterReserve(bool on) { State().noFooterReserve = on; }
 
 void SetDefaultMargins(const CMarginsMm* portrait, const CMarginsMm* landscape)
 {

@@ -38,7 +38,6 @@ void SetOnePagePerDocumentSource(std::function<bool()> source);
 
 // While set, no 30-point footer reserve is kept at the bottom of pages.
 bool IsNoFooterReserve();
-void SetNoFooterReserve(bool on);
 
 // Default margins in millimetres (left, top, right, bottom) that the
 // application registers for portrait and landscape; null means 25 mm.

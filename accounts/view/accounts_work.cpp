@@ -37,6 +37,8 @@ void RegisterAccountsWork()
     static CTemplatePlacement placement([] { GetClosing().SetModified(true); });
     SetBaskontoPlacement(&placement);
     RegisterAccountPrinting(CPrintRunRegistry::Instance());
+    // Every change of the totals shows in an open result window at once.
+    SetResultatRefresh(RefreshKontostellningDlg);
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kPageKontoplan, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!RequireClosing(context))

@@ -7,6 +7,8 @@
 #include <wx/menu.h>
 
 #include "accounts/account_hooks.h"
+#include "accounts/kopplings_grid_data.h"
+#include "accounts/mapping_service.h"
 #include "accounts/view/konto_dlg.h"
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
@@ -19,6 +21,7 @@
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 
 namespace
@@ -103,6 +106,32 @@ int RunKontoGuideStep(wxWindow* parent, int companyType)
     });
 }
 
+namespace
+{
+// The open closing's company and fiscal year, as its mapping table names them.
+CIktCompany OpenClosingIktCompany(const CBokfData& closing, const CKontoHanterare& store)
+{
+    CIktCompany company;
+    company.companyName = closing.GetCompanyName();
+    // Outside the client manager the saved table is named by the number.
+    if (closing.Hooks().startData)
+        company.orgNo = closing.Hooks().startData->GetOrganisationNumber();
+    company.yearStart = closing.m_yearStart[0];
+    company.yearEnd = closing.m_yearEnd[0];
+    company.chartType = store.GetEnvironment().GetChartType();
+    company.companyType = store.GetEnvironment().GetCompanyType();
+    return company;
+}
+
+std::string MappingTableFolder()
+{
+    std::string folder = CAppSettings::Get().GetMappingTableFolder();
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+}
+
 bool RunKopplingDlg(wxWindow* parent)
 {
     CBokfData& closing = GetClosing();
@@ -113,20 +142,10 @@ bool RunKopplingDlg(wxWindow* parent)
         return false;
     }
     CKontoHanterare& store = GetKontoHanterare();
-    CIktCompany company;
-    company.companyName = closing.GetCompanyName();
-    // Outside the client manager the saved table is named by the number.
-    if (closing.Hooks().startData)
-        company.orgNo = closing.Hooks().startData->GetOrganisationNumber();
-    company.yearStart = closing.m_yearStart[0];
-    company.yearEnd = closing.m_yearEnd[0];
-    company.chartType = store.GetEnvironment().GetChartType();
-    company.companyType = store.GetEnvironment().GetCompanyType();
+    const CIktCompany company = OpenClosingIktCompany(closing, store);
     const bool mayEdit = closing.m_closingLocked.GetValue() == 0;
     CKopplingDlgSetup setup;
-    setup.mappingFolder = CAppSettings::Get().GetMappingTableFolder();
-    if (!setup.mappingFolder.empty() && setup.mappingFolder.back() != '/')
-        setup.mappingFolder += '/';
+    setup.mappingFolder = MappingTableFolder();
     setup.companyName = closing.GetCompanyName();
     CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
     if (dialog.ShowModal() != wxID_OK)
@@ -182,4 +201,18 @@ void AddKontoMenu(wxFrame& frame)
         if (GetClosing().IsOpen())
             OpenProgramResultWindow(&frame);
     }, kWxIdVisaResultat);
+}
+
+bool SaveMissingCommonMappingTable()
+{
+    CBokfData& closing = GetClosing();
+    CKontoHanterare& store = GetKontoHanterare();
+    CKopplingsGridData grid(store, store.GetEnvironment().GetMappingTable());
+    grid.SetCompany(OpenClosingIktCompany(closing, store));
+    const std::string folder = MappingTableFolder();
+    const std::string name = grid.GetIktFileName();
+    if (folder.empty() || name.empty() || FileExists(folder + name))
+        return false;
+    grid.Load(0, true);
+    return grid.SaveCommonTable(GetMappingService(), folder);
 }

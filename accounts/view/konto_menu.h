@@ -48,3 +48,6 @@ CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent);
 int RunKontoGuideStep(wxWindow* parent, int companyType = 1);
 // Runs the mapping dialog modally on the open closing; true after a save.
 bool RunKopplingDlg(wxWindow* parent);
+// Writes the open closing's mapping as the common mapping table of its
+// company and year when there is no such file yet; true when written.
+bool SaveMissingCommonMappingTable();

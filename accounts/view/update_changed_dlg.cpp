@@ -132,14 +132,3 @@ void CUpdateChangedKontoDlg::RunUpdate(bool approveAll, IUpdateChangedUi* ui)
     if (IsModal())
         EndModal(wxID_OK);
 }
-
-CImportSIEKonto::CChangedAccountsDialog MakeChangedAccountsDialog(wxWindow* parent, CKontoHanterare& store,
-                                                                  int companyType)
-{
-    return [parent, &store, companyType](CImportSIEKonto& import, const std::vector<std::pair<int, int>>& changed,
-                                         bool withPrevious) {
-        CUpdateChangedKontoModel model(import, store, changed, withPrevious);
-        CUpdateChangedKontoDlg dialog(parent, model, companyType);
-        return dialog.ShowModal() == wxID_OK;
-    };
-}

@@ -36,6 +36,3 @@ private:
     CPGrid* m_grid = nullptr;
 };
 
-// The dialog as the import's changed-accounts step.
-CImportSIEKonto::CChangedAccountsDialog MakeChangedAccountsDialog(wxWindow* parent, CKontoHanterare& store,
-                                                                  int companyType);

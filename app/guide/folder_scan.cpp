@@ -77,28 +77,6 @@ CCompanyScan ScanCompanyFolder(const std::string& dataFolder, char separator)
     return scan;
 }
 
-std::vector<std::string> CompanyListItems(const std::string& dataFolder)
-{
-    const CCompanyScan scan = ScanCompanyFolder(dataFolder, ' ');
-    std::vector<std::string> items;
-    for (int i = 0; i < scan.Count(); ++i)
-        items.push_back(GetDelimitedField(scan.display, i));
-    return items;
-}
-
-std::vector<std::string> CompanyListColumns(const std::string& dataFolder)
-{
-    const CCompanyScan scan = ScanCompanyFolder(dataFolder, '\r');
-    std::vector<std::string> items;
-    for (int i = 0; i < scan.Count(); ++i)
-    {
-        std::string item = GetDelimitedField(scan.display, i);
-        std::replace(item.begin(), item.end(), '\r', '\t');
-        items.push_back(item);
-    }
-    return items;
-}
-
 std::vector<CFilteredCompany> FilterCompanyList(const std::string& filter, const std::string& folders,
                                                 const std::string& names, bool showAll)
 {

@@ -17,11 +17,6 @@ struct CCompanyScan
 };
 CCompanyScan ScanCompanyFolder(const std::string& dataFolder, char separator);
 
-// The items of the company list box (blank separator) and of the two-column
-// list (name and folder name in TAB-separated columns).
-std::vector<std::string> CompanyListItems(const std::string& dataFolder);
-std::vector<std::string> CompanyListColumns(const std::string& dataFolder);
-
 // The drop-down's items "name<TAB>folder" with their index, of those that
 // pass the filter (all when showAll).
 struct CFilteredCompany

@@ -43,6 +43,7 @@
 #include "sie/view/sie_work.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
+#include "accounts/view/konto_menu.h"
 #include "util/file/copy_via_temp.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
@@ -311,12 +312,13 @@ public:
         CKontoHanterare* accounts = Accounts();
         if (!accounts)
             return true;
-        const CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
+        CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
         // A base chart that cannot be read has been said; nothing is proposed.
         if (!table || table->GetBaskontoCount() == 0)
             return true;
         CImportSIEKonto reader;
         reader.FillFromBaseChart(*table);
+        reader.CompleteBaseAccounts(true, table);
         if (reader.TransferToAccounts(*accounts, m_baseChart))
             return true;
         accounts->Clear();
@@ -445,6 +447,21 @@ public:
         {
             accounts->Clear();
             return false;
+        }
+        // The mapping table proposes the base accounts, so the mapping page
+        // is left with the accounts it has no proposal for; accounts of an
+        // earlier closing keep the base accounts they had. Accounts that
+        // tell of an older chart than the one read are not mapped by their
+        // numbers: their base chart is asked for first.
+        int recognised = kind;
+        if (CheckChartKind(*accounts, recognised) && recognised == kind)
+        {
+            m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
+            if (!m_balances->TransferToAccounts(*accounts, kind))
+            {
+                accounts->Clear();
+                return false;
+            }
         }
         m_baseChart = kind;
         Closing().m_baseChartOfAccounts = kind;
@@ -691,6 +708,10 @@ public:
         }
         if (CKontoHanterare* accounts = Accounts())
             accounts->SortKonton();
+        // The new year's mapping is kept as the company's common mapping
+        // table when no save of the mapping table wrote one.
+        if (m_saved && !g_commonTableSaved)
+            SaveMissingCommonMappingTable();
         // What the appendix choices changed is saved with the rest, so the
         // new closing on disk is the one shown (a failed save leaves it
         // changed, for the next save).
@@ -1139,6 +1160,8 @@ EStartGuideResult RunNewClosingGuide(const SWorkContext& context, const std::str
     run.alternativeClientManager = settings.GetStartData().m_productName == kAlternativeClientManager;
     run.openStartPage = settings.GetSettingInt(kOpenStartPageKey, 0) != 0;
     CGuideSteps steps(context, preset);
+    // A save of the mapping table counts from the start of this closing.
+    g_commonTableSaved = false;
     const EStartGuideResult result = RunStartGuide(run, steps);
     // A frame that cannot refresh its tree over the new closing opens it
     // instead, as any closing is opened.

@@ -17,7 +17,6 @@ bool EndsLine(int flag) { return (flag & 0xFFFF) == 1; }
 } // namespace
 
 void CPrintDataRTF::SetRtfTables(bool on) { g_rtfTables = on; }
-bool CPrintDataRTF::GetRtfTables() { return g_rtfTables; }
 
 int CPrintDataRTF::PercentToTwips(int percent)
 {
@@ -47,13 +46,6 @@ void CPrintDataRTF::StartCell()
         m_cells.resize(static_cast<std::size_t>(m_current) + 1);
     m_cells[static_cast<std::size_t>(m_current)] = RtfCell();
     m_cells[static_cast<std::size_t>(m_current)].position = position;
-}
-
-RtfCell& CPrintDataRTF::CurrentCell(int kind)
-{
-    if (kind == 1 || kind == 2)
-        StartCell();
-    return m_cells[static_cast<std::size_t>(m_current)];
 }
 
 bool CPrintDataRTF::NextCell()
@@ -289,12 +281,6 @@ void CPrintDataRTF::PrintStringRef(int column, std::shared_ptr<const std::string
 {
     if (!m_rtfMode)
         CPrintData::PrintStringRef(column, std::move(text));
-}
-
-void CPrintDataRTF::PrintImage(const std::string& picture, int alignment, bool advance, int scale)
-{
-    if (!m_rtfMode)
-        CPrintData::PrintPictureBlock(picture, alignment, advance, scale);
 }
 
 int CPrintDataRTF::PrintImageAt(const std::string& picture, int alignment, int scale, int left, int right)

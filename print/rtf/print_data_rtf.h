@@ -82,7 +82,6 @@ public:
     void PrintPageNumber(int position, int value, bool inColumns);
     void PrintStringRef(int column, const std::string* text);
     void PrintStringRef(int column, std::shared_ptr<const std::string> text);
-    void PrintImage(const std::string& picture, int alignment, bool advance, int scale);
     int PrintImageAt(const std::string& picture, int alignment, int scale, int left, int right);
 
     // ---- RTF output -------------------------------------------------------
@@ -114,7 +113,6 @@ public:
     void ShareOutput(CPrintDataRTF& source, int headerMode);
     void DetachOutput();
 
-    RtfCell& CurrentCell(int kind);
     bool NextCell();
     void EndLineIf(int flag);
     void FlushRtfLine();
@@ -124,7 +122,6 @@ public:
     // Process-wide: whether table-mode lines become RTF table rows (the
     // program setting "RTFTable"; on by default).
     static void SetRtfTables(bool on);
-    static bool GetRtfTables();
 
     // p percent of the RTF text width in twips, rounded to the nearest.
     static int PercentToTwips(int percent);

@@ -2288,6 +2288,50 @@ TEST_F(MainFrameWindowTest, EscClosesTheResultWindow)
     windowtest::ProcessEvents();
 }
 
+// An open "Visa resultat" follows a balance typed on the chart of accounts
+// at once, before the page is left.
+TEST_F(MainFrameWindowTest, TheResultWindowFollowsABalanceTypedOnTheChart)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    WireProgramStart(startup, *m_settings, SProgramWiring{});
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    wxCommandEvent result(wxEVT_MENU, WxCommandId(kCmdVisaResultat));
+    result.SetEventObject(frame);
+    frame->ProcessWindowEvent(result);
+    windowtest::ProcessEvents();
+    CKontostellningDlg* window = nullptr;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<CKontostellningDlg*>(w); found && found->IsShown())
+            window = found;
+    ASSERT_NE(window, nullptr);
+    const auto unbooked = [window] { return window->GetField(CKontostellningDlg::kIdObokat)->GetValue().utf8_string(); };
+    const std::string before = unbooked();
+
+    CKontoDlg* accounts = OpenKontoplanPage(*frame);
+    ASSERT_NE(accounts, nullptr);
+    CKonto* sales = nullptr;
+    for (const auto& konto : GetKontoHanterare().GetKonton())
+        if (!sales && konto->m_nummer >= 3000 && konto->m_nummer < 4000)
+            sales = konto.get();
+    ASSERT_NE(sales, nullptr);
+    const double old = sales->m_bokfSaldo.IsValue() ? sales->m_bokfSaldo.ToDouble() : 0.0;
+    // One krona more income: the result grows by one krona.
+    const std::string typed = std::to_string(static_cast<long long>(old) - 1);
+    ASSERT_TRUE(accounts->GetModel().StoreCellText(accounts->GetModel().FindRowOfKonto(sales->m_nummer),
+                                                   CKontoGridData::kColBokfSaldo, typed));
+    windowtest::ProcessEvents();
+    EXPECT_NE(unbooked(), before) << "the result window still shows the old result";
+
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // After "Boka resultat" and its booking dialog, Esc pressed at once (the
 // window not clicked again) still closes "Visa resultat".
 TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)

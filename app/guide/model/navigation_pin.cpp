@@ -37,9 +37,3 @@ void OnNavigationBarNotify(SNavigationPinState& state, int code)
     if (code == 8 && !state.hiddenForReport)
         state.hideForAnnualReport = false;
 }
-
-void ShowNavigationForMoment(SNavigationPinState& state)
-{
-    state.pendingHide = false;
-    state.shownForMoment = true;
-}

@@ -28,6 +28,3 @@ void PinNavigationBar(SNavigationPinState& state, bool pin, bool annualReportPag
 // The bar's notice 8 (its pin was used) turns the hide setting off unless
 // the bar is hidden for the annual report.
 void OnNavigationBarNotify(SNavigationPinState& state, int code);
-
-// Command 33143 (Ctrl+H): the bar shows for a moment.
-void ShowNavigationForMoment(SNavigationPinState& state);

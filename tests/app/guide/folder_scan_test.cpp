@@ -35,7 +35,6 @@ TEST_F(FolderScanTest, CompaniesAsParallelLists)
     EXPECT_EQ(scan.forms, "1\t0\t2");
     EXPECT_EQ(scan.display, "Alfa AB 556000-0001\tBeta AB 556000-0002\t556000-0003");
 
-    EXPECT_EQ(CompanyListColumns(Path("data/")).front(), "Alfa AB\t556000-0001");
     EXPECT_TRUE(ScanCompanyFolder(Path("missing/"), ' ').display.empty());
 }
 

@@ -41,6 +41,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_tabell_data.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/resultat_dlg.h"
@@ -597,14 +598,30 @@ protected:
     {
         std::vector<int> shown;
         bool mappedInTheGuide = false;
+        std::vector<int> unmappedAtTheMappingPage;
         SetGuidePageRunner([&](wxWindow* parent, CStartGuidePage* page,
                                const std::function<void(CStartGuidePage&)>& read) {
             const int id = page->GetTemplateId();
             shown.push_back(id);
             wxDialog host(parent, wxID_ANY, "Nytt tamrell", wxDefaultPosition, wxSize(760, 620));
-            // The mapping page opens the mapping table by itself while
-            // accounts with balances lack a base account: its proposal is
-            // saved.
+            // The import has given every account its proposed base account;
+            // the mapping page opens the mapping table by itself only while
+            // accounts with balances still lack one: its rows are saved.
+            if (id == 127)
+            {
+                unmappedAtTheMappingPage.clear();
+                const CKopplingsTabellData* table = GetKontoHanterare().GetEnvironment().GetMappingTable();
+                EXPECT_NE(table, nullptr);
+                const auto nonZero = [](const CNum& n) { return n.IsValue() && n.GetRaw() != 0; };
+                for (const auto& konto : GetKontoHanterare().GetKonton())
+                    if (konto->m_baskonto == 0 && (nonZero(konto->m_bokfSaldo) || nonZero(konto->m_fgSaldo)))
+                    {
+                        unmappedAtTheMappingPage.push_back(konto->m_nummer);
+                        CKopplingsKontoInfo base;
+                        EXPECT_FALSE(table && table->FindBaskonto(konto->m_nummer, &base))
+                            << konto->m_nummer << " is an account of the base chart and came without its base account";
+                    }
+            }
             if (id == 127)
                 WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
                     EXPECT_FALSE(windowtest::SaveScreenshot(&mapping, Shot("1_guide_mapping")).empty());
@@ -666,7 +683,7 @@ protected:
                   (std::vector<int>{203, 121, 122}))
             << m_presenter.All();
         EXPECT_EQ(shown.back(), 127);
-        EXPECT_TRUE(mappedInTheGuide);
+        EXPECT_EQ(mappedInTheGuide, !unmappedAtTheMappingPage.empty()) << unmappedAtTheMappingPage.size();
         return resultText;
     }
     // The page's Next; OK unless a message stopped it.
