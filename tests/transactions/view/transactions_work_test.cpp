@@ -696,6 +696,7 @@ TEST_F(TransactionsWorkTest, CtrlNCreatesAClosingTransactionAndCtrlRDeletesIt)
 } // namespace
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 
 #include "tests/ui/sys/box_answerer.h"
@@ -904,5 +905,84 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
             windowtest::ProcessEvents();
             ExpectStoreUntouched();
         }
+}
+} // namespace
+
+namespace
+{
+// The user mends the refused text in its editor: a click into it, the text
+// erased and `text` typed, Enter.
+void MendTheCell(CPGrid& grid, const std::string& text)
+{
+    ASSERT_TRUE(grid.IsCellEditControlEnabled());
+    wxGridCellEditor* editor = grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+    ASSERT_NE(editor, nullptr);
+    wxWindow* control = editor->IsCreated() ? editor->GetWindow() : nullptr;
+    editor->DecRef();
+    ASSERT_NE(control, nullptr);
+    gridtest::ClickWindow(control);
+    ASSERT_TRUE(windowtest::WaitFor([control] { return wxWindow::FindFocus() == control; }));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    for (size_t i = 0; i < grid.GetActiveControlText().size(); ++i)
+        sim.Char(WXK_BACK);
+    sim.Text(text.c_str());
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return !grid.IsCellEditControlEnabled(); }));
+}
+
+// The program closed (its close box) over a refused account, after the
+// transaction's text was changed: before the page's save question the
+// account is asked about once more and, refused, keeps the program open;
+// with the account mended the save question comes alone, "Avbryt" stays and
+// "Nej" drops the change and closes. Nothing is stored.
+TEST_F(TransactionsPageGridTest, ARefusedAccountThenTheProgramClosed)
+{
+    CTransPage* page = ShowTransPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+    ASSERT_NE(text, nullptr);
+    gridtest::ClickWindow(text);
+    text->SetInsertionPointEnd();
+    wxUIActionSimulator().Text(" jan");
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(IsTransactionEditPending());
+    answerer.answers = {"Avbryt"};
+    CPGrid* grid = page->GetGrid();
+    ASSERT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] { return !answerer.texts.empty(); }));
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+
+    wxWeakRef<CAppMainFrame> program(frame);
+    const auto closeProgram = [&](std::deque<std::string> answers) {
+        answerer.texts.clear();
+        answerer.answers = std::move(answers);
+        // The close box, clicked while the program runs its events.
+        wxTheApp->CallAfter([program] {
+            if (program)
+                program->Close();
+        });
+        windowtest::ProcessEvents(std::chrono::milliseconds(1500));
+    };
+    closeProgram({"Avbryt"});
+    ASSERT_TRUE(program);
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{kQuestion});
+    EXPECT_TRUE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(grid->GetActiveControlText(), "1234");
+    MendTheCell(*grid, "6110");
+    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+    closeProgram({"&Avbryt"});
+    ASSERT_TRUE(program);
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
+    EXPECT_TRUE(IsTransactionEditPending());
+    closeProgram({"&Nej"});
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
+    EXPECT_FALSE(program);
+    frame = nullptr;
+    const CTrans& stored = *GetTransactionsSection().ClosingTransactions().GetTransAt(0);
+    EXPECT_EQ(stored.text, "Periodisering av hyra");
+    EXPECT_EQ(stored.Rows()[0].account, 6110);
+    EXPECT_EQ(GetKontoHanterare().FindKonto(1234), nullptr);
 }
 } // namespace

@@ -34,9 +34,11 @@ public:
         if (m_busy)
             return;
         m_busy = true;
-        for (wxWindow* top : wxTopLevelWindows)
+        // The window opened last is the one in front: a window opened over
+        // another ends first.
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
         {
-            auto* dialog = dynamic_cast<wxDialog*>(top);
+            auto* dialog = dynamic_cast<wxDialog*>(*it);
             if (!dialog || !dialog->IsShown() || !dialog->IsModal())
                 continue;
             // A user answers after the window has come up and taken the focus.
