@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 
 CTransDialogView::CTransDialogView(wxWindow* parent, CTransHanterare& store, CTransPage::CSetup setup)
@@ -28,6 +29,12 @@ bool MayLeaveTransPage(CTransPage& page)
 {
     if (!HasUnsavedTransEdit(page))
         return true;
+    // The cell being typed in is settled before the question: its text is
+    // part of the edit asked about, and the question's window would take the
+    // focus from the cell and have the text stored, and asked about, from
+    // under the question. A text the grid refuses keeps the page.
+    if (page.GetGrid() && !page.GetGrid()->CommitCurrentCell())
+        return false;
     CTransPageModel& model = page.Model();
     const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;
     const int answer = PMessageBox(isNew ? "Ska den nya transaktionen sparas?" : "Ska transaktionen sparas?",

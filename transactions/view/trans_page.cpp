@@ -194,6 +194,8 @@ void CTransPage::FillList()
 
 void CTransPage::ShowList()
 {
+    // A text the grid refused belongs to the rows that are no longer shown.
+    m_grid->DropCellEdit();
     m_model.SetListMode(true);
     FillList();
     m_list->Show();
@@ -222,6 +224,8 @@ void CTransPage::ShowTrans(int displayIndex)
 
 void CTransPage::ShowWorking()
 {
+    // The rows are shown afresh: a text the grid refused is not typed over them.
+    m_grid->DropCellEdit();
     m_filling = true;
     CTrans& working = m_model.Working();
     m_number->ChangeValue(U(working.FormatVerNr()));

@@ -538,8 +538,15 @@ void CPGrid::DataDestroyed()
 
 // ---- editing -------------------------------------------------------------------------------
 
+void CPGrid::DropCellEdit()
+{
+    PutAwayEditor();
+}
+
 void CPGrid::PutAwayEditor()
 {
+    // A refused text waiting to come back into its editor stays away too.
+    ++m_putAways;
     if (!IsCellEditControlEnabled())
     {
         ForgetShownEditor();
@@ -596,11 +603,13 @@ void CPGrid::OnEditorShown(wxGridEvent& event)
 void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxString& text)
 {
     m_lastStore = result;
+    ++m_refusals;
     wxBell();
     SendToOwner(UM_CTRLREFUSED, GetId(), 0);
-    // Reopen the editor with what the user typed, so that the edit is not lost.
-    CallAfter([this, row, col, text] {
-        if (!m_data || row >= GetNumberRows() || col >= GetNumberCols())
+    // Reopen the editor with what the user typed, so that the edit is not
+    // lost, unless the edit was put away in the meantime.
+    CallAfter([this, row, col, text, putAways = m_putAways] {
+        if (!m_data || putAways != m_putAways || row >= GetNumberRows() || col >= GetNumberCols())
             return;
         SetGridCursor(row, col);
         EnableCellEditControl();
@@ -624,6 +633,16 @@ void CPGrid::OnCellChanging(wxGridEvent& event)
     const int row = event.GetRow(), col = event.GetCol();
     const wxString text = event.GetString();
     const EStoreResult result = StoreThroughData(*m_data, this, row, col, ToUtf8(text));
+    // A store that asks the user opens a window, which takes the focus from
+    // the editor; the toolkit then closes the editor and stores again from
+    // within the first store. The first store decides alone (a refusal puts
+    // the text back in the editor), so the user hears of it once.
+    if (result == EStoreResult::Busy)
+    {
+        m_lastStore = result;
+        event.Veto();
+        return;
+    }
     if (result != EStoreResult::Stored)
     {
         event.Veto();
@@ -773,7 +792,14 @@ void CPGrid::OnKeyDown(wxKeyEvent& event)
         return;
     }
     const int key = event.GetKeyCode();
+    const unsigned refusalsBefore = m_refusals;
     if (m_data->OnGridKey(key == WXK_RETURN || key == WXK_NUMPAD_ENTER ? 13 : key, true) )
+        return;
+    // The data's key handling stored the open cell and was refused: the user
+    // has been told and the text stays in its editor. Moving on or closing
+    // the editor, as the toolkit does with Enter and Tab, would store (and
+    // ask) once more.
+    if (m_refusals != refusalsBefore)
         return;
     if (key == WXK_ESCAPE)
     {

@@ -49,6 +49,9 @@ public:
     CPGridData* GetData() const { return m_data; }
     // Re-reads rows, columns and settings from the data.
     void RefreshFromData();
+    // Closes an open cell editor without storing its text, as when the
+    // rows it was typed over are no longer shown (a refused text included).
+    void DropCellEdit();
 
     bool SetCurCellQuiet(int row, int col);
     bool ReselectCurCell();
@@ -150,6 +153,12 @@ private:
     bool m_inLayout = false;
     bool m_inSelect = false;
     EStoreResult m_lastStore = EStoreResult::Stored;
+    // How many stores of an edited cell were refused (a key tells by it
+    // whether its own store was).
+    unsigned m_refusals = 0;
+    // How often an editor was put away without storing (a refused text
+    // waiting to reopen its editor stays away after one).
+    unsigned m_putAways = 0;
     // The editor of the open cell, held while it shows.
     wxGridCellEditor* m_shownEditor = nullptr;
     std::string m_tipText;

@@ -785,3 +785,295 @@ TEST_F(TransactionsWorkTest, TheToolBarsRecordStepsMoveOverTheClosingTransaction
     GetClosing().Hooks().actions = nullptr;
 }
 } // namespace
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+
+#include "tests/ui/sys/box_answerer.h"
+
+namespace
+{
+// The page's own grid, worked as the user works it and asked in the
+// program's own message boxes. Around it: the page shown from the tree, a
+// second transaction, and the account analysis to jump between them.
+class TransactionsPageGridTest : public TransactionsWorkTest
+{
+protected:
+    void SetUp() override
+    {
+        TransactionsWorkTest::SetUp();
+        RegisterTransactionSections(GetClosing());
+        CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+        CTrans* second = store.NewTrans("A");
+        second->text = "Upplupen revision";
+        second->AddRow().account = 6110;
+        second->Rows()[0].debit = 800;
+        second->AddRow().account = 1930;
+        second->Rows()[1].credit = 800;
+        store.RecalcAllBalances();
+        // The general actions, the other page, with their template read.
+        CStandardAtgardHanterare& actions = GetActionsSection().General();
+        std::string problems;
+        ASSERT_TRUE(actions.LoadTemplate(std::string(TAMRELL_TEMPLATE_FOLDER) + actions.GetTemplateFileName(), problems))
+            << problems;
+        MakeFrame("transactions_page_grid_test");
+        HostPage(kViewTrans, kTransPageId, "Tamrell");
+        HostPage(kViewTamrell, kGeneralActionsPageId, "Tamrell");
+        ShowFrame({{10000, "Startsida", 0},
+                   {12000, "Tamrell", 0},
+                   {12003, "Tamrellstransaktioner", 12000},
+                   {12004, "Generella åtgärder, Reko/Rex", 12000}},
+                  1200, 720);
+    }
+    void TearDown() override
+    {
+        CloseKontoAnalysisDlg();
+        windowtest::ProcessEvents();
+        GetClosing().Hooks().transactions = nullptr;
+        GetClosing().Hooks().actions = nullptr;
+        TransactionsWorkTest::TearDown();
+    }
+
+    // The page in front, as a click in the tree brings it.
+    CTransPage* ShowTransPage()
+    {
+        if (!frame->ShowPage(kTransPageId))
+            return nullptr;
+        windowtest::ProcessEvents();
+        CTransPage* page = nullptr;
+        std::function<void(wxWindow*)> find = [&](wxWindow* parent) {
+            for (wxWindow* child : parent->GetChildren())
+            {
+                if (auto* shown = dynamic_cast<CTransPage*>(child); shown && shown->IsShownOnScreen())
+                    page = shown;
+                find(child);
+            }
+        };
+        find(frame);
+        return page;
+    }
+    // The list's transaction `index` shown, as the user picks it and clicks
+    // "Visa transaktion".
+    static bool ShowTransaction(CTransPage& page, int index)
+    {
+        if (!page.Model().IsListMode())
+            gridtest::ClickWindow(gridtest::FindButton(&page, "Visa lista"));
+        if (!windowtest::WaitFor([&] { return page.Model().IsListMode(); }))
+            return false;
+        page.GetList()->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                     wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        gridtest::ClickWindow(gridtest::FindButton(&page, "Visa transaktion"));
+        return windowtest::WaitFor([&] { return !page.Model().IsListMode(); });
+    }
+    // The account analysis jumps to the transaction with `number` on 6110.
+    static bool JumpFromTheAnalysis(const std::string& number)
+    {
+        CTrackKontoDlg* analysis = GetKontoAnalysisDlg();
+        if (!analysis)
+            return false;
+        analysis->ShowKonto(6110);
+        windowtest::ProcessEvents();
+        wxListCtrl* list = analysis->GetTransList();
+        for (int item = 0; item < list->GetItemCount(); ++item)
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                if (list->GetItemText(item, column).utf8_string() == number)
+                {
+                    analysis->SelectVoucher(item);
+                    analysis->GoToVoucher();
+                    windowtest::ProcessEvents();
+                    return true;
+                }
+        return false;
+    }
+    // Both transactions as they were made, and no account made on the way.
+    void ExpectStoreUntouched()
+    {
+        const CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+        ASSERT_EQ(store.GetCount(), 2);
+        for (int i = 0; i < 2; ++i)
+        {
+            const CTrans& trans = *store.GetTransAt(i);
+            EXPECT_EQ(trans.text, i == 0 ? "Periodisering av hyra" : "Upplupen revision");
+            ASSERT_EQ(trans.GetRowCount(), 2);
+            EXPECT_EQ(trans.Rows()[0].account, 6110);
+            EXPECT_EQ(trans.Rows()[0].debit, CNum2(i == 0 ? 1250 : 800));
+            EXPECT_EQ(trans.Rows()[1].account, 1930);
+        }
+        EXPECT_EQ(GetKontoHanterare().FindKonto(1234), nullptr);
+        EXPECT_FALSE(IsTransactionEditPending());
+    }
+
+    static constexpr const char* kQuestion = "Angivet konto finns inte. Vill du skapa ett nytt konto?";
+    boxtest::CBoxAnswerer answerer;
+    CWindowMessagePresenter boxes;
+    CScopedMessagePresenter shownBoxes{&boxes};
+};
+
+// An account the chart lacks typed into the Konto cell, Enter: the page asks
+// once whether to create it. "Avbryt", or "OK" and then "Avbryt" in the new
+// account's dialog, refuses the text, which stays in the cell's editor. Then
+// each way out: "Visa lista" and another transaction (the analysis's jump)
+// drop it; another page and back keeps it. Nothing is stored or made, and
+// the cell typed in afresh holds only what is typed then.
+TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
+{
+    enum class EWay
+    {
+        ShowList,
+        OtherTransaction,
+        OtherPage
+    };
+    for (const bool create : {false, true})
+        for (auto [way, name] : {std::pair{EWay::ShowList, "Visa lista"}, std::pair{EWay::OtherTransaction, "A2"},
+                                 std::pair{EWay::OtherPage, "another page"}})
+        {
+            SCOPED_TRACE(std::string(name) + (create ? ", OK" : ", Avbryt"));
+            CTransPage* page = ShowTransPage();
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(ShowTransaction(*page, 0));
+            CPGrid* grid = page->GetGrid();
+            answerer.texts.clear();
+            answerer.dialogs.clear();
+            answerer.answers = {create ? "OK" : "Avbryt"};
+            EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] {
+                return !answerer.texts.empty() && (!create || !answerer.dialogs.empty());
+            }));
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            EXPECT_EQ(answerer.texts, std::vector<std::string>{kQuestion}) << "asked once";
+            EXPECT_EQ(answerer.dialogs, create ? std::vector<std::string>{"Skapa konto"} : std::vector<std::string>{});
+            answerer.texts.clear();
+            switch (way)
+            {
+            case EWay::ShowList:
+                gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+                ASSERT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
+                EXPECT_EQ(page->GetList()->GetItemCount(), 2);
+                EXPECT_FALSE(grid->IsCellEditControlEnabled());
+                break;
+            case EWay::OtherTransaction:
+                (*CWorkRegistry::Get().FindCommand(kCmdKontoAnalys))(SWorkContext{&closing, frame});
+                ASSERT_TRUE(JumpFromTheAnalysis("A2"));
+                CloseKontoAnalysisDlg();
+                windowtest::ProcessEvents();
+                EXPECT_EQ(page->GetFieldText("Text"), "Upplupen revision");
+                EXPECT_FALSE(grid->IsCellEditControlEnabled());
+                EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+                break;
+            case EWay::OtherPage:
+                // The text leaves its cell with the focus: it is offered once
+                // more (refused again by Esc on the question) and waits in its
+                // cell for the return.
+                ASSERT_TRUE(frame->ShowPage(kGeneralActionsPageId));
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                EXPECT_LE(answerer.texts.size(), 1u);
+                answerer.texts.erase(std::remove(answerer.texts.begin(), answerer.texts.end(), kQuestion),
+                                     answerer.texts.end());
+                ASSERT_EQ(ShowTransPage(), page);
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                EXPECT_FALSE(page->Model().IsListMode());
+                EXPECT_TRUE(grid->IsCellEditControlEnabled());
+                EXPECT_EQ(grid->GetActiveControlText(), "1234");
+                break;
+            }
+            // Nothing else about the transaction or the account is asked on the way.
+            for (const std::string& text : answerer.texts)
+                EXPECT_TRUE(text.find("konto") == std::string::npos && text.find("transaktion") == std::string::npos)
+                    << "asked on the way out: " << text;
+            ExpectStoreUntouched();
+            // Typed afresh, the cell holds what is typed now.
+            answerer.texts.clear();
+            answerer.dialogs.clear();
+            answerer.answers = {"Avbryt"};
+            page = ShowTransPage();
+            ASSERT_NE(page, nullptr);
+            ASSERT_TRUE(ShowTransaction(*page, 0));
+            EXPECT_FALSE(page->GetGrid()->IsCellEditControlEnabled());
+            EXPECT_EQ(page->GetGrid()->GetCellValue(0, 0).utf8_string(), "6110");
+            EXPECT_TRUE(gridtest::TypeRefusedText(page->GetGrid(), 0, 0, "1234", [&] { return !answerer.texts.empty(); }))
+                << page->GetGrid()->GetActiveControlText();
+            gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+            windowtest::ProcessEvents();
+            ExpectStoreUntouched();
+        }
+}
+} // namespace
+
+namespace
+{
+// The user mends the refused text in its editor: a click into it, the text
+// erased and `text` typed, Enter.
+void MendTheCell(CPGrid& grid, const std::string& text)
+{
+    ASSERT_TRUE(grid.IsCellEditControlEnabled());
+    wxGridCellEditor* editor = grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+    ASSERT_NE(editor, nullptr);
+    wxWindow* control = editor->IsCreated() ? editor->GetWindow() : nullptr;
+    editor->DecRef();
+    ASSERT_NE(control, nullptr);
+    gridtest::ClickWindow(control);
+    ASSERT_TRUE(windowtest::WaitFor([control] { return wxWindow::FindFocus() == control; }));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    for (size_t i = 0; i < grid.GetActiveControlText().size(); ++i)
+        sim.Char(WXK_BACK);
+    sim.Text(text.c_str());
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return !grid.IsCellEditControlEnabled(); }));
+}
+
+// The program closed (its close box) over a refused account, after the
+// transaction's text was changed: before the page's save question the
+// account is asked about once more and, refused, keeps the program open;
+// with the account mended the save question comes alone, "Avbryt" stays and
+// "Nej" drops the change and closes. Nothing is stored.
+TEST_F(TransactionsPageGridTest, ARefusedAccountThenTheProgramClosed)
+{
+    CTransPage* page = ShowTransPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+    ASSERT_NE(text, nullptr);
+    gridtest::ClickWindow(text);
+    text->SetInsertionPointEnd();
+    wxUIActionSimulator().Text(" jan");
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(IsTransactionEditPending());
+    answerer.answers = {"Avbryt"};
+    CPGrid* grid = page->GetGrid();
+    ASSERT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] { return !answerer.texts.empty(); }));
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+
+    wxWeakRef<CAppMainFrame> program(frame);
+    const auto closeProgram = [&](std::deque<std::string> answers) {
+        answerer.texts.clear();
+        answerer.answers = std::move(answers);
+        // The close box, clicked while the program runs its events.
+        wxTheApp->CallAfter([program] {
+            if (program)
+                program->Close();
+        });
+        windowtest::ProcessEvents(std::chrono::milliseconds(1500));
+    };
+    closeProgram({"Avbryt"});
+    ASSERT_TRUE(program);
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{kQuestion});
+    EXPECT_TRUE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(grid->GetActiveControlText(), "1234");
+    MendTheCell(*grid, "6110");
+    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+    closeProgram({"&Avbryt"});
+    ASSERT_TRUE(program);
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
+    EXPECT_TRUE(IsTransactionEditPending());
+    closeProgram({"&Nej"});
+    EXPECT_EQ(answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
+    EXPECT_FALSE(program);
+    frame = nullptr;
+    const CTrans& stored = *GetTransactionsSection().ClosingTransactions().GetTransAt(0);
+    EXPECT_EQ(stored.text, "Periodisering av hyra");
+    EXPECT_EQ(stored.Rows()[0].account, 6110);
+    EXPECT_EQ(GetKontoHanterare().FindKonto(1234), nullptr);
+}
+} // namespace
