@@ -1218,6 +1218,14 @@ TEST_F(NewClosingGuideTest, OtherRulesTakeTheirTemplatesAndRelinkTheMainAppendic
 // rows its templates give no accounts, and keeps the others.
 TEST_F(NewClosingGuideTest, LinksToRowsWithoutAccountsGoWhenANewClosingIsMade)
 {
+    // The program's mapping service, which keeps the company's common
+    // mapping table that the guide saves at its end.
+    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
+    fs::create_directories(mappingFolder);
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    SetMappingService(&service);
     CBokfData* previous = SetClosing(&closing);
     {
         CClosingSections sections(closing, TAMRELL_TEMPLATE_FOLDER, CClosingSections::EAccountStore::Program);
@@ -1277,6 +1285,7 @@ TEST_F(NewClosingGuideTest, LinksToRowsWithoutAccountsGoWhenANewClosingIsMade)
         closing.UnlockFolder();
     }
     SetClosing(previous);
+    SetMappingService(nullptr);
 }
 
 namespace {
