@@ -146,7 +146,7 @@ void CModifyDocDlg::CreateControls()
     // Every change in the column grid (an edit, a row command) asks here first.
     Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
         if (event.GetId() == CModifyDocModel::kIdColumns && event.message == UM_CTRLMAYINPUT)
-            event.answer = MayChange(CModifyDocModel::kIdColumns) ? 1 : 0;
+            event.answer = MayChangeColumns() ? 1 : 0;
         else
             event.Skip();
     });
@@ -221,6 +221,7 @@ bool CModifyDocDlg::OnInitDialog()
     GetCheck(kIdPageHeader)->SetValue(form.pageHeader);
     GetCheck(kIdPageNumber)->SetValue(form.pageNumber);
     GetCheck(kIdNewNumbering)->SetValue(form.newNumbering);
+    m_loadedColumns = form.columns;
     std::vector<CArDefAltRad> rows;
     for (const CArPartColumn& column : form.columns)
         rows.push_back({column.heading, column.period, static_cast<int>(column.type), static_cast<int>(column.width)});
@@ -267,6 +268,19 @@ bool CModifyDocDlg::MayChange(int ctrlId)
     return OnCtrlMayInput(ctrlId, 0);
 }
 
+bool CModifyDocDlg::MayChangeColumns()
+{
+    // The grid asks again at every key typed into a refused cell; the user
+    // hears why once for the cell.
+    const wxGridCellCoords cell(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol());
+    std::string notice;
+    const bool refused = !m_model.ChangeRefusal(CModifyDocModel::kIdColumns, m_digitalFiling, notice).empty();
+    if (refused && cell == m_refusedCell)
+        return false;
+    m_refusedCell = refused ? cell : wxGridNoCellCoords;
+    return MayChange(CModifyDocModel::kIdColumns);
+}
+
 void CModifyDocDlg::OnCheck(wxCheckBox* box, int id)
 {
     if (!MayChange(id))
@@ -293,6 +307,14 @@ CModifyDocForm CModifyDocDlg::ReadForm() const
     form.pageHeader = GetCheck(kIdPageHeader)->GetValue();
     form.pageNumber = GetCheck(kIdPageNumber)->GetValue();
     form.newNumbering = GetCheck(kIdNewNumbering)->GetValue();
+    // Where the columns may not change, the grid's evened-out widths are
+    // only shown: the document keeps its own.
+    std::string notice;
+    if (!m_model.ChangeRefusal(CModifyDocModel::kIdColumns, m_digitalFiling, notice).empty())
+    {
+        form.columns = m_loadedColumns;
+        return form;
+    }
     for (const CArDefAltRad& row : m_columns->Rows().Result())
         form.columns.push_back({row.heading, row.period, static_cast<unsigned>(std::max(row.type, 0)),
                                 static_cast<unsigned>(std::max(row.width, 0))});
