@@ -221,7 +221,6 @@ bool CModifyDocDlg::OnInitDialog()
     GetCheck(kIdPageHeader)->SetValue(form.pageHeader);
     GetCheck(kIdPageNumber)->SetValue(form.pageNumber);
     GetCheck(kIdNewNumbering)->SetValue(form.newNumbering);
-    m_loadedColumns = form.columns;
     std::vector<CArDefAltRad> rows;
     for (const CArPartColumn& column : form.columns)
         rows.push_back({column.heading, column.period, static_cast<int>(column.type), static_cast<int>(column.width)});
@@ -268,13 +267,18 @@ bool CModifyDocDlg::MayChange(int ctrlId)
     return OnCtrlMayInput(ctrlId, 0);
 }
 
+bool CModifyDocDlg::ColumnsRefused() const
+{
+    std::string notice;
+    return !m_model.ChangeRefusal(CModifyDocModel::kIdColumns, m_digitalFiling, notice).empty();
+}
+
 bool CModifyDocDlg::MayChangeColumns()
 {
     // The grid asks again at every key typed into a refused cell; the user
     // hears why once for the cell.
     const wxGridCellCoords cell(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol());
-    std::string notice;
-    const bool refused = !m_model.ChangeRefusal(CModifyDocModel::kIdColumns, m_digitalFiling, notice).empty();
+    const bool refused = ColumnsRefused();
     if (refused && cell == m_refusedCell)
         return false;
     m_refusedCell = refused ? cell : wxGridNoCellCoords;
@@ -309,10 +313,9 @@ CModifyDocForm CModifyDocDlg::ReadForm() const
     form.newNumbering = GetCheck(kIdNewNumbering)->GetValue();
     // Where the columns may not change, the grid's evened-out widths are
     // only shown: the document keeps its own.
-    std::string notice;
-    if (!m_model.ChangeRefusal(CModifyDocModel::kIdColumns, m_digitalFiling, notice).empty())
+    if (ColumnsRefused())
     {
-        form.columns = m_loadedColumns;
+        form.columns = m_model.LoadedColumns();
         return form;
     }
     for (const CArDefAltRad& row : m_columns->Rows().Result())

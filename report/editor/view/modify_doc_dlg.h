@@ -73,6 +73,8 @@ private:
     bool MayChange(int ctrlId);
     // MayChange for the column grid, which asks at every key.
     bool MayChangeColumns();
+    // True where the document's columns may not change at all.
+    bool ColumnsRefused() const;
     void OnCheck(wxCheckBox* box, int id);
     void ShowNoteLinks();
 
@@ -88,8 +90,6 @@ private:
     CArDefAltGrid* m_grid = nullptr;
     // The column cell whose refusal the user was last told of.
     wxGridCellCoords m_refusedCell = wxGridNoCellCoords;
-    // The document's columns as they came.
-    std::vector<CArPartColumn> m_loadedColumns;
 };
 
 // "Skapa ny not/dokument": which kind of document to create.
