@@ -54,6 +54,8 @@ public:
     // OK pressed: empty when the manager and the parts buffer took the form;
     // else the refusal, with the control to focus.
     std::string Confirm(const CModifyDocForm& form, int& focusCtrl);
+    // The document's columns as Load found them.
+    const std::vector<CArPartColumn>& LoadedColumns() const { return m_loadedColumns; }
 
 private:
     // No other heading of that name under the parent (without case); one

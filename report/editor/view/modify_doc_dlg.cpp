@@ -146,7 +146,7 @@ void CModifyDocDlg::CreateControls()
     // Every change in the column grid (an edit, a row command) asks here first.
     Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
         if (event.GetId() == CModifyDocModel::kIdColumns && event.message == UM_CTRLMAYINPUT)
-            event.answer = MayChange(CModifyDocModel::kIdColumns) ? 1 : 0;
+            event.answer = MayChangeColumns() ? 1 : 0;
         else
             event.Skip();
     });
@@ -267,6 +267,24 @@ bool CModifyDocDlg::MayChange(int ctrlId)
     return OnCtrlMayInput(ctrlId, 0);
 }
 
+bool CModifyDocDlg::ColumnsRefused() const
+{
+    std::string notice;
+    return !m_model.ChangeRefusal(CModifyDocModel::kIdColumns, m_digitalFiling, notice).empty();
+}
+
+bool CModifyDocDlg::MayChangeColumns()
+{
+    // The grid asks again at every key typed into a refused cell; the user
+    // hears why once for the cell.
+    const wxGridCellCoords cell(m_grid->GetGridCursorRow(), m_grid->GetGridCursorCol());
+    const bool refused = ColumnsRefused();
+    if (refused && cell == m_refusedCell)
+        return false;
+    m_refusedCell = refused ? cell : wxGridNoCellCoords;
+    return MayChange(CModifyDocModel::kIdColumns);
+}
+
 void CModifyDocDlg::OnCheck(wxCheckBox* box, int id)
 {
     if (!MayChange(id))
@@ -293,6 +311,13 @@ CModifyDocForm CModifyDocDlg::ReadForm() const
     form.pageHeader = GetCheck(kIdPageHeader)->GetValue();
     form.pageNumber = GetCheck(kIdPageNumber)->GetValue();
     form.newNumbering = GetCheck(kIdNewNumbering)->GetValue();
+    // Where the columns may not change, the grid's evened-out widths are
+    // only shown: the document keeps its own.
+    if (ColumnsRefused())
+    {
+        form.columns = m_model.LoadedColumns();
+        return form;
+    }
     for (const CArDefAltRad& row : m_columns->Rows().Result())
         form.columns.push_back({row.heading, row.period, static_cast<unsigned>(std::max(row.type, 0)),
                                 static_cast<unsigned>(std::max(row.width, 0))});

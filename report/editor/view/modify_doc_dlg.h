@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <wx/grid.h>
+
 #include "ui/frame/base_dialog.h"
 #include "report/editor/ar_def_alt_grid_model.h"
 #include "report/editor/modify_doc_model.h"
@@ -69,6 +71,10 @@ protected:
 private:
     // The change permission; true when the change may stand.
     bool MayChange(int ctrlId);
+    // MayChange for the column grid, which asks at every key.
+    bool MayChangeColumns();
+    // True where the document's columns may not change at all.
+    bool ColumnsRefused() const;
     void OnCheck(wxCheckBox* box, int id);
     void ShowNoteLinks();
 
@@ -82,6 +88,8 @@ private:
     wxSpinCtrl* m_count = nullptr;
     std::unique_ptr<CArDefAltGridModel> m_columns;
     CArDefAltGrid* m_grid = nullptr;
+    // The column cell whose refusal the user was last told of.
+    wxGridCellCoords m_refusedCell = wxGridNoCellCoords;
 };
 
 // "Skapa ny not/dokument": which kind of document to create.

@@ -27,6 +27,8 @@
 #include "closing/constants/constant_handler.h"
 #include "company/company_parts.h"
 #include "company/view/ford_dlg.h"
+#include "company/view/foretags_uppg_ar_dlg.h"
+#include "company/view/ftg_uppg_ar_grid_data.h"
 #include "tests/app/road/road_program_fixture.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
@@ -420,3 +422,68 @@ TEST_F(RoadRefusedCellTest, ARefusedPercentageOfAnAllocationKeyThenEveryWayOut)
     keys = kept;
 }
 } // namespace
+
+namespace
+{
+constexpr int kCompanyDataPage = 11002;
+constexpr int kCompanyReportDataPage = 11003;
+}
+
+// "Grunduppgifter årsredovisning": a field name the report already has,
+// typed into the new row of the field grid, is warned about and not added; then the user leaves by another page, by "Spara" and by closing the
+// closing. The fields are as before each time the page comes back.
+TEST_F(RoadRefusedCellTest, ADuplicateFieldNameOnTheCompanyDataPageThenEveryWayOut)
+{
+    ASSERT_NE(Start(), nullptr);
+    // The page wants room for its grids.
+    m_frame->SetSize(wxSize(1400, 1100));
+    windowtest::ProcessEvents();
+    const std::string warning = "Detta fält 'adress' finns redan.";
+    enum class EWay
+    {
+        OtherPage,
+        SaveClosing,
+        CloseClosing
+    };
+    for (auto [way, name] : {std::pair{EWay::OtherPage, "another page"}, std::pair{EWay::SaveClosing, "Spara"},
+                             std::pair{EWay::CloseClosing, "the closing closed"}})
+    {
+        SCOPED_TRACE(name);
+        m_presenter.boxes.clear();
+        ASSERT_TRUE(m_frame->ShowPage(kCompanyReportDataPage));
+        windowtest::ProcessEvents();
+        auto* page = dynamic_cast<CForetagsUppgARDlg*>(ShownPage());
+        ASSERT_NE(page, nullptr);
+        CPGrid* grid = page->GetFieldGrid();
+        const int rows = page->FieldData().GetRowCount();
+        const auto fields = page->FieldData().GetFields();
+        ASSERT_GE(rows, 1);
+
+        gridtest::ClickCell(grid, rows - 1, 0);
+        wxUIActionSimulator sim;
+        sim.Text("adress");
+        windowtest::ProcessEvents();
+        sim.Char(WXK_RETURN);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_TRUE(windowtest::WaitFor([&] { return Told(warning); }));
+        EXPECT_EQ(page->FieldData().GetRowCount(), rows);
+        EXPECT_EQ(page->FieldData().GetFields(), fields);
+
+        if (way == EWay::CloseClosing)
+        {
+            EXPECT_TRUE(m_frame->CloseClosing());
+            windowtest::ProcessEvents();
+            break;
+        }
+        if (way == EWay::SaveClosing)
+            Menu(kCmdSaveClosing);
+        ASSERT_TRUE(m_frame->ShowPage(kCompanyDataPage));
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(m_frame->ShowPage(kCompanyReportDataPage));
+        windowtest::ProcessEvents();
+        page = dynamic_cast<CForetagsUppgARDlg*>(ShownPage());
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->GetFieldGrid()->IsCellEditControlEnabled());
+        EXPECT_EQ(page->FieldData().GetFields(), fields);
+    }
+}

@@ -63,3 +63,101 @@ TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
     frame->Destroy();
     windowtest::ProcessEvents();
 }
+
+#include <wx/app.h>
+#include <wx/uiaction.h>
+
+#include "report/editor/view/ar_def_alt_grid.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/model/report_doc.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "ui/frame/modal_container_dlg.h"
+
+namespace
+{
+class ModifyDocWindowTest : public ardlgtest::CArPageTest<ardlgtest::CK2Closing>
+{
+protected:
+    ModifyDocWindowTest()
+    {
+        EXPECT_TRUE(ardlgtest::LoadTestReport(report, true));
+        OpenPage(wxSize(1100, 760));
+    }
+};
+
+// "Ändra dokument" opened from the report editor of a digitally filed
+// report: the column grid takes no edit. A text typed into a cell and Enter
+// tell the user once why, and no cell opens; then each way out of the
+// dialog. The document's columns stay as they were, and nothing crashes.
+TEST_F(ModifyDocWindowTest, ARefusedColumnCellOfADigitalReportThenEveryWayOut)
+{
+    ardlgtest::CScriptedLock lock{false, true};
+    dialog->SetDigitalFiling(true);
+    ASSERT_TRUE(dialog->SelectLine(0));
+    const auto columns = [&] {
+        ardlgtest::CFirstDocumentModel doc(report);
+        std::string text;
+        for (const CArPartColumn& column : doc.model.Load().columns)
+            text += column.heading + "|" + column.period + "|" + std::to_string(column.width) + ";";
+        return text;
+    };
+    const std::string before = columns();
+    ASSERT_FALSE(before.empty());
+    const std::string heading = report.GetDataDoc()->GetHeading(0)->GetSwedishText();
+    const char kRefusal[] = "Ändringar i denna dialog får inte göras när digital inlämning är vald.";
+
+    using gridtest::EWayOut;
+    for (int col : {CArDefAltRows::kColHeading, CArDefAltRows::kColWidth})
+        for (EWayOut way : {EWayOut::CancelButton, EWayOut::Escape, EWayOut::CloseBox, EWayOut::SaveButton})
+        {
+            SCOPED_TRACE(std::string("column ") + std::to_string(col) + ", then " + gridtest::WayOutName(way));
+            presenter.boxes.clear();
+            bool shown = false, left = false;
+            std::size_t toldAfterEnter = 0;
+            std::string cellAfter;
+            wxTheApp->CallAfter([&] {
+                for (wxWindow* top : wxTopLevelWindows)
+                {
+                    auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                    auto* page = container ? dynamic_cast<CModifyDocDlg*>(container->GetPage()) : nullptr;
+                    if (!page || !container->IsModal())
+                        continue;
+                    shown = true;
+                    windowtest::ProcessEvents();
+                    CArDefAltGrid* grid = page->GetColumnGrid();
+                    gridtest::ClickCell(grid, 0, col);
+                    wxUIActionSimulator sim;
+                    sim.Text("77");
+                    windowtest::ProcessEvents();
+                    sim.Char(WXK_RETURN);
+                    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                    toldAfterEnter = presenter.boxes.size();
+                    cellAfter = grid->GetDefModel().Rows().CellText(0, col);
+                    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+                    if (way == EWayOut::SaveButton)
+                    {
+                        // OK over a refused dialog changes nothing and closes it.
+                        if (wxButton* ok = gridtest::FindButton(container, "&OK"))
+                            gridtest::ClickWindow(ok);
+                        left = windowtest::WaitFor([container] { return !container->IsModal(); });
+                    }
+                    else
+                        left = gridtest::LeaveBy(container, grid, way, "Avbryt", "&OK",
+                                                 [container] { return !container->IsModal(); });
+                    if (container->IsModal())
+                        container->EndModal(wxID_CANCEL);
+                    return;
+                }
+            });
+            dialog->RunCommand(CArDlg::kCmdModifyDocument);
+            windowtest::ProcessEvents();
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(left);
+            ASSERT_EQ(toldAfterEnter, 1u) << "the user is told once";
+            EXPECT_EQ(presenter.boxes.front().text, kRefusal);
+            EXPECT_NE(cellAfter, "77");
+            EXPECT_EQ(columns(), before);
+            EXPECT_EQ(report.GetDataDoc()->GetHeading(0)->GetSwedishText(), heading);
+        }
+}
+} // namespace
