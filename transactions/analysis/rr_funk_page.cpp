@@ -22,13 +22,6 @@ std::string JoinTextPair(const std::string& swedish, const std::string& english)
     return english.empty() ? swedish : swedish + kPairSeparator + english;
 }
 
-void SplitTextPair(const std::string& text, std::string& swedish, std::string& english)
-{
-    const size_t at = text.find(kPairSeparator);
-    swedish = text.substr(0, at);
-    english = at == std::string::npos ? std::string() : text.substr(at + 2);
-}
-
 CRRFunkPageModel::CRRFunkPageModel(IRRFunkStatement& statement, CRRFunkPageContext context)
     : m_statement(statement), m_context(std::move(context))
 {

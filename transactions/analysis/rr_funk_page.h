@@ -55,7 +55,6 @@ struct CRRFunkPageContext
 // The Swedish and English texts of a row in one text: the Swedish text, then
 // "^^" and the English text when there is one.
 std::string JoinTextPair(const std::string& swedish, const std::string& english);
-void SplitTextPair(const std::string& text, std::string& swedish, std::string& english);
 
 // The page's rules over the statement: the amounts to distribute and left,
 // which cells take input, typed texts, the template switch.

@@ -12,7 +12,6 @@
 
 #include "transactions/transactions_texts.h"
 #include "transactions/view/trans_booking_dlg.h"
-#include "transactions/view/trans_dialog_view.h"
 #include "ui/ctrl/date_combo.h"
 #include "ui/frame/leave_check.h"
 #include "ui/grid/grid_window.h"
@@ -410,4 +409,34 @@ std::string CTransPage::GetFieldText(const char* field) const
     if (name == "Summa")
         return m_sums->GetLabel().utf8_string();
     return std::string();
+}
+
+bool HasUnsavedTransEdit(CTransPage& page)
+{
+    CTransPageModel& model = page.Model();
+    return !model.IsListMode() && model.HasSomethingToSave() && model.GetEditState() != CTransPageModel::kNew;
+}
+
+bool MayLeaveTransPage(CTransPage& page)
+{
+    if (!HasUnsavedTransEdit(page))
+        return true;
+    // The cell being typed in is settled before the question: its text is
+    // part of the edit asked about, and the question's window would take the
+    // focus from the cell and have the text stored, and asked about, from
+    // under the question. A text the grid refuses keeps the page.
+    if (page.GetGrid() && !page.GetGrid()->CommitCurrentCell())
+        return false;
+    CTransPageModel& model = page.Model();
+    const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;
+    const int answer = PMessageBox(isNew ? "Ska den nya transaktionen sparas?" : "Ska transaktionen sparas?",
+                                   "&Ja;&Nej;&Avbryt", MB_ICONQUESTION);
+    if (answer == 1)
+        return page.Save();
+    if (answer == 2)
+    {
+        model.Undo();
+        return true;
+    }
+    return false;
 }

@@ -109,3 +109,12 @@ private:
     CPGrid* m_grid = nullptr;
     wxStaticText* m_sums = nullptr;
 };
+
+// Whether the page shows a transaction with a change not saved yet (a new,
+// still untouched transaction is none).
+bool HasUnsavedTransEdit(CTransPage& page);
+
+// The save question before the closing-transactions page is left while a
+// transaction is being edited: "Ja" saves, "Nej" drops the edit, "Avbryt"
+// stays (false).
+bool MayLeaveTransPage(CTransPage& page);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "report/model/report_element.h"
 #include "util/value/num_text.h"
 
 namespace
@@ -42,7 +43,7 @@ public:
     }
     void GetRowTexts(int row, std::string& swedish, std::string& english) const override
     {
-        SplitTextPair(rows[static_cast<size_t>(row)].text, swedish, english);
+        SplitBilingualText(rows[static_cast<size_t>(row)].text, swedish, english);
     }
     void Recalculate() override { ++recalculated; }
     void GetDistributedTotals(CNum2& current, CNum2& previous) const override
@@ -134,11 +135,12 @@ TEST(TextPairTest, JoinAndSplit)
 {
     EXPECT_EQ(JoinTextPair("Kassa", ""), "Kassa");
     EXPECT_EQ(JoinTextPair("Kassa", "Cash"), "Kassa^^Cash");
+    // The joined text splits back with the report's own split.
     std::string sv, en;
-    SplitTextPair("Kassa^^Cash", sv, en);
+    SplitBilingualText(JoinTextPair("Kassa", "Cash"), sv, en);
     EXPECT_EQ(sv, "Kassa");
     EXPECT_EQ(en, "Cash");
-    SplitTextPair("Kassa", sv, en);
+    SplitBilingualText(JoinTextPair("Kassa", ""), sv, en);
     EXPECT_EQ(en, "");
 }
 }
