@@ -363,11 +363,6 @@ std::string CWebServices::SelectRelatedCustomer(const std::string& userName)
                                                                          : std::string();
 }
 
-std::string CWebServices::GetOnlineVersionString() const
-{
-    return QueryOnlineVersion(*m_http, m_urls.serviceDirectory);
-}
-
 std::function<std::string(const std::atomic<bool>&)> CWebServices::VersionQuery() const
 {
     if (m_urls.serviceDirectory.empty())

@@ -86,12 +86,10 @@ public:
     bool PromptLogin(const std::string& userName, std::string& password, bool& remember);
     // The customer id of the account "Min sida" is to use; empty when none.
     std::string SelectRelatedCustomer(const std::string& userName);
-    // The online services' version; empty when they do not answer. Safe to
-    // call from another thread: it touches only its own request and the log.
-    std::string GetOnlineVersionString() const;
-    // The same query as a function that holds copies of what it needs, for
-    // the connection check's worker thread; the flag stops it. Empty while
-    // no service directory is set (there is nothing to ask).
+    // The online services' version query (empty when they do not answer) as
+    // a function that holds copies of what it needs, for the connection
+    // check's worker thread; the flag stops it. Empty while no service
+    // directory is set (there is nothing to ask).
     std::function<std::string(const std::atomic<bool>& cancel)> VersionQuery() const;
     std::string GetSingleUseLink(const std::string& customerId, const std::string& finalUrl, bool throwOnLoginFailure,
                                  const std::string& userName);

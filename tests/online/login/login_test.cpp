@@ -357,14 +357,19 @@ TEST_F(LoginTest, UntrustedCertificateAndBadAnswersFail)
 {
     m_http->Script("GetOnlineVersionString", {{"code", 0}, {"version", "3.1"}});
     auto services = Make();
-    EXPECT_EQ(services->GetOnlineVersionString(), "3.1");
     std::atomic<bool> cancel{false};
+    // The connection check's query, not cancelled.
+    const auto version = [&services] {
+        const std::atomic<bool> go{false};
+        return services->VersionQuery()(go);
+    };
+    EXPECT_EQ(version(), "3.1");
     EXPECT_EQ(services->VersionQuery()(cancel), "3.1");
     cancel = true; // a cancelled query gives nothing
     EXPECT_EQ(services->VersionQuery()(cancel), "");
 
     m_http->trustServers = false; // the system's trust store does not know the test server
-    EXPECT_EQ(services->GetOnlineVersionString(), "");
+    EXPECT_EQ(version(), "");
     SWebRequest request = Request("GetOnlineVersionString");
     request.needsLogin = false;
     EXPECT_EQ(CWebServiceClient(*m_http, "https://directory.example.se/").Call(request), kCodeNoAnswer);
@@ -373,7 +378,7 @@ TEST_F(LoginTest, UntrustedCertificateAndBadAnswersFail)
     for (const json& bad : {json("text"), json({{"code", "0"}}), json::object()})
     {
         m_http->Script("GetOnlineVersionString", bad);
-        EXPECT_EQ(services->GetOnlineVersionString(), "") << bad.dump();
+        EXPECT_EQ(version(), "") << bad.dump();
     }
     // A single-use link that is not https is not handed on.
     services->StorePassword(kUser, "lösen", true);
