@@ -124,13 +124,11 @@ public:
                    int borderLeft, int borderTop, int borderRight, int borderBottom);
     void AddCommandAtY(std::unique_ptr<CPrintCommand> command);
     int PrintPicture(const std::string& file, int alignment, int scale, int left, int right);
-    void PrintPictureBlock(const std::string& file, int alignment, bool advance, int scale);
     void PrintObject(int keyA);
     CPCBlock* BeginBlock(int lines);
     CPCBlock* BeginBlockAll() { return BeginBlock(10000); }
     CPCBlock* BeginBlock3() { return BeginBlock(3); }
     void EndBlock(CPCBlock* block);
-    int PrintCalibrationPage();
     bool AtTopLeft() const;
 
     // Binding (the print job sets it; not owned).

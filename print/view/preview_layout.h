@@ -96,7 +96,6 @@ public:
     // to apply and advances the step.
     int NextClickZoom();
     int GetClickStep() const { return m_clickStep; }
-    void SetClickStep(int step) { m_clickStep = step; }
 
 private:
     std::vector<CSize> m_pages100;

@@ -3,7 +3,6 @@
 
 #include "report/view/rich_edit_ctrl.h"
 
-#include "print/rtf/markup_rtf.h"
 #include "report/editor/markup_runs.h"
 #include "tests/support/window_test.h"
 
@@ -86,11 +85,14 @@ TEST_F(RichEditCtrlTest, MarkupGoesInAndComesBackWithItsStyles)
     box->SetSelection(12, 24);
     converter->ToggleBold();
     const std::string toggled = converter->GetMarkup();
-    EXPECT_EQ(markup::StripMarkup(toggled), "Vi har ökat omsättningen\r\nmed 102 kr.") << toggled;
-    std::string bold;
+    std::string plain, bold;
     for (const CMarkupRun& run : MarkupToRuns(toggled).runs)
+    {
+        plain += run.text;
         if (run.bold)
             bold += run.text;
+    }
+    EXPECT_EQ(plain, "Vi har ökat omsättningen\r\nmed 102 kr.") << toggled;
     EXPECT_EQ(bold.rfind("ökatomsättningen", 0), 0u) << toggled;
     EXPECT_EQ(bold.find("med"), std::string::npos) << toggled;
 }
