@@ -2510,15 +2510,8 @@ TEST_F(MainFrameWindowTest, ThePageBroughtForwardGetsTheRecordKeys)
     ASSERT_GT(last, 1);
     wxButton* button = page->GetButton(CBrRrMallDlg::kPreviewId);
     ASSERT_NE(button, nullptr);
-    wxUIActionSimulator sim;
-    for (const auto& [key, line] : {std::pair<int, int>{WXK_END, last}, std::pair<int, int>{WXK_HOME, 0}})
-    {
-        button->SetFocus();
-        windowtest::ProcessEvents();
-        sim.Char(key, wxMOD_CONTROL);
-        windowtest::ProcessEvents();
-        EXPECT_EQ(page->GetTreeBox()->GetSelection(), line) << key;
-    }
+    const auto selected = [page] { return page->GetTreeBox()->GetSelection(); };
+    EXPECT_EQ(windowtest::PressCtrlKeys(button, {WXK_END, WXK_HOME}, selected), (std::vector<int>{last, 0}));
     RemoveAppKeyFilter();
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

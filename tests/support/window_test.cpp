@@ -4,6 +4,7 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include <gdk/gdk.h>
@@ -99,5 +100,20 @@ void ShowAlone(wxWindow* child, wxFrame* frame)
     frame->SetSizer(sizer);
     frame->Show();
     ProcessEvents();
+}
+
+std::vector<int> PressCtrlKeys(wxWindow* focus, const std::vector<int>& keys, const std::function<int()>& observe)
+{
+    std::vector<int> seen;
+    wxUIActionSimulator sim;
+    for (int key : keys)
+    {
+        focus->SetFocus();
+        ProcessEvents();
+        sim.Char(key, wxMOD_CONTROL);
+        ProcessEvents();
+        seen.push_back(observe());
+    }
+    return seen;
 }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxFrame;
 class wxWindow;
@@ -25,4 +26,8 @@ std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name);
 // Lets `child`, made inside `frame`, fill the frame alone, shows the frame
 // and runs its events.
 void ShowAlone(wxWindow* child, wxFrame* frame);
+
+// Presses each key with Ctrl as the user does, the focus put on `focus`
+// before every press, and answers what `observe` saw after each press.
+std::vector<int> PressCtrlKeys(wxWindow* focus, const std::vector<int>& keys, const std::function<int()>& observe);
 }

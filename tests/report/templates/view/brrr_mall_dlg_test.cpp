@@ -798,8 +798,6 @@ TEST_F(TemplatePageWindow, LineStepsAndTheBranchCommand)
     EXPECT_EQ(page->GetTreeBox()->GetItemCount(), static_cast<size_t>(tree.GetLineCount()));
 }
 
-#include <wx/uiaction.h>
-
 #include "ui/frame/app_key_filter.h"
 
 // The record keys pressed anywhere in the page (here on its preview button)
@@ -815,17 +813,9 @@ TEST_F(TemplatePageWindow, TheRecordKeysStepTheSelectedLine)
     ASSERT_GT(last, 2);
     wxButton* button = page->GetButton(CBrRrMallDlg::kPreviewId);
     ASSERT_NE(button, nullptr);
-    wxUIActionSimulator sim;
-    const std::pair<int, int> steps[] = {
-        {WXK_END, last}, {WXK_PAGEUP, last - 1}, {WXK_HOME, 0}, {WXK_PAGEDOWN, 1}};
-    for (const auto& [key, line] : steps)
-    {
-        button->SetFocus();
-        windowtest::ProcessEvents();
-        sim.Char(key, wxMOD_CONTROL);
-        windowtest::ProcessEvents();
-        EXPECT_EQ(page->GetTreeBox()->GetSelection(), line) << key;
-    }
+    const auto selected = [page] { return page->GetTreeBox()->GetSelection(); };
+    EXPECT_EQ(windowtest::PressCtrlKeys(button, {WXK_END, WXK_PAGEUP, WXK_HOME, WXK_PAGEDOWN}, selected),
+              (std::vector<int>{last, last - 1, 0, 1}));
     RemoveAppKeyFilter();
 }
 
