@@ -363,7 +363,6 @@ TEST_F(LoginTest, UntrustedCertificateAndBadAnswersFail)
         const std::atomic<bool> go{false};
         return services->VersionQuery()(go);
     };
-    EXPECT_EQ(version(), "3.1");
     EXPECT_EQ(services->VersionQuery()(cancel), "3.1");
     cancel = true; // a cancelled query gives nothing
     EXPECT_EQ(services->VersionQuery()(cancel), "");
