@@ -79,9 +79,9 @@ void CSkickaTamrellDlg::CreateControls()
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
     SetSizer(sizer);
     // The company opened last, with its closing, when they are still there.
-    int last = -1;
-    for (int i = 0; m_company && !m_lastCompany.empty() && i < m_companies.Count() && last < 0; ++i)
-        last = Field(m_companies.folders, i) == m_lastCompany ? i : -1;
+    const int last = m_company && !m_lastCompany.empty()
+                         ? FindFieldIndex(m_companies.folders, m_lastCompany, '\t', true)
+                         : -1;
     if (last >= 0)
         SelectCompany(last);
     else
@@ -126,10 +126,8 @@ std::string CSkickaTamrellDlg::FormatComboItemText(int comboId, const std::strin
 {
     if (comboId != kCompanyCombo)
         return IComboHooks::FormatComboItemText(comboId, itemText);
-    std::string name = GetDelimitedField(itemText, 0);
-    const std::string folder = GetDelimitedField(itemText, 1);
-    if (name == " ")
-        name.clear();
+    const std::string name = Field(itemText, 0);
+    const std::string folder = Field(itemText, 1);
     return name.empty() ? folder : name + " (" + folder + ")";
 }
 
