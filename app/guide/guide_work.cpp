@@ -178,7 +178,10 @@ void SendClosing(const SWorkContext& context)
             hooks.refreshNavigation();
     };
     env.choose = [&](SSendChoice& choice) {
-        return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, env.basDir, choice);
+        std::string lastCompany, lastClosing;
+        settings.GetLastOpened(lastCompany, lastClosing);
+        return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, env.basDir, choice, lastCompany,
+                                    lastClosing);
     };
     env.openClosing = [&hooks](const std::string& closingFolder, const std::string& companyFolder) {
         if (hooks.readClosing)

@@ -1,10 +1,14 @@
 #include "app/guide/send_closing_dlg.h"
 
 #include "app/guide/model/guide_texts.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
+#include "util/value/str_fields.h"
 #include "util/value/res_string.h"
 
+#include <cstdlib>
+
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -32,20 +36,17 @@ CSkickaTamrellDlg::CSkickaTamrellDlg(bool standAlone, std::string dataFolder, st
         m_dataFolder += '/';
 }
 
+void CSkickaTamrellDlg::SetLastOpened(std::string company, std::string closing)
+{
+    m_lastCompany = std::move(company);
+    m_lastClosing = std::move(closing);
+}
+
 std::string CSkickaTamrellDlg::Field(const std::string& list, int index)
 {
-    size_t start = 0;
-    for (int i = 0; i < index; ++i)
-    {
-        start = list.find('\t', start);
-        if (start == std::string::npos)
-            return {};
-        ++start;
-    }
-    const size_t end = list.find('\t', start);
-    std::string field = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    // An empty name or form is kept as the separator itself.
-    return field == "\t" ? std::string() : field;
+    std::string field = GetDelimitedField(list, index);
+    // The scan keeps an empty name or form as the blank separator.
+    return field == " " ? std::string() : field;
 }
 
 void CSkickaTamrellDlg::CreateControls()
@@ -61,15 +62,9 @@ void CSkickaTamrellDlg::CreateControls()
     if (m_standAlone)
     {
         sizer->Add(new wxStaticText(this, wxID_ANY, T(guide_texts::kSendChooseCompany)), 0, wxLEFT | wxTOP, 6);
-        m_company = new wxChoice(this, kCompanyCombo, wxDefaultPosition, wxSize(380, -1));
-        m_companies = ScanCompanyFolder(m_dataFolder, '\t');
-        for (int i = 0; i < m_companies.Count(); ++i)
-        {
-            const std::string name = Field(m_companies.names, i);
-            const std::string folder = Field(m_companies.folders, i);
-            m_company->Append(W(name.empty() ? folder : name + "  " + folder));
-        }
-        m_company->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FillClosings(); });
+        m_company = new CPDialogCombo();
+        m_company->CreateCombo(this, kCompanyCombo, wxDefaultPosition, wxSize(380, 24), nullptr);
+        m_companies = ScanCompanyFolder(m_dataFolder, ' ');
         sizer->Add(m_company, 0, wxEXPAND | wxALL, 4);
     }
     sizer->Add(new wxStaticText(this, wxID_ANY, T(guide_texts::kSendClosingList)), 0, wxLEFT | wxTOP, 6);
@@ -83,19 +78,75 @@ void CSkickaTamrellDlg::CreateControls()
     buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
     SetSizer(sizer);
-    if (m_company && m_companies.Count() > 0)
-        m_company->SetSelection(0);
-    FillClosings();
+    // The company opened last, with its closing, when they are still there.
+    const int last = m_company && !m_lastCompany.empty()
+                         ? FindFieldIndex(m_companies.folders, m_lastCompany, '\t', true)
+                         : -1;
+    if (last >= 0)
+        SelectCompany(last);
+    else
+        FillClosings();
+    for (size_t i = 0; i < m_closings.size(); ++i)
+    {
+        if (!m_lastClosing.empty() && m_closings[i] == m_lastClosing)
+            SelectClosing(static_cast<int>(i));
+    }
+}
+
+int CSkickaTamrellDlg::ChosenCompany() const
+{
+    if (!m_company)
+        return -1;
+    const std::string key = m_company->GetItemKey();
+    const int index = key.empty() ? -1 : std::atoi(key.c_str());
+    return index >= 0 && index < m_companies.Count() ? index : -1;
+}
+
+void CSkickaTamrellDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter,
+                                      bool notTyping)
+{
+    list->ResetContent();
+    if (comboId != kCompanyCombo)
+        return;
+    const std::vector<CFilteredCompany> items =
+        FilterCompanyList(filter, m_companies.folders, m_companies.names, notTyping);
+    for (const CFilteredCompany& item : items)
+        list->AddItem(item.text, item.index);
+    // The first company that matches what is typed becomes current.
+    if (!notTyping && !items.empty())
+        list->SelectByKey(items.front().index);
+}
+
+std::string CSkickaTamrellDlg::GetComboColumnTitles(int comboId)
+{
+    return comboId == kCompanyCombo ? std::string("Namn\tOrgnr") : std::string();
+}
+
+std::string CSkickaTamrellDlg::FormatComboItemText(int comboId, const std::string& itemText)
+{
+    if (comboId != kCompanyCombo)
+        return IComboHooks::FormatComboItemText(comboId, itemText);
+    const std::string name = Field(itemText, 0);
+    const std::string folder = Field(itemText, 1);
+    return name.empty() ? folder : name + " (" + folder + ")";
+}
+
+void CSkickaTamrellDlg::OnCtrlChanged(int ctrlId, int code)
+{
+    CBaseDialog2::OnCtrlChanged(ctrlId, code);
+    // Another company refills the closings; the same one again does not.
+    const int company = ctrlId == kCompanyCombo ? ChosenCompany() : -1;
+    if (company >= 0 && company != m_current)
+        FillClosings();
 }
 
 void CSkickaTamrellDlg::FillClosings()
 {
     if (m_standAlone)
     {
-        const int company = m_company ? m_company->GetSelection() : wxNOT_FOUND;
-        m_closings = company == wxNOT_FOUND
-                         ? std::vector<std::string>{}
-                         : SearchClosingFolders(m_dataFolder, Field(m_companies.folders, company), true);
+        m_current = ChosenCompany();
+        m_closings = m_current < 0 ? std::vector<std::string>{}
+                                   : SearchClosingFolders(m_dataFolder, Field(m_companies.folders, m_current), true);
     }
     else
     {
@@ -112,9 +163,11 @@ void CSkickaTamrellDlg::FillClosings()
 
 void CSkickaTamrellDlg::SelectCompany(int index)
 {
-    if (m_company && index >= 0 && index < static_cast<int>(m_company->GetCount()))
+    if (m_company && index >= 0 && index < m_companies.Count())
     {
-        m_company->SetSelection(index);
+        m_company->SetItemKey(index);
+        m_company->SetText(FormatComboItemText(kCompanyCombo, Field(m_companies.names, index) + '\t' +
+                                                                  Field(m_companies.folders, index)));
         FillClosings();
     }
 }
@@ -138,9 +191,9 @@ void CSkickaTamrellDlg::OnOK()
     m_choice = SSendChoice{};
     m_choice.closing = m_closings[static_cast<size_t>(closing)];
     m_choice.sendEmail = m_byEmail->GetValue();
-    if (m_standAlone && m_company)
+    if (m_standAlone && m_company && ChosenCompany() >= 0)
     {
-        const int company = m_company->GetSelection();
+        const int company = ChosenCompany();
         m_choice.orgNo = Field(m_companies.folders, company);
         m_choice.name = Field(m_companies.names, company);
         m_choice.companyType = Field(m_companies.forms, company);
@@ -151,12 +204,14 @@ void CSkickaTamrellDlg::OnOK()
 }
 
 bool RunSendClosingDialog(wxWindow* parent, bool standAlone, const std::string& dataFolder,
-                          const std::string& companyFolder, SSendChoice& choice)
+                          const std::string& companyFolder, SSendChoice& choice, const std::string& lastCompany,
+                          const std::string& lastClosing)
 {
     SSendChoice answer;
     const int code = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
         auto* dialog = new CSkickaTamrellDlg(standAlone, dataFolder, companyFolder);
         dialog->SetAnswerTarget(&answer);
+        dialog->SetLastOpened(lastCompany, lastClosing);
         return dialog;
     });
     if (code != wxID_OK)

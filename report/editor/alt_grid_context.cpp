@@ -42,20 +42,7 @@ CAltGridContext MakeEditorGridContext(CReportCtrl* report, CReportRub& heading, 
         if (auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(tablePart)))
             context.tupleTable = !table->GetTupleName().empty() || table->HasTupleColumnElement();
     }
-    context.elementChoices = [](const std::string& element) {
-        // The list element's display texts, one per line.
-        std::vector<std::string> choices;
-        const std::string joined = GetListChoices(element, true);
-        for (std::size_t start = 0; !joined.empty();)
-        {
-            const std::size_t end = joined.find('\n', start);
-            choices.push_back(joined.substr(start, end == std::string::npos ? std::string::npos : end - start));
-            if (end == std::string::npos)
-                break;
-            start = end + 1;
-        }
-        return choices;
-    };
+    context.elementChoices = [](const std::string& element) { return GetListChoicesWithEmpty(element, true); };
     if (report)
         context.notes = BuildNoteChoiceList(report->GetDataDoc(), report->GetTemplateDoc());
     CReportRub* owner = &heading;

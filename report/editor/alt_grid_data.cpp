@@ -473,13 +473,7 @@ std::string CAltGridData::GetChoiceList(int, int column) const
     if (m_context.digitalSubmission && m_context.regime != 0 && m_context.newestTemplate)
     {
         // The element's own choices, after an empty entry.
-        std::string list;
-        if (m_context.elementChoices)
-        {
-            for (const std::string& choice : m_context.elementChoices(GetCellElementName(0, column)))
-                list += "\n" + choice;
-        }
-        return list;
+        return m_context.elementChoices ? m_context.elementChoices(GetCellElementName(0, column)) : std::string();
     }
     // The lists count their columns from 1.
     const int listColumn = column + 1;

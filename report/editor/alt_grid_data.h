@@ -76,8 +76,9 @@ struct CAltGridContext
     std::vector<CNoteChoice> notes;       // the note-reference list
     ISignatureData* signatures = nullptr; // for the signatures page
     const ArFontSettings* fonts = nullptr; // null: the report's own settings
-    // The element's choices in display texts (digital submission, newest template).
-    std::function<std::vector<std::string>(const std::string& element)> elementChoices;
+    // The element's choice list as the cell offers it (digital submission,
+    // newest template): display texts, one per line, after an empty entry.
+    std::function<std::string(const std::string& element)> elementChoices;
     // Before anything is stored: the table that takes the change (the
     // heading's own alternative); null refuses the store.
     std::function<CRepTabell*()> beginChange;

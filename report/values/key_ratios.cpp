@@ -379,10 +379,14 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
             g_warning(text);
     };
     // Untaxed reserves times a tax share, per year; invalid without a rate.
+    // A year without reserves needs no rate (a first year has no previous
+    // year's dates, and its ratios stay computable).
     CPair untaxed;
     const bool hasUntaxed = br("Obeskattade reserver", untaxed);
     const auto reservePart = [&](int year, bool netOfTax) {
         const CNum2& rate = in.taxRate[year];
+        if (untaxed.v[year].IsValue() && untaxed.v[year].GetRaw() == 0)
+            return CNum2(0);
         if (rate.IsInvalid())
         {
             warnTax(year);

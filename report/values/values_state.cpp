@@ -102,7 +102,9 @@ CKeyRatioInputs ProgramKeyRatioInputs()
     for (int y = 0; y < 2; ++y)
     {
         in.taxRate[y] = CorporateTaxRateForYear(closing.m_yearStart[y]);
-        in.taxYear[y] = YearText(closing.m_yearStart[y]);
+        // A year whose start is not filled in is named by its end.
+        const CDDate& named = closing.m_yearStart[y].HasValue() ? closing.m_yearStart[y] : closing.m_yearEnd[y];
+        in.taxYear[y] = YearText(named);
     }
     return in;
 }

@@ -19,9 +19,8 @@
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/log_file.h"
 #include "util/file/ini_file.h"
-#include "report/editor/text_translate_item.h"
+#include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/editor/view/translate_dlg.h"
-#include "report/model/report_element.h"
 
 #include <wx/frame.h>
 
@@ -277,11 +276,13 @@ TEST_F(StartupWindowTest, ADialogOpensAgainWhereItWasClosed)
     ASSERT_NE(window, nullptr);
     windowtest::ProcessEvents();
 
-    CRepTextValues values;
-    values.text = "Förvaltningsberättelse^^Directors' report";
-    CRepText text(values);
-    CRepTextTranslateItem item(text, false, [] {});
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(600, 620));
+    // The report page's body box, as the translation is opened on it.
+    auto* box = new CPRichEditCtrl(frame, kTranslateFirstTextBoxId);
+    box->Hide();
+    CTranslateRichEditTxtConverter item(box, nullptr);
+    item.SetSwedishText("Förvaltningsberättelse");
+    item.SetEnglishText("Directors' report");
     const auto open = [&] {
         auto* dialog = new CTranslateDlg(item);
         EXPECT_TRUE(dialog->Create(frame));

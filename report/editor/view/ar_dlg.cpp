@@ -30,7 +30,6 @@
 #include "report/editor/report_lookups.h"
 #include "report/editor/column_widths.h"
 #include "report/model/report_closing.h"
-#include "report/editor/text_translate_item.h"
 #include "report/editor/alt_grid_context.h"
 #include "report/values/table_values.h"
 #include "report/editor/ar_font_settings.h"

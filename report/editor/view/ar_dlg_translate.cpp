@@ -6,7 +6,6 @@
 
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/report_lookups.h"
-#include "report/editor/text_translate_item.h"
 #include "report/editor/translate_all_ar.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/report_element.h"

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "ui/frame/app_main_frame.h"
-#include "report/editor/text_translate_item.h"
+#include "report/editor/translate_dialog_rules.h"
 #include "report/editor/view/dialog_position.h"
 #include "report/editor/view/translate_edit.h"
 #include "report/editor/view/translate_rich_edit_converter.h"

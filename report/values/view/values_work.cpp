@@ -14,6 +14,7 @@
 #include "report/values/table_values.h"
 #include "report/values/values_conversion.h"
 #include "report/values/values_state.h"
+#include "util/file/message_box.h"
 
 namespace
 {
@@ -89,6 +90,9 @@ void InstallValuesHooks()
         if (CReportCtrl* report = ClosingReport())
             report->RefreshFieldManager();
     });
+    // A year without a tax rate is told once per year and run; its ratios
+    // show "#".
+    SetKeyRatioWarning([](const std::string& text) { ShowWarningBox(text); });
     const CAppSettings& settings = CAppSettings::Get();
     SetZeroText(settings.GetSettingString("Nollsaldorepresentation"));
     ShortStatementHeadings() = settings.GetSettingInt("KortRRRubrik", 0) == 1;

@@ -278,7 +278,7 @@ TEST(AltGridData, ChoiceListsFollowTheDocument)
     std::string asked;
     digital.elementChoices = [&asked](const std::string& element) {
         asked = element;
-        return std::vector<std::string>{"Ja", "Nej"};
+        return std::string("\nJa\nNej");
     };
     CAltGridData grid(table.get(), digital);
     EXPECT_EQ(grid.GetChoiceList(1, 2), "\nJa\nNej");
@@ -306,7 +306,7 @@ TEST(AltGridData, EditorContextOffersTheListElementsChoices)
     } cases[] = {
         {3, true, 33, "se-gen-base#RevisorerRevisionsforetagUppdragList", elementChoices},
         {2, true, 21, "RevisorerRevisionsforetagUppdragList", elementChoices},
-        {3, true, 33, "se:IngenVallista", ""}, // the empty entry only
+        {3, true, 33, "se:IngenVallista", "\n"}, // the empty entry only
         {3, true, 31, "RevisorerRevisionsforetagUppdragList", fixedList},
         {3, false, -1, "RevisorerRevisionsforetagUppdragList", fixedList},
     };

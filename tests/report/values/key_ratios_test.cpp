@@ -110,6 +110,18 @@ TEST_F(KeyRatios, MissingTaxRateMakesItsRatiosInvalid)
     EXPECT_EQ(Value(values, "Rörelsemarginal"), "10,0");
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("2024"), std::string::npos);
+
+    // A year without reserves needs no rate: nothing is told and its ratios
+    // are computed.
+    ResetLastKnownKeyRatios();
+    warnings.clear();
+    m_sources.rows.br["Obeskattade reserver"] = {"50000.00", "0"};
+    m_sources.inputs.taxRate[0] = CNum2(20.6);
+    m_sources.inputs.taxRate[1].SetInvalid();
+    CSaldoFromRadID firstYear;
+    EXPECT_EQ(Value(firstYear, "Soliditet fg år"), "37,5");
+    EXPECT_EQ(Value(firstYear, "Avkastning på eget kapital fg år"), "26,7");
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(KeyRatios, ShareCounts)

@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
@@ -24,6 +25,8 @@
 #include "closing/settings/app_settings.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/date.h"
@@ -316,6 +319,63 @@ TEST_F(GuideWindowTest, SendDialogAnswersTheChosenCompanyAndClosing)
     EXPECT_EQ(answer.companyType, "3");
     EXPECT_EQ(answer.closing, "2024.1");
     EXPECT_TRUE(answer.sendEmail);
+}
+
+// The company is chosen in a drop-down of names and folders that narrows to
+// the typed text; the company opened last comes chosen, with its closing.
+TEST_F(GuideWindowTest, SendDialogsCompaniesNarrowToTheTypedTextAndStartOnTheLastOpened)
+{
+    for (const auto& [folder, name, form] :
+         {std::tuple{"556000-0001", "Alfa AB", 1}, std::tuple{"556000-0002", "Beta HB", 3}})
+    {
+        std::filesystem::create_directories(Path(std::string("data/") + folder));
+        ASSERT_TRUE(WriteCompanyFile(Path(std::string("data/") + folder + "/"), name, form));
+    }
+    WriteFile("data/556000-0001/2025/bin/BlkData.bin", "x");
+    WriteFile("data/556000-0002/2023/bin/BlkData.bin", "x");
+    WriteFile("data/556000-0002/2024.1/bin/BlkData.bin", "x");
+    auto* created = new CSkickaTamrellDlg(true, Path("data"));
+    created->SetLastOpened("556000-0002", "2023");
+    auto* dialog = Show(created);
+    SSendChoice answer;
+    dialog->SetAnswerTarget(&answer);
+    CPDialogCombo* combo = dialog->GetCompanyCombo();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetText(), "Beta HB (556000-0002)");
+    EXPECT_EQ(dialog->GetComboColumnTitles(CSkickaTamrellDlg::kCompanyCombo), "Namn\tOrgnr");
+    EXPECT_EQ(dialog->GetClosings(), (std::vector<std::string>{"2024.1", "2023"}));
+    dialog->OnOK();
+    EXPECT_EQ(answer.closing, "2023");
+    EXPECT_EQ(answer.name, "Beta HB");
+
+    // Typing opens the list with the companies that match, the first one current.
+    CPDialogComboEdit* edit = combo->GetEditPart();
+    edit->SetFocus();
+    windowtest::ProcessEvents();
+    edit->ChangeValue("");
+    wxUIActionSimulator sim;
+    sim.Text("alfa*");
+    windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; });
+    windowtest::ProcessEvents();
+    auto* list = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(combo->GetText(), "alfa*");
+    ASSERT_EQ(list->GetList()->GetCount(), 1);
+    EXPECT_EQ(list->GetList()->GetItemKey(0), "0");
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.SetEventObject(edit);
+    enter.m_keyCode = WXK_RETURN;
+    edit->GetEventHandler()->ProcessEvent(enter);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(CPDialogComboEdit::s_pDropDown, nullptr);
+    EXPECT_EQ(combo->GetText(), "Alfa AB (556000-0001)");
+    EXPECT_EQ(dialog->GetClosings(), (std::vector<std::string>{"2025"}));
+    dialog->SelectClosing(0);
+    dialog->OnOK();
+    EXPECT_EQ(answer.orgNo, "556000-0001");
+    EXPECT_EQ(answer.name, "Alfa AB");
+    EXPECT_EQ(answer.closing, "2025");
+    CPDialogComboEdit::CancelOpenDropDown();
 }
 
 TEST_F(GuideWindowTest, ClientManagerSendDialogHasNoCompanyChoice)

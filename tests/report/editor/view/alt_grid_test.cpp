@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -304,6 +306,36 @@ TEST_F(AltGridWindowTest, ChoiceListKeysAndTheTitleRow)
     windowtest::WaitFor([&] { return grid->GetTitleEditor() == nullptr; });
     EXPECT_EQ(NoteTable()->GetColumnHeading(1, true), "Arvode");
     EXPECT_EQ(grid->GetColLabelValue(1).utf8_string(), "Arvode");
+}
+
+// With digital submission of the newest templates a list cell offers its
+// element's own choices, after an empty first entry.
+TEST_F(AltGridWindowTest, ListCellsOfTheNewestDigitalTemplatesStartWithTheEmptyChoice)
+{
+    lock.answer = true;
+    closing.m_version.SetDigital(true);
+    closing.m_version.SetRegime(3);
+    closing.m_version.SetVersion(33);
+    NoteTable()->GetCell(0, 0)->elementName = "se-gen-base#RevisorerRevisionsforetagUppdragList";
+    Show(signatures);
+    Show(note);
+    grid = dialog->GetGrid();
+    Click(0, 0);
+    sim.Char(WXK_F4);
+    windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); });
+    ASSERT_TRUE(grid->IsCellEditControlShown());
+    wxGridCellEditor* editor = grid->GetCellEditor(0, 0);
+    auto* combo = dynamic_cast<wxComboBox*>(editor->GetControl());
+    editor->DecRef();
+    ASSERT_NE(combo, nullptr);
+    std::vector<std::string> shown;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        shown.push_back(combo->GetString(i).utf8_string());
+    EXPECT_EQ(shown, (std::vector<std::string>{"", "Revisionsuppdrag", "Revisionsverksamhet utöver revisionsuppdraget",
+                                               "Skatterådgivning", "Övriga tjänster"}));
+    sim.Char(WXK_ESCAPE);
+    windowtest::WaitFor([&] { return !grid->IsCellEditControlShown(); });
+    EXPECT_EQ(NoteTable()->GetCellText(0, 0), "Revisionsuppdrag");
 }
 
 // The line break goes in where the caret stands in the open cell edit; with

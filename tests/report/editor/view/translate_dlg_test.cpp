@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unistd.h>
 
 #include <wx/frame.h>
@@ -9,14 +10,14 @@
 #include <wx/textctrl.h>
 
 #include "report/ctrl/report_ctrl.h"
-#include "report/editor/text_translate_item.h"
+#include "report/editor/translate_dialog_rules.h"
 #include "report/editor/view/editor_work.h"
 #include "report/model/report_doc.h"
 #include "report/view/rich_markup_text_box.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/editor/view/translate_edit.h"
+#include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/model/report_closing.h"
-#include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 #include "tests/report/editor/view/ar_dlg_harness.h"
 #include "tests/support/window_test.h"
@@ -62,19 +63,27 @@ struct TranslateDlgTest : public ::testing::Test
         box->ShowStoredText(swedish, english);
         return box;
     }
+    // The report page's body box without owner holding `markup`, with the
+    // English twin the page loads beside it before a translation.
+    CTranslateRichEditTxtConverter& BodyBox(const std::string& markup, const std::string& english)
+    {
+        auto* box = new CPRichEditCtrl(frame, kTranslateFirstTextBoxId);
+        box->Hide();
+        body = std::make_unique<CTranslateRichEditTxtConverter>(box, nullptr);
+        body->SetSwedishText(markup);
+        body->SetEnglishText(english);
+        return *body;
+    }
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
     wxFrame* frame = nullptr;
+    std::unique_ptr<CTranslateRichEditTxtConverter> body;
 };
 } // namespace
 
 TEST_F(TranslateDlgTest, RichTextsAreEditedAfterTheLockQuestionAndSavedTogether)
 {
-    CRepTextValues values;
-    values.text = "Årets @fresultat@n^^Old English";
-    CRepText text(values);
-    int notified = 0;
-    CRepTextTranslateItem item(text, false, [&] { ++notified; });
+    CTranslateRichEditTxtConverter& item = BodyBox("Årets @fresultat@n", "Old English");
     ardlgtest::CScriptedLock lock{true, true};
     CTranslateDlg* dialog = Open(item);
     EXPECT_FALSE(dialog->GetSwedishPlain()->IsShown());
@@ -90,9 +99,8 @@ TEST_F(TranslateDlgTest, RichTextsAreEditedAfterTheLockQuestionAndSavedTogether)
     EXPECT_TRUE(dialog->IsChanged());
     dialog->GetEnglishRich()->SetMarkup("Profit for the @fyear@n");
     dialog->Save();
-    EXPECT_EQ(text.GetEnglishText(), "Profit for the @fyear@n");
-    EXPECT_EQ(text.GetSwedishText(), "Årets @fresultat@n");
-    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(item.GetEnglish(), "Profit for the @fyear@n");
+    EXPECT_EQ(item.GetMarkup(), "Årets @fresultat@n");
 }
 
 TEST_F(TranslateDlgTest, DigitalFilingKeepsTheSwedishHeadingReadOnly)
@@ -113,10 +121,7 @@ TEST_F(TranslateDlgTest, DigitalFilingKeepsTheSwedishHeadingReadOnly)
 
 TEST_F(TranslateDlgTest, FormatButtonsWorkOnTheRichBoxThatHadTheFocus)
 {
-    CRepTextValues values;
-    values.text = "Årets resultat^^Profit";
-    CRepText text(values);
-    CRepTextTranslateItem item(text, false);
+    CTranslateRichEditTxtConverter& item = BodyBox("Årets resultat", "Profit");
     ardlgtest::CScriptedLock lock{true, true};
     CTranslateDlg* dialog = Open(item);
     ASSERT_TRUE(dialog->GetFormatButton(CTranslateDlg::kIdBold)->IsShown());
@@ -171,10 +176,7 @@ TEST(TranslateDialogRules, SumsShowEmptyUnderDigitalFiling)
 
 TEST(TranslateDialogRules, NotForDigitalK3OrWithoutEnglish)
 {
-    CRepTextValues values;
-    values.text = "Rubrik";
-    CRepText text(values);
-    CRepTextTranslateItem item(text, false);
+    CTranslateRichEditTxtConverter item(nullptr, nullptr);
     CNeutralReportClosing closing;
     CScopedReportClosing scope(&closing);
     EXPECT_TRUE(MayRunTranslateDialog(&item, true));
@@ -215,10 +217,7 @@ TEST_F(TranslateDlgTest, WindowPlaceIsKeptFromOneOpeningToTheNext)
     std::filesystem::create_directories(folder);
     CFolderAppSupport support(folder.string());
     support.InitAppSupport("/usr/bin/tamrell2025", "");
-    CRepTextValues values;
-    values.text = "Förvaltningsberättelse^^Directors' report";
-    CRepText text(values);
-    CRepTextTranslateItem item(text, false, [] {});
+    CTranslateRichEditTxtConverter& item = BodyBox("Förvaltningsberättelse", "Directors' report");
     CTranslateDlg* dialog = Open(item);
     // Nothing saved yet: the window stays where it was made.
     EXPECT_FALSE(dialog->RestoreWindowPosition());
