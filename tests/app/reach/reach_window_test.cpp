@@ -51,6 +51,8 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_samman_dlg.h"
+#include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_menu.h"
 #include "ui/grid/grid_window.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_collection.h"
@@ -1012,6 +1014,74 @@ TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
     EXPECT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-09-30");
     EXPECT_EQ(accrued(), "9200") << "92 of 365 days";
     EXPECT_EQ(block->PageAt(0).Num(CBlk013::kPageTotal)->FormatText(2, '.', kNumSepNone), "9200");
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The closing's date chooses the tax-form field codes the mapping table
+// shows: 7667 is field 4.6.d of the corporate return from 2018P4 to 2019P3
+// and no field of the current form. A date typed on the company page
+// chooses again when the page is left; an opened closing chooses by its own
+// date.
+TEST_F(ReachWindowTest, TheFieldCodesFollowTheClosingDate)
+{
+    ASSERT_TRUE(m_company.Written());
+    // A copy of the closing as it is, dated 2025-12-31, to open later.
+    const std::string copy = m_company.DataFolder() + "/Bokslut 2025 kopia";
+    fs::copy(m_company.ClosingFolder(), copy, fs::copy_options::recursive);
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    ASSERT_FALSE(GetKontoHanterare().GetKonton().empty());
+    const int account = GetKontoHanterare().GetKonton().front()->m_nummer;
+    const auto fieldCode2 = [&] {
+        GetKontoHanterare().FindKonto(account)->m_faltkod2 = 7667;
+        std::string shown = "(not shown)";
+        WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+            if (mapping.GoToKonto(account))
+                mapping.GetGridData()->GetCellText(shown, mapping.GetGrid()->GetGridCursorRow(), 4);
+            mapping.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(kCmdKopplingstabell);
+        windowtest::ProcessEvents();
+        return shown;
+    };
+    EXPECT_EQ(fieldCode2(), "7667");
+    const auto said = [this] {
+        std::string texts;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            texts += box.text + "\n";
+        return texts;
+    };
+
+    Click(*frame, 11002);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    for (const auto& [id, date] : {std::pair{1959, "2018-07-01"}, {1968, "2019-06-30"}})
+    {
+        auto* field = dynamic_cast<CPDateCombo*>(page->FindWindow(id));
+        ASSERT_NE(field, nullptr) << id;
+        field->ChangeValue(date);
+        page->EditDone(id);
+        windowtest::ProcessEvents();
+    }
+    Click(*frame, 11001);
+    ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2019-06-30");
+    EXPECT_EQ(fieldCode2(), "4.6.d");
+
+    // Saved with its new date, then the copy of 2025 and the saved closing
+    // opened again.
+    ASSERT_TRUE(frame->SaveOpenClosing()) << said();
+    ASSERT_TRUE(frame->OpenClosing(copy, m_company.CompanyFolder())) << said();
+    ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2025-12-31");
+    EXPECT_EQ(fieldCode2(), "7667");
+    ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), m_company.CompanyFolder())) << said();
+    ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2019-06-30");
+    EXPECT_EQ(fieldCode2(), "4.6.d");
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
