@@ -167,6 +167,85 @@ void FinishNewBlock(CBlkData* block, const CAppendixCreateRequest& request)
     if (auto* appendix = dynamic_cast<CBlkData2*>(block))
         appendix->StampPreparedByAndDate();
 }
+
+// Puts the node under `parent` as its last child and makes its block: the
+// block takes the parent's block as its parent, the creation parameter of
+// the code (its text after ".") and the document of an external document.
+CBilageNodeInfo* AddUnder(CAppendixWork& work, CNodeInfo* parent, std::unique_ptr<CBilageNodeInfo> node,
+                          const std::string& code, const std::string& documentName,
+                          const CAppendixCreateRequest& request)
+{
+    if (const auto* parentNode = dynamic_cast<const CBilageNodeInfo*>(parent); parentNode && parentNode->m_blockType > 0)
+    {
+        node->m_parentType = parentNode->m_blockType;
+        node->m_parentId = parentNode->m_blockId;
+    }
+    CBilageNodeInfo* raw = node.get();
+    CTreeNodePtrList& tree = work.Tree().Nodes();
+    tree.InsertAfter(std::move(node), tree.GetSubtreeEnd(parent));
+    const int index = CreateAppendixBlock(*raw, work.Build());
+    if (CBlkData* block = index < 0 ? nullptr : work.Blocks().GetBlockData(raw->m_blockType, index))
+    {
+        if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
+            linked->SetFileName(documentName);
+        if (const std::size_t dot = code.find('.'); dot != std::string::npos)
+            block->SetCreateParameter(code.substr(dot + 1));
+        FinishNewBlock(block, request);
+    }
+    return raw;
+}
+
+// The message naming the standard entries that were not made because only
+// one appendix of their kind is kept.
+std::string RefusedEntriesText(const std::vector<std::string>& names)
+{
+    if (names.size() == 1)
+        return "Endast en version av '" + names.front() + "' hanteras";
+    std::string text = "Endast en version av följande blanketter hanteras:\n";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i ? ",\n" : "") + names[i];
+    return text;
+}
+
+// One sub-appendix per ticked line of the standard list, in list order,
+// each under the nearest earlier one made of a smaller level, else under
+// the parent.
+std::vector<CBilageNodeInfo*> MakeStandardLines(CAppendixWork& work, const CAppendixCreateRequest& request,
+                                                std::string* error)
+{
+    std::vector<CBilageNodeInfo*> made;
+    std::vector<int> levels;
+    std::vector<std::string> refused;
+    for (const CAppendixCreateRequest::SubLine& line : request.subLines)
+    {
+        CStandardListObject entry;
+        entry.name = line.name;
+        entry.code = line.code;
+        entry.level = line.level;
+        const int type = FindBlockTypeByCode(line.code);
+        std::string refusedName;
+        if (type <= 0)
+            continue; // no block of that code: not made, and no name to give
+        if (!CStandardList::MayCreateAnother(&entry, work.Blocks(), refusedName, &PropertyKindExists))
+        {
+            refused.push_back(line.name);
+            continue;
+        }
+        levels.push_back(line.level);
+        const int under = NestCreatedEntries(levels).back();
+        CNodeInfo* parent = under < 0 ? request.parent : made[static_cast<std::size_t>(under)];
+        auto node = std::make_unique<CBilageNodeInfo>(parent->m_level + 1, TrimLeading(line.name), kNodeDocument,
+                                                      false, 1);
+        node->m_blockType = type;
+        node->m_appendixKind = kAppendixKindBlock;
+        made.push_back(AddUnder(work, parent, std::move(node), line.code, std::string(), request));
+    }
+    if (!refused.empty() && error)
+        *error = RefusedEntriesText(refused);
+    if (!made.empty())
+        work.Renumber();
+    return made;
+}
 } // namespace
 
 std::string MainAppendixHeadingOfLine(const std::string& lineText)
@@ -236,6 +315,9 @@ std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCr
     }
     if (!request.parent)
         return LoadResString(kStrChooseParent);
+    // Several standard-list lines are named and checked one by one.
+    if (request.kind == kCreateSub && !request.subLines.empty())
+        return {};
     if (request.kind == kCreateSub && request.subBlockType <= 0)
         return LoadResString(kStrChooseSubKind);
     // A type the registry allows once (each property kind once) is refused
@@ -347,6 +429,9 @@ std::vector<CBilageNodeInfo*> ApplyAppendixRequest(CAppendixWork& work, const CA
         return made;
     }
 
+    if (request.kind == kCreateSub && !request.subLines.empty())
+        return MakeStandardLines(work, request, error);
+
     // A document is copied in first: a failed copy leaves the tree as it was.
     std::string documentName;
     if (request.kind == kCreateExternal)
@@ -387,23 +472,7 @@ std::vector<CBilageNodeInfo*> ApplyAppendixRequest(CAppendixWork& work, const CA
         node->m_appendixKind = kAppendixKindExternal;
         break;
     }
-    if (const auto* parentNode = dynamic_cast<const CBilageNodeInfo*>(parent); parentNode && parentNode->m_blockType > 0)
-    {
-        node->m_parentType = parentNode->m_blockType;
-        node->m_parentId = parentNode->m_blockId;
-    }
-    CBilageNodeInfo* raw = node.get();
-    tree.InsertAfter(std::move(node), tree.GetSubtreeEnd(parent));
-    const int index = CreateAppendixBlock(*raw, build);
-    if (CBlkData* block = index < 0 ? nullptr : blocks.GetBlockData(raw->m_blockType, index))
-    {
-        if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
-            linked->SetFileName(documentName);
-        if (const std::size_t dot = request.subCode.find('.'); dot != std::string::npos)
-            block->SetCreateParameter(request.subCode.substr(dot + 1));
-        FinishNewBlock(block, request);
-    }
-    made.push_back(raw);
+    made.push_back(AddUnder(work, parent, std::move(node), request.subCode, documentName, request));
     work.Renumber();
     return made;
 }

@@ -21,6 +21,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
@@ -71,6 +72,10 @@
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "blocks/view/appendix_dialog.h"
+#include "blocks/view/appendix_create_dialog.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_closing_state.h"
+#include "blocks/blk_registry.h"
 #include "blocks/work/appendix_work.h"
 #include "app/appendix_window_frame.h"
 #include "closing/tree/tree_list.h"
@@ -1082,6 +1087,129 @@ TEST_F(ReachWindowTest, TheFieldCodesFollowTheClosingDate)
     ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), m_company.CompanyFolder())) << said();
     ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2019-06-30");
     EXPECT_EQ(fieldCode2(), "4.6.d");
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Ny bilaga" on the appendix page under a main appendix: ticking a
+// standard appendix of the second level ticks the first-level one above it
+// that it belongs under; OK makes both, the second under the first.
+TEST_F(ReachWindowTest, ATickedStandardAppendixBringsTheOneItBelongsUnder)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    // The templates an installation ships beside the program, where the
+    // program's start puts them (the test program lies elsewhere).
+    ASSERT_FALSE(BrRr().templateFolder.empty());
+    std::string failed;
+    ASSERT_TRUE(InstallShippedTemplates(FindShippedTemplateFolder(TAMRELL_PROGRAM_FOLDER), BrRr().templateFolder,
+                                        &failed))
+        << failed;
+    Click(*frame, kAppendixPageId);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CTamrellBilDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    CPTreeList& tree = page->GetTreeList();
+    const CBilageNodeInfo* main = nullptr;
+    for (int at = 0; at < tree.GetLineCount() && !main; ++at)
+        if (auto* node = dynamic_cast<const CBilageNodeInfo*>(tree.GetNodeAtLine(at));
+            node && node->m_blockType == kMainAppendixType)
+        {
+            tree.SetSelectedLine(at);
+            main = node;
+        }
+    ASSERT_NE(main, nullptr) << "no main appendix in the tree";
+    windowtest::ProcessEvents();
+
+    std::vector<std::string> tickedAfter;
+    bool headingEnabled = true;
+    bool made = false;
+    WhenShown<CBilagaSkapa>([&](CBilagaSkapa& create) {
+        auto* list = dynamic_cast<wxCheckListBox*>(create.StandardList());
+        if (!list)
+        {
+            ADD_FAILURE() << "the standard list has no tick boxes";
+            create.EndModal(wxID_CANCEL);
+            return;
+        }
+        int line = wxNOT_FOUND;
+        for (unsigned i = 0; i < list->GetCount() && line == wxNOT_FOUND; ++i)
+            if (list->GetString(i).utf8_string().find("Inköp av inventarier") != std::string::npos)
+                line = static_cast<int>(i);
+        if (line == wxNOT_FOUND)
+        {
+            ADD_FAILURE() << "no \"Inköp av inventarier\" in the standard list";
+            create.EndModal(wxID_CANCEL);
+            return;
+        }
+        list->Check(static_cast<unsigned>(line));
+        wxCommandEvent ticked(wxEVT_CHECKLISTBOX, list->GetId());
+        ticked.SetEventObject(list);
+        ticked.SetInt(line);
+        list->ProcessWindowEvent(ticked);
+        windowtest::ProcessEvents();
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            if (list->IsChecked(i))
+            {
+                std::string text = list->GetString(i).utf8_string();
+                text.erase(0, text.find_first_not_of("\xC2\xA0 "));
+                tickedAfter.push_back(text);
+            }
+        headingEnabled = create.Heading()->IsEnabled();
+        EXPECT_FALSE(windowtest::SaveScreenshot(&create, "reach_standard_appendix_ticked").empty());
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(create.FindWindow(wxID_OK));
+        create.FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+        made = !create.IsModal();
+        if (create.IsModal())
+            create.EndModal(wxID_CANCEL);
+    });
+    wxButton* add = nullptr;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
+            add = button;
+    ASSERT_NE(add, nullptr) << "no \"Ny bilaga\" on the appendix page";
+    wxCommandEvent click(wxEVT_BUTTON, add->GetId());
+    click.SetEventObject(add);
+    add->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(tickedAfter, (std::vector<std::string>{"Inventarier", "Inköp av inventarier"}));
+    EXPECT_FALSE(headingEnabled) << "two appendices take the names of their lines";
+    ASSERT_TRUE(made);
+
+    // In the tree: "Inventarier" as the main appendix's child, "Inköp av
+    // inventarier" as its child, their blocks linked the same way.
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    const int mainAt = nodes.IndexOf(main);
+    ASSERT_GE(mainAt, 0);
+    const CBilageNodeInfo* first = nullptr;
+    const CBilageNodeInfo* second = nullptr;
+    for (int i = mainAt + 1; i < nodes.GetCount() && nodes.GetAt(i)->m_level > main->m_level; ++i)
+        if (auto* node = AsAppendixNode(nodes.GetAt(i)))
+        {
+            if (node->m_text == "Inventarier" && node->m_blockType == FindBlockTypeByCode("016"))
+                first = node;
+            else if (node->m_text == "Inköp av inventarier" && first)
+                second = node;
+        }
+    ASSERT_NE(first, nullptr) << "no \"Inventarier\" under the main appendix";
+    ASSERT_NE(second, nullptr) << "no \"Inköp av inventarier\" after it";
+    EXPECT_EQ(first->m_level, main->m_level + 1);
+    EXPECT_EQ(second->m_level, first->m_level + 1);
+    EXPECT_EQ(nodes.IndexOf(second), nodes.IndexOf(first) + 1);
+    CBlkData* firstBlock = first->GetBlock(&work->Blocks());
+    CBlkData* secondBlock = second->GetBlock(&work->Blocks());
+    ASSERT_NE(firstBlock, nullptr);
+    ASSERT_NE(secondBlock, nullptr);
+    EXPECT_EQ(secondBlock->GetType(), FindBlockTypeByCode("017"));
+    EXPECT_EQ(secondBlock->GetParent(), firstBlock);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
