@@ -239,7 +239,7 @@ void CBilagaSkapa::OnStandardTicked(wxCommandEvent& event)
 {
     std::vector<CStandardListLine> lines;
     for (unsigned i = 0; i < m_standard->GetCount(); ++i)
-        lines.push_back({i < m_standardEntries.size() ? m_standardEntries[i] : nullptr, m_standard->IsChecked(i)});
+        lines.push_back({m_standardEntries[i], m_standard->IsChecked(i)});
     std::vector<int> ticked = TickedStandardLines();
     if (ticked.size() == 1)
         ProposeHeading(wxString::FromUTF8(m_standardEntries[static_cast<std::size_t>(ticked[0])]->name));

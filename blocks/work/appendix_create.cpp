@@ -195,16 +195,13 @@ CBilageNodeInfo* AddUnder(CAppendixWork& work, CNodeInfo* parent, std::unique_pt
     return raw;
 }
 
-// The message naming the standard entries that were not made because only
-// one appendix of their kind is kept.
-std::string RefusedEntriesText(const std::vector<std::string>& names)
+// The message naming the entries that were not made because only one
+// appendix of their kind is kept (`names` as MayCreateAnother joins them).
+std::string RefusedEntriesText(int count, const std::string& names)
 {
-    if (names.size() == 1)
-        return "Endast en version av '" + names.front() + "' hanteras";
-    std::string text = "Endast en version av följande blanketter hanteras:\n";
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i ? ",\n" : "") + names[i];
-    return text;
+    if (count == 1)
+        return "Endast en version av '" + names + "' hanteras";
+    return "Endast en version av följande blanketter hanteras:\n" + names;
 }
 
 // One sub-appendix per ticked line of the standard list, in list order,
@@ -215,7 +212,8 @@ std::vector<CBilageNodeInfo*> MakeStandardLines(CAppendixWork& work, const CAppe
 {
     std::vector<CBilageNodeInfo*> made;
     std::vector<int> levels;
-    std::vector<std::string> refused;
+    std::string refusedNames;
+    int refused = 0;
     for (const CAppendixCreateRequest::SubLine& line : request.subLines)
     {
         CStandardListObject entry;
@@ -223,12 +221,11 @@ std::vector<CBilageNodeInfo*> MakeStandardLines(CAppendixWork& work, const CAppe
         entry.code = line.code;
         entry.level = line.level;
         const int type = FindBlockTypeByCode(line.code);
-        std::string refusedName;
         if (type <= 0)
             continue; // no block of that code: not made, and no name to give
-        if (!CStandardList::MayCreateAnother(&entry, work.Blocks(), refusedName, &PropertyKindExists))
+        if (!CStandardList::MayCreateAnother(&entry, work.Blocks(), refusedNames, &PropertyKindExists))
         {
-            refused.push_back(line.name);
+            ++refused;
             continue;
         }
         levels.push_back(line.level);
@@ -240,8 +237,8 @@ std::vector<CBilageNodeInfo*> MakeStandardLines(CAppendixWork& work, const CAppe
         node->m_appendixKind = kAppendixKindBlock;
         made.push_back(AddUnder(work, parent, std::move(node), line.code, std::string(), request));
     }
-    if (!refused.empty() && error)
-        *error = RefusedEntriesText(refused);
+    if (refused > 0 && error)
+        *error = RefusedEntriesText(refused, refusedNames);
     if (!made.empty())
         work.Renumber();
     return made;
@@ -332,9 +329,8 @@ std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCr
         CAppendixWork& changeable = const_cast<CAppendixWork&>(work);
         if (!entry.code.empty() &&
             !CStandardList::MayCreateAnother(&entry, changeable.Blocks(), refused, &PropertyKindExists))
-            return "Endast en version av '" +
-                   ExistingAppendixHeading(changeable, FindBlockTypeByCode(entry.code), entry.code, refused) +
-                   "' hanteras";
+            return RefusedEntriesText(
+                1, ExistingAppendixHeading(changeable, FindBlockTypeByCode(entry.code), entry.code, refused));
     }
     if (TrimLeading(request.heading).empty())
         return LoadResString(kStrGiveHeading);
