@@ -11,6 +11,7 @@
 #include "accounts/mapping_service.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_converter.h"
+#include "closing/closing_rules.h"
 #include "closing/company_file.h"
 #include "util/file/log_file.h"
 
@@ -112,11 +113,6 @@ void CClosingKontoEnvironment::OnStatementAccountsChanged()
     m_closing.NotifyAccountsChanged();
 }
 
-void CClosingKontoEnvironment::OnAccountsRead()
-{
-    SelectSruTables(GetPeriodCode());
-}
-
 namespace
 {
 KontoTransSums& TransSums()
@@ -141,13 +137,29 @@ void CClosingKontoEnvironment::SumKontoTrans(int number, CNum2& debit, CNum2& cr
     IKontoEnvironment::SumKontoTrans(number, debit, credit);
 }
 
+namespace
+{
+// The closing's date chooses the field-code tables (when it is read, when a
+// new closing gets its dates, when the blocks take changed dates).
+class CFieldCodeTableSelector : public IAccountTableSelector
+{
+public:
+    void SelectGenerations(const CAccountTableGenerations& generations) override
+    {
+        SelectFieldCodeTables(generations);
+    }
+};
+} // namespace
+
 CClosingKontoEnvironment& RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter)
 {
     CKontoHanterare& store = GetKontoHanterare();
     static std::unique_ptr<CClosingKontoEnvironment> environment;
+    static CFieldCodeTableSelector fieldCodeTables;
     environment = std::make_unique<CClosingKontoEnvironment>(closing);
     store.SetEnvironment(environment.get());
     closing.Hooks().accounts = &store;
+    closing.Hooks().accountTables = &fieldCodeTables;
     if (converter)
         converter->AddOldTableOwner(&store);
     return *environment;

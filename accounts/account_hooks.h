@@ -20,8 +20,6 @@ public:
     int GetPeriodCode() const override;
     bool HasNoPreviousYearDates() const override;
     CKopplingsTabellData* GetMappingTable() const override;
-    // Chooses the field-code tables of the closing's fiscal year.
-    void OnAccountsRead() override;
     // The result window refreshes (SetResultatRefresh).
     void OnResultatInvalidated() override;
     // Tells the closing (CBokfData::NotifyAccountsChanged).
@@ -46,8 +44,9 @@ void SetKontoTransSums(KontoTransSums sums);
 
 // The program's one account store, for the whole run.
 CKontoHanterare& GetKontoHanterare();
-// Makes the store the accounts section of the closing's record file and,
-// when a converter is given, the owner of the old account table; the store
+// Makes the store the accounts section of the closing's record file, the
+// field codes the closing's account tables (closing_rules.h) and, when a
+// converter is given, the store the owner of the old account table; the store
 // reads the closing's fields through a CClosingKontoEnvironment, which is
 // answered (it lasts until the next registration).
 CClosingKontoEnvironment& RegisterKontoHanterare(CBokfData& closing, CClosingConverter* converter = nullptr);

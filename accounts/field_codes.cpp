@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "closing/closing_rules.h"
 
 namespace field_code_data
 {
@@ -70,16 +71,16 @@ std::array<E, 7> CodeSearchOrder(int companyType)
 }
 } // namespace
 
-void SelectSruTables(int periodCode)
+void SelectFieldCodeTables(const CAccountTableGenerations& generations)
 {
     // The field lists of the current forms stand for every year; only the
     // field-code changes of section 4 are known for earlier years.
-    if (periodCode >= 20194 || periodCode == 0)
-        g_ab2 = field_code_data::kAb2V3;
-    else if (periodCode >= 20184)
-        g_ab2 = field_code_data::kAb2V2;
-    else
-        g_ab2 = field_code_data::kAb2V1;
+    switch (generations.third)
+    {
+    case 0: g_ab2 = field_code_data::kAb2V1; break;
+    case 1: g_ab2 = field_code_data::kAb2V2; break;
+    default: g_ab2 = field_code_data::kAb2V3; break;
+    }
 }
 
 const CFieldCodeRow* GetFieldCodeTable(EFieldCodeTable table)

@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct CAccountTableGenerations;
+
 // The tax-form field codes: the labels printed on the forms ("2.1", "4.3.c",
 // "B1") with their descriptions and SRU codes, one table per company type and
 // column. Every table starts with the empty row (code 0) and ends with a row
@@ -25,9 +27,10 @@ enum class EFieldCodeTable
     Ef1, // enskild firma, field code 1 (balance and result fields of NE)
 };
 
-// Chooses the table versions for a closing whose fiscal year ends in the
-// period code (year x 10 + 1..4); set when a closing is opened or created.
-void SelectSruTables(int periodCode);
+// Takes the table versions the closing's date chose: the section-4 table of
+// the corporations (AB-2) has three; the shipped data holds one version of
+// every other table, the current forms' field list.
+void SelectFieldCodeTables(const CAccountTableGenerations& generations);
 const CFieldCodeRow* GetFieldCodeTable(EFieldCodeTable table);
 // Rows of a table, the first and the end row not counted.
 int CountFieldCodeRows(EFieldCodeTable table);

@@ -39,6 +39,4 @@ public:
     // A book balance or the accounts behind the statement rows changed: the
     // pages computed from them follow.
     virtual void OnStatementAccountsChanged() {}
-    // The accounts of an opened closing were read.
-    virtual void OnAccountsRead() {}
 };

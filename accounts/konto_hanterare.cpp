@@ -743,7 +743,6 @@ bool CKontoHanterare::LoadFromStream(CPCacheFile& file, int fileVersion, std::st
 
 void CKontoHanterare::AfterRead(int fileVersion)
 {
-    m_env->OnAccountsRead();
     if (fileVersion < 75)
         return; // the accounts come from KONTO.DBF afterwards
     SortKonton();

@@ -142,6 +142,9 @@ public:
     IAppendixBlock* GetFirstBlockOfType(int blockType) const;
     bool OpenFirstBlockOfType(int blockType);
     void RefreshBlockBalances();
+    // After a change of the closing's dates: the account tables of the new
+    // closing date are chosen, then every block refills its header cells.
+    void RefreshBlockHeaders();
     void ConfirmFiscalYearDates();
     bool FiscalYearDatesChanged() const;
     // Deletes every ordinary appendix whose block has nothing to keep; the

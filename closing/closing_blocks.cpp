@@ -5,6 +5,7 @@
 #include "closing/appendix_delete.h"
 #include "closing/appendix_hooks.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_rules.h"
 
 namespace
 {
@@ -115,6 +116,13 @@ void CBokfData::RefreshBlockBalances()
 {
     if (m_hooks.blockCollection)
         ForEveryBlock(*m_hooks.blockCollection, [](IAppendixBlock& block) { block.RefreshBalanceHeader(); });
+}
+
+void CBokfData::RefreshBlockHeaders()
+{
+    SelectAccountTablesForClosingDate(*this);
+    if (m_hooks.blockCollection)
+        m_hooks.blockCollection->RefreshAllHeaders();
 }
 
 void CBokfData::ConfirmFiscalYearDates()

@@ -3,6 +3,7 @@
 // from the file version that brought it; older files get the defaults below.
 
 #include "closing/bokf_data.h"
+#include "closing/closing_rules.h"
 #include "closing/closing_texts.h"
 #include "closing/record_io.h"
 #include "util/file/cache_file.h"
@@ -386,6 +387,7 @@ int CBokfData::ReadFields(CPCacheFile& file, int v, const BlkDataOpenParams& par
         if (!date->IsValid())
             date->SetEmpty();
     }
+    SelectAccountTablesForClosingDate(*this);
     m_closingType = file.ReadInt();                                // F25
     if (!file.IsOk())
         return kReadFailed;

@@ -61,7 +61,7 @@ CBilagaSkapa::CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInf
 
     m_brRows = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(420, 200));
     m_rrRows = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(420, 200));
-    m_standard = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(420, 200));
+    m_standard = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxSize(420, 200));
     for (const auto& [rows, list, ids] : {std::tuple{&work.BalanceSheetRows(), m_brRows, &m_brIds},
                                           std::tuple{&work.IncomeStatementRows(), m_rrRows, &m_rrIds}})
         for (const CTemplateRow& row : *rows)
@@ -161,6 +161,7 @@ CBilagaSkapa::CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInf
         if (line != wxNOT_FOUND)
             ProposeHeading(wxString::FromUTF8(m_standardEntries[static_cast<std::size_t>(line)]->name));
     });
+    m_standard->Bind(wxEVT_CHECKLISTBOX, &CBilagaSkapa::OnStandardTicked, this);
     browse->Bind(wxEVT_BUTTON, &CBilagaSkapa::OnBrowse, this);
     Bind(
         wxEVT_BUTTON,
@@ -216,6 +217,44 @@ void CBilagaSkapa::OnRowTicked(wxCommandEvent& event)
         ProposeHeading(list->GetString(static_cast<unsigned>(ticked[0])));
 }
 
+std::vector<int> CBilagaSkapa::TickedStandardLines() const
+{
+    std::vector<int> ticked;
+    for (unsigned i = 0; i < m_standard->GetCount(); ++i)
+        if (m_standard->IsChecked(i))
+            ticked.push_back(static_cast<int>(i));
+    return ticked;
+}
+
+std::string CBilagaSkapa::ParentCode() const
+{
+    const int at = m_parents->GetSelection();
+    if (at < 0 || at >= static_cast<int>(m_parentNodes.size()))
+        return {};
+    auto* block = dynamic_cast<CBlkData2*>(m_parentNodes[static_cast<std::size_t>(at)]->GetBlock(&m_work.Blocks()));
+    return block ? block->GetCode() : std::string();
+}
+
+void CBilagaSkapa::OnStandardTicked(wxCommandEvent& event)
+{
+    std::vector<CStandardListLine> lines;
+    for (unsigned i = 0; i < m_standard->GetCount(); ++i)
+        lines.push_back({m_standardEntries[i], m_standard->IsChecked(i)});
+    std::vector<int> ticked = TickedStandardLines();
+    if (ticked.size() == 1)
+        ProposeHeading(wxString::FromUTF8(m_standardEntries[static_cast<std::size_t>(ticked[0])]->name));
+    CheckEntryAncestors(lines, event.GetInt(), ParentCode());
+    for (unsigned i = 0; i < lines.size(); ++i)
+        if (lines[i].ticked != m_standard->IsChecked(i))
+            m_standard->Check(i, lines[i].ticked);
+    // Several appendices take the names of their lines and no number.
+    ticked = TickedStandardLines();
+    const bool one = ticked.size() < 2;
+    m_heading->Enable(one);
+    m_number->Enable(one);
+    m_reserved->Enable(one);
+}
+
 void CBilagaSkapa::ProposeHeading(const wxString& heading)
 {
     // A heading the user typed stays; one the dialog proposed follows the
@@ -257,8 +296,17 @@ CAppendixCreateRequest CBilagaSkapa::MakeRequest() const
                 request.rows.push_back(ids[i]);
                 request.rowTexts.push_back(list->GetString(i).utf8_string());
             }
-    const int standard = m_standard->GetSelection();
-    if (request.kind == kCreateSub && standard != wxNOT_FOUND)
+    const std::vector<int> ticked = TickedStandardLines();
+    const int standard = ticked.size() == 1 ? ticked[0] : m_standard->GetSelection();
+    if (request.kind == kCreateSub && request.create && ticked.size() > 1)
+    {
+        for (int line : ticked)
+        {
+            const CStandardListObject* entry = m_standardEntries[static_cast<std::size_t>(line)];
+            request.subLines.push_back({entry->code, entry->name, entry->level});
+        }
+    }
+    else if (request.kind == kCreateSub && standard != wxNOT_FOUND)
     {
         request.subCode = m_standardEntries[static_cast<std::size_t>(standard)]->code;
         request.subBlockType = FindBlockTypeByCode(request.subCode);
@@ -266,7 +314,7 @@ CAppendixCreateRequest CBilagaSkapa::MakeRequest() const
     else if (request.kind == kCreateSub && m_entry)
         request.subBlockType = m_entry->m_blockType;
     request.externalPath = m_path->GetValue().utf8_string();
-    request.reservedNumber = m_reserved->GetValue();
+    request.reservedNumber = m_reserved->IsEnabled() && m_reserved->GetValue();
     request.number = m_number->GetValue().utf8_string();
     return request;
 }
@@ -275,12 +323,11 @@ bool CBilagaSkapa::Commit()
 {
     std::string error;
     m_made = ApplyAppendixRequest(m_work, MakeRequest(), LinkedDocFolder(m_work), &error);
+    // Made or not, the user learns what was refused.
+    if (!error.empty())
+        ShowWarningBox(error);
     if (m_made.empty())
-    {
-        if (!error.empty())
-            ShowWarningBox(error);
         return false;
-    }
     m_work.Closing().SetModified(true);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/checklst.h>
 #include <wx/dialog.h>
 #include <wx/string.h>
 
@@ -12,9 +13,7 @@
 class CAppendixWork;
 class CBilageNodeInfo;
 class wxCheckBox;
-class wxCheckListBox;
 class wxChoice;
-class wxListBox;
 class wxRadioBox;
 class wxTextCtrl;
 
@@ -39,7 +38,9 @@ public:
     wxRadioBox* Kinds() const { return m_kinds; }
     wxCheckListBox* BalanceRows() const { return m_brRows; }
     wxCheckListBox* IncomeRows() const { return m_rrRows; }
-    wxListBox* StandardList() const { return m_standard; }
+    // Lines are ticked to be made; a line only selected is made when none is
+    // ticked.
+    wxCheckListBox* StandardList() const { return m_standard; }
     wxTextCtrl* Heading() const { return m_heading; }
     wxChoice* Parents() const { return m_parents; }
     wxTextCtrl* Path() const { return m_path; }
@@ -49,6 +50,12 @@ private:
     int Kind() const;
     void ShowForKind();
     void OnRowTicked(wxCommandEvent& event);
+    // A tick of the standard list ticks the entries above the line that it
+    // belongs under, and several ticks make one appendix each.
+    void OnStandardTicked(wxCommandEvent& event);
+    std::vector<int> TickedStandardLines() const;
+    // The code of the appendix chosen under "Koppla till"; empty for none.
+    std::string ParentCode() const;
     void OnBrowse(wxCommandEvent& event);
     // Sets the heading a choice proposes unless the user typed another.
     void ProposeHeading(const wxString& heading);
@@ -63,7 +70,7 @@ private:
     wxRadioBox* m_kinds = nullptr;
     wxCheckListBox* m_brRows = nullptr;
     wxCheckListBox* m_rrRows = nullptr;
-    wxListBox* m_standard = nullptr;
+    wxCheckListBox* m_standard = nullptr;
     wxTextCtrl* m_heading = nullptr;
     wxChoice* m_parents = nullptr;
     wxTextCtrl* m_number = nullptr;

@@ -167,6 +167,82 @@ void FinishNewBlock(CBlkData* block, const CAppendixCreateRequest& request)
     if (auto* appendix = dynamic_cast<CBlkData2*>(block))
         appendix->StampPreparedByAndDate();
 }
+
+// Puts the node under `parent` as its last child and makes its block: the
+// block takes the parent's block as its parent, the creation parameter of
+// the code (its text after ".") and the document of an external document.
+CBilageNodeInfo* AddUnder(CAppendixWork& work, CNodeInfo* parent, std::unique_ptr<CBilageNodeInfo> node,
+                          const std::string& code, const std::string& documentName,
+                          const CAppendixCreateRequest& request)
+{
+    if (const auto* parentNode = dynamic_cast<const CBilageNodeInfo*>(parent); parentNode && parentNode->m_blockType > 0)
+    {
+        node->m_parentType = parentNode->m_blockType;
+        node->m_parentId = parentNode->m_blockId;
+    }
+    CBilageNodeInfo* raw = node.get();
+    CTreeNodePtrList& tree = work.Tree().Nodes();
+    tree.InsertAfter(std::move(node), tree.GetSubtreeEnd(parent));
+    const int index = CreateAppendixBlock(*raw, work.Build());
+    if (CBlkData* block = index < 0 ? nullptr : work.Blocks().GetBlockData(raw->m_blockType, index))
+    {
+        if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
+            linked->SetFileName(documentName);
+        if (const std::size_t dot = code.find('.'); dot != std::string::npos)
+            block->SetCreateParameter(code.substr(dot + 1));
+        FinishNewBlock(block, request);
+    }
+    return raw;
+}
+
+// The message naming the entries that were not made because only one
+// appendix of their kind is kept (`names` as MayCreateAnother joins them).
+std::string RefusedEntriesText(int count, const std::string& names)
+{
+    if (count == 1)
+        return "Endast en version av '" + names + "' hanteras";
+    return "Endast en version av följande blanketter hanteras:\n" + names;
+}
+
+// One sub-appendix per ticked line of the standard list, in list order,
+// each under the nearest earlier one made of a smaller level, else under
+// the parent.
+std::vector<CBilageNodeInfo*> MakeStandardLines(CAppendixWork& work, const CAppendixCreateRequest& request,
+                                                std::string* error)
+{
+    std::vector<CBilageNodeInfo*> made;
+    std::vector<int> levels;
+    std::string refusedNames;
+    int refused = 0;
+    for (const CAppendixCreateRequest::SubLine& line : request.subLines)
+    {
+        CStandardListObject entry;
+        entry.name = line.name;
+        entry.code = line.code;
+        entry.level = line.level;
+        const int type = FindBlockTypeByCode(line.code);
+        if (type <= 0)
+            continue; // no block of that code: not made, and no name to give
+        if (!CStandardList::MayCreateAnother(&entry, work.Blocks(), refusedNames, &PropertyKindExists))
+        {
+            ++refused;
+            continue;
+        }
+        levels.push_back(line.level);
+        const int under = NestCreatedEntries(levels).back();
+        CNodeInfo* parent = under < 0 ? request.parent : made[static_cast<std::size_t>(under)];
+        auto node = std::make_unique<CBilageNodeInfo>(parent->m_level + 1, TrimLeading(line.name), kNodeDocument,
+                                                      false, 1);
+        node->m_blockType = type;
+        node->m_appendixKind = kAppendixKindBlock;
+        made.push_back(AddUnder(work, parent, std::move(node), line.code, std::string(), request));
+    }
+    if (refused > 0 && error)
+        *error = RefusedEntriesText(refused, refusedNames);
+    if (!made.empty())
+        work.Renumber();
+    return made;
+}
 } // namespace
 
 std::string MainAppendixHeadingOfLine(const std::string& lineText)
@@ -236,6 +312,9 @@ std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCr
     }
     if (!request.parent)
         return LoadResString(kStrChooseParent);
+    // Several standard-list lines are named and checked one by one.
+    if (request.kind == kCreateSub && !request.subLines.empty())
+        return {};
     if (request.kind == kCreateSub && request.subBlockType <= 0)
         return LoadResString(kStrChooseSubKind);
     // A type the registry allows once (each property kind once) is refused
@@ -250,9 +329,8 @@ std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCr
         CAppendixWork& changeable = const_cast<CAppendixWork&>(work);
         if (!entry.code.empty() &&
             !CStandardList::MayCreateAnother(&entry, changeable.Blocks(), refused, &PropertyKindExists))
-            return "Endast en version av '" +
-                   ExistingAppendixHeading(changeable, FindBlockTypeByCode(entry.code), entry.code, refused) +
-                   "' hanteras";
+            return RefusedEntriesText(
+                1, ExistingAppendixHeading(changeable, FindBlockTypeByCode(entry.code), entry.code, refused));
     }
     if (TrimLeading(request.heading).empty())
         return LoadResString(kStrGiveHeading);
@@ -347,6 +425,9 @@ std::vector<CBilageNodeInfo*> ApplyAppendixRequest(CAppendixWork& work, const CA
         return made;
     }
 
+    if (request.kind == kCreateSub && !request.subLines.empty())
+        return MakeStandardLines(work, request, error);
+
     // A document is copied in first: a failed copy leaves the tree as it was.
     std::string documentName;
     if (request.kind == kCreateExternal)
@@ -387,23 +468,7 @@ std::vector<CBilageNodeInfo*> ApplyAppendixRequest(CAppendixWork& work, const CA
         node->m_appendixKind = kAppendixKindExternal;
         break;
     }
-    if (const auto* parentNode = dynamic_cast<const CBilageNodeInfo*>(parent); parentNode && parentNode->m_blockType > 0)
-    {
-        node->m_parentType = parentNode->m_blockType;
-        node->m_parentId = parentNode->m_blockId;
-    }
-    CBilageNodeInfo* raw = node.get();
-    tree.InsertAfter(std::move(node), tree.GetSubtreeEnd(parent));
-    const int index = CreateAppendixBlock(*raw, build);
-    if (CBlkData* block = index < 0 ? nullptr : blocks.GetBlockData(raw->m_blockType, index))
-    {
-        if (auto* linked = dynamic_cast<CBlkLinkBilaga*>(block))
-            linked->SetFileName(documentName);
-        if (const std::size_t dot = request.subCode.find('.'); dot != std::string::npos)
-            block->SetCreateParameter(request.subCode.substr(dot + 1));
-        FinishNewBlock(block, request);
-    }
-    made.push_back(raw);
+    made.push_back(AddUnder(work, parent, std::move(node), request.subCode, documentName, request));
     work.Renumber();
     return made;
 }

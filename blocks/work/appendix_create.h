@@ -37,6 +37,17 @@ struct CAppendixCreateRequest
     // (SetCreateParameter), e.g. the kind of "019.A".
     int subBlockType = -1;
     std::string subCode;
+    // Several lines ticked in the standard list: one sub-appendix each, in
+    // list order, named as its line and nested under the nearest earlier
+    // one of a smaller level (else under the parent); the code and type
+    // above are then not used.
+    struct SubLine
+    {
+        std::string code;
+        std::string name;
+        int level = 3;
+    };
+    std::vector<SubLine> subLines;
     // The document of an external-document appendix.
     std::string externalPath;
     bool reservedNumber = false;
@@ -48,6 +59,9 @@ struct CAppendixCreateRequest
 std::string ValidateAppendixRequest(const CAppendixWork& work, const CAppendixCreateRequest& request);
 
 // Carries out a validated request and answers the entries made or changed.
+// Of several standard-list lines, one that only one appendix of its kind may
+// be made of and that exists already is skipped and named in `error`; the
+// others are made.
 // Create mode makes one main appendix per ticked row (each placed first
 // under its group heading), or one sub-appendix, paper appendix or external
 // document under the parent (as its last child; the document is copied into

@@ -603,9 +603,9 @@ void CForetagsUppgDlg::CommitEdit()
                 list->Renumber();
     }
     m_closing.RefreshBlockBalances();
-    // A changed closing date recomputes the blocks that depend on it.
-    if (IBlockCollection* blocks = m_closing.Hooks().blockCollection)
-        blocks->RefreshAllHeaders();
+    // A changed closing date chooses its account tables and recomputes the
+    // blocks that depend on it.
+    m_closing.RefreshBlockHeaders();
     m_closing.ConfirmFiscalYearDates();
     ShowFields();
     ShowMarks();

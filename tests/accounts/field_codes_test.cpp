@@ -1,4 +1,5 @@
 #include "accounts/field_codes.h"
+#include "closing/closing_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace
 class FieldCodesTest : public ::testing::Test
 {
 protected:
-    ~FieldCodesTest() override { SelectSruTables(0); }
+    ~FieldCodesTest() override { SelectFieldCodeTables(CAccountTableGenerations()); }
 };
 
 bool HasLabel(EFieldCodeTable table, const std::string& label)
@@ -85,14 +86,14 @@ TEST_F(FieldCodesTest, VersionsOfSectionFourByPeriod)
                           {20184, 7667, 7671, true}, {20183, 7667, 7664, false}};
     for (const Case& c : cases)
     {
-        SelectSruTables(c.periodCode);
+        SelectFieldCodeTables(AccountTablesForPeriodCode(c.periodCode));
         EXPECT_EQ(GetSruFromFieldCode("4.6.d", 1), c.code46d) << c.periodCode;
         EXPECT_EQ(GetSruFromFieldCode("4.14.b", 1), c.code414b) << c.periodCode;
         EXPECT_EQ(HasLabel(EFieldCodeTable::Ab2, "4.14.c"), c.has414c) << c.periodCode;
     }
-    SelectSruTables(20254);
+    SelectFieldCodeTables(AccountTablesForPeriodCode(20254));
     const int newest = CountFieldCodeRows(EFieldCodeTable::Ab2);
-    SelectSruTables(20183);
+    SelectFieldCodeTables(AccountTablesForPeriodCode(20183));
     EXPECT_EQ(CountFieldCodeRows(EFieldCodeTable::Ab2), newest - 1);
 }
 

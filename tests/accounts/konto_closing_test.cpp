@@ -101,18 +101,30 @@ TEST_F(KontoClosingTest, TheStoreReadsTheClosingsFieldsThroughItsRegistration)
     GetKontoHanterare().SetEnvironment(nullptr);
 }
 
-TEST_F(KontoClosingTest, OpeningAClosingChoosesTheFieldCodesOfItsYear)
+TEST_F(KontoClosingTest, OpeningAClosingChoosesTheFieldCodesOfItsDate)
 {
+    // The closing's date, not its accounts, chooses: the tables follow the
+    // closing read even when the accounts section holds no account.
+    CKontoHanterare none;
+    CBokfData saved;
+    saved.Hooks().accounts = &none;
+    saved.SetOpen(true);
+    saved.m_periodEnd[0].Parse("2018-08-31");
+    {
+        CPWriteFile file;
+        ASSERT_TRUE(file.Open(m_path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        ASSERT_TRUE(saved.WriteBlkData(file));
+        ASSERT_TRUE(file.Close());
+    }
     CBokfData opened;
-    opened.m_yearEnd[0].Parse("2018-08-31");
-    CClosingKontoEnvironment year2018(opened);
-    CKontoHanterare saved;
-    saved.GetOrCreateKonto(1930);
-    const std::string bytes = Save(saved);
-    CKontoHanterare read;
-    read.SetEnvironment(&year2018);
-    ASSERT_EQ(Open(bytes, read), kReadOk);
+    RegisterKontoHanterare(opened);
+    CPReadFile file;
+    ASSERT_TRUE(file.Open(m_path, CPCacheFile::modeRead));
+    opened.Clear();
+    ASSERT_EQ(opened.Open(file, false, true, false, nullptr, nullptr, false, "", "", false), kReadOk);
     EXPECT_EQ(GetSruFromFieldCode("4.14.b", 1), 7664);
-    SelectSruTables(0);
+    opened.m_periodEnd[0].Parse("2025-12-31");
+    opened.RefreshBlockHeaders();
     EXPECT_EQ(GetSruFromFieldCode("4.14.b", 1), 7671);
+    GetKontoHanterare().SetEnvironment(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "app/guide/model/guide_texts.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_rules.h"
 #include "report/model/report_closing.h"
 #include "util/value/res_string.h"
 
@@ -114,6 +115,7 @@ void ApplyBasicData(CBokfData& closing, ArTemplateVersion& version, const SBasic
                                                                             : values.previousPeriodEnd[k];
         SetDate(closing.m_periodEnd[k + 1], periodEnd);
     }
+    SelectAccountTablesForClosingDate(closing);
     closing.SetModified(true);
 }
 

@@ -21,6 +21,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
@@ -51,6 +52,8 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_samman_dlg.h"
+#include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_menu.h"
 #include "ui/grid/grid_window.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_collection.h"
@@ -69,6 +72,10 @@
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "blocks/view/appendix_dialog.h"
+#include "blocks/view/appendix_create_dialog.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_closing_state.h"
+#include "blocks/blk_registry.h"
 #include "blocks/work/appendix_work.h"
 #include "app/appendix_window_frame.h"
 #include "closing/tree/tree_list.h"
@@ -1012,6 +1019,197 @@ TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
     EXPECT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-09-30");
     EXPECT_EQ(accrued(), "9200") << "92 of 365 days";
     EXPECT_EQ(block->PageAt(0).Num(CBlk013::kPageTotal)->FormatText(2, '.', kNumSepNone), "9200");
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The closing's date chooses the tax-form field codes the mapping table
+// shows: 7667 is field 4.6.d of the corporate return from 2018P4 to 2019P3
+// and no field of the current form. A date typed on the company page
+// chooses again when the page is left; an opened closing chooses by its own
+// date.
+TEST_F(ReachWindowTest, TheFieldCodesFollowTheClosingDate)
+{
+    ASSERT_TRUE(m_company.Written());
+    // A copy of the closing as it is, dated 2025-12-31, to open later.
+    const std::string copy = m_company.DataFolder() + "/Bokslut 2025 kopia";
+    fs::copy(m_company.ClosingFolder(), copy, fs::copy_options::recursive);
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    ASSERT_FALSE(GetKontoHanterare().GetKonton().empty());
+    const int account = GetKontoHanterare().GetKonton().front()->m_nummer;
+    const auto fieldCode2 = [&] {
+        GetKontoHanterare().FindKonto(account)->m_faltkod2 = 7667;
+        std::string shown = "(not shown)";
+        WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+            if (mapping.GoToKonto(account))
+                mapping.GetGridData()->GetCellText(shown, mapping.GetGrid()->GetGridCursorRow(), 4);
+            mapping.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(kCmdKopplingstabell);
+        windowtest::ProcessEvents();
+        return shown;
+    };
+    EXPECT_EQ(fieldCode2(), "7667");
+    const auto said = [this] {
+        std::string texts;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            texts += box.text + "\n";
+        return texts;
+    };
+
+    Click(*frame, 11002);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    for (const auto& [id, date] : {std::pair{1959, "2018-07-01"}, {1968, "2019-06-30"}})
+    {
+        auto* field = dynamic_cast<CPDateCombo*>(page->FindWindow(id));
+        ASSERT_NE(field, nullptr) << id;
+        field->ChangeValue(date);
+        page->EditDone(id);
+        windowtest::ProcessEvents();
+    }
+    Click(*frame, 11001);
+    ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2019-06-30");
+    EXPECT_EQ(fieldCode2(), "4.6.d");
+
+    // Saved with its new date, then the copy of 2025 and the saved closing
+    // opened again.
+    ASSERT_TRUE(frame->SaveOpenClosing()) << said();
+    ASSERT_TRUE(frame->OpenClosing(copy, m_company.CompanyFolder())) << said();
+    ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2025-12-31");
+    EXPECT_EQ(fieldCode2(), "7667");
+    ASSERT_TRUE(frame->OpenClosing(m_company.ClosingFolder(), m_company.CompanyFolder())) << said();
+    ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2019-06-30");
+    EXPECT_EQ(fieldCode2(), "4.6.d");
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Ny bilaga" on the appendix page under a main appendix: ticking a
+// standard appendix of the second level ticks the first-level one above it
+// that it belongs under; OK makes both, the second under the first.
+TEST_F(ReachWindowTest, ATickedStandardAppendixBringsTheOneItBelongsUnder)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    // The templates an installation ships beside the program, where the
+    // program's start puts them (the test program lies elsewhere).
+    ASSERT_FALSE(BrRr().templateFolder.empty());
+    std::string failed;
+    ASSERT_TRUE(InstallShippedTemplates(FindShippedTemplateFolder(TAMRELL_PROGRAM_FOLDER), BrRr().templateFolder,
+                                        &failed))
+        << failed;
+    Click(*frame, kAppendixPageId);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CTamrellBilDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    CPTreeList& tree = page->GetTreeList();
+    const CBilageNodeInfo* main = nullptr;
+    for (int at = 0; at < tree.GetLineCount() && !main; ++at)
+        if (auto* node = dynamic_cast<const CBilageNodeInfo*>(tree.GetNodeAtLine(at));
+            node && node->m_blockType == kMainAppendixType)
+        {
+            tree.SetSelectedLine(at);
+            main = node;
+        }
+    ASSERT_NE(main, nullptr) << "no main appendix in the tree";
+    windowtest::ProcessEvents();
+
+    std::vector<std::string> tickedAfter;
+    bool headingEnabled = true;
+    bool made = false;
+    WhenShown<CBilagaSkapa>([&](CBilagaSkapa& create) {
+        auto* list = dynamic_cast<wxCheckListBox*>(create.StandardList());
+        if (!list)
+        {
+            ADD_FAILURE() << "the standard list has no tick boxes";
+            create.EndModal(wxID_CANCEL);
+            return;
+        }
+        int line = wxNOT_FOUND;
+        for (unsigned i = 0; i < list->GetCount() && line == wxNOT_FOUND; ++i)
+            if (list->GetString(i).utf8_string().find("Inköp av inventarier") != std::string::npos)
+                line = static_cast<int>(i);
+        if (line == wxNOT_FOUND)
+        {
+            ADD_FAILURE() << "no \"Inköp av inventarier\" in the standard list";
+            create.EndModal(wxID_CANCEL);
+            return;
+        }
+        list->Check(static_cast<unsigned>(line));
+        wxCommandEvent ticked(wxEVT_CHECKLISTBOX, list->GetId());
+        ticked.SetEventObject(list);
+        ticked.SetInt(line);
+        list->ProcessWindowEvent(ticked);
+        windowtest::ProcessEvents();
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            if (list->IsChecked(i))
+            {
+                std::string text = list->GetString(i).utf8_string();
+                text.erase(0, text.find_first_not_of("\xC2\xA0 "));
+                tickedAfter.push_back(text);
+            }
+        headingEnabled = create.Heading()->IsEnabled();
+        EXPECT_FALSE(windowtest::SaveScreenshot(&create, "reach_standard_appendix_ticked").empty());
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(create.FindWindow(wxID_OK));
+        create.FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+        made = !create.IsModal();
+        if (create.IsModal())
+            create.EndModal(wxID_CANCEL);
+    });
+    wxButton* add = nullptr;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
+            add = button;
+    ASSERT_NE(add, nullptr) << "no \"Ny bilaga\" on the appendix page";
+    wxCommandEvent click(wxEVT_BUTTON, add->GetId());
+    click.SetEventObject(add);
+    add->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(tickedAfter, (std::vector<std::string>{"Inventarier", "Inköp av inventarier"}));
+    EXPECT_FALSE(headingEnabled) << "two appendices take the names of their lines";
+    ASSERT_TRUE(made);
+
+    // In the tree: "Inventarier" as the main appendix's child, "Inköp av
+    // inventarier" as its child, their blocks linked the same way.
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    const int mainAt = nodes.IndexOf(main);
+    ASSERT_GE(mainAt, 0);
+    const CBilageNodeInfo* first = nullptr;
+    const CBilageNodeInfo* second = nullptr;
+    for (int i = mainAt + 1; i < nodes.GetCount() && nodes.GetAt(i)->m_level > main->m_level; ++i)
+        if (auto* node = AsAppendixNode(nodes.GetAt(i)))
+        {
+            if (node->m_text == "Inventarier" && node->m_blockType == FindBlockTypeByCode("016"))
+                first = node;
+            else if (node->m_text == "Inköp av inventarier" && first)
+                second = node;
+        }
+    ASSERT_NE(first, nullptr) << "no \"Inventarier\" under the main appendix";
+    ASSERT_NE(second, nullptr) << "no \"Inköp av inventarier\" after it";
+    EXPECT_EQ(first->m_level, main->m_level + 1);
+    EXPECT_EQ(second->m_level, first->m_level + 1);
+    EXPECT_EQ(nodes.IndexOf(second), nodes.IndexOf(first) + 1);
+    CBlkData* firstBlock = first->GetBlock(&work->Blocks());
+    CBlkData* secondBlock = second->GetBlock(&work->Blocks());
+    ASSERT_NE(firstBlock, nullptr);
+    ASSERT_NE(secondBlock, nullptr);
+    EXPECT_EQ(secondBlock->GetType(), FindBlockTypeByCode("017"));
+    EXPECT_EQ(secondBlock->GetParent(), firstBlock);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

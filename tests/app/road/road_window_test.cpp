@@ -1626,6 +1626,52 @@ TEST_F(RoadRemapTest, AChangedBaseAccountMovesItsAmountToTheNewRow)
 
 namespace
 {
+class RoadFieldCodeYearTest : public ::testing::Test, protected CRoadFixture
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"BLBLOV_SIE4.SE", "field_codes_2017"}); }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// A new closing of 2017 made through the guide takes the field codes of its
+// year: "4.14.b" typed as field code 2 in the mapping table is 7664, the
+// code of that year's form (7671 from the end of 2018).
+TEST_F(RoadFieldCodeYearTest, ANewClosingTakesTheFieldCodesOfItsYear)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    ASSERT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), "2017-12-31");
+    // An account with a balance: the mapping table lists it.
+    int account = 0;
+    for (const auto& konto : GetKontoHanterare().GetKonton())
+        if (!account && konto->m_bokfSaldo.IsValue() && konto->m_bokfSaldo.GetRaw() != 0)
+            account = konto->m_nummer;
+    ASSERT_NE(account, 0);
+    ASSERT_TRUE(ChooseInTree(*frame, 11004));
+    std::string shown;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        EXPECT_TRUE(mapping.GoToKonto(account)) << "no row of " << account;
+        const int row = mapping.GetGrid()->GetGridCursorRow();
+        EXPECT_TRUE(mapping.GetGridData()->StoreCellText(row, 4, "4.14.b"));
+        mapping.GetGridData()->GetCellText(shown, row, 4);
+        Click(&mapping, CKopplingDlg::kIdSave);
+    });
+    Menu(frame, kCmdKopplingstabell);
+    EXPECT_EQ(shown, "4.14.b");
+    ASSERT_NE(GetKontoHanterare().FindKonto(account), nullptr);
+    EXPECT_EQ(GetKontoHanterare().FindKonto(account)->m_faltkod2, 7664);
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
 class RoadBadInputTest : public ::testing::Test, protected CRoadFixture
 {
 protected:

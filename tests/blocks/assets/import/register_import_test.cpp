@@ -587,3 +587,50 @@ TEST_F(AssetImportTest, TheSummaryAndEachPropertyKindAreMadeOnce)
     EXPECT_EQ(industry->GetKindCode(), "127.H");
 }
 } // namespace
+
+namespace
+{
+// Several lines ticked in the standard list: each a sub-appendix, the
+// second-level ones under the first-level one before them. A line of a kind
+// kept once that exists already is not made and is named; the line after it
+// then goes under the chosen parent.
+TEST_F(AssetImportTest, SeveralStandardLinesNestAndAKindKeptOnceIsNamed)
+{
+    CBilageNodeInfo* parent = nullptr;
+    for (int i = 0; i < work->Tree().Nodes().GetCount() && !parent; ++i)
+        if (CBilageNodeInfo* node = AsAppendixNode(work->Tree().Nodes().GetAt(i));
+            node && node->m_blockType == kMainAppendixType)
+            parent = node;
+    ASSERT_NE(parent, nullptr);
+    CAppendixCreateRequest request;
+    request.kind = kCreateSub;
+    request.parent = parent;
+    request.subLines = {{"126", "Fastigheter", 3}, {"127.a", "Fastighetslista småhus", 4},
+                        {"129.b", "Fastighetslista hyreshus", 4}};
+    std::string error;
+    std::vector<CBilageNodeInfo*> made = ApplyAppendixRequest(*work, request, std::string(), &error);
+    ASSERT_EQ(made.size(), 3u) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(made[0]->m_text, "Fastigheter");
+    EXPECT_EQ(made[0]->m_level, parent->m_level + 1);
+    for (int i : {1, 2})
+    {
+        SCOPED_TRACE(made[i]->m_text);
+        EXPECT_EQ(made[i]->m_level, made[0]->m_level + 1);
+        CBlkData* block = made[i]->GetBlock(&blocks);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->GetParent(), made[0]->GetBlock(&blocks));
+    }
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    EXPECT_EQ(nodes.IndexOf(made[1]), nodes.IndexOf(made[0]) + 1);
+    EXPECT_EQ(nodes.IndexOf(made[2]), nodes.IndexOf(made[1]) + 1);
+
+    request.subLines = {{"126", "Fastigheter", 3}, {"127.H", "Fastighetslista industri", 4}};
+    made = ApplyAppendixRequest(*work, request, std::string(), &error);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(error, "Endast en version av 'Fastigheter' hanteras");
+    EXPECT_EQ(made[0]->m_text, "Fastighetslista industri");
+    EXPECT_EQ(made[0]->m_level, parent->m_level + 1);
+    EXPECT_EQ(blocks.GetBlockCount(kBlk126Type), 1);
+}
+} // namespace
