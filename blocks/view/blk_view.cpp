@@ -594,6 +594,7 @@ constexpr int kIdRereadRates = wxID_HIGHEST + 4;
 constexpr int kIdFitWidth = wxID_HIGHEST + 1;
 constexpr int kIdWholePage = wxID_HIGHEST + 2;
 constexpr int kIdActualSize = wxID_HIGHEST + 3;
+constexpr int kIdSplit = wxID_HIGHEST + 5;
 } // namespace
 
 CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
@@ -632,7 +633,10 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
         dc.SetTextForeground(*wxBLACK);
         dc.DrawText(wxString::FromUTF8(block.GetTitle()), 6, 6);
     });
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_3D);
+    // The user joins the panes again by double-clicking the bar between
+    // them or dragging it to an edge, as well as through the menu.
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_LIVE_UPDATE | wxSP_3D | wxSP_PERMIT_UNSPLIT);
     m_splitter->SetMinimumPaneSize(10);
     m_view = new CBlkView(m_splitter, block, m_document);
     m_splitter->Initialize(m_view);
@@ -649,6 +653,7 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
             m_view = m_second;
             m_second = nullptr;
         }
+        ShowSplitState();
     });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(strip, 0, wxEXPAND);
@@ -671,12 +676,15 @@ void CBlkFrame::AddCommands()
     view->AppendRadioItem(kIdWholePage, wxString::FromUTF8("&Hela sidan"));
     view->AppendRadioItem(kIdActualSize, wxString::FromUTF8("&100 %"));
     view->Check(kIdActualSize, true);
+    view->AppendSeparator();
+    view->AppendCheckItem(kIdSplit, wxString::FromUTF8("&Dela fönstret"));
     auto* bar = new wxMenuBar;
     bar->Append(file, wxString::FromUTF8("&Arkiv"));
     bar->Append(view, wxString::FromUTF8("&Visa"));
     SetMenuBar(bar);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kIdClose);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RereadRates(); }, kIdRereadRates);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_second ? Unsplit() : Split(); }, kIdSplit);
     m_zoomMenu = view;
     const auto zoom = [this](int mode, int percent) {
         for (CBlkView* pane : {m_view, m_second})
@@ -736,6 +744,13 @@ void CBlkFrame::Split()
     m_second = new CBlkView(m_splitter, m_block, m_document);
     m_second->SetZoom(m_view->GetZoom());
     m_splitter->SplitHorizontally(m_view, m_second);
+    ShowSplitState();
+}
+
+void CBlkFrame::ShowSplitState()
+{
+    if (m_zoomMenu)
+        m_zoomMenu->Check(kIdSplit, m_second != nullptr);
 }
 
 void CBlkFrame::Unsplit()
@@ -749,6 +764,7 @@ void CBlkFrame::Unsplit()
         second->Destroy();
         m_second = nullptr;
     }
+    ShowSplitState();
 }
 
 CBlkFrame::~CBlkFrame()

@@ -132,7 +132,8 @@ public:
     CBlkView* GetView() const { return m_view; }
     // The lower pane of a split window (a second view of the same block), or null.
     CBlkView* GetSecondView() const { return m_second; }
-    // Splits the window into two panes over the block, or joins them again.
+    // Splits the window into two panes over the block, or joins them again
+    // (the menu's "Dela fönstret").
     void Split();
     void Unsplit();
     CBlkDocument& GetDocument() { return m_document; }
@@ -155,6 +156,8 @@ private:
     void AddCommands();
     // Whether a pane's cell editor holds text typed and not yet stored.
     bool HoldsTypedText();
+    // The menu's tick follows whether the window is split.
+    void ShowSplitState();
 
     CBlkData& m_block;
     CBlkDocument m_document;
