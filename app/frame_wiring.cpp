@@ -27,6 +27,8 @@
 #include "ui/frame/help_request.h"
 #include "util/file/ini_file.h"
 #include "util/file/sys_helpers.h"
+
+#include <wx/display.h>
 #include "closing/settings/app_settings.h"
 
 namespace
@@ -71,6 +73,8 @@ void InstallFrameWiring()
     SetBlkSettingReader([](const std::string& section, const std::string& key) {
         return GetIniString(section.c_str(), key.c_str(), "", CAppSettings::Get().GetIniFile().c_str());
     });
+    // A screen 799 pixels wide or narrower shows the forms smaller.
+    SetBlkScreenWidth(wxDisplay(0u).GetGeometry().GetWidth());
     // A backup asks which companies to back up.
     InstallBackupCompanyDialog();
     // Restored and received closings take the program's run mode.
