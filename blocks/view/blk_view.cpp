@@ -25,6 +25,7 @@
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "blocks/view/blocks_texts.h"
+#include "blocks/view/blk_split_box.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -655,6 +656,13 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
         }
         ShowSplitState();
     });
+    // The split box lies over the top of the vertical scroll bar while the
+    // window is not split; the panes keep their place below the strip.
+    m_splitBox = new CBlkSplitBox(this, [this](int screenY) { SplitAt(screenY); });
+    m_splitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        PlaceSplitBox();
+        event.Skip();
+    });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(strip, 0, wxEXPAND);
     sizer->Add(m_splitter, 1, wxEXPAND);
@@ -747,10 +755,31 @@ void CBlkFrame::Split()
     ShowSplitState();
 }
 
+void CBlkFrame::SplitAt(int screenY)
+{
+    Split();
+    const int height = m_splitter->GetClientSize().y;
+    const int row = screenY < 0 ? height / 2 : m_splitter->ScreenToClient(wxPoint(0, screenY)).y;
+    if (row > 0 && row < height)
+        m_splitter->SetSashPosition(row);
+}
+
 void CBlkFrame::ShowSplitState()
 {
     if (m_zoomMenu)
         m_zoomMenu->Check(kIdSplit, m_second != nullptr);
+    if (m_splitBox)
+        m_splitBox->Show(m_second == nullptr);
+}
+
+void CBlkFrame::PlaceSplitBox()
+{
+    if (!m_splitBox)
+        return;
+    const wxRect area = m_splitter->GetRect();
+    const wxSize box = m_splitBox->GetSize();
+    m_splitBox->Move(area.GetRight() + 1 - box.x, area.y);
+    m_splitBox->Raise();
 }
 
 void CBlkFrame::Unsplit()
@@ -784,6 +813,7 @@ CBlkFrame::~CBlkFrame()
     DestroyChildren();
     m_view = nullptr;
     m_second = nullptr;
+    m_splitBox = nullptr;
     if (m_built)
         if (CBlkDescr* descr = m_block.GetDescr())
             descr->Release();

@@ -9,6 +9,7 @@
 #include "blocks/document/blk_document.h"
 
 class wxMenu;
+class CBlkSplitBox;
 
 class CBlkData;
 
@@ -136,6 +137,10 @@ public:
     // (the menu's "Dela fönstret").
     void Split();
     void Unsplit();
+    // Splits with the lower pane from that screen row (the split box let
+    // go there), or in the middle for -1.
+    void SplitAt(int screenY);
+    CBlkSplitBox* GetSplitBox() const { return m_splitBox; }
     CBlkDocument& GetDocument() { return m_document; }
     CBlkData& GetBlock() { return m_block; }
     bool IsBuilt() const { return m_built; }
@@ -158,12 +163,15 @@ private:
     bool HoldsTypedText();
     // The menu's tick follows whether the window is split.
     void ShowSplitState();
+    // The split box over the top of the view's vertical scroll bar.
+    void PlaceSplitBox();
 
     CBlkData& m_block;
     CBlkDocument m_document;
     CBlkView* m_view = nullptr;
     CBlkView* m_second = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
+    CBlkSplitBox* m_splitBox = nullptr;
     bool m_built = false;
     wxMenu* m_zoomMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 // An appendix window of the running program on the test company split into
 // two panes over the same appendix and joined again, the ways the user has:
-// the window's menu, and a double click on the bar between the panes.
+// the window's menu, the split box above the scroll bar, and a double click
+// on the bar between the panes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "blocks/blk_descr.h"
+#include "blocks/view/blk_split_box.h"
 #include "blocks/view/blk_view.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/blocks/view/road/appendix_road.h"
@@ -63,7 +65,8 @@ std::string WithoutSpaces(std::string text)
 // A main appendix opened from the appendix page: "Dela fönstret" gives a
 // second pane below the first over the same appendix, and an amount typed in
 // the lower pane goes into the appendix. A double click on the bar joins
-// the panes again, and the menu splits and joins the window once more.
+// the panes again; the split box dragged down splits the window there, and
+// the menu splits and joins it once more.
 TEST_F(AppendixSplitTest, AnAppendixWindowSplitsIntoTwoPanesAndJoinsAgain)
 {
     ASSERT_TRUE(m_company.Written());
@@ -118,6 +121,29 @@ TEST_F(AppendixSplitTest, AnAppendixWindowSplitsIntoTwoPanesAndJoinsAgain)
     EXPECT_EQ(window->GetView(), upper);
     EXPECT_FALSE(SplitIsTicked(*window));
     EXPECT_FALSE(splitter->IsSplit());
+
+    // The split box above the scroll bar dragged 150 pixels down: the lower
+    // pane starts about there, and the box is gone while the window is split.
+    CBlkSplitBox* box = window->GetSplitBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->IsShown());
+    const wxRect boxRect = box->GetScreenRect();
+    const wxPoint grip(boxRect.x + boxRect.width / 2, boxRect.y + boxRect.height / 2);
+    sim.MouseMove(grip);
+    windowtest::ProcessEvents();
+    sim.MouseDown();
+    windowtest::ProcessEvents();
+    sim.MouseMove(grip + wxPoint(0, 150));
+    windowtest::ProcessEvents();
+    sim.MouseUp();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return window->GetSecondView() != nullptr; }))
+        << "the split box dragged down leaves the window whole";
+    EXPECT_TRUE(SplitIsTicked(*window));
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_NEAR(window->GetSecondView()->GetScreenRect().GetTop(), grip.y + 150, 20);
+    ASSERT_TRUE(ChooseSplitInTheMenu(*window));
+    EXPECT_EQ(window->GetSecondView(), nullptr);
+    EXPECT_TRUE(box->IsShown());
 
     // Through the menu, split and joined once more.
     ASSERT_TRUE(ChooseSplitInTheMenu(*window));
