@@ -1,5 +1,7 @@
 #include "app/frame_wiring.h"
 
+#include <wx/display.h>
+
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_menu.h"
@@ -27,8 +29,6 @@
 #include "ui/frame/help_request.h"
 #include "util/file/ini_file.h"
 #include "util/file/sys_helpers.h"
-
-#include <wx/display.h>
 #include "closing/settings/app_settings.h"
 
 namespace

@@ -4,9 +4,9 @@
 
 #include <wx/window.h>
 
-// The split box of an appendix window: a thin bar above the view's vertical
-// scroll bar. Dragging it down splits the window where the mouse is let go;
-// a double click splits it in the middle.
+// The split box of an appendix window: a thin bar over the top of the
+// view's vertical scroll bar. Dragging it down splits the window where the
+// mouse is let go; a double click splits it in the middle.
 class CBlkSplitBox : public wxWindow
 {
 public:
