@@ -1,5 +1,7 @@
 #include "app/frame_wiring.h"
 
+#include <wx/display.h>
+
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_menu.h"
@@ -71,6 +73,8 @@ void InstallFrameWiring()
     SetBlkSettingReader([](const std::string& section, const std::string& key) {
         return GetIniString(section.c_str(), key.c_str(), "", CAppSettings::Get().GetIniFile().c_str());
     });
+    // A screen 799 pixels wide or narrower shows the forms smaller.
+    SetBlkScreenWidth(wxDisplay(0u).GetGeometry().GetWidth());
     // A backup asks which companies to back up.
     InstallBackupCompanyDialog();
     // Restored and received closings take the program's run mode.

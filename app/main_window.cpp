@@ -573,6 +573,9 @@ void CMainFrame::ShowClosingCaption(const std::string& caption)
     if (wxStatusBar* bar = GetStatusBar())
         bar->SetStatusText(wxString::FromUTF8(caption), kClosingPane);
     const CBokfData& closing = GetClosing();
+    // The customer number of the company; none leaves the pane empty.
+    const std::string customer = closing.GetCustomerNumber();
+    SetStatusPaneText(customer.empty() ? std::string() : "Knr: " + customer, kCustomerPane);
     // The program's version and the digital report template the closing uses.
     const std::string tag =
         closing.IsOpen() ? GetReportClosing().TemplateVersion().GetDigitalTemplateVersionTag() : std::string();

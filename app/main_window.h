@@ -149,6 +149,7 @@ public:
     // the idle text "Tryck på F1 för hjälp".
     void DoGiveHelp(const wxString& text, bool show) override;
 
+    static constexpr int kCustomerPane = 1;
     static constexpr int kVersionPane = 2;
     static constexpr int kClosingPane = 3;
     static constexpr int kCmdAbout = 57664;

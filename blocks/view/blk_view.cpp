@@ -25,6 +25,7 @@
 #include "closing/bokf_data.h"
 #include "closing/constants/constant_handler.h"
 #include "blocks/view/blocks_texts.h"
+#include "blocks/view/blk_split_box.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -594,6 +595,7 @@ constexpr int kIdRereadRates = wxID_HIGHEST + 4;
 constexpr int kIdFitWidth = wxID_HIGHEST + 1;
 constexpr int kIdWholePage = wxID_HIGHEST + 2;
 constexpr int kIdActualSize = wxID_HIGHEST + 3;
+constexpr int kIdSplit = wxID_HIGHEST + 5;
 } // namespace
 
 CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
@@ -632,7 +634,10 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
         dc.SetTextForeground(*wxBLACK);
         dc.DrawText(wxString::FromUTF8(block.GetTitle()), 6, 6);
     });
-    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_LIVE_UPDATE | wxSP_3D);
+    // The user joins the panes again by double-clicking the bar between
+    // them or dragging it to an edge, as well as through the menu.
+    m_splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxSP_LIVE_UPDATE | wxSP_3D | wxSP_PERMIT_UNSPLIT);
     m_splitter->SetMinimumPaneSize(10);
     m_view = new CBlkView(m_splitter, block, m_document);
     m_splitter->Initialize(m_view);
@@ -649,6 +654,14 @@ CBlkFrame::CBlkFrame(wxWindow* parent, CBlkData& block, bool buildDescription)
             m_view = m_second;
             m_second = nullptr;
         }
+        ShowSplitState();
+    });
+    // The split box lies over the top of the vertical scroll bar while the
+    // window is not split; the panes keep their place below the strip.
+    m_splitBox = new CBlkSplitBox(this, [this](int screenY) { SplitAt(screenY); });
+    m_splitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        PlaceSplitBox();
+        event.Skip();
     });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(strip, 0, wxEXPAND);
@@ -671,12 +684,15 @@ void CBlkFrame::AddCommands()
     view->AppendRadioItem(kIdWholePage, wxString::FromUTF8("&Hela sidan"));
     view->AppendRadioItem(kIdActualSize, wxString::FromUTF8("&100 %"));
     view->Check(kIdActualSize, true);
+    view->AppendSeparator();
+    view->AppendCheckItem(kIdSplit, wxString::FromUTF8("&Dela fönstret"));
     auto* bar = new wxMenuBar;
     bar->Append(file, wxString::FromUTF8("&Arkiv"));
     bar->Append(view, wxString::FromUTF8("&Visa"));
     SetMenuBar(bar);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kIdClose);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RereadRates(); }, kIdRereadRates);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_second ? Unsplit() : Split(); }, kIdSplit);
     m_zoomMenu = view;
     const auto zoom = [this](int mode, int percent) {
         for (CBlkView* pane : {m_view, m_second})
@@ -736,6 +752,34 @@ void CBlkFrame::Split()
     m_second = new CBlkView(m_splitter, m_block, m_document);
     m_second->SetZoom(m_view->GetZoom());
     m_splitter->SplitHorizontally(m_view, m_second);
+    ShowSplitState();
+}
+
+void CBlkFrame::SplitAt(int screenY)
+{
+    Split();
+    const int height = m_splitter->GetClientSize().y;
+    const int row = screenY < 0 ? height / 2 : m_splitter->ScreenToClient(wxPoint(0, screenY)).y;
+    if (row > 0 && row < height)
+        m_splitter->SetSashPosition(row);
+}
+
+void CBlkFrame::ShowSplitState()
+{
+    if (m_zoomMenu)
+        m_zoomMenu->Check(kIdSplit, m_second != nullptr);
+    if (m_splitBox)
+        m_splitBox->Show(m_second == nullptr);
+}
+
+void CBlkFrame::PlaceSplitBox()
+{
+    if (!m_splitBox)
+        return;
+    const wxRect area = m_splitter->GetRect();
+    const wxSize box = m_splitBox->GetSize();
+    m_splitBox->Move(area.GetRight() + 1 - box.x, area.y);
+    m_splitBox->Raise();
 }
 
 void CBlkFrame::Unsplit()
@@ -749,6 +793,7 @@ void CBlkFrame::Unsplit()
         second->Destroy();
         m_second = nullptr;
     }
+    ShowSplitState();
 }
 
 CBlkFrame::~CBlkFrame()
@@ -768,6 +813,7 @@ CBlkFrame::~CBlkFrame()
     DestroyChildren();
     m_view = nullptr;
     m_second = nullptr;
+    m_splitBox = nullptr;
     if (m_built)
         if (CBlkDescr* descr = m_block.GetDescr())
             descr->Release();

@@ -9,6 +9,7 @@
 #include "blocks/document/blk_document.h"
 
 class wxMenu;
+class CBlkSplitBox;
 
 class CBlkData;
 
@@ -132,9 +133,14 @@ public:
     CBlkView* GetView() const { return m_view; }
     // The lower pane of a split window (a second view of the same block), or null.
     CBlkView* GetSecondView() const { return m_second; }
-    // Splits the window into two panes over the block, or joins them again.
+    // Splits the window into two panes over the block, or joins them again
+    // (the menu's "Dela fönstret").
     void Split();
     void Unsplit();
+    // Splits with the lower pane from that screen row (the split box let
+    // go there), or in the middle for -1.
+    void SplitAt(int screenY);
+    CBlkSplitBox* GetSplitBox() const { return m_splitBox; }
     CBlkDocument& GetDocument() { return m_document; }
     CBlkData& GetBlock() { return m_block; }
     bool IsBuilt() const { return m_built; }
@@ -155,12 +161,17 @@ private:
     void AddCommands();
     // Whether a pane's cell editor holds text typed and not yet stored.
     bool HoldsTypedText();
+    // The menu's tick follows whether the window is split.
+    void ShowSplitState();
+    // The split box over the top of the view's vertical scroll bar.
+    void PlaceSplitBox();
 
     CBlkData& m_block;
     CBlkDocument m_document;
     CBlkView* m_view = nullptr;
     CBlkView* m_second = nullptr;
     wxSplitterWindow* m_splitter = nullptr;
+    CBlkSplitBox* m_splitBox = nullptr;
     bool m_built = false;
     wxMenu* m_zoomMenu = nullptr;
 };

@@ -93,6 +93,39 @@ TEST_F(StartupWindowTest, TestModeOpensTheTestCompanysClosing)
     CloseWindow(window);
 }
 
+// The status bar's first text pane names the company's customer number: a
+// start from the client-manager program hands it over in its start data
+// ("Knr: 4711"); the test company's closing has none, and the pane stays
+// empty.
+TEST_F(StartupWindowTest, TheStatusBarNamesTheClientsCustomerNumber)
+{
+    ASSERT_TRUE(m_company.Written());
+    {
+        CProgramStartup startup(false);
+        CMainFrame* window = Start(startup, m_company.ClosingFolder());
+        ASSERT_NE(window, nullptr);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(window->GetStatusBar()->GetStatusText(CMainFrame::kCustomerPane).utf8_string(), "");
+        CloseWindow(window);
+        CProgramStartup::CloseOpenClosing();
+    }
+    const std::string folder = m_company.DataFolder() + "/";
+    std::ofstream(folder + "@Param.ini", std::ios::binary)
+        << "[Klient]\r\nStartParam=Nyckel-1\r\nKlientExe=/bin/true\r\nProduktnamn=Larnex Gelvik\r\n"
+           "KundNr=4711\r\nOrgNr=556677-8899\r\nRakar=0101-1231\r\nFtgNamn=Testab\r\nLasSkriv=W\r\n";
+    CProgramStartup startup(false);
+    CMainFrame* window = startup.Run({"-k", "Nyckel-1", folder}, *m_settings);
+    ASSERT_NE(window, nullptr);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(startup.GetStart().mode, EStartMode::ClientManager);
+    wxStatusBar* bar = window->GetStatusBar();
+    const wxString customer = bar->GetStatusText(CMainFrame::kCustomerPane);
+    EXPECT_EQ(customer.utf8_string(), "Knr: 4711");
+    EXPECT_GE(bar->GetStatusWidth(CMainFrame::kCustomerPane), bar->GetTextExtent(customer).x);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+    CloseWindow(window);
+}
+
 // The comment older versions put in front of a shared settings file is
 // taken off the program's own settings file when the program starts.
 TEST_F(StartupWindowTest, TheOldVersionsCommentLeavesTheSettingsFile)

@@ -20,6 +20,7 @@
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "transactions/actions/action_grid.h"
@@ -39,49 +40,8 @@ class AppendixRefusedEditTest : public CTestCompanySession
 protected:
     AppendixRefusedEditTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
-    // A click on the page's line in the navigation tree.
-    static void Open(CMainFrame& frame, int pageId)
-    {
-        CNavigateBar* bar = frame.GetNavigateBar();
-        if (!bar->SelectPageId(pageId))
-            return;
-        const wxTreeItemId item = bar->GetTree()->GetSelection();
-        bar->ClearSelection();
-        bar->GetTree()->SelectItem(item);
-        windowtest::ProcessEvents();
-    }
-
-    // The appendix page's line of the first main appendix with an account
-    // row, chosen as a click chooses it; its block, or null.
-    static CBlk000* ChooseMainAppendix(CMainFrame& frame)
-    {
-        Open(frame, kAppendixPageId);
-        CTamrellBilDlg* page = GetAppendixDialog();
-        CAppendixWork* work = GetAppendixWork();
-        if (!page || !work)
-            return nullptr;
-        CPTreeList& list = page->GetTreeList();
-        for (int line = 0; line < list.GetLineCount(); ++line)
-        {
-            auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line));
-            if (!node || node->m_blockType != 1)
-                continue;
-            for (CBlk000* block : work->GetMainAppendices())
-                if (block->GetId() == node->m_blockId && !block->GetAccountRows().empty() &&
-                    !block->GetAccountRows().front()->textRows.empty())
-                {
-                    CTamrellsBilListBox* box = page->GetListBox();
-                    box->SetSelection(line);
-                    wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
-                    select.SetEventObject(box);
-                    select.SetInt(line);
-                    box->ProcessWindowEvent(select);
-                    windowtest::ProcessEvents();
-                    return block;
-                }
-        }
-        return nullptr;
-    }
+    static void Open(CMainFrame& frame, int pageId) { appendixroad::OpenPage(frame, pageId); }
+    static CBlk000* ChooseMainAppendix(CMainFrame& frame) { return appendixroad::ChooseMainAppendix(frame); }
 
     static void Quit(CMainFrame* frame)
     {
