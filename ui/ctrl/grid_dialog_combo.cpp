@@ -1,6 +1,5 @@
 #include "ui/ctrl/grid_dialog_combo.h"
 
-
 CGridDialogCombo::CGridDialogCombo(wxWindow* grid, IGridComboHost* host, int ctrlId, CPDateControlData* calendar)
     : m_host(host)
 {
