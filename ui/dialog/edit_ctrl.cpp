@@ -4,7 +4,6 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
-#include "ui/dialog/base_dialog.h"
 #include "ui/dialog/color_provider.h"
 #include "ui/dialog/lib_settings.h"
 #include "ui/sys/window_helpers.h"
@@ -69,61 +68,6 @@ bool CPEdit::CreateEdit(wxWindow* parent, int id, unsigned styleFlags, const wxP
     return true;
 }
 
-bool CPEdit::SubclassCtrl(wxWindow* dialog, int id, unsigned styleFlags)
-{
-    if (GetHandle() != nullptr || dialog == nullptr)
-        return false;
-    auto* pdialog = dynamic_cast<CPDialog*>(dialog);
-    wxWindow* found = pdialog ? pdialog->GetCtrl(id) : dialog->FindWindow(id);
-    auto* old = dynamic_cast<wxTextCtrl*>(found);
-    if (old == nullptr || dynamic_cast<CPEdit*>(old) != nullptr)
-        return false;
-    TakeOver(old, styleFlags);
-    return true;
-}
-
-CPEdit* CPEdit::AttachTo(wxWindow* dialog, int id, unsigned styleFlags)
-{
-    if (dialog == nullptr)
-        return nullptr;
-    auto* pdialog = dynamic_cast<CPDialog*>(dialog);
-    wxWindow* found = pdialog ? pdialog->GetCtrl(id) : dialog->FindWindow(id);
-    if (auto* existing = dynamic_cast<CPEdit*>(found))
-    {
-        existing->SetStyleFlags(styleFlags);
-        existing->SetDialog(existing->GetParent(), id);
-        existing->m_text = existing->GetValue().utf8_string();
-        existing->RefreshText();
-        return existing;
-    }
-    auto* edit = new CPEdit;
-    if (!edit->SubclassCtrl(dialog, id, styleFlags))
-    {
-        delete edit;
-        return nullptr;
-    }
-    return edit;
-}
-
-void CPEdit::TakeOver(wxTextCtrl* old, unsigned styleFlags)
-{
-    wxWindow* parent = old->GetParent();
-    const int id = old->GetId();
-    const wxString tip = old->GetToolTipText();
-    m_text = old->GetValue().utf8_string();
-    Create(parent, id, old->GetValue(), old->GetPosition(), old->GetSize(), old->GetWindowStyleFlag(),
-           wxDefaultValidator, old->GetName());
-    if (old->GetFont().IsOk())
-        SetFont(old->GetFont());
-    if (!tip.empty())
-        SetToolTip(tip);
-    MoveAfterInTabOrder(old);
-    old->Destroy();
-    SetStyleFlags(styleFlags);
-    SetDialog(parent, id);
-    RefreshText();
-}
-
 unsigned CPEdit::SetStyleFlags(unsigned flags)
 {
     const unsigned old = m_styleFlags;
@@ -134,7 +78,6 @@ unsigned CPEdit::SetStyleFlags(unsigned flags)
     const bool right = IsRightAligned(alignment, GetKind()) && wxWindow::FindFocus() != this;
     SetWindowStyleFlag((GetWindowStyleFlag() & ~(wxTE_LEFT | wxTE_RIGHT | wxTE_CENTRE)) |
                        (right ? wxTE_RIGHT : wxTE_LEFT));
-    ApplyColors();
     return old;
 }
 
@@ -149,31 +92,10 @@ void CPEdit::SetReadOnly(bool readOnly)
     }
 }
 
-void CPEdit::CopySettings(const CPEdit& other)
-{
-    m_text = other.m_text;
-    SetStyleFlags(other.m_styleFlags);
-    colourKind = other.colourKind;
-    enterTarget = other.enterTarget;
-    RefreshText();
-}
-
 void CPEdit::SetText(const std::string& text)
 {
     m_text = text;
     RefreshText();
-}
-
-void CPEdit::SetCtrlText(const std::string& text)
-{
-    SetText(text);
-    if (HasFocus() && LibSettings::EditsAsMultiLine)
-        SelectOnFocus();
-}
-
-void CPEdit::CopyTextFrom(CPEdit& other)
-{
-    SetCtrlText(other.GetText());
 }
 
 std::string CPEdit::GetText()
@@ -246,14 +168,6 @@ void CPEdit::Refuse()
 {
     if (IControlHost* host = GetHost())
         host->OnCtrlRefused(GetCtrlId());
-}
-
-void CPEdit::ApplyColors()
-{
-    if (GetHandle() == nullptr)
-        return;
-    if (CPDialog* dialog = GetPDialog())
-        dialog->ApplyCtrlColors(this, CTLCOLOR_EDIT);
 }
 
 void CPEdit::SetSpinButton(wxWindow* spin)
@@ -344,7 +258,6 @@ void CPEdit::MarkCheck(const std::string& text)
     if (m_savedToolTip.empty())
         m_savedToolTip = GetToolTipText().utf8_string();
     SetToolTip(wxString::FromUTF8(text));
-    ApplyColors();
 }
 
 void CPEdit::UnmarkCheck()
@@ -355,7 +268,6 @@ void CPEdit::UnmarkCheck()
     else
         SetToolTip(wxString::FromUTF8(m_savedToolTip));
     m_savedToolTip.clear();
-    ApplyColors();
 }
 
 // ---- commands -------------------------------------------------------------------------
@@ -534,10 +446,7 @@ void CPEdit::FocusGained()
         SetText(editForm);
     if (IsRightAligned(alignment, GetKind()))
         SetWindowStyleFlag((GetWindowStyleFlag() & ~(wxTE_RIGHT | wxTE_CENTRE)) | wxTE_LEFT);
-    CallAfter([this] {
-        SelectOnFocus();
-        ApplyColors();
-    });
+    CallAfter([this] { SelectOnFocus(); });
     if (IControlHost* host = GetHost())
         host->OnCtrlGotFocus(GetCtrlId(), CTRLCODE_EDIT_SETFOCUS);
 }
@@ -568,7 +477,6 @@ void CPEdit::FocusLost()
         UpdateCtrlFromValue();
     else
         SetWindowText(m_text);
-    CallAfter(&CPEdit::ApplyColors);
     if (IControlHost* host = GetHost())
     {
         host->OnCtrlLostFocus(GetCtrlId(), CTRLCODE_EDIT_KILLFOCUS);
