@@ -58,6 +58,7 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -469,25 +470,21 @@ public:
             return false;
         // A file that names no chart type is taken as BAS 2025.
         const int kind = m_chartRead >= 1 && m_chartRead <= 3 ? m_chartRead : 2;
+        // The mapping table proposes the base accounts, so the mapping page
+        // is left with the accounts it has no proposal for; accounts of an
+        // earlier closing keep the base accounts they had. Accounts read
+        // that tell of an older chart than the one read are not mapped by
+        // their numbers: their base chart is asked for first.
+        const auto& read = m_balances->GetKonton();
+        const bool oldChart = std::any_of(read.begin(), read.end(),
+                                          [](const auto& konto) { return TellsOfOldChart(konto->number, konto->name); });
+        int recognised = kind;
+        if (CheckChartKind(oldChart, recognised) && recognised == kind)
+            m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
         if (!m_balances->TransferToAccounts(*accounts, kind))
         {
             accounts->Clear();
             return false;
-        }
-        // The mapping table proposes the base accounts, so the mapping page
-        // is left with the accounts it has no proposal for; accounts of an
-        // earlier closing keep the base accounts they had. Accounts that
-        // tell of an older chart than the one read are not mapped by their
-        // numbers: their base chart is asked for first.
-        int recognised = kind;
-        if (CheckChartKind(*accounts, recognised) && recognised == kind)
-        {
-            m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
-            if (!m_balances->TransferToAccounts(*accounts, kind))
-            {
-                accounts->Clear();
-                return false;
-            }
         }
         m_baseChart = kind;
         Closing().m_baseChartOfAccounts = kind;
