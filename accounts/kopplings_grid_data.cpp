@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <unordered_set>
 #include <utility>
@@ -515,19 +516,15 @@ bool CKopplingsGridData::SaveCommonTable(IMappingService* service, const std::st
     return true;
 }
 
-bool CheckChartKind(const CKontoHanterare& store, int& chartType)
+bool TellsOfOldChart(int number, const std::string& name)
 {
-    bool oldChart = false;
-    for (const auto& konto : store.GetKonton())
-    {
-        const int main = GetMainAccountNumber(konto->m_nummer);
-        if (main >= 1000 && main <= 1099 &&
-            (konto->m_namn.find("Kassa") != std::string::npos || konto->m_namn.find("Bank") != std::string::npos))
-        {
-            oldChart = true;
-            break;
-        }
-    }
+    const int main = GetMainAccountNumber(number);
+    return main >= 1000 && main <= 1099 &&
+           (name.find("Kassa") != std::string::npos || name.find("Bank") != std::string::npos);
+}
+
+bool CheckChartKind(bool oldChart, int& chartType)
+{
     if (oldChart)
     {
         if (chartType == 2 || chartType == 3)
@@ -539,4 +536,12 @@ bool CheckChartKind(const CKontoHanterare& store, int& chartType)
         return true;
     }
     return chartType != 0;
+}
+
+bool CheckChartKind(const CKontoHanterare& store, int& chartType)
+{
+    const auto& konton = store.GetKonton();
+    const bool oldChart = std::any_of(konton.begin(), konton.end(),
+                                      [](const auto& konto) { return TellsOfOldChart(konto->m_nummer, konto->m_namn); });
+    return CheckChartKind(oldChart, chartType);
 }

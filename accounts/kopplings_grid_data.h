@@ -115,3 +115,7 @@ private:
 // The new-closing import's checks of the chart: an account 1000-1099 named
 // "Kassa" or "Bank" marks the old chart (chartType 0-3 is updated).
 bool CheckChartKind(const CKontoHanterare& store, int& chartType);
+// The same check in two steps, for accounts not yet in a store: whether one
+// account tells of the old chart, and the chart type once all were looked at.
+bool TellsOfOldChart(int number, const std::string& name);
+bool CheckChartKind(bool oldChart, int& chartType);

@@ -21,9 +21,11 @@
 #include "closing/closing_folder.h"
 #include "closing/closing_open.h"
 #include "closing/company_file.h"
+#include "closing/report_flags.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "report/model/report_closing.h"
+#include "report/model/report_doc.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/templates/upgrade/ar_template_upgrade.h"
@@ -56,6 +58,7 @@
 
 #include <wx/app.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -72,6 +75,23 @@ constexpr char kAlternativeClientManager[] = "TRVX Klienthanterare";
 constexpr char kOpenStartPageKey[] = "OpenStartPage";
 constexpr int kPageChart = 11004;
 constexpr int kCmdMappingTable = 32853;
+
+// The report data document's field table as the closing layer fills it.
+class CReportDocFields : public IReportFieldTable
+{
+public:
+    explicit CReportDocFields(CRepFieldTab& table) : m_table(table) {}
+    int GetFieldCount() const override { return m_table.GetCount(); }
+    std::string GetFieldKey(int position) const override { return m_table.GetKey(position); }
+    void SetFieldValue(int position, const std::string& value) override
+    {
+        if (m_table.GetValueAt(position) != value)
+            m_table.SetValue(m_table.GetKey(position), value);
+    }
+
+private:
+    CRepFieldTab& m_table;
+};
 
 GuidePageRunner& Runner()
 {
@@ -248,6 +268,13 @@ public:
         if (auto* report = dynamic_cast<CReportClosingLink*>(closing.Hooks().report))
         {
             ShiftReportYear(report->Ctrl());
+            // Last, the report's fields that name a company field take the
+            // company's values (a client's or test company's closing only).
+            if (CReportDoc* data = report->Ctrl().GetDataDoc())
+            {
+                CReportDocFields fields(data->GetFieldTable());
+                TakeCompanyFieldsIntoReport(closing, fields);
+            }
             // A template the digital submission no longer takes moves to
             // the newest one together with the statement templates.
             if (basic_data::DigitalTemplateNeedsUpgrade(report->TemplateVersion()))
@@ -443,25 +470,21 @@ public:
             return false;
         // A file that names no chart type is taken as BAS 2025.
         const int kind = m_chartRead >= 1 && m_chartRead <= 3 ? m_chartRead : 2;
+        // The mapping table proposes the base accounts, so the mapping page
+        // is left with the accounts it has no proposal for; accounts of an
+        // earlier closing keep the base accounts they had. Accounts read
+        // that tell of an older chart than the one read are not mapped by
+        // their numbers: their base chart is asked for first.
+        const auto& read = m_balances->GetKonton();
+        const bool oldChart = std::any_of(read.begin(), read.end(),
+                                          [](const auto& konto) { return TellsOfOldChart(konto->number, konto->name); });
+        int recognised = kind;
+        if (CheckChartKind(oldChart, recognised) && recognised == kind)
+            m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
         if (!m_balances->TransferToAccounts(*accounts, kind))
         {
             accounts->Clear();
             return false;
-        }
-        // The mapping table proposes the base accounts, so the mapping page
-        // is left with the accounts it has no proposal for; accounts of an
-        // earlier closing keep the base accounts they had. Accounts that
-        // tell of an older chart than the one read are not mapped by their
-        // numbers: their base chart is asked for first.
-        int recognised = kind;
-        if (CheckChartKind(*accounts, recognised) && recognised == kind)
-        {
-            m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
-            if (!m_balances->TransferToAccounts(*accounts, kind))
-            {
-                accounts->Clear();
-                return false;
-            }
         }
         m_baseChart = kind;
         Closing().m_baseChartOfAccounts = kind;
