@@ -22,6 +22,7 @@
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
+#include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
@@ -173,6 +174,20 @@ bool InsertRowAt(CBlkFrame& window, int cell)
     return true;
 }
 
+// "Lägg till sida" pressed: what a click on the button sends (the button
+// lies below the rows the window shows). False without the button.
+bool PressAddPage(CBlkFrame& window)
+{
+    wxButton* add = gridtest::FindButton(&window, wxString::FromUTF8("Lägg till sida"));
+    if (!add)
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, add->GetId());
+    click.SetEventObject(add);
+    add->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    return true;
+}
+
 std::vector<std::string> Texts(CBlkData& block, int first, int count)
 {
     std::vector<std::string> texts;
@@ -233,6 +248,32 @@ TEST_F(AppendixNewPageTest, ARowInsertedWithTheLastRowInUseAsksForANewPage)
     }
 }
 
+// "Lägg till sida" of a locked closing's appendix asks to unlock the
+// closing first: "Nej" leaves the closing locked and the appendix on its
+// one page; "Ja" unlocks it and adds the page.
+TEST_F(AppendixNewPageTest, ALockedClosingTakesANewPageOnlyOnceUnlocked)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlkFrame* window = CreateAppendix(*frame, "Specifikation belopp");
+    ASSERT_NE(window, nullptr) << "the new appendix did not open";
+    CBlkData& block = window->GetBlock();
+    GetClosing().m_closingLocked.SetValue(1);
+    for (const bool yes : {false, true})
+    {
+        SCOPED_TRACE(yes ? "Ja" : "Nej");
+        m_presenter.boxes.clear();
+        m_presenter.answers = {yes ? 1 : 2};
+        ASSERT_TRUE(PressAddPage(*window));
+        EXPECT_EQ(m_presenter.boxes.size(), 1u) << "the question to unlock the closing";
+        EXPECT_EQ(block.GetPageCount(), yes ? 2 : 1);
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), yes ? 0 : 1);
+    }
+    Quit(frame);
+}
+
 // Command cell 11 of list appendices made new ("Bankmedel", and on its
 // second page "Upplupna räntekostnader") runs "Ny bilaga/sida" over the
 // appendix window, as the window runs a command cell; whichever way it is
@@ -263,13 +304,7 @@ TEST_F(AppendixNewPageTest, CommandCellElevenShowsTheNewPageChoiceAndChangesNoth
             ASSERT_TRUE(TypeInto(*window, kTextColumn, "Nordbanken"));
             if (pages > 1)
             {
-                wxButton* add = gridtest::FindButton(window, wxString::FromUTF8("Lägg till sida"));
-                ASSERT_NE(add, nullptr);
-                // What a click on the button sends (it lies below the rows shown).
-                wxCommandEvent click(wxEVT_BUTTON, add->GetId());
-                click.SetEventObject(add);
-                add->ProcessWindowEvent(click);
-                windowtest::ProcessEvents();
+                ASSERT_TRUE(PressAddPage(*window));
             }
             ASSERT_EQ(block.GetPageCount(), pages);
             const std::vector<std::string> before = Texts(block, kTextColumn, kRows);
