@@ -24,6 +24,7 @@
 #include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "ui/frame/navigate_bar.h"
@@ -74,23 +75,12 @@ class AppendixNewPageTest : public CTestCompanySession
 protected:
     AppendixNewPageTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
-    // A click on the page's line in the navigation tree.
-    static void Open(CMainFrame& frame, int pageId)
-    {
-        CNavigateBar* bar = frame.GetNavigateBar();
-        if (!bar->SelectPageId(pageId))
-            return;
-        const wxTreeItemId item = bar->GetTree()->GetSelection();
-        bar->ClearSelection();
-        bar->GetTree()->SelectItem(item);
-        windowtest::ProcessEvents();
-    }
 
     // "&Ny bilaga" on the appendix page, the standard appendix `name` chosen
     // and "OK": the window the new appendix opens in, or null.
     static CBlkFrame* CreateAppendix(CMainFrame& frame, const std::string& name)
     {
-        Open(frame, kAppendixPageId);
+        OpenNavigationPage(frame, kAppendixPageId);
         CTamrellBilDlg* page = GetAppendixDialog();
         if (!page)
             return nullptr;
@@ -126,34 +116,12 @@ protected:
         return picked ? GetActiveBlockWindow() : nullptr;
     }
 
-    static void Quit(CMainFrame* frame)
-    {
-        EXPECT_TRUE(frame->Close());
-        windowtest::ProcessEvents();
-        CProgramStartup::CloseOpenClosing();
-    }
 };
-
-// A click into the cell, the cell's editor focused; false when the click
-// did not open the cell.
-bool ClickCell(CBlkFrame& window, int cell)
-{
-    const BlkPageItem* item = window.GetBlock().GetDescr()->GetItemByCell(cell);
-    if (!item)
-        return false;
-    CBlkView* view = window.GetView();
-    view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
-    if (view->CellEdit().GetCell() != cell)
-        return false;
-    view->CellEdit().SetFocus();
-    windowtest::ProcessEvents();
-    return true;
-}
 
 // Types `text` into the cell and presses Enter; true when the cell took it.
 bool TypeInto(CBlkFrame& window, int cell, const std::string& text)
 {
-    if (!ClickCell(window, cell))
+    if (!ClickIntoCell(window, cell))
         return false;
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
@@ -166,7 +134,7 @@ bool TypeInto(CBlkFrame& window, int cell, const std::string& text)
 // Ctrl+Ins in the cell: "&Skjut in rad".
 bool InsertRowAt(CBlkFrame& window, int cell)
 {
-    if (!ClickCell(window, cell))
+    if (!ClickIntoCell(window, cell))
         return false;
     wxUIActionSimulator sim;
     sim.Char(WXK_INSERT, wxMOD_CONTROL);
@@ -244,7 +212,7 @@ TEST_F(AppendixNewPageTest, ARowInsertedWithTheLastRowInUseAsksForANewPage)
             EXPECT_NE(window->GetBlock().GetDescr()->GetItemByCell(kPageIdStep + kTextColumn + 1), nullptr)
                 << "the window shows the new page";
         }
-        Quit(frame);
+        QuitProgram(frame);
     }
 }
 
@@ -271,7 +239,7 @@ TEST_F(AppendixNewPageTest, ALockedClosingTakesANewPageOnlyOnceUnlocked)
         EXPECT_EQ(block.GetPageCount(), yes ? 2 : 1);
         EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), yes ? 0 : 1);
     }
-    Quit(frame);
+    QuitProgram(frame);
 }
 
 // Command cell 11 of list appendices made new ("Bankmedel", and on its
@@ -337,5 +305,5 @@ TEST_F(AppendixNewPageTest, CommandCellElevenShowsTheNewPageChoiceAndChangesNoth
             window->Close();
             windowtest::ProcessEvents();
         }
-    Quit(frame);
+    QuitProgram(frame);
 }

@@ -20,6 +20,7 @@
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "transactions/actions/action_grid.h"
@@ -39,23 +40,12 @@ class AppendixRefusedEditTest : public CTestCompanySession
 protected:
     AppendixRefusedEditTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
-    // A click on the page's line in the navigation tree.
-    static void Open(CMainFrame& frame, int pageId)
-    {
-        CNavigateBar* bar = frame.GetNavigateBar();
-        if (!bar->SelectPageId(pageId))
-            return;
-        const wxTreeItemId item = bar->GetTree()->GetSelection();
-        bar->ClearSelection();
-        bar->GetTree()->SelectItem(item);
-        windowtest::ProcessEvents();
-    }
 
     // The appendix page's line of the first main appendix with an account
     // row, chosen as a click chooses it; its block, or null.
     static CBlk000* ChooseMainAppendix(CMainFrame& frame)
     {
-        Open(frame, kAppendixPageId);
+        OpenNavigationPage(frame, kAppendixPageId);
         CTamrellBilDlg* page = GetAppendixDialog();
         CAppendixWork* work = GetAppendixWork();
         if (!page || !work)
@@ -83,12 +73,6 @@ protected:
         return nullptr;
     }
 
-    static void Quit(CMainFrame* frame)
-    {
-        EXPECT_TRUE(frame->Close());
-        windowtest::ProcessEvents();
-        CProgramStartup::CloseOpenClosing();
-    }
 };
 
 // The amount cell of the first account's first text row of a main appendix.
@@ -134,15 +118,9 @@ const char* Name(EBlockWayOut way)
 // text in the cell. True when the cell still holds the typed text.
 bool TypeRefusedNumber(CBlkFrame& window, int cell, const std::string& text, CScriptedPresenter& presenter)
 {
-    const BlkPageItem* item = window.GetBlock().GetDescr()->GetItemByCell(cell);
-    if (!item)
+    if (!ClickIntoCell(window, cell))
         return false;
     CBlkView* view = window.GetView();
-    view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
-    if (view->CellEdit().GetCell() != cell)
-        return false;
-    view->CellEdit().SetFocus();
-    windowtest::ProcessEvents();
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
     windowtest::ProcessEvents();
@@ -223,7 +201,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
                 sim.Char('W', wxMOD_CONTROL);
                 break;
             case EBlockWayOut::OtherPageThenCloseBox:
-                Open(*frame, kPageStart);
+                OpenNavigationPage(*frame, kPageStart);
                 windowtest::ProcessEvents();
                 EXPECT_FALSE(closed);
                 window->Close();
@@ -234,7 +212,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
             EXPECT_EQ(block->GetCellText(cell), before);
             EXPECT_EQ(block->GetAccountRows().size(), accountRows);
         }
-    Quit(frame);
+    QuitProgram(frame);
 }
 
 // The same refused numbers left pending in the window while the closing is
@@ -278,7 +256,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
             if (!quit)
             {
                 EXPECT_FALSE(GetClosing().IsOpen());
-                Quit(frame);
+                QuitProgram(frame);
             }
             else
             {
@@ -295,7 +273,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
             ASSERT_NE(stored, nullptr);
             EXPECT_EQ(stored->GetAccountRows().front()->account, account);
             EXPECT_EQ(stored->GetCellText(cell), before);
-            Quit(reopened);
+            QuitProgram(reopened);
         }
 }
 
@@ -383,7 +361,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
         ASSERT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 1);
         EXPECT_EQ(AppendixActionCellText(actions->Appendix(), block->GetId(), 0, kColDate), "2025-12-31");
     }
-    Quit(frame);
+    QuitProgram(frame);
 }
 
 // The same checklist of a locked closing: a click on the new row's
@@ -455,5 +433,5 @@ TEST_F(AppendixRefusedEditTest, ALockedClosingsAppendixActionsTakeNoTypingThenEv
         actions->Appendix().Posts().clear();
     }
     GetClosing().m_closingLocked.SetValue(0);
-    Quit(frame);
+    QuitProgram(frame);
 }
