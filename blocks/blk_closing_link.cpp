@@ -47,6 +47,11 @@ void CBlkClosingLink::SetClosingModified()
     m_closing.SetModified(true);
 }
 
+bool CBlkClosingLink::ConfirmUnlockForChange()
+{
+    return m_closing.ConfirmUnlockForChange(CBokfData::kPartClosing);
+}
+
 bool CBlkClosingLink::IsClosingLocked() const
 {
     return m_closing.IsLocked(CBokfData::kPartClosing);

@@ -26,6 +26,9 @@ public:
     CPDate GetFiscalYearStart() const override;
     std::string GetUserName() const override { return m_userName; }
     void SetClosingModified() override;
+    // The closing's own question: a locked closing is unlocked when the user
+    // says yes; a read-only one refuses.
+    bool ConfirmUnlockForChange() override;
     bool IsClosingLocked() const override;
     bool FiscalYearChanged() const override;
     // The prepared-by name of new entries (the user of the start data).

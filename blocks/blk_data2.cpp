@@ -87,7 +87,24 @@ std::function<void(int)>& FocusAccountHandler()
     static std::function<void(int)> handler;
     return handler;
 }
+
+std::function<void()>& NewPageChoiceHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 } // namespace
+
+void SetBlkNewPageChoiceHandler(std::function<void()> handler)
+{
+    NewPageChoiceHandler() = std::move(handler);
+}
+
+void ShowBlkNewPageChoice()
+{
+    if (NewPageChoiceHandler())
+        NewPageChoiceHandler()();
+}
 
 void SetBlkFocusAccountHandler(std::function<void(int account)> handler)
 {

@@ -82,6 +82,13 @@ inline constexpr int kCellPreparedDate = 30010;
 // the program sets it, an empty handler drops the account.
 void SetBlkFocusAccountHandler(std::function<void(int account)> handler);
 
+// Command cell 11 of the list appendices offers the ways to go on with the
+// appendix ("Ny bilaga/sida"); the program sets what shows the choice, and
+// the answer is not used. Without a handler nothing is shown.
+inline constexpr int kCellNewPageChoice = 11;
+void SetBlkNewPageChoiceHandler(std::function<void()> handler);
+void ShowBlkNewPageChoice();
+
 // The common appendix block: the header and footer cells, the ready mark
 // and the extra data behind the cell records that every appendix shares.
 class CBlkData2 : public CBlkData

@@ -199,6 +199,11 @@ bool CBlkData2Multi::AddPage(bool ask)
             PMessageBox(FormatResArgs(kStrBlkPageLimit, kMaxBlockPages), "OK", 0);
         return false;
     }
+    // A locked closing is unlocked first (the user is asked); a read-only
+    // one takes no page.
+    if (ask)
+        if (IBlkClosingInfo* info = GetBlkClosingInfo(); info && !info->ConfirmUnlockForChange())
+            return false;
     if (ask && Status().GetState() == 1)
     {
         if (PMessageBox(LoadResString(kStrBlkReadyAddPage), LoadResString(kStrBlkYesNo), 0) != 1)
@@ -306,6 +311,8 @@ void CBlkData2Multi::LinkCarriedSum(int index)
 
 int CBlkData2Multi::OnCellCommand(int cellId)
 {
+    if (IBlkClosingInfo* info = GetBlkClosingInfo(); info && !info->ConfirmUnlockForChange())
+        return 0;
     const int local = cellId <= kPageIdStep ? cellId : ((cellId - 100001) % kPageIdStep) + 1;
     if (local == kAddPageCell)
         AddPage(true);

@@ -86,6 +86,9 @@ public:
     // Asked when the last row of the last page holds information: below
     // 61 pages the user may add one.
     bool AskNewPage();
+    // A row insert that finds the last row of the last page in use asks
+    // for a new page; the rows then move on into it.
+    bool MakeRoomForRow() override { return AskNewPage(); }
     // Page `index` takes the carried sum of the page before it.
     void LinkCarriedSum(int index);
     CBlkVariabler* GetLastPage() const { return GetPage(GetPageCount() - 1); }

@@ -19,6 +19,9 @@
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
 #include "app/lifecycle/file_open.h"
+#include "blocks/blk_data2.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
@@ -326,6 +329,11 @@ void RegisterGuideWork()
         const auto& cells = GetGuideFrameHooks().activeAppendixCells;
         const SCellLookup lookup = cells ? cells() : SCellLookup{};
         CBaseDialog::RunModal(context.parent, [&] { return new CBlkVerdeHelpDlg(lookup); });
+    });
+    // Command cell 11 of a list appendix: "Ny bilaga/sida" over its window.
+    SetBlkNewPageChoiceHandler([] {
+        wxWindow* parent = GetActiveBlockWindow();
+        CBaseDialog::RunModal(parent ? parent : MainFrame(), [] { return new CValjNySidaDlg(); });
     });
     registry.RegisterCommand(kCmdRestore, [](const SWorkContext&) { RunRestore(); });
     RegisterReportFileCommands();

@@ -78,6 +78,7 @@ CValjNySidaDlg::CValjNySidaDlg() : CBaseDialog2(155)
 
 void CValjNySidaDlg::CreateControls()
 {
+    SetTitle("Ny bilaga/sida");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxRadioButton(this, 1679, W("Skapa ny sida med &transportsumma"), wxDefaultPosition,
                                  wxDefaultSize, wxRB_GROUP),

@@ -99,6 +99,16 @@ void CBlk034::Clear()
     NotifyParentBlock();
 }
 
+int CBlk034::OnCellCommand(int cellId)
+{
+    if (CBlkVariabler::PageLocalCellId(cellId) == kCellNewPageChoice)
+    {
+        ShowBlkNewPageChoice();
+        return 1;
+    }
+    return CColumnListBlock::OnCellCommand(cellId);
+}
+
 const CBlkRowTable* CBlk034::GetRowTables() const
 {
     // A row is lender, loan, date, rate, debt and interest, on every page.

@@ -29,6 +29,9 @@ public:
     void Recalculate(int calcKey, int cellId) override;
     int ReconcileCell() const override { return kTotal; }
     const CBlkRowTable* GetRowTables() const override;
+    // Cell 11 of any page offers the ways to go on with the appendix; the
+    // other commands are the framework's.
+    int OnCellCommand(int cellId) override;
     // The loans stay for the next year; dates, rates, debts and interest go.
     void ClearPageValues(CColumnPage& page) override;
     void Clear() override;

@@ -3,6 +3,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "blocks/blk_accounts.h"
+#include "blocks/lists/list_members.h"
 #include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 
@@ -181,9 +182,13 @@ std::vector<std::uint8_t> CListBlock::GetBlockHiddenSections(bool forPrint)
     return {255, 101, 255, 255};
 }
 
-int CListBlock::OnCellCommand(int /*cellId*/)
+int CListBlock::OnCellCommand(int cellId)
 {
-    // A single page: "Lägg till sida" adds nothing.
+    // Members of the list family offer the ways to go on with the appendix
+    // (the VAT lists share the class, not the choice). A single page:
+    // "Lägg till sida" adds nothing.
+    if (cellId == kCellNewPageChoice && FindListTable(GetType()) == &m_table)
+        ShowBlkNewPageChoice();
     return 1;
 }
 

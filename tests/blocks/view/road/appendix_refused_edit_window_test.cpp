@@ -40,15 +40,8 @@ class AppendixRefusedEditTest : public CTestCompanySession
 protected:
     AppendixRefusedEditTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
-    static void Open(CMainFrame& frame, int pageId) { appendixroad::OpenPage(frame, pageId); }
+    static void Open(CMainFrame& frame, int pageId) { OpenNavigationPage(frame, pageId); }
     static CBlk000* ChooseMainAppendix(CMainFrame& frame) { return appendixroad::ChooseMainAppendix(frame); }
-
-    static void Quit(CMainFrame* frame)
-    {
-        EXPECT_TRUE(frame->Close());
-        windowtest::ProcessEvents();
-        CProgramStartup::CloseOpenClosing();
-    }
 };
 
 // The amount cell of the first account's first text row of a main appendix.
@@ -94,15 +87,9 @@ const char* Name(EBlockWayOut way)
 // text in the cell. True when the cell still holds the typed text.
 bool TypeRefusedNumber(CBlkFrame& window, int cell, const std::string& text, CScriptedPresenter& presenter)
 {
-    const BlkPageItem* item = window.GetBlock().GetDescr()->GetItemByCell(cell);
-    if (!item)
+    if (!ClickIntoCell(window, cell))
         return false;
     CBlkView* view = window.GetView();
-    view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
-    if (view->CellEdit().GetCell() != cell)
-        return false;
-    view->CellEdit().SetFocus();
-    windowtest::ProcessEvents();
     wxUIActionSimulator sim;
     sim.Text(text.c_str());
     windowtest::ProcessEvents();
@@ -183,7 +170,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
                 sim.Char('W', wxMOD_CONTROL);
                 break;
             case EBlockWayOut::OtherPageThenCloseBox:
-                Open(*frame, kPageStart);
+                OpenNavigationPage(*frame, kPageStart);
                 windowtest::ProcessEvents();
                 EXPECT_FALSE(closed);
                 window->Close();
@@ -194,7 +181,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
             EXPECT_EQ(block->GetCellText(cell), before);
             EXPECT_EQ(block->GetAccountRows().size(), accountRows);
         }
-    Quit(frame);
+    QuitProgram(frame);
 }
 
 // The same refused numbers left pending in the window while the closing is
@@ -238,7 +225,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
             if (!quit)
             {
                 EXPECT_FALSE(GetClosing().IsOpen());
-                Quit(frame);
+                QuitProgram(frame);
             }
             else
             {
@@ -255,7 +242,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
             ASSERT_NE(stored, nullptr);
             EXPECT_EQ(stored->GetAccountRows().front()->account, account);
             EXPECT_EQ(stored->GetCellText(cell), before);
-            Quit(reopened);
+            QuitProgram(reopened);
         }
 }
 
@@ -343,7 +330,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
         ASSERT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 1);
         EXPECT_EQ(AppendixActionCellText(actions->Appendix(), block->GetId(), 0, kColDate), "2025-12-31");
     }
-    Quit(frame);
+    QuitProgram(frame);
 }
 
 // The same checklist of a locked closing: a click on the new row's
@@ -415,5 +402,5 @@ TEST_F(AppendixRefusedEditTest, ALockedClosingsAppendixActionsTakeNoTypingThenEv
         actions->Appendix().Posts().clear();
     }
     GetClosing().m_closingLocked.SetValue(0);
-    Quit(frame);
+    QuitProgram(frame);
 }
