@@ -40,7 +40,6 @@ class AppendixRefusedEditTest : public CTestCompanySession
 protected:
     AppendixRefusedEditTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
-    static void Open(CMainFrame& frame, int pageId) { OpenNavigationPage(frame, pageId); }
     static CBlk000* ChooseMainAppendix(CMainFrame& frame) { return appendixroad::ChooseMainAppendix(frame); }
 };
 
