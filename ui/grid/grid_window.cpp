@@ -611,8 +611,12 @@ void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxS
     CallAfter([this, row, col, text, putAways = m_putAways] {
         if (!m_data || putAways != m_putAways || row >= GetNumberRows() || col >= GetNumberCols())
             return;
-        SetGridCursor(row, col);
-        EnableCellEditControl();
+        // Moving the cursor onto the cell it is on would close the editor
+        // still open there and store (and ask) once more.
+        if (GetGridCursorRow() != row || GetGridCursorCol() != col)
+            SetGridCursor(row, col);
+        if (!IsCellEditControlEnabled())
+            EnableCellEditControl();
         if (wxGridCellEditor* editor = GetCellEditor(row, col))
         {
             if (auto* edit = dynamic_cast<wxGridCellTextEditor*>(editor))
@@ -646,6 +650,10 @@ void CPGrid::OnCellChanging(wxGridEvent& event)
     if (result != EStoreResult::Stored)
     {
         event.Veto();
+        // The editor took the text as offered; refused, it is a change
+        // still to be stored when the editor closes.
+        if (auto* edit = dynamic_cast<CPGridEdit*>(m_shownEditor))
+            edit->TakeBackOffer(GetCellValue(row, col));
         ReportRefusedStore(result, row, col, text);
         return;
     }

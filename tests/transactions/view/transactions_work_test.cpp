@@ -562,9 +562,10 @@ TEST_F(TransactionsWorkTest, TheActionListsReadTheirTemplatesFromTheInstalledTem
 namespace
 {
 // "Boka årets resultat" on the page, an account the chart lacks typed into
-// the first row's Konto cell and refused, then each way out of the booking
-// dialog: the program goes on, the page's transaction is untouched and
-// nothing is booked; "Spara" with the refused text pending keeps the dialog.
+// the first row's Konto cell and refused (the user told once), then each way
+// out of the booking dialog: the program goes on, the page's transaction is
+// untouched and nothing is booked; "Spara" with the refused text pending
+// keeps the dialog.
 TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
 {
     RegisterTransactionSections(GetClosing());
@@ -581,6 +582,7 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
         SCOPED_TRACE(gridtest::WayOutName(way));
         presenter.boxes.clear();
         bool shown = false, refused = false, left = false;
+        std::size_t toldOnEnter = 0;
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows)
                 if (auto* booking = dynamic_cast<CTransBookingDlg*>(top); booking && booking->IsModal())
@@ -589,7 +591,12 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
                     windowtest::ProcessEvents();
                     auto* grid = dynamic_cast<CPGrid*>(booking->FindWindow(1164));
                     ASSERT_NE(grid, nullptr);
-                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] { return !presenter.boxes.empty(); });
+                    // (The question whether to create the result accounts came before.)
+                    const std::size_t before = presenter.boxes.size();
+                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234",
+                                                        [&] { return presenter.boxes.size() > before; });
+                    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                    toldOnEnter = presenter.boxes.size() - before;
                     left = gridtest::LeaveBy(booking, grid, way, "Avbryt", "&Spara",
                                              [booking] { return !booking->IsModal(); });
                     if (booking->IsModal())
@@ -604,6 +611,7 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
         EXPECT_TRUE(shown);
         EXPECT_TRUE(refused);
         EXPECT_TRUE(left);
+        EXPECT_EQ(toldOnEnter, 1u) << "told once on Enter";
         ASSERT_FALSE(presenter.boxes.empty());
         EXPECT_EQ(presenter.boxes.back().text, "Angivet konto finns inte.");
         EXPECT_EQ(store.GetCount(), before);
