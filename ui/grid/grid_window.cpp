@@ -611,19 +611,21 @@ void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxS
     CallAfter([this, row, col, text, putAways = m_putAways] {
         if (!m_data || putAways != m_putAways || row >= GetNumberRows() || col >= GetNumberCols())
             return;
-        // Moving the cursor onto the cell it is on would close the editor
-        // still open there and store (and ask) once more.
-        if (GetGridCursorRow() != row || GetGridCursorCol() != col)
-            SetGridCursor(row, col);
-        if (!IsCellEditControlEnabled())
-            EnableCellEditControl();
-        if (wxGridCellEditor* editor = GetCellEditor(row, col))
+        wxGridCellEditor* editor = GetCellEditor(row, col);
+        auto* edit = dynamic_cast<wxGridCellTextEditor*>(editor);
+        // A text editor still open on the cell keeps the text: moving the
+        // cursor onto the cell it is on would close it and store (and ask)
+        // once more. A list cell opens afresh on its stored value.
+        if (!edit || !IsCellEditControlEnabled() || GetGridCursorRow() != row || GetGridCursorCol() != col)
         {
-            if (auto* edit = dynamic_cast<wxGridCellTextEditor*>(editor))
-                if (auto* text_ctrl = dynamic_cast<wxTextCtrl*>(edit->GetWindow()))
-                    text_ctrl->ChangeValue(text);
-            editor->DecRef();
+            SetGridCursor(row, col);
+            EnableCellEditControl();
         }
+        if (edit)
+            if (auto* text_ctrl = dynamic_cast<wxTextCtrl*>(edit->GetWindow()))
+                text_ctrl->ChangeValue(text);
+        if (editor)
+            editor->DecRef();
     });
 }
 
