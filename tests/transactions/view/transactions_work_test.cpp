@@ -2,28 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include <wx/app.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
-#include "ui/frame/dialog_page_view.h"
-#include "ui/frame/work_registry.h"
+#include "accounts/view/resultat_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "company/view/company_view_host.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "tests/ui/sys/box_answerer.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/actions/actions_section.h"
+#include "transactions/analysis/rr_funk_page.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
+#include "transactions/view/rr_funk_dlg.h"
 #include "transactions/view/track_konto_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
 #include "transactions/view/trans_page.h"
 #include "transactions/vouchers/trans_section.h"
-#include "tests/ui/ctrl/calendar_click.h"
 #include "ui/ctrl/date_combo.h"
+#include "ui/frame/dialog_page_view.h"
+#include "ui/frame/work_registry.h"
 #include "ui/grid/grid_window.h"
+#include "util/value/num_text.h"
 
 namespace
 {
@@ -59,6 +75,8 @@ protected:
     }
     void TearDown() override
     {
+        // The frame and its pages go first: they read the stores cleared below.
+        frametest::CFrameTest<>::TearDown();
         CWorkRegistry::Get().Clear();
         GetKontoHanterare().DeleteAllKonton();
         GetTransactionsSection().Clear();
@@ -246,10 +264,6 @@ TEST_F(TransactionsWorkTest, TheAppendixActionsNeedAChosenMainAppendix)
 }
 }
 
-#include "transactions/analysis/rr_funk_page.h"
-#include "util/value/num_text.h"
-#include "transactions/view/rr_funk_dlg.h"
-
 namespace
 {
 // Two rows: an account row and a row whose distribution is typed.
@@ -329,11 +343,6 @@ TEST_F(TransactionsWorkTest, TheIncomeStatementByFunctionNeedsItsStatement)
     SetRRFunkStatementSource(nullptr);
 }
 }
-
-#include <wx/app.h>
-
-#include "accounts/view/resultat_dlg.h"
-#include "transactions/view/trans_booking_dlg.h"
 
 namespace
 {
@@ -488,8 +497,6 @@ TEST_F(TransactionsWorkTest, AResultBookingWithoutAccountsIsRefusedAndTheMissing
 }
 }
 
-#include "company/view/company_view_host.h"
-
 namespace
 {
 // The company pages see the imported ledger vouchers of the program's
@@ -516,10 +523,6 @@ TEST_F(TransactionsWorkTest, TheImportedVouchersReachTheCompanyPagesAndTheVouche
     GetClosing().Hooks().actions = nullptr;
 }
 } // namespace
-
-#include <filesystem>
-
-#include "closing/settings/app_settings.h"
 
 namespace
 {
@@ -554,10 +557,6 @@ TEST_F(TransactionsWorkTest, TheActionListsReadTheirTemplatesFromTheInstalledTem
     fs::remove_all(root);
 }
 } // namespace
-
-#include <wx/uiaction.h>
-
-#include "tests/ui/grid/window/refused_edit.h"
 
 namespace
 {
@@ -793,12 +792,6 @@ TEST_F(TransactionsWorkTest, TheToolBarsRecordStepsMoveOverTheClosingTransaction
     GetClosing().Hooks().actions = nullptr;
 }
 } // namespace
-
-#include <algorithm>
-#include <deque>
-#include <functional>
-
-#include "tests/ui/sys/box_answerer.h"
 
 namespace
 {
