@@ -36,7 +36,19 @@ void CPGridEdit::BeginEdit(int row, int col, wxGrid* grid)
     CPGridData* data = m_grid.GetData();
     const int max = data ? data->GetCellMaxLength(row, col) : -1;
     Text()->SetMaxLength(max > 0 ? static_cast<unsigned long>(max) : 0);
+    m_offered = grid->GetCellValue(row, col);
     wxGridCellTextEditor::BeginEdit(row, col, grid);
+}
+
+bool CPGridEdit::EndEdit(int, int, const wxGrid*, const wxString&, wxString* newval)
+{
+    const wxString value = Text()->GetValue();
+    if (value == m_offered)
+        return false;
+    m_offered = value;
+    if (newval)
+        *newval = value;
+    return true;
 }
 
 void CPGridEdit::OnChar(wxKeyEvent& event)

@@ -14,7 +14,11 @@ public:
     explicit CPGridEdit(CPGrid& grid) : m_grid(grid) {}
     void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handler) override;
     void BeginEdit(int row, int col, wxGrid* grid) override;
+    bool EndEdit(int row, int col, const wxGrid* grid, const wxString& oldval, wxString* newval) override;
     wxGridCellEditor* Clone() const override { return new CPGridEdit(m_grid); }
+    // The text last offered was refused: it counts as a change again, so
+    // that closing the editor offers it once more instead of dropping it.
+    void TakeBackOffer(const wxString& stored) { m_offered = stored; }
     // The paste text for a cell of the value kind.
     static wxString FitPasteText(const wxString& text, int valueKind, bool allowEnter);
 
@@ -24,6 +28,9 @@ private:
 
     CPGrid& m_grid;
     int m_row = -1, m_col = -1;
+    // The text the cell held when the edit began, or the one last offered
+    // for storing: the editor closes without a store while it holds it.
+    wxString m_offered;
 };
 
 // The choice cell: editable (609) or a fixed list (610); its choices are read

@@ -611,15 +611,21 @@ void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxS
     CallAfter([this, row, col, text, putAways = m_putAways] {
         if (!m_data || putAways != m_putAways || row >= GetNumberRows() || col >= GetNumberCols())
             return;
-        SetGridCursor(row, col);
-        EnableCellEditControl();
-        if (wxGridCellEditor* editor = GetCellEditor(row, col))
+        wxGridCellEditor* editor = GetCellEditor(row, col);
+        auto* edit = dynamic_cast<wxGridCellTextEditor*>(editor);
+        // A text editor still open on the cell keeps the text: moving the
+        // cursor onto the cell it is on would close it and store (and ask)
+        // once more. A list cell opens afresh on its stored value.
+        if (!edit || !IsCellEditControlEnabled() || GetGridCursorRow() != row || GetGridCursorCol() != col)
         {
-            if (auto* edit = dynamic_cast<wxGridCellTextEditor*>(editor))
-                if (auto* text_ctrl = dynamic_cast<wxTextCtrl*>(edit->GetWindow()))
-                    text_ctrl->ChangeValue(text);
-            editor->DecRef();
+            SetGridCursor(row, col);
+            EnableCellEditControl();
         }
+        if (edit)
+            if (auto* text_ctrl = dynamic_cast<wxTextCtrl*>(edit->GetWindow()))
+                text_ctrl->ChangeValue(text);
+        if (editor)
+            editor->DecRef();
     });
 }
 
@@ -646,6 +652,10 @@ void CPGrid::OnCellChanging(wxGridEvent& event)
     if (result != EStoreResult::Stored)
     {
         event.Veto();
+        // The editor took the text as offered; refused, it is a change
+        // still to be stored when the editor closes.
+        if (auto* edit = dynamic_cast<CPGridEdit*>(m_shownEditor))
+            edit->TakeBackOffer(GetCellValue(row, col));
         ReportRefusedStore(result, row, col, text);
         return;
     }

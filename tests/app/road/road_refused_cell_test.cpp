@@ -430,7 +430,8 @@ constexpr int kCompanyReportDataPage = 11003;
 }
 
 // "Grunduppgifter årsredovisning": a field name the report already has,
-// typed into the new row of the field grid, is warned about and not added; then the user leaves by another page, by "Spara" and by closing the
+// typed into the new row of the field grid, is warned about once and not
+// added; then the user leaves by another page, by "Spara" and by closing the
 // closing. The fields are as before each time the page comes back.
 TEST_F(RoadRefusedCellTest, ADuplicateFieldNameOnTheCompanyDataPageThenEveryWayOut)
 {
@@ -466,6 +467,8 @@ TEST_F(RoadRefusedCellTest, ADuplicateFieldNameOnTheCompanyDataPageThenEveryWayO
         sim.Char(WXK_RETURN);
         windowtest::ProcessEvents(std::chrono::milliseconds(200));
         EXPECT_TRUE(windowtest::WaitFor([&] { return Told(warning); }));
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        EXPECT_EQ(m_presenter.boxes.size(), 1u) << "warned once on Enter";
         EXPECT_EQ(page->FieldData().GetRowCount(), rows);
         EXPECT_EQ(page->FieldData().GetFields(), fields);
 

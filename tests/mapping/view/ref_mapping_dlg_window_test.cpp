@@ -6,17 +6,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "mapping/ref_mapping.h"
 #include "mapping/view/ref_mapping_dlg.h"
+#include "report/editor/editor_links.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "tests/support/window_test.h"
+#include "tests/ui/grid/window/refused_edit.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/grid/grid_window.h"
 
@@ -218,4 +225,129 @@ TEST_F(RefMappingDlgWindowTest, OkWritesTheGroupDocumentUnlessFiledDigitallyAndK
     }
     closing.m_digitalReport = false;
     closing.SetOpen(false);
+}
+
+namespace
+{
+// Runs `work` on the reference dialog once it is shown modally, looked for
+// again after each round of events until it is.
+void WhenTheDialogIsShown(const std::function<void(CARKopplaRefDlg&)>& work, int tries = 2500)
+{
+    wxTheApp->CallAfter([work, tries] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CARKopplaRefDlg*>(top); dialog && dialog->IsModal())
+            {
+                work(*dialog);
+                return;
+            }
+        if (tries > 0)
+        {
+            wxMilliSleep(2);
+            WhenTheDialogIsShown(work, tries - 1);
+        }
+    });
+}
+} // namespace
+
+// The dialog as the report editor's "Koppla referenser" opens it (the
+// program's installed dialog, the group template in the template folder):
+// "M1" picked in the first row's reference cell is kept; the same reference
+// in the second row of the same year is asked about, and "Avbryt" refuses it
+// (the cell shows its old value again). Then each way out: Esc and the close
+// box ("Nej" to the save question) write nothing; "Avbryt" with "Ja" and
+// "OK" write the kept reference and never the refused one.
+TEST_F(RefMappingDlgWindowTest, ARefusedReferenceThenEveryWayOut)
+{
+    const fs::path root = fs::temp_directory_path() / ("tamrell-refmapping-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    CAppFolderRoots roots;
+    roots.commonData = (root / "common").string() + "/";
+    roots.userSettings = (root / "config").string() + "/";
+    CAppSettings settings(roots, (root / "s.ini").string(), "TRVX Tamrell");
+    CAppSettings::SetProgramSettings(&settings);
+    for (const char* name : {"VadrikMall.xml", "VadrikMallK3.xml"})
+    {
+        const fs::path path = settings.GetTemplateFilePath(name);
+        fs::create_directories(path.parent_path());
+        fs::copy_file(m_file, path, fs::copy_options::overwrite_existing);
+    }
+    InstallReferenceMappingDialog();
+    ASSERT_TRUE(GetReferenceLinkDialog());
+    // The current year's reference column; rows 1 and 2 are the table's
+    // first two rows (row 0 holds the column titles).
+    constexpr int kCol = 2;
+    const auto written = [this](int row) { return CRefMapping(*m_heading, *m_table).CellText(row, kCol); };
+
+    using gridtest::EWayOut;
+    const struct
+    {
+        EWayOut way;
+        int saveAnswer; // to "Ska ändringar sparas?": 1 "Ja", 2 "Nej", 0 not asked
+        bool writes;
+    } ways[] = {{EWayOut::Escape, 2, false},
+                {EWayOut::CloseBox, 2, false},
+                {EWayOut::CancelButton, 1, true},
+                {EWayOut::SaveButton, 0, true}};
+    for (const auto& c : ways)
+    {
+        SCOPED_TRACE(gridtest::WayOutName(c.way));
+        // Each way starts on a table without references.
+        for (int r = 0; r < m_table->GetRowCount(); ++r)
+            for (int cell = 0; cell < m_table->GetRow(r)->GetCellCount(); ++cell)
+                m_table->GetRow(r)->GetCell(cell)->linkRowReference.clear();
+        m_presenter.boxes.clear();
+        // "Avbryt" to the question on the reference already used, then the
+        // answer to the save question.
+        m_presenter.answers = {2, c.saveAnswer};
+        bool shown = false, closed = false;
+        std::string afterRefusal;
+        std::size_t asked = 0;
+        WhenTheDialogIsShown([&](CARKopplaRefDlg& dialog) {
+            shown = true;
+            windowtest::ProcessEvents();
+            CPGrid* grid = dialog.Grid();
+            wxUIActionSimulator sim;
+            for (const int row : {1, 2})
+            {
+                // The cell's list opened with F4, "M1" typed, Enter.
+                gridtest::ClickCell(grid, row, kCol);
+                sim.Char(WXK_F4);
+                windowtest::ProcessEvents();
+                sim.Text("M1");
+                windowtest::ProcessEvents();
+                sim.Char(WXK_RETURN);
+                windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            }
+            asked = m_presenter.boxes.size();
+            afterRefusal = grid->IsCellEditControlEnabled() ? grid->GetActiveControlText()
+                                                            : grid->GetCellValue(2, kCol).utf8_string();
+            closed = c.way == EWayOut::SaveButton
+                         ? (gridtest::ClickWindow(gridtest::FindButton(&dialog, "&OK")),
+                            windowtest::WaitFor([&dialog] { return !dialog.IsModal(); }))
+                         : gridtest::LeaveBy(&dialog, grid, c.way, "Avbryt", "&OK",
+                                             [&dialog] { return !dialog.IsModal(); });
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_CANCEL);
+        });
+        GetReferenceLinkDialog()(CReferenceLinkData{m_heading, m_table, 0});
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(asked, 1u) << "asked once, about the reference already used";
+        ASSERT_GE(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, DuplicateReferenceQuestion());
+        EXPECT_EQ(afterRefusal, "") << "the refused cell shows its old value";
+        if (c.saveAnswer != 0)
+        {
+            ASSERT_EQ(m_presenter.boxes.size(), 2u);
+            EXPECT_EQ(m_presenter.boxes[1].text, "Ska ändringar sparas?");
+        }
+        else
+            EXPECT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(written(1), c.writes ? "M1" : "");
+        EXPECT_EQ(written(2), "");
+    }
+    SetReferenceLinkDialog(nullptr);
+    CAppSettings::SetProgramSettings(nullptr);
+    fs::remove_all(root);
 }

@@ -2,28 +2,44 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include <wx/app.h>
 #include <wx/listctrl.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
-#include "ui/frame/dialog_page_view.h"
-#include "ui/frame/work_registry.h"
+#include "accounts/view/resultat_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "company/view/company_view_host.h"
+#include "tests/ui/ctrl/calendar_click.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "tests/ui/sys/box_answerer.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/actions/actions_section.h"
+#include "transactions/analysis/rr_funk_page.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/res_atgards_page.h"
+#include "transactions/view/rr_funk_dlg.h"
 #include "transactions/view/track_konto_dlg.h"
+#include "transactions/view/trans_booking_dlg.h"
 #include "transactions/view/trans_page.h"
 #include "transactions/vouchers/trans_section.h"
-#include "tests/ui/ctrl/calendar_click.h"
 #include "ui/ctrl/date_combo.h"
+#include "ui/frame/dialog_page_view.h"
+#include "ui/frame/work_registry.h"
 #include "ui/grid/grid_window.h"
+#include "util/value/num_text.h"
 
 namespace
 {
@@ -59,6 +75,8 @@ protected:
     }
     void TearDown() override
     {
+        // The frame and its pages go first: they read the stores cleared below.
+        frametest::CFrameTest<>::TearDown();
         CWorkRegistry::Get().Clear();
         GetKontoHanterare().DeleteAllKonton();
         GetTransactionsSection().Clear();
@@ -246,10 +264,6 @@ TEST_F(TransactionsWorkTest, TheAppendixActionsNeedAChosenMainAppendix)
 }
 }
 
-#include "transactions/analysis/rr_funk_page.h"
-#include "util/value/num_text.h"
-#include "transactions/view/rr_funk_dlg.h"
-
 namespace
 {
 // Two rows: an account row and a row whose distribution is typed.
@@ -329,11 +343,6 @@ TEST_F(TransactionsWorkTest, TheIncomeStatementByFunctionNeedsItsStatement)
     SetRRFunkStatementSource(nullptr);
 }
 }
-
-#include <wx/app.h>
-
-#include "accounts/view/resultat_dlg.h"
-#include "transactions/view/trans_booking_dlg.h"
 
 namespace
 {
@@ -488,8 +497,6 @@ TEST_F(TransactionsWorkTest, AResultBookingWithoutAccountsIsRefusedAndTheMissing
 }
 }
 
-#include "company/view/company_view_host.h"
-
 namespace
 {
 // The company pages see the imported ledger vouchers of the program's
@@ -516,10 +523,6 @@ TEST_F(TransactionsWorkTest, TheImportedVouchersReachTheCompanyPagesAndTheVouche
     GetClosing().Hooks().actions = nullptr;
 }
 } // namespace
-
-#include <filesystem>
-
-#include "closing/settings/app_settings.h"
 
 namespace
 {
@@ -555,16 +558,13 @@ TEST_F(TransactionsWorkTest, TheActionListsReadTheirTemplatesFromTheInstalledTem
 }
 } // namespace
 
-#include <wx/uiaction.h>
-
-#include "tests/ui/grid/window/refused_edit.h"
-
 namespace
 {
 // "Boka årets resultat" on the page, an account the chart lacks typed into
-// the first row's Konto cell and refused, then each way out of the booking
-// dialog: the program goes on, the page's transaction is untouched and
-// nothing is booked; "Spara" with the refused text pending keeps the dialog.
+// the first row's Konto cell and refused (the user told once), then each way
+// out of the booking dialog: the program goes on, the page's transaction is
+// untouched and nothing is booked; "Spara" with the refused text pending
+// keeps the dialog.
 TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
 {
     RegisterTransactionSections(GetClosing());
@@ -581,6 +581,7 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
         SCOPED_TRACE(gridtest::WayOutName(way));
         presenter.boxes.clear();
         bool shown = false, refused = false, left = false;
+        std::size_t toldOnEnter = 0;
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows)
                 if (auto* booking = dynamic_cast<CTransBookingDlg*>(top); booking && booking->IsModal())
@@ -589,7 +590,12 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
                     windowtest::ProcessEvents();
                     auto* grid = dynamic_cast<CPGrid*>(booking->FindWindow(1164));
                     ASSERT_NE(grid, nullptr);
-                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234", [&] { return !presenter.boxes.empty(); });
+                    // (The question whether to create the result accounts came before.)
+                    const std::size_t before = presenter.boxes.size();
+                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234",
+                                                        [&] { return presenter.boxes.size() > before; });
+                    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                    toldOnEnter = presenter.boxes.size() - before;
                     left = gridtest::LeaveBy(booking, grid, way, "Avbryt", "&Spara",
                                              [booking] { return !booking->IsModal(); });
                     if (booking->IsModal())
@@ -604,6 +610,7 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
         EXPECT_TRUE(shown);
         EXPECT_TRUE(refused);
         EXPECT_TRUE(left);
+        EXPECT_EQ(toldOnEnter, 1u) << "told once on Enter";
         ASSERT_FALSE(presenter.boxes.empty());
         EXPECT_EQ(presenter.boxes.back().text, "Angivet konto finns inte.");
         EXPECT_EQ(store.GetCount(), before);
@@ -785,12 +792,6 @@ TEST_F(TransactionsWorkTest, TheToolBarsRecordStepsMoveOverTheClosingTransaction
     GetClosing().Hooks().actions = nullptr;
 }
 } // namespace
-
-#include <algorithm>
-#include <deque>
-#include <functional>
-
-#include "tests/ui/sys/box_answerer.h"
 
 namespace
 {

@@ -52,6 +52,7 @@ public:
     }
     bool StoreCellText(int r, int c, const std::string& text) override
     {
+        ++stores;
         if (c == COL_AMOUNT && text == "fel")
             return false; // the data's own check refuses this
         Row& row = rows[r];
@@ -127,6 +128,7 @@ public:
                           {"5010", "Lokalhyra", "Kostnad", "0", "Visa", "60 000,00"}};
     std::string checkedText = "1", uncheckedText = "0";
     std::vector<std::tuple<int, int, int>> buttons;
+    int stores = 0;
 };
 
 class GridWindowTest : public ::testing::Test
@@ -252,6 +254,43 @@ TEST_F(GridWindowTest, TypingStoresThroughTheDataAndRefusalsKeepTheEdit)
     allowInput = false;
     grid->SetGridCursor(3, COL_NAME);
     grid->EnableCellEditControl();
+    EXPECT_FALSE(grid->IsCellEditControlEnabled());
+}
+
+// Enter in a cell's editor, as the user presses it there: the data is asked
+// once, whether it refuses the text or takes it, and nothing closing the
+// editor afterwards offers the text again; a refused text stays in its
+// editor and is offered again when the user presses Enter again.
+TEST_F(GridWindowTest, OneEnterOffersTheTextOnce)
+{
+    const auto enter = [this](const wxString& text) {
+        if (!grid->IsCellEditControlEnabled())
+        {
+            grid->SetGridCursor(1, COL_AMOUNT);
+            grid->EnableCellEditControl();
+            windowtest::ProcessEvents();
+        }
+        wxGridCellEditor* editor = grid->GetCellEditor(1, COL_AMOUNT);
+        auto* edit = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
+        editor->DecRef();
+        ASSERT_NE(edit, nullptr);
+        edit->ChangeValue(text);
+        data.stores = 0;
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_RETURN;
+        key.SetEventObject(edit);
+        edit->GetEventHandler()->ProcessEvent(key);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    };
+    ASSERT_NO_FATAL_FAILURE(enter("fel"));
+    EXPECT_EQ(data.stores, 1);
+    EXPECT_TRUE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(grid->GetActiveControlText(), "fel");
+    ASSERT_NO_FATAL_FAILURE(enter("fel"));
+    EXPECT_EQ(data.stores, 1) << "offered again on the next Enter";
+    ASSERT_NO_FATAL_FAILURE(enter("125,00"));
+    EXPECT_EQ(data.stores, 1);
+    EXPECT_EQ(data.rows[1].amount, "125,00");
     EXPECT_FALSE(grid->IsCellEditControlEnabled());
 }
 
