@@ -105,16 +105,10 @@ int CSkickaTamrellDlg::ChosenCompany() const
 void CSkickaTamrellDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter,
                                       bool notTyping)
 {
-    list->ResetContent();
-    if (comboId != kCompanyCombo)
-        return;
-    const std::vector<CFilteredCompany> items =
-        FilterCompanyList(filter, m_companies.folders, m_companies.names, notTyping);
-    for (const CFilteredCompany& item : items)
-        list->AddItem(item.text, item.index);
-    // The first company that matches what is typed becomes current.
-    if (!notTyping && !items.empty())
-        list->SelectByKey(items.front().index);
+    if (comboId == kCompanyCombo)
+        FillFilteredCompanyList(list, filter, m_companies.folders, m_companies.names, notTyping);
+    else
+        list->ResetContent();
 }
 
 std::string CSkickaTamrellDlg::GetComboColumnTitles(int comboId)
@@ -126,9 +120,7 @@ std::string CSkickaTamrellDlg::FormatComboItemText(int comboId, const std::strin
 {
     if (comboId != kCompanyCombo)
         return IComboHooks::FormatComboItemText(comboId, itemText);
-    const std::string name = Field(itemText, 0);
-    const std::string folder = Field(itemText, 1);
-    return name.empty() ? folder : name + " (" + folder + ")";
+    return CompanyChoiceText(itemText);
 }
 
 void CSkickaTamrellDlg::OnCtrlChanged(int ctrlId, int code)
