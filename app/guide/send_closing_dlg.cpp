@@ -6,8 +6,6 @@
 #include "util/value/str_fields.h"
 #include "util/value/res_string.h"
 
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -95,11 +93,7 @@ void CSkickaTamrellDlg::CreateControls()
 
 int CSkickaTamrellDlg::ChosenCompany() const
 {
-    if (!m_company)
-        return -1;
-    const std::string key = m_company->GetItemKey();
-    const int index = key.empty() ? -1 : std::atoi(key.c_str());
-    return index >= 0 && index < m_companies.Count() ? index : -1;
+    return m_company ? CompanyIndexOfKey(m_company->GetItemKey(), m_companies.Count()) : -1;
 }
 
 void CSkickaTamrellDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter,

@@ -9,6 +9,7 @@
 #include "util/value/str_util.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -98,6 +99,12 @@ void FillFilteredCompanyList(CPComboDialogList* list, const std::string& filter,
         list->AddItem(item.text, item.index);
     if (!showAll && !items.empty())
         list->SelectByKey(items.front().index);
+}
+
+int CompanyIndexOfKey(const std::string& key, int count)
+{
+    const int index = key.empty() ? -1 : std::atoi(key.c_str());
+    return index >= 0 && index < count ? index : -1;
 }
 
 std::string CompanyChoiceText(const std::string& itemText)

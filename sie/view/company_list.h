@@ -38,6 +38,10 @@ std::vector<CFilteredCompany> FilterCompanyList(const std::string& filter, const
 void FillFilteredCompanyList(CPComboDialogList* list, const std::string& filter, const std::string& folders,
                              const std::string& names, bool showAll);
 
+// The company index a drop-down item's key names; -1 for an empty key or
+// one outside the `count` companies.
+int CompanyIndexOfKey(const std::string& key, int count);
+
 // The company box's text for an item "name<TAB>folder": "name (folder)",
 // the folder alone when the name is empty or the blank separator.
 std::string CompanyChoiceText(const std::string& itemText);

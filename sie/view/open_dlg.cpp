@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -156,9 +154,7 @@ void CFOpenDlg::Rescan()
 
 int CFOpenDlg::ChosenCompany() const
 {
-    const std::string key = m_companyBox->GetItemKey();
-    const int index = key.empty() ? -1 : std::atoi(key.c_str());
-    return index >= 0 && index < GetCompanyCount() ? index : -1;
+    return CompanyIndexOfKey(m_companyBox->GetItemKey(), GetCompanyCount());
 }
 
 void CFOpenDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping)
