@@ -11,6 +11,7 @@
 #include "closing/settings/app_settings.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
+#include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -160,7 +161,12 @@ int CFOpenDlg::ChosenCompany() const
 void CFOpenDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping)
 {
     if (comboId == kOpenIdCompany)
+    {
         FillFilteredCompanyList(list, filter, m_companies.folders, m_companies.names, notTyping);
+        // Opened on the chosen company (not typed over): its row comes selected.
+        if (notTyping && m_current >= 0)
+            list->SelectByKey(m_current);
+    }
     else
         IComboHooks::FillComboList(comboId, list, filter, notTyping);
 }

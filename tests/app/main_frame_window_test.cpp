@@ -2568,6 +2568,19 @@ TEST_F(MainFrameWindowTest, TheOpenDialogsCompaniesNarrowToTheTypedTextAndTheCho
         EXPECT_EQ(open->GetComboColumnTitles(kOpenIdCompany), "Namn\tOrgnr");
         EXPECT_EQ(open->GetList()->GetStringSelection().utf8_string(), "2023");
 
+        // The drop button opens every company, the chosen one selected.
+        combo->OnButtonClick(wxPoint(combo->GetClientSize().x - 2, 2));
+        windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; });
+        windowtest::ProcessEvents();
+        auto* all = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
+        EXPECT_NE(all, nullptr);
+        if (all == nullptr)
+            return shown.GetReturnCode();
+        EXPECT_EQ(all->GetList()->GetCount(), 2);
+        EXPECT_EQ(all->GetList()->GetCurSelKey(), "0") << "Beta HB, the company opened last";
+        CPDialogComboEdit::CancelOpenDropDown();
+        windowtest::ProcessEvents();
+
         CPDialogComboEdit* edit = combo->GetEditPart();
         edit->SetFocus();
         windowtest::ProcessEvents();
