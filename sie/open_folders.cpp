@@ -58,14 +58,6 @@ std::vector<std::string> ListClosingFolders(const std::string& companyFolder)
     return closings;
 }
 
-int CCompanyFolders::Find(const std::string& folderName) const
-{
-    for (size_t i = 0; i < folderNames.size(); ++i)
-        if (folderNames[i] == folderName)
-            return static_cast<int>(i);
-    return -1;
-}
-
 CCompanyFolders ScanCompanyFolders(const std::string& dataFolder)
 {
     CCompanyFolders companies;

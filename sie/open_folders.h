@@ -17,8 +17,6 @@ struct CCompanyFolders
 {
     std::vector<std::string> folderNames;
     std::vector<std::string> companyNames;
-    // The index of a folder name, or -1.
-    int Find(const std::string& folderName) const;
 };
 CCompanyFolders ScanCompanyFolders(const std::string& dataFolder);
 

@@ -1,37 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-// The companies of a data folder as the company lists show them: parallel
-// tab-separated lists (field i of each belongs to company i). An empty name
-// or form is stored as the separator character, so every list has one field
-// per company. Folder paths end with '/'; folders are taken in name order.
-struct CCompanyScan
-{
-    std::string folders; // the company folders' own names
-    std::string names;   // the company names of their BOLAG.BIN
-    std::string forms;   // the company form codes
-    std::string display; // name (leading blanks cut), separator, folder name
-    int Count() const;
-};
-CCompanyScan ScanCompanyFolder(const std::string& dataFolder, char separator);
-
-// The drop-down's items "name<TAB>folder" with their index, of those that
-// pass the filter (all when showAll).
-struct CFilteredCompany
-{
-    std::string text;
-    int index = 0;
-};
-std::vector<CFilteredCompany> FilterCompanyList(const std::string& filter, const std::string& folders,
-                                                const std::string& names, bool showAll);
-
-// The closings of one company, the last in name order first, each by its
-// full folder name ("2024.1" stays "2024.1", which is what opens). In
-// stand-alone mode the company folder name is joined to the data folder.
-std::vector<std::string> SearchClosingFolders(const std::string& dataFolder, const std::string& companyFolderName,
-                                              bool standAlone);
+// The company scan and the closings of a company, shared with the open
+// dialog.
+#include "sie/view/company_list.h"
 
 // "Datakatalog:" followed by the folder.
 std::string DataFolderText(const std::string& folder);

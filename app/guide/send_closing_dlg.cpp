@@ -6,8 +6,6 @@
 #include "util/value/str_fields.h"
 #include "util/value/res_string.h"
 
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -95,26 +93,16 @@ void CSkickaTamrellDlg::CreateControls()
 
 int CSkickaTamrellDlg::ChosenCompany() const
 {
-    if (!m_company)
-        return -1;
-    const std::string key = m_company->GetItemKey();
-    const int index = key.empty() ? -1 : std::atoi(key.c_str());
-    return index >= 0 && index < m_companies.Count() ? index : -1;
+    return m_company ? CompanyIndexOfKey(m_company->GetItemKey(), m_companies.Count()) : -1;
 }
 
 void CSkickaTamrellDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter,
                                       bool notTyping)
 {
-    list->ResetContent();
-    if (comboId != kCompanyCombo)
-        return;
-    const std::vector<CFilteredCompany> items =
-        FilterCompanyList(filter, m_companies.folders, m_companies.names, notTyping);
-    for (const CFilteredCompany& item : items)
-        list->AddItem(item.text, item.index);
-    // The first company that matches what is typed becomes current.
-    if (!notTyping && !items.empty())
-        list->SelectByKey(items.front().index);
+    if (comboId == kCompanyCombo)
+        FillFilteredCompanyList(list, filter, m_companies.folders, m_companies.names, notTyping);
+    else
+        list->ResetContent();
 }
 
 std::string CSkickaTamrellDlg::GetComboColumnTitles(int comboId)
@@ -126,9 +114,7 @@ std::string CSkickaTamrellDlg::FormatComboItemText(int comboId, const std::strin
 {
     if (comboId != kCompanyCombo)
         return IComboHooks::FormatComboItemText(comboId, itemText);
-    const std::string name = Field(itemText, 0);
-    const std::string folder = Field(itemText, 1);
-    return name.empty() ? folder : name + " (" + folder + ")";
+    return CompanyChoiceText(itemText);
 }
 
 void CSkickaTamrellDlg::OnCtrlChanged(int ctrlId, int code)

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -12,8 +11,11 @@
 #include "closing/settings/app_settings.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
+#include "ui/ctrl/combo_dialog.h"
+#include "ui/ctrl/dialog_combo.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
+#include "util/value/str_fields.h"
 
 namespace
 {
@@ -94,7 +96,8 @@ CFOpenDlg::CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string
     // Open refuses more than ten characters after trimming.
     left->Add(m_signature, 0, wxBOTTOM, 8);
     left->Add(new wxStaticText(this, 2894, SieW("&Välj företag")), 0);
-    m_companyBox = new wxChoice(this, kOpenIdCompany);
+    m_companyBox = new CPDialogCombo();
+    m_companyBox->CreateCombo(this, kOpenIdCompany, wxDefaultPosition, wxSize(360, 24), nullptr);
     left->Add(m_companyBox, 0, wxEXPAND | wxBOTTOM, 8);
     left->Add(new wxStaticText(this, kOpenIdLabel, SieW("&Tamrell ")), 0, wxBOTTOM, 4);
     m_list = new wxListBox(this, kOpenIdClosings, wxDefaultPosition, wxSize(360, 200));
@@ -103,7 +106,6 @@ CFOpenDlg::CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string
     outer->Add(MakeButtons(this, "&Nytt tamrell/företag ..."), 0, wxALL, 10);
     SetSizerAndFit(outer);
 
-    m_companyBox->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseCompany(m_companyBox->GetSelection()); });
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateOpen(); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { RunOpen(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOpen(); }, kOpenIdOpen);
@@ -119,30 +121,77 @@ std::string CFOpenDlg::GetSignature() const
 
 std::string CFOpenDlg::GetCurrentCompanyFolderName() const
 {
-    return m_current >= 0 ? m_companies.folderNames[static_cast<size_t>(m_current)] : std::string();
+    return m_current >= 0 ? GetDelimitedField(m_companies.folders, m_current) : std::string();
 }
 
 std::string CFOpenDlg::GetCurrentCompanyName() const
 {
-    return m_current >= 0 ? m_companies.companyNames[static_cast<size_t>(m_current)] : std::string();
+    if (m_current < 0)
+        return {};
+    const std::string name = GetDelimitedField(m_companies.names, m_current);
+    // The scan keeps an empty name as the blank separator.
+    return name == " " ? std::string() : name;
 }
 
 void CFOpenDlg::Rescan()
 {
     m_dataLabel->SetLabel(SieW("Datakatalog:" + m_dataFolder));
-    m_companies = ScanCompanyFolders(m_dataFolder);
-    m_companyBox->Clear();
-    for (size_t i = 0; i < m_companies.folderNames.size(); ++i)
-        m_companyBox->Append(SieW(CompanyBoxText(m_companies.companyNames[i], m_companies.folderNames[i])));
-    m_current = m_companies.Find(m_lastCompany);
-    m_companyBox->SetSelection(m_current);
-    FillClosings();
-    const int last = m_list->FindString(SieW(m_lastClosing), true);
-    if (!m_lastClosing.empty() && last != wxNOT_FOUND)
-        m_list->SetSelection(last);
+    m_companies = ScanCompanyFolder(m_dataFolder, ' ');
+    m_current = -1;
+    m_companyBox->SetItemKey(std::string());
+    m_companyBox->SetText(std::string());
+    const int last = m_lastCompany.empty() ? -1 : FindFieldIndex(m_companies.folders, m_lastCompany, '\t', true);
+    if (last >= 0)
+        ChooseCompany(last);
+    else
+        FillClosings();
+    const int closing = m_list->FindString(SieW(m_lastClosing), true);
+    if (!m_lastClosing.empty() && closing != wxNOT_FOUND)
+        m_list->SetSelection(closing);
     UpdateOpen();
     if (m_list->GetSelection() >= 0)
         FindWindow(kOpenIdOpen)->SetFocus();
+}
+
+int CFOpenDlg::ChosenCompany() const
+{
+    return CompanyIndexOfKey(m_companyBox->GetItemKey(), GetCompanyCount());
+}
+
+void CFOpenDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping)
+{
+    if (comboId == kOpenIdCompany)
+    {
+        FillFilteredCompanyList(list, filter, m_companies.folders, m_companies.names, notTyping);
+        // Opened on the chosen company (not typed over): its row comes selected.
+        if (notTyping && m_current >= 0)
+            list->SelectByKey(m_current);
+    }
+    else
+        IComboHooks::FillComboList(comboId, list, filter, notTyping);
+}
+
+std::string CFOpenDlg::GetComboColumnTitles(int comboId)
+{
+    return comboId == kOpenIdCompany ? std::string("Namn\tOrgnr") : std::string();
+}
+
+std::string CFOpenDlg::FormatComboItemText(int comboId, const std::string& itemText)
+{
+    return comboId == kOpenIdCompany ? CompanyChoiceText(itemText)
+                                     : IComboHooks::FormatComboItemText(comboId, itemText);
+}
+
+void CFOpenDlg::OnCtrlChanged(int ctrlId, int)
+{
+    // A picked company refills the closings when it is another one.
+    const int company = ctrlId == kOpenIdCompany ? ChosenCompany() : -1;
+    if (company >= 0 && company != m_current)
+    {
+        m_current = company;
+        FillClosings();
+        UpdateOpen();
+    }
 }
 
 void CFOpenDlg::FillClosings()
@@ -150,7 +199,7 @@ void CFOpenDlg::FillClosings()
     m_list->Clear();
     if (m_current < 0)
         return;
-    for (const std::string& name : ListClosingFolders(m_dataFolder + GetCurrentCompanyFolderName() + "/"))
+    for (const std::string& name : SearchClosingFolders(m_dataFolder, GetCurrentCompanyFolderName(), true))
         m_list->Append(SieW(name));
 }
 
@@ -161,9 +210,11 @@ void CFOpenDlg::UpdateOpen()
 
 void CFOpenDlg::ChooseCompany(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_companies.folderNames.size()))
+    if (index < 0 || index >= GetCompanyCount())
         return;
-    m_companyBox->SetSelection(index);
+    m_companyBox->SetItemKey(index);
+    m_companyBox->SetText(CompanyChoiceText(GetDelimitedField(m_companies.names, index) + '\t' +
+                                            GetDelimitedField(m_companies.folders, index)));
     if (index != m_current)
     {
         m_current = index;

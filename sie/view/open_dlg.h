@@ -5,9 +5,12 @@
 #include <wx/dialog.h>
 
 #include "sie/open_folders.h"
+#include "sie/view/company_list.h"
+#include "ui/ctrl/combo_hooks.h"
+#include "ui/dialog/ctrl_protocol.h"
 
+class CPDialogCombo;
 class wxButton;
-class wxChoice;
 class wxListBox;
 class wxStaticText;
 class wxTextCtrl;
@@ -44,8 +47,10 @@ private:
 };
 
 // "Larnex Tamrell - Öppna" stand-alone: a data folder, a company in it, one
-// of its closings, and the user's signature (1-10 characters).
-class CFOpenDlg : public wxDialog
+// of its closings, and the user's signature (1-10 characters). The company
+// is chosen in a drop-down of names and folders that narrows to the typed
+// text.
+class CFOpenDlg : public wxDialog, public IComboHooks, public IControlHost
 {
 public:
     // `lastCompany`/`lastClosing`: what was opened last, preselected.
@@ -61,8 +66,9 @@ public:
     std::string GetCurrentCompanyFolderName() const;
     std::string GetCurrentCompanyName() const;
     int GetCurrentCompanyIndex() const { return m_current; }
+    int GetCompanyCount() const { return m_companies.Count(); }
     wxListBox* GetList() const { return m_list; }
-    wxChoice* GetCompanyBox() const { return m_companyBox; }
+    CPDialogCombo* GetCompanyBox() const { return m_companyBox; }
 
     // The commands, also for tests.
     void ChooseCompany(int index);
@@ -72,7 +78,17 @@ public:
     // Saving the data folder ("DataFiler"); the settings unless replaced.
     void SetDataFolderSaver(std::function<void(const std::string&)> saver) { m_saver = std::move(saver); }
 
+    // The company box's list: "name<TAB>folder" under "Namn" and "Orgnr";
+    // a chosen company shows as "name (folder)".
+    int GetComboTextColumn(int) override { return -1; }
+    void FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping) override;
+    std::string GetComboColumnTitles(int comboId) override;
+    std::string FormatComboItemText(int comboId, const std::string& itemText) override;
+    void OnCtrlChanged(int ctrlId, int code) override;
+
 private:
+    // The company the box's key names; -1 for none.
+    int ChosenCompany() const;
     bool ValidateSignature();
     void Rescan();
     void FillClosings();
@@ -81,7 +97,7 @@ private:
     std::string m_dataFolder;
     std::string m_lastCompany;
     std::string m_lastClosing;
-    CCompanyFolders m_companies;
+    CCompanyScan m_companies;
     int m_current = -1;
     std::string m_closingFolder;
     std::string m_companyFolder;
@@ -89,6 +105,6 @@ private:
     std::function<void(const std::string&)> m_saver;
     wxStaticText* m_dataLabel = nullptr;
     wxTextCtrl* m_signature = nullptr;
-    wxChoice* m_companyBox = nullptr;
+    CPDialogCombo* m_companyBox = nullptr;
     wxListBox* m_list = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -76,6 +77,10 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "sie/sie_preview.h"
+#include "sie/view/open_dlg.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "closing/company_file.h"
+#include <wx/listbox.h>
 #include "transactions/view/track_konto_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
@@ -2517,3 +2522,122 @@ TEST_F(MainFrameWindowTest, ThePageBroughtForwardGetsTheRecordKeys)
     windowtest::ProcessEvents();
 }
 } // namespace
+
+// Stand-alone, "Öppna" starts on the company and closing opened last; the
+// company box narrows its names and folders to the typed text, Enter picks
+// the company shown, and its closing opens.
+TEST_F(MainFrameWindowTest, TheOpenDialogsCompaniesNarrowToTheTypedTextAndTheChosenClosingOpens)
+{
+    CTestCompanyFolder standAlone(CTestCompanyFolder::ELayout::StandAlone);
+    ASSERT_TRUE(m_company.Written());
+    ASSERT_TRUE(standAlone.Written());
+    const std::string data = standAlone.DataFolder() + "/";
+    fs::create_directories(data + "556000-0002/2023/bin");
+    ASSERT_TRUE(WriteCompanyFile(data + "556000-0002/", "Beta HB", 3));
+    std::ofstream(data + "556000-0002/2023/bin/BlkData.bin") << "x";
+
+    RegisterWorkAreas();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    CAppSettings& shared = CAppSettings::Get();
+    const std::string savedFolder = shared.GetSettingString("DataFiler");
+    const bool savedStandAlone = shared.IsStandAlone();
+    const std::string savedSignature = shared.GetSignature();
+    std::string savedCompany, savedClosing;
+    shared.GetLastOpened(savedCompany, savedClosing);
+    shared.SetStandAlone(true);
+    ASSERT_TRUE(shared.SetDataFilesFolder(data));
+    shared.SetSignature("EB");
+    shared.SetLastOpened("556000-0002", "2023");
+
+    bool worked = false;
+    SetSieDialogRunner([&](wxDialog& shown) {
+        shown.SetReturnCode(wxID_CANCEL);
+        shown.Show();
+        windowtest::ProcessEvents();
+        auto* open = dynamic_cast<CFOpenDlg*>(&shown);
+        if (open == nullptr)
+            return shown.GetReturnCode();
+        worked = true;
+        CPDialogCombo* combo = open->GetCompanyBox();
+        EXPECT_EQ(combo->GetText(), "Beta HB (556000-0002)");
+        EXPECT_EQ(open->GetComboColumnTitles(kOpenIdCompany), "Namn\tOrgnr");
+        EXPECT_EQ(open->GetList()->GetStringSelection().utf8_string(), "2023");
+
+        // The drop button opens every company, the chosen one selected.
+        combo->OnButtonClick(wxPoint(combo->GetClientSize().x - 2, 2));
+        windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; });
+        windowtest::ProcessEvents();
+        auto* all = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
+        EXPECT_NE(all, nullptr);
+        if (all == nullptr)
+            return shown.GetReturnCode();
+        EXPECT_EQ(all->GetList()->GetCount(), 2);
+        EXPECT_EQ(all->GetList()->GetCurSelKey(), "0") << "Beta HB, the company opened last";
+        CPDialogComboEdit::CancelOpenDropDown();
+        windowtest::ProcessEvents();
+
+        CPDialogComboEdit* edit = combo->GetEditPart();
+        edit->SetFocus();
+        windowtest::ProcessEvents();
+        edit->ChangeValue("");
+        wxUIActionSimulator sim;
+        sim.Text("test");
+        windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; });
+        windowtest::ProcessEvents();
+        auto* list = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown);
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr)
+            return shown.GetReturnCode();
+        EXPECT_EQ(combo->GetText(), "test");
+        EXPECT_EQ(list->GetList()->GetCount(), 1) << "only the company whose name begins with the text";
+        wxKeyEvent enter(wxEVT_KEY_DOWN);
+        enter.SetEventObject(edit);
+        enter.m_keyCode = WXK_RETURN;
+        edit->GetEventHandler()->ProcessEvent(enter);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(CPDialogComboEdit::s_pDropDown, nullptr);
+        EXPECT_EQ(combo->GetText(), "Testab (556677-8899)");
+        EXPECT_EQ(open->GetCurrentCompanyFolderName(), "556677-8899");
+        EXPECT_EQ(open->GetList()->GetCount(), 1u);
+        EXPECT_EQ(open->GetList()->GetString(0).utf8_string(), "Bokslut 2025");
+        EXPECT_FALSE(open->FindWindow(kOpenIdOpen)->IsEnabled()) << "no closing of the new company is chosen";
+
+        open->GetList()->SetSelection(0);
+        wxCommandEvent select(wxEVT_LISTBOX, kOpenIdClosings);
+        select.SetEventObject(open->GetList());
+        select.SetInt(0);
+        open->GetList()->ProcessWindowEvent(select);
+        EXPECT_TRUE(open->FindWindow(kOpenIdOpen)->IsEnabled());
+        EXPECT_FALSE(windowtest::SaveScreenshot(open, "open_dialog_company_typed").empty());
+        wxCommandEvent click(wxEVT_BUTTON, kOpenIdOpen);
+        click.SetEventObject(open->FindWindow(kOpenIdOpen));
+        open->FindWindow(kOpenIdOpen)->ProcessWindowEvent(click);
+        return shown.GetReturnCode();
+    });
+    wxCommandEvent menu(wxEVT_MENU, WxCommandId(33061));
+    menu.SetEventObject(frame);
+    frame->ProcessWindowEvent(menu);
+    windowtest::ProcessEvents();
+    SetSieDialogRunner({});
+    CPDialogComboEdit::CancelOpenDropDown();
+
+    EXPECT_TRUE(worked);
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_EQ(GetClosing().Environment().closingFolder, data + "556677-8899/Bokslut 2025/");
+    std::string company, closing;
+    shared.GetLastOpened(company, closing);
+    EXPECT_EQ(company, "556677-8899");
+    EXPECT_EQ(closing, "Bokslut 2025");
+
+    shared.SetDataFilesFolder(savedFolder);
+    shared.SetStandAlone(savedStandAlone);
+    shared.SetSignature(savedSignature);
+    shared.SetLastOpened(savedCompany, savedClosing);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

@@ -151,8 +151,6 @@ TEST(OpenFolders, CompaniesOfADataFolder)
     const CCompanyFolders companies = ScanCompanyFolders(data);
     EXPECT_EQ(companies.folderNames, (std::vector<std::string>{"1122334455", "5566778899"}));
     EXPECT_EQ(companies.companyNames, (std::vector<std::string>{"1122334455", "Åkes Bygg AB"}));
-    EXPECT_EQ(companies.Find("5566778899"), 1);
-    EXPECT_EQ(companies.Find("nope"), -1);
     EXPECT_EQ(CompanyBoxText("Åkes Bygg AB", "5566778899"), "Åkes Bygg AB (5566778899)");
 }
 

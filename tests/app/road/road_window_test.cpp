@@ -1046,7 +1046,7 @@ protected:
                 m_files.answer = (other / "x").string();
                 Click(open, kOpenIdBrowse);
                 EXPECT_EQ(open->GetDataFolder(), other.string() + "/");
-                EXPECT_EQ(open->GetCompanyBox()->GetCount(), 0u) << "the other folder is empty";
+                EXPECT_EQ(open->GetCompanyCount(), 0) << "the other folder is empty";
                 Type(open, kOpenIdSignature, "EB");
                 // Enter with nothing to open keeps the data folder and the dialog.
                 open->RunOpen();
@@ -1069,13 +1069,9 @@ protected:
                 auto* open = dynamic_cast<CFOpenDlg*>(&dialog);
                 ASSERT_NE(open, nullptr);
                 EXPECT_EQ(open->GetDataFolder(), other.string() + "/");
-                const int company = open->GetCompanyBox()->FindString(wxString::FromUTF8(kOrgNo), false);
-                int index = company;
-                for (unsigned i = 0; index == wxNOT_FOUND && i < open->GetCompanyBox()->GetCount(); ++i)
-                    if (open->GetCompanyBox()->GetString(i).utf8_string().find(kOrgNo) != std::string::npos)
-                        index = static_cast<int>(i);
-                ASSERT_NE(index, wxNOT_FOUND) << "the restored company is not listed";
-                Choose(open, kOpenIdCompany, index);
+                ASSERT_EQ(open->GetCompanyCount(), 1) << "the restored company is not listed";
+                open->ChooseCompany(0);
+                EXPECT_EQ(open->GetCurrentCompanyFolderName(), kOrgNo);
                 Type(open, kOpenIdSignature, "EB");
                 const int closing = open->GetList()->FindString(wxString::FromUTF8(ClosingName()));
                 ASSERT_NE(closing, wxNOT_FOUND);

@@ -25,6 +25,7 @@
 #include "closing/settings/app_settings.h"
 #include "accounts/view/update_changed_dlg.h"
 #include "sie/view/open_dlg.h"
+#include "ui/ctrl/dialog_combo.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
@@ -121,7 +122,7 @@ TEST(SieOpenDialogs, StandAloneChoosesCompanyClosingAndSignature)
     dialog.SetDataFolderSaver([&](const std::string& folder) { saved.push_back(folder); });
     dialog.Show();
     windowtest::ProcessEvents();
-    EXPECT_EQ(dialog.GetCompanyBox()->GetStringSelection().utf8_string(), "Åkes Bygg AB (5566778899)");
+    EXPECT_EQ(dialog.GetCompanyBox()->GetText(), "Åkes Bygg AB (5566778899)");
     ASSERT_EQ(dialog.GetList()->GetCount(), 2u);
     EXPECT_EQ(dialog.GetList()->GetString(0).utf8_string(), "2024") << "the last in name order first";
     EXPECT_EQ(dialog.GetList()->GetStringSelection().utf8_string(), "2023") << "the closing opened last";
