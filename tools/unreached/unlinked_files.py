@@ -30,8 +30,10 @@ def read_reply(name):
 index = read_reply(os.path.basename(sorted(glob.glob(os.path.join(reply, 'index-*.json')))[-1]))
 codemodel = read_reply(next(r['jsonFile'] for r in index['objects'] if r['kind'] == 'codemodel'))
 
-# (target, object name) -> source path; archive file name -> target.
-objects, archives, compiled = {}, {}, collections.defaultdict(list)
+# (target, object name) -> source paths (an archive member is named by its
+# file name only, so two sources of that name in one library go together);
+# archive file name -> target.
+objects, archives, compiled = collections.defaultdict(list), {}, collections.defaultdict(list)
 for entry in codemodel['configurations'][0]['targets']:
     target = read_reply(entry['jsonFile'])
     if target['type'] == 'STATIC_LIBRARY':
@@ -43,7 +45,7 @@ for entry in codemodel['configurations'][0]['targets']:
         if 'compileGroupIndex' not in src or os.path.isabs(path) or path.startswith(outside_program):
             continue
         compiled[path].append(target['name'])
-        objects[(target['name'], os.path.basename(path) + '.o')] = path
+        objects[(target['name'], os.path.basename(path) + '.o')].append(path)
 
 # Lines of the link log: "(lib/libx.a)member.o" or "CMakeFiles/t.dir/dir/file.cpp.o".
 member_rx = re.compile(r'^\((?:.*/)?([^/()]+\.a)\)([^/()]+\.o)$')
@@ -57,8 +59,7 @@ with open(log, errors='replace') as lines:
         if not m:
             m = object_rx.match(line)
             key = (m.group(1), m.group(2)) if m else None
-        if key in objects:
-            linked.add(objects[key])
+        linked.update(objects.get(key, ()))
 
 for path in sorted(set(compiled) - linked):
     print(f'{path}: not linked (compiled for {", ".join(sorted(compiled[path]))})')
