@@ -26,6 +26,7 @@
 #include "closing/settings/app_settings.h"
 #include "closing/settings/color_warning.h"
 #include "app/tamrell_color.h"
+#include "ui/ctrl/app_view_model.h"
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
 #include "ui/sys/window_services.h"
@@ -146,6 +147,8 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         return nullptr;
     RunColorWarning(settings, wxDisplayDepth(), m_start.automation);
     InstallProgramColors(settings);
+    // The header bands of the work views and the docked bars' captions.
+    SetDefaultHeaderGradient();
     if (!CheckSingleInstance(args, settings))
         return nullptr;
 

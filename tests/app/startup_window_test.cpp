@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <wx/aui/framemanager.h>
+#include <wx/dcmemory.h>
 #include <wx/statusbr.h>
 
 #include "closing/bin_folder_set.h"
@@ -145,6 +147,29 @@ TEST_F(StartupWindowTest, TheOldVersionsCommentLeavesTheSettingsFile)
     std::ifstream in(ini, std::ios::binary);
     const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after.rfind(";Denna ini-fil", 0), std::string::npos) << after;
+    CloseWindow(window);
+}
+
+// The docked bars' captions paint the header band's colours, which the
+// start sets: its left end is the band's first colour, not a system one.
+TEST_F(StartupWindowTest, TheDockedBarsCaptionsShowTheHeaderBandsColours)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* window = Start(startup, m_company.ClosingFolder());
+    ASSERT_NE(window, nullptr);
+    wxAuiManager& aui = window->GetAuiManager();
+    ASSERT_NE(aui.GetArtProvider(), nullptr);
+    wxBitmap bitmap(600, 26);
+    {
+        wxMemoryDC dc(bitmap);
+        wxAuiPaneInfo pane;
+        aui.GetArtProvider()->DrawCaption(dc, window, "Navigering", wxRect(0, 0, 600, 26), pane);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    EXPECT_NEAR(image.GetRed(0, 13), 162, 2);
+    EXPECT_NEAR(image.GetGreen(0, 13), 176, 2);
+    EXPECT_NEAR(image.GetBlue(0, 13), 189, 2);
     CloseWindow(window);
 }
 

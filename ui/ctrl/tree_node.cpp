@@ -1,6 +1,7 @@
 #include "ui/ctrl/tree_node.h"
 
 #include "ui/dialog/color_provider.h"
+#include "ui/dialog/drawing_units.h"
 
 CNodeProp::CNodeProp() : textColor(GetSysColor(SYSCOLOR_WINDOWTEXT)) {}
 
@@ -44,9 +45,8 @@ int CPTreeNodeBase::GetRowHeight() const
         return prop.rowHeight;
     if (prop.rowHeightPoints != -1)
     {
-        // Points as twentieths at a fixed 90 dots per inch, rounded half away from zero.
-        const long long product = static_cast<long long>(prop.rowHeightPoints) * 20 * 90;
-        return static_cast<int>(product >= 0 ? (product + 720) / 1440 : (product - 720) / 1440);
+        // Points as twips at a fixed 90 dots per inch.
+        return TwipsToPixels(PointsToTwips(prop.rowHeightPoints), 90);
     }
     return 16;
 }

@@ -1,5 +1,8 @@
 #include "ui/frame/gradient_dock_art.h"
 
+#include "ui/ctrl/app_view_model.h"
+#include "ui/dialog/wx_colors.h"
+
 #include <cmath>
 
 #include <wx/aui/framemanager.h>
@@ -25,11 +28,18 @@ int CGradientDockArt::GetSplitPoint(int left, int width, double divisor)
 void CGradientDockArt::DrawCaption(wxDC& dc, wxWindow* /*window*/, const wxString& text, const wxRect& rect,
                                    wxAuiPaneInfo& pane)
 {
+    // The header colours and split the start-up set, read at every paint,
+    // so that the bars show the same band as the work views' headers.
+    const SHeaderGradient& header = HeaderGradient();
+    const bool set = header.IsSet();
+    const wxColour first = set ? ToWxColour(header.start) : m_first;
+    const wxColour second = set ? ToWxColour(header.middle) : m_second;
+    const wxColour third = set ? ToWxColour(header.end) : m_third;
     const int width = m_bandWidth > 0 ? m_bandWidth : rect.width;
-    const int split = GetSplitPoint(rect.x, width, 2.0);
+    const int split = GetSplitPoint(rect.x, width, set ? header.split : 2.0);
     dc.SetClippingRegion(rect);
-    dc.GradientFillLinear(wxRect(rect.x, rect.y, split - rect.x, rect.height), m_first, m_second, wxEAST);
-    dc.GradientFillLinear(wxRect(split, rect.y, rect.x + width - split, rect.height), m_second, m_third, wxEAST);
+    dc.GradientFillLinear(wxRect(rect.x, rect.y, split - rect.x, rect.height), first, second, wxEAST);
+    dc.GradientFillLinear(wxRect(split, rect.y, rect.x + width - split, rect.height), second, third, wxEAST);
     dc.DestroyClippingRegion();
     dc.SetFont(GetFont(wxAUI_DOCKART_CAPTION_FONT));
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
