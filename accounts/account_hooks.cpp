@@ -53,11 +53,11 @@ std::unique_ptr<CKopplingsTabellData>& ProgramMappingTable()
     static std::unique_ptr<CKopplingsTabellData> table;
     return table;
 }
-// The service the program's table was made over.
-IMappingService*& ProgramMappingTableService()
+// The count of the service the program's table was made over.
+unsigned& ProgramMappingTableGeneration()
 {
-    static IMappingService* service = nullptr;
-    return service;
+    static unsigned generation = 0;
+    return generation;
 }
 } // namespace
 
@@ -67,6 +67,15 @@ CKopplingsTabellData* CClosingKontoEnvironment::GetMappingTable() const
     std::unique_ptr<CKopplingsTabellData>& own = ProgramMappingTable();
     if (g_pKopplingsTabellData && g_pKopplingsTabellData != own.get())
         return g_pKopplingsTabellData;
+    // The program's table holds the service it was made over: once that
+    // service is replaced or taken away, the table goes with it.
+    const unsigned generation = GetMappingServiceGeneration();
+    if (own && ProgramMappingTableGeneration() != generation)
+    {
+        if (g_pKopplingsTabellData == own.get())
+            g_pKopplingsTabellData = nullptr;
+        own.reset();
+    }
     IMappingService* service = GetMappingService();
     if (!service)
         return g_pKopplingsTabellData;
@@ -76,12 +85,12 @@ CKopplingsTabellData* CClosingKontoEnvironment::GetMappingTable() const
     context.companyType = GetCompanyType();
     context.chartType = GetChartType();
     context.periodCode = GetPeriodCode();
-    if (!own || ProgramMappingTableService() != service || own->GetContext().companyType != context.companyType ||
+    if (!own || own->GetContext().companyType != context.companyType ||
         own->GetContext().chartType != context.chartType || own->GetContext().periodCode != context.periodCode)
     {
         g_pKopplingsTabellData = nullptr;
         own = std::make_unique<CKopplingsTabellData>(true, context, service);
-        ProgramMappingTableService() = service;
+        ProgramMappingTableGeneration() = generation;
         own->LoadBaseAccounts();
     }
     g_pKopplingsTabellData = own.get();

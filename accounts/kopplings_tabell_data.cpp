@@ -19,6 +19,7 @@ CKopplingsTabellData* g_pKopplingsTabellData = nullptr;
 namespace
 {
 IMappingService* g_service = nullptr;
+unsigned g_serviceGeneration = 0;
 
 constexpr const char* kAccountsPath = "/Accounting/Accounts";
 constexpr const char* kProlog = "?xml version=\"1.0\" encoding=\"iso-8859-1\"?";
@@ -58,6 +59,12 @@ IMappingService* GetMappingService()
 void SetMappingService(IMappingService* service)
 {
     g_service = service;
+    ++g_serviceGeneration;
+}
+
+unsigned GetMappingServiceGeneration()
+{
+    return g_serviceGeneration;
 }
 
 std::string GetChartTypeText(int chartType)

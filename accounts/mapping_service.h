@@ -35,3 +35,7 @@ public:
 // The program-wide service (null until the program sets one).
 IMappingService* GetMappingService();
 void SetMappingService(IMappingService* service);
+// Counts every SetMappingService: what was made over the service of an
+// earlier count is not asked again (that service may be gone, and another
+// may stand at its address).
+unsigned GetMappingServiceGeneration();

@@ -185,6 +185,9 @@ struct CClosingSections::SParts
     CValuesConversion valuesConversion;
     // The exports' upgrade steps of older closings (the program's closing).
     std::unique_ptr<CExportUpgradeConversion> exportUpgrade;
+    // The program's store reads this closing through it until these
+    // sections go.
+    const IKontoEnvironment* programEnvironment = nullptr;
     bool program = false;
 };
 
@@ -194,7 +197,11 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
 {
     CClosingHooks& hooks = closing.Hooks();
     if (store == EAccountStore::Program)
-        RegisterKontoHanterare(closing, &m_parts->converter).SetBlockLookup(&m_parts->blockLookup);
+    {
+        CClosingKontoEnvironment& environment = RegisterKontoHanterare(closing, &m_parts->converter);
+        environment.SetBlockLookup(&m_parts->blockLookup);
+        m_parts->programEnvironment = &environment;
+    }
     else
     {
         m_parts->ownEnvironment.SetBlockLookup(&m_parts->blockLookup);
@@ -317,6 +324,10 @@ CClosingSections::~CClosingSections()
     if (auto* environment = dynamic_cast<CClosingKontoEnvironment*>(&m_parts->accounts.GetEnvironment());
         environment && environment->GetBlockLookup() == &m_parts->blockLookup)
         environment->SetBlockLookup(nullptr);
+    // The program's store outlives this closing too: it does not read it
+    // after it is gone.
+    if (m_parts->programEnvironment && &m_parts->accounts.GetEnvironment() == m_parts->programEnvironment)
+        m_parts->accounts.SetEnvironment(nullptr);
     if (hooks.transactions == &m_parts->transactions)
         hooks.transactions = nullptr;
     if (hooks.actions == &m_parts->actions)

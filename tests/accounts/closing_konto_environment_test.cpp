@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "accounts/account_hooks.h"
 #include "accounts/kopplings_tabell_data.h"
@@ -99,4 +100,35 @@ TEST_F(ClosingKontoEnvironmentTest, TheMappingTableFollowsTheClosingOverTheServi
     CKopplingsTabellData own(true);
     g_pKopplingsTabellData = &own;
     EXPECT_EQ(environment.GetMappingTable(), &own);
+}
+
+// The program's table is not used over a service that is gone: taken away,
+// the table goes with it; replaced by another (here at the same address),
+// the table is made again over the new one.
+TEST_F(ClosingKontoEnvironmentTest, TheMappingTableGoesWithTheServiceItWasMadeOver)
+{
+    CClosingKontoEnvironment environment(m_closing);
+    ASSERT_TRUE(WriteCompanyFile(m_company, "Bolaget AB", 1));
+    m_closing.m_baseChartOfAccounts = 2;
+    std::optional<CEmptyChartService> service;
+    service.emplace();
+    SetMappingService(&*service);
+    ASSERT_NE(environment.GetMappingTable(), nullptr);
+    SetMappingService(nullptr);
+    service.reset();
+    EXPECT_EQ(environment.GetMappingTable(), nullptr) << "no service, no table";
+    EXPECT_EQ(g_pKopplingsTabellData, nullptr);
+
+    service.emplace();
+    SetMappingService(&*service);
+    ASSERT_NE(environment.GetMappingTable(), nullptr);
+    service.reset();
+    service.emplace();
+    SetMappingService(&*service);
+    CKopplingsTabellData* table = environment.GetMappingTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_GT(service->commands, 0) << "the base chart is fetched from the new service";
+    const int fetched = service->commands;
+    table->LoadKopplaKonto({1930});
+    EXPECT_GT(service->commands, fetched) << "the accounts are mapped by the new service";
 }

@@ -219,6 +219,21 @@ TEST(ClosingAccountLinks, TheStoreForgetsTheBlocksOfAClosingThatIsGone)
     EXPECT_EQ(GetKontoHanterare().GetEnvironment().GetBlockLookup(), nullptr);
 }
 
+// Nor does it read the closing itself once it and its sections are gone: the
+// next closing's guide or check asks the store before its own sections come.
+TEST(ClosingAccountLinks, TheStoreDoesNotReadAClosingThatIsGone)
+{
+    auto closing = std::make_unique<CBokfData>();
+    auto sections =
+        std::make_unique<CClosingSections>(*closing, std::string(), CClosingSections::EAccountStore::Program);
+    closing->m_baseChartOfAccounts = 3;
+    EXPECT_EQ(GetKontoHanterare().GetEnvironment().GetChartType(), 3);
+    sections.reset();
+    closing.reset();
+    EXPECT_NE(GetKontoHanterare().GetEnvironment().GetChartType(), 3) << "the chart of the closing that is gone";
+    EXPECT_EQ(GetKontoHanterare().GetEnvironment().GetMappingTable(), nullptr);
+}
+
 // The import of changed accounts (a SIE file's balances) changes many
 // accounts in one run: every linked block hears of it once the run is over.
 TEST_F(ClosingAccountLinksTest, AnImportOfChangedAccountsReachesTheLinkedBlocks)

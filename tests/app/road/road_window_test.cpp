@@ -586,7 +586,12 @@ protected:
         std::vector<std::string> args;
         if (onTheClosing)
             args.push_back(ClosingFolder());
-        return startup.Run(args, *m_settings);
+        // The program's main window is the application's top window, as the
+        // program's own start makes it (windows an earlier test left are not).
+        CMainFrame* frame = startup.Run(args, *m_settings);
+        if (frame)
+            wxTheApp->SetTopWindow(frame);
+        return frame;
     }
 
     // Steps 1 and 2: "Nytt tamrell..." from the menu, its pages worked as a
