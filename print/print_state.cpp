@@ -67,6 +67,7 @@ bool IsOnePagePerDocument()
 }
 
 bool IsNoFooterReserve() { return State().noFooterReserve; }
+void SetNoFooterReserve(bool noReserve) { State().noFooterReserve = noReserve; }
 
 void SetDefaultMargins(const CMarginsMm* portrait, const CMarginsMm* landscape)
 {

@@ -36,8 +36,10 @@ void SetPageNumberRegimeSource(PageNumberRegimeSource source);
 bool IsOnePagePerDocument();
 void SetOnePagePerDocumentSource(std::function<bool()> source);
 
-// While set, no 30-point footer reserve is kept at the bottom of pages.
+// While set, no 30-point footer reserve is kept at the bottom of pages: the
+// annual report sets it while it lays out its pages, which have no footer.
 bool IsNoFooterReserve();
+void SetNoFooterReserve(bool noReserve);
 
 // Default margins in millimetres (left, top, right, bottom) that the
 // application registers for portrait and landscape; null means 25 mm.

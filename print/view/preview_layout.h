@@ -95,7 +95,6 @@ public:
     // The click zoom cycle: full width, 100 %, whole page. Returns the zoom
     // to apply and advances the step.
     int NextClickZoom();
-    int GetClickStep() const { return m_clickStep; }
 
 private:
     std::vector<CSize> m_pages100;

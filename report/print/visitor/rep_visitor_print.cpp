@@ -1,6 +1,7 @@
 #include "report/print/visitor/rep_visitor_print.h"
 
 #include "print/line_print.h"
+#include "print/print_state.h"
 #include "print/rtf/markup_rtf.h"
 #include "print/rtf/rtf_file.h"
 #include "report/ctrl/report_ctrl.h"
@@ -237,6 +238,7 @@ int CRepVisitorPrint::PrintContents(unsigned)
     ReportPrintState& state = GetReportPrintState();
     state.printing = true;
     state.inNotes = false;
+    KeepFooterReserve(false);
     if (m_fields)
     {
         CArFieldVisitor& visitor = m_fields->LoadStandardFields();
@@ -256,13 +258,24 @@ int CRepVisitorPrint::PrintContents(unsigned)
         VisitCtrl(*m_report);
     state.headingCounter = -1;
     state.pendingHeading = nullptr;
+    // Printouts after the report in the same job keep room for their footers.
+    KeepFooterReserve(true);
     return 1;
 }
 
 int CRepVisitorPrint::EndPrint()
 {
     GetReportPrintState().printing = false;
+    print_state::SetNoFooterReserve(false);
     return 1;
+}
+
+void CRepVisitorPrint::KeepFooterReserve(bool keep)
+{
+    print_state::SetNoFooterReserve(!keep);
+    CLinePrint* engine = IsRtfMode() ? nullptr : GetEngine();
+    if (engine && engine->GetMeasuringDC())
+        engine->SetupPage(*engine->GetMeasuringDC(), engine->CurrentPage().orientation);
 }
 
 int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)

@@ -92,6 +92,9 @@ public:
     int Version() const;
 
 private:
+    // The report's pages print no footer: while it lays them out no footer
+    // reserve is kept, and the page being filled takes the new bottom at once.
+    void KeepFooterReserve(bool keep);
     void Construct();
     CTableSelectionContext SelectionContext() const;
     std::string Resolve(const std::string& text) const;

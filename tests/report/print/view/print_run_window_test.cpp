@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +16,20 @@
 #include <vector>
 
 #include "ui/frame/work_registry.h"
+#include "app/app_setup_dlg.h"
 #include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/report_settings_store.h"
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/record_io.h"
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
+#include "print/recorded_page.h"
+#include "print/view/preview_dialog.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/view/rich_edit_ctrl.h"
 #include "report/print/print_run.h"
 #include "report/view/print_central_dlg.h"
 #include "report/print/print_centre_opening.h"
@@ -31,8 +40,12 @@
 #include "tests/util/command_output.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/frame/modal_container_dlg.h"
+#include "ui/frame/navigate_bar.h"
 #include "util/file/file_dialog.h"
 
+#include <cairo.h>
 #include <wx/app.h>
 #include <wx/listbox.h>
 
@@ -612,4 +625,188 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
     program.Bilage.AppendixSelection->ClearSelected();
     program.Bilage.Vald = false;
     program.Bilage.BlkUrval = 0;
+}
+
+namespace
+{
+// How far down a recorded page has ink, in points from its top edge (0 for
+// an empty page): the page replayed into an image at 144 dpi.
+double InkBottomPt(const CRecordedPage& page)
+{
+    const int width = static_cast<int>(page.GetWidthPt() * 2);
+    const int height = static_cast<int>(page.GetHeightPt() * 2);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, 2, 2);
+    page.Replay(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    int bottom = -1;
+    for (int y = height - 1; y >= 0 && bottom < 0; --y)
+    {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x)
+        {
+            const std::uint32_t p = row[x];
+            // A dark pixel, not the faint edge of a smoothed letter.
+            if (((p >> 16) & 0xFF) < 160 || ((p >> 8) & 0xFF) < 160 || (p & 0xFF) < 160)
+            {
+                bottom = y;
+                break;
+            }
+        }
+    }
+    cairo_surface_destroy(image);
+    return (bottom + 1) / 2.0;
+}
+
+// The pages the print centre's preview lays out for the lines chosen.
+struct SPreviewedPages
+{
+    std::vector<double> inkBottom; // points from the top edge, page by page
+    std::vector<double> height;
+};
+
+SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<print_centre::EPrintTab>& tabs)
+{
+    SPreviewedPages pages;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        const auto& lines = centre.GetLines();
+        for (int line = 0; line < static_cast<int>(lines.size()); ++line)
+            centre.SetLineChecked(line, std::find(tabs.begin(), tabs.end(), lines[line].tab) != tabs.end());
+        windowtest::ProcessEvents();
+        WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+            if (CPrintHandler* job = preview.GetJob())
+                for (int i = 0; i < job->GetPageStore().GetPageCount(); ++i)
+                {
+                    const CRecordedPage& page = *job->GetPageStore().GetPage(i)->page;
+                    pages.inkBottom.push_back(InkBottomPt(page));
+                    pages.height.push_back(page.GetHeightPt());
+                }
+            if (wxWindow* close = wxWindow::FindWindowById(CPreviewDlgBase::kCloseId, &preview))
+            {
+                wxCommandEvent click(wxEVT_BUTTON, CPreviewDlgBase::kCloseId);
+                click.SetEventObject(close);
+                close->GetEventHandler()->ProcessEvent(click);
+            }
+        });
+        centre.RunPrint(CPrintCentralDlg::kIdPreview);
+        windowtest::ProcessEvents();
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame.RunCommand(33056);
+    windowtest::ProcessEvents();
+    return pages;
+}
+
+// The pages whose ink reaches into the 30 points above the paper's lower
+// edge that a printout keeps free for its footer.
+int PagesIntoTheFooterReserve(const SPreviewedPages& pages)
+{
+    int count = 0;
+    for (size_t i = 0; i < pages.inkBottom.size(); ++i)
+        if (pages.inkBottom[i] > pages.height[i] - 30)
+            ++count;
+    return count;
+}
+} // namespace
+
+// With a bottom margin of 2 mm typed in the program settings, the annual
+// report's body runs down to that margin: its pages have no footer and keep
+// no room for one. The general ledger keeps its 30 points above the lower
+// edge, alone and in one printout with the report (where it comes first).
+TEST_F(PrintRunWindowTest, TheAnnualReportsBodyReachesTheBottomMarginWithoutAFooterReserve)
+{
+    ASSERT_TRUE(m_company.Written());
+    // The program's templates, as an install puts them beside its data.
+    const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
+    fs::create_directories(templates);
+    for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
+        fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const std::array<int, 4> before = GetReportSettings().margins;
+
+    bool confirmed = false;
+    frame->CallAfter([&confirmed] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
+                {
+                    CPEdit* bottom = setup->GetMarginEdit(CAppSetup::kIdMarginBottom);
+                    ASSERT_NE(bottom, nullptr);
+                    bottom->SetValue("2");
+                    confirmed = true;
+                    setup->OnOK();
+                }
+    });
+    frame->ShowSettingsDialog();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(confirmed);
+    ASSERT_EQ(GetReportSettings().margins[3], 2);
+
+    // The report page makes the closing's annual report from its template
+    // ("&Ja" to the question); the user writes a description of the business
+    // longer than a page and leaves the page, which stores it.
+    m_presenter.answers = {1};
+    const auto openPage = [&](int pageId) {
+        CNavigateBar* bar = frame->GetNavigateBar();
+        ASSERT_TRUE(bar->SelectPageId(pageId));
+        const wxTreeItemId item = bar->GetTree()->GetSelection();
+        bar->ClearSelection();
+        bar->GetTree()->SelectItem(item);
+        windowtest::ProcessEvents();
+    };
+    openPage(CArDlg::kPageId);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    auto* editor = view ? dynamic_cast<CArDlg*>(view->GetDialog()) : nullptr;
+    ASSERT_NE(editor, nullptr);
+    editor->SetReviewMode(false);
+    windowtest::ProcessEvents();
+    int shown = -1;
+    for (int line = 0; line < static_cast<int>(editor->GetLines().size()) && shown < 0; ++line)
+        if (editor->SelectLine(line) && editor->GetBodyBox()->IsEnabled())
+            shown = line;
+    ASSERT_GE(shown, 0) << "no document with a body text";
+    std::string longText;
+    for (int sentence = 1; sentence <= 400; ++sentence)
+        longText += "Bolaget bedriver handel med byggvaror i Växjö och Ljungby. ";
+    editor->GetBodyBox()->SetMarkup(longText);
+    editor->GetBodyBox()->MarkDirty();
+    for (const SNavigationNode& node : frame->GetNavigationNodes())
+        if (node.pageId != CArDlg::kPageId && node.pageId > 0 && node.kind == ENavigationNodeKind::SubPage)
+        {
+            openPage(node.pageId);
+            break;
+        }
+
+    using print_centre::EPrintTab;
+    const SPreviewedPages report = PreviewInThePrintCentre(*frame, {EPrintTab::AnnualReport});
+    const SPreviewedPages ledger = PreviewInThePrintCentre(*frame, {EPrintTab::GeneralLedger});
+    const SPreviewedPages both = PreviewInThePrintCentre(*frame, {EPrintTab::AnnualReport, EPrintTab::GeneralLedger});
+    ASSERT_GE(report.inkBottom.size(), 3u);
+    ASSERT_GE(ledger.inkBottom.size(), 2u) << "a full page of the ledger";
+    EXPECT_GT(ledger.inkBottom[0], ledger.height[0] - 42) << "the ledger's first page is full";
+    for (size_t i = 0; i < report.inkBottom.size(); ++i)
+    {
+        SCOPED_TRACE("report page " + std::to_string(i + 1));
+        // Nothing below the 2 mm margin (5.7 points).
+        EXPECT_LE(report.inkBottom[i], report.height[i] - 5);
+    }
+    EXPECT_GE(PagesIntoTheFooterReserve(report), 1) << "a full page of the report reaches below the reserve";
+    EXPECT_EQ(PagesIntoTheFooterReserve(ledger), 0);
+    EXPECT_EQ(both.inkBottom.size(), report.inkBottom.size() + ledger.inkBottom.size());
+    EXPECT_EQ(PagesIntoTheFooterReserve(both), PagesIntoTheFooterReserve(report))
+        << "the ledger's pages keep their reserve in the printout with the report";
+
+    GetReportSettings().margins = before;
+    SaveReportSettings();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
 }
