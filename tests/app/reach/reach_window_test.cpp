@@ -90,6 +90,7 @@
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/vouchers/trans_section.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -347,13 +348,7 @@ protected:
     // A click on the page's line in the navigation tree.
     static void Click(CMainFrame& frame, int pageId)
     {
-        CNavigateBar* bar = frame.GetNavigateBar();
-        if (!bar->SelectPageId(pageId))
-            return;
-        const wxTreeItemId item = bar->GetTree()->GetSelection();
-        bar->ClearSelection();
-        bar->GetTree()->SelectItem(item);
-        windowtest::ProcessEvents();
+        windowtest::ClickNavigationPage(*frame.GetNavigateBar(), pageId);
     }
 
     // Closes the top-level windows that were not there before.

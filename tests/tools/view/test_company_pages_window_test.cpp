@@ -12,6 +12,7 @@
 #include "app/mainframe/work_page_view.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/dialog_page_view.h"
@@ -32,13 +33,8 @@ protected:
     // A click on the page's line in the navigation tree; the page shown.
     static CBaseDialog2* Open(CMainFrame& frame, int pageId)
     {
-        CNavigateBar* bar = frame.GetNavigateBar();
-        if (!bar->SelectPageId(pageId))
+        if (!windowtest::ClickNavigationPage(*frame.GetNavigateBar(), pageId))
             return nullptr;
-        const wxTreeItemId item = bar->GetTree()->GetSelection();
-        bar->ClearSelection();
-        bar->GetTree()->SelectItem(item);
-        windowtest::ProcessEvents();
         auto* view = dynamic_cast<CDialogPageView*>(frame.GetActiveView());
         return view && frame.GetCurrentPageId() == pageId ? view->GetDialog() : nullptr;
     }

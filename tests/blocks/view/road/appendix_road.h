@@ -15,19 +15,14 @@
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "ui/frame/navigate_bar.h"
 
 // A click on the page's line in the navigation tree.
 inline void OpenNavigationPage(CMainFrame& frame, int pageId)
 {
-    CNavigateBar* bar = frame.GetNavigateBar();
-    if (!bar->SelectPageId(pageId))
-        return;
-    const wxTreeItemId item = bar->GetTree()->GetSelection();
-    bar->ClearSelection();
-    bar->GetTree()->SelectItem(item);
-    windowtest::ProcessEvents();
+    windowtest::ClickNavigationPage(*frame.GetNavigateBar(), pageId);
 }
 
 // A click into the cell of the window, the cell's editor focused; false

@@ -38,6 +38,7 @@
 #include "tests/app/startup/test_company.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/dialog/edit_ctrl.h"
@@ -756,12 +757,7 @@ TEST_F(PrintRunWindowTest, TheAnnualReportsBodyReachesTheBottomMarginWithoutAFoo
     // longer than a page and leaves the page, which stores it.
     m_presenter.answers = {1};
     const auto openPage = [&](int pageId) {
-        CNavigateBar* bar = frame->GetNavigateBar();
-        ASSERT_TRUE(bar->SelectPageId(pageId));
-        const wxTreeItemId item = bar->GetTree()->GetSelection();
-        bar->ClearSelection();
-        bar->GetTree()->SelectItem(item);
-        windowtest::ProcessEvents();
+        ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), pageId));
     };
     openPage(CArDlg::kPageId);
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "transactions/actions/action_grid.h"
@@ -37,13 +38,8 @@ protected:
     // shown, or null.
     static CResAtgardsPage* Open(CMainFrame& frame, int pageId)
     {
-        CNavigateBar* bar = frame.GetNavigateBar();
-        if (!bar->SelectPageId(pageId))
+        if (!windowtest::ClickNavigationPage(*frame.GetNavigateBar(), pageId))
             return nullptr;
-        const wxTreeItemId item = bar->GetTree()->GetSelection();
-        bar->ClearSelection();
-        bar->GetTree()->SelectItem(item);
-        windowtest::ProcessEvents();
         auto* view = dynamic_cast<CDialogPageView*>(frame.GetActiveView());
         auto* dialog = view && frame.GetCurrentPageId() == pageId ? dynamic_cast<CPanelPageDialog*>(view->GetDialog())
                                                                    : nullptr;
