@@ -85,9 +85,10 @@ CFOpenDlg::CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
-    m_dataLabel = new wxStaticText(this, kOpenIdDataFolder, wxEmptyString, wxDefaultPosition, wxSize(300, -1),
-                                   wxST_ELLIPSIZE_MIDDLE);
-    folderRow->Add(m_dataLabel, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    // The label keeps its width when its text changes: the text is cut to it.
+    auto* dataLabel = new wxStaticText(this, kOpenIdDataFolder, wxEmptyString, wxDefaultPosition, wxSize(300, -1),
+                                       wxST_NO_AUTORESIZE);
+    folderRow->Add(dataLabel, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     folderRow->Add(new wxButton(this, kOpenIdBrowse, SieW("Blä&ddra...")), 0);
     left->Add(folderRow, 0, wxEXPAND | wxBOTTOM, 8);
     left->Add(new wxStaticText(this, 2893, SieW("&Signatur:")), 0);
@@ -105,6 +106,7 @@ CFOpenDlg::CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string
     outer->Add(left, 1, wxALL | wxEXPAND, 10);
     outer->Add(MakeButtons(this, "&Nytt tamrell/företag ..."), 0, wxALL, 10);
     SetSizerAndFit(outer);
+    m_dataLabel.Attach(this);
 
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateOpen(); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { RunOpen(); });
@@ -135,7 +137,7 @@ std::string CFOpenDlg::GetCurrentCompanyName() const
 
 void CFOpenDlg::Rescan()
 {
-    m_dataLabel->SetLabel(SieW("Datakatalog:" + m_dataFolder));
+    m_dataLabel.SetText("Datakatalog:" + m_dataFolder);
     m_companies = ScanCompanyFolder(m_dataFolder, ' ');
     m_current = -1;
     m_companyBox->SetItemKey(std::string());

@@ -8,6 +8,7 @@
 #include "sie/view/company_list.h"
 #include "ui/ctrl/combo_hooks.h"
 #include "ui/dialog/ctrl_protocol.h"
+#include "ui/text/static_dots.h"
 
 class CPDialogCombo;
 class wxButton;
@@ -103,7 +104,8 @@ private:
     std::string m_companyFolder;
     std::string m_chosenFolderName;
     std::function<void(const std::string&)> m_saver;
-    wxStaticText* m_dataLabel = nullptr;
+    // "Datakatalog:" and the data folder, cut with " ..." to the label's width.
+    CPStaticDots m_dataLabel;
     wxTextCtrl* m_signature = nullptr;
     CPDialogCombo* m_companyBox = nullptr;
     wxListBox* m_list = nullptr;

@@ -12,8 +12,10 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/aui/auibook.h>
 #include <wx/treectrl.h>
@@ -2638,6 +2640,81 @@ TEST_F(MainFrameWindowTest, TheOpenDialogsCompaniesNarrowToTheTypedTextAndTheCho
     shared.SetStandAlone(savedStandAlone);
     shared.SetSignature(savedSignature);
     shared.SetLastOpened(savedCompany, savedClosing);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Stand-alone, "Öppna" shows "Datakatalog:" and the data folder. A folder
+// too long for the label ends with " ..." inside the label's width; widening
+// the dialog until it fits shows it whole, narrowing it cuts it again.
+TEST_F(MainFrameWindowTest, TheOpenDialogCutsALongDataFolderWithDotsAndShowsItWholeWhenWidened)
+{
+    CTestCompanyFolder standAlone(CTestCompanyFolder::ELayout::StandAlone);
+    ASSERT_TRUE(m_company.Written());
+    ASSERT_TRUE(standAlone.Written());
+    const std::string data = standAlone.DataFolder() + "/Bokslut och årsredovisningar för alla kunderna/"
+                                                       "räkenskapsåren två tusen tjugofyra och framåt/";
+    fs::create_directories(data);
+
+    RegisterWorkAreas();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+
+    CAppSettings& shared = CAppSettings::Get();
+    const std::string savedFolder = shared.GetSettingString("DataFiler");
+    const bool savedStandAlone = shared.IsStandAlone();
+    shared.SetStandAlone(true);
+    ASSERT_TRUE(shared.SetDataFilesFolder(data));
+
+    const std::string full = "Datakatalog:" + data;
+    std::string cut, widened, narrowed;
+    bool cutFits = false;
+    SetSieDialogRunner([&](wxDialog& shown) {
+        shown.Show();
+        windowtest::ProcessEvents();
+        auto* label = dynamic_cast<wxStaticText*>(shown.FindWindow(kOpenIdDataFolder));
+        EXPECT_NE(label, nullptr);
+        if (label == nullptr)
+            return wxID_CANCEL;
+        const auto textWidth = [&](const wxString& text) {
+            wxClientDC dc(label);
+            dc.SetFont(shown.GetFont());
+            return dc.GetTextExtent(text).x;
+        };
+        const auto resizeBy = [&](int dx) {
+            const int before = label->GetSize().x;
+            shown.SetSize(shown.GetSize().x + dx, shown.GetSize().y);
+            windowtest::WaitFor([&] { return label->GetSize().x != before; });
+            windowtest::ProcessEvents();
+            return label->GetLabel().utf8_string();
+        };
+        cut = label->GetLabel().utf8_string();
+        cutFits = textWidth(label->GetLabel()) <= label->GetSize().x;
+        EXPECT_FALSE(windowtest::SaveScreenshot(&shown, "open_dialog_long_data_folder").empty());
+        const int missing = textWidth(wxString::FromUTF8(full)) - label->GetSize().x;
+        widened = resizeBy(missing + 20);
+        narrowed = resizeBy(-(missing + 20));
+        return wxID_CANCEL;
+    });
+    wxCommandEvent menu(wxEVT_MENU, WxCommandId(33061));
+    menu.SetEventObject(frame);
+    frame->ProcessWindowEvent(menu);
+    windowtest::ProcessEvents();
+    SetSieDialogRunner({});
+
+    const std::string dots = " ...";
+    ASSERT_GT(cut.size(), dots.size());
+    EXPECT_EQ(cut.substr(cut.size() - dots.size()), dots) << cut;
+    EXPECT_EQ(full.rfind(cut.substr(0, cut.size() - dots.size()), 0), 0u) << cut;
+    EXPECT_GT(cut.size(), std::string("Datakatalog:").size()) << "the label shows the start of the folder";
+    EXPECT_TRUE(cutFits) << cut;
+    EXPECT_EQ(widened, full);
+    EXPECT_EQ(narrowed, cut);
+
+    shared.SetDataFilesFolder(savedFolder);
+    shared.SetStandAlone(savedStandAlone);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
