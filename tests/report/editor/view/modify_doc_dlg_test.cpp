@@ -164,18 +164,23 @@ TEST_F(ModifyDocWindowTest, ARefusedColumnCellOfADigitalReportThenEveryWayOut)
 }
 // "Ändra dokument" opened with Ctrl+Ä from the report editor's document
 // list: in the column grid the period and type cells are combos whose closed
-// list leaves Up and Down to the grid, so the user walks down a column of
-// types without changing one, and comes back up.
+// list leaves Up and Down to the grid. Down stores what the user typed and
+// goes to the next row, without changing a value on the way; in the next
+// row's combo (F4) Up goes back.
 TEST_F(ModifyDocWindowTest, UpAndDownInAClosedComboCellMoveAlongTheColumn)
 {
     ardlgtest::CScriptedLock lock{false, true};
     ASSERT_TRUE(dialog->SelectLine(0));
-    for (int col : {CArDefAltRows::kColPeriod, CArDefAltRows::kColType})
+    const struct
     {
-        SCOPED_TRACE("column " + std::to_string(col));
-        bool shown = false;
+        int col;
+        const char* typed; // null: the user only walks
+    } cases[] = {{CArDefAltRows::kColPeriod, nullptr}, {CArDefAltRows::kColType, "Datum"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("column " + std::to_string(c.col));
+        bool shown = false, editingAfterF4 = false;
         int rowAfterDown = -1, colAfterDown = -1, rowAfterUp = -1;
-        bool editingAfterF4 = false;
         std::vector<std::string> before, after;
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows)
@@ -191,22 +196,27 @@ TEST_F(ModifyDocWindowTest, UpAndDownInAClosedComboCellMoveAlongTheColumn)
                 const auto column = [&] {
                     std::vector<std::string> texts;
                     for (int r = 0; r < grid->GetNumberRows(); ++r)
-                        texts.push_back(rows.CellText(r, col));
+                        texts.push_back(rows.CellText(r, c.col));
                     return texts;
                 };
                 before = column();
                 // The first click makes the cell current, the second opens its combo.
-                gridtest::ClickCell(grid, 0, col);
+                gridtest::ClickCell(grid, 0, c.col);
                 windowtest::ProcessEvents(std::chrono::milliseconds(600));
-                gridtest::ClickCell(grid, 0, col);
+                gridtest::ClickCell(grid, 0, c.col);
                 if (windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); }))
                 {
                     wxUIActionSimulator sim;
+                    if (c.typed)
+                    {
+                        sim.Char('A', wxMOD_CONTROL);
+                        sim.Text(c.typed);
+                        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                    }
                     sim.Char(WXK_DOWN);
                     windowtest::ProcessEvents(std::chrono::milliseconds(200));
                     rowAfterDown = grid->GetGridCursorRow();
                     colAfterDown = grid->GetGridCursorCol();
-                    // F4 opens the next row's combo; Up in it goes back.
                     sim.Char(WXK_F4);
                     editingAfterF4 = windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); });
                     sim.Char(WXK_UP);
@@ -231,10 +241,13 @@ TEST_F(ModifyDocWindowTest, UpAndDownInAClosedComboCellMoveAlongTheColumn)
         ASSERT_TRUE(shown);
         ASSERT_GE(before.size(), 2u) << "the first document's table has two columns or more";
         EXPECT_EQ(rowAfterDown, 1) << "Down moved to the next row";
-        EXPECT_EQ(colAfterDown, col);
+        EXPECT_EQ(colAfterDown, c.col);
         EXPECT_TRUE(editingAfterF4);
         EXPECT_EQ(rowAfterUp, 0);
-        EXPECT_EQ(after, before) << "walking the rows changed no value";
+        std::vector<std::string> expected = before;
+        if (c.typed)
+            expected[0] = c.typed;
+        EXPECT_EQ(after, expected) << "only the typed value changed";
     }
 }
 
