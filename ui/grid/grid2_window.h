@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/grid/grid_cells.h"
+#include "ui/grid/grid_combo2.h"
 #include "ui/grid/grid_data2_view.h"
 #include "ui/grid/grid_window.h"
 
@@ -46,23 +46,4 @@ private:
     std::unique_ptr<CGridData2View> m_view;
     wxGridCellEditor* m_combo = nullptr;
     wxGridCellEditor* m_list = nullptr;
-};
-
-// The combo cell of the second family: as CPGridCombo, but while its list is
-// closed Up, Down, Page Up and Page Down move the grid's current cell, and
-// choosing an item reports the change and the end of the edit to the owner.
-class CPGridCombo2 : public CPGridCombo
-{
-public:
-    CPGridCombo2(CPGrid& grid, bool editable) : CPGridCombo(grid, editable), m_grid2(grid) {}
-    void Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handler) override;
-    wxGridCellEditor* Clone() const override { return new CPGridCombo2(m_grid2, m_allowOthers); }
-    bool IsListShown() const { return m_listShown; }
-
-private:
-    void OnKeyDown(wxKeyEvent& event);
-    void OnSelected(wxCommandEvent& event);
-
-    CPGrid& m_grid2;
-    bool m_listShown = false;
 };

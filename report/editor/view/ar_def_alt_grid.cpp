@@ -4,6 +4,7 @@
 
 #include "report/fields/ar_field_man.h"
 #include "ui/ctrl/combo_hooks.h"
+#include "ui/grid/grid_combo2.h"
 #include "util/file/message_box.h"
 
 namespace
@@ -185,6 +186,7 @@ CArDefAltGrid::CArDefAltGrid(wxWindow* dialog, CArDefAltGridModel& model, wxWind
     : CArGrid(dialog, id), m_model(model), m_table(std::make_unique<CArDefAltTable>(*this))
 {
     m_headingEditor = new CHeadingEditor(*this);
+    m_comboEditor = new CPGridCombo2(*this, true);
     SetRowLabelSize(0);
     SetColumnResize(false);
 }
@@ -197,6 +199,7 @@ CArDefAltGrid::~CArDefAltGrid()
         m_cellEditCtrlEnabled = false;
     }
     m_headingEditor->DecRef();
+    m_comboEditor->DecRef();
     SetData(nullptr);
 }
 
@@ -230,10 +233,16 @@ void CArDefAltGrid::LayoutColumns()
 void CArDefAltGrid::AdjustCellAttr(wxGridCellAttr& attr, int row, int col)
 {
     CArGrid::AdjustCellAttr(attr, row, col);
-    if (CArDefAltGridModel::CellControl(col) == defalt::kCtrlHeading)
+    const int control = CArDefAltGridModel::CellControl(col);
+    wxGridCellEditor* editor = nullptr;
+    if (control == defalt::kCtrlHeading)
+        editor = m_headingEditor;
+    else if (control == defalt::kCtrlPeriod || control == defalt::kCtrlType)
+        editor = m_comboEditor;
+    if (editor)
     {
-        m_headingEditor->IncRef();
-        attr.SetEditor(m_headingEditor);
+        editor->IncRef();
+        attr.SetEditor(editor);
     }
 }
 

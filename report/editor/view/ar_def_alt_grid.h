@@ -23,7 +23,8 @@ public:
 
 // The column-definition grid of the document dialog: one row per table
 // column with its heading (a drop-down edit of preset headings), period and
-// type (combos that also take typed text) and width in per cent. The rows
+// type (combos that also take typed text; while their list is closed the
+// arrow keys move between the rows) and width in per cent. The rows
 // and their rules are the model's; the grid shows them, edits them through
 // its cell controls and runs the row commands 505 and 506 of its menu.
 class CArDefAltGrid : public CArGrid, public IGridComboHost
@@ -78,5 +79,7 @@ private:
     CArDefAltGridModel& m_model;
     std::unique_ptr<CArDefAltTable> m_table;
     wxGridCellEditor* m_headingEditor = nullptr;
+    // The period and type cells' combo.
+    wxGridCellEditor* m_comboEditor = nullptr;
     CGridDialogComboAr* m_headingCombo = nullptr;
 };

@@ -65,10 +65,12 @@ TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
 }
 
 #include <wx/app.h>
+#include <wx/combobox.h>
 #include <wx/uiaction.h>
 
 #include "report/editor/view/ar_def_alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/model/report_doc.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "ui/frame/modal_container_dlg.h"
@@ -160,4 +162,93 @@ TEST_F(ModifyDocWindowTest, ARefusedColumnCellOfADigitalReportThenEveryWayOut)
             EXPECT_EQ(report.GetDataDoc()->GetHeading(0)->GetSwedishText(), heading);
         }
 }
+// "Ändra dokument" opened with Ctrl+Ä from the report editor's document
+// list: in the column grid the period and type cells are combos whose closed
+// list leaves Up and Down to the grid. Down stores what the user typed and
+// goes to the next row, without changing a value on the way; in the next
+// row's combo (F4) Up goes back.
+TEST_F(ModifyDocWindowTest, UpAndDownInAClosedComboCellMoveAlongTheColumn)
+{
+    ardlgtest::CScriptedLock lock{false, true};
+    ASSERT_TRUE(dialog->SelectLine(0));
+    const struct
+    {
+        int col;
+        const char* typed; // null: the user only walks
+    } cases[] = {{CArDefAltRows::kColPeriod, nullptr}, {CArDefAltRows::kColType, "Datum"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE("column " + std::to_string(c.col));
+        bool shown = false, editingAfterF4 = false;
+        int rowAfterDown = -1, colAfterDown = -1, rowAfterUp = -1;
+        std::vector<std::string> before, after;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+            {
+                auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                auto* page = container ? dynamic_cast<CModifyDocDlg*>(container->GetPage()) : nullptr;
+                if (!page || !container->IsModal())
+                    continue;
+                shown = true;
+                windowtest::ProcessEvents();
+                CArDefAltGrid* grid = page->GetColumnGrid();
+                const CArDefAltRows& rows = grid->GetDefModel().Rows();
+                const auto column = [&] {
+                    std::vector<std::string> texts;
+                    for (int r = 0; r < grid->GetNumberRows(); ++r)
+                        texts.push_back(rows.CellText(r, c.col));
+                    return texts;
+                };
+                before = column();
+                // The first click makes the cell current, the second opens its combo.
+                gridtest::ClickCell(grid, 0, c.col);
+                windowtest::ProcessEvents(std::chrono::milliseconds(600));
+                gridtest::ClickCell(grid, 0, c.col);
+                if (windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); }))
+                {
+                    wxUIActionSimulator sim;
+                    if (c.typed)
+                    {
+                        sim.Char('A', wxMOD_CONTROL);
+                        sim.Text(c.typed);
+                        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                    }
+                    sim.Char(WXK_DOWN);
+                    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                    rowAfterDown = grid->GetGridCursorRow();
+                    colAfterDown = grid->GetGridCursorCol();
+                    sim.Char(WXK_F4);
+                    editingAfterF4 = windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); });
+                    sim.Char(WXK_UP);
+                    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                    rowAfterUp = grid->GetGridCursorRow();
+                }
+                after = column();
+                container->EndModal(wxID_CANCEL);
+                return;
+            }
+        });
+        // Ctrl+Ä as the toolkit hands it to the focused document list.
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_uniChar = 0x00C4;
+        key.m_keyCode = 0x00C4;
+        key.SetControlDown(true);
+        key.SetEventObject(dialog->GetTree());
+        key.ResumePropagation(wxEVENT_PROPAGATE_MAX);
+        dialog->GetTree()->SetFocus();
+        dialog->GetTree()->GetEventHandler()->ProcessEvent(key);
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(shown);
+        ASSERT_GE(before.size(), 2u) << "the first document's table has two columns or more";
+        EXPECT_EQ(rowAfterDown, 1) << "Down moved to the next row";
+        EXPECT_EQ(colAfterDown, c.col);
+        EXPECT_TRUE(editingAfterF4);
+        EXPECT_EQ(rowAfterUp, 0);
+        std::vector<std::string> expected = before;
+        if (c.typed)
+            expected[0] = c.typed;
+        EXPECT_EQ(after, expected) << "only the typed value changed";
+    }
+}
+
 } // namespace
