@@ -194,9 +194,11 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     if (m_installWindowServices)
         window->ShowPage(FirstPage(settings));
 
+    // Every closing of the run, the one named at start or one opened later
+    // through "Öppna tamrell...", is read in the run's mode.
+    GetClosing().Environment().standAlone = m_start.flags.standAlone;
     if (!m_start.closingPath.empty())
     {
-        GetClosing().Environment().standAlone = m_start.flags.standAlone;
         std::string folder = m_start.closingPath;
         AddTrailingSlash(folder);
         // The open shows the closing in the navigation and the caption.

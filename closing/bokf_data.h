@@ -186,7 +186,10 @@ public:
     bool LockedFolderInPlace() const;
     // Moves the closing folder (or the company folder above it, with
     // companyLevel) to `newFolder` while the lock stays held, and follows it.
-    bool MoveClosingFolder(const std::string& newFolder, bool companyLevel);
+    // A folder or file already at `newFolder` is never replaced. On failure
+    // `systemError`, when given, gets the system's error code (EEXIST for a
+    // name in use).
+    bool MoveClosingFolder(const std::string& newFolder, bool companyLevel, int* systemError = nullptr);
     // Looks for a record file that a save left under its temporary name; a
     // complete one is offered through the prompt. False when the closing
     // cannot be opened (a failed replacement).

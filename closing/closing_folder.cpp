@@ -194,15 +194,24 @@ void CBokfData::UnlockFolder()
     m_lockFd = -1;
 }
 
-bool CBokfData::MoveClosingFolder(const std::string& newFolder, bool companyLevel)
+bool CBokfData::MoveClosingFolder(const std::string& newFolder, bool companyLevel, int* systemError)
 {
     // The lock file moves with the folder; its open description and lock stay.
     std::string from = companyLevel ? m_environment.companyFolder : m_environment.closingFolder;
     std::string to = newFolder;
     RemoveTrailingSlash(from);
     RemoveTrailingSlash(to);
-    if (from.empty() || to.empty() || FileExists(to) || std::rename(from.c_str(), to.c_str()) != 0)
+    const auto failed = [systemError](int error) {
+        if (systemError)
+            *systemError = error;
         return false;
+    };
+    if (from.empty() || to.empty())
+        return failed(EINVAL);
+    if (FileExists(to))
+        return failed(EEXIST);
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return failed(errno);
     if (companyLevel)
     {
         std::string closingName = m_environment.closingFolder;

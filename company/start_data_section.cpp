@@ -251,6 +251,10 @@ bool CCompanyStartData::Load(CPCacheFile& file)
     }
     if (version < 111)
         BoardOfOldTexts(data, board);
+    // A closing that stores no customer number keeps the one handed over at
+    // start (the client-manager program's); a stored one wins.
+    if (data.m_customerNumber.empty() && m_parameter)
+        data.m_customerNumber = m_parameter->m_customerNumber;
     *m_current = data;
     m_board.CopyFrom(board);
     return true;
@@ -345,7 +349,11 @@ void CCompanyStartData::ResetFromParameterRecord()
 void CCompanyStartData::SetOldHeaderTexts(const std::string& customerNumber, const std::string& orgNo,
                                           const std::string& companyName)
 {
-    m_current->m_customerNumber = customerNumber;
+    // As a stored start-data section: an empty number keeps the start's.
+    if (!customerNumber.empty() || !m_parameter)
+        m_current->m_customerNumber = customerNumber;
+    else
+        m_current->m_customerNumber = m_parameter->m_customerNumber;
     m_current->m_orgNo.Parse(orgNo, true);
     m_current->m_companyName = companyName;
 }

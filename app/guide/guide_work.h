@@ -49,6 +49,9 @@ struct SGuideFrameHooks
     // kept when the report is deleted); false with the reason in `error`.
     // Without it a report that needs a copy is not deleted.
     std::function<bool(const std::string& path, std::string& error)> writeReportRtf;
+    // Waits the given seconds between the attempts to move a new closing
+    // to its folder; empty: the thread sleeps.
+    std::function<void(int seconds)> wait;
 };
 void SetGuideFrameHooks(SGuideFrameHooks hooks);
 const SGuideFrameHooks& GetGuideFrameHooks();

@@ -5,6 +5,7 @@
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
+#include "app/guide/model/folder_move.h"
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/start_guide_pages.h"
 #include "app/lifecycle/accounting_source.h"
@@ -59,10 +60,12 @@
 #include <wx/app.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -647,12 +650,29 @@ public:
         PMessageBoxWarning(FormatArgs(format, at(0), at(1), at(2)), std::string("OK"));
     }
 
+    // The new closing leaves its temporary folder for its name, asked again
+    // while the move fails; its lock goes with it.
     bool RenameFolder(const std::string& from, const std::string& to) override
     {
         CBokfData& closing = Closing();
         if (WithSlash(from) != closing.Environment().closingFolder)
             return false;
-        return closing.MoveClosingFolder(WithSlash(to), false);
+        SFolderMoveHooks hooks;
+        hooks.move = [&closing](const std::string&, const std::string& target) {
+            int error = 0;
+            return closing.MoveClosingFolder(WithSlash(target), false, &error) ? 0 : error;
+        };
+        hooks.ask = [](const std::string& text, const std::string& buttons, int defaultButton, int escape) {
+            return PMessageBoxQuestion(text, buttons, defaultButton, escape);
+        };
+        hooks.inform = [](const std::string& text) { PMessageBoxInfo(text, std::string("OK")); };
+        hooks.wait = [](int seconds) {
+            if (const auto& wait = GetGuideFrameHooks().wait)
+                wait(seconds);
+            else
+                std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        };
+        return RenameFolderWithRetry(from, to, hooks);
     }
 
     bool SaveNewClosing() override

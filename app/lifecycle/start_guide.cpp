@@ -245,7 +245,8 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
             }
             if (!steps.RenameFolder(temp, final))
             {
-                steps.Warn(kTextRenameFailed, final);
+                // The text names where the new closing stays as well.
+                steps.WarnWith(kTextRenameFailed, {final, temp});
                 step = kBasicData;
                 continue;
             }

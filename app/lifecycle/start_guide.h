@@ -187,7 +187,8 @@ public:
     virtual bool AskYesNo(int textId) = 0;
     virtual void Warn(int textId, const std::string& argument) = 0;
     virtual void WarnWith(int textId, const std::vector<std::string>& arguments) = 0;
-    // Renames the temporary folder, the lock still held.
+    // Renames the temporary folder, the lock still held; false once the
+    // user gives up while the name cannot be taken.
     virtual bool RenameFolder(const std::string& from, const std::string& to) = 0;
     virtual bool SaveNewClosing() = 0;
     // After a successful save, in client-manager mode: whether the new

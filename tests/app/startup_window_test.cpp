@@ -12,6 +12,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
 #include "app/main_window.h"
+#include "app/program_wiring.h"
 #include "sections/closing_sections.h"
 #include "closing/settings/app_settings.h"
 #include "app/startup_window.h"
@@ -23,8 +24,12 @@
 #include "util/file/ini_file.h"
 #include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/editor/view/translate_dlg.h"
+#include "sie/view/open_dlg.h"
+#include "ui/frame/work_registry.h"
+#include "sie/view/sie_dialog_runner.h"
 
 #include <wx/frame.h>
+#include <wx/listbox.h>
 
 namespace fs = std::filesystem;
 
@@ -126,6 +131,65 @@ TEST_F(StartupWindowTest, TheStatusBarNamesTheClientsCustomerNumber)
     EXPECT_GE(bar->GetStatusWidth(CMainFrame::kCustomerPane), bar->GetTextExtent(customer).x);
     EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
     CloseWindow(window);
+}
+
+// Started from the client-manager program with customer number 4711, the
+// test company's closing (which stores none) opened through "Öppna
+// tamrell...": the status pane and the start data keep the number handed
+// over at start.
+TEST_F(StartupWindowTest, AClosingWithoutACustomerNumberKeepsTheOneHandedOverAtStart)
+{
+    ASSERT_TRUE(m_company.Written());
+    const std::string folder = m_company.DataFolder() + "/";
+    std::ofstream(folder + "@Param.ini", std::ios::binary)
+        << "[Klient]\r\nStartParam=Nyckel-1\r\nKlientExe=/bin/true\r\nProduktnamn=Larnex Gelvik\r\n"
+           "KundNr=4711\r\nOrgNr=556677-8899\r\nRakar=0101-1231\r\nFtgNamn=Testab\r\nLasSkriv=W\r\n";
+    CProgramStartup startup(false);
+    // The program's commands, as its start installs them.
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    WireProgramStart(startup, *m_settings, std::move(wiring));
+    CMainFrame* window = startup.Run({"-k", "Nyckel-1", folder}, *m_settings);
+    ASSERT_NE(window, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(startup.GetStart().mode, EStartMode::ClientManager);
+    ASSERT_FALSE(GetClosing().IsOpen());
+    EXPECT_EQ(window->GetStatusBar()->GetStatusText(CMainFrame::kCustomerPane).utf8_string(), "Knr: 4711");
+
+    bool chosen = false;
+    SetSieDialogRunner([&](wxDialog& dialog) {
+        dialog.SetReturnCode(wxID_CANCEL);
+        auto* open = dynamic_cast<COpenDlg*>(&dialog);
+        if (!open)
+            return dialog.GetReturnCode();
+        dialog.Show();
+        windowtest::ProcessEvents();
+        wxListBox* closings = open->GetList();
+        const std::string name = fs::path(m_company.ClosingFolder()).filename().string();
+        const int line = closings->FindString(wxString::FromUTF8(name));
+        if (line == wxNOT_FOUND)
+            return dialog.GetReturnCode();
+        closings->SetSelection(line);
+        wxCommandEvent select(wxEVT_LISTBOX, kOpenIdClosings);
+        select.SetEventObject(closings);
+        select.SetInt(line);
+        closings->ProcessWindowEvent(select);
+        open->RunOpen();
+        chosen = true;
+        return dialog.GetReturnCode();
+    });
+    window->RunCommand(33061);
+    windowtest::ProcessEvents();
+    SetSieDialogRunner({});
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(GetClosing().IsOpen()) << (m_presenter.boxes.empty() ? "" : m_presenter.boxes.front().text);
+    wxStatusBar* bar = window->GetStatusBar();
+    EXPECT_EQ(bar->GetStatusText(CMainFrame::kCustomerPane).utf8_string(), "Knr: 4711");
+    EXPECT_EQ(GetClosing().GetCustomerNumber(), "4711");
+    EXPECT_EQ(m_settings->GetStartData().m_customerNumber, "4711");
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes.front().text;
+    CloseWindow(window);
+    CWorkRegistry::Get().Clear();
 }
 
 // The comment older versions put in front of a shared settings file is

@@ -73,12 +73,7 @@ enum : int
     kAskRestoreAll = 26349,
     kRestoreAllButtons = 26350,
 
-    // deleting and renaming
-    kAskDeleteClosing = 26351,
-    kAskDeleteCompany = 26352,
-    kYesCancelButtons = 26353,
-    kClosingDeleted = 26354,
-    kCompanyDeleted = 26355,
+    // moving a new closing's folder
     kCreatingClosingIn = 26356,
     kCannotRenameRetry = 26357,
     kRetryCancelButtons = 26358,

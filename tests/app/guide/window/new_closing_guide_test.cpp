@@ -65,6 +65,8 @@ public:
     int ShowMessageBox(CMessageBoxRequest& request) override
     {
         texts.push_back(request.text);
+        if (onText)
+            onText(request.text);
         const auto own = answers.find(request.text);
         return own == answers.end() ? answer : own->second;
     }
@@ -72,6 +74,7 @@ public:
     std::vector<std::string> texts;
     int answer = 1;
     std::map<std::string, int> answers; // by text, where not `answer`
+    std::function<void(const std::string& text)> onText; // what the user does on seeing it
 };
 
 // A page's script: what the user does on it and how the page ends.
@@ -360,6 +363,113 @@ TEST_F(NewClosingGuideTest, CancelRemovesWhatTheGuideMade)
     EXPECT_FALSE(fs::exists(Path("data/556677-8899")));
     EXPECT_EQ(commands, (std::vector<int>{33061}));
     EXPECT_FALSE(closing.IsLockHeld());
+}
+
+namespace {
+
+// The new closing's folder move made to fail: a folder of the closing's name
+// appears in the company folder just as the guide finishes (another program
+// made it), so the move cannot take the name until it is gone.
+class BlockedFolderMoveTest : public NewClosingGuideTest
+{
+protected:
+    void SetUp() override
+    {
+        NewClosingGuideTest::SetUp();
+        company = Path("data/556677-8899/");
+        blocker = company + "2024";
+        SGuideFrameHooks hooks = GetGuideFrameHooks();
+        hooks.wait = [this](int seconds) {
+            if (waits.empty())
+            {
+                fs::create_directories(blocker);
+                std::ofstream(blocker + "/annat.txt") << "kvar";
+            }
+            waits.push_back(seconds);
+        };
+        SetGuideFrameHooks(hooks);
+        NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+        CalendarYear2024Pages();
+    }
+    static bool IsRetryQuestion(const std::string& text)
+    {
+        return text.rfind("Kan inte döpa om katalog till angivet namn (felkod 17).", 0) == 0;
+    }
+    std::string company;
+    std::string blocker; // the other program's folder
+    std::vector<int> waits;
+};
+
+} // namespace
+
+// The first failed move tells where the closing is being made and waits;
+// the next asks. With the other folder moved away, "Pröva igen" gives the
+// closing its name.
+TEST_F(BlockedFolderMoveTest, TheMoveIsAskedAgainUntilTheNameIsFree)
+{
+    boxes.onText = [this](const std::string& text) {
+        if (IsRetryQuestion(text))
+            fs::remove_all(blocker);
+    };
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+        << ::testing::PrintToString(boxes.texts);
+    ASSERT_EQ(boxes.texts.size(), 2u) << ::testing::PrintToString(boxes.texts);
+    EXPECT_EQ(boxes.texts[0], "Skapar tamrellet i katalogen " + company + "2024.");
+    EXPECT_TRUE(IsRetryQuestion(boxes.texts[1])) << boxes.texts[1];
+    EXPECT_EQ(waits, (std::vector<int>{1, 10, 1, 1}));
+    EXPECT_EQ(closing.Environment().closingFolder, company + "2024/");
+    EXPECT_TRUE(fs::exists(company + "2024/bin/BlkData.bin"));
+    EXPECT_FALSE(fs::exists(company + "~tmp #1"));
+    EXPECT_TRUE(closing.IsLockHeld());
+    EXPECT_TRUE(closing.LockedFolderInPlace());
+}
+
+// "Avbryt" to the question: the other folder keeps what it holds, the new
+// closing stays whole in its temporary folder and the guide goes back to
+// the basic data, where another name makes the closing.
+TEST_F(BlockedFolderMoveTest, CancelledMoveLeavesBothFoldersWholeAndAnotherNameMakesTheClosing)
+{
+    int basicDataVisits = 0;
+    scripts[121] = Next([&](CStartGuidePage& page) {
+        ++basicDataVisits;
+        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue(basicDataVisits == 1 ? "2024" : "2024-2");
+        static_cast<CStartGuide1&>(page).SetStartText("2024-01-01");
+        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+        if (basicDataVisits == 2)
+        {
+            // Back on the basic data after the failed move: nothing is lost.
+            EXPECT_TRUE(fs::exists(company + "~tmp #1"));
+            EXPECT_EQ(closing.Environment().closingFolder, company + "~tmp #1/");
+            EXPECT_TRUE(closing.IsLockHeld());
+        }
+        if (basicDataVisits > 2)
+            ADD_FAILURE() << "the guide came back to the basic data again";
+    });
+    int asked = 0;
+    boxes.onText = [&](const std::string& text) {
+        if (!IsRetryQuestion(text))
+            return;
+        ++asked;
+        boxes.answers[text] = 2; // "Avbryt"
+    };
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+        << ::testing::PrintToString(boxes.texts);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(basicDataVisits, 2);
+    std::ifstream other(blocker + "/annat.txt");
+    std::string kept;
+    std::getline(other, kept);
+    EXPECT_EQ(kept, "kvar");
+    EXPECT_FALSE(fs::exists(blocker + "/bin"));
+    EXPECT_EQ(closing.Environment().closingFolder, company + "2024-2/");
+    EXPECT_TRUE(fs::exists(company + "2024-2/bin/BlkData.bin"));
+    EXPECT_FALSE(fs::exists(company + "~tmp #1"));
+    const auto told = std::find_if(boxes.texts.begin(), boxes.texts.end(), [](const std::string& text) {
+        return text.rfind("Tamrellet kunde inte döpas om till", 0) == 0;
+    });
+    ASSERT_NE(told, boxes.texts.end()) << ::testing::PrintToString(boxes.texts);
+    EXPECT_EQ(*told, "Tamrellet kunde inte döpas om till \"" + company + "2024\". Det nya tamrellet ligger kvar i \"" +
+                         company + "~tmp #1\".");
 }
 
 // An existing company without a form asks for it; a company that has a
