@@ -74,12 +74,12 @@ public:
     // The web pages of the service (host from the settings); empty without a host.
     static std::string LoginUrl(const std::string& host);
     static std::string RegisterUrl(const std::string& host);
+    // Opens the page in the browser, or says that no address is set.
+    static void OpenWebPage(const std::string& url);
     // The service's web site, from the program's settings.
     std::string m_webHost;
 
 private:
-    // Opens the page in the browser, or says that no address is set.
-    static void OpenWebPage(const std::string& url);
     long long ReadHttpStatus(const char* call, const std::string& body, bool& valid);
     CServiceCaller m_caller;
 };

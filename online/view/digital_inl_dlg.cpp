@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/hyperlink.h>
 #include <wx/scrolwin.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -11,6 +12,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "ui/frame/app_base_settings.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
@@ -19,9 +21,13 @@
 #include "company/styrelse_kontakt.h"
 #include "ui/grid/grid_window.h"
 #include "online/finish_texts.h"
+#include "online/signing_service.h"
 #include "online/service_login.h"
+#include "online/view/digital_submission_install.h"
 #include "online/view/finish_work.h"
+#include "util/file/ini_file.h"
 #include "util/file/message_box.h"
+#include "util/file/shell.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -33,6 +39,12 @@ constexpr int kTextNoReportToSign = 28543;
 constexpr int kTextCheckIntro = 28544;
 constexpr int kTextSignIntro = 28545;
 constexpr int kTextSubmitIntro = 28546;
+constexpr int kTextRegisterLead = 28563;
+constexpr int kTextPriceLead = 28564;
+constexpr int kTextNoClosing = 23074;
+// The maker's page about the signing service and its prices; a setting.
+constexpr const char* kPricePageKey = "ESignPricePage";
+constexpr const char* kPricePageDefault = "https://www.larnex.se/e-signering/";
 constexpr int kDays[3] = {7, 14, 30};
 constexpr int kCmdProgramSettings = 33057;
 constexpr int kPageReportBasicData = 11003;
@@ -217,7 +229,23 @@ void CDigitalInlDlg::CreateControls()
 
     auto* sign = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("2. Signera årsredovisning/årsstämmoprotokoll"));
     wxWindow* signBox = sign->GetStaticBox();
-    sign->Add(Paragraph(signBox, kTextSignIntro), 0, wxALL, 6);
+    sign->Add(Paragraph(signBox, kTextSignIntro), 0, wxLEFT | wxRIGHT | wxTOP, 6);
+    // The explanation ends with its two links.
+    auto* links = new wxBoxSizer(wxHORIZONTAL);
+    const auto link = [this, signBox, links](int id, int number, const char* label) {
+        auto* control = new wxHyperlinkCtrl(signBox, id, wxString::FromUTF8(label), wxEmptyString);
+        control->Bind(wxEVT_HYPERLINK, [this, number](wxHyperlinkEvent&) { OnLinkClicked(number); });
+        links->Add(control, 0, wxALIGN_CENTER_VERTICAL);
+    };
+    const auto lead = [signBox, links](const std::string& text) {
+        links->Add(new wxStaticText(signBox, wxID_ANY, wxString::FromUTF8(text)), 0, wxALIGN_CENTER_VERTICAL);
+    };
+    lead(LoadResString(kTextRegisterLead) + " ");
+    link(kRegisterLink, 1, "skapa ett konto");
+    lead(". " + LoadResString(kTextPriceLead) + " ");
+    link(kPriceLink, 2, "här");
+    lead(".");
+    sign->Add(links, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
     const char* documents[2] = {"Årsredovisning", "Årsstämmoprotokoll"};
     // The two documents side by side.
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
@@ -310,6 +338,22 @@ void CDigitalInlDlg::CreateControls()
         GetDigitalSubmission().RefreshSigningStatusOnOpen();
         RefreshPage();
     });
+}
+
+void CDigitalInlDlg::OnLinkClicked(int link)
+{
+    if (!m_closing.IsOpen())
+    {
+        PMessageBoxInfo(LoadResString(kTextNoClosing), std::string("OK"));
+        return;
+    }
+    if (link == 1)
+        CSigningService::OpenWebPage(CSigningService::RegisterUrl(SigningWebHostSetting()));
+    else if (link == 2)
+    {
+        const std::string page = GetIniString(kAppIniSection, kPricePageKey, "", kAppIniFile);
+        OpenUrlInBrowser(page.empty() ? std::string(kPricePageDefault) : page);
+    }
 }
 
 std::string CDigitalInlDlg::GetNotice() const

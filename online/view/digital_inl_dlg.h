@@ -53,11 +53,18 @@ public:
     static constexpr int kAdoptionEmail = 8137;
     // The submission's id and its state as the service last answered.
     static constexpr int kSubmissionState = 8177;
+    // The links at the end of the signing explanation: the signing
+    // service's registration page, and the page about the service and its
+    // prices.
+    static constexpr int kRegisterLink = 8204;
+    static constexpr int kPriceLink = 8205;
 
     explicit CDigitalInlDlg(CBokfData& closing);
 
     // What a click on one of the page's buttons does.
     void Press(int ctrlId);
+    // What a click on link 1 (registration) or 2 (prices) does.
+    void OnLinkClicked(int link);
     // The enabled state of the controls that need the digital-filing choice.
     void UpdateEnabling();
     // The signing settings of the closing into the controls, and back.

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <wx/checklst.h>
 #include <wx/frame.h>
+#include <wx/hyperlink.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -458,3 +459,108 @@ TEST(DigitalServiceWindow, DocumentChoiceNeedsOneDocument)
     windowtest::ProcessEvents();
 }
 } // namespace
+
+// The signing explanation ends with two links: "skapa ett konto" opens the
+// signing service's registration page at the address typed in the settings
+// (or says none is typed), "här" the page about the service and its prices.
+TEST(DigitalServiceWindow, TheSigningExplanationsLinksOpenTheRegistrationAndPricePages)
+{
+    CTestCompanyFolder company;
+    ASSERT_TRUE(company.Written());
+    const fs::path savedFolder = fs::current_path();
+    CAppFolderRoots roots;
+    roots.commonData = (company.Root() / "data").string() + "/";
+    roots.userSettings = (company.Root() / "config").string() + "/";
+    roots.documents = (company.Root() / "dok").string() + "/";
+    CAppSettings settings(roots, (company.Root() / "s.ini").string(), "TRVX Tamrell");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    CWorkRegistry::Get().Clear();
+    RegisterFinishWork();
+    const fs::path opened = company.Root() / "opened";
+    const fs::path opener = company.Root() / "opener";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+
+    CProgramStartup startup(false);
+    CMainFrame* frame = startup.Run({"-sim", company.DataFolder(), company.ClosingFolder(), "-k"}, settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_TRUE(frame->ShowPage(14004));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CDigitalInlDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+
+    const auto click = [page](int id) {
+        auto* link = dynamic_cast<wxHyperlinkCtrl*>(page->FindWindow(id));
+        if (!link)
+            return std::string("no link");
+        wxHyperlinkEvent event(link, link->GetId(), link->GetURL());
+        link->GetEventHandler()->ProcessEvent(event);
+        windowtest::ProcessEvents();
+        return link->GetLabel().utf8_string();
+    };
+    const auto handed = [&opened] {
+        std::string line;
+        for (int wait = 0; wait < 50 && line.empty(); ++wait)
+        {
+            std::ifstream in(opened);
+            std::getline(in, line);
+            if (line.empty())
+                windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        }
+        return line;
+    };
+    struct SCase
+    {
+        int link;
+        const char* key;   // setting typed first
+        const char* value;
+        const char* label;
+        std::string page; // opened; empty: none, and the user is told why
+    };
+    const SCase cases[] = {
+        {CDigitalInlDlg::kRegisterLink, online::kESignAddressKey, "https://sign.exempel.se/", "skapa ett konto",
+         "https://sign.exempel.se/sv/register?affiliate=LARNEXTRVX"},
+        {CDigitalInlDlg::kRegisterLink, online::kESignAddressKey, "", "skapa ett konto", ""},
+        {CDigitalInlDlg::kPriceLink, "ESignPricePage", nullptr, "här", "https://www.larnex.se/e-signering/"},
+        {CDigitalInlDlg::kPriceLink, "ESignPricePage", "https://www.exempel.se/priser", "här",
+         "https://www.exempel.se/priser"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.page);
+        if (c.value)
+        {
+            ASSERT_TRUE(IniWriteString(kAppIniSection, c.key, c.value, kAppIniFile));
+        }
+        fs::remove(opened);
+        presenter.boxes.clear();
+        EXPECT_EQ(click(c.link), c.label);
+        if (c.page.empty())
+        {
+            ASSERT_EQ(presenter.boxes.size(), 1u);
+            EXPECT_EQ(presenter.boxes[0].text, "Ingen adress till tjänsten för digital signering är inställd. Ange den "
+                                               "under Programinställningar.");
+            EXPECT_FALSE(fs::exists(opened));
+        }
+        else
+        {
+            EXPECT_EQ(handed(), c.page);
+            EXPECT_TRUE(presenter.boxes.empty());
+        }
+    }
+
+    IniWriteString(kAppIniSection, online::kESignAddressKey, "", kAppIniFile);
+    IniWriteString(kAppIniSection, "ESignPricePage", "", kAppIniFile);
+    SetShellOpenProgram({});
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CWorkRegistry::Get().Clear();
+    CProgramStartup::CloseOpenClosing();
+    fs::current_path(savedFolder);
+}
