@@ -3,6 +3,7 @@
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/app_main_frame.h"
 #include "report/model/equity_carry.h"
+#include "report/print/action_list_standard.h"
 #include "report/print/print_preselection.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/page_table.h"
@@ -202,6 +203,9 @@ CPrintCentreContext MakePrintCentreContext()
     context.listPlace.sharedFilesFolder = settings.GetCommonFilesFolder();
     // A closing made in this run is of the current version.
     context.recordFileVersion = OpenedFileVersion != -1 ? OpenedFileVersion : kRecordFileVersion;
+    // The action lists are titled by the standard the user chose in their
+    // picker ("Reko" or "Rex").
+    context.run.actionStandard = ActionListStandardName(settings.GetIniFile(), settings.GetSection());
     CAnnualReportPrintSource source;
     if (GetAnnualReportPrintSource(source))
     {

@@ -35,6 +35,7 @@
 #include "report/print/print_centre_opening.h"
 #include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/pr_dekl_sel.h"
+#include "transactions/view/res_atgards_page.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
@@ -48,7 +49,9 @@
 
 #include <cairo.h>
 #include <wx/app.h>
+#include <wx/checklst.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
 
 namespace fs = std::filesystem;
 
@@ -272,6 +275,57 @@ TEST_F(PrintRunWindowTest, ThePrintCentreKnowsTheClosingsRecordFileVersion)
     frame->RunCommand(33056);
     windowtest::ProcessEvents();
     EXPECT_EQ(version, kRecordFileVersion);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The print centre titles the action lists by the standard the user chose in
+// their picker: "Rex" chosen under "Ny" on "Generella åtgärder" names both
+// lists with it in the centre's report list.
+TEST_F(PrintRunWindowTest, TheActionListsAreTitledByTheStandardChosenInTheirPicker)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), 12004));
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    wxWindow* create = view->GetHeaderButton(40800);
+    ASSERT_NE(create, nullptr);
+
+    bool picked = false;
+    WhenShown<CResStandardAtgardsDlg>([&](CResStandardAtgardsDlg& picker) {
+        auto* rex = dynamic_cast<wxRadioButton*>(picker.FindWindow(8169));
+        if (rex)
+        {
+            rex->SetValue(true);
+            wxCommandEvent choose(wxEVT_RADIOBUTTON, rex->GetId());
+            choose.SetEventObject(rex);
+            rex->ProcessWindowEvent(choose);
+            picked = true;
+        }
+        picker.EndModal(wxID_CANCEL);
+    });
+    wxCommandEvent press(wxEVT_BUTTON, create->GetId());
+    press.SetEventObject(create);
+    create->ProcessWindowEvent(press);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(picked);
+
+    std::vector<std::string> listed;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        wxCheckListBox* list = centre.GetReportList();
+        for (unsigned i = 0; list && i < list->GetCount(); ++i)
+            listed.push_back(list->GetString(i).utf8_string());
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Generella åtgärder, Rex"), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Åtgärder årsredovisning, Rex"), listed.end());
+    for (const std::string& caption : listed)
+        EXPECT_EQ(caption.find("Reko"), std::string::npos) << caption;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
