@@ -26,6 +26,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/konto_buf.h"
+#include "report/values/report_conditions.h"
 #include "report/values/table_values.h"
 #include "report/values/values_state.h"
 #include "report/values/visitor_get_data.h"
@@ -206,6 +207,9 @@ CPrintCentreContext MakePrintCentreContext()
     // The action lists are titled by the standard the user chose in their
     // picker ("Reko" or "Rex").
     context.run.actionStandard = ActionListStandardName(settings.GetIniFile(), settings.GetSection());
+    // The English reports are offered when the closing makes its annual
+    // report in English too (not with the digital K3 templates).
+    context.run.englishAvailable = IsEnglishTranslationAvailable();
     CAnnualReportPrintSource source;
     if (GetAnnualReportPrintSource(source))
     {
