@@ -29,6 +29,7 @@
 #include "print/recorded_page.h"
 #include "print/view/preview_dialog.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/print/print_run.h"
 #include "report/view/print_central_dlg.h"
@@ -235,6 +236,15 @@ protected:
         return frame;
     }
 
+    // The program's templates, as an install puts them beside its data.
+    void InstallTemplates()
+    {
+        const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
+        fs::create_directories(templates);
+        for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
+            fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
+
     CTestCompanyFolder m_company;
     fs::path m_savedFolder;
     std::unique_ptr<CAppSettings> m_settings;
@@ -326,6 +336,58 @@ TEST_F(PrintRunWindowTest, TheActionListsAreTitledByTheStandardChosenInTheirPick
     EXPECT_NE(std::find(listed.begin(), listed.end(), "Åtgärder årsredovisning, Rex"), listed.end());
     for (const std::string& caption : listed)
         EXPECT_EQ(caption.find("Reko"), std::string::npos) << caption;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Opened with the tool bar's print button over the annual report, the print
+// centre chooses the document the editor shows and no other; opened from the
+// menu it chooses them all.
+TEST_F(PrintRunWindowTest, FromTheAnnualReportThePrintCentreChoosesTheDocumentShown)
+{
+    ASSERT_TRUE(m_company.Written());
+    InstallTemplates();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    // The report page makes the closing's annual report ("&Ja").
+    m_presenter.answers = {1};
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CArDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* editor = dynamic_cast<CArDlg*>(view->GetDialog());
+    ASSERT_NE(editor, nullptr);
+    CArTreeListBox* tree = editor->GetTree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GE(tree->GetDocumentCount(), 3);
+    // The user clicks the third document of the (closed) tree.
+    tree->SetSelection(2);
+    wxCommandEvent click(wxEVT_LISTBOX, tree->GetId());
+    click.SetEventObject(tree);
+    click.SetInt(2);
+    tree->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+
+    const auto chosenDocuments = [&](int command) {
+        std::vector<bool> checked;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            wxCheckListBox* documents = centre.GetDocumentList(false);
+            for (unsigned i = 0; documents && i < documents->GetCount(); ++i)
+                checked.push_back(documents->IsChecked(i));
+            centre.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(command);
+        windowtest::ProcessEvents();
+        return checked;
+    };
+    const std::vector<bool> fromThePage = chosenDocuments(33141);
+    ASSERT_GE(fromThePage.size(), 3u);
+    for (std::size_t i = 0; i < fromThePage.size(); ++i)
+        EXPECT_EQ(fromThePage[i], i == 2) << i;
+    const std::vector<bool> fromTheMenu = chosenDocuments(33056);
+    ASSERT_EQ(fromTheMenu.size(), fromThePage.size());
+    EXPECT_EQ(std::count(fromTheMenu.begin(), fromTheMenu.end(), true), static_cast<long>(fromTheMenu.size()));
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
@@ -777,11 +839,7 @@ int PagesIntoTheFooterReserve(const SPreviewedPages& pages)
 TEST_F(PrintRunWindowTest, TheAnnualReportsBodyReachesTheBottomMarginWithoutAFooterReserve)
 {
     ASSERT_TRUE(m_company.Written());
-    // The program's templates, as an install puts them beside its data.
-    const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
-    fs::create_directories(templates);
-    for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
-        fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    InstallTemplates();
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
