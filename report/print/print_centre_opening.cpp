@@ -23,18 +23,22 @@ void PreparePrintOptions(PrintOptionSet& options, const CPrintCentreOpening& ope
         print_centre::ChosenFlag(options, opening.preselected) = true;
 }
 
+namespace
+{
+void SelectOnlyPreselected(CArsRedovisningEngPrintInfoData& record)
+{
+    std::vector<bool>& selected = record.DocumentList.selected;
+    const int preselected = record.PreselectedDocument;
+    if (preselected < 0 || preselected >= static_cast<int>(selected.size()))
+        return;
+    selected.assign(selected.size(), false);
+    selected[static_cast<std::size_t>(preselected)] = true;
+}
+} // namespace
+
 void SelectPreselectedDocuments(PrintOptionSet& options)
 {
-    for (CArsRedovisningEngPrintInfoData* record : {static_cast<CArsRedovisningEngPrintInfoData*>(&options.ArsRedovisning),
-                                                   &options.ArsRedovisningEng})
-    {
-        if (record == &options.ArsRedovisning && options.ArsRedovisning.SelectionKept)
-            continue;
-        std::vector<bool>& selected = record->DocumentList.selected;
-        const int preselected = record->PreselectedDocument;
-        if (preselected < 0 || preselected >= static_cast<int>(selected.size()))
-            continue;
-        selected.assign(selected.size(), false);
-        selected[static_cast<std::size_t>(preselected)] = true;
-    }
+    if (!options.ArsRedovisning.SelectionKept)
+        SelectOnlyPreselected(options.ArsRedovisning);
+    SelectOnlyPreselected(options.ArsRedovisningEng);
 }

@@ -154,7 +154,8 @@ struct CArsRedovisningEngPrintInfoData : CPrintInfoStruct
 
 struct CArsRedovisningPrintInfoData : CArsRedovisningEngPrintInfoData
 {
-    // Set: the tab shows each document with the flag it has in DocumentList.
+    // Set: the tab keeps each document's flag in DocumentList (no preselected
+    // document replaces them).
     bool SelectionKept = false;
     void Reset();
 };
