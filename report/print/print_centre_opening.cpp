@@ -22,3 +22,23 @@ void PreparePrintOptions(PrintOptionSet& options, const CPrintCentreOpening& ope
     if (opening.preselect)
         print_centre::ChosenFlag(options, opening.preselected) = true;
 }
+
+namespace
+{
+void SelectOnlyPreselected(CArsRedovisningEngPrintInfoData& record)
+{
+    std::vector<bool>& selected = record.DocumentList.selected;
+    const int preselected = record.PreselectedDocument;
+    if (preselected < 0 || preselected >= static_cast<int>(selected.size()))
+        return;
+    selected.assign(selected.size(), false);
+    selected[static_cast<std::size_t>(preselected)] = true;
+}
+} // namespace
+
+void SelectPreselectedDocuments(PrintOptionSet& options)
+{
+    if (!options.ArsRedovisning.SelectionKept)
+        SelectOnlyPreselected(options.ArsRedovisning);
+    SelectOnlyPreselected(options.ArsRedovisningEng);
+}

@@ -26,3 +26,9 @@ struct CPrintCentreOpening
 // range, one copy, the current appendix, both annual reports' document lists
 // with every document selected, and the report chosen in advance.
 void PreparePrintOptions(PrintOptionSet& options, const CPrintCentreOpening& opening);
+
+// The annual reports' document lists as their tabs open: a document the page
+// named in advance (`PreselectedDocument`) is the only one selected; without
+// one every document stays as it is. The Swedish list keeps its flags while
+// its selection is kept.
+void SelectPreselectedDocuments(PrintOptionSet& options);

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class CARSel;
-
 // The appendices offered for "selected appendices" (the appendix side fills
 // it); a loaded print list clears every entry's selected flag.
 // One appendix marked for printing: its block and the title and tree level
@@ -148,7 +146,6 @@ struct CBilagePrintInfoData : CPrintInfoStruct
 struct CArsRedovisningEngPrintInfoData : CPrintInfoStruct
 {
     bool Vald = false;
-    CARSel* Documents = nullptr; // not owned; kept by Reset
     CPrintDocumentList DocumentList;
     int PreselectedDocument = -1; // -1 all documents, n only entry n
     void Reset();
@@ -157,7 +154,8 @@ struct CArsRedovisningEngPrintInfoData : CPrintInfoStruct
 
 struct CArsRedovisningPrintInfoData : CArsRedovisningEngPrintInfoData
 {
-    // Set: the tab shows each document with the flag it has in Documents.
+    // Set: the tab keeps each document's flag in DocumentList (no preselected
+    // document replaces them).
     bool SelectionKept = false;
     void Reset();
 };

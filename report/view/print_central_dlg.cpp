@@ -696,6 +696,7 @@ void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreConte
     PreparePrintOptions(options, opening);
     if (preselect && preselectOptions)
         preselectOptions(options);
+    SelectPreselectedDocuments(options);
     CPrintCentralDlg dialog(parent, options, context);
     dialog.ShowModal();
 }

@@ -3,6 +3,7 @@
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/app_main_frame.h"
 #include "report/model/equity_carry.h"
+#include "report/print/action_list_standard.h"
 #include "report/print/print_preselection.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/page_table.h"
@@ -25,6 +26,7 @@
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/template_loading.h"
 #include "report/values/konto_buf.h"
+#include "report/values/report_conditions.h"
 #include "report/values/table_values.h"
 #include "report/values/values_state.h"
 #include "report/values/visitor_get_data.h"
@@ -202,6 +204,12 @@ CPrintCentreContext MakePrintCentreContext()
     context.listPlace.sharedFilesFolder = settings.GetCommonFilesFolder();
     // A closing made in this run is of the current version.
     context.recordFileVersion = OpenedFileVersion != -1 ? OpenedFileVersion : kRecordFileVersion;
+    // The action lists are titled by the standard the user chose in their
+    // picker ("Reko" or "Rex").
+    context.run.actionStandard = ActionListStandardName(settings.GetIniFile(), settings.GetSection());
+    // The English reports are offered when the closing makes its annual
+    // report in English too (not with the digital K3 templates).
+    context.run.englishAvailable = IsEnglishTranslationAvailable();
     CAnnualReportPrintSource source;
     if (GetAnnualReportPrintSource(source))
     {

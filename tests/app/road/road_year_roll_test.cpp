@@ -2,14 +2,18 @@
 // tamrell...": the annual report moves into the new year as the guide copies
 // it: this year's plain figures become last year's, texts written as "old //
 // new" keep the new wording and ready marks go, in the closing shown and in
-// the closing saved.
+// the closing saved. A new closing whose basic data ask for the annual report
+// in English too is offered the English printouts in the print centre.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/modalhook.h>
@@ -25,6 +29,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "report/view/print_central_dlg.h"
 #include "sections/closing_sections.h"
 #include "tests/app/startup/test_company_session.h"
 #include "ui/frame/frame_commands.h"
@@ -191,6 +196,8 @@ protected:
                 if (list && list->GetCount() > 0)
                     list->SetSelection(0);
             }
+            if (id == 121 && m_onBasicData)
+                m_onBasicData(*page);
             if (id == 122) // the chart stays the earlier closing's
                 Radio(*page, 2611);
             if (id == 120 || id == 121 || id == 122 || id == 123 || id == 124 || id == 127)
@@ -229,6 +236,28 @@ protected:
     }
 
     CYesPresenter m_boxes;
+    // What the user does on the basic-data page before "Nästa".
+    std::function<void(wxWindow&)> m_onBasicData;
+};
+
+// The print centre's report list, read when it opens, and the centre closed.
+class CReportListReader : public wxModalDialogHook
+{
+public:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* centre = dynamic_cast<CPrintCentralDlg*>(dialog))
+            wxTheApp->CallAfter([this, centre] {
+                windowtest::ProcessEvents();
+                wxCheckListBox* list = centre->GetReportList();
+                for (unsigned i = 0; list && i < list->GetCount(); ++i)
+                    lines.push_back(list->GetString(i).utf8_string());
+                centre->EndModal(wxID_CANCEL);
+            });
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<std::string> lines;
 };
 
 } // namespace
@@ -290,4 +319,49 @@ TEST_F(RoadYearRollTest, TheNewClosingsReportMovesIntoTheNewYear)
     ASSERT_TRUE(frame->OpenClosing(rolledFolder, m_company.CompanyFolder())) << m_boxes.All();
     ASSERT_EQ(closing.Environment().closingFolder, rolledFolder);
     expectRolled("opened again");
+}
+
+TEST_F(RoadYearRollTest, ANewClosingWithItsReportInEnglishIsOfferedTheEnglishPrintouts)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CScopedMessagePresenter boxes(&m_boxes);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const auto printCentreLines = [&] {
+        CReportListReader reader;
+        reader.Register();
+        frame->RunCommand(33056);
+        windowtest::ProcessEvents();
+        reader.Unregister();
+        return reader.lines;
+    };
+    const auto offers = [](const std::vector<std::string>& lines, const char* line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    const std::vector<std::string> before = printCentreLines();
+    ASSERT_TRUE(offers(before, "Årsredovisning")) << "the centre opened";
+    EXPECT_FALSE(offers(before, "Årsredovisning på engelska"));
+
+    bool ticked = false;
+    m_onBasicData = [&](wxWindow& page) {
+        auto* english = dynamic_cast<wxCheckBox*>(page.FindWindow(9610));
+        ASSERT_NE(english, nullptr);
+        ASSERT_TRUE(english->IsEnabled());
+        english->SetValue(true);
+        wxCommandEvent event(wxEVT_CHECKBOX, english->GetId());
+        event.SetEventObject(english);
+        event.SetInt(1);
+        english->ProcessWindowEvent(event);
+        ticked = true;
+    };
+    const std::vector<int> shown = NewClosingFromTheEarlierOne(*frame);
+    ASSERT_TRUE(ticked) << m_boxes.All();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), 127) << m_boxes.All();
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    const std::vector<std::string> after = printCentreLines();
+    EXPECT_TRUE(offers(after, "Balans-/Resultatrapporter engelsk"));
+    EXPECT_TRUE(offers(after, "Årsredovisning på engelska"));
 }

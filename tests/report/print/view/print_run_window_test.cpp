@@ -29,12 +29,14 @@
 #include "print/recorded_page.h"
 #include "print/view/preview_dialog.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/print/print_run.h"
 #include "report/view/print_central_dlg.h"
 #include "report/print/print_centre_opening.h"
 #include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/pr_dekl_sel.h"
+#include "transactions/view/res_atgards_page.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
@@ -48,7 +50,9 @@
 
 #include <cairo.h>
 #include <wx/app.h>
+#include <wx/checklst.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
 
 namespace fs = std::filesystem;
 
@@ -232,6 +236,15 @@ protected:
         return frame;
     }
 
+    // The program's templates, as an install puts them beside its data.
+    void InstallTemplates()
+    {
+        const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
+        fs::create_directories(templates);
+        for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
+            fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
+
     CTestCompanyFolder m_company;
     fs::path m_savedFolder;
     std::unique_ptr<CAppSettings> m_settings;
@@ -272,6 +285,109 @@ TEST_F(PrintRunWindowTest, ThePrintCentreKnowsTheClosingsRecordFileVersion)
     frame->RunCommand(33056);
     windowtest::ProcessEvents();
     EXPECT_EQ(version, kRecordFileVersion);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The print centre titles the action lists by the standard the user chose in
+// their picker: "Rex" chosen under "Ny" on "Generella åtgärder" names both
+// lists with it in the centre's report list.
+TEST_F(PrintRunWindowTest, TheActionListsAreTitledByTheStandardChosenInTheirPicker)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), 12004));
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    wxWindow* create = view->GetHeaderButton(40800);
+    ASSERT_NE(create, nullptr);
+
+    bool picked = false;
+    WhenShown<CResStandardAtgardsDlg>([&](CResStandardAtgardsDlg& picker) {
+        auto* rex = dynamic_cast<wxRadioButton*>(picker.FindWindow(8169));
+        if (rex)
+        {
+            rex->SetValue(true);
+            wxCommandEvent choose(wxEVT_RADIOBUTTON, rex->GetId());
+            choose.SetEventObject(rex);
+            rex->ProcessWindowEvent(choose);
+            picked = true;
+        }
+        picker.EndModal(wxID_CANCEL);
+    });
+    wxCommandEvent press(wxEVT_BUTTON, create->GetId());
+    press.SetEventObject(create);
+    create->ProcessWindowEvent(press);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(picked);
+
+    std::vector<std::string> listed;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        wxCheckListBox* list = centre.GetReportList();
+        for (unsigned i = 0; list && i < list->GetCount(); ++i)
+            listed.push_back(list->GetString(i).utf8_string());
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Generella åtgärder, Rex"), listed.end());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Åtgärder årsredovisning, Rex"), listed.end());
+    for (const std::string& caption : listed)
+        EXPECT_EQ(caption.find("Reko"), std::string::npos) << caption;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Opened with the tool bar's print button over the annual report, the print
+// centre chooses the document the editor shows and no other; opened from the
+// menu it chooses them all.
+TEST_F(PrintRunWindowTest, FromTheAnnualReportThePrintCentreChoosesTheDocumentShown)
+{
+    ASSERT_TRUE(m_company.Written());
+    InstallTemplates();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    // The report page makes the closing's annual report ("&Ja").
+    m_presenter.answers = {1};
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CArDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* editor = dynamic_cast<CArDlg*>(view->GetDialog());
+    ASSERT_NE(editor, nullptr);
+    CArTreeListBox* tree = editor->GetTree();
+    ASSERT_NE(tree, nullptr);
+    ASSERT_GE(tree->GetDocumentCount(), 3);
+    // The user clicks the third document of the (closed) tree.
+    tree->SetSelection(2);
+    wxCommandEvent click(wxEVT_LISTBOX, tree->GetId());
+    click.SetEventObject(tree);
+    click.SetInt(2);
+    tree->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+
+    const auto chosenDocuments = [&](int command) {
+        std::vector<bool> checked;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            wxCheckListBox* documents = centre.GetDocumentList(false);
+            for (unsigned i = 0; documents && i < documents->GetCount(); ++i)
+                checked.push_back(documents->IsChecked(i));
+            centre.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(command);
+        windowtest::ProcessEvents();
+        return checked;
+    };
+    const std::vector<bool> fromThePage = chosenDocuments(33141);
+    ASSERT_GE(fromThePage.size(), 3u);
+    for (std::size_t i = 0; i < fromThePage.size(); ++i)
+        EXPECT_EQ(fromThePage[i], i == 2) << i;
+    const std::vector<bool> fromTheMenu = chosenDocuments(33056);
+    ASSERT_EQ(fromTheMenu.size(), fromThePage.size());
+    EXPECT_EQ(std::count(fromTheMenu.begin(), fromTheMenu.end(), true), static_cast<long>(fromTheMenu.size()));
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
@@ -723,11 +839,7 @@ int PagesIntoTheFooterReserve(const SPreviewedPages& pages)
 TEST_F(PrintRunWindowTest, TheAnnualReportsBodyReachesTheBottomMarginWithoutAFooterReserve)
 {
     ASSERT_TRUE(m_company.Written());
-    // The program's templates, as an install puts them beside its data.
-    const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
-    fs::create_directories(templates);
-    for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
-        fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    InstallTemplates();
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
