@@ -1,5 +1,7 @@
 #include "transactions/printouts/print_track.h"
 
+#include "report/values/statement_headings.h"
+
 namespace
 {
 std::string AmountText(const CNum& n, char decimalSign)
@@ -10,10 +12,7 @@ std::string AmountText(const CNum& n, char decimalSign)
 
 int CPrintTrack::OnPageTop(int, int)
 {
-    SetFont("Arial", 0x20, 12, true);
-    PrintAt(0, "Kontoanalys", 0);
-    NewLine(100);
-    SetFont("Arial", 0x20, 10, false);
+    PrintClosingPageHeader(*this, false, "Kontoanalys");
     return 1;
 }
 

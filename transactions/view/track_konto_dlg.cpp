@@ -1,5 +1,8 @@
 #include "transactions/view/track_konto_dlg.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
@@ -7,6 +10,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
+#include "transactions/printouts/print_track.h"
+#include "util/file/message_box.h"
 #include "util/value/char_case.h"
 
 namespace
@@ -92,6 +99,7 @@ CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
     m_trans->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) { SelectVoucher(static_cast<int>(event.GetIndex())); });
     m_trans->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GoToVoucher(); });
     m_goTo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToVoucher(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1004);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
     UpdateGoTo();
@@ -256,6 +264,38 @@ void CTrackKontoDlg::GoToVoucher()
     if (key.HasValue())
         m_source.goToTransaction(key.GetValue());
     m_busy = false;
+}
+
+void CTrackKontoDlg::Print()
+{
+    std::vector<std::pair<int, std::string>> names;
+    if (m_source.accounts)
+        names = m_source.accounts();
+    const auto nameOf = [names](int account) {
+        for (const auto& [number, name] : names)
+            if (number == account)
+                return name;
+        return std::string();
+    };
+    const bool exists = m_account != 0 && std::any_of(names.begin(), names.end(), [this](const auto& entry) {
+        return entry.first == m_account;
+    });
+    if (!exists)
+    {
+        PMessageBoxInfo("Välj konto i listan.", std::string("OK"));
+        return;
+    }
+    CPrintTrack::CAccount account;
+    account.number = m_account;
+    account.name = nameOf(m_account);
+    account.balance = m_balance->GetValue().utf8_string();
+    account.previousBalance = m_previous->GetValue().utf8_string();
+    account.nameOf = nameOf;
+    auto print = std::make_unique<CPrintTrack>(std::move(account), m_items, m_source.decimalSign);
+    auto job = std::make_unique<CPrintHandler>();
+    job->AddHeaderHookA(print.get(), 0);
+    job->AddOwnedPrintData(std::move(print), 0);
+    ShowPrintPreview(this, std::move(job));
 }
 
 std::string CTrackKontoDlg::GetBalanceText() const
