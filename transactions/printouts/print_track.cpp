@@ -35,12 +35,12 @@ int CPrintTrack::PrintContents(unsigned)
         NewLine(100);
         for (const auto& row : item.trans->Rows())
         {
-            if (row.IsRemoved())
+            if (row.IsRemoved() || row.kind == CTransRad::kAdded)
             {
-                // The row is struck through.
+                // An added row is underlined, a removed one struck through.
                 int x = 0, y = 0, page = 0;
                 GetPosition(x, y, page);
-                NewLine(50);
+                NewLine(row.IsRemoved() ? 50 : 100);
                 DrawHorizontalLine(0, 100, 0);
                 MoveTo(x, y, page);
             }
