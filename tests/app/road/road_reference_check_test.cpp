@@ -161,7 +161,8 @@ TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
     EXPECT_EQ(tableText, "KR101");
     const std::string squeezed = std::regex_replace(checkText, std::regex("[ \t]+"), " ");
     for (const std::string& expected :
-         {std::string("Kontroll av kopplingsreferenser"), std::string("Enhet: kr"), note, std::string("Beskrivning"),
+         {std::string("Kontroll av kopplingsreferenser"), std::string("Sida: 1"), std::string("Period: "),
+          std::string("Enhet: kr"), note, std::string("Beskrivning"),
           std::string("Referens"), std::string("Akt År"), std::string("Fg År"), std::string("KR101")})
         EXPECT_NE(squeezed.find(expected), std::string::npos) << expected << "\n" << checkText;
     if (!rowName.empty())
