@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 #include "export/xml_export.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
@@ -173,37 +170,4 @@ std::string BuildNoteReferenceXml(const CNoteReferenceInput& input)
     writer.Close();
     out += "</ArsRedovisningKopplingsRefNot>";
     return out;
-}
-
-namespace {
-
-std::string Attribute(xmlNode* node, const char* name)
-{
-    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
-}
-
-} // namespace
-
-std::string NoteReferenceLines(const std::string& section)
-{
-    xmlDoc* doc = xmlReadMemory(section.data(), static_cast<int>(section.size()), "notes.xml", nullptr,
-                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc)
-        return {};
-    std::string lines;
-    for (xmlNode* note = xmlDocGetRootElement(doc)->children; note; note = note->next)
-    {
-        if (note->type != XML_ELEMENT_NODE)
-            continue;
-        lines += (lines.empty() ? "" : "\n") + Attribute(note, "Namn") + "\n";
-        for (xmlNode* row = note->children; row; row = row->next)
-            if (row->type == XML_ELEMENT_NODE)
-                lines += Attribute(row, "RadNamn") + "\t" + Attribute(row, "KopplingsRef") + "\t" +
-                         Attribute(row, "Saldo") + "\t" + Attribute(row, "SaldoFG") + "\n";
-    }
-    xmlFreeDoc(doc);
-    return lines;
 }

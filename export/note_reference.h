@@ -34,7 +34,3 @@ std::string AmountUnitText(int setting);
 // negative one); "#" when it is no number, empty when empty.
 std::string WholeAmountText(const std::string& cellText);
 
-// The section's rows as lines for reading: per note its name, then one line
-// per row "name<TAB>reference<TAB>amount<TAB>last year's amount". Empty when
-// the section has no rows.
-std::string NoteReferenceLines(const std::string& section);

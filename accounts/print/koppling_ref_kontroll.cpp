@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "accounts/mapping_xml.h"
+#include "report/values/statement_headings.h"
 #include "util/file/message_box.h"
 #include "util/value/num_types.h"
 
@@ -20,6 +21,14 @@ std::string RefAmountText(const std::string& text)
     if (!amount.Parse(text, U'.', kNumSepNone) || amount.IsEmpty())
         return "#";
     return amount.FormatText(1, kNumSepLocale, kNumSepLocale);
+}
+
+int CKopplingRefKontroll::OnPageTop(int, int)
+{
+    PrintClosingPageHeader(*this, false, m_printTitle);
+    NewLine(100);
+    DrawHorizontalLine(0, 100, 0);
+    return 1;
 }
 
 int CKopplingRefKontroll::PrintContents(unsigned)

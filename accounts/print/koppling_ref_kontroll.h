@@ -19,6 +19,8 @@ public:
     std::string m_document;
     // 0 when the named file cannot be read.
     int PrintContents(unsigned flags) override;
+    // The closing's standard page header under a rule.
+    int OnPageTop(int argument, int pageInGroup) override;
 
 protected:
     void PrintHeadingLines() override {}

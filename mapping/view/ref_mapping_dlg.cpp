@@ -12,8 +12,12 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
+#include "accounts/print/koppling_ref_kontroll.h"
+#include "accounts/view/print_run_parts.h"
 #include "closing/bokf_data.h"
 #include "export/note_reference.h"
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
 #include "closing/settings/app_settings.h"
 #include "report/editor/editor_links.h"
 #include "report/model/report_closing.h"
@@ -400,15 +404,15 @@ void CARKopplaRefDlg::Preview()
     input.substituted = &m_mapping.ReportTable();
     input.replacement = &m_mapping.Working();
     input.replacementRowLevel = m_mapping.rowLevel;
-    std::string lines = NoteReferenceLines(BuildNoteReferenceXml(input));
-    if (lines.empty())
-        lines = "Inga rader är kopplade.";
-    CTextDialogRequest request;
-    request.title = "Koppla referenser";
-    request.secondCaption = "Rad\tKopplingsreferens\tBelopp\tBelopp föregående år";
-    request.text = lines;
-    if (IMessagePresenter* presenter = GetMessagePresenter())
-        presenter->ShowTextDialog(request);
+    // "Kontroll av kopplingsreferenser" over the export as it would be
+    // written with this dialog's table; nothing in the mapping changes.
+    auto check = std::make_unique<CKopplingRefKontroll>(
+        GetClosing().IsOpen() ? MakeClosingKontoPrintSources(GetClosing()) : CKontoPrintSources{});
+    check->m_document = "<Export>" + BuildNoteReferenceXml(input) + "</Export>";
+    auto job = std::make_unique<CPrintHandler>();
+    job->AddHeaderHookA(check.get(), 0);
+    job->AddOwnedPrintData(std::move(check), 0);
+    ShowPrintPreview(this, std::move(job));
 }
 
 void CARKopplaRefDlg::Cancel()

@@ -1,5 +1,7 @@
 #include "transactions/printouts/print_track.h"
 
+#include "report/values/statement_headings.h"
+
 namespace
 {
 std::string AmountText(const CNum& n, char decimalSign)
@@ -10,10 +12,7 @@ std::string AmountText(const CNum& n, char decimalSign)
 
 int CPrintTrack::OnPageTop(int, int)
 {
-    SetFont("Arial", 0x20, 12, true);
-    PrintAt(0, "Kontoanalys", 0);
-    NewLine(100);
-    SetFont("Arial", 0x20, 10, false);
+    PrintClosingPageHeader(*this, false, "Kontoanalys");
     return 1;
 }
 
@@ -36,12 +35,12 @@ int CPrintTrack::PrintContents(unsigned)
         NewLine(100);
         for (const auto& row : item.trans->Rows())
         {
-            if (row.IsRemoved())
+            if (row.IsRemoved() || row.kind == CTransRad::kAdded)
             {
-                // The row is struck through.
+                // An added row is underlined, a removed one struck through.
                 int x = 0, y = 0, page = 0;
                 GetPosition(x, y, page);
-                NewLine(50);
+                NewLine(row.IsRemoved() ? 50 : 100);
                 DrawHorizontalLine(0, 100, 0);
                 MoveTo(x, y, page);
             }

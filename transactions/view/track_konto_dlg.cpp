@@ -1,5 +1,8 @@
 #include "transactions/view/track_konto_dlg.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
@@ -7,6 +10,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
+#include "transactions/printouts/print_track.h"
+#include "util/file/message_box.h"
 #include "util/value/char_case.h"
 
 namespace
@@ -22,6 +29,16 @@ wxString U(const std::string& text)
 std::string AmountText(const CNum& n, char decimalSign)
 {
     return n.FormatText(1, static_cast<unsigned char>(decimalSign), ' ');
+}
+
+using AccountList = std::vector<std::pair<int, std::string>>;
+
+// The account's entry in the closing's list; null when the list lacks it.
+const std::pair<int, std::string>* FindAccount(const AccountList& accounts, int account)
+{
+    const auto found = std::find_if(accounts.begin(), accounts.end(),
+                                    [account](const auto& entry) { return entry.first == account; });
+    return found == accounts.end() ? nullptr : &*found;
 }
 
 wxListCtrl* MakeList(wxWindow* parent, int id, const std::vector<std::pair<const char*, int>>& columns)
@@ -92,6 +109,7 @@ CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
     m_trans->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) { SelectVoucher(static_cast<int>(event.GetIndex())); });
     m_trans->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GoToVoucher(); });
     m_goTo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToVoucher(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1004);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
     UpdateGoTo();
@@ -135,25 +153,14 @@ int CTrackKontoDlg::ShowKonto(int account)
     const int main = GetMainAccountNumber(account);
     if (main < 1000 || main > 9999)
         return before;
-    std::string name;
-    bool found = false;
-    if (m_source.accounts)
-    {
-        for (const auto& [number, accountName] : m_source.accounts())
-        {
-            if (number == account)
-            {
-                name = accountName;
-                found = true;
-                break;
-            }
-        }
-    }
-    if (!found)
+    const AccountList accounts = m_source.accounts ? m_source.accounts() : AccountList();
+    const auto* entry = FindAccount(accounts, account);
+    if (!entry)
     {
         Clear();
         return before;
     }
+    const std::string name = entry->second;
     m_combo->SetValue(U(std::to_string(account) + " " + name));
     m_account = account;
     RefreshKonto();
@@ -162,13 +169,7 @@ int CTrackKontoDlg::ShowKonto(int account)
 
 void CTrackKontoDlg::RefreshKonto()
 {
-    bool exists = false;
-    if (m_source.accounts)
-    {
-        for (const auto& entry : m_source.accounts())
-            exists = exists || entry.first == m_account;
-    }
-    if (!exists)
+    if (!m_source.accounts || !FindAccount(m_source.accounts(), m_account))
     {
         Clear();
         return;
@@ -213,18 +214,11 @@ void CTrackKontoDlg::SelectVoucher(int index)
         return;
     const CKontoTransItem& item = m_items[static_cast<size_t>(index)];
     m_cardLabel->SetLabel(U("Verifikation " + item.id));
-    std::vector<std::pair<int, std::string>> names;
-    if (m_source.accounts)
-        names = m_source.accounts();
+    const AccountList names = m_source.accounts ? m_source.accounts() : AccountList();
     for (const auto& row : item.trans->Rows())
     {
-        std::string name;
-        for (const auto& entry : names)
-        {
-            if (entry.first == row.account)
-                name = entry.second;
-        }
-        std::string text = std::to_string(row.account) + " " + name;
+        const auto* entry = FindAccount(names, row.account);
+        std::string text = std::to_string(row.account) + " " + (entry ? entry->second : std::string());
         if (row.IsRemoved())
             text += " (struken)";
         const long line = m_card->InsertItem(m_card->GetItemCount(), U(text));
@@ -256,6 +250,31 @@ void CTrackKontoDlg::GoToVoucher()
     if (key.HasValue())
         m_source.goToTransaction(key.GetValue());
     m_busy = false;
+}
+
+void CTrackKontoDlg::Print()
+{
+    const AccountList names = m_source.accounts ? m_source.accounts() : AccountList();
+    const auto* shown = m_account != 0 ? FindAccount(names, m_account) : nullptr;
+    if (!shown)
+    {
+        PMessageBoxInfo("Välj konto i listan.", std::string("OK"));
+        return;
+    }
+    CPrintTrack::CAccount account;
+    account.number = m_account;
+    account.name = shown->second;
+    account.balance = m_balance->GetValue().utf8_string();
+    account.previousBalance = m_previous->GetValue().utf8_string();
+    account.nameOf = [names](int number) {
+        const auto* entry = FindAccount(names, number);
+        return entry ? entry->second : std::string();
+    };
+    auto print = std::make_unique<CPrintTrack>(std::move(account), m_items, m_source.decimalSign);
+    auto job = std::make_unique<CPrintHandler>();
+    job->AddHeaderHookA(print.get(), 0);
+    job->AddOwnedPrintData(std::move(print), 0);
+    ShowPrintPreview(this, std::move(job));
 }
 
 std::string CTrackKontoDlg::GetBalanceText() const

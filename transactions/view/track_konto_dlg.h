@@ -50,6 +50,8 @@ public:
     // Selects a voucher of the list and shows its rows.
     void SelectVoucher(int index);
     void GoToVoucher();
+    // "Skriv ut ...": the analysis of the shown account in the print preview.
+    void Print();
     wxListCtrl* GetTransList() const { return m_trans; }
     wxListCtrl* GetCard() const { return m_card; }
     std::string GetBalanceText() const;

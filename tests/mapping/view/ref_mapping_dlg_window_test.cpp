@@ -18,10 +18,13 @@
 #include "closing/settings/app_settings.h"
 #include "mapping/ref_mapping.h"
 #include "mapping/view/ref_mapping_dlg.h"
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
 #include "report/editor/editor_links.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -126,13 +129,35 @@ TEST_F(RefMappingDlgWindowTest, ChoosesTheHeadingsDocumentAndWritesOnlyOnOk)
     EXPECT_EQ(grid->GetColCount(), 3);
     ASSERT_TRUE(grid->StoreCellText(1, 2, "M2"));
     EXPECT_EQ(m_table->GetRow(1)->m_linkReference, "") << "nothing before OK";
-    // The preview shows the table's rows as the export writes them.
-    dialog->Preview();
-    ASSERT_EQ(m_presenter.textDialogs.size(), 1u);
-    EXPECT_NE(m_presenter.textDialogs[0].text.find("Not Materiella anläggningstillgångar\nIngående anskaffningsvärden\t\t"),
-              std::string::npos)
-        << m_presenter.textDialogs[0].text;
-    EXPECT_NE(m_presenter.textDialogs[0].text.find("Inköp\tM2"), std::string::npos) << m_presenter.textDialogs[0].text;
+    // "Förhandsgranska ..." prints the reference check of the table's rows
+    // as the export writes them from the dialog.
+    std::string check;
+    bool previewed = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsModal())
+            {
+                previewed = true;
+                std::string path = (fs::temp_directory_path() / ("refcheck_" + std::to_string(::getpid()) + ".pdf")).string();
+                if (preview->GetJob()->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "refcheck.pdf"))
+                    check = testsupport::PdfText(path);
+                fs::remove(path);
+                preview->EndModal(wxID_CANCEL);
+            }
+    });
+    wxCommandEvent click(wxEVT_BUTTON, CARKopplaRefDlg::kIdPreview);
+    click.SetEventObject(dialog->FindWindow(CARKopplaRefDlg::kIdPreview));
+    dialog->FindWindow(CARKopplaRefDlg::kIdPreview)->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(previewed);
+    EXPECT_TRUE(m_presenter.textDialogs.empty());
+    if (testsupport::HasPdfToText())
+    {
+        EXPECT_NE(check.find("Kontroll av kopplingsreferenser"), std::string::npos) << check;
+        EXPECT_NE(check.find("Not Materiella anläggningstillgångar"), std::string::npos) << check;
+        EXPECT_TRUE(testsupport::HasLineWith(check, {"Ingående anskaffningsvärden"})) << check;
+        EXPECT_TRUE(testsupport::HasLineWith(check, {"Inköp", "M2"})) << check;
+    }
     dialog->Confirm();
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
     EXPECT_EQ(m_table->GetRow(1)->m_linkReference, "M2");

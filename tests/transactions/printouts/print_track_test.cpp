@@ -43,4 +43,39 @@ TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
                                  "A1 2024-12-31", "Periodisering", "5010 Lokalhyra", "Hyra jan", "8 000,00"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
+
+// An added row is underlined and a removed one struck through: each draws
+// one line more than an ordinary row.
+TEST(AccountAnalysisPrintTest, AddedAndRemovedRowsGetTheirLine)
+{
+    const auto linesOf = [](int kind) {
+        CTransHanterare closing(false);
+        CTransHanterare imported(true);
+        CTrans* trans = closing.NewTrans("A");
+        trans->text = "Rättelse";
+        trans->date = CPDateEx(2024, 12, 31);
+        CTransRad& row = trans->AddRow();
+        row.account = 5010;
+        row.debit = 500;
+        row.kind = kind;
+        CPrintTrack::CAccount account;
+        account.number = 5010;
+        account.name = "Lokalhyra";
+        CPrintTrack print(account, BuildKontoTransList(closing, imported, 5010), ',');
+        CFixedMetricsDC dc;
+        CLinePrint engine;
+        engine.BeginDocument(&dc);
+        engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+        engine.ApplyPendingPageBreak();
+        print.SetEngine(&engine);
+        print.PrintContents(0);
+        print.SetEngine(nullptr);
+        CFixedMetricsDC target;
+        engine.PlayPage(target, 1, 0);
+        return target.lines;
+    };
+    const int ordinary = linesOf(CTransRad::kOrdinary);
+    EXPECT_EQ(linesOf(CTransRad::kAdded), ordinary + 1);
+    EXPECT_EQ(linesOf(CTransRad::kRemoved), ordinary + 1);
+}
 }

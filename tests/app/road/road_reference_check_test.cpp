@@ -1,0 +1,173 @@
+// "Koppla referenser" on a note table of the test company's annual report,
+// opened from the report page as the user opens it: a reference picked in
+// the grid, then "Förhandsgranska ..." shows "Kontroll av kopplingsreferenser"
+// for the table as it stands in the dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <wx/checkbox.h>
+#include <wx/uiaction.h>
+
+#include "closing/bokf_data.h"
+#include "mapping/view/ref_mapping_dlg.h"
+#include "print/print_handler.h"
+#include "print/view/preview_dialog.h"
+#include "report/editor/view/ar_dlg.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_rub.h"
+#include "tests/app/road/road_program_fixture.h"
+#include "tests/app/startup/test_company_session.h"
+#include "tests/support/navigation_click.h"
+#include "tests/support/pdf_text.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "ui/grid/grid_types.h"
+#include "ui/grid/grid_window.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class RoadReferenceCheckTest : public CRoadProgramTest
+{
+};
+
+// The group program's template with one document for the note: two rows
+// the note's first table can be connected to.
+std::string GroupTemplate(const std::string& note)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Export><RubrikRader><RubrikRad Namn=\"" + note +
+           "\" DocID=\"S2000\"><AlternativRader><Alt Namn=\"Enda\" Default=\"1\">"
+           "<Rad RadNamn=\"Första raden\" KopplingsRef=\"KR101\"/><Rad RadNamn=\"Andra raden\" KopplingsRef=\"KR102\"/>"
+           "</Alt></AlternativRader></RubrikRad></RubrikRader></Export>";
+}
+
+CRepTabell* FirstTable(CReportRub& heading)
+{
+    CReportAlt* alt = heading.GetActiveAlt();
+    for (int i = 0; alt && i < alt->GetPartCount(); ++i)
+        if (alt->GetPart(i)->IsTable())
+            return static_cast<CRepTabell*>(alt->GetPart(i));
+    return nullptr;
+}
+
+void ClickButton(wxWindow& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+} // namespace
+
+TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // The program's templates, as an install puts them beside its data.
+    const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
+    fs::create_directories(templates);
+    for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
+        fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    // The report page makes the annual report from its template ("&Ja").
+    m_presenter.answers = {1};
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CArDlg::kPageId));
+    auto* editor = dynamic_cast<CArDlg*>(ShownPage());
+    ASSERT_NE(editor, nullptr);
+    // The first note with a table (the notes follow the heading "Noter").
+    int noteLine = -1;
+    bool inNotes = false;
+    std::string note;
+    for (int line = 0; line < static_cast<int>(editor->GetLines().size()) && noteLine < 0; ++line)
+    {
+        CReportRub* heading = editor->GetLines()[static_cast<size_t>(line)].heading;
+        if (!heading)
+            continue;
+        inNotes = inNotes || heading->GetSwedishText() == "Noter";
+        if (!inNotes || !FirstTable(*heading) || FirstTable(*heading)->GetRowCount() < 2 || !editor->SelectLine(line))
+            continue;
+        windowtest::ProcessEvents();
+        noteLine = line;
+        note = heading->GetSwedishText();
+    }
+    ASSERT_GE(noteLine, 0) << "no note with a table";
+    CRepTabell* table = FirstTable(*editor->GetLines()[static_cast<size_t>(noteLine)].heading);
+    for (const char* name : {"VadrikMall.xml", "VadrikMallK3.xml"})
+        std::ofstream(m_settings->GetTemplateFilePath(name)) << GroupTemplate(note);
+
+    std::string checkText;
+    std::string tableText;
+    std::string rowName;
+    int pickedRow = -1;
+    bool shown = false;
+    const auto work = [&](CARKopplaRefDlg& dialog) {
+        shown = true;
+        // Row level: one reference per row; "KR101" picked for the first row.
+        if (!dialog.RowLevel()->GetValue())
+        {
+            dialog.RowLevel()->SetValue(true);
+            wxCommandEvent tick(wxEVT_CHECKBOX, CARKopplaRefDlg::kIdRowLevel);
+            tick.SetEventObject(dialog.RowLevel());
+            dialog.RowLevel()->GetEventHandler()->ProcessEvent(tick);
+            windowtest::ProcessEvents();
+        }
+        CPGrid* grid = dialog.Grid();
+        constexpr int refCol = 2;
+        for (int r = 0; r < table->GetRowCount() && pickedRow < 0; ++r)
+            if (grid->GetData()->GetCellControl(r, refCol) == GRIDCTRL_COMBO)
+                pickedRow = r;
+        ASSERT_GE(pickedRow, 0) << "no row takes a reference";
+        rowName = table->GetRow(pickedRow)->GetCellCount() > 0 ? table->GetRow(pickedRow)->GetCell(0)->text : "";
+        wxUIActionSimulator sim;
+        gridtest::ClickCell(grid, pickedRow, refCol);
+        sim.Char(WXK_F4);
+        windowtest::ProcessEvents();
+        sim.Text("KR101");
+        windowtest::ProcessEvents();
+        sim.Char(WXK_RETURN);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        tableText = grid->GetCellValue(pickedRow, refCol).utf8_string();
+
+        WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+            if (CPrintHandler* job = preview.GetJob())
+            {
+                std::string path = (m_company.Root() / "kontroll.pdf").string();
+                if (job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "kontroll.pdf"))
+                    checkText = testsupport::PdfText(path);
+            }
+            ClickButton(preview, CPreviewDlgBase::kCloseId);
+        });
+        ClickButton(dialog, CARKopplaRefDlg::kIdPreview);
+        windowtest::ProcessEvents();
+    };
+    // "Koppla referenser" from the main window's menu with the table in focus.
+    editor->GetGrid()->GetGridWindow()->SetFocus();
+    windowtest::ProcessEvents();
+    WhenShown<CARKopplaRefDlg>([&](CARKopplaRefDlg& dialog) {
+        work(dialog);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(45008);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(tableText, "KR101");
+    const std::string squeezed = std::regex_replace(checkText, std::regex("[ \t]+"), " ");
+    for (const std::string& expected :
+         {std::string("Kontroll av kopplingsreferenser"), std::string("Sida: 1"), std::string("Period: "),
+          std::string("Enhet: kr"), note, std::string("Beskrivning"),
+          std::string("Referens"), std::string("Akt År"), std::string("Fg År"), std::string("KR101")})
+        EXPECT_NE(squeezed.find(expected), std::string::npos) << expected << "\n" << checkText;
+    if (!rowName.empty())
+    {
+        EXPECT_TRUE(testsupport::HasLineWith(checkText, {rowName.substr(0, 12), "KR101"})) << checkText;
+    }
+    EXPECT_EQ(table->GetRow(pickedRow)->m_linkReference, "") << "nothing written before OK";
+}
