@@ -20,7 +20,8 @@ struct CKeyRatioInputs
     std::string sharesA;       // "Antal A-aktier"
     std::string sharesB;       // "Antal B-aktier"
     // Corporate tax rate in percent of this and last year; invalid when the
-    // year has no known rate. `taxYear` names the year in the warning.
+    // year has no known rate. `taxYear` names the year in the warning
+    // (empty for a year with neither a start nor an end date).
     CNum2 taxRate[2];
     std::string taxYear[2];
 };
