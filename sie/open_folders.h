@@ -5,8 +5,8 @@
 
 // What the open dialogs, the send dialog and the automation server read of
 // the folders: the closings of a company folder, the companies of a data
-// folder, the signature rule and the paths
-// the dialogs hand back. Folder paths end with '/'.
+// folder, the signature rule and the paths the dialogs hand back. Folder
+// paths end with '/'.
 
 // The closing folders directly inside `companyFolder`, the last in name
 // order first (as the list shows them).

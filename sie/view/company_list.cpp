@@ -5,7 +5,6 @@
 #include "ui/ctrl/drop_down_rules.h"
 #include "util/value/str_fields.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -17,18 +16,13 @@ std::string WithSlash(std::string path)
     return path;
 }
 
-int FieldCount(const std::string& list)
-{
-    return list.empty() ? 0 : static_cast<int>(std::count(list.begin(), list.end(), '\t')) + 1;
-}
-
 } // namespace
 
 std::vector<CFilteredCompany> FilterCompanyList(const std::string& filter, const std::string& folders,
                                                 const std::string& names, bool showAll)
 {
     std::vector<CFilteredCompany> items;
-    const int count = FieldCount(names);
+    const int count = CountFieldsByChar(names, '\t', true);
     for (int i = 0; i < count; ++i)
     {
         const std::string text = GetDelimitedField(names, i) + '\t' + GetDelimitedField(folders, i);

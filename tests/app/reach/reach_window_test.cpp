@@ -353,6 +353,14 @@ protected:
         windowtest::ClickNavigationPage(*frame.GetNavigateBar(), pageId);
     }
 
+    // The company page, chosen in the navigation tree.
+    static CForetagsUppgDlg* ShowCompanyPage(CMainFrame& frame)
+    {
+        Click(frame, 11002);
+        auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
+        return view ? dynamic_cast<CForetagsUppgDlg*>(view->GetDialog()) : nullptr;
+    }
+
     // Closes the top-level windows that were not there before.
     static void CloseNewWindows(const std::set<wxWindow*>& before)
     {
@@ -1000,10 +1008,7 @@ TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
     };
     EXPECT_EQ(accrued(), "18400") << "184 of 365 days";
 
-    Click(*frame, 11002);
-    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    CForetagsUppgDlg* page = ShowCompanyPage(*frame);
     ASSERT_NE(page, nullptr);
     auto* yearEnd = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
     ASSERT_NE(yearEnd, nullptr);
@@ -1036,10 +1041,7 @@ TEST_F(ReachWindowTest, AnInterimReportEndsAtItsLastMonthAndNeverAfterItsYear)
     GetClosing().m_closingType = 2;
     for (const auto& [months, closingDate] : {std::pair{6, "2025-06-30"}, {15, "2025-12-31"}})
     {
-        Click(*frame, 11002);
-        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+        CForetagsUppgDlg* page = ShowCompanyPage(*frame);
         ASSERT_NE(page, nullptr);
         auto* spin = dynamic_cast<wxSpinCtrl*>(page->FindWindow(2752));
         ASSERT_NE(spin, nullptr);
@@ -1093,10 +1095,7 @@ TEST_F(ReachWindowTest, TheFieldCodesFollowTheClosingDate)
         return texts;
     };
 
-    Click(*frame, 11002);
-    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    CForetagsUppgDlg* page = ShowCompanyPage(*frame);
     ASSERT_NE(page, nullptr);
     for (const auto& [id, date] : {std::pair{1959, "2018-07-01"}, {1968, "2019-06-30"}})
     {

@@ -91,6 +91,24 @@ struct CProgramHome
     ~CProgramHome() { fs::remove_all(home); }
     // The test company in the program's data folder.
     bool MakeTestCompany() const { return MakeTestCompanyAt(data); }
+    // GetTamrellInfo with the Info attributes `attributes`, called in a
+    // session bus of its own that starts the program; the answer, or an
+    // empty text when the call failed. The answer goes through a file: what
+    // the bus starts for the program may outlive the session, and must not
+    // hold up the test.
+    std::string GetTamrellInfo(const std::string& attributes) const
+    {
+        const fs::path answer = home / "answer.txt";
+        const int status = std::system(
+            (env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
+                   "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
+                   "\"<TRVXTamrellCOM><Info " +
+             attributes + "/></TRVXTamrellCOM>\" </dev/null >'" + answer.string() + "' 2>&1")
+                .c_str());
+        EXPECT_EQ(status, 0);
+        std::ifstream in(answer);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     static bool MakeTestCompanyAt(const std::string& data)
     {
         fs::create_directories(data);
@@ -153,23 +171,11 @@ TEST(AutomationProgram, RegistersWithoutADisplay)
 TEST(AutomationProgram, ListsTheYearsWithoutWritingIntoTheClosings)
 {
     const CProgramHome program("automation_readonly");
-    const std::string& env = program.env;
     const std::string& data = program.data;
     ASSERT_TRUE(program.MakeTestCompany());
     const fs::path company = data + "/556677-8899";
     const auto before = Snapshot(company);
-    // The answer goes to a file: what the bus starts for the program may
-    // outlive the session, and must not hold up the test.
-    const fs::path answer = program.home / "answer.txt";
-    const int status = std::system((env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
-                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
-                       "\"<TRVXTamrellCOM><Info Path='" +
-                 data + "' KundNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
-                 answer.string() + "' 2>&1")
-                    .c_str());
-    EXPECT_EQ(status, 0);
-    std::ifstream in(answer);
-    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string output = program.GetTamrellInfo("Path='" + data + "' KundNr='556677-8899' RakenskapsAr='ja'");
     EXPECT_NE(output.find("RakenskapsArStart='2025-01-01' RakenskapsArSlut='2025-12-31'"), std::string::npos)
         << output;
     EXPECT_NE(output.find("Status='OK'"), std::string::npos) << output;
@@ -186,17 +192,8 @@ TEST(AutomationProgram, ListsAClosingSavedInTheOtherModeWithItsOwnWarning)
     ASSERT_TRUE(program.MakeTestCompany());
     const fs::path company = program.data + "/556677-8899";
     fs::rename(company / "Tamrell" / "Bokslut 2025", company / "Bokslut 2025");
-    const fs::path answer = program.home / "answer.txt";
-    const int status = std::system(
-        (program.env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
-                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
-                       "\"<TRVXTamrellCOM><Info Path='" +
-         program.data + "' OrgNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
-         answer.string() + "' 2>&1")
-            .c_str());
-    EXPECT_EQ(status, 0);
-    std::ifstream in(answer);
-    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string output =
+        program.GetTamrellInfo("Path='" + program.data + "' OrgNr='556677-8899' RakenskapsAr='ja'");
     EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025'/>"), std::string::npos) << output;
     EXPECT_NE(output.find("Status='VARNING' ErrorText='R&#228;kenskaps&#229;ren i 1 tamrell l&#228;ses inte: de "
                           "&#228;r inte sparade i frist&#229;ende version.'"),
@@ -253,17 +250,8 @@ TEST(AutomationProgram, AYearWithoutATaxRateIsLoggedAndTheClosingListedWithItsYe
         ASSERT_TRUE(closing.Save(CStandardGetBin(closingFolder)));
         closing.UnlockFolder();
     }
-    const fs::path answer = program.home / "answer.txt";
-    const int status = std::system(
-        (program.env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
-                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
-                       "\"<TRVXTamrellCOM><Info Path='" +
-         program.data + "' KundNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
-         answer.string() + "' 2>&1")
-            .c_str());
-    EXPECT_EQ(status, 0);
-    std::ifstream in(answer);
-    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string output =
+        program.GetTamrellInfo("Path='" + program.data + "' KundNr='556677-8899' RakenskapsAr='ja'");
     EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025' RakenskapsArStart='2025-01-01' RakenskapsArSlut='2025-12-31'"), std::string::npos)
         << output;
     EXPECT_NE(output.find("Status='OK'"), std::string::npos) << output;
