@@ -379,7 +379,8 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
     const auto warnTax = [&](int year) {
         // A year without dates is told as this or last year.
         const std::string& named = in.taxYear[year];
-        if (!in.taxRate[year].IsInvalid() || !g_warnedYears.insert(named.empty() ? YearKeyOf(year) : named).second)
+        if (!in.taxRate[year].IsInvalid() ||
+            !g_warnedYears.insert(in.closingKey + '\t' + (named.empty() ? YearKeyOf(year) : named)).second)
             return;
         const std::string text = named.empty()
                                      ? LoadResString(year == 0 ? kStrUndatedYearTaxRateMissing

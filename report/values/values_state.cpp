@@ -107,5 +107,6 @@ CKeyRatioInputs ProgramKeyRatioInputs()
         const CDDate& named = closing.m_yearStart[y].HasValue() ? closing.m_yearStart[y] : closing.m_yearEnd[y];
         in.taxYear[y] = YearText(named);
     }
+    in.closingKey = closing.Environment().closingFolder;
     return in;
 }

@@ -1,5 +1,6 @@
 // The key ratios of a closing whose fiscal year has no tax rate: the
 // program tells the user when it opens the closing.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 
 namespace
 {
+namespace fs = std::filesystem;
 using RoadKeyRatiosTest = CRoadProgramTest;
 
 constexpr char kNotice[] = "Bolagsskattesatsen för räkenskapsåret 2024 saknas eftersom räkenskapsårets startdatum "
@@ -84,5 +86,13 @@ TEST_F(RoadKeyRatiosTest, AYearWithReservesAndNoStartDateIsToldWhenTheClosingOpe
     windowtest::ProcessEvents();
     EXPECT_FALSE(GetClosing().m_yearEnd[1].HasValue());
     EXPECT_EQ(NoticesShown(m_presenter, kUndatedNotice), 1) << testing::PrintToString(Texts(m_presenter));
+
+    // Another closing of the same year is told too: what one closing was
+    // told does not keep it from the next.
+    const fs::path copy = fs::path(m_company.ClosingFolder()).parent_path() / "Bokslut 2025 kopia";
+    fs::copy(m_company.ClosingFolder(), copy, fs::copy_options::recursive);
+    ASSERT_TRUE(m_frame->OpenClosing(copy.string() + "/", m_company.CompanyFolder()));
+    windowtest::ProcessEvents();
+    EXPECT_EQ(NoticesShown(m_presenter, kUndatedNotice), 2) << testing::PrintToString(Texts(m_presenter));
 }
 } // namespace
