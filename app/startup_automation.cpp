@@ -26,6 +26,7 @@
 #include "report/ctrl/report_ctrl.h"
 #include "report/model/report_doc.h"
 #include "report/print/visitor/annual_report_printable.h"
+#include "report/values/key_ratios.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "sie/exp_sie.h"
 #include "sie/sie_export_run.h"
@@ -107,6 +108,10 @@ bool StartAutomationServer(CMainFrame& window, CAppSettings& settings)
 {
     auto server = std::make_unique<CAutomationServer>();
     SetMessagePresenter(&server->presenter);
+    // A year without a tax rate shows "#" in the ratios built on it. The
+    // windows tell it in a box; here a box would make the closing being
+    // read look like one in use, so the notice goes into the program's log.
+    SetKeyRatioWarning([](const std::string& text) { WriteAppLog(text); });
     // The hidden window's placement and colours are not the user's.
     window.KeepUserSettings();
     CAutomationEnvironment env;

@@ -6,6 +6,7 @@
 #include "closing/closing_folder.h"
 #include "closing/company_file.h"
 #include "company/company_texts.h"
+#include "sie/link/company_folder.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -399,7 +400,9 @@ std::vector<CPageMark> CForetagsUppg::LeavePage(const std::string& companyName, 
         if (m_closing.m_closingType == 1)
             SetDate(m_closing.m_periodEnd[year], end);
         else if (start.HasValue() && end.HasValue() && m_months[year] > 0)
-            SetDate(m_closing.m_periodEnd[year], start.PeriodEndByMonths(1, m_months[year]));
+            // The end of the report's last month, never after the year's end.
+            SetDate(m_closing.m_periodEnd[year],
+                    CPDate(GetInterimClosingDateText(start, end, m_months[year]).c_str()));
         else if (year > 0 && !(start.HasValue() && end.HasValue()))
             m_closing.m_periodEnd[year].SetEmpty();
     }

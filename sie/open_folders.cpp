@@ -8,6 +8,8 @@
 #include "closing/company_file.h"
 #include "sie/sie_texts.h"
 #include "util/value/res_string.h"
+#include "util/value/str_fields.h"
+#include "util/value/str_util.h"
 #include "util/value/utf8.h"
 
 namespace
@@ -19,14 +21,16 @@ std::string WithSlash(std::string folder)
     return folder;
 }
 
-std::vector<std::string> SubFolders(const std::string& folder)
+// The sub-folders in name order; hidden ones (a leading '.') only when asked.
+std::vector<std::string> SubFolders(const std::string& folder, bool skipHidden)
 {
     std::vector<std::string> names;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
     {
         const std::string name = it->path().filename().string();
-        if (!name.empty() && name[0] != '.' && it->is_directory(error))
+        std::error_code kindError;
+        if (!name.empty() && !(skipHidden && name[0] == '.') && it->is_directory(kindError))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -52,25 +56,40 @@ bool HoldsFileNoCase(const std::string& folder, const char* name)
 std::vector<std::string> ListClosingFolders(const std::string& companyFolder)
 {
     std::vector<std::string> closings;
-    for (const std::string& name : SubFolders(companyFolder))
+    for (const std::string& name : SubFolders(companyFolder, true))
         if (IsClosingFolder(WithSlash(companyFolder) + name + '/'))
             closings.insert(closings.begin(), name);
     return closings;
 }
 
-CCompanyFolders ScanCompanyFolders(const std::string& dataFolder)
+int CCompanyScan::Count() const
 {
-    CCompanyFolders companies;
-    for (const std::string& name : SubFolders(dataFolder))
+    return CountFieldsByChar(folders, '\t', true);
+}
+
+CCompanyScan ScanCompanyFolder(const std::string& dataFolder, char separator)
+{
+    CCompanyScan scan;
+    const std::string sep(1, separator);
+    for (const std::string& name : SubFolders(dataFolder, false))
     {
         const std::string folder = WithSlash(dataFolder) + name + '/';
-        if (!IsCompanyFolder(folder) && ListClosingFolders(folder).empty())
+        if (!IsCompanyFolder(folder))
             continue;
         std::string companyName = ReadCompanyName(folder);
-        companies.folderNames.push_back(name);
-        companies.companyNames.push_back(companyName.empty() ? name : companyName);
+        std::string form = ReadCompanyType(folder);
+        // Fields are TAB-separated, so a TAB inside a name would shift them.
+        std::replace(companyName.begin(), companyName.end(), '\t', ' ');
+        AppendTabSeparated(scan.names, companyName.empty() ? sep : companyName);
+        AppendTabSeparated(scan.forms, form.empty() ? sep : form);
+        std::string shown = companyName;
+        shown.erase(0, shown.find_first_not_of(" \t\r\n"));
+        if (shown.find_first_not_of(" \t\r\n") == std::string::npos)
+            shown.clear();
+        AppendTabSeparated(scan.display, shown.empty() ? name : shown + sep + name);
+        AppendTabSeparated(scan.folders, name);
     }
-    return companies;
+    return scan;
 }
 
 std::string CompanyBoxText(const std::string& companyName, const std::string& folderName)

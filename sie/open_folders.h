@@ -3,22 +3,29 @@
 #include <string>
 #include <vector>
 
-// What the two open dialogs read of the folders: the closings of a company
-// folder, the companies of a data folder, the signature rule and the paths
-// the dialogs hand back. Folder paths end with '/'.
+// What the open dialogs, the send dialog and the automation server read of
+// the folders: the closings of a company folder, the companies of a data
+// folder, the signature rule and the paths the dialogs hand back. Folder
+// paths end with '/'.
 
 // The closing folders directly inside `companyFolder`, the last in name
 // order first (as the list shows them).
 std::vector<std::string> ListClosingFolders(const std::string& companyFolder);
 
-// The companies of a data folder: folder names (sorted) and the company
-// names of their company files (the folder name when the file has none).
-struct CCompanyFolders
+// The companies of a data folder as the company lists and the automation
+// server's listing take them: parallel tab-separated lists (field i of each
+// belongs to company i). A company is a sub-folder that holds BOLAG.BIN. An
+// empty name or form is stored as the separator character, so every list
+// has one field per company. Folders are taken in name order.
+struct CCompanyScan
 {
-    std::vector<std::string> folderNames;
-    std::vector<std::string> companyNames;
+    std::string folders; // the company folders' own names
+    std::string names;   // the company names of their BOLAG.BIN
+    std::string forms;   // the company form codes
+    std::string display; // name (leading blanks cut), separator, folder name
+    int Count() const;
 };
-CCompanyFolders ScanCompanyFolders(const std::string& dataFolder);
+CCompanyScan ScanCompanyFolder(const std::string& dataFolder, char separator);
 
 // "name (folder)", the company box's text.
 std::string CompanyBoxText(const std::string& companyName, const std::string& folderName);

@@ -33,6 +33,7 @@
 #include "report/templates/upgrade/statement_rows_upgrade.h"
 #include "report/templates/view/templates_work.h"
 #include "sie/import_sie_konto.h"
+#include "sie/link/company_folder.h"
 #include "sie/open_folders.h"
 #include "sie/sie_file_list.h"
 #include "sie/sie_checks.h"
@@ -1016,20 +1017,10 @@ private:
             m_companyFolder = m_dataFolder + m_companyKey + '/';
             if (m_newCompany)
             {
-                if (m_companyKey == "." || m_companyKey == ".." || Exists(m_companyFolder))
-                {
-                    PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kCompanyExists), m_companyKey),
-                                       std::string("OK"));
+                // A number taken already, or a folder or company file that
+                // cannot be made, has been told; nothing is left behind.
+                if (!CreateCompanyFolder(m_dataFolder, m_companyKey, m_companyName, m_companyForm, false))
                     continue;
-                }
-                if (!CreateFolderTree(m_companyFolder) || !WriteCompanyFile(m_companyFolder, m_companyName,
-                                                                            m_companyForm))
-                {
-                    RemoveFolderTree(m_companyFolder);
-                    PMessageBoxWarning(FormatArgs(LoadResString(guide_texts::kCannotCreateCompany), m_companyFolder),
-                                       std::string("OK"));
-                    continue;
-                }
                 m_createdCompanyFolder = true;
             }
             else

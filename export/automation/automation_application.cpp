@@ -14,6 +14,7 @@
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/orgno.h"
+#include "util/value/str_fields.h"
 
 namespace fs = std::filesystem;
 
@@ -185,9 +186,11 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
     std::vector<std::string> names;
     if (customer.empty())
     {
-        const CCompanyFolders scan = ScanCompanyFolders(path);
-        folders = scan.folderNames;
-        names = scan.companyNames;
+        // The companies are the folders with a company file, as in the
+        // program's own company lists; a nameless one is named by a blank.
+        const CCompanyScan scan = ScanCompanyFolder(path, ' ');
+        SplitByChar(scan.folders, folders, '\t', true);
+        SplitByChar(scan.names, names, '\t', true);
     }
     else
     {

@@ -12,6 +12,8 @@
 namespace
 {
 constexpr int kStrTaxRateMissing = 23300;
+constexpr int kStrUndatedYearTaxRateMissing = 23305;
+constexpr int kStrUndatedPreviousYearTaxRateMissing = 23306;
 
 constexpr int kRegimeNone = 0;
 constexpr int kRegimeK2 = 2;
@@ -31,6 +33,9 @@ struct CPair
 {
     CNum2 v[2];
 };
+
+// The key of a year without dates among the years told: no year's digits.
+std::string YearKeyOf(int year) { return year == 0 ? "this year" : "last year"; }
 
 bool IsZeroDivisor(const CNum& value) { return !value.IsValue() || value.GetRaw() == 0; }
 
@@ -372,9 +377,15 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
         return found;
     };
     const auto warnTax = [&](int year) {
-        if (!in.taxRate[year].IsInvalid() || !g_warnedYears.insert(in.taxYear[year]).second)
+        // A year without dates is told as this or last year.
+        const std::string& named = in.taxYear[year];
+        if (!in.taxRate[year].IsInvalid() ||
+            !g_warnedYears.insert(in.closingKey + '\t' + (named.empty() ? YearKeyOf(year) : named)).second)
             return;
-        const std::string text = FormatResArgs(kStrTaxRateMissing, in.taxYear[year]);
+        const std::string text = named.empty()
+                                     ? LoadResString(year == 0 ? kStrUndatedYearTaxRateMissing
+                                                               : kStrUndatedPreviousYearTaxRateMissing)
+                                     : FormatResArgs(kStrTaxRateMissing, named);
         if (g_warning)
             g_warning(text);
     };

@@ -20,9 +20,13 @@ struct CKeyRatioInputs
     std::string sharesA;       // "Antal A-aktier"
     std::string sharesB;       // "Antal B-aktier"
     // Corporate tax rate in percent of this and last year; invalid when the
-    // year has no known rate. `taxYear` names the year in the warning.
+    // year has no known rate. `taxYear` names the year in the warning
+    // (empty for a year with neither a start nor an end date).
     CNum2 taxRate[2];
     std::string taxYear[2];
+    // The closing the years belong to: each closing's years are told once
+    // per run, whatever another closing was told.
+    std::string closingKey;
 };
 
 // The statement rows the values are taken from. The program's source reads
@@ -67,7 +71,7 @@ IKeyRatioRows& GetKeyRatioRows();
 // it); nothing when unset.
 using FieldChangedHandler = std::function<void(const std::string& name, CSaldoFromRadID& values)>;
 void SetFieldChangedHandler(FieldChangedHandler handler);
-// Told once per year and run that a year's tax rate is missing.
+// Told once per closing, year and run that a year's tax rate is missing.
 using KeyRatioWarning = std::function<void(const std::string& text)>;
 void SetKeyRatioWarning(KeyRatioWarning warning);
 // Told after every key-ratio computation, while it still counts as running

@@ -35,7 +35,7 @@ public:
     }
 };
 
-std::string YearText(const CDDate& date) { return date.HasValue() ? std::to_string(date.GetYear()) : "?"; }
+std::string YearText(const CDDate& date) { return date.HasValue() ? std::to_string(date.GetYear()) : std::string(); }
 
 // The zero text lives here so that the statement printing does not bring in
 // the table computations.
@@ -102,9 +102,11 @@ CKeyRatioInputs ProgramKeyRatioInputs()
     for (int y = 0; y < 2; ++y)
     {
         in.taxRate[y] = CorporateTaxRateForYear(closing.m_yearStart[y]);
-        // A year whose start is not filled in is named by its end.
+        // A year whose start is not filled in is named by its end; one
+        // with neither date has no name.
         const CDDate& named = closing.m_yearStart[y].HasValue() ? closing.m_yearStart[y] : closing.m_yearEnd[y];
         in.taxYear[y] = YearText(named);
     }
+    in.closingKey = closing.Environment().closingFolder;
     return in;
 }

@@ -67,7 +67,8 @@ bool CreateCompanyFolder(const std::string& dataFolder, const std::string& orgNo
         ShowWarningBox(FormatResArgs(kStrCompanyExists, orgNo));
         return false;
     }
-    if (!fs::create_directory(path, error))
+    // A data folder that is not there yet is made with it.
+    if (!fs::create_directories(path, error))
     {
         ShowWarningBox(LoadResString(kStrCannotCreateDataFolder));
         return false;

@@ -3,24 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "sie/open_folders.h"
+
 class CPComboDialogList;
 
-// The company lists of the open and send dialogs: one reader of the data
-// folder's companies and one filler of their filtered company drop-down.
-
-// The companies of a data folder as the company lists show them: parallel
-// tab-separated lists (field i of each belongs to company i). An empty name
-// or form is stored as the separator character, so every list has one field
-// per company. Folder paths end with '/'; folders are taken in name order.
-struct CCompanyScan
-{
-    std::string folders; // the company folders' own names
-    std::string names;   // the company names of their BOLAG.BIN
-    std::string forms;   // the company form codes
-    std::string display; // name (leading blanks cut), separator, folder name
-    int Count() const;
-};
-CCompanyScan ScanCompanyFolder(const std::string& dataFolder, char separator);
+// The company lists of the open and send dialogs: the filler of their
+// filtered company drop-down over the data folder's companies
+// (ScanCompanyFolder).
 
 // The drop-down's items "name<TAB>folder" with their index, of those that
 // pass the filter (all when showAll).

@@ -140,17 +140,28 @@ TEST(OpenFolders, ClosingsOfACompanyLastFirst)
     EXPECT_EQ(JoinClosingFolder(company.substr(0, company.size() - 1), "2024"), company + "2024/");
 }
 
+// The companies are the folders with a company file, in name order, as
+// parallel tab-separated lists; a closing alone makes no company.
 TEST(OpenFolders, CompaniesOfADataFolder)
 {
     const std::string data = NewFolder("data");
     // The company file is Windows-1252: Å is 0xC5.
-    Write(data + "5566778899/BOLAG.BIN", "#BOLAG \"\xC5kes Bygg AB\"\r\n#COMPANYTYPE 1\r\n");
+    Write(data + "5566778899/BOLAG.BIN", "#BOLAG \"  \xC5kes Bygg AB\"\r\n#COMPANYTYPE 1\r\n");
     MakeClosing(data + "5566778899/", "2024");
+    Write(data + "556000-0002/BOLAG.BIN", "#BOLAG \"Beta AB\"\r\n#COMPANYTYPE 0\r\n");
+    // A company file without a name line.
+    Write(data + "556000-0003/BOLAG.BIN", "#COMPANYTYPE 2\r\n");
     MakeClosing(data + "1122334455/", "2024");
     fs::create_directories(data + "empty");
-    const CCompanyFolders companies = ScanCompanyFolders(data);
-    EXPECT_EQ(companies.folderNames, (std::vector<std::string>{"1122334455", "5566778899"}));
-    EXPECT_EQ(companies.companyNames, (std::vector<std::string>{"1122334455", "Åkes Bygg AB"}));
+
+    const CCompanyScan scan = ScanCompanyFolder(data, ' ');
+    EXPECT_EQ(scan.Count(), 3);
+    EXPECT_EQ(scan.folders, "556000-0002\t556000-0003\t5566778899");
+    EXPECT_EQ(scan.names, "Beta AB\t \t  Åkes Bygg AB");
+    EXPECT_EQ(scan.forms, "0\t2\t1");
+    EXPECT_EQ(scan.display, "Beta AB 556000-0002\t556000-0003\tÅkes Bygg AB 5566778899");
+    EXPECT_EQ(ScanCompanyFolder(data, '\r').display, "Beta AB\r556000-0002\t556000-0003\tÅkes Bygg AB\r5566778899");
+    EXPECT_EQ(ScanCompanyFolder(data + "missing/", ' ').Count(), 0);
     EXPECT_EQ(CompanyBoxText("Åkes Bygg AB", "5566778899"), "Åkes Bygg AB (5566778899)");
 }
 

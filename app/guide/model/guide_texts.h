@@ -87,10 +87,6 @@ enum : int
     kOtherRegimeKeepReport = 27105,
     kKeepRemoveCancelButtons = 27106,
 
-    // the chart of the new closing
-    kCompanyExists = 27108,
-    kCannotCreateCompany = 27109,
-
     // the annual report and template files
     kAskDeleteReport = 27110,
     kAskDeleteReportWithCopy = 27111,

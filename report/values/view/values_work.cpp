@@ -90,8 +90,8 @@ void InstallValuesHooks()
         if (CReportCtrl* report = ClosingReport())
             report->RefreshFieldManager();
     });
-    // A year without a tax rate is told once per year and run; its ratios
-    // show "#".
+    // A year without a tax rate is told once per closing, year and run;
+    // its ratios show "#".
     SetKeyRatioWarning([](const std::string& text) { ShowWarningBox(text); });
     const CAppSettings& settings = CAppSettings::Get();
     SetZeroText(settings.GetSettingString("Nollsaldorepresentation"));

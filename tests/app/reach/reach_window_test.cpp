@@ -7,6 +7,8 @@
 // closed after each command.
 #include <gtest/gtest.h>
 
+#include <wx/spinctrl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -349,6 +351,14 @@ protected:
     static void Click(CMainFrame& frame, int pageId)
     {
         windowtest::ClickNavigationPage(*frame.GetNavigateBar(), pageId);
+    }
+
+    // The company page, chosen in the navigation tree.
+    static CForetagsUppgDlg* ShowCompanyPage(CMainFrame& frame)
+    {
+        Click(frame, 11002);
+        auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
+        return view ? dynamic_cast<CForetagsUppgDlg*>(view->GetDialog()) : nullptr;
     }
 
     // Closes the top-level windows that were not there before.
@@ -998,10 +1008,7 @@ TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
     };
     EXPECT_EQ(accrued(), "18400") << "184 of 365 days";
 
-    Click(*frame, 11002);
-    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    CForetagsUppgDlg* page = ShowCompanyPage(*frame);
     ASSERT_NE(page, nullptr);
     auto* yearEnd = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
     ASSERT_NE(yearEnd, nullptr);
@@ -1014,6 +1021,38 @@ TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
     EXPECT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-09-30");
     EXPECT_EQ(accrued(), "9200") << "92 of 365 days";
     EXPECT_EQ(block->PageAt(0).Num(CBlk013::kPageTotal)->FormatText(2, '.', kNumSepNone), "9200");
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// An interim report's months typed on the company page give its closing
+// date when the page is left: the end of the last month counted from the
+// year's start, and the year's end for more months than the year has.
+TEST_F(ReachWindowTest, AnInterimReportEndsAtItsLastMonthAndNeverAfterItsYear)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    ASSERT_EQ(GetClosing().m_yearStart[0].ToText(2, '-'), "2025-01-01");
+    ASSERT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-12-31");
+    GetClosing().m_closingType = 2;
+    for (const auto& [months, closingDate] : {std::pair{6, "2025-06-30"}, {15, "2025-12-31"}})
+    {
+        CForetagsUppgDlg* page = ShowCompanyPage(*frame);
+        ASSERT_NE(page, nullptr);
+        auto* spin = dynamic_cast<wxSpinCtrl*>(page->FindWindow(2752));
+        ASSERT_NE(spin, nullptr);
+        ASSERT_TRUE(spin->IsEnabled());
+        spin->SetValue(months);
+        page->EditDone(2752);
+        windowtest::ProcessEvents();
+        Click(*frame, 11001);
+        ASSERT_NE(frame->GetCurrentPageId(), 11002);
+        EXPECT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), closingDate) << months << " months";
+    }
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
@@ -1056,10 +1095,7 @@ TEST_F(ReachWindowTest, TheFieldCodesFollowTheClosingDate)
         return texts;
     };
 
-    Click(*frame, 11002);
-    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    CForetagsUppgDlg* page = ShowCompanyPage(*frame);
     ASSERT_NE(page, nullptr);
     for (const auto& [id, date] : {std::pair{1959, "2018-07-01"}, {1968, "2019-06-30"}})
     {

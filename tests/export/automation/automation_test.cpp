@@ -34,6 +34,9 @@ struct CDataRoot
         MakeCompany("5569999999", "Tomt AB", {});
         fs::create_directories(root / "data" / "K100" / "tamrell" / "2024" / "BIN");
         std::ofstream(root / "data" / "K100" / "tamrell" / "2024" / "BIN" / "BlkData.bin") << "x";
+        // Closings in a folder without a company file: no company.
+        fs::create_directories(root / "data" / "5560002222" / "2024" / "BIN");
+        std::ofstream(root / "data" / "5560002222" / "2024" / "BIN" / "BlkData.bin") << "x";
         env.version = "2025.1.0";
         env.dataRoot = root.string();
         env.defaultDataFolder = (root / "data").string();
@@ -114,9 +117,10 @@ TEST(AutomationInfo, ListsTheCompaniesWithClosingsAndTheirYears)
     const std::string data = (d.root / "data").string() + "/";
     EXPECT_EQ(app.GetTamrellVersion(), kHead + "<Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
 
+    // A company whose company file has no name is named by a blank.
     EXPECT_EQ(app.GetTamrellInfo(d.Request("")),
               kHead + "<Companies Path='" + data + "'>" +
-                  "<Company Directory='5560001111' Name='5560001111'><Tamrell  Directory='2024'/></Company>"
+                  "<Company Directory='5560001111' Name=' '><Tamrell  Directory='2024'/></Company>"
                   "<Company Directory='5566778899' Name='Bolaget &amp; Co'><Tamrell  Directory='2023'/>"
                   "<Tamrell  Directory='2024'/></Company></Companies>"
                   "<Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
@@ -139,8 +143,12 @@ TEST(AutomationInfo, ListsTheCompaniesWithClosingsAndTheirYears)
     EXPECT_EQ(app.GetTamrellInfo(d.Request("Path='" + data + "' KundNr='K100'")),
               kHead + "<Companies Path='" + data + "K100/tamrell/'><Company Directory='K100'><Tamrell  Directory='2024'/>"
                       "</Company></Companies><Info Status='OK' ErrorText=''></Info></TRVXTamrellCOM>");
-    // A folder without closings gives no company.
-    EXPECT_EQ(app.GetTamrellInfo(d.Request("OrgNr='5569999999'")).find("<Company "), std::string::npos);
+    // A folder without closings gives no company, nor do closings in a
+    // folder without a company file.
+    for (const char* folder : {"5569999999", "5560002222"})
+        EXPECT_EQ(app.GetTamrellInfo(d.Request("OrgNr='" + std::string(folder) + "'")).find("<Company "),
+                  std::string::npos)
+            << folder;
 }
 
 TEST(AutomationInfo, RefusesWhatACallerMayNotName)

@@ -21,6 +21,14 @@
 #include <utility>
 #include <vector>
 
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "closing/closing_open.h"
+#include "sections/closing_sections.h"
+#include "util/value/num.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -76,12 +84,31 @@ struct CProgramHome
         // A runtime folder of its own too: the automation lock lies there,
         // and another test's server must not hold it.
         env = "HOME='" + home.string() + "' XDG_DATA_HOME='" + home.string() + "/share' XDG_CONFIG_HOME='" +
-              home.string() + "/config' XDG_RUNTIME_DIR='" + home.string() + "/run' ";
+              home.string() + "/config' XDG_STATE_HOME='" + home.string() + "/state' XDG_RUNTIME_DIR='" +
+              home.string() + "/run' ";
         RunCommand(env + "'" + program + "' -RegServer 2>/dev/null");
     }
     ~CProgramHome() { fs::remove_all(home); }
     // The test company in the program's data folder.
     bool MakeTestCompany() const { return MakeTestCompanyAt(data); }
+    // GetTamrellInfo with the Info attributes `attributes`, called in a
+    // session bus of its own that starts the program; the answer, or an
+    // empty text when the call failed. The answer goes through a file: what
+    // the bus starts for the program may outlive the session, and must not
+    // hold up the test.
+    std::string GetTamrellInfo(const std::string& attributes) const
+    {
+        const fs::path answer = home / "answer.txt";
+        const int status = std::system(
+            (env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
+                   "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
+                   "\"<TRVXTamrellCOM><Info " +
+             attributes + "/></TRVXTamrellCOM>\" </dev/null >'" + answer.string() + "' 2>&1")
+                .c_str());
+        EXPECT_EQ(status, 0);
+        std::ifstream in(answer);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
     static bool MakeTestCompanyAt(const std::string& data)
     {
         fs::create_directories(data);
@@ -144,23 +171,11 @@ TEST(AutomationProgram, RegistersWithoutADisplay)
 TEST(AutomationProgram, ListsTheYearsWithoutWritingIntoTheClosings)
 {
     const CProgramHome program("automation_readonly");
-    const std::string& env = program.env;
     const std::string& data = program.data;
     ASSERT_TRUE(program.MakeTestCompany());
     const fs::path company = data + "/556677-8899";
     const auto before = Snapshot(company);
-    // The answer goes to a file: what the bus starts for the program may
-    // outlive the session, and must not hold up the test.
-    const fs::path answer = program.home / "answer.txt";
-    const int status = std::system((env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
-                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
-                       "\"<TRVXTamrellCOM><Info Path='" +
-                 data + "' KundNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
-                 answer.string() + "' 2>&1")
-                    .c_str());
-    EXPECT_EQ(status, 0);
-    std::ifstream in(answer);
-    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string output = program.GetTamrellInfo("Path='" + data + "' KundNr='556677-8899' RakenskapsAr='ja'");
     EXPECT_NE(output.find("RakenskapsArStart='2025-01-01' RakenskapsArSlut='2025-12-31'"), std::string::npos)
         << output;
     EXPECT_NE(output.find("Status='OK'"), std::string::npos) << output;
@@ -177,23 +192,72 @@ TEST(AutomationProgram, ListsAClosingSavedInTheOtherModeWithItsOwnWarning)
     ASSERT_TRUE(program.MakeTestCompany());
     const fs::path company = program.data + "/556677-8899";
     fs::rename(company / "Tamrell" / "Bokslut 2025", company / "Bokslut 2025");
-    const fs::path answer = program.home / "answer.txt";
-    const int status = std::system(
-        (program.env + "NO_AT_BRIDGE=1 dbus-run-session -- gdbus call --session --dest TRVXTamrell.Application "
-                       "--object-path /TRVXTamrell/Application --method TRVXTamrell.Application.GetTamrellInfo "
-                       "\"<TRVXTamrellCOM><Info Path='" +
-         program.data + "' OrgNr='556677-8899' RakenskapsAr='ja'/></TRVXTamrellCOM>\" </dev/null >'" +
-         answer.string() + "' 2>&1")
-            .c_str());
-    EXPECT_EQ(status, 0);
-    std::ifstream in(answer);
-    const std::string output{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string output =
+        program.GetTamrellInfo("Path='" + program.data + "' OrgNr='556677-8899' RakenskapsAr='ja'");
     EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025'/>"), std::string::npos) << output;
     EXPECT_NE(output.find("Status='VARNING' ErrorText='R&#228;kenskaps&#229;ren i 1 tamrell l&#228;ses inte: de "
                           "&#228;r inte sparade i frist&#229;ende version.'"),
               std::string::npos)
         << output;
     EXPECT_EQ(output.find("andra anv&#228;ndare"), std::string::npos) << output;
+}
+
+// Every file below `folder` whose name ends in ".log", read whole.
+std::string LogTexts(const fs::path& folder)
+{
+    std::string texts;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".log")
+        {
+            std::ifstream in(entry.path(), std::ios::binary);
+            texts.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    return texts;
+}
+
+// The previous year of the test company's closing held a tax allocation
+// reserve and its start date is not filled in: that year's tax rate is
+// unknown and the ratios built on it show "#". Nobody sees a box in an
+// automation server: the closing is still listed with its years (it is not
+// one in use), and the notice goes into the program's log.
+TEST(AutomationProgram, AYearWithoutATaxRateIsLoggedAndTheClosingListedWithItsYears)
+{
+    const CProgramHome program("automation_tax_rate");
+    ASSERT_TRUE(program.MakeTestCompany());
+    const std::string company = program.data + "/556677-8899/";
+    const std::string closingFolder = company + "Tamrell/Bokslut 2025/";
+    {
+        CBokfData closing;
+        closing.Environment().standAlone = false; // the company is a client's
+        CClosingSections sections(closing, std::string());
+        CClosingOpenRequest request;
+        request.closingFolder = closingFolder;
+        request.companyFolder = company + "Tamrell/";
+        request.interactive = false;
+        ASSERT_EQ(OpenClosingFolder(closing, request), 0);
+        closing.m_yearStart[1].SetEmpty();
+        CKonto* reserve = sections.Accounts().GetOrCreateKonto(2110);
+        ASSERT_NE(reserve, nullptr);
+        reserve->m_namn = "Periodiseringsfond";
+        reserve->m_baskonto = 2110;
+        reserve->m_ingarBrRr = true;
+        reserve->m_fgSaldo = CNum2(-10000);
+        CKonto* retained = sections.Accounts().FindKonto(2091);
+        ASSERT_NE(retained, nullptr);
+        retained->m_fgSaldo += CNum2(10000);
+        sections.Accounts().SortKonton();
+        closing.SetModified(true);
+        ASSERT_TRUE(closing.Save(CStandardGetBin(closingFolder)));
+        closing.UnlockFolder();
+    }
+    const std::string output =
+        program.GetTamrellInfo("Path='" + program.data + "' KundNr='556677-8899' RakenskapsAr='ja'");
+    EXPECT_NE(output.find("<Tamrell  Directory='Bokslut 2025' RakenskapsArStart='2025-01-01' RakenskapsArSlut='2025-12-31'"), std::string::npos)
+        << output;
+    EXPECT_NE(output.find("Status='OK'"), std::string::npos) << output;
+    EXPECT_NE(LogTexts(program.home).find("Bolagsskattesatsen för räkenskapsåret 2024 saknas eftersom "
+                                          "räkenskapsårets startdatum inte är ifyllt."),
+              std::string::npos);
 }
 
 TEST(AutomationProgram, AnswersCallersOverTheSessionBusAndEnds)

@@ -19,25 +19,6 @@ protected:
     }
 };
 
-TEST_F(CompanyListTest, CompaniesAsParallelLists)
-{
-    Company("556000-0001", "  Alfa AB", 1);
-    Company("556000-0002", "Beta AB", 0);
-    std::filesystem::create_directories(Path("data/ingen"));
-    std::filesystem::create_directories(Path("data/556000-0003"));
-    // BOLAG.BIN without a name line.
-    WriteFile("data/556000-0003/BOLAG.BIN", "#COMPANYTYPE 2\r\n");
-
-    const CCompanyScan scan = ScanCompanyFolder(Path("data/"), ' ');
-    EXPECT_EQ(scan.Count(), 3);
-    EXPECT_EQ(scan.folders, "556000-0001\t556000-0002\t556000-0003");
-    EXPECT_EQ(scan.names, "  Alfa AB\tBeta AB\t ");
-    EXPECT_EQ(scan.forms, "1\t0\t2");
-    EXPECT_EQ(scan.display, "Alfa AB 556000-0001\tBeta AB 556000-0002\t556000-0003");
-
-    EXPECT_TRUE(ScanCompanyFolder(Path("missing/"), ' ').display.empty());
-}
-
 TEST_F(CompanyListTest, FilterMatchesNameOrFolder)
 {
     const std::string names = "Alfa AB\tBeta AB\tGamma";

@@ -827,8 +827,8 @@ TEST_F(NewClosingGuideTest, CompanyPageComesBack)
     scripts[203] = [&](CStartGuidePage& page) { return ++companyPages == 1 ? newCompany(page) : wxID_CANCEL; };
     EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
     EXPECT_EQ(shown, (std::vector<int>{203, 203}));
-    ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_NE(boxes.texts[0].find("556000-0001"), std::string::npos);
+    EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Det finns redan ett företag med organisationsnumret "
+                                                     "'556000-0001'"}));
     // The company that was there keeps its file.
     EXPECT_EQ(ReadCompanyName(Path("data/556000-0001/")), "Alfa AB");
 }
