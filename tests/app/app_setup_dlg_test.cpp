@@ -489,14 +489,7 @@ TEST(MainWindowSettings, ThePrintoutUsesTheMarginsTypedInTheSettings)
 // the focus highlight, the field it left goes back to the window colour.
 TEST(MainWindowSettings, TheFieldWithTheFocusIsHighlighted)
 {
-    namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "tamrell-setup-colours-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
-    const char* previous = std::getenv("XDG_CONFIG_HOME");
-    const std::string saved = previous ? previous : "";
-    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
-
+    // Cancelled, so nothing reaches the settings file (the run's own, as for every window test).
     auto* window = new CMainFrame();
     window->Show();
     windowtest::ProcessEvents();
@@ -533,9 +526,4 @@ TEST(MainWindowSettings, TheFieldWithTheFocusIsHighlighted)
 
     window->Destroy();
     windowtest::ProcessEvents();
-    if (previous)
-        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
-    fs::remove_all(root);
 }

@@ -120,14 +120,9 @@ void CPEdit::ApplyColours(bool focused)
                                               GetCtrlColorKind(2));
     const wxColour text = colors.platformDefault ? wxNullColour : ChosenColour(colors.text);
     const wxColour background = colors.platformDefault ? wxNullColour : ChosenColour(colors.background);
-    const bool textChanged = text.IsOk() ? GetForegroundColour() != text || !UseForegroundColour()
-                                         : UseForegroundColour();
-    const bool backgroundChanged = background.IsOk() ? GetBackgroundColour() != background || !UseBgCol()
-                                                     : UseBgCol();
-    if (textChanged)
-        SetForegroundColour(text);
-    if (backgroundChanged)
-        SetBackgroundColour(background);
+    // Each answers false when the colour is already the one asked for.
+    const bool textChanged = SetForegroundColour(text);
+    const bool backgroundChanged = SetBackgroundColour(background);
     if (textChanged || backgroundChanged)
         Refresh();
 }
