@@ -23,9 +23,7 @@
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/ctrl/combo.h"
-#include "ui/dialog/color_provider.h"
 #include "ui/dialog/edit_ctrl.h"
-#include "ui/dialog/wx_colors.h"
 #include "ui/frame/app_base_settings.h"
 #include "util/file/ini_file.h"
 #include "print/print_content_data.h"
@@ -483,47 +481,4 @@ TEST(MainWindowSettings, ThePrintoutUsesTheMarginsTypedInTheSettings)
     else
         unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(root);
-}
-
-// "Programinställningar" from the menu: the field with the focus is drawn in
-// the focus highlight, the field it left goes back to the window colour.
-TEST(MainWindowSettings, TheFieldWithTheFocusIsHighlighted)
-{
-    // Cancelled, so nothing reaches the settings file (the run's own, as for every window test).
-    auto* window = new CMainFrame();
-    window->Show();
-    windowtest::ProcessEvents();
-    const wxColour highlight = ToWxColour(GetColorProvider().GetColor(LIBCOLOR_FOCUS_HIGHLIGHT));
-    const wxColour plain = ToWxColour(GetColorProvider().GetColor(SYSCOLOR_WINDOW));
-    ASSERT_NE(highlight, plain);
-
-    bool seen = false;
-    window->CallAfter([&] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
-                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
-                {
-                    seen = true;
-                    CPEdit* upper = setup->GetMarginEdit(CAppSetup::kIdMarginTop);
-                    CPEdit* left = setup->GetMarginEdit(CAppSetup::kIdMarginLeft);
-                    upper->SetFocus();
-                    EXPECT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == upper; }));
-                    windowtest::ProcessEvents();
-                    EXPECT_EQ(upper->GetBackgroundColour(), highlight);
-                    EXPECT_EQ(left->GetBackgroundColour(), plain);
-                    left->SetFocus();
-                    EXPECT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == left; }));
-                    windowtest::ProcessEvents();
-                    EXPECT_EQ(left->GetBackgroundColour(), highlight);
-                    EXPECT_EQ(upper->GetBackgroundColour(), plain);
-                    setup->OnCancel();
-                }
-    });
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CMainFrame::kCmdSettings));
-    window->ProcessWindowEvent(command);
-    windowtest::ProcessEvents();
-    EXPECT_TRUE(seen);
-
-    window->Destroy();
-    windowtest::ProcessEvents();
 }

@@ -21,6 +21,7 @@
 #include "report/view/print_margins_dlg.h"
 #include "report/print/print_adjustment.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/trans_page.h"
@@ -37,7 +38,12 @@
 #include "tests/support/window_test.h"
 #include "tests/util/command_output.h"
 #include "tests/ui/grid/window/refused_edit.h"
+#include "ui/dialog/color_provider.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/lib_settings.h"
+#include "ui/dialog/wx_colors.h"
 #include "ui/frame/app_base_settings.h"
+#include "ui/frame/frame_commands.h"
 #include "util/file/ini_file.h"
 
 namespace
@@ -226,6 +232,75 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_EQ(text->GetValue().utf8_string(), stored + "z");
     page->Model().Undo();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "&Programinställningar..." from the menu of the started program: the field
+// with the focus is drawn in the focus highlight and the field it left goes
+// back to the window colour; under the client-manager program the e-mail
+// field, which the start data fills, is disabled and takes the dialog's colours.
+TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const CPColor& provider = GetColorProvider();
+    const wxColour highlight = ToWxColour(provider.GetColor(LIBCOLOR_FOCUS_HIGHLIGHT));
+    const wxColour plain = ToWxColour(provider.GetColor(SYSCOLOR_WINDOW));
+    const wxColour dialogColour = ToWxColour(LibSettings::DialogDefaultBkColor);
+    ASSERT_NE(highlight, plain);
+    ASSERT_NE(dialogColour, plain);
+
+    const auto inTheDialog = [frame](std::function<void(CAppSetup&)> work) {
+        bool seen = false;
+        frame->CallAfter([&seen, work] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                    if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
+                    {
+                        seen = true;
+                        work(*setup);
+                        setup->OnCancel();
+                    }
+        });
+        wxCommandEvent command(wxEVT_MENU, WxCommandId(CMainFrame::kCmdSettings));
+        frame->ProcessWindowEvent(command);
+        windowtest::ProcessEvents();
+        return seen;
+    };
+    const auto focus = [](wxWindow* window) {
+        window->SetFocus();
+        EXPECT_TRUE(windowtest::WaitFor([window] { return wxWindow::FindFocus() == window; }));
+        windowtest::ProcessEvents();
+    };
+
+    EXPECT_TRUE(inTheDialog([&](CAppSetup& setup) {
+        CPEdit* upper = setup.GetMarginEdit(CAppSetup::kIdMarginTop);
+        CPEdit* left = setup.GetMarginEdit(CAppSetup::kIdMarginLeft);
+        focus(upper);
+        EXPECT_EQ(upper->GetBackgroundColour(), highlight);
+        EXPECT_EQ(left->GetBackgroundColour(), plain);
+        focus(left);
+        EXPECT_EQ(left->GetBackgroundColour(), highlight);
+        EXPECT_EQ(upper->GetBackgroundColour(), plain);
+    }));
+
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasStandAlone = settings.IsStandAlone();
+    for (const bool standAlone : {true, false})
+    {
+        settings.SetStandAlone(standAlone);
+        EXPECT_TRUE(inTheDialog([&](CAppSetup& setup) {
+            auto* email = dynamic_cast<CPEdit*>(setup.FindWindow(CAppSetup::kIdEmail));
+            ASSERT_NE(email, nullptr);
+            EXPECT_EQ(email->IsEnabled(), standAlone);
+            EXPECT_EQ(email->GetBackgroundColour(), standAlone ? plain : dialogColour) << standAlone;
+        }));
+    }
+    settings.SetStandAlone(wasStandAlone);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
