@@ -143,20 +143,33 @@ CTransPage* ShowFirstTransaction(CMainFrame& frame)
     return page;
 }
 
-// A click on the settings dialog's check box, then OK.
-void ClickInSettingsAndConfirm(CMainFrame& frame, int checkId, bool& seen)
+// "&Programinställningar..." from the menu; `work` runs while it is shown
+// and closes it. False when the dialog did not open.
+bool InTheSettingsDialog(CMainFrame& frame, const std::function<void(CAppSetup&)>& work)
 {
-    frame.CallAfter([checkId, &seen] {
+    bool seen = false;
+    frame.CallAfter([&seen, work] {
         for (wxWindow* top : wxTopLevelWindows)
             if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
                 if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
                 {
                     seen = true;
-                    gridtest::ClickWindow(setup->FindWindow(checkId));
-                    setup->OnOK();
+                    work(*setup);
                 }
     });
-    frame.ShowSettingsDialog();
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(CMainFrame::kCmdSettings));
+    frame.ProcessWindowEvent(command);
+    windowtest::ProcessEvents();
+    return seen;
+}
+
+// A click on the settings dialog's check box, then OK.
+void ClickInSettingsAndConfirm(CMainFrame& frame, int checkId, bool& seen)
+{
+    seen = InTheSettingsDialog(frame, [checkId](CAppSetup& setup) {
+        gridtest::ClickWindow(setup.FindWindow(checkId));
+        setup.OnOK();
+    });
 }
 } // namespace
 
@@ -254,30 +267,13 @@ TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
     ASSERT_NE(highlight, plain);
     ASSERT_NE(dialogColour, plain);
 
-    const auto inTheDialog = [frame](std::function<void(CAppSetup&)> work) {
-        bool seen = false;
-        frame->CallAfter([&seen, work] {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
-                    if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
-                    {
-                        seen = true;
-                        work(*setup);
-                        setup->OnCancel();
-                    }
-        });
-        wxCommandEvent command(wxEVT_MENU, WxCommandId(CMainFrame::kCmdSettings));
-        frame->ProcessWindowEvent(command);
-        windowtest::ProcessEvents();
-        return seen;
-    };
     const auto focus = [](wxWindow* window) {
         window->SetFocus();
         EXPECT_TRUE(windowtest::WaitFor([window] { return wxWindow::FindFocus() == window; }));
         windowtest::ProcessEvents();
     };
 
-    EXPECT_TRUE(inTheDialog([&](CAppSetup& setup) {
+    EXPECT_TRUE(InTheSettingsDialog(*frame, [&](CAppSetup& setup) {
         CPEdit* upper = setup.GetMarginEdit(CAppSetup::kIdMarginTop);
         CPEdit* left = setup.GetMarginEdit(CAppSetup::kIdMarginLeft);
         focus(upper);
@@ -286,6 +282,7 @@ TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
         focus(left);
         EXPECT_EQ(left->GetBackgroundColour(), highlight);
         EXPECT_EQ(upper->GetBackgroundColour(), plain);
+        setup.OnCancel();
     }));
 
     CAppSettings& settings = CAppSettings::Get();
@@ -293,11 +290,15 @@ TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
     for (const bool standAlone : {true, false})
     {
         settings.SetStandAlone(standAlone);
-        EXPECT_TRUE(inTheDialog([&](CAppSetup& setup) {
+        EXPECT_TRUE(InTheSettingsDialog(*frame, [&](CAppSetup& setup) {
             auto* email = dynamic_cast<CPEdit*>(setup.FindWindow(CAppSetup::kIdEmail));
-            ASSERT_NE(email, nullptr);
-            EXPECT_EQ(email->IsEnabled(), standAlone);
-            EXPECT_EQ(email->GetBackgroundColour(), standAlone ? plain : dialogColour) << standAlone;
+            EXPECT_NE(email, nullptr);
+            if (email)
+            {
+                EXPECT_EQ(email->IsEnabled(), standAlone);
+                EXPECT_EQ(email->GetBackgroundColour(), standAlone ? plain : dialogColour) << standAlone;
+            }
+            setup.OnCancel();
         }));
     }
     settings.SetStandAlone(wasStandAlone);
