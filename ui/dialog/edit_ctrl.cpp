@@ -108,13 +108,18 @@ void CPEdit::ApplyColours(bool focused)
 {
     if (GetHandle() == nullptr)
         return;
-    // The dialog's own pair when it has a background of its own, else the library defaults.
+    // The pair of the dialog that holds the edit (its parent, grandparent or
+    // great-grandparent, the first with a background of its own), else the
+    // library defaults.
     SDialogColors dialog;
-    if (wxWindow* parent = GetParent(); parent != nullptr && parent->UseBgCol())
-    {
-        dialog.background = FromWxColour(parent->GetBackgroundColour());
-        dialog.text = FromWxColour(parent->GetForegroundColour());
-    }
+    wxWindow* holder = GetParent();
+    for (int level = 0; holder != nullptr && level < 3; ++level, holder = holder->GetParent())
+        if (holder->UseBgCol())
+        {
+            dialog.background = FromWxColour(holder->GetBackgroundColour());
+            dialog.text = FromWxColour(holder->GetForegroundColour());
+            break;
+        }
     const int kind = static_cast<int>(GetCtrlColorKind(0));
     const SCtlColors colors = ChooseCtlColors(CTLCOLOR_EDIT, kind, focused, dialog, GetCtrlColorKind(1),
                                               GetCtrlColorKind(2));
