@@ -4,9 +4,11 @@
 #include "app/guide/model/guide_texts.h"
 #include "closing/settings/app_settings.h"
 #include "sie/open_folders.h"
+#include "ui/dialog/window_text_width.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/value/str_fit.h"
 #include "util/value/version.h"
 
 #include <wx/button.h>
@@ -65,17 +67,8 @@ void CWelcomeDlg::CreateControls()
         settings.GetLastOpened(company, closing);
     bool link = false;
     const std::string lastText = LastSavedText(company, closing, link);
-    if (link)
-    {
-        auto* last = new wxHyperlinkCtrl(this, kOpenLast, W(lastText), wxEmptyString);
-        last->SetFont(last->GetFont().Bold());
-        last->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { Choose(kOpenLast); });
-        sizer->Add(last, 0, wxALL, 12);
-    }
-    else
-    {
-        sizer->Add(new wxStaticText(this, kOpenLast, W(lastText)), 0, wxALL, 12);
-    }
+    // The last-saved line goes here once the other rows have given the dialog its width.
+    const size_t lastIndex = sizer->GetItemCount();
 
     auto* choices = new wxFlexGridSizer(2, 6, 12);
     const std::pair<int, const char*> buttons[] = {{kNew, "&Ny ..."},
@@ -108,6 +101,24 @@ void CWelcomeDlg::CreateControls()
     bottom->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxLEFT, 6);
     bottom->Add(new wxButton(this, wxID_HELP, W("&Hjälp")), 0, wxLEFT, 6);
     sizer->Add(bottom, 0, wxEXPAND | wxALL, 10);
+
+    constexpr int kLastBorder = 12;
+    if (link)
+    {
+        // A long company or closing name is cut with "..." so that the link
+        // widens the dialog by no more than 50 pixels.
+        const wxFont bold = GetFont().Bold();
+        const int room = sizer->CalcMin().x - 2 * kLastBorder + 50;
+        const std::string shown = FitTextToWidth(lastText, room, CWindowTextWidth(*this, bold));
+        auto* last = new wxHyperlinkCtrl(this, kOpenLast, W(shown), wxEmptyString);
+        last->SetFont(bold);
+        last->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { Choose(kOpenLast); });
+        sizer->Insert(lastIndex, last, 0, wxALL, kLastBorder);
+    }
+    else
+    {
+        sizer->Insert(lastIndex, new wxStaticText(this, kOpenLast, W(lastText)), 0, wxALL, kLastBorder);
+    }
     SetSizer(sizer);
     FillProgramInfoTexts(this);
 }

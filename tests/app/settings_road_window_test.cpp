@@ -21,6 +21,7 @@
 #include "report/view/print_margins_dlg.h"
 #include "report/print/print_adjustment.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/view/panel_page_dialog.h"
 #include "transactions/view/trans_page.h"
@@ -37,7 +38,12 @@
 #include "tests/support/window_test.h"
 #include "tests/util/command_output.h"
 #include "tests/ui/grid/window/refused_edit.h"
+#include "ui/dialog/color_provider.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/lib_settings.h"
+#include "ui/dialog/wx_colors.h"
 #include "ui/frame/app_base_settings.h"
+#include "ui/frame/frame_commands.h"
 #include "util/file/ini_file.h"
 
 namespace
@@ -137,20 +143,33 @@ CTransPage* ShowFirstTransaction(CMainFrame& frame)
     return page;
 }
 
-// A click on the settings dialog's check box, then OK.
-void ClickInSettingsAndConfirm(CMainFrame& frame, int checkId, bool& seen)
+// "&Programinställningar..." from the menu; `work` runs while it is shown
+// and closes it. False when the dialog did not open.
+bool InTheSettingsDialog(CMainFrame& frame, const std::function<void(CAppSetup&)>& work)
 {
-    frame.CallAfter([checkId, &seen] {
+    bool seen = false;
+    frame.CallAfter([&seen, work] {
         for (wxWindow* top : wxTopLevelWindows)
             if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
                 if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
                 {
                     seen = true;
-                    gridtest::ClickWindow(setup->FindWindow(checkId));
-                    setup->OnOK();
+                    work(*setup);
                 }
     });
-    frame.ShowSettingsDialog();
+    wxCommandEvent command(wxEVT_MENU, WxCommandId(CMainFrame::kCmdSettings));
+    frame.ProcessWindowEvent(command);
+    windowtest::ProcessEvents();
+    return seen;
+}
+
+// A click on the settings dialog's check box, then OK.
+void ClickInSettingsAndConfirm(CMainFrame& frame, int checkId, bool& seen)
+{
+    seen = InTheSettingsDialog(frame, [checkId](CAppSetup& setup) {
+        gridtest::ClickWindow(setup.FindWindow(checkId));
+        setup.OnOK();
+    });
 }
 } // namespace
 
@@ -226,6 +245,63 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_EQ(text->GetValue().utf8_string(), stored + "z");
     page->Model().Undo();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "&Programinställningar..." from the menu of the started program: the field
+// with the focus is drawn in the focus highlight and the field it left goes
+// back to the window colour; under the client-manager program the e-mail
+// field, which the start data fills, is disabled and takes the dialog's colours.
+TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const CPColor& provider = GetColorProvider();
+    const wxColour highlight = ToWxColour(provider.GetColor(LIBCOLOR_FOCUS_HIGHLIGHT));
+    const wxColour plain = ToWxColour(provider.GetColor(SYSCOLOR_WINDOW));
+    const wxColour dialogColour = ToWxColour(LibSettings::DialogDefaultBkColor);
+    ASSERT_NE(highlight, plain);
+    ASSERT_NE(dialogColour, plain);
+
+    const auto focus = [](wxWindow* window) {
+        window->SetFocus();
+        EXPECT_TRUE(windowtest::WaitFor([window] { return wxWindow::FindFocus() == window; }));
+        windowtest::ProcessEvents();
+    };
+
+    EXPECT_TRUE(InTheSettingsDialog(*frame, [&](CAppSetup& setup) {
+        CPEdit* upper = setup.GetMarginEdit(CAppSetup::kIdMarginTop);
+        CPEdit* left = setup.GetMarginEdit(CAppSetup::kIdMarginLeft);
+        focus(upper);
+        EXPECT_EQ(upper->GetBackgroundColour(), highlight);
+        EXPECT_EQ(left->GetBackgroundColour(), plain);
+        focus(left);
+        EXPECT_EQ(left->GetBackgroundColour(), highlight);
+        EXPECT_EQ(upper->GetBackgroundColour(), plain);
+        setup.OnCancel();
+    }));
+
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasStandAlone = settings.IsStandAlone();
+    for (const bool standAlone : {true, false})
+    {
+        settings.SetStandAlone(standAlone);
+        EXPECT_TRUE(InTheSettingsDialog(*frame, [&](CAppSetup& setup) {
+            auto* email = dynamic_cast<CPEdit*>(setup.FindWindow(CAppSetup::kIdEmail));
+            EXPECT_NE(email, nullptr);
+            if (email)
+            {
+                EXPECT_EQ(email->IsEnabled(), standAlone);
+                EXPECT_EQ(email->GetBackgroundColour(), standAlone ? plain : dialogColour) << standAlone;
+            }
+            setup.OnCancel();
+        }));
+    }
+    settings.SetStandAlone(wasStandAlone);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

@@ -5,6 +5,8 @@
 #include <wx/utils.h>
 
 #include "ui/dialog/color_provider.h"
+#include "ui/dialog/dialog_colors.h"
+#include "ui/dialog/wx_colors.h"
 #include "ui/dialog/lib_settings.h"
 #include "ui/sys/window_helpers.h"
 #include "util/value/char_case.h"
@@ -27,6 +29,14 @@ char32_t CharOf(const wxKeyEvent& event)
 bool Is(char32_t ch, char32_t control, char upper)
 {
     return ch == control || ch == static_cast<char32_t>(upper) || ch == static_cast<char32_t>(upper + 32);
+}
+
+// A chosen colour, or the theme's when none is chosen or it is the unset marker.
+wxColour ChosenColour(const std::optional<ColorRef>& colour)
+{
+    if (!colour || *colour == kColorNotSet)
+        return wxNullColour;
+    return ToWxColour(*colour);
 }
 } // namespace
 
@@ -78,7 +88,48 @@ unsigned CPEdit::SetStyleFlags(unsigned flags)
     const bool right = IsRightAligned(alignment, GetKind()) && wxWindow::FindFocus() != this;
     SetWindowStyleFlag((GetWindowStyleFlag() & ~(wxTE_LEFT | wxTE_RIGHT | wxTE_CENTRE)) |
                        (right ? wxTE_RIGHT : wxTE_LEFT));
+    ApplyColours();
     return old;
+}
+
+bool CPEdit::Enable(bool enable)
+{
+    const bool changed = wxTextCtrl::Enable(enable);
+    ApplyColours();
+    return changed;
+}
+
+void CPEdit::ApplyColours()
+{
+    ApplyColours(wxWindow::FindFocus() == this);
+}
+
+void CPEdit::ApplyColours(bool focused)
+{
+    if (GetHandle() == nullptr)
+        return;
+    // The pair of the dialog that holds the edit (its parent, grandparent or
+    // great-grandparent, the first with a background of its own), else the
+    // library defaults.
+    SDialogColors dialog;
+    wxWindow* holder = GetParent();
+    for (int level = 0; holder != nullptr && level < 3; ++level, holder = holder->GetParent())
+        if (holder->UseBgCol())
+        {
+            dialog.background = FromWxColour(holder->GetBackgroundColour());
+            dialog.text = FromWxColour(holder->GetForegroundColour());
+            break;
+        }
+    const int kind = static_cast<int>(GetCtrlColorKind(0));
+    const SCtlColors colors = ChooseCtlColors(CTLCOLOR_EDIT, kind, focused, dialog, GetCtrlColorKind(1),
+                                              GetCtrlColorKind(2));
+    const wxColour text = colors.platformDefault ? wxNullColour : ChosenColour(colors.text);
+    const wxColour background = colors.platformDefault ? wxNullColour : ChosenColour(colors.background);
+    // Each answers false when the colour is already the one asked for.
+    const bool textChanged = SetForegroundColour(text);
+    const bool backgroundChanged = SetBackgroundColour(background);
+    if (textChanged || backgroundChanged)
+        Refresh();
 }
 
 void CPEdit::SetReadOnly(bool readOnly)
@@ -252,24 +303,6 @@ int CPEdit::OnCtrlStep(int step)
     return 0;
 }
 
-void CPEdit::MarkCheck(const std::string& text)
-{
-    colourKind = COLORKIND_ERROR_MARK;
-    if (m_savedToolTip.empty())
-        m_savedToolTip = GetToolTipText().utf8_string();
-    SetToolTip(wxString::FromUTF8(text));
-}
-
-void CPEdit::UnmarkCheck()
-{
-    colourKind = COLORKIND_DIALOG_SCHEME;
-    if (m_savedToolTip.empty())
-        UnsetToolTip();
-    else
-        SetToolTip(wxString::FromUTF8(m_savedToolTip));
-    m_savedToolTip.clear();
-}
-
 // ---- commands -------------------------------------------------------------------------
 
 void CPEdit::DoCopy()
@@ -440,6 +473,7 @@ void CPEdit::OnSetFocus(wxFocusEvent& event)
 
 void CPEdit::FocusGained()
 {
+    ApplyColours(true);
     GetText();
     const std::string editForm = GetEditText();
     if (editForm != m_text)
@@ -459,6 +493,7 @@ void CPEdit::OnKillFocus(wxFocusEvent& event)
 
 void CPEdit::FocusLost()
 {
+    ApplyColours(false);
     if (GetKind() == EDITKIND_DATE)
     {
         CPDateEx date;

@@ -4,7 +4,6 @@
 
 #include <wx/textctrl.h>
 
-#include "ui/dialog/check_handler.h"
 #include "ui/dialog/edit_model.h"
 #include "ui/dialog/lib_ctrl.h"
 
@@ -28,7 +27,7 @@ protected:
 // finished input (ctrl_protocol.h).
 //
 // A CPEdit is created on the heap (CreateEdit) and owned by its parent window.
-class CPEdit : public wxTextCtrl, public CPLibCtrl, public ICheckMarkable
+class CPEdit : public wxTextCtrl, public CPLibCtrl
 {
 public:
     CPEdit();
@@ -42,6 +41,8 @@ public:
     unsigned GetStyleFlags() const { return m_styleFlags; }
     int GetKind() const { return EditKindOf(m_styleFlags); }
     void SetReadOnly(bool readOnly);
+    // A disabled edit shows the dialog's colours.
+    bool Enable(bool enable = true) override;
     bool IsReadOnlyEdit() const { return IsReadOnlyStyle(m_styleFlags); }
     virtual void SetText(const std::string& text);
     virtual std::string GetText();
@@ -60,6 +61,8 @@ public:
     void CommitInput();
 
     int alignment = -1;
+    // What GetCtrlColorKind answers for part 0 (ctrl_protocol.h); after a
+    // change ApplyColours shows it.
     int colourKind = 0;
     int enterTarget = 0;
     bool comboEdit = false;
@@ -74,6 +77,11 @@ public:
         wxTextCtrl::SetMaxLength(length);
     }
     int GetMaxLength() const { return m_maxLength; }
+
+    // Gives the edit the colours its dialog chooses for its colour kind:
+    // the focus highlight while it has the focus, the dialog's colours when
+    // it is read-only or disabled, the error mark, or its own pair.
+    void ApplyColours();
 
     void SetSpinButton(wxWindow* spin);
     wxWindow* GetSpinButton() const { return m_spin; }
@@ -95,10 +103,6 @@ public:
     int GetEnterTarget() override;
     bool IsCtrlLocked(int code) override;
     int OnCtrlStep(int step) override;
-    // ICheckMarkable
-    void MarkCheck(const std::string& text) override;
-    void UnmarkCheck() override;
-    void FocusForCheck(bool onlyIfVisible) override { SetFocusToCtrl(onlyIfVisible); }
 
 private:
     void BindEvents();
@@ -117,12 +121,12 @@ private:
     void AfterDigit();
     void FocusGained();
     void FocusLost();
+    void ApplyColours(bool focused);
 
     std::string m_text;
     unsigned m_styleFlags = kDefaultEditStyle;
     bool m_suppressChange = false;
     wxWindow* m_spin = nullptr; // not owned; a sibling window
-    std::string m_savedToolTip;
     int m_maxLength = 0;
 
     wxDECLARE_DYNAMIC_CLASS(CPEdit);

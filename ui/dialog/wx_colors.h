@@ -13,5 +13,3 @@ inline ColorRef FromWxColour(const wxColour& color)
 {
     return RgbColor(color.Red(), color.Green(), color.Blue());
 }
-// Makes the colour provider answer system colours from the desktop theme.
-void InstallThemeSysColors();

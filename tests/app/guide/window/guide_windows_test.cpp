@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -10,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "company/exchange_service.h"
@@ -236,6 +238,64 @@ TEST_F(GuideWindowTest, WelcomeDialogChecksTheSignature)
     EXPECT_EQ(CAppSettings::Get().GetSignature(), "AB");
     EXPECT_EQ(WelcomeChoiceCommand(CWelcomeDlg::kNew), 33062);
     EXPECT_EQ(WelcomeChoiceCommand(CWelcomeDlg::kReceive), 33085);
+}
+
+// The welcome dialog from its command (33150): a closing name too long for
+// the dialog is cut with "..." in the last-saved link, and the dialog stays
+// as wide as its other rows make it, plus at most 50 pixels.
+TEST_F(GuideWindowTest, WelcomeDialogShortensALongLastSavedName)
+{
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasStandAlone = settings.IsStandAlone();
+    settings.SetStandAlone(true);
+    settings.SetSignature("AB");
+    const std::string longName = "Bokslut för räkenskapsåret med ett namn som är alldeles för långt för att rymmas "
+                                 "på en rad i välkomstrutan, hur bred skärmen än är";
+    const struct
+    {
+        std::string closing;
+        bool cut;
+    } cases[] = {{"2024", false}, {longName, true}};
+    CWorkRegistry::Get().Clear();
+    RegisterGuideWork();
+    for (const auto& c : cases)
+    {
+        settings.SetLastOpened("556000-0001", c.closing);
+        std::string shown;
+        int dialogWidth = 0;
+        int fullWidth = 0;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                    if (auto* welcome = dynamic_cast<CWelcomeDlg*>(container->GetPage()))
+                    {
+                        wxWindow* last = welcome->FindWindow(CWelcomeDlg::kOpenLast);
+                        shown = last ? last->GetLabel().utf8_string() : std::string();
+                        dialogWidth = container->GetSize().x;
+                        bool link = false;
+                        const std::string full = CWelcomeDlg::LastSavedText("556000-0001", c.closing, link);
+                        fullWidth = welcome->GetTextExtent(wxString::FromUTF8(full)).x;
+                        welcome->EndDialog(wxID_CANCEL);
+                    }
+        });
+        (*CWorkRegistry::Get().FindCommand(33150))(SWorkContext{nullptr, frame});
+        windowtest::ProcessEvents();
+        ASSERT_FALSE(shown.empty()) << c.closing;
+        EXPECT_EQ(shown.find("Öppna senast sparade tamrell: Företag 556000-0001, Tamrell "), 0u) << shown;
+        if (c.cut)
+        {
+            ASSERT_GE(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+            EXPECT_LT(shown.size(), c.closing.size());
+            EXPECT_LT(dialogWidth, fullWidth) << "the full name would have widened the dialog";
+        }
+        else
+        {
+            EXPECT_EQ(shown, "Öppna senast sparade tamrell: Företag 556000-0001, Tamrell 2024");
+        }
+    }
+    CWorkRegistry::Get().Clear();
+    settings.SetStandAlone(wasStandAlone);
 }
 
 TEST_F(GuideWindowTest, MonthGridShowsMonthsAndSum)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 
 #include "tests/support/window_test.h"
 #include "ui/dialog/bound_num.h"
+#include "ui/dialog/color_provider.h"
+#include "ui/dialog/ctrl_protocol.h"
+#include "ui/dialog/dialog_colors.h"
 #include "ui/dialog/edit_ctrl.h"
 #include "ui/dialog/lib_settings.h"
+#include "ui/dialog/wx_colors.h"
 #include "ui/frame/base_dialog.h"
 #include "util/value/date_bound.h"
 #include "util/value/orgno.h"
@@ -139,7 +144,7 @@ TEST_F(BoundEditTest, TypingFillsTheBoundValuesAndLeavingShowsDisplayForms)
     EXPECT_EQ(amount->GetValue(), "1234,50"); // edited without grouping
 }
 
-TEST_F(BoundEditTest, InvalidInputStaysAsTypedAndIsMarked)
+TEST_F(BoundEditTest, InvalidInputStaysAsTyped)
 {
     FocusOn(date);
     TypeInto(date, U"2024-13-45");
@@ -149,13 +154,6 @@ TEST_F(BoundEditTest, InvalidInputStaysAsTypedAndIsMarked)
     EXPECT_FALSE(IsValid(date));
     EXPECT_FALSE(IsValid(orgNo));
     EXPECT_EQ(date->GetValue(), "2024-13-45"); // stays as typed
-
-    orgNo->MarkCheck(dialog->orgNo.GetInvalidValueMessage());
-    EXPECT_EQ(orgNo->colourKind, COLORKIND_ERROR_MARK);
-    EXPECT_EQ(orgNo->GetToolTipText().utf8_string(), "Felaktigt organisations- eller personnummer.");
-    orgNo->UnmarkCheck();
-    EXPECT_EQ(orgNo->colourKind, 0);
-    EXPECT_TRUE(orgNo->GetToolTipText().empty());
 }
 
 TEST_F(BoundEditTest, ProgramAssignmentsRefreshTheFields)
@@ -194,3 +192,37 @@ TEST_F(BoundEditTest, PasteCleansTheTextAndLeavesTheClipboard)
     EXPECT_EQ(data.GetText(), "12\r\n34");
 }
 } // namespace
+
+// A field shows the colours its kind asks for; one on a panel of the dialog
+// takes the colours of the dialog that holds it.
+TEST_F(BoundEditTest, FieldsShowTheColoursOfTheirKind)
+{
+    const wxColour dialogColour(200, 210, 220);
+    dialog->SetBackgroundColour(dialogColour);
+    auto* panel = new wxPanel(dialog);
+    auto* field = new CPEdit();
+    ASSERT_TRUE(field->CreateEdit(panel, 1010, 0x401));
+    const wxColour plain = ToWxColour(GetColorProvider().GetColor(SYSCOLOR_WINDOW));
+    const struct
+    {
+        bool readOnly;
+        int kind;
+        wxColour background;
+    } cases[] = {
+        {false, COLORKIND_DIALOG_SCHEME, plain},
+        {true, COLORKIND_DIALOG_SCHEME, dialogColour},
+        {false, COLORKIND_DIALOG_COLORS, dialogColour},
+        {false, COLORKIND_ERROR_MARK, ToWxColour(kErrorMarkBkColor)},
+        {true, COLORKIND_ERROR_MARK, ToWxColour(kErrorMarkBkColor)},
+    };
+    for (const auto& c : cases)
+    {
+        field->colourKind = c.kind;
+        field->SetReadOnly(c.readOnly);
+        EXPECT_EQ(field->GetBackgroundColour(), c.background) << c.readOnly << " " << c.kind;
+    }
+    field->colourKind = COLORKIND_DIALOG_SCHEME;
+    field->SetReadOnly(false);
+    field->Disable();
+    EXPECT_EQ(field->GetBackgroundColour(), dialogColour) << "disabled";
+}
