@@ -119,13 +119,6 @@ protected:
     CBlkCollection m_blocks;
 };
 
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
-    return out;
-}
 } // namespace
 
 // At the default margins the forms print where their layouts put them, and
@@ -145,7 +138,7 @@ TEST_F(FormPaperFitTest, EveryFormStaysOnItsSheetAtTheDefaultAndTheExtremeMargin
         int lowest = 0;
         const std::vector<std::string> faults = ItemsOffThePaper(forms, lowest);
         EXPECT_GT(forms, 100);
-        EXPECT_TRUE(faults.empty()) << Joined(faults);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
         EXPECT_GT(lowest, blk_render::kA4Twips.bottom) << "the VAT correction fits its sheet now: check its height too";
     }
 }

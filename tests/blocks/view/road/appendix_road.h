@@ -60,6 +60,18 @@ inline void QuitProgram(CMainFrame* frame)
 
 namespace appendixroad
 {
+// A line of the appendix page's list chosen as a click chooses it.
+inline void ChooseAppendixLine(CTamrellBilDlg& page, int line)
+{
+    CTamrellsBilListBox* box = page.GetListBox();
+    box->SetSelection(line);
+    wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
+    select.SetEventObject(box);
+    select.SetInt(line);
+    box->ProcessWindowEvent(select);
+    windowtest::ProcessEvents();
+}
+
 // The appendix page's line of the first main appendix with an account row,
 // chosen as a click chooses it; its block, or null.
 inline CBlk000* ChooseMainAppendix(CMainFrame& frame)
@@ -79,29 +91,11 @@ inline CBlk000* ChooseMainAppendix(CMainFrame& frame)
             if (block->GetId() == node->m_blockId && !block->GetAccountRows().empty() &&
                 !block->GetAccountRows().front()->textRows.empty())
             {
-                CTamrellsBilListBox* box = page->GetListBox();
-                box->SetSelection(line);
-                wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
-                select.SetEventObject(box);
-                select.SetInt(line);
-                box->ProcessWindowEvent(select);
-                windowtest::ProcessEvents();
+                ChooseAppendixLine(*page, line);
                 return block;
             }
     }
     return nullptr;
-}
-
-// A line of the appendix page's list chosen as a click chooses it.
-inline void ChooseAppendixLine(CTamrellBilDlg& page, int line)
-{
-    CTamrellsBilListBox* box = page.GetListBox();
-    box->SetSelection(line);
-    wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
-    select.SetEventObject(box);
-    select.SetInt(line);
-    box->ProcessWindowEvent(select);
-    windowtest::ProcessEvents();
 }
 
 // The line of the appendix page's tree whose text starts with `text` (-1:

@@ -252,6 +252,18 @@ protected:
     CAnswerFiles m_files;
 };
 
+// A click on the appendix tab's button that opens "Skriv ut utvalda bilagor".
+void ChooseTheMarkedAppendices(CPrintCentralDlg& centre)
+{
+    constexpr int kChooseId = 7021;
+    wxWindow* choose = wxWindow::FindWindowById(kChooseId, &centre);
+    ASSERT_NE(choose, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, kChooseId);
+    click.SetEventObject(choose);
+    choose->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+}
+
 // Every report of every tab with all its kinds.
 void ChooseEverything(PrintOptionSet& o)
 {
@@ -612,12 +624,7 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
         choice.TakeSelection();
         choice.EndModal(wxID_OK);
     });
-    wxWindow* choose = wxWindow::FindWindowById(7021, &dialog);
-    ASSERT_NE(choose, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, 7021);
-    click.SetEventObject(choose);
-    choose->GetEventHandler()->ProcessEvent(click);
-    windowtest::ProcessEvents();
+    ChooseTheMarkedAppendices(dialog);
     dialog.Hide();
     EXPECT_EQ(program.Bilage.BlkUrval.GetValue(), 1);
     ASSERT_EQ(marked.size(), 2u);
@@ -877,12 +884,7 @@ TEST_F(PrintRunWindowTest, AFormAppendixMovesWithTheLeftMarginOfTheSettings)
             choice.TakeSelection();
             choice.EndModal(wxID_OK);
         });
-        wxWindow* choose = wxWindow::FindWindowById(7021, &centre);
-        ASSERT_NE(choose, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, 7021);
-        click.SetEventObject(choose);
-        choose->GetEventHandler()->ProcessEvent(click);
-        windowtest::ProcessEvents();
+        ChooseTheMarkedAppendices(centre);
         ASSERT_TRUE(marked) << "no \"Ställda säkerheter\" to choose";
     };
     using print_centre::EPrintTab;
