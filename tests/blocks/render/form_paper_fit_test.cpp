@@ -25,7 +25,6 @@
 #include "blocks/tax/tax_blocks.h"
 #include "blocks/vat/blk111_2.h"
 #include "tests/util/file/scripted_presenter.h"
-#include "ui/frame/app_base_settings.h"
 #include "util/file/message_box.h"
 
 namespace
@@ -64,7 +63,7 @@ protected:
     }
     ~FormPaperFitTest() override
     {
-        SetBlkPrintMargins(kDefaultMargins[0], kDefaultMargins[1]);
+        SetBlkPrintMargins(kFormLayoutLeftMarginMm, kFormLayoutTopMarginMm);
         SetBlkClosingInfo(nullptr);
     }
 
@@ -129,7 +128,7 @@ TEST_F(FormPaperFitTest, EveryFormStaysOnItsSheetAtTheDefaultAndTheExtremeMargin
     {
         int left, top;
     };
-    for (const SCase margins : {SCase{kDefaultMargins[0], kDefaultMargins[1]}, SCase{0, 0}, SCase{80, 80},
+    for (const SCase margins : {SCase{kFormLayoutLeftMarginMm, kFormLayoutTopMarginMm}, SCase{0, 0}, SCase{80, 80},
                                 SCase{80, 0}, SCase{0, 80}, SCase{-50, -50}})
     {
         SCOPED_TRACE("left " + std::to_string(margins.left) + " mm, top " + std::to_string(margins.top) + " mm");
