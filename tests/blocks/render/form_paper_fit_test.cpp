@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "blocks/assets/asset_blocks.h"
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data.h"
@@ -16,14 +15,8 @@
 #include "blocks/blk_descr.h"
 #include "blocks/blk_layout.h"
 #include "blocks/blk_registry.h"
-#include "blocks/employer_contributions/blk070_2019.h"
-#include "blocks/ledger/ledger_blocks.h"
-#include "blocks/lists/list_members.h"
-#include "blocks/payroll_tax/payroll_tax_blocks.h"
 #include "blocks/render/blk_page_renderer.h"
-#include "blocks/social_fees/social_fee_blocks.h"
-#include "blocks/tax/tax_blocks.h"
-#include "blocks/vat/blk111_2.h"
+#include "tests/blocks/render/form_families.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/message_box.h"
 
@@ -52,14 +45,7 @@ protected:
     FormPaperFitTest()
     {
         SetBlkClosingInfo(&m_closing);
-        RegisterLedgerBlockClasses();
-        RegisterPayrollTaxBlockClasses();
-        RegisterSocialFeeBlockClasses();
-        RegisterVatBlockClasses();
-        RegisterListBlockClasses();
-        RegisterTaxBlockClasses();
-        RegisterEmployerContributionBlockClasses();
-        RegisterAssetBlockClasses();
+        RegisterFormFamilies();
     }
     ~FormPaperFitTest() override
     {
