@@ -114,14 +114,24 @@ inline int FindAppendixLine(CTamrellBilDlg& page, const std::string& text)
     return -1;
 }
 
-// "Ny bilaga" on the appendix page with a main appendix chosen: the
+// "Ny bilaga" on the appendix page with its first main appendix chosen: the
 // standard appendix whose entry in the dialog's standard list holds `name`
 // made under it; the appendix page's line of the new appendix, or -1.
 inline int MakeStandardSubAppendix(CMainFrame& frame, const std::string& name)
 {
-    if (!ChooseMainAppendix(frame))
-        return -1;
+    OpenNavigationPage(frame, kAppendixPageId);
     CTamrellBilDlg* page = GetAppendixDialog();
+    if (!page)
+        return -1;
+    FindAppendixLine(*page, name); // every line shown
+    CPTreeList& list = page->GetTreeList();
+    int mainLine = -1;
+    for (int line = 0; line < list.GetLineCount() && mainLine < 0; ++line)
+        if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line)); node && node->m_blockType == 1)
+            mainLine = line;
+    if (mainLine < 0)
+        return -1;
+    ChooseAppendixLine(*page, mainLine);
     wxButton* create = nullptr;
     for (wxWindow* child : page->GetChildren())
         if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
