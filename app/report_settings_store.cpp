@@ -1,5 +1,6 @@
 #include "app/report_settings_store.h"
 
+#include "blocks/blk_data2.h"
 #include "print/print_state.h"
 #include "print/rtf/print_data_rtf.h"
 #include "util/file/log_file.h"
@@ -32,6 +33,10 @@ void ApplyPrintSettings()
     const auto& stored = settings.margins;
     PrintMargins() = {stored[0], stored[1], stored[2], stored[3]};
     print_state::SetDefaultMargins(&PrintMargins(), &PrintMargins());
+    // The form appendices print through their layouts, drawn for the
+    // default margins; they move by what the settings differ from them.
+    static_assert(kDefaultMargins[0] == kFormLayoutLeftMarginMm && kDefaultMargins[1] == kFormLayoutTopMarginMm);
+    SetBlkPrintMargins(stored[0], stored[1]);
     CPrintDataRTF::SetRtfTables(settings.rtfTable);
 }
 

@@ -4,8 +4,11 @@
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "blocks/blk_io.h"
+#include "blocks/blk_layout.h"
 #include "blocks/blk_registry.h"
 #include "blocks/blk_texts.h"
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -403,8 +406,55 @@ bool PrintCentreRunning = false;
 
 namespace
 {
-int g_leftMarginMm = 0;
-int g_topMarginMm = 0;
+int g_leftMarginMm = kFormLayoutLeftMarginMm;
+int g_topMarginMm = kFormLayoutTopMarginMm;
+
+// The A4 paper's width in twips.
+constexpr int kPaperWidthTwips = 11905;
+// Where the forms stand below the paper's top edge at the margins they are
+// drawn for, in tenths of a millimetre.
+constexpr int kFormTopTenthsMm = 80;
+
+// The printed items' extent over the layouts of a list, in each layout's own
+// twips (the builder adds a layout's shift to its items).
+struct SLayoutExtent
+{
+    int left = INT_MAX, right = INT_MIN;
+    bool Empty() const { return left > right; }
+};
+
+SLayoutExtent PrintedExtent(const std::vector<int>& layouts)
+{
+    SLayoutExtent extent;
+    for (int number : layouts)
+    {
+        CBlkLayout layout;
+        if (!ParseLayout(LookupLayoutResource(number), layout))
+            continue;
+        for (const BlkLayoutItem& item : layout.items)
+        {
+            const int kind = item.Kind();
+            if (!(item.display & 0x0100) || kind == kItemPageBreak || kind == kItemGroupStart ||
+                kind == kItemGroupEnd)
+                continue;
+            extent.left = std::min(extent.left, item.left);
+            extent.right = std::max(extent.right, item.right);
+        }
+    }
+    return extent;
+}
+
+// Twips as tenths of a millimetre, rounded towards zero.
+int TwipsToTenthsMm(int twips)
+{
+    return twips * 254 / 1440;
+}
+
+// `shift` held within [least, most]; a range with no room keeps the shift.
+int HeldWithin(int shift, int least, int most)
+{
+    return least <= most ? std::clamp(shift, least, most) : shift;
+}
 } // namespace
 
 void SetBlkPrintMargins(int leftMm, int topMm)
@@ -435,12 +485,35 @@ std::vector<int> CBlkData2::GetLayoutOffsets(bool forPrint)
 {
     if (!forPrint)
         return {};
+    // The margins' difference from those the layouts are drawn for. The
+    // left one is held so that no printed item of the block's layouts
+    // leaves the paper (the zoom narrows the items with their shift). A
+    // smaller top margin moves the forms up, to the paper's edge at most; a
+    // larger one leaves them where they are drawn: their common footer
+    // stands 4 mm above the paper's lower edge, and every layout stacked on
+    // a page takes the shift once more.
+    std::vector<int> layouts;
+    for (int number : GetLayoutList())
+    {
+        if (number == -1)
+            break;
+        if (number != -2)
+            layouts.push_back(number);
+    }
+    int left = (g_leftMarginMm - kFormLayoutLeftMarginMm) * 10;
+    const int top = std::clamp((g_topMarginMm - kFormLayoutTopMarginMm) * 10 + kFormTopTenthsMm, 0, kFormTopTenthsMm);
+    if (const SLayoutExtent extent = PrintedExtent(layouts); !extent.Empty())
+    {
+        const int zoom = std::max(GetLayoutZoom(true), 1);
+        left = HeldWithin(left, -TwipsToTenthsMm(extent.left),
+                          TwipsToTenthsMm(kPaperWidthTwips * 100 / zoom - extent.right));
+    }
     std::vector<int> margins;
     margins.reserve(369);
     for (int i = 0; i < 184; ++i)
     {
-        margins.push_back(g_leftMarginMm * 10);
-        margins.push_back((g_topMarginMm + 8) * 10);
+        margins.push_back(left);
+        margins.push_back(top);
     }
     margins.push_back(-1);
     AdjustPageMargins(margins);

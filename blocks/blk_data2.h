@@ -60,8 +60,16 @@ void SetBlkScreenWidth(int pixels);
 
 // True while the print centre runs (its printouts leave out group 127).
 extern bool PrintCentreRunning;
-// The print settings' left and top margins in millimetres.
+// The print settings' left and top margins in millimetres; the program sets
+// them at start and whenever the settings change.
 void SetBlkPrintMargins(int leftMm, int topMm);
+// The left and top margins the form layouts are drawn for (the program's
+// default margins): at these a form prints where its layout puts it, 8 mm
+// below the paper's top edge; another left margin moves it by the
+// difference, a smaller top margin moves it up. The layouts keep their own
+// 20 mm inset on the left.
+inline constexpr int kFormLayoutLeftMarginMm = 30;
+inline constexpr int kFormLayoutTopMarginMm = 25;
 
 // Common cell ids of every appendix.
 inline constexpr int kCellCompany = 10;
@@ -114,7 +122,8 @@ public:
     std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int layoutId) override;
     std::vector<std::uint8_t> GetBlockHiddenSections(bool forPrint) override;
     // Offset pairs (left, top) in tenths of a millimetre for 184 layout
-    // pages, ended by -1.
+    // pages, ended by -1: the print margins' difference from the margins the
+    // layouts are drawn for, held where a layout would leave the paper.
     std::vector<int> GetLayoutOffsets(bool forPrint) override;
     virtual void AdjustPageMargins(std::vector<int>& /*margins*/) {}
     bool ShareHiddenSections() const override { return true; }

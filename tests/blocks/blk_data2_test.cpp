@@ -263,15 +263,17 @@ TEST_F(BlkData2Test, PrintedLayoutsTakeTheMarginsAndLeaveOutGroups)
 {
     collection.CreateBlock(4, false, true);
     CBlkData2& b = Block();
-    SetBlkPrintMargins(20, 15);
+    // 10 mm more on the left and 2 mm less at the top than the layouts are
+    // drawn for, whose forms stand 8 mm below the top edge.
+    SetBlkPrintMargins(kFormLayoutLeftMarginMm + 10, kFormLayoutTopMarginMm - 2);
     const std::vector<int> margins = b.GetLayoutOffsets(true);
     ASSERT_EQ(margins.size(), 369u);
-    EXPECT_EQ(margins[0], 200);
-    EXPECT_EQ(margins[1], 230); // (15 + 8) x 10
-    EXPECT_EQ(margins[366], 200);
+    EXPECT_EQ(margins[0], 100);
+    EXPECT_EQ(margins[1], 60); // (8 - 2) x 10
+    EXPECT_EQ(margins[366], 100);
     EXPECT_EQ(margins[368], -1);
     EXPECT_TRUE(b.GetLayoutOffsets(false).empty());
-    SetBlkPrintMargins(0, 0);
+    SetBlkPrintMargins(kFormLayoutLeftMarginMm, kFormLayoutTopMarginMm);
 
     EXPECT_TRUE(b.GetHiddenSections(false, 158).empty());
     EXPECT_EQ(b.GetHiddenSections(true, 158), (std::vector<std::uint8_t>{119, 255}));

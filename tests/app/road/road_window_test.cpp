@@ -68,6 +68,7 @@
 #include "blocks/view/blk_view.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_work.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -2583,58 +2584,11 @@ protected:
     // on its first line.
     void TypeAPledgeInTheAppendix(CMainFrame& frame, const std::string& amount)
     {
-        ASSERT_TRUE(ChooseInTree(frame, kAppendixPageId));
+        const int line = appendixroad::MakeStandardSubAppendix(frame, "Ställda säkerheter");
+        ASSERT_GE(line, 0) << "no pledged-assets appendix made through \"Ny bilaga\": " << m_presenter.All();
         auto* page = dynamic_cast<CTamrellBilDlg*>(PageDialog(frame));
         ASSERT_NE(page, nullptr);
-        Click(page, kAppendixExpandAllId);
-        windowtest::ProcessEvents();
-        CPTreeList& list = page->GetTreeList();
-        int mainLine = -1;
-        for (int line = 0; line < list.GetLineCount() && mainLine < 0; ++line)
-            if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line)); node && node->m_blockType == 1)
-                mainLine = line;
-        ASSERT_GE(mainLine, 0) << "no main appendix in the tree";
-        const auto select = [&](int line) {
-            CTamrellsBilListBox* box = page->GetListBox();
-            box->SetSelection(line);
-            wxCommandEvent event(wxEVT_LISTBOX, box->GetId());
-            event.SetEventObject(box);
-            event.SetInt(line);
-            box->ProcessWindowEvent(event);
-        };
-        select(mainLine);
-        bool made = false;
-        WhenShown<CBilagaSkapa>([&](CBilagaSkapa& create) {
-            create.SetKind(kCreateSub);
-            int entry = -1;
-            for (unsigned i = 0; i < create.StandardList()->GetCount() && entry < 0; ++i)
-                if (create.StandardList()->GetString(i).utf8_string().find("Ställda säkerheter") != std::string::npos)
-                    entry = static_cast<int>(i);
-            EXPECT_GE(entry, 0) << "no \"Ställda säkerheter\" in the standard list";
-            if (entry >= 0)
-            {
-                create.StandardList()->SetSelection(entry);
-                wxCommandEvent chosen(wxEVT_LISTBOX, create.StandardList()->GetId());
-                chosen.SetEventObject(create.StandardList());
-                chosen.SetInt(entry);
-                create.StandardList()->ProcessWindowEvent(chosen);
-            }
-            windowtest::ProcessEvents();
-            Click(&create, wxID_OK);
-            made = !create.IsModal() || !create.IsShown();
-            if (create.IsModal())
-                create.EndModal(wxID_CANCEL);
-        });
-        wxButton* create = nullptr;
-        for (wxWindow* child : page->GetChildren())
-            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
-                create = button;
-        ASSERT_NE(create, nullptr) << "no \"Ny bilaga\" on the appendix page";
-        Click(page, create->GetId());
-        ASSERT_TRUE(made) << m_presenter.All();
-        const int line = FindAppendixLine(frame, "Ställda säkerheter");
-        ASSERT_GE(line, 0) << "no pledged-assets appendix in the tree";
-        select(line);
+        appendixroad::ChooseAppendixLine(*page, line);
         page->GetListBox()->ActivateSelected();
         windowtest::ProcessEvents();
         CBlkFrame* window = GetActiveBlockWindow();

@@ -33,6 +33,7 @@
 #include "print/cairo_dc.h"
 #include "print/recorded_page.h"
 #include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/render/form_families.h"
 #include "tests/support/drawn_texts.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/message_box.h"
@@ -226,13 +227,7 @@ protected:
     BlkFormTextTest()
     {
         SetBlkClosingInfo(&m_closing);
-        RegisterPayrollTaxBlockClasses();
-        RegisterSocialFeeBlockClasses();
-        RegisterVatBlockClasses();
-        RegisterListBlockClasses();
-        RegisterTaxBlockClasses();
-        RegisterEmployerContributionBlockClasses();
-        RegisterAssetBlockClasses();
+        RegisterFormFamilies();
     }
     ~BlkFormTextTest() override { SetBlkClosingInfo(nullptr); }
 

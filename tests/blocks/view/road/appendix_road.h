@@ -6,14 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checklst.h>
+
 #include "app/main_window.h"
 #include "app/startup_window.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_descr.h"
 #include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/appendix_create_dialog.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_create.h"
 #include "blocks/work/appendix_work.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
@@ -51,6 +60,18 @@ inline void QuitProgram(CMainFrame* frame)
 
 namespace appendixroad
 {
+// A line of the appendix page's list chosen as a click chooses it.
+inline void ChooseAppendixLine(CTamrellBilDlg& page, int line)
+{
+    CTamrellsBilListBox* box = page.GetListBox();
+    box->SetSelection(line);
+    wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
+    select.SetEventObject(box);
+    select.SetInt(line);
+    box->ProcessWindowEvent(select);
+    windowtest::ProcessEvents();
+}
+
 // The appendix page's line of the first main appendix with an account row,
 // chosen as a click chooses it; its block, or null.
 inline CBlk000* ChooseMainAppendix(CMainFrame& frame)
@@ -70,16 +91,90 @@ inline CBlk000* ChooseMainAppendix(CMainFrame& frame)
             if (block->GetId() == node->m_blockId && !block->GetAccountRows().empty() &&
                 !block->GetAccountRows().front()->textRows.empty())
             {
-                CTamrellsBilListBox* box = page->GetListBox();
-                box->SetSelection(line);
-                wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
-                select.SetEventObject(box);
-                select.SetInt(line);
-                box->ProcessWindowEvent(select);
-                windowtest::ProcessEvents();
+                ChooseAppendixLine(*page, line);
                 return block;
             }
     }
     return nullptr;
+}
+
+// The line of the appendix page's tree whose text starts with `text` (-1:
+// none), with every line shown ("Expandera alla").
+inline int FindAppendixLine(CTamrellBilDlg& page, const std::string& text)
+{
+    constexpr int kExpandAllId = 1946;
+    wxCommandEvent expand(wxEVT_BUTTON, kExpandAllId);
+    expand.SetEventObject(page.FindWindow(kExpandAllId));
+    page.ProcessWindowEvent(expand);
+    windowtest::ProcessEvents();
+    CPTreeList& list = page.GetTreeList();
+    for (int line = 0; line < list.GetLineCount(); ++line)
+        if (const CNodeInfo* node = list.GetNodeAtLine(line); node && node->m_text.rfind(text, 0) == 0)
+            return line;
+    return -1;
+}
+
+// "Ny bilaga" on the appendix page with its first main appendix chosen: the
+// standard appendix whose entry in the dialog's standard list holds `name`
+// made under it; the appendix page's line of the new appendix, or -1.
+inline int MakeStandardSubAppendix(CMainFrame& frame, const std::string& name)
+{
+    OpenNavigationPage(frame, kAppendixPageId);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    if (!page)
+        return -1;
+    FindAppendixLine(*page, name); // every line shown
+    CPTreeList& list = page->GetTreeList();
+    int mainLine = -1;
+    for (int line = 0; line < list.GetLineCount() && mainLine < 0; ++line)
+        if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line)); node && node->m_blockType == 1)
+            mainLine = line;
+    if (mainLine < 0)
+        return -1;
+    ChooseAppendixLine(*page, mainLine);
+    wxButton* create = nullptr;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "&Ny bilaga")
+            create = button;
+    if (!create)
+        return -1;
+    bool chosen = false;
+    std::function<void(int)> answer = [&](int triesLeft) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CBilagaSkapa*>(window); dialog && dialog->IsShown())
+            {
+                windowtest::ProcessEvents();
+                dialog->SetKind(kCreateSub);
+                wxCheckListBox* standard = dialog->StandardList();
+                for (unsigned i = 0; i < standard->GetCount() && !chosen; ++i)
+                    if (standard->GetString(i).utf8_string().find(name) != std::string::npos)
+                    {
+                        standard->SetSelection(static_cast<int>(i));
+                        wxCommandEvent pick(wxEVT_LISTBOX, standard->GetId());
+                        pick.SetEventObject(standard);
+                        pick.SetInt(static_cast<int>(i));
+                        standard->ProcessWindowEvent(pick);
+                        chosen = true;
+                    }
+                windowtest::ProcessEvents();
+                if (chosen)
+                {
+                    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                    ok.SetEventObject(dialog->FindWindow(wxID_OK));
+                    dialog->ProcessWindowEvent(ok);
+                }
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+                return;
+            }
+        if (triesLeft > 0)
+            wxTheApp->CallAfter([&answer, triesLeft] { answer(triesLeft - 1); });
+    };
+    wxTheApp->CallAfter([&answer] { answer(200); });
+    wxCommandEvent click(wxEVT_BUTTON, create->GetId());
+    click.SetEventObject(create);
+    create->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    return chosen ? FindAppendixLine(*page, name) : -1;
 }
 } // namespace appendixroad

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -38,6 +39,7 @@
 #include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/res_atgards_page.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "tests/support/navigation_click.h"
@@ -50,6 +52,7 @@
 
 #include <cairo.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -252,6 +255,18 @@ protected:
     CScopedMessagePresenter m_scoped{&m_presenter};
     CAnswerFiles m_files;
 };
+
+// A click on the appendix tab's button that opens "Skriv ut utvalda bilagor".
+void ChooseTheMarkedAppendices(CPrintCentralDlg& centre)
+{
+    constexpr int kChooseId = 7021;
+    wxWindow* choose = wxWindow::FindWindowById(kChooseId, &centre);
+    ASSERT_NE(choose, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, kChooseId);
+    click.SetEventObject(choose);
+    choose->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+}
 
 // Every report of every tab with all its kinds.
 void ChooseEverything(PrintOptionSet& o)
@@ -716,12 +731,7 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
         choice.TakeSelection();
         choice.EndModal(wxID_OK);
     });
-    wxWindow* choose = wxWindow::FindWindowById(7021, &dialog);
-    ASSERT_NE(choose, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, 7021);
-    click.SetEventObject(choose);
-    choose->GetEventHandler()->ProcessEvent(click);
-    windowtest::ProcessEvents();
+    ChooseTheMarkedAppendices(dialog);
     dialog.Hide();
     EXPECT_EQ(program.Bilage.BlkUrval.GetValue(), 1);
     ASSERT_EQ(marked.size(), 2u);
@@ -746,9 +756,16 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
 
 namespace
 {
-// How far down a recorded page has ink, in points from its top edge (0 for
-// an empty page): the page replayed into an image at 144 dpi.
-double InkBottomPt(const CRecordedPage& page)
+// Where a recorded page has ink, in points from its top and left edges:
+// the lowest and the leftmost dark pixel of the page replayed into an image
+// at 144 dpi (0 and the page's width for an empty page).
+struct SInk
+{
+    double bottom = 0;
+    double left = 0;
+};
+
+SInk InkOf(const CRecordedPage& page)
 {
     const int width = static_cast<int>(page.GetWidthPt() * 2);
     const int height = static_cast<int>(page.GetHeightPt() * 2);
@@ -763,7 +780,8 @@ double InkBottomPt(const CRecordedPage& page)
     const unsigned char* data = cairo_image_surface_get_data(image);
     const int stride = cairo_image_surface_get_stride(image);
     int bottom = -1;
-    for (int y = height - 1; y >= 0 && bottom < 0; --y)
+    int left = width;
+    for (int y = 0; y < height; ++y)
     {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
         for (int x = 0; x < width; ++x)
@@ -773,22 +791,26 @@ double InkBottomPt(const CRecordedPage& page)
             if (((p >> 16) & 0xFF) < 160 || ((p >> 8) & 0xFF) < 160 || (p & 0xFF) < 160)
             {
                 bottom = y;
-                break;
+                left = std::min(left, x);
             }
         }
     }
     cairo_surface_destroy(image);
-    return (bottom + 1) / 2.0;
+    return {(bottom + 1) / 2.0, left / 2.0};
 }
 
 // The pages the print centre's preview lays out for the lines chosen.
 struct SPreviewedPages
 {
     std::vector<double> inkBottom; // points from the top edge, page by page
+    std::vector<double> inkLeft;   // points from the left edge
     std::vector<double> height;
 };
 
-SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<print_centre::EPrintTab>& tabs)
+// The lines of `tabs` checked in the print centre opened from the menu,
+// `choose` run in it (a choice on a tab), and its preview's pages.
+SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<print_centre::EPrintTab>& tabs,
+                                        const std::function<void(CPrintCentralDlg&)>& choose = {})
 {
     SPreviewedPages pages;
     WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
@@ -796,12 +818,16 @@ SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<pri
         for (int line = 0; line < static_cast<int>(lines.size()); ++line)
             centre.SetLineChecked(line, std::find(tabs.begin(), tabs.end(), lines[line].tab) != tabs.end());
         windowtest::ProcessEvents();
+        if (choose)
+            choose(centre);
         WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
             if (CPrintHandler* job = preview.GetJob())
                 for (int i = 0; i < job->GetPageStore().GetPageCount(); ++i)
                 {
                     const CRecordedPage& page = *job->GetPageStore().GetPage(i)->page;
-                    pages.inkBottom.push_back(InkBottomPt(page));
+                    const SInk ink = InkOf(page);
+                    pages.inkBottom.push_back(ink.bottom);
+                    pages.inkLeft.push_back(ink.left);
                     pages.height.push_back(page.GetHeightPt());
                 }
             if (wxWindow* close = wxWindow::FindWindowById(CPreviewDlgBase::kCloseId, &preview))
@@ -818,6 +844,28 @@ SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<pri
     frame.RunCommand(33056);
     windowtest::ProcessEvents();
     return pages;
+}
+
+// A margin typed in "Programinställningar" and the dialog confirmed; false
+// when the dialog did not show.
+bool TypeMarginInTheSettings(CMainFrame& frame, int ctrlId, int millimetres)
+{
+    bool confirmed = false;
+    frame.CallAfter([&confirmed, ctrlId, millimetres] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
+                {
+                    CPEdit* edit = setup->GetMarginEdit(ctrlId);
+                    ASSERT_NE(edit, nullptr);
+                    edit->SetValue(std::to_string(millimetres));
+                    confirmed = true;
+                    setup->OnOK();
+                }
+    });
+    frame.ShowSettingsDialog();
+    windowtest::ProcessEvents();
+    return confirmed;
 }
 
 // The pages whose ink reaches into the 30 points above the paper's lower
@@ -846,22 +894,7 @@ TEST_F(PrintRunWindowTest, TheAnnualReportsBodyReachesTheBottomMarginWithoutAFoo
     ASSERT_TRUE(GetClosing().IsOpen());
     const std::array<int, 4> before = GetReportSettings().margins;
 
-    bool confirmed = false;
-    frame->CallAfter([&confirmed] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
-                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
-                {
-                    CPEdit* bottom = setup->GetMarginEdit(CAppSetup::kIdMarginBottom);
-                    ASSERT_NE(bottom, nullptr);
-                    bottom->SetValue("2");
-                    confirmed = true;
-                    setup->OnOK();
-                }
-    });
-    frame->ShowSettingsDialog();
-    windowtest::ProcessEvents();
-    ASSERT_TRUE(confirmed);
+    ASSERT_TRUE(TypeMarginInTheSettings(*frame, CAppSetup::kIdMarginBottom, 2));
     ASSERT_EQ(GetReportSettings().margins[3], 2);
 
     // The report page makes the closing's annual report from its template
@@ -912,6 +945,71 @@ TEST_F(PrintRunWindowTest, TheAnnualReportsBodyReachesTheBottomMarginWithoutAFoo
     EXPECT_EQ(both.inkBottom.size(), report.inkBottom.size() + ledger.inkBottom.size());
     EXPECT_EQ(PagesIntoTheFooterReserve(both), PagesIntoTheFooterReserve(report))
         << "the ledger's pages keep their reserve in the printout with the report";
+
+    GetReportSettings().margins = before;
+    SaveReportSettings();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A form appendix printed from the print centre follows the left margin of
+// the program settings: "Ställda säkerheter", made under a main appendix
+// through "Ny bilaga", chosen in "Skriv ut utvalda bilagor" and previewed at
+// the default margins, where its layout puts it (20 mm in), and again after
+// 10 mm more on the left was typed in "Programinställningar": every page's
+// ink starts 10 mm further right.
+TEST_F(PrintRunWindowTest, AFormAppendixMovesWithTheLeftMarginOfTheSettings)
+{
+    ASSERT_TRUE(m_company.Written());
+    InstallTemplates(); // with the standard appendices' list
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const std::array<int, 4> before = GetReportSettings().margins;
+    ASSERT_EQ(before, kDefaultMargins);
+    ASSERT_GE(appendixroad::MakeStandardSubAppendix(*frame, "Ställda säkerheter"), 0);
+
+    // "Bilagor" ticked on the appendix tab, and "Skriv ut utvalda bilagor":
+    // the pledged-assets appendix alone.
+    const auto chooseThePledges = [](CPrintCentralDlg& centre) {
+        auto* appendices = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(1764, &centre));
+        ASSERT_NE(appendices, nullptr);
+        appendices->SetValue(true);
+        wxCommandEvent tick(wxEVT_CHECKBOX, 1764);
+        tick.SetEventObject(appendices);
+        tick.SetInt(1);
+        appendices->GetEventHandler()->ProcessEvent(tick);
+        bool marked = false;
+        WhenShown<CPrDeklSel>([&marked](CPrDeklSel& choice) {
+            for (unsigned line = 0; line < choice.GetList()->GetCount(); ++line)
+                if (choice.GetList()->GetString(line).utf8_string().find("Ställda säkerheter") != std::string::npos)
+                {
+                    choice.GetList()->SetSelection(static_cast<int>(line));
+                    marked = true;
+                }
+            choice.TakeSelection();
+            choice.EndModal(wxID_OK);
+        });
+        ChooseTheMarkedAppendices(centre);
+        ASSERT_TRUE(marked) << "no \"Ställda säkerheter\" to choose";
+    };
+    using print_centre::EPrintTab;
+    const SPreviewedPages atDefault = PreviewInThePrintCentre(*frame, {EPrintTab::Appendices}, chooseThePledges);
+    ASSERT_TRUE(TypeMarginInTheSettings(*frame, CAppSetup::kIdMarginLeft, kDefaultMargins[0] + 10));
+    ASSERT_EQ(GetReportSettings().margins[0], kDefaultMargins[0] + 10);
+    const SPreviewedPages wider = PreviewInThePrintCentre(*frame, {EPrintTab::Appendices}, chooseThePledges);
+
+    constexpr double kPointsPerMm = 72 / 25.4;
+    ASSERT_FALSE(atDefault.inkLeft.empty());
+    ASSERT_EQ(wider.inkLeft.size(), atDefault.inkLeft.size());
+    for (size_t i = 0; i < atDefault.inkLeft.size(); ++i)
+    {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        // The layout's own 20 mm inset: where the form always printed.
+        EXPECT_NEAR(atDefault.inkLeft[i], 20 * kPointsPerMm, 1.5);
+        EXPECT_NEAR(wider.inkLeft[i] - atDefault.inkLeft[i], 10 * kPointsPerMm, 1.0);
+    }
 
     GetReportSettings().margins = before;
     SaveReportSettings();
