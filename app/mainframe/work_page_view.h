@@ -56,7 +56,6 @@ public:
     // The work area's part of this view (its header buttons), if it has one.
     IWorkViewExtension* GetExtension() const override { return m_extension.get(); }
     std::string GetPageTitle(int pageId) const override { return PageText(pageId); }
-    int GetHeaderTextMinLeft() const override { return m_extension ? m_extension->GetHeaderTextMinLeft() : 0; }
 
 private:
     int m_shownPageId = 0;

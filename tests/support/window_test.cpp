@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -55,28 +56,34 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     return true;
 }
 
-std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name)
+namespace
+{
+// What the window shows on screen right now, read back from the X server
+// through the top-level window that holds it; null on failure.
+GdkPixbuf* GrabWindow(wxWindow* window)
 {
     if (!window)
-        return {};
+        return nullptr;
     window->Raise();
     window->Update();
     ProcessEvents(std::chrono::milliseconds(150));
-
-    // Read the pixels back from the X server for the top-level window that
-    // holds this one, so every shot shows what is on screen right now.
     wxWindow* top = wxGetTopLevelParent(window);
     GtkWidget* widget = top ? static_cast<GtkWidget*>(top->GetHandle()) : nullptr;
     GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
     if (!gdkWindow)
-        return {};
+        return nullptr;
     const wxRect rect = window->GetScreenRect();
     const wxPoint topOrigin = top->GetScreenPosition();
     if (rect.IsEmpty())
-        return {};
-    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(gdkWindow, rect.GetX() - topOrigin.x,
-                                                   rect.GetY() - topOrigin.y, rect.GetWidth(),
-                                                   rect.GetHeight());
+        return nullptr;
+    return gdk_pixbuf_get_from_window(gdkWindow, rect.GetX() - topOrigin.x, rect.GetY() - topOrigin.y,
+                                      rect.GetWidth(), rect.GetHeight());
+}
+} // namespace
+
+std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name)
+{
+    GdkPixbuf* pixbuf = GrabWindow(window);
     if (!pixbuf)
         return {};
     std::filesystem::path folder = TAMRELL_SCREENSHOT_DIR;
@@ -91,6 +98,27 @@ std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name)
     if (!saved)
         return {};
     return file;
+}
+
+wxImage ScreenImage(wxWindow* window)
+{
+    GdkPixbuf* pixbuf = GrabWindow(window);
+    if (!pixbuf)
+        return {};
+    const int width = gdk_pixbuf_get_width(pixbuf);
+    const int height = gdk_pixbuf_get_height(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const guchar* p = pixels + y * stride + x * channels;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+        }
+    g_object_unref(pixbuf);
+    return image;
 }
 
 void ShowAlone(wxWindow* child, wxFrame* frame)

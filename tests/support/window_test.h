@@ -7,6 +7,7 @@
 #include <vector>
 
 class wxFrame;
+class wxImage;
 class wxWindow;
 
 namespace windowtest
@@ -22,6 +23,8 @@ bool WaitFor(const std::function<bool()>& condition,
 // Saves what the window shows on screen, frame included, as
 // <build>/screenshots/<name>.png and returns the file's path (empty on failure).
 std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name);
+// What the window shows on screen, frame included, as an image (empty on failure).
+wxImage ScreenImage(wxWindow* window);
 
 // Lets `child`, made inside `frame`, fill the frame alone, shows the frame
 // and runs its events.

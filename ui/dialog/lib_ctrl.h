@@ -55,5 +55,3 @@ private:
     bool m_trackingLeave = false;
 };
 
-// The library control of a window, or null.
-CPLibCtrl* GetLibCtrlOf(wxWindow* window);

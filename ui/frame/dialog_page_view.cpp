@@ -11,6 +11,7 @@
 #include "ui/frame/dialog_keys.h"
 #include "ui/frame/drawing_resources.h"
 #include "ui/frame/frame_commands.h"
+#include "ui/ctrl/app_view.h"
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "ui/ctrl/push_button.h"
@@ -146,34 +147,36 @@ void CDialogPageView::OnPaint(wxPaintEvent&)
         dc.Clear();
         return;
     }
-    // Header band: a gradient from the header colour into the dialog face.
-    const wxColour header = GetColor(kBandHeader);
-    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    dc.GradientFillLinear(wxRect(0, 0, size.x, place.y), face, header, wxEAST);
-    const SDrawingResources& res = GetDrawingResources();
-    dc.SetPen(res.shadow);
-    dc.DrawLine(0, place.y - 1, place.width, place.y - 1);
-    dc.SetBrush(wxBrush(GetColor(kBandBody)));
+    // Header band: the header brush under the start-up's gradient, which
+    // leaves the band's right end to the title box.
+    const wxRect band(0, 0, size.x, place.y);
+    dc.SetBrush(wxBrush(GetColor(kBandHeader)));
     dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(band);
+    CAppView::DrawHeaderGradient(dc, band.x, band.y, band.GetRight() + 1, band.GetBottom() + 1);
+    dc.SetBrush(wxBrush(GetColor(kBandBody)));
     dc.DrawRectangle(place.x, place.y, place.width, place.height);
     dc.SetBrush(wxBrush(GetColor(kBandFooter)));
     dc.DrawRectangle(0, place.y + place.height, size.x, size.y - place.y - place.height);
+    const SDrawingResources& res = GetDrawingResources();
     if (HasFooterLine())
     {
         dc.SetPen(res.shadow);
         dc.DrawLine(0, place.y + place.height, place.width, place.y + place.height);
     }
-    // Title right of the header buttons.
-    int textLeft = std::max(8, GetHeaderTextMinLeft());
-    for (wxWindow* button : m_headerButtons)
-        if (button->IsShown())
-            textLeft = std::max(textLeft, button->GetRect().GetRight() + 12);
-    wxFont font = GetFont();
-    font.SetWeight(wxFONTWEIGHT_BOLD);
-    dc.SetFont(font);
+    // The title box at the band's right end and "Sök:" left of the header
+    // combo, both kept in the band above the line over the page: a box
+    // reaching further down would paint over the footer band, and its title,
+    // centred in it, would sit behind the page.
+    const wxRect title(0, 4, size.x - 4, place.y - 1 - 4);
+    dc.SetClippingRegion(wxRect(0, 0, size.x, place.y - 1));
+    dc.SetFont(GetFont());
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-    dc.DrawLabel(wxString::FromUTF8(GetHeaderText()), wxRect(textLeft, 0, size.x - 4 - textLeft, place.y),
-                 wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    CAppView::DrawHeaderTitle(dc, GetHeaderText(), title, title, this,
+                              m_headerCombo ? m_headerCombo->GetId() : -1);
+    dc.DestroyClippingRegion();
+    dc.SetPen(res.shadow);
+    dc.DrawLine(0, place.y - 1, place.width, place.y - 1);
 }
 
 void CDialogPageView::OnSize(wxSizeEvent& event)

@@ -51,8 +51,6 @@ public:
     virtual bool IsHeaderDialogTextOnly() const { return false; }
     virtual int GetFooterHeight() const { return kDefaultFooterHeight; }
     virtual bool HasFooterLine() const { return true; }
-    // Where the header title may begin at the least (buttons of a derived view stand left of it).
-    virtual int GetHeaderTextMinLeft() const { return 0; }
     // The work area's part of this view (its header buttons), if it has one.
     virtual IWorkViewExtension* GetExtension() const { return nullptr; }
     // The title of a page id, for a page that gives no header text of its own.

@@ -36,8 +36,6 @@ public:
     virtual ~IWorkViewExtension() = default;
     virtual int ResolvePage(int pageId) { return pageId; }
     virtual void OnPageShown(int pageId) = 0;
-    // Where the view's header title may begin, right of the part's buttons.
-    virtual int GetHeaderTextMinLeft() const { return 0; }
 };
 using WorkViewExtensionFactory = std::function<std::unique_ptr<IWorkViewExtension>(CDialogPageView& view)>;
 

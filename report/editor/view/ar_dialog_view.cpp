@@ -415,16 +415,6 @@ void CARDialogView::UpdateButtonBar()
     m_view.Refresh();
 }
 
-int CARDialogView::GetHeaderTextMinLeft() const
-{
-    // The title follows the shown buttons.
-    int left = 0;
-    for (const auto& entry : m_buttons)
-        if (entry.second->IsShown())
-            left = std::max(left, entry.second->GetRect().GetRight() + 12);
-    return left;
-}
-
 void CARDialogView::PlaceButtons()
 {
     const wxSize client = m_view.GetClientSize();
@@ -451,7 +441,7 @@ void CARDialogView::PlaceButtons()
             m_buttons[i].second->SetSize(places[i].x, places[i].y, places[i].width, places[i].height);
             m_buttons[i].second->Raise();
         }
-    // The header title begins right of the buttons where they stand now.
+    // The band is painted again behind the buttons where they stand now.
     const SPlaceRect page = m_view.GetPlacement();
     m_view.RefreshRect(wxRect(0, 0, client.x, page.IsEmpty() ? client.y : page.y));
 }

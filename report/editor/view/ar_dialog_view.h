@@ -107,7 +107,6 @@ public:
 
     int ResolvePage(int pageId) override;
     void OnPageShown(int pageId) override;
-    int GetHeaderTextMinLeft() const override;
 
     // Shows, hides, captions and places the header buttons for the page.
     void UpdateButtonBar();
