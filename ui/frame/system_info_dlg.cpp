@@ -60,8 +60,8 @@ void CSystemInfoDlg::OnGridNotify(CGridNotifyEvent& event)
 
 void CSystemInfoDlg::OpenCurrentFolder()
 {
-    int row = -1, col = -1;
-    if (!m_grid->GetCurCell(row, col) || row < 0)
+    const int row = m_data.GetCurrentRow();
+    if (row < 0)
         return;
     std::string folder;
     m_data.GetCellText(folder, row, 1);
