@@ -18,7 +18,6 @@ public:
 
     CSystemInfoDlg(wxWindow* parent, std::vector<SSystemInfoRow> rows, SSystemInfoSources sources);
     CPGrid* GetGrid() const { return m_grid; }
-    const CSystemInfoData& GetData() const { return m_data.GetInfo(); }
 
 private:
     void OnGridNotify(CGridNotifyEvent& event);

@@ -17,8 +17,6 @@ public:
     // The label column 22 %, the value column 78 % of the grid's width.
     static std::vector<CTabColumn> Columns();
 
-    const CSystemInfoData& GetInfo() const { return m_info; }
-
     int GetRowCount() override { return m_info.GetRowCount(); }
     void GetCellText(std::string& out, int r, int c) override { out = m_info.GetCellText(r, c); }
     // An edit is taken and dropped: the cell shows the computed value again.
