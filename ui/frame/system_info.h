@@ -49,7 +49,6 @@ public:
     CSystemInfoData(std::vector<SSystemInfoRow> rows, SSystemInfoSources sources);
 
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
-    static constexpr int kColumnCount = 2;
     // Column 0 the label, column 1 the value; empty outside the table.
     std::string GetCellText(int row, int column) const;
     // Only value cells can become the current cell.

@@ -1,27 +1,29 @@
 #pragma once
 
-#include <memory>
+#include <vector>
 
 #include <wx/dialog.h>
 
-#include "ui/frame/system_info.h"
+#include "ui/frame/system_info_grid_data.h"
 
-class wxGrid;
+class CPGrid;
+class CGridNotifyEvent;
 
 // The read-only table of system facts with "Stäng"; a folder row's context
 // menu opens that folder.
 class CSystemInfoDlg : public wxDialog
 {
 public:
-    static constexpr int kCmdOpenFolder = 9031;
+    static constexpr int kIdGrid = 1495;
 
     CSystemInfoDlg(wxWindow* parent, std::vector<SSystemInfoRow> rows, SSystemInfoSources sources);
-    wxGrid* GetGrid() const { return m_grid; }
-    const CSystemInfoData& GetData() const { return *m_data; }
+    CPGrid* GetGrid() const { return m_grid; }
 
 private:
-    void OnCellRightClick(class wxGridEvent& event);
+    void OnGridNotify(CGridNotifyEvent& event);
+    // Opens the folder of the current cell's row with the desktop's opener.
+    void OpenCurrentFolder();
 
-    std::shared_ptr<CSystemInfoData> m_data;
-    wxGrid* m_grid = nullptr;
+    CSystemInfoGridData m_data;
+    CPGrid* m_grid = nullptr;
 };

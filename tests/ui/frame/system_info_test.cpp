@@ -53,3 +53,42 @@ TEST(SystemInfo, RunningSystemHasADescription)
     const CSystemInfoData data({{1807, kInfoOperatingSystem, "Operativsystem"}}, {});
     EXPECT_FALSE(data.GetCellText(0, 1).empty());
 }
+
+#include "ui/frame/system_info_grid_data.h"
+
+// The grid's context menu: a folder row offers its folder, greyed while the
+// folder is missing, after a separator when the menu has items already.
+TEST(SystemInfo, FolderRowsOfferTheirFolderInTheGridsMenu)
+{
+    SSystemInfoSources sources;
+    sources.programFolder = std::filesystem::temp_directory_path().string() + "/";
+    sources.settingsFolder = (std::filesystem::temp_directory_path() / "saknas-sysinfo").string() + "/";
+    CSystemInfoGridData data(GetDefaultSystemInfoRows(), sources);
+    struct SCase
+    {
+        int row;
+        bool filled;
+        std::vector<std::pair<std::string, bool>> items; // text, enabled; "" a separator
+    } cases[] = {
+        {0, false, {}},
+        {2, false, {{"Öppna mapp ...", true}}},
+        {4, false, {{"Öppna mapp ...", false}}},
+        {2, true, {{"Kopiera", true}, {"", false}, {"Öppna mapp ...", true}}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        CGridMenu menu;
+        if (c.filled)
+            menu.AddItem("Kopiera", 1, true);
+        data.AddCellMenuItems(menu, c.row, 0);
+        std::vector<std::pair<std::string, bool>> items;
+        for (const CGridMenuItem& item : menu.Items())
+            items.emplace_back(item.text, item.enabled);
+        EXPECT_EQ(items, c.items);
+        if (!c.items.empty())
+        {
+            EXPECT_EQ(menu.Items().back().command, CSystemInfoGridData::kCmdOpenFolder);
+        }
+    }
+}

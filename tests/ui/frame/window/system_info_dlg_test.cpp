@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/grid.h>
+#include "ui/grid/grid_window.h"
 
 #include "tests/support/window_test.h"
 
@@ -13,7 +13,7 @@ TEST(SystemInfoDialog, ShowsTheFactsAndKeepsComputedValues)
     sources.settingsFolder = "/home/anna/.config/tamrell2025/";
     sources.osText = "Debian GNU/Linux 12 (bookworm), 64-bit";
     CSystemInfoDlg dialog(nullptr, GetDefaultSystemInfoRows(), sources);
-    wxGrid* grid = dialog.GetGrid();
+    CPGrid* grid = dialog.GetGrid();
     ASSERT_EQ(grid->GetNumberRows(), 6);
     EXPECT_EQ(grid->GetCellValue(2, 1).utf8_string(), "/usr/lib/tamrell2025/");
     EXPECT_TRUE(grid->IsReadOnly(2, 0));
