@@ -26,6 +26,7 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "report/view/report_work.h"
 #include "transactions/transactions_texts.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/transactions_work.h"
@@ -385,6 +386,30 @@ bool appendixframe::ProposeClosingTransactions(wxWindow* parent)
 
 void RegisterAppendixWindowCommands()
 {
+    // The print centre offers the appendix being worked on by its number
+    // and name.
+    SetCurrentAppendixSource([] {
+        SCurrentAppendix current;
+        CBlkData2* block = appendixframe::GetCurrentAppendixBlock();
+        CAppendixWork* work = GetAppendixWork();
+        if (!block || !work)
+            return current;
+        current.blockType = block->GetType();
+        current.blockId = block->GetBlockId();
+        // Named as the appendix list names it: its number and its heading.
+        std::string heading = block->GetTitle();
+        const CTreeNodePtrList& nodes = work->Tree().Nodes();
+        for (int i = 0; i < nodes.GetCount(); ++i)
+            if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(nodes.GetAt(i));
+                node && node->m_blockType == current.blockType && node->m_blockId == current.blockId)
+            {
+                heading = node->m_text;
+                break;
+            }
+        const std::string number = block->AppendixNumber().GetText();
+        current.text = number.empty() ? heading : number + " " + heading;
+        return current;
+    });
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterCommand(
         appendixframe::kCmdProposeTransaction,

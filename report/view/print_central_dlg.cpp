@@ -688,6 +688,9 @@ void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreConte
     PrintOptionSet& options = ProgramPrintOptions();
     CPrintCentreOpening opening;
     opening.documentCount = static_cast<int>(context.documents.size());
+    opening.currentBlockType = context.currentBlockType;
+    opening.currentBlockNumber = context.currentBlockId;
+    opening.currentAppendixText = context.currentAppendixText;
     if (preselect)
     {
         opening.preselect = true;

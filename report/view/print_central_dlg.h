@@ -71,6 +71,11 @@ struct CPrintCentreContext
     std::string companyName;
     std::string yearStart;
     std::string yearEnd;
+    // The appendix the user is working on, offered as "Aktuell bilaga";
+    // type -1 and an empty text without one.
+    int currentBlockType = -1;
+    int currentBlockId = -1;
+    std::string currentAppendixText;
     // The desktop the signing step hands over to; null: the program's.
     IESigningDesk* esigningDesk = nullptr;
     // Asks where the signed copy goes (proposed path in, empty: cancelled);

@@ -195,6 +195,13 @@ bool ChooseProgramAppendices(wxWindow* parent, IAppendixSelection& selection)
     return dialog.ShowModal() == wxID_OK;
 }
 
+// The appendix the user is working on, as the appendix windows name it.
+std::function<SCurrentAppendix()>& CurrentAppendixSource()
+{
+    static std::function<SCurrentAppendix()> source;
+    return source;
+}
+
 // What the print centre is told of the open closing.
 CPrintCentreContext MakePrintCentreContext()
 {
@@ -265,6 +272,13 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         context.companyName = closing->GetReportCompanyName(false);
         context.yearStart = closing->m_yearStart[0].ToText(2, '-');
         context.yearEnd = closing->m_yearEnd[0].ToText(2, '-');
+        if (CurrentAppendixSource())
+        {
+            const SCurrentAppendix current = CurrentAppendixSource()();
+            context.currentBlockType = current.blockType;
+            context.currentBlockId = current.blockId;
+            context.currentAppendixText = current.blockType < 0 ? std::string() : current.text;
+        }
     }
     // The report the page offers is chosen and its tab shown.
     std::optional<print_centre::EPrintTab> tab;
@@ -306,6 +320,11 @@ void SetPdfFolderSetting(SPdfFolderSetting setting)
 void SetEditorCurrentDocumentSource(std::function<int()> source)
 {
     EditorCurrentDocumentSource() = std::move(source);
+}
+
+void SetCurrentAppendixSource(std::function<SCurrentAppendix()> source)
+{
+    CurrentAppendixSource() = std::move(source);
 }
 
 SPreselectPage PreselectionOfPage(int pageId)

@@ -17,6 +17,18 @@ SPreselectPage PreselectionOfPage(int pageId);
 // documents, -1 when it shows none; installed by the editor's work area.
 void SetEditorCurrentDocumentSource(std::function<int()> source);
 
+// The appendix the user is working on (the active appendix window's, else
+// the one selected in the appendix list) as the print centre offers it as
+// "Aktuell bilaga": its type, its id and its number and name; type -1 when
+// there is none. Installed by the appendix windows' work area.
+struct SCurrentAppendix
+{
+    int blockType = -1;
+    int blockId = -1;
+    std::string text;
+};
+void SetCurrentAppendixSource(std::function<SCurrentAppendix()> source);
+
 // The folder a PDF of the print centre was last saved in (the program's
 // "PDFPath"), proposed for the next one, and where a newly chosen folder is
 // kept; without them the centre proposes the closing's folder and keeps
