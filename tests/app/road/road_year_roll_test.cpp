@@ -328,13 +328,14 @@ public:
                 const auto& rows = list->GetRows();
                 std::string listed;
                 for (size_t i = 0; i < rows.size(); ++i)
+                {
                     listed += rows[i].fileName + " ";
-                for (size_t i = 0; i < rows.size(); ++i)
-                    if (rows[i].fileName == fileName)
+                    if (rows[i].fileName == fileName && dialog.GetReturnCode() != wxID_OK)
                     {
                         list->SelectRow(static_cast<int>(i));
                         list->RunOk();
                     }
+                }
                 const int result = dialog.GetReturnCode();
                 dialog.Hide();
                 EXPECT_EQ(result, wxID_OK) << "the file " << fileName << " is listed, not only: " << listed;
