@@ -2410,10 +2410,17 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
     for (const auto& imp : m_konton)
     {
         const CNum2E& current = imp->GetCurrentBalance(m_periodMode);
+        // The copy's year roll has emptied every balance: the file gives
+        // this year's, the previous year's and the budget, also in copy mode.
+        const auto takeBalances = [&](CKonto& konto) {
+            konto.m_bokfSaldo = current;
+            konto.m_fgSaldo = imp->GetPreviousBalance(m_periodMode);
+            konto.m_budget = imp->budget;
+        };
         if (copyMode)
             if (CKonto* konto = accounts.FindKonto(imp->number))
             {
-                konto->m_bokfSaldo = current;
+                takeBalances(*konto);
                 continue;
             }
         if (!acceptAll && ask)
@@ -2432,7 +2439,7 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
             if (answer == 1)
             {
                 if (CKonto* konto = accounts.FindKonto(imp->number))
-                    konto->m_bokfSaldo = current;
+                    takeBalances(*konto);
                 else
                     PMessageBoxWarning(LoadResString(kStrSieCannotSaveAccount) + std::to_string(number),
                                        std::string("OK"));
@@ -2468,10 +2475,7 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
         konto->m_baskonto = imp->baseAccount;
         konto->m_faltkod1 = imp->sru1;
         konto->m_faltkod2 = imp->sru2;
-        konto->m_bokfSaldo = current;
-        if (!copyMode)
-            konto->m_fgSaldo = imp->GetPreviousBalance(m_periodMode);
-        konto->m_budget = imp->budget;
+        takeBalances(*konto);
         konto->m_bilaga.clear();
         konto->m_ingarBrRr = true;
         if (imp->baseAccountCredit != 0)

@@ -109,9 +109,11 @@ public:
     void CompleteBaseAccounts(bool overwrite, CKopplingsTabellData* table = nullptr);
     // The accounts into the register of a new closing. In copy mode the
     // register holds the accounts of the closing copied from, whose chart
-    // type is `sourceChartType`; with `ui` the user checks the new accounts
-    // one by one or accepts them all (without, they go straight in), and may
-    // stop the transfer, which puts the register back as it was.
+    // type is `sourceChartType`: an account it has keeps all but its
+    // balances (this year's, the previous year's and the budget come from
+    // the file, as for a new account); with `ui` the user checks the new
+    // accounts one by one or accepts them all (without, they go straight
+    // in), and may stop the transfer, which puts the register back as it was.
     bool TransferToAccounts(CKontoHanterare& accounts, int closingChartType, bool copyMode = false,
                             int sourceChartType = 0, ITransferAccountsUi* ui = nullptr);
     // Flags 1 (not in the register), 2 name, 4 balance, 8 previous year,

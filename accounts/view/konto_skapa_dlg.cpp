@@ -544,3 +544,19 @@ bool CKontoSkapaDlg::RunOk()
         EndModal(wxID_OK);
     return true;
 }
+
+int CreateImportedKonto(wxWindow* parent, CKontoHanterare& store, int companyType, CKopplingsTabellData* mapping,
+                        int& number, const std::string& name, const std::function<int(wxDialog&)>& run)
+{
+    CKontoSkapaDlg dialog(parent, store, nullptr, number, companyType, mapping);
+    dialog.PresetName(name);
+    dialog.ShowGodkannAlla();
+    const int answer = run(dialog);
+    if (answer == wxID_OK)
+    {
+        if (dialog.GetSavedNumber() != 0)
+            number = dialog.GetSavedNumber();
+        return 1;
+    }
+    return answer == kCtrlGodkannAlla ? kCtrlGodkannAlla : 0;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,3 +110,10 @@ private:
     wxTextCtrl* m_placeCredit = nullptr;
     wxTextCtrl* m_placeCreditBase = nullptr;
 };
+
+// One new account of an import's batch in the create-account dialog: the
+// number and the imported name preset, "&Godkänn alla" shown, the dialog run
+// modally by `run`. 1 saved (`number` gets the number it was saved under),
+// kCtrlGodkannAlla for "&Godkänn alla", 0 cancelled.
+int CreateImportedKonto(wxWindow* parent, CKontoHanterare& store, int companyType, CKopplingsTabellData* mapping,
+                        int& number, const std::string& name, const std::function<int(wxDialog&)>& run);

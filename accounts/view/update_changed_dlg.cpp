@@ -66,17 +66,8 @@ public:
     }
     int CreateKonto(int& number, const std::string& name) override
     {
-        CKontoSkapaDlg dialog(m_parent, m_store, nullptr, number, m_companyType);
-        dialog.PresetName(name);
-        dialog.ShowGodkannAlla();
-        const int answer = dialog.ShowModal();
-        if (answer == wxID_OK)
-        {
-            if (dialog.GetSavedNumber() != 0)
-                number = dialog.GetSavedNumber();
-            return 1;
-        }
-        return answer == kCtrlGodkannAlla ? kCtrlGodkannAlla : 0;
+        return CreateImportedKonto(m_parent, m_store, m_companyType, nullptr, number, name,
+                                   [](wxDialog& dialog) { return dialog.ShowModal(); });
     }
     int AskAbort() override
     {

@@ -41,6 +41,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
+#include "sie/view/transfer_accounts_ui.h"
 #include "transactions/vouchers/trans_section.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/mapping_service.h"
@@ -485,7 +486,16 @@ public:
         int recognised = kind;
         if (CheckChartKind(oldChart, recognised) && recognised == kind)
             m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
-        if (!m_balances->TransferToAccounts(*accounts, kind))
+        if (basedOnEarlier)
+        {
+            // The earlier closing's chart stays: the file's accounts it lacks
+            // are checked by the user. A refused or stopped transfer leaves
+            // the chart as it was.
+            CTransferAccountsDialogUi ui(m_context.parent, *accounts, accounts->GetEnvironment().GetCompanyType());
+            if (!m_balances->TransferToAccounts(*accounts, kind, true, Closing().m_baseChartOfAccounts, &ui))
+                return false;
+        }
+        else if (!m_balances->TransferToAccounts(*accounts, kind))
         {
             accounts->Clear();
             return false;

@@ -1,5 +1,6 @@
 #include "sie/view/transfer_accounts_ui.h"
 
+#include "accounts/konto_hanterare.h"
 #include "accounts/konto_skapa.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
@@ -18,17 +19,10 @@ CTransferAccountsDialogUi::~CTransferAccountsDialogUi()
 
 int CTransferAccountsDialogUi::CreateKonto(int& number, const std::string& name)
 {
-    CKontoSkapaDlg dialog(m_parent, m_store, nullptr, number, m_companyType);
-    dialog.PresetName(name);
-    dialog.ShowGodkannAlla();
-    const int answer = RunSieDialog(dialog);
-    if (answer == wxID_OK)
-    {
-        if (dialog.GetSavedNumber() != 0)
-            number = dialog.GetSavedNumber();
-        return 1;
-    }
-    return answer == kCtrlGodkannAlla ? kCtrlGodkannAlla : 0;
+    // The mapping table's proposal for the number fills the base account and
+    // field codes.
+    return CreateImportedKonto(m_parent, m_store, m_companyType, m_store.GetEnvironment().GetMappingTable(), number,
+                               name, RunSieDialog);
 }
 
 void CTransferAccountsDialogUi::Status(const std::string& text)

@@ -122,7 +122,10 @@ TEST(SieTransfer, PeriodBalancesIntoANewRegister)
     EXPECT_EQ(Text(old->m_budget), "empty");
 }
 
-TEST(SieTransfer, CopyModeKeepsThePreviousYearAndChecksTheChartType)
+// In copy mode an account of the closing copied from keeps its name; its
+// balances, the previous year's too, are the file's (the copy's own were
+// emptied by the year roll).
+TEST(SieTransfer, CopyModeKeepsTheAccountTakesTheFilesBalancesAndChecksTheChartType)
 {
     const std::string path = WriteTemp("copy.se", "#SIETYP 4\r\n#KONTO 1930 Bank\r\n#UB 0 1930 10.00\r\n"
                                                   "#UB -1 1930 8.00\r\n#KONTO 1940 Ny\r\n#UB 0 1940 1.00\r\n");
@@ -134,14 +137,16 @@ TEST(SieTransfer, CopyModeKeepsThePreviousYearAndChecksTheChartType)
     CKonto* bank = accounts.GetOrCreateKonto(1930);
     bank->m_namn = "Bankkonto";
     bank->m_fgSaldo = 3.0;
+    bank->m_baskonto = 1930;
     EXPECT_FALSE(reader.TransferToAccounts(accounts, 2, true, 1));
     EXPECT_NE(presenter.texts.back().find("Kontoplanstypen i det tamrell du kopierar från"), std::string::npos);
     EXPECT_EQ(Text(bank->m_bokfSaldo), "empty");
     ASSERT_TRUE(reader.TransferToAccounts(accounts, 2, true, 2));
     bank = accounts.FindKonto(1930);
     EXPECT_EQ(bank->m_namn, "Bankkonto");
+    EXPECT_EQ(bank->m_baskonto, 1930);
     EXPECT_EQ(Text(bank->m_bokfSaldo), "10.00");
-    EXPECT_EQ(Text(bank->m_fgSaldo), "3.00");
+    EXPECT_EQ(Text(bank->m_fgSaldo), "8.00");
     EXPECT_EQ(Text(accounts.FindKonto(1940)->m_bokfSaldo), "1.00");
 }
 

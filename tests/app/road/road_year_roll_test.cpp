@@ -3,10 +3,14 @@
 // it: this year's plain figures become last year's, texts written as "old //
 // new" keep the new wording and ready marks go, in the closing shown and in
 // the closing saved. A new closing whose basic data ask for the annual report
-// in English too is offered the English printouts in the print centre.
+// in English too is offered the English printouts in the print centre. The
+// balances of an SIE file chosen in the guide come into the earlier closing's
+// chart, the accounts it lacks checked by the user.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,7 +24,10 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
+#include "accounts/konto_hanterare.h"
+#include "accounts/konto_skapa.h"
 #include "accounts/view/konto_dlg.h"
+#include "accounts/view/konto_skapa_dlg.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
 #include "closing/bokf_data.h"
@@ -31,6 +38,9 @@
 #include "report/model/report_rub.h"
 #include "report/view/print_central_dlg.h"
 #include "sections/closing_sections.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_small_dlgs.h"
 #include "tests/app/startup/test_company_session.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/modal_container_dlg.h"
@@ -171,8 +181,9 @@ protected:
 
     // "Nytt tamrell..." from the menu, based on the open closing: the
     // earlier closing chosen on the source page, the proposed name and
-    // year taken, the chart kept. Answers the pages shown.
-    std::vector<int> NewClosingFromTheEarlierOne(CMainFrame& frame)
+    // year taken, the chart kept (2611) or read from an SIE file (2608).
+    // Answers the pages shown.
+    std::vector<int> NewClosingFromTheEarlierOne(CMainFrame& frame, int chartSource = 2611)
     {
         std::vector<int> shown;
         SetGuidePageRunner([&](wxWindow* parent, CStartGuidePage* page,
@@ -198,9 +209,9 @@ protected:
             }
             if (id == 121 && m_onBasicData)
                 m_onBasicData(*page);
-            if (id == 122) // the chart stays the earlier closing's
-                Radio(*page, 2611);
-            if (id == 120 || id == 121 || id == 122 || id == 123 || id == 124 || id == 127)
+            if (id == 122) // where the chart comes from
+                Radio(*page, chartSource);
+            if (id == 120 || id == 121 || id == 122 || id == 123 || id == 124 || id == 126 || id == 127)
             {
                 const size_t before = m_boxes.texts.size();
                 Click(page, CStartGuidePage::kNext);
@@ -319,6 +330,184 @@ TEST_F(RoadYearRollTest, TheNewClosingsReportMovesIntoTheNewYear)
     ASSERT_TRUE(frame->OpenClosing(rolledFolder, m_company.CompanyFolder())) << m_boxes.All();
     ASSERT_EQ(closing.Environment().closingFolder, rolledFolder);
     expectRolled("opened again");
+}
+
+namespace
+{
+// The SIE windows of the guide's import as the user answers them: the file
+// of `fileName` chosen in the list, each create-account dialog left with the
+// next of `buttons` (shown modally, its own button clicked), the result
+// window closed.
+class CScopedSieWindows
+{
+public:
+    struct SCreateShown
+    {
+        std::string number;
+        std::string name;
+    };
+    CScopedSieWindows(const std::string& fileName, std::vector<int> buttons) : m_buttons(std::move(buttons))
+    {
+        SetSieDialogRunner([this, fileName](wxDialog& dialog) -> int {
+            if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
+            {
+                dialog.SetReturnCode(wxID_CANCEL);
+                dialog.Show();
+                windowtest::ProcessEvents();
+                const auto& rows = list->GetRows();
+                std::string listed;
+                for (size_t i = 0; i < rows.size(); ++i)
+                {
+                    listed += rows[i].fileName + " ";
+                    if (rows[i].fileName == fileName && dialog.GetReturnCode() != wxID_OK)
+                    {
+                        list->SelectRow(static_cast<int>(i));
+                        list->RunOk();
+                    }
+                }
+                const int result = dialog.GetReturnCode();
+                dialog.Hide();
+                EXPECT_EQ(result, wxID_OK) << "the file " << fileName << " is listed, not only: " << listed;
+                return result;
+            }
+            if (auto* create = dynamic_cast<CKontoSkapaDlg*>(&dialog))
+            {
+                const CKontoEntry entry = create->GetEntry();
+                created.push_back({entry.numberText, entry.name});
+                const int button = m_buttons.empty() ? static_cast<int>(wxID_CANCEL) : m_buttons.front();
+                if (!m_buttons.empty())
+                    m_buttons.erase(m_buttons.begin());
+                wxTheApp->CallAfter([create, button] {
+                    wxWindow* control = create->FindWindow(button);
+                    if (!control || !control->IsShown())
+                    {
+                        ADD_FAILURE() << "no button " << button << " in the create-account dialog";
+                        create->EndModal(wxID_CANCEL);
+                        return;
+                    }
+                    wxCommandEvent event(wxEVT_BUTTON, button);
+                    event.SetEventObject(control);
+                    control->ProcessWindowEvent(event);
+                    if (create->IsModal())
+                    {
+                        ADD_FAILURE() << "the create-account dialog stayed open after " << button;
+                        create->EndModal(wxID_CANCEL);
+                    }
+                });
+                return dialog.ShowModal();
+            }
+            if (dynamic_cast<CSieImportResultDlg*>(&dialog))
+                return wxID_OK;
+            ADD_FAILURE() << "an SIE window the test does not answer: " << dialog.GetTitle().utf8_string();
+            return wxID_CANCEL;
+        });
+    }
+    ~CScopedSieWindows() { SetSieDialogRunner({}); }
+    std::vector<SCreateShown> created;
+
+private:
+    std::vector<int> m_buttons;
+};
+
+// "&OK" of the create-account dialog.
+constexpr int kCreateDialogOk = 1000;
+
+// An amount in öre, or "empty".
+std::string Ore(const CNum& amount)
+{
+    if (amount.IsEmpty())
+        return "empty";
+    return std::to_string(amount.GetRaw() / 10000);
+}
+} // namespace
+
+// The new year's balances from an SIE file that holds two accounts the
+// earlier closing lacks: the guide asks whether the new accounts are to be
+// checked ("&Kontrollera"), the first is saved in the create-account dialog
+// the file's number and name fill, "&Godkänn alla" in the second's takes the
+// rest; the accounts of the earlier closing keep their names, and every
+// account has this year's and the previous year's balances of the file, as
+// a new closing read from the file has them.
+TEST_F(RoadYearRollTest, AnSieFilesNewAccountsAreCheckedAndItsBalancesTaken)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CScopedMessagePresenter boxes(&m_boxes);
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+    const std::string earlierFolder = closing.Environment().closingFolder;
+    CKontoHanterare& accounts = GetProgramClosingSections()->Accounts();
+    ASSERT_NE(accounts.FindKonto(1930), nullptr);
+    ASSERT_NE(accounts.FindKonto(3001), nullptr);
+    ASSERT_EQ(accounts.FindKonto(1940), nullptr);
+    ASSERT_EQ(accounts.FindKonto(6550), nullptr);
+    const std::string salesName = accounts.FindKonto(3001)->m_namn;
+
+    // A client's SIE files lie in "SIE-Lager" beside its closings.
+    const std::string folder = m_company.DataFolder() + "/SIE-Lager/";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "nytt.se", std::ios::binary)
+        << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 1\r\n#ORGNR 556677-8899\r\n#FNAMN \"Testbolaget AB\"\r\n"
+           "#RAR 0 20260101 20261231\r\n#RAR -1 20250101 20251231\r\n#KPTYP BAS2024\r\n"
+           "#KONTO 1930 \"Bank\"\r\n#KONTO 1940 \"Sparkonto\"\r\n#KONTO 3001 \"Forsaljning\"\r\n"
+           "#KONTO 6550 \"Konsultarvoden\"\r\n"
+           "#IB 0 1930 87500.00\r\n#UB 0 1930 91234.50\r\n#IB -1 1930 70700.00\r\n#UB -1 1930 87500.00\r\n"
+           "#IB 0 1940 20000.00\r\n#UB 0 1940 25000.00\r\n#IB -1 1940 15000.00\r\n#UB -1 1940 20000.00\r\n"
+           "#RES 0 3001 -190000.00\r\n#RES -1 3001 -186000.00\r\n"
+           "#RES 0 6550 12000.00\r\n#RES -1 6550 8000.00\r\n";
+
+    CScopedSieWindows windows("nytt.se", {kCreateDialogOk, kCtrlGodkannAlla});
+    const std::vector<int> shown = NewClosingFromTheEarlierOne(*frame, 2608);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 120) << m_boxes.All();
+    EXPECT_EQ(shown.back(), 127) << m_boxes.All();
+    ASSERT_NE(closing.Environment().closingFolder, earlierFolder) << m_boxes.All();
+
+    // The question, then the dialog for each account until "&Godkänn alla",
+    // then the note of accounts without a base account.
+    const auto& texts = m_boxes.texts;
+    const auto asked = std::find(texts.begin(), texts.end(),
+                                 "Det finns ett eller flera nya konton. Vill du kontrollera föreslagen "
+                                 "baskontokoppling?");
+    ASSERT_NE(asked, texts.end()) << m_boxes.All();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), *asked), 1) << m_boxes.All();
+    EXPECT_NE(std::find_if(asked, texts.end(),
+                           [](const std::string& text) {
+                               return text.rfind("Tänk på att det kan finnas konton som saknar koppling till "
+                                                 "baskonto.", 0) == 0;
+                           }),
+              texts.end())
+        << m_boxes.All();
+    ASSERT_EQ(windows.created.size(), 2u) << m_boxes.All();
+    EXPECT_EQ(windows.created[0].number, "1940");
+    EXPECT_EQ(windows.created[0].name, "Sparkonto");
+    EXPECT_EQ(windows.created[1].number, "6550");
+    EXPECT_EQ(windows.created[1].name, "Konsultarvoden");
+
+    // The chart is the earlier closing's with the new accounts; the
+    // balances are the file's.
+    CKontoHanterare& rolled = GetProgramClosingSections()->Accounts();
+    struct SExpected
+    {
+        int number;
+        const char* current;
+        const char* previous;
+    };
+    for (const SExpected& expected : {SExpected{1930, "9123450", "8750000"}, SExpected{1940, "2500000", "2000000"},
+                                      SExpected{3001, "-19000000", "-18600000"},
+                                      SExpected{6550, "1200000", "800000"}})
+    {
+        const CKonto* konto = rolled.FindKonto(expected.number);
+        ASSERT_NE(konto, nullptr) << expected.number;
+        EXPECT_EQ(Ore(konto->m_bokfSaldo), expected.current) << expected.number;
+        EXPECT_EQ(Ore(konto->m_fgSaldo), expected.previous) << expected.number;
+    }
+    EXPECT_EQ(rolled.FindKonto(1940)->m_namn, "Sparkonto");
+    EXPECT_EQ(rolled.FindKonto(6550)->m_namn, "Konsultarvoden");
+    EXPECT_EQ(rolled.FindKonto(3001)->m_namn, salesName) << "the earlier closing's account keeps its name";
+    ASSERT_NE(rolled.FindKonto(1510), nullptr) << "the earlier closing's chart stays";
+    EXPECT_EQ(Ore(rolled.FindKonto(1510)->m_bokfSaldo), "empty");
 }
 
 TEST_F(RoadYearRollTest, ANewClosingWithItsReportInEnglishIsOfferedTheEnglishPrintouts)
