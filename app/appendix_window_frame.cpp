@@ -397,15 +397,8 @@ void RegisterAppendixWindowCommands()
         current.blockType = block->GetType();
         current.blockId = block->GetBlockId();
         // Named as the appendix list names it: its number and its heading.
-        std::string heading = block->GetTitle();
-        const CTreeNodePtrList& nodes = work->Tree().Nodes();
-        for (int i = 0; i < nodes.GetCount(); ++i)
-            if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(nodes.GetAt(i));
-                node && node->m_blockType == current.blockType && node->m_blockId == current.blockId)
-            {
-                heading = node->m_text;
-                break;
-            }
+        const CBilageNodeInfo* node = NodeOfBlock(work->Tree().Nodes(), current.blockType, current.blockId);
+        const std::string heading = node ? node->m_text : block->GetTitle();
         const std::string number = block->AppendixNumber().GetText();
         current.text = number.empty() ? heading : number + " " + heading;
         return current;

@@ -4,6 +4,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/blk000/blk000.h"
+#include "blocks/tree/appendix_tree.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/work/appendix_work.h"
 #include "check/basic_data_rules.h"
@@ -38,16 +39,6 @@ const CBilageNodeInfo* BlockNode(const CNodeInfo* node, bool formsOnly)
     return appendix;
 }
 
-const CBilageNodeInfo* NodeOfBlock(const CTreeNodePtrList& tree, int blockType, int blockId)
-{
-    for (int i = 0; i < tree.GetCount(); ++i)
-    {
-        auto* node = dynamic_cast<const CBilageNodeInfo*>(tree.GetAt(i));
-        if (node && node->m_blockType == blockType && node->m_blockId == blockId)
-            return node;
-    }
-    return nullptr;
-}
 } // namespace
 
 CAppendixCheckFacts::CAppendixCheckFacts(CAppendixWork& work) : m_work(work)

@@ -274,6 +274,15 @@ std::string FormatRelinkMessages(const CRelinkMessages& messages)
     return text;
 }
 
+const CBilageNodeInfo* NodeOfBlock(const CTreeNodePtrList& tree, int blockType, int blockId)
+{
+    for (int i = 0; i < tree.GetCount(); ++i)
+        if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(tree.GetAt(i));
+            node && node->m_blockType == blockType && node->m_blockId == blockId)
+            return node;
+    return nullptr;
+}
+
 std::vector<CAppendixNavItem> CollectAppendixNavItems(const CTreeNodePtrList& tree, const CAppendixTreeHost& host)
 {
     std::vector<CAppendixNavItem> items;

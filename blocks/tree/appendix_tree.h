@@ -123,6 +123,9 @@ struct CAppendixNavItem
 // The lines of the tree shown under the current selection, in tree order.
 std::vector<CAppendixNavItem> CollectAppendixNavItems(const CTreeNodePtrList& tree, const CAppendixTreeHost& host);
 
+// The tree's node of the appendix block of that type and id, or null.
+const CBilageNodeInfo* NodeOfBlock(const CTreeNodePtrList& tree, int blockType, int blockId);
+
 // The numbered appendices whose text or number contains the filter (all of
 // them with `showAll` or an empty filter): "number\ttext" with the block id.
 std::vector<std::pair<std::string, int>> CollectAppendixChoices(const CTreeNodePtrList& tree,

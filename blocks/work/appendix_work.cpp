@@ -25,14 +25,6 @@ std::optional<std::int64_t> Hundredths(const CNum& value)
     return value.GetRaw() / 10000;
 }
 
-const CBilageNodeInfo* NodeOfBlockId(const CTreeNodePtrList& nodes, int blockId)
-{
-    for (int i = 0; i < nodes.GetCount(); ++i)
-        if (const auto* node = dynamic_cast<const CBilageNodeInfo*>(nodes.GetAt(i));
-            node && node->m_blockType == kMainAppendixType && node->m_blockId == blockId)
-            return node;
-    return nullptr;
-}
 
 int AssetSideOfRow(void* user, int rowId)
 {
@@ -377,7 +369,7 @@ CPDate CAppendixWork::GetPreviousEndDate() const
 bool CAppendixWork::IsUnlinkedLeaf(const CBlk000& block) const
 {
     const CTreeNodePtrList& nodes = m_tree.Nodes();
-    const CBilageNodeInfo* node = NodeOfBlockId(nodes, block.GetId());
+    const CBilageNodeInfo* node = NodeOfBlock(nodes, kMainAppendixType, block.GetId());
     if (!node)
         return false;
     // The links the block holds are the current ones; the node's are those saved.

@@ -3,20 +3,10 @@
 #include "sie/open_folders.h"
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/drop_down_rules.h"
+#include "util/file/path.h"
 #include "util/value/str_fields.h"
 
 #include <cstdlib>
-
-namespace {
-
-std::string WithSlash(std::string path)
-{
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    return path;
-}
-
-} // namespace
 
 std::vector<CFilteredCompany> FilterCompanyList(const std::string& filter, const std::string& folders,
                                                 const std::string& names, bool showAll)
@@ -62,12 +52,14 @@ std::string CompanyChoiceText(const std::string& itemText)
 std::vector<std::string> SearchClosingFolders(const std::string& dataFolder, const std::string& companyFolderName,
                                               bool standAlone)
 {
-    std::string folder = WithSlash(dataFolder);
+    std::string folder = dataFolder;
+    AddTrailingSlash(folder);
     if (standAlone)
     {
         std::string company = companyFolderName;
         company.erase(0, company.find_first_not_of('/'));
-        folder = WithSlash(folder + company);
+        folder += company;
+        AddTrailingSlash(folder);
     }
     return ListClosingFolders(folder);
 }
