@@ -22,19 +22,13 @@ ColorRef DefaultSysColor(int index)
     }
 }
 
-SysColorSource g_sysColorSource = nullptr;
 CPColor g_defaultProvider;
 CPColor* g_provider = &g_defaultProvider;
 } // namespace
 
-void SetSysColorSource(SysColorSource source)
-{
-    g_sysColorSource = source;
-}
-
 ColorRef GetSysColor(int index)
 {
-    return g_sysColorSource ? g_sysColorSource(index) : DefaultSysColor(index);
+    return DefaultSysColor(index);
 }
 
 ColorRef CPColor::GetColor(int id) const

@@ -27,10 +27,8 @@ enum ELibColor : int
     LIBCOLOR_WINDOW_TEXT = 1005,
 };
 
-// Where system colours come from: the window layer installs one that reads
-// the desktop's theme; without it a fixed light scheme answers.
-using SysColorSource = ColorRef (*)(int index);
-void SetSysColorSource(SysColorSource source);
+// The library's own light scheme, answered until the program installs its
+// provider (which reads the desktop's theme through its palette).
 ColorRef GetSysColor(int index);
 
 class CPColor

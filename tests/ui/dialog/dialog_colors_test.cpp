@@ -7,17 +7,9 @@
 
 namespace
 {
-ColorRef GreySystem(int index)
-{
-    return index == SYSCOLOR_WINDOW ? 0xEEEEEE : 0x111111;
-}
-
-TEST(ColorProvider, HighlightFollowsTheWindowColour)
+TEST(ColorProvider, TheDefaultSchemeHighlightsInLightCyan)
 {
     EXPECT_EQ(GetColorProvider().GetColor(LIBCOLOR_FOCUS_HIGHLIGHT), 0xE0FFFFu);
-    SetSysColorSource(&GreySystem);
-    EXPECT_EQ(GetColorProvider().GetColor(LIBCOLOR_FOCUS_HIGHLIGHT), 0xEEEEEEu);
-    SetSysColorSource(nullptr);
     EXPECT_EQ(GetColorProvider().GetColor(1099), 0u);
     EXPECT_EQ(GetColorProvider().GetColor(LIBCOLOR_DIALOG_BK), LibSettings::DialogDefaultBkColor);
 }
