@@ -27,6 +27,7 @@
 #include "closing/settings/color_warning.h"
 #include "app/tamrell_color.h"
 #include "ui/ctrl/app_view_model.h"
+#include "ui/ctrl/flat_look.h"
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
 #include "ui/sys/window_services.h"
@@ -140,6 +141,7 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     if (m_installWindowServices)
         InstallWindowServices();
     InstallAppKeyFilter();
+    InstallFlatLook();
     InstallPrintContentRoutine();
 
     m_start.automation = ParseCommandLine(args).automation;

@@ -1,5 +1,7 @@
 #include "print/view/gtk_printer.h"
 
+#include "ui/ctrl/flat_look.h"
+
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -295,6 +297,7 @@ bool CGtkPrinterSystem::ShowPrintDialog(CPrinterNames& names, CPrinterMode& mode
     wxPrintData data;
     PrintDataFromPrinter(names, mode, data);
     wxPrintDialogData dialogData(data);
+    const CFlatLookPause standardLook;
     wxPrintDialog dialog(m_parent, &dialogData);
     if (dialog.ShowModal() != wxID_OK)
         return false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -302,6 +303,79 @@ TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
         }));
     }
     settings.SetStandAlone(wasStandAlone);
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The fields of the settings dialog have the flat look: the theme's own
+// frame gives way to a thin two-level frame at the field's edge, its
+// inner line dark while the field has the focus or the mouse is over it.
+// The mouse moving on takes the dark line along.
+TEST_F(SettingsRoadTest, TheSettingsFieldsHaveAFlatFrameThatDarkensWithTheFocusAndUnderTheMouse)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+
+    // Colours as "#RRGGBB", so that a failure says which.
+    struct SLeftEdge
+    {
+        std::string outer, inner, inside;
+    };
+    const auto hex = [](const wxColour& c) { return c.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); };
+    // The left edge of a field at half its height, read back from the screen.
+    const auto leftEdge = [&hex](wxWindow* field) {
+        const wxImage image = windowtest::ScreenImage(field->GetParent());
+        const wxRect r = field->GetRect();
+        const int y = r.y + r.height / 2;
+        const auto at = [&](int x, int yy) {
+            return hex(wxColour(image.GetRed(x, yy), image.GetGreen(x, yy), image.GetBlue(x, yy)));
+        };
+        return SLeftEdge{at(r.x, y), at(r.x + 1, y), at(r.x + 3, y)};
+    };
+    const auto settle = [] { windowtest::ProcessEvents(std::chrono::milliseconds(350)); };
+    wxUIActionSimulator mouse;
+    const std::string shadow = hex(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    const std::string dark = hex(wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW));
+    ASSERT_NE(shadow, dark);
+
+    EXPECT_TRUE(InTheSettingsDialog(*frame, [&](CAppSetup& setup) {
+        CPEdit* upper = setup.GetMarginEdit(CAppSetup::kIdMarginTop);
+        CPEdit* left = setup.GetMarginEdit(CAppSetup::kIdMarginLeft);
+        ASSERT_NE(upper->GetParent(), nullptr);
+        // The mouse away from every field, the focus in the upper margin.
+        mouse.MouseMove(setup.GetScreenPosition() + wxPoint(2, 2));
+        upper->SetFocus();
+        EXPECT_TRUE(windowtest::WaitFor([upper] { return wxWindow::FindFocus() == upper; }));
+        settle();
+
+        SLeftEdge focused = leftEdge(upper);
+        SLeftEdge plain = leftEdge(left);
+        EXPECT_EQ(focused.outer, shadow);
+        EXPECT_EQ(plain.outer, shadow);
+        EXPECT_EQ(focused.inner, dark);
+        EXPECT_NE(plain.inner, dark);
+        // No frame of the theme inside ours: the field's background follows it.
+        EXPECT_EQ(plain.inside, hex(left->GetBackgroundColour()));
+
+        // The mouse over the left margin makes it hot as well.
+        mouse.MouseMove(left->GetScreenRect().GetPosition() + wxPoint(left->GetSize().x / 2, left->GetSize().y / 2));
+        settle();
+        EXPECT_EQ(leftEdge(left).inner, dark);
+        EXPECT_EQ(leftEdge(upper).inner, dark); // the focus holds it
+
+        // Focus and mouse both elsewhere: the upper margin is plain again.
+        left->SetFocus();
+        EXPECT_TRUE(windowtest::WaitFor([left] { return wxWindow::FindFocus() == left; }));
+        mouse.MouseMove(setup.GetScreenPosition() + wxPoint(2, 2));
+        settle();
+        EXPECT_NE(leftEdge(upper).inner, dark);
+        EXPECT_EQ(leftEdge(left).inner, dark);
+        EXPECT_FALSE(windowtest::SaveScreenshot(&setup, "app_settings_flat_look").empty());
+        setup.OnCancel();
+    }));
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

@@ -1,6 +1,12 @@
 #include "ui/ctrl/flat_look.h"
 
+#include <vector>
+
 #include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/eventfilter.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -19,6 +25,7 @@
 
 #include "ui/ctrl/date_control.h"
 #include "ui/ctrl/dialog_combo.h"
+#include "ui/ctrl/flat_native_frame.h"
 #include "ui/ctrl/push_button.h"
 
 wxDEFINE_EVENT(EVT_FLAT_MOUSELEFT, wxCommandEvent);
@@ -79,7 +86,71 @@ private:
 
     wxWindow* m_parent;
 };
+
+// Sees every dialog that is initialised and every window that is made.
+class CFlatLookFilter : public wxEventFilter
+{
+public:
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_INIT_DIALOG)
+            CCoolControlsManager::Get().AddDialog(dynamic_cast<wxWindow*>(event.GetEventObject()));
+        else if (type == wxEVT_CREATE)
+            CCoolControlsManager::Get().OnWindowCreated(dynamic_cast<wxWindow*>(event.GetEventObject()));
+        return Event_Skip;
+    }
+};
+
+// Windows whose children are dialog controls too; other composite
+// controls (grids, lists, web views) keep their inner windows to themselves.
+// The window whose paint draws the frame of `control`: its parent, or for
+// a control in a group box the window below the box (the box is the
+// theme's own drawing and paints nothing of ours; it has no background of
+// its own, so lines drawn below it show).
+wxWindow* PaintHostOf(wxWindow* control)
+{
+    wxWindow* host = control->GetParent();
+    while (host && dynamic_cast<wxStaticBox*>(host) && host->GetParent())
+        host = host->GetParent();
+    return host;
+}
+
+// The control's rectangle in the client area of its paint host.
+wxRect RectInHost(wxWindow* control, wxWindow* host)
+{
+    if (host == control->GetParent())
+        return control->GetRect();
+    return wxRect(host->ScreenToClient(control->GetScreenPosition()), control->GetSize());
+}
+
+bool HoldsDialogControls(wxWindow* window)
+{
+    if (dynamic_cast<wxGrid*>(window))
+        return false; // a scrolled panel that draws its own cells
+    return dynamic_cast<wxPanel*>(window) || dynamic_cast<wxBookCtrlBase*>(window) ||
+           dynamic_cast<wxStaticBox*>(window);
+}
 } // namespace
+
+void InstallFlatLook()
+{
+    static CFlatLookFilter* filter = nullptr; // lives as long as the program
+    if (filter)
+        return;
+    filter = new CFlatLookFilter();
+    wxEvtHandler::AddFilter(filter);
+}
+
+CFlatLookPause::CFlatLookPause() : m_wasEnabled(CCoolControlsManager::Get().IsFlatLookEnabled())
+{
+    CCoolControlsManager::Get().SetEnabled(false);
+}
+
+CFlatLookPause::~CFlatLookPause()
+{
+    CCoolControlsManager::Get().SetEnabled(m_wasEnabled);
+}
 
 void DrawFlatFrame(wxDC& dc, const wxRect& rect, const SFlatFrame& frame)
 {
@@ -119,9 +190,8 @@ EFlatWidget CCoolControlsManager::WidgetKindOf(wxWindow* w, SFlatWidgetInfo& inf
         info.widget = EFlatWidget::ComboBox;
     else if (dynamic_cast<wxTextCtrl*>(w))
     {
+        // An edit made without a border (an in-place editor) stays as it is.
         info.widget = EFlatWidget::Edit;
-        // Edits without a frame of their own are the ones that look flat.
-        info.hasBorder = true;
     }
     else if (dynamic_cast<wxListBox*>(w) || dynamic_cast<wxVListBox*>(w))
         info.widget = EFlatWidget::List;
@@ -147,7 +217,8 @@ bool CCoolControlsManager::AddControl(wxWindow* control)
     if (kind != EFlatClass::Edit && kind != EFlatClass::Control && kind != EFlatClass::ComboBox)
         return false;
     m_controls[control].kind = kind;
-    HookParent(control->GetParent());
+    m_controls[control].themeDrawn = TakeOverThemeFrame(control);
+    HookParent(PaintHostOf(control));
     control->Bind(wxEVT_DESTROY, [this, control](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == control)
@@ -180,14 +251,44 @@ bool CCoolControlsManager::RemoveControl(wxWindow* control)
 
 void CCoolControlsManager::AddDialog(wxWindow* dialog)
 {
-    if (!dialog || !m_enabled)
+    if (!dialog || !m_enabled || IsManagedDialog(dialog))
         return;
-    for (wxWindow* child : dialog->GetChildren())
+    m_dialogs.insert(dialog);
+    dialog->Bind(wxEVT_DESTROY, [this, dialog](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == dialog)
+            m_dialogs.erase(dialog);
+    });
+    AddChildren(dialog);
+}
+
+void CCoolControlsManager::AddChildren(wxWindow* container)
+{
+    for (wxWindow* child : container->GetChildren())
     {
-        if (dynamic_cast<wxDialog*>(child))
+        // Nested dialogs are initialised on their own.
+        if (child->IsTopLevel() || IsManaged(child))
             continue;
-        if (!AddControl(child) && !dynamic_cast<CPDialogCombo*>(child))
-            AddDialog(child); // panels and other containers
+        if (!AddControl(child) && HoldsDialogControls(child))
+            AddChildren(child);
+    }
+}
+
+void CCoolControlsManager::OnWindowCreated(wxWindow* window)
+{
+    if (!window || window->IsTopLevel() || !m_enabled || IsManaged(window))
+        return;
+    // A control made after its dialog's start, on the dialog or on one of
+    // the panels inside it.
+    for (wxWindow* parent = window->GetParent(); parent; parent = parent->GetParent())
+    {
+        if (IsManagedDialog(parent))
+        {
+            AddControl(window);
+            return;
+        }
+        if (parent->IsTopLevel() || !HoldsDialogControls(parent))
+            return;
     }
 }
 
@@ -195,7 +296,7 @@ void CCoolControlsManager::RemoveDialog(wxWindow* dialog)
 {
     for (auto it = m_controls.begin(); it != m_controls.end();)
     {
-        if (it->first->GetParent() == dialog)
+        if (it->first->GetParent() == dialog || PaintHostOf(it->first) == dialog)
         {
             if (m_hot == it->first)
                 m_hot = nullptr;
@@ -234,8 +335,18 @@ void CCoolControlsManager::UnhookParent(wxWindow* parent)
 
 void CCoolControlsManager::RefreshFrame(wxWindow* control)
 {
-    if (control && control->GetParent())
-        control->GetParent()->RefreshRect(control->GetRect().Inflate(3), false);
+    if (!control || !control->GetParent())
+        return;
+    if (const auto it = m_controls.find(control); it != m_controls.end() && it->second.themeDrawn)
+    {
+        const SFlatFrame frame = FrameOf(control);
+        if (!it->second.drawn || *it->second.drawn != frame)
+            SetThemeFrame(control, frame);
+        it->second.drawn = frame;
+        return;
+    }
+    wxWindow* host = PaintHostOf(control);
+    host->RefreshRect(RectInHost(control, host).Inflate(3), false);
 }
 
 wxWindow* CCoolControlsManager::ManagedControlAt(const wxPoint& screen) const
@@ -273,23 +384,36 @@ void CCoolControlsManager::CheckHover()
 void CCoolControlsManager::OnTimer(wxTimerEvent&)
 {
     CheckHover();
+    // The theme-drawn frames follow what no event tells: a control that
+    // was enabled, disabled or made read-only, or a combo's entry part
+    // that took the focus. A frame is set again only when it changed.
+    std::vector<wxWindow*> shown;
+    for (const auto& [control, managed] : m_controls)
+        if (managed.themeDrawn && control->IsShownOnScreen())
+            shown.push_back(control);
+    for (wxWindow* control : shown)
+        RefreshFrame(control);
+}
+
+SFlatFrame CCoolControlsManager::FrameOf(wxWindow* control) const
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    const bool focused = focus && (focus == control || control->IsDescendant(focus));
+    const bool hot = m_enabled && (control == m_hot || focused);
+    bool readOnly = false;
+    if (auto* text = dynamic_cast<wxTextCtrl*>(control))
+        readOnly = !text->IsEditable();
+    return FlatControlFrame(hot, control->IsEnabled(), readOnly, control->GetSize().y < 30);
 }
 
 void CCoolControlsManager::DrawFrames(wxWindow* parent, wxDC& dc) const
 {
     if (!m_enabled)
         return;
-    wxWindow* focus = wxWindow::FindFocus();
     for (const auto& [control, managed] : m_controls)
     {
-        if (control->GetParent() != parent || !control->IsShown())
+        if (managed.themeDrawn || PaintHostOf(control) != parent || !control->IsShownOnScreen())
             continue;
-        const bool focused = focus && (focus == control || control->IsDescendant(focus));
-        const bool hot = control == m_hot || focused;
-        bool readOnly = false;
-        if (auto* text = dynamic_cast<wxTextCtrl*>(control))
-            readOnly = !text->IsEditable();
-        const wxRect frame = control->GetRect().Inflate(2);
-        DrawFlatFrame(dc, frame, FlatControlFrame(hot, control->IsEnabled(), readOnly, frame.height < 30));
+        DrawFlatFrame(dc, RectInHost(control, parent).Inflate(2), FrameOf(control));
     }
 }

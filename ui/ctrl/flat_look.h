@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include <wx/event.h>
@@ -13,6 +14,25 @@ class wxDC;
 
 // Sent to a control that loses the hot state (the mouse left it).
 wxDECLARE_EVENT(EVT_FLAT_MOUSELEFT, wxCommandEvent);
+
+// Gives every dialog shown from now on the flat look (once per program):
+// a dialog that is initialised hands its controls to the manager, and a
+// control made later in a managed dialog follows. The program's own
+// dialog panels hand themselves over when they are made.
+void InstallFlatLook();
+
+// Keeps the flat look off while it lives (the print dialogs).
+class CFlatLookPause
+{
+public:
+    CFlatLookPause();
+    ~CFlatLookPause();
+    CFlatLookPause(const CFlatLookPause&) = delete;
+    CFlatLookPause& operator=(const CFlatLookPause&) = delete;
+
+private:
+    bool m_wasEnabled;
+};
 
 // The flat look of the dialogs: edits, lists, trees, calendars and combos
 // get a thin two-level frame, drawn darker (hot) while the mouse is over the
@@ -27,8 +47,12 @@ class CCoolControlsManager : public wxEvtHandler
 public:
     static CCoolControlsManager& Get();
 
-    // Takes over every child of the dialog that gets the look (not nested dialogs).
+    // Takes over every child of the dialog that gets the look (not nested
+    // dialogs); nothing when the dialog is managed already.
     void AddDialog(wxWindow* dialog);
+    bool IsManagedDialog(wxWindow* dialog) const { return m_dialogs.count(dialog) != 0; }
+    // A window made in a managed dialog after its start.
+    void OnWindowCreated(wxWindow* window);
     void RemoveDialog(wxWindow* dialog);
     // True when the control was taken over.
     bool AddControl(wxWindow* control);
@@ -53,6 +77,7 @@ public:
 
 private:
     CCoolControlsManager();
+    void AddChildren(wxWindow* container);
     void HookParent(wxWindow* parent);
     void UnhookParent(wxWindow* parent);
     void RefreshFrame(wxWindow* control);
@@ -61,9 +86,13 @@ private:
     struct SManaged
     {
         EFlatClass kind = EFlatClass::None;
+        bool themeDrawn = false; // the theme draws the frame inside the control
+        std::optional<SFlatFrame> drawn;
     };
+    SFlatFrame FrameOf(wxWindow* control) const;
     std::map<wxWindow*, SManaged> m_controls;
     std::map<wxWindow*, wxEvtHandler*> m_parents; // parent -> its pushed paint handler
+    std::set<wxWindow*> m_dialogs;
     wxWindow* m_hot = nullptr;
     bool m_enabled = true;
     wxTimer m_timer;

@@ -10,6 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "ui/ctrl/flat_look.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/bitmap_button.h"
@@ -106,6 +107,9 @@ bool CBaseDialog::Create(wxWindow* parent)
     }, WxCommandId(kShowShortcutsCommand));
     CreateControls();
     const bool done = OnInitDialog();
+    // A panel is not initialised as a dialog window is, so it hands its
+    // controls to the flat look itself.
+    CCoolControlsManager::Get().AddDialog(this);
     // The record keys (Ctrl+Home, Ctrl+PageDown, Ctrl+N, ...) go to this
     // dialog from now on; its child pages were made first, so the dialog
     // that holds them is the one that gets them.

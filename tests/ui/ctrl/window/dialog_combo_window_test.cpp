@@ -378,16 +378,17 @@ TEST_F(DialogComboWindowTest, SpinStepKeepsTheDecimalsInTheBoundValue)
 TEST_F(DialogComboWindowTest, FlatLookTakesOverEditsAndFollowsTheMouse)
 {
     CCoolControlsManager& manager = CCoolControlsManager::Get();
-    EXPECT_TRUE(manager.IsManaged(page->flatEdit));
+    EXPECT_TRUE(manager.IsManaged(page->amountEdit));
     EXPECT_TRUE(manager.IsManaged(page->accountCombo));
+    EXPECT_FALSE(manager.IsManaged(page->flatEdit));   // an edit without a border of its own stays as it is
     EXPECT_FALSE(manager.IsManaged(page->saveButton)); // buttons draw their own look
-    const wxPoint centre = page->flatEdit->GetScreenRect().GetPosition() + wxPoint(20, 8);
-    EXPECT_EQ(page->flatEdit, manager.ManagedControlAt(centre));
-    page->flatEdit->Disable();
+    const wxPoint centre = page->amountEdit->GetScreenRect().GetPosition() + wxPoint(20, 8);
+    EXPECT_EQ(page->amountEdit, manager.ManagedControlAt(centre));
+    page->amountEdit->Disable();
     EXPECT_EQ(nullptr, manager.ManagedControlAt(centre)); // a disabled control never becomes hot
-    page->flatEdit->Enable();
+    page->amountEdit->Enable();
 
-    page->flatEdit->SetFocus();
+    page->amountEdit->SetFocus();
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ui_ctrl_dialog_combo_page").empty());
 }
@@ -396,7 +397,7 @@ TEST_F(DialogComboWindowTest, ControlsLeaveTheFlatLookWhenDestroyed)
 {
     CCoolControlsManager& manager = CCoolControlsManager::Get();
     const int before = manager.ManagedControlCount();
-    page->flatEdit->Destroy();
+    page->accountCombo->Destroy();
     EXPECT_EQ(before - 1, manager.ManagedControlCount());
 }
 
