@@ -802,7 +802,7 @@ define(173, "Liquid funds against the ledger: the accounts of each kind, the led
 def layout_248():
     # One A4 sheet holds the form between the common header and the footer:
     # its lines are lower than the lists' (312), as in many other forms.
-    LINE = 260
+    LINE = 250
     R, C, S, D = (7256, 8428), (8456, 9628), (9640, 10050), (10063, 11269)
     parts = [("line", 468, [("S", LEFT, 6000, "Beräkning rättelse av moms"), ("L", 7000, 8000, "Period"),
                             ("T", 8000, 11269, 1000)]),
