@@ -26,7 +26,6 @@
 #include "closing/bokf_data.h"
 #include "closing/record_io.h"
 #include "closing/settings/app_settings.h"
-#include "print/pdf_writer.h"
 #include "print/print_handler.h"
 #include "print/recorded_page.h"
 #include "print/view/preview_dialog.h"
@@ -864,11 +863,8 @@ SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<pri
                 }
             if (CPrintHandler* job = preview.GetJob(); job && !pdf.empty())
             {
-                CPdfWriter writer;
-                bool written = writer.Open(pdf, 595.28, 841.89);
-                for (int i = 0; written && i < job->GetPageStore().GetPageCount(); ++i)
-                    written = writer.AddPage(job->GetPageStore().GetPage(i)->page.get(), -1, -1);
-                EXPECT_TRUE(writer.Close() && written) << pdf;
+                std::string path = pdf;
+                EXPECT_TRUE(job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "")) << pdf;
             }
             if (wxWindow* close = wxWindow::FindWindowById(CPreviewDlgBase::kCloseId, &preview))
             {
