@@ -485,6 +485,9 @@ define(162, "Depreciation by acquisition year: the accounts and rate of the grou
 
 
 def layout_170():
+    # Lines a little lower than the lists' (312): the last total stays
+    # above the footer of the sheet.
+    LINE = 300
     parts = []
     sections = [("Aktiekapital", [1000, 1060, 1120], "Summa aktiekapital", True),
                 ("Reservfond", [1220, 1260, 1300], "Summa reservfond", False),
@@ -498,26 +501,26 @@ def layout_170():
     for title, lines, sum_label, shares in sections:
         if shares:
             xs = [1134, 1984, 5783, 6917, 8334, 9751, 11169]
-            parts.append(("head", ROW, columns(xs, ["Konto nr", title, "Antal aktier", "Nom värde", "Belopp",
-                                                    "Belopp fg år"])))
+            parts.append(("head", LINE, columns(xs, ["Konto nr", title, "Antal aktier", "Nom värde", "Belopp",
+                                                     "Belopp fg år"])))
             for b in lines:
-                parts.append(("line", ROW, cells(xs, [("T", b), ("T", b + 10), ("E", b + 20), ("E", b + 30),
-                                                      ("E", b + 40), ("E", b + 50)])))
-            parts.append(("line", ROW, [("S", xs[0], xs[2], sum_label)]
-                          + [("R", xs[i + 2], xs[i + 3], 1180 + 10 * i) for i in range(4)]))
+                parts.append(("line", LINE, cells(xs, [("T", b), ("T", b + 10), ("E", b + 20), ("E", b + 30),
+                                                       ("E", b + 40), ("E", b + 50)])))
+            parts.append(("line", LINE, [("S", xs[0], xs[2], sum_label)]
+                           + [("R", xs[i + 2], xs[i + 3], 1180 + 10 * i) for i in range(4)]))
         else:
             xs = [1134, 1984, 8334, 9751, 11169]
-            parts.append(("head", ROW, columns(xs, ["Konto nr", title, "Belopp", "Belopp fg år"])))
+            parts.append(("head", LINE, columns(xs, ["Konto nr", title, "Belopp", "Belopp fg år"])))
             for b in lines:
-                parts.append(("line", ROW, cells(xs, [("T", b), ("T", b + 10), ("E", b + 20), ("E", b + 30)])))
+                parts.append(("line", LINE, cells(xs, [("T", b), ("T", b + 10), ("E", b + 20), ("E", b + 30)])))
             total = lines[0] + 40 * len(lines)
-            parts.append(("line", ROW, [("S", xs[0], xs[2], sum_label), ("R", xs[2], xs[3], total),
-                                        ("R", xs[3], xs[4], total + 10)]))
-        parts.append(("gap", ROW))
+            parts.append(("line", LINE, [("S", xs[0], xs[2], sum_label), ("R", xs[2], xs[3], total),
+                                         ("R", xs[3], xs[4], total + 10)]))
+        parts.append(("gap", LINE))
     for label, cell in [("Summa bundet eget kapital", 1980), ("Summa fritt eget kapital", 2000),
                         ("Summa eget kapital", 2020)]:
-        parts.append(("line", ROW, [("S", 1134, 8334, label), ("R", 8334, 9751, cell),
-                                    ("R", 9751, 11169, cell + 10)]))
+        parts.append(("line", LINE, [("S", 1134, 8334, label), ("R", 8334, 9751, cell),
+                                     ("R", 9751, 11169, cell + 10)]))
     return parts
 
 
@@ -797,6 +800,9 @@ define(173, "Liquid funds against the ledger: the accounts of each kind, the led
 
 
 def layout_248():
+    # One A4 sheet holds the form between the common header and the footer:
+    # its lines are lower than the lists' (312), as in many other forms.
+    LINE = 250
     R, C, S, D = (7256, 8428), (8456, 9628), (9640, 10050), (10063, 11269)
     parts = [("line", 468, [("S", LEFT, 6000, "Beräkning rättelse av moms"), ("L", 7000, 8000, "Period"),
                             ("T", 8000, 11269, 1000)]),
@@ -805,7 +811,7 @@ def layout_248():
                             (D[0], D[1], N("Differens att\nbetala/få tillbaka,\nfordran(-),\nskuld (+)"))])]
 
     def heading(text):
-        parts.append(("line", ROW, [("S", LEFT, 6900, text)]))
+        parts.append(("line", LINE, [("S", LEFT, 6900, text)]))
 
     def row(box, label, r, c, d, computed=False, bold=False):
         items = [("S" if bold else "L", 1400 if not bold else LEFT, 6975, label)]
@@ -815,7 +821,7 @@ def layout_248():
         items.append(("R" if computed else "E", C[0], C[1], c))
         if d:
             items += [("M", S[0], S[1], "+/-" if box != "49" else "+/- ="), ("R", D[0], D[1], d)]
-        parts.append(("line", ROW, items))
+        parts.append(("line", LINE, items))
 
     heading("A. Momspliktig försäljning/uttag exkl moms")
     for box, label, r in [("05", "Momspliktig försäljning", 1010), ("06", "Momspliktiga uttag", 1030),
@@ -857,10 +863,10 @@ def layout_248():
     row("48", "F. Ingående moms", 1590, 1600, 1610, bold=True)
     row("49", "G. Moms att betala (+) eller få tillbaka (-)", 1622, 1625, 1620, computed=True, bold=True)
     parts.append(("gap", 156))
-    parts.append(("head", ROW, [(R[0], R[1], "Datum"), (C[0], C[1], "Belopp"), (D[0], D[1], "Differens")]))
-    parts.append(("line", ROW, [("L", LEFT, 7245, "Rättelsemoms inbetald (+)/återbetald (-)"), ("T", R[0], R[1], 1630),
-                                ("E", C[0], C[1], 1640), ("R", D[0], D[1], 1650)]))
-    parts.append(("line", ROW, [("L", LEFT, 3000, "Kommentar")]))
+    parts.append(("head", LINE, [(R[0], R[1], "Datum"), (C[0], C[1], "Belopp"), (D[0], D[1], "Differens")]))
+    parts.append(("line", LINE, [("L", LEFT, 7245, "Rättelsemoms inbetald (+)/återbetald (-)"), ("T", R[0], R[1], 1630),
+                                 ("E", C[0], C[1], 1640), ("R", D[0], D[1], 1650)]))
+    parts.append(("line", LINE, [("L", LEFT, 3000, "Kommentar")]))
     parts.append(("line", 500, [("T", LEFT, 11269, 1660)]))
     return parts
 

@@ -1,10 +1,10 @@
-// Every appendix form printed through its layouts stays on its A4 sheet at
-// the program's default margins and at the margins' extremes: the printed
-// layouts are the shipped ones, built as the printout builds them.
+// Every appendix form printed through its layouts stays on its A4 sheet, and
+// its body above the footer's row, at the program's default margins and at
+// the margins' extremes: the printed layouts are the shipped ones, built as
+// the printout builds them.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,10 +34,6 @@ public:
 // The main appendix (type 1) prints its account rows through a printout of
 // its own, not through its layout.
 constexpr int kMainAppendixType = 1;
-// The VAT correction's list layout (248) stacked under the common header
-// reaches 304 mm down, below the 297 mm sheet, at any margin: a fault of
-// that layout, not of the margins; only its width is checked here.
-constexpr int kTallerThanTheSheet = 131;
 
 class FormPaperFitTest : public ::testing::Test
 {
@@ -53,12 +49,12 @@ protected:
         SetBlkClosingInfo(nullptr);
     }
 
-    // The printed items of every form that lie outside the paper, and the
+    // The printed items of every form that lie outside the paper or reach
+    // into the row of the page's footer ("Upprättad av", "Datum"), and the
     // number of forms built.
-    std::vector<std::string> ItemsOffThePaper(int& forms, int& lowestOfTheTallForm)
+    std::vector<std::string> ItemsOffThePaper(int& forms)
     {
         std::vector<std::string> faults;
-        const BlkRect paper = blk_render::kA4Twips;
         for (int type = 0; type < 256; ++type)
         {
             if (type == kMainAppendixType || !GetRegistryEntry(type))
@@ -76,26 +72,37 @@ protected:
             const CBlkDescr& descr = *block->GetPrintDescr();
             for (int p = 0; p < descr.GetPageCount(); ++p)
                 if (const BlkPage* page = descr.GetPage(p))
-                    for (const BlkPageItem& item : page->items)
-                    {
-                        if (item.kind == kItemPageBreak || (item.kind == kItemBox && item.content == 6))
-                            continue;
-                        const bool tall = type == kTallerThanTheSheet;
-                        if (tall)
-                            lowestOfTheTallForm = std::max(lowestOfTheTallForm, item.bottom);
-                        if (item.left < paper.left || item.top < paper.top || item.right > paper.right + 1 ||
-                            (item.bottom > paper.bottom + 1 && !tall))
-                        {
-                            faults.push_back("type " + std::to_string(type) + " page " + std::to_string(p + 1) +
-                                             " cell " + std::to_string(item.cell) + ": " + std::to_string(item.left) +
-                                             "," + std::to_string(item.top) + "-" + std::to_string(item.right) + "," +
-                                             std::to_string(item.bottom));
-                            break;
-                        }
-                    }
+                    if (const BlkPageItem* off = FirstItemOffThePaper(*page))
+                        faults.push_back("type " + std::to_string(type) + " page " + std::to_string(p + 1) + " cell " +
+                                         std::to_string(off->cell) + ": " + std::to_string(off->left) + "," +
+                                         std::to_string(off->top) + "-" + std::to_string(off->right) + "," +
+                                         std::to_string(off->bottom));
             block->EndBlockPrint();
         }
         return faults;
+    }
+
+    // The first printed item of the page outside the paper, or above the
+    // footer's row and reaching into it; null when none.
+    static const BlkPageItem* FirstItemOffThePaper(const BlkPage& page)
+    {
+        constexpr int kFooterNameCell = 30000; // "Upprättad av"
+        const BlkRect paper = blk_render::kA4Twips;
+        const BlkPageItem* footer = nullptr;
+        for (const BlkPageItem& item : page.items)
+            if (item.cell % 100000 == kFooterNameCell)
+                footer = &item;
+        for (const BlkPageItem& item : page.items)
+        {
+            if (item.kind == kItemPageBreak || (item.kind == kItemBox && item.content == 6))
+                continue;
+            if (item.left < paper.left || item.top < paper.top || item.right > paper.right + 1 ||
+                item.bottom > paper.bottom + 1)
+                return &item;
+            if (footer && item.top < footer->top && item.bottom > footer->top + 1)
+                return &item;
+        }
+        return nullptr;
     }
 
     CPaperClosing m_closing;
@@ -107,7 +114,8 @@ protected:
 } // namespace
 
 // At the default margins the forms print where their layouts put them, and
-// no margin the settings take moves one off its sheet.
+// no margin the settings take moves one off its sheet or its body into the
+// footer's row.
 TEST_F(FormPaperFitTest, EveryFormStaysOnItsSheetAtTheDefaultAndTheExtremeMargins)
 {
     struct SCase
@@ -120,11 +128,9 @@ TEST_F(FormPaperFitTest, EveryFormStaysOnItsSheetAtTheDefaultAndTheExtremeMargin
         SCOPED_TRACE("left " + std::to_string(margins.left) + " mm, top " + std::to_string(margins.top) + " mm");
         SetBlkPrintMargins(margins.left, margins.top);
         int forms = 0;
-        int lowest = 0;
-        const std::vector<std::string> faults = ItemsOffThePaper(forms, lowest);
+        const std::vector<std::string> faults = ItemsOffThePaper(forms);
         EXPECT_GT(forms, 100);
         EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
-        EXPECT_GT(lowest, blk_render::kA4Twips.bottom) << "the VAT correction fits its sheet now: check its height too";
     }
 }
 

@@ -118,19 +118,6 @@ protected:
 
 };
 
-// Types `text` into the cell and presses Enter; true when the cell took it.
-bool TypeInto(CBlkFrame& window, int cell, const std::string& text)
-{
-    if (!ClickIntoCell(window, cell))
-        return false;
-    wxUIActionSimulator sim;
-    sim.Text(text.c_str());
-    windowtest::ProcessEvents();
-    sim.Char(WXK_RETURN);
-    windowtest::ProcessEvents();
-    return window.GetBlock().GetCellText(cell) == text;
-}
-
 // Ctrl+Ins in the cell: "&Skjut in rad".
 bool InsertRowAt(CBlkFrame& window, int cell)
 {
@@ -184,8 +171,8 @@ TEST_F(AppendixNewPageTest, ARowInsertedWithTheLastRowInUseAsksForANewPage)
         ASSERT_NE(block, nullptr);
         ASSERT_EQ(block->GetPageCount(), 1);
         const int last = kTextColumn + kRows - 1;
-        ASSERT_TRUE(TypeInto(*window, kTextColumn, "Forsta raden"));
-        ASSERT_TRUE(TypeInto(*window, last, "Sista raden"));
+        ASSERT_TRUE(TypeIntoCell(*window, kTextColumn, "Forsta raden"));
+        ASSERT_TRUE(TypeIntoCell(*window, last, "Sista raden"));
         const std::vector<std::string> before = Texts(*block, kTextColumn, kRows);
 
         m_presenter.boxes.clear();
@@ -269,7 +256,7 @@ TEST_F(AppendixNewPageTest, CommandCellElevenShowsTheNewPageChoiceAndChangesNoth
             CBlkFrame* window = CreateAppendix(*frame, name);
             ASSERT_NE(window, nullptr) << "the new appendix did not open";
             CBlkData& block = window->GetBlock();
-            ASSERT_TRUE(TypeInto(*window, kTextColumn, "Nordbanken"));
+            ASSERT_TRUE(TypeIntoCell(*window, kTextColumn, "Nordbanken"));
             if (pages > 1)
             {
                 ASSERT_TRUE(PressAddPage(*window));

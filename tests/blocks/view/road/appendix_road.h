@@ -2,7 +2,8 @@
 
 // Steps the appendix road tests take in the running program: a page chosen
 // in the navigation tree, a main appendix chosen on the appendix page, a
-// click into a cell of an appendix window, the program quit.
+// click into a cell of an appendix window and a text typed there, the
+// program quit.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/uiaction.h>
 
 #include "app/main_window.h"
 #include "app/startup_window.h"
@@ -48,6 +50,20 @@ inline bool ClickIntoCell(CBlkFrame& window, int cell)
     view->CellEdit().SetFocus();
     windowtest::ProcessEvents();
     return true;
+}
+
+// Typed into the cell, clicked into first, and Enter pressed; true when the
+// cell took the text.
+inline bool TypeIntoCell(CBlkFrame& window, int cell, const std::string& text)
+{
+    if (!ClickIntoCell(window, cell))
+        return false;
+    wxUIActionSimulator sim;
+    sim.Text(text.c_str());
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    windowtest::ProcessEvents();
+    return window.GetBlock().GetCellText(cell) == text;
 }
 
 // The main window closed and the closing with it.

@@ -268,6 +268,34 @@ void ChooseTheMarkedAppendices(CPrintCentralDlg& centre)
     windowtest::ProcessEvents();
 }
 
+// "Bilagor" ticked on the appendix tab, and in "Skriv ut utvalda bilagor"
+// the appendix whose line holds `name` alone; false when none does.
+bool ChooseOneAppendix(CPrintCentralDlg& centre, const std::string& name)
+{
+    constexpr int kAppendicesId = 1764;
+    auto* appendices = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(kAppendicesId, &centre));
+    if (!appendices)
+        return false;
+    appendices->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, kAppendicesId);
+    tick.SetEventObject(appendices);
+    tick.SetInt(1);
+    appendices->GetEventHandler()->ProcessEvent(tick);
+    bool marked = false;
+    WhenShown<CPrDeklSel>([&marked, name](CPrDeklSel& choice) {
+        for (unsigned line = 0; line < choice.GetList()->GetCount(); ++line)
+            if (choice.GetList()->GetString(line).utf8_string().find(name) != std::string::npos)
+            {
+                choice.GetList()->SetSelection(static_cast<int>(line));
+                marked = true;
+            }
+        choice.TakeSelection();
+        choice.EndModal(wxID_OK);
+    });
+    ChooseTheMarkedAppendices(centre);
+    return marked;
+}
+
 // Every report of every tab with all its kinds.
 void ChooseEverything(PrintOptionSet& o)
 {
@@ -808,9 +836,12 @@ struct SPreviewedPages
 };
 
 // The lines of `tabs` checked in the print centre opened from the menu,
-// `choose` run in it (a choice on a tab), and its preview's pages.
+// `choose` run in it (a choice on a tab), and its preview's pages; with a
+// `pdf` path the pages the preview shows are also written there, to be read
+// back as text.
 SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<print_centre::EPrintTab>& tabs,
-                                        const std::function<void(CPrintCentralDlg&)>& choose = {})
+                                        const std::function<void(CPrintCentralDlg&)>& choose = {},
+                                        const std::string& pdf = {})
 {
     SPreviewedPages pages;
     WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
@@ -830,6 +861,11 @@ SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<pri
                     pages.inkLeft.push_back(ink.left);
                     pages.height.push_back(page.GetHeightPt());
                 }
+            if (CPrintHandler* job = preview.GetJob(); job && !pdf.empty())
+            {
+                std::string path = pdf;
+                EXPECT_TRUE(job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "")) << pdf;
+            }
             if (wxWindow* close = wxWindow::FindWindowById(CPreviewDlgBase::kCloseId, &preview))
             {
                 wxCommandEvent click(wxEVT_BUTTON, CPreviewDlgBase::kCloseId);
@@ -970,29 +1006,9 @@ TEST_F(PrintRunWindowTest, AFormAppendixMovesWithTheLeftMarginOfTheSettings)
     ASSERT_EQ(before, kDefaultMargins);
     ASSERT_GE(appendixroad::MakeStandardSubAppendix(*frame, "Ställda säkerheter"), 0);
 
-    // "Bilagor" ticked on the appendix tab, and "Skriv ut utvalda bilagor":
-    // the pledged-assets appendix alone.
+    // The pledged-assets appendix alone.
     const auto chooseThePledges = [](CPrintCentralDlg& centre) {
-        auto* appendices = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(1764, &centre));
-        ASSERT_NE(appendices, nullptr);
-        appendices->SetValue(true);
-        wxCommandEvent tick(wxEVT_CHECKBOX, 1764);
-        tick.SetEventObject(appendices);
-        tick.SetInt(1);
-        appendices->GetEventHandler()->ProcessEvent(tick);
-        bool marked = false;
-        WhenShown<CPrDeklSel>([&marked](CPrDeklSel& choice) {
-            for (unsigned line = 0; line < choice.GetList()->GetCount(); ++line)
-                if (choice.GetList()->GetString(line).utf8_string().find("Ställda säkerheter") != std::string::npos)
-                {
-                    choice.GetList()->SetSelection(static_cast<int>(line));
-                    marked = true;
-                }
-            choice.TakeSelection();
-            choice.EndModal(wxID_OK);
-        });
-        ChooseTheMarkedAppendices(centre);
-        ASSERT_TRUE(marked) << "no \"Ställda säkerheter\" to choose";
+        ASSERT_TRUE(ChooseOneAppendix(centre, "Ställda säkerheter")) << "no \"Ställda säkerheter\" to choose";
     };
     using print_centre::EPrintTab;
     const SPreviewedPages atDefault = PreviewInThePrintCentre(*frame, {EPrintTab::Appendices}, chooseThePledges);
@@ -1013,6 +1029,60 @@ TEST_F(PrintRunWindowTest, AFormAppendixMovesWithTheLeftMarginOfTheSettings)
 
     GetReportSettings().margins = before;
     SaveReportSettings();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The VAT correction ("Momsrättelse"), made under a main appendix through
+// "Ny bilaga", filled in its window down to its last lines, and chosen in
+// "Skriv ut utvalda bilagor" and previewed from the print centre: on its one
+// sheet the form's lowest lines, the correction VAT settled and the comment,
+// stand above the footer's "Upprättad av" (the form ran some 20 mm past the
+// sheet's lower edge, and its last lines were not printed).
+TEST_F(PrintRunWindowTest, TheVatCorrectionPrintsItsLastLinesOnItsSheetAboveTheFooter)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    InstallTemplates(); // with the standard appendices' list
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_GE(appendixroad::MakeStandardSubAppendix(*frame, "Momsrättelse"), 0);
+    CBlkFrame* window = GetActiveBlockWindow(); // a new appendix opens at once
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetBlock().GetType(), 131);
+    constexpr int kSettledAmount = 1640;
+    constexpr int kComment = 1660;
+    ASSERT_TRUE(TypeIntoCell(*window, kSettledAmount, "975"));
+    ASSERT_TRUE(TypeIntoCell(*window, kComment, "Rattelsen avser mars 2025"));
+
+    const std::string pdf = (m_company.Root() / "momsrattelse.pdf").string();
+    const auto chooseTheCorrection = [](CPrintCentralDlg& centre) {
+        ASSERT_TRUE(ChooseOneAppendix(centre, "Momsrättelse")) << "no \"Momsrättelse\" to choose";
+    };
+    using print_centre::EPrintTab;
+    const SPreviewedPages pages = PreviewInThePrintCentre(*frame, {EPrintTab::Appendices}, chooseTheCorrection, pdf);
+    ASSERT_EQ(pages.inkBottom.size(), 1u) << "one sheet";
+    // The lowest ink is the footer's line, clear of the sheet's edge (the
+    // form's frames ran on to the edge).
+    EXPECT_LT(pages.inkBottom[0], pages.height[0] - 8);
+    const std::string text = PdfText(pdf);
+    ASSERT_TRUE(HasLineStartingWith(text, "Beräkning rättelse av moms")) << text;
+
+    // The lines in print order: the settled correction VAT, the comment, then
+    // the footer.
+    std::vector<std::string> order;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* mark : {"Rättelsemoms inbetald", "Kommentar", "Rattelsen avser mars 2025", "Upprättad av"})
+            if (line.find(mark) != std::string::npos)
+                order.push_back(mark);
+    EXPECT_EQ(order, (std::vector<std::string>{"Rättelsemoms inbetald", "Kommentar", "Rattelsen avser mars 2025",
+                                               "Upprättad av"}))
+        << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"Rättelsemoms inbetald", "975"})) << text;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
