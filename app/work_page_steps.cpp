@@ -36,6 +36,13 @@ CSteppedWorkPageView::CSteppedWorkPageView(wxWindow* parent, unsigned viewNumber
         event.Skip();
         CallAfter([this] { PlaceSteps(); });
     });
+    // A page may show, hide or widen header buttons of its own (the annual
+    // report's editing mode does) and repaints the header then: the buttons
+    // take their place again after the paint.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        event.Skip();
+        CallAfter([this] { PlaceSteps(); });
+    });
 }
 
 bool CSteppedWorkPageView::ShowPagePath(const NavigatePagePath& path)
