@@ -9,9 +9,8 @@ constexpr int kTextPreviousNamed = 20541;
 constexpr int kTextNext = 20542;
 constexpr int kTextNextNamed = 20543;
 
-// PlaceButtons puts the "next" button's right edge this far left of the
-// header's right edge, the "previous" button's left edge that far plus the
-// distance between the buttons' left edges and one button's width.
+// PlaceButtons ends the "next" button 6 pixels before the header's right
+// edge and starts it 90 pixels after the "previous" button.
 constexpr int kNextRightInset = 6;
 constexpr int kPreviousToNext = 90;
 // Room kept between the buttons and the header's own controls.
@@ -61,8 +60,8 @@ SRect StepButtonsHeader(const SStepRoom& room)
     // PlaceButtons puts the buttons' tops 3 below the rectangle's bottom.
     const auto centred = [&room](int top, int bottom) { return top + (bottom - top - room.buttonHeight) / 2 - 3; };
     const int previousLeft = room.titleBoxLeft - kNextRightInset - kPreviousToNext - room.buttonWidth;
-    const bool fitsInBand = room.buttonHeight <= room.bandBottom && previousLeft >= 0 &&
-                            previousLeft >= room.controlsRight + kControlsGap;
+    const bool fitsInBand =
+        room.buttonHeight <= room.bandBottom && previousLeft >= room.controlsRight + kControlsGap;
     if (fitsInBand)
         return {0, 0, room.titleBoxLeft, centred(0, room.bandBottom)};
     return {0, 0, room.clientWidth, centred(room.footerTop, room.clientHeight)};
