@@ -49,6 +49,10 @@ void CPrevNextButtons::MoveTo(const wxRect& header)
         return;
     prevnext::SRect previous = ToRect(GetRect()), next = ToRect(m_next->GetRect());
     prevnext::PlaceButtons(ToRect(header), previous, next);
+    // Already there: nothing to move or repaint.
+    if (GetPosition() == wxPoint(previous.left, previous.top) &&
+        m_next->GetPosition() == wxPoint(next.left, next.top))
+        return;
     Move(previous.left, previous.top);
     m_next->Move(next.left, next.top);
     Refresh();

@@ -22,4 +22,23 @@ void SplitButtonText(const std::string& text, std::string& caption, std::string&
 
 // Where the two buttons go below a header rectangle, keeping their sizes.
 void PlaceButtons(const SRect& header, SRect& previous, SRect& next);
+
+// The room of a work page for its two page-step buttons (view coordinates).
+struct SStepRoom
+{
+    int clientWidth = 0;
+    int bandBottom = 0;    // the header band is [0, bandBottom)
+    int footerTop = 0;     // the footer band is [footerTop, clientHeight)
+    int clientHeight = 0;
+    int controlsRight = 0; // where the header's own buttons and search box end
+    int titleBoxLeft = 0;  // where the title box begins, its stripe included
+    int buttonWidth = 0;
+    int buttonHeight = 0;
+};
+
+// The header rectangle for PlaceButtons: in the header band right before the
+// title box when the buttons fit there without touching the header's own
+// controls, else at the right end of the footer band, so that the buttons
+// never hide the page title or a header button.
+SRect StepButtonsHeader(const SStepRoom& room);
 } // namespace prevnext

@@ -6,6 +6,7 @@
 #include "app/lifecycle/navigation_table.h"
 #include "app/main_window.h"
 #include "app/prev_next_buttons.h"
+#include "app/prev_next_layout.h"
 #include "online/finish_texts.h"
 #include "report/editor/view/ar_dialog_view.h"
 
@@ -32,6 +33,13 @@ CSteppedWorkPageView::CSteppedWorkPageView(wxWindow* parent, unsigned viewNumber
     m_steps->Bind(wxEVT_BUTTON, [this, go](wxCommandEvent&) { go(m_previousId); });
     m_steps->GetNextButton()->Bind(wxEVT_BUTTON, [this, go](wxCommandEvent&) { go(m_nextId); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { PlaceSteps(); });
+    });
+    // A page may show, hide or widen header buttons of its own (the annual
+    // report's editing mode does) and repaints the header then: the buttons
+    // take their place again after the paint.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         event.Skip();
         CallAfter([this] { PlaceSteps(); });
     });
@@ -78,11 +86,23 @@ void CSteppedWorkPageView::PlaceSteps()
 {
     if (!m_steps)
         return;
-    // Inside the header band, above the page, at its right end.
+    // Left of the title box in the header band, or in the footer band when
+    // the header's own controls leave no room there.
     const SPlaceRect place = GetPlacement();
-    const int band = place.IsEmpty() ? 0 : place.y;
-    const int height = m_steps->GetSize().y;
-    m_steps->MoveTo(wxRect(0, 0, GetClientSize().x, std::max(0, (band - height) / 2 - 3)));
+    prevnext::SStepRoom room;
+    room.clientWidth = GetClientSize().x;
+    room.clientHeight = GetClientSize().y;
+    room.bandBottom = place.IsEmpty() ? 0 : place.y;
+    room.footerTop = place.IsEmpty() ? 0 : place.y + place.height;
+    for (const wxWindow* child : GetChildren())
+        if (child != m_steps && child != m_steps->GetNextButton() && child->IsShown() &&
+            child->GetRect().y < room.bandBottom)
+            room.controlsRight = std::max(room.controlsRight, child->GetRect().GetRight() + 1);
+    room.titleBoxLeft = GetTitleBoxLeft();
+    room.buttonWidth = m_steps->GetSize().x;
+    room.buttonHeight = m_steps->GetSize().y;
+    const prevnext::SRect header = prevnext::StepButtonsHeader(room);
+    m_steps->MoveTo(wxRect(header.left, header.top, header.right - header.left, header.bottom - header.top));
     m_steps->Raise();
     m_steps->GetNextButton()->Raise();
 }

@@ -32,17 +32,21 @@ void CAppView::DrawHeaderGradient(wxDC& dc, int left, int top, int right, int bo
                               ToColour(g.end), wxEAST);
 }
 
+wxFont CAppView::TitleFont()
+{
+    return wxFont(wxFontInfo(16).Family(wxFONTFAMILY_SWISS).Light());
+}
+
 void CAppView::DrawHeaderTitle(wxDC& dc, const std::string& title, const wxRect& band, const wxRect& label,
                                wxWindow* window, int searchCtrlId)
 {
     const wxColour oldText = dc.GetTextForeground();
     const wxFont oldFont = dc.GetFont();
     const int bottom = band.GetBottom(); // one above the band's end
-    wxFont font(wxFontInfo(16).Family(wxFONTFAMILY_SWISS).Light());
-    dc.SetFont(font);
+    dc.SetFont(TitleFont());
     const wxString text = wxString::FromUTF8(title);
-    const int boxWidth = TitleBoxWidth(dc.GetTextExtent(text).x);
-    const wxRect box(band.GetRight() + 1 - boxWidth, band.y, boxWidth, bottom - band.y);
+    const int boxLeft = TitleBoxLeft(band.GetRight() + 1, dc.GetTextExtent(text).x) + kTitleStripeWidth;
+    const wxRect box(boxLeft, band.y, band.GetRight() + 1 - boxLeft, bottom - band.y);
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(wxColour(4, 37, 71)));
     dc.DrawRectangle(box);

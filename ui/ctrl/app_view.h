@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 
 #include "ui/ctrl/app_view_model.h"
@@ -20,4 +21,6 @@ public:
     // visible control `searchCtrlId` (-1: none), the label "Sök:" left of it.
     static void DrawHeaderTitle(wxDC& dc, const std::string& title, const wxRect& band, const wxRect& label,
                                 wxWindow* window, int searchCtrlId);
+    // The font of the title in the box; the box's width follows the title's width in it.
+    static wxFont TitleFont();
 };

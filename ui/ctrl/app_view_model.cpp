@@ -40,6 +40,11 @@ int TitleBoxWidth(int titleWidth)
     return titleWidth <= kTitleBoxMinWidth - 8 ? kTitleBoxMinWidth : titleWidth + 8;
 }
 
+int TitleBoxLeft(int bandRight, int titleWidth)
+{
+    return bandRight - TitleBoxWidth(titleWidth) - kTitleStripeWidth;
+}
+
 SRect SearchLabelRect(const SRect& label, const SRect& searchCtrl)
 {
     SRect r = label;

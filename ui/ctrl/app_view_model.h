@@ -41,6 +41,9 @@ SGradientSpans LayoutHeaderGradient(int left, int right, int mainWidth, double s
 // The title box is 160 pixels for a title up to 152 pixels wide, else the
 // title width + 8.
 int TitleBoxWidth(int titleWidth);
+// Where the title box begins, its green stripe included, in a band whose
+// right end (exclusive) is bandRight.
+int TitleBoxLeft(int bandRight, int titleWidth);
 
 // The label "Sök:" sits right of `label`'s left and ends 5 pixels before the
 // search control; its top is 2 below the control's.

@@ -78,6 +78,19 @@ SPlaceRect CDialogPageView::GetPlacement() const
     return GetDialogPlacement(size.x, size.y, GetFooterHeight());
 }
 
+wxRect CDialogPageView::GetTitleRect() const
+{
+    return wxRect(0, 4, GetClientSize().x - 4, GetPlacement().y - 1 - 4);
+}
+
+int CDialogPageView::GetTitleBoxLeft() const
+{
+    const wxFont font = CAppView::TitleFont();
+    int width = 0, height = 0;
+    GetTextExtent(wxString::FromUTF8(GetHeaderText()), &width, &height, nullptr, nullptr, &font);
+    return TitleBoxLeft(GetTitleRect().GetRight() + 1, width);
+}
+
 bool CDialogPageView::AttachDialog(CBaseDialog2* dialog, const NavigatePagePath& path)
 {
     if (!dialog)
@@ -168,7 +181,7 @@ void CDialogPageView::OnPaint(wxPaintEvent&)
     // combo, both kept in the band above the line over the page: a box
     // reaching further down would paint over the footer band, and its title,
     // centred in it, would sit behind the page.
-    const wxRect title(0, 4, size.x - 4, place.y - 1 - 4);
+    const wxRect title = GetTitleRect();
     dc.SetClippingRegion(wxRect(0, 0, size.x, place.y - 1));
     dc.SetFont(GetFont());
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

@@ -58,6 +58,8 @@ public:
     virtual wxColour GetColor(int kind) const;
     // The page dialog's rectangle in the view.
     SPlaceRect GetPlacement() const;
+    // Where the header's title box begins, its stripe included (view x).
+    int GetTitleBoxLeft() const;
 
     // Header buttons: one per table record up to the id -1. A text that is a
     // bitmap-button description gives a drawn button, any other a text button.
@@ -105,6 +107,8 @@ protected:
 private:
     class CHeaderComboItems;
     void EnsureTableButtons();
+    // The rectangle the header's title box and "Sök:" are drawn in.
+    wxRect GetTitleRect() const;
     void OnHeaderButtonClick(wxCommandEvent& event);
 
     CBaseDialog2* m_dialog = nullptr; // a child window
