@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/checkbox.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -311,7 +312,8 @@ TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
 // The fields of the settings dialog have the flat look: the theme's own
 // frame gives way to a thin two-level frame at the field's edge, its
 // inner line dark while the field has the focus or the mouse is over it.
-// The mouse moving on takes the dark line along.
+// The mouse moving on takes the dark line along. A check box's box is
+// flat the same way.
 TEST_F(SettingsRoadTest, TheSettingsFieldsHaveAFlatFrameThatDarkensWithTheFocusAndUnderTheMouse)
 {
     ASSERT_TRUE(m_company.Written());
@@ -373,6 +375,37 @@ TEST_F(SettingsRoadTest, TheSettingsFieldsHaveAFlatFrameThatDarkensWithTheFocusA
         settle();
         EXPECT_NE(leftEdge(upper).inner, dark);
         EXPECT_EQ(leftEdge(left).inner, dark);
+
+        // A check box's box has the flat frame too, dark under the mouse;
+        // inside it is window-coloured.
+        auto* hide = dynamic_cast<wxCheckBox*>(setup.FindWindow(CAppSetup::kIdHideNavigate));
+        ASSERT_NE(hide, nullptr);
+        hide->SetValue(false);
+        // The box's left line: the first pixel of the middle row that is not the background.
+        const auto boxEdge = [&hex](wxWindow* box) {
+            const wxImage image = windowtest::ScreenImage(box);
+            const int y = image.GetHeight() / 2;
+            const auto at = [&](int x) {
+                return hex(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)));
+            };
+            for (int x = 1; x < image.GetWidth() / 2; ++x)
+                if (at(x) != at(0))
+                    return SLeftEdge{at(x), at(x + 1), at(x + 3)};
+            return SLeftEdge{};
+        };
+        const std::string window = hex(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+        settle();
+        SLeftEdge box = boxEdge(hide);
+        EXPECT_EQ(box.outer, shadow);
+        EXPECT_EQ(box.inside, window);
+        mouse.MouseMove(hide->GetScreenRect().GetPosition() + wxPoint(hide->GetSize().x / 2, hide->GetSize().y / 2));
+        settle();
+        box = boxEdge(hide);
+        EXPECT_EQ(box.outer, dark);
+        EXPECT_EQ(box.inside, window);
+        mouse.MouseMove(setup.GetScreenPosition() + wxPoint(2, 2));
+        settle();
+        EXPECT_EQ(boxEdge(hide).outer, shadow);
         EXPECT_FALSE(windowtest::SaveScreenshot(&setup, "app_settings_flat_look").empty());
         setup.OnCancel();
     }));

@@ -213,11 +213,15 @@ bool CCoolControlsManager::AddControl(wxWindow* control)
     SFlatWidgetInfo info;
     WidgetKindOf(control, info);
     const EFlatClass kind = ClassifyForFlatLook(info);
-    // The theme draws buttons, boxes, scroll bars and spin buttons itself.
-    if (kind != EFlatClass::Edit && kind != EFlatClass::Control && kind != EFlatClass::ComboBox)
+    const bool indicator = kind == EFlatClass::CheckBox || kind == EFlatClass::RadioButton;
+    // Push buttons, scroll bars and spin buttons keep the theme's drawing
+    // (it has a hover look of its own); so do the library's own check boxes.
+    if (kind != EFlatClass::Edit && kind != EFlatClass::Control && kind != EFlatClass::ComboBox && !indicator)
         return false;
-    m_controls[control].kind = kind;
-    m_controls[control].themeDrawn = TakeOverThemeFrame(control);
+    const bool themeDrawn = TakeOverThemeFrame(control);
+    if (indicator && !themeDrawn)
+        return false;
+    m_controls[control] = SManaged{kind, themeDrawn, std::nullopt};
     HookParent(PaintHostOf(control));
     control->Bind(wxEVT_DESTROY, [this, control](wxWindowDestroyEvent& event) {
         event.Skip();
@@ -339,10 +343,10 @@ void CCoolControlsManager::RefreshFrame(wxWindow* control)
         return;
     if (const auto it = m_controls.find(control); it != m_controls.end() && it->second.themeDrawn)
     {
-        const SFlatFrame frame = FrameOf(control);
-        if (!it->second.drawn || *it->second.drawn != frame)
-            SetThemeFrame(control, frame);
-        it->second.drawn = frame;
+        const SFlatState state = StateOf(control, it->second.kind);
+        if (!it->second.drawn || *it->second.drawn != state)
+            SetThemeFrame(control, state);
+        it->second.drawn = state;
         return;
     }
     wxWindow* host = PaintHostOf(control);
@@ -395,15 +399,20 @@ void CCoolControlsManager::OnTimer(wxTimerEvent&)
         RefreshFrame(control);
 }
 
-SFlatFrame CCoolControlsManager::FrameOf(wxWindow* control) const
+SFlatState CCoolControlsManager::StateOf(wxWindow* control, EFlatClass kind) const
 {
-    wxWindow* focus = wxWindow::FindFocus();
+    SFlatState state;
+    // Check boxes and radio buttons are hot only under the mouse.
+    wxWindow* focus = kind == EFlatClass::CheckBox || kind == EFlatClass::RadioButton ? nullptr : wxWindow::FindFocus();
     const bool focused = focus && (focus == control || control->IsDescendant(focus));
-    const bool hot = m_enabled && (control == m_hot || focused);
-    bool readOnly = false;
+    state.hot = m_enabled && (control == m_hot || focused);
+    state.enabled = control->IsEnabled();
     if (auto* text = dynamic_cast<wxTextCtrl*>(control))
-        readOnly = !text->IsEditable();
-    return FlatControlFrame(hot, control->IsEnabled(), readOnly, control->GetSize().y < 30);
+        state.readOnly = !text->IsEditable();
+    if (auto* check = dynamic_cast<wxCheckBox*>(control))
+        state.indeterminate = check->Is3State() && check->Get3StateValue() == wxCHK_UNDETERMINED;
+    state.small = control->GetSize().y < 30;
+    return state;
 }
 
 void CCoolControlsManager::DrawFrames(wxWindow* parent, wxDC& dc) const
@@ -414,6 +423,8 @@ void CCoolControlsManager::DrawFrames(wxWindow* parent, wxDC& dc) const
     {
         if (managed.themeDrawn || PaintHostOf(control) != parent || !control->IsShownOnScreen())
             continue;
-        DrawFlatFrame(dc, RectInHost(control, parent).Inflate(2), FrameOf(control));
+        const SFlatState state = StateOf(control, managed.kind);
+        DrawFlatFrame(dc, RectInHost(control, parent).Inflate(2),
+                      FlatControlFrame(state.hot, state.enabled, state.readOnly, state.small));
     }
 }

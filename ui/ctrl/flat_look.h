@@ -87,9 +87,9 @@ private:
     {
         EFlatClass kind = EFlatClass::None;
         bool themeDrawn = false; // the theme draws the frame inside the control
-        std::optional<SFlatFrame> drawn;
+        std::optional<SFlatState> drawn;
     };
-    SFlatFrame FrameOf(wxWindow* control) const;
+    SFlatState StateOf(wxWindow* control, EFlatClass kind) const;
     std::map<wxWindow*, SManaged> m_controls;
     std::map<wxWindow*, wxEvtHandler*> m_parents; // parent -> its pushed paint handler
     std::set<wxWindow*> m_dialogs;

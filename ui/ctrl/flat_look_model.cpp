@@ -31,6 +31,13 @@ SFlatFrame FlatCheckBoxFrame(bool hot, bool enabled, bool indeterminate)
     return {C::BtnShadow, C::BtnHighlight, fill, fill};
 }
 
+SFlatFrame FlatRadioFrame(bool hot, bool enabled)
+{
+    using C = EFlatColour;
+    const C inner = hot ? C::DkShadow : enabled ? C::Window : C::BtnFace;
+    return {C::BtnShadow, !enabled && !hot ? C::BtnHighlight : C::Window, inner, C::BtnFace};
+}
+
 EFlatClass ClassifyForFlatLook(const SFlatWidgetInfo& info)
 {
     switch (info.widget)

@@ -32,6 +32,20 @@ SFlatFrame FlatControlFrame(bool hot, bool enabled, bool readOnly, bool small);
 SFlatFrame FlatComboButtonFrame(bool hot, bool enabled);
 // The box of a check box.
 SFlatFrame FlatCheckBoxFrame(bool hot, bool enabled, bool indeterminate);
+// The ring of a radio button: outer arc upper left and lower right, inner arc likewise.
+SFlatFrame FlatRadioFrame(bool hot, bool enabled);
+
+// What the frame of a managed control shows.
+struct SFlatState
+{
+    bool hot = false; // under the mouse, or focused (not check boxes and radio buttons)
+    bool enabled = true;
+    bool readOnly = false;
+    bool small = false; // less than 30 pixels high
+    bool indeterminate = false;
+
+    friend bool operator==(const SFlatState&, const SFlatState&) = default;
+};
 
 // The kinds of window the manager tells apart.
 enum class EFlatWidget

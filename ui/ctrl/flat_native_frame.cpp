@@ -18,15 +18,33 @@ constexpr const char* kPartsCss =
     " border-style: none; border-radius: 0; box-shadow: none; outline-style: none; }"
     " .tamrell-flat { border-radius: 0; outline-style: none; }";
 
-std::string CssColour(EFlatColour colour)
+std::string Css(wxSystemColour colour)
+{
+    return wxSystemSettings::GetColour(colour).GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+}
+
+std::string Css(EFlatColour colour)
 {
     static constexpr wxSystemColour kSystem[] = {wxSYS_COLOUR_BTNSHADOW, wxSYS_COLOUR_BTNHIGHLIGHT,
                                                  wxSYS_COLOUR_3DDKSHADOW, wxSYS_COLOUR_3DLIGHT,
                                                  wxSYS_COLOUR_BTNFACE,   wxSYS_COLOUR_WINDOW};
-    return wxSystemSettings::GetColour(kSystem[static_cast<int>(colour)]).GetAsString(wxC2S_HTML_SYNTAX).utf8_string();
+    return Css(kSystem[static_cast<int>(colour)]);
 }
 
-// One provider per control: its frame changes with the mouse and the focus.
+// Two nested one-pixel frames: the outer line is the border, the inner one
+// an inset shadow of one pixel on each side.
+std::string FrameRule(const SFlatFrame& frame)
+{
+    const std::string topLeft = Css(frame.outerTopLeft);
+    const std::string bottomRight = Css(frame.outerBottomRight);
+    return "border-style: solid; border-width: 1px; border-color: " + topLeft + " " + bottomRight + " " +
+           bottomRight + " " + topLeft + "; box-shadow: inset 1px 1px " + Css(frame.innerTopLeft) +
+           ", inset -1px -1px " + Css(frame.innerBottomRight) + ";";
+}
+
+// One provider per control: its look changes with the mouse and the focus.
+// It serves the control's own style nodes (a check box's box, a combo's
+// drop button) as well.
 GtkCssProvider* ProviderOf(GtkWidget* widget)
 {
     static const GQuark key = g_quark_from_static_string("tamrell-flat-frame");
@@ -58,9 +76,37 @@ void InstallPartsStyleOnce()
 GtkWidget* ThemeDrawnWidget(wxWindow* control)
 {
     auto* widget = control ? static_cast<GtkWidget*>(control->GetHandle()) : nullptr;
-    if (widget && (GTK_IS_ENTRY(widget) || GTK_IS_SCROLLED_WINDOW(widget) || GTK_IS_COMBO_BOX(widget)))
+    if (widget && (GTK_IS_ENTRY(widget) || GTK_IS_SCROLLED_WINDOW(widget) || GTK_IS_COMBO_BOX(widget) ||
+                   GTK_IS_CHECK_BUTTON(widget)))
         return widget;
     return nullptr;
+}
+
+// The drop button inside a combo box (an inner part of the toolkit's).
+GtkWidget* DropButtonOf(GtkWidget* widget)
+{
+    if (GTK_IS_BUTTON(widget))
+        return widget;
+    GtkWidget* found = nullptr;
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer data) {
+                auto* result = static_cast<GtkWidget**>(data);
+                if (!*result)
+                    *result = DropButtonOf(child);
+            },
+            &found);
+    return found;
+}
+
+// The box or ring of a check box or radio button: window-coloured inside,
+// its mark in the window's text colour.
+std::string IndicatorCss(const char* node, const SFlatFrame& frame, bool round)
+{
+    return std::string(node) + " { " + FrameRule(frame) + " border-radius: " + (round ? "100%" : "0") +
+           "; background-image: none; background-color: " + Css(wxSYS_COLOUR_WINDOW) +
+           "; color: " + Css(wxSYS_COLOUR_WINDOWTEXT) + "; -gtk-icon-shadow: none; }";
 }
 } // namespace
 
@@ -70,25 +116,39 @@ bool TakeOverThemeFrame(wxWindow* control)
     if (!widget)
         return false;
     InstallPartsStyleOnce();
-    gtk_style_context_add_class(gtk_widget_get_style_context(widget), kFlatClass);
+    if (!GTK_IS_CHECK_BUTTON(widget))
+        gtk_style_context_add_class(gtk_widget_get_style_context(widget), kFlatClass);
     if (GTK_IS_SCROLLED_WINDOW(widget))
         gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(widget), GTK_SHADOW_NONE);
     return true;
 }
 
-void SetThemeFrame(wxWindow* control, const SFlatFrame& frame)
+void SetThemeFrame(wxWindow* control, const SFlatState& state)
 {
     GtkWidget* widget = ThemeDrawnWidget(control);
     if (!widget)
         return;
-    // The outer line is the border, the inner one an inset shadow of one
-    // pixel on each side.
-    const std::string topLeft = CssColour(frame.outerTopLeft);
-    const std::string bottomRight = CssColour(frame.outerBottomRight);
-    const std::string rule = "border-style: solid; border-width: 1px; border-color: " + topLeft + " " + bottomRight +
-                             " " + bottomRight + " " + topLeft + "; box-shadow: inset 1px 1px " +
-                             CssColour(frame.innerTopLeft) + ", inset -1px -1px " + CssColour(frame.innerBottomRight) +
-                             ";";
-    const std::string css = "* { " + rule + " }";
+    std::string css;
+    if (GTK_IS_RADIO_BUTTON(widget))
+        css = IndicatorCss("radio", FlatRadioFrame(state.hot, state.enabled), true);
+    else if (GTK_IS_CHECK_BUTTON(widget))
+    {
+        SFlatFrame box = FlatCheckBoxFrame(state.hot, state.enabled, state.indeterminate);
+        css = IndicatorCss("check", box, false);
+        if (state.indeterminate && state.enabled)
+            css += " check { background-color: " + Css(wxSYS_COLOUR_BTNHIGHLIGHT) + "; }";
+    }
+    else
+    {
+        const char* node = GTK_IS_COMBO_BOX(widget) ? "combobox" : GTK_IS_ENTRY(widget) ? "entry" : "scrolledwindow";
+        css = std::string(node) + " { " +
+              FrameRule(FlatControlFrame(state.hot, state.enabled, state.readOnly, state.small)) + " }";
+        if (GtkWidget* button = GTK_IS_COMBO_BOX(widget) ? DropButtonOf(widget) : nullptr)
+        {
+            const std::string buttonCss =
+                "button { " + FrameRule(FlatComboButtonFrame(state.hot, state.enabled)) + " border-radius: 0; }";
+            gtk_css_provider_load_from_data(ProviderOf(button), buttonCss.c_str(), -1, nullptr);
+        }
+    }
     gtk_css_provider_load_from_data(ProviderOf(widget), css.c_str(), -1, nullptr);
 }

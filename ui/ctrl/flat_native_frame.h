@@ -5,13 +5,14 @@
 class wxWindow;
 
 // The flat look on the toolkit's own controls (entries, combo boxes, lists
-// in their scrolled frame): the theme's frame of the control and of the
-// entry and button parts inside it gives way to the thin two-level frame,
-// which the theme engine draws inside the control's own rectangle, where
-// the sunken border was.
+// in their scrolled frame, check boxes, radio buttons): the theme's frame
+// gives way to the thin two-level frame, which the theme engine draws in
+// the control's own rectangle, where the sunken border was; a combo box's
+// drop button gets its raised frame, a check box its box, a radio button
+// its ring.
 
-// True when the control is one of those and now carries the flat frame;
+// True when the control is one of those and now carries the flat look;
 // false for the library's own windows (their frame is drawn around them).
 bool TakeOverThemeFrame(wxWindow* control);
-// Draws the frame of a taken-over control in the colours of `frame`.
-void SetThemeFrame(wxWindow* control, const SFlatFrame& frame);
+// Draws the look of a taken-over control for `state`.
+void SetThemeFrame(wxWindow* control, const SFlatState& state);

@@ -49,6 +49,10 @@ TEST(FlatLookModelTest, FrameColoursFollowHotEnabledAndReadOnly)
     // An indeterminate check box is filled with the highlight colour.
     EXPECT_EQ(C::BtnHighlight, FlatCheckBoxFrame(false, true, true).innerTopLeft);
     EXPECT_EQ(C::Window, FlatCheckBoxFrame(false, true, false).innerTopLeft);
+    // The radio ring: dark inside when hot, its lower right light when disabled.
+    EXPECT_EQ((SFlatFrame{C::BtnShadow, C::Window, C::DkShadow, C::BtnFace}), FlatRadioFrame(true, true));
+    EXPECT_EQ((SFlatFrame{C::BtnShadow, C::Window, C::Window, C::BtnFace}), FlatRadioFrame(false, true));
+    EXPECT_EQ((SFlatFrame{C::BtnShadow, C::BtnHighlight, C::BtnFace, C::BtnFace}), FlatRadioFrame(false, false));
 }
 
 TEST(FlatLookModelTest, HoverMovesInOneStepExceptWhileCaptured)
