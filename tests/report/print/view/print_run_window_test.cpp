@@ -40,6 +40,7 @@
 #include "transactions/view/res_atgards_page.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/blocks/view/road/appendix_road.h"
+#include "tests/support/pdf_outline.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "tests/support/navigation_click.h"
@@ -266,6 +267,34 @@ void ChooseTheMarkedAppendices(CPrintCentralDlg& centre)
     click.SetEventObject(choose);
     choose->GetEventHandler()->ProcessEvent(click);
     windowtest::ProcessEvents();
+}
+
+// "Bilagor" ticked on the appendix tab, and in "Skriv ut utvalda bilagor"
+// the appendix whose line holds `name` alone; false when none does.
+bool ChooseOneAppendix(CPrintCentralDlg& centre, const std::string& name)
+{
+    constexpr int kAppendicesId = 1764;
+    auto* appendices = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(kAppendicesId, &centre));
+    if (!appendices)
+        return false;
+    appendices->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, kAppendicesId);
+    tick.SetEventObject(appendices);
+    tick.SetInt(1);
+    appendices->GetEventHandler()->ProcessEvent(tick);
+    bool marked = false;
+    WhenShown<CPrDeklSel>([&marked, name](CPrDeklSel& choice) {
+        for (unsigned line = 0; line < choice.GetList()->GetCount(); ++line)
+            if (choice.GetList()->GetString(line).utf8_string().find(name) != std::string::npos)
+            {
+                choice.GetList()->SetSelection(static_cast<int>(line));
+                marked = true;
+            }
+        choice.TakeSelection();
+        choice.EndModal(wxID_OK);
+    });
+    ChooseTheMarkedAppendices(centre);
+    return marked;
 }
 
 // Every report of every tab with all its kinds.
@@ -970,29 +999,9 @@ TEST_F(PrintRunWindowTest, AFormAppendixMovesWithTheLeftMarginOfTheSettings)
     ASSERT_EQ(before, kDefaultMargins);
     ASSERT_GE(appendixroad::MakeStandardSubAppendix(*frame, "Ställda säkerheter"), 0);
 
-    // "Bilagor" ticked on the appendix tab, and "Skriv ut utvalda bilagor":
-    // the pledged-assets appendix alone.
+    // The pledged-assets appendix alone.
     const auto chooseThePledges = [](CPrintCentralDlg& centre) {
-        auto* appendices = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(1764, &centre));
-        ASSERT_NE(appendices, nullptr);
-        appendices->SetValue(true);
-        wxCommandEvent tick(wxEVT_CHECKBOX, 1764);
-        tick.SetEventObject(appendices);
-        tick.SetInt(1);
-        appendices->GetEventHandler()->ProcessEvent(tick);
-        bool marked = false;
-        WhenShown<CPrDeklSel>([&marked](CPrDeklSel& choice) {
-            for (unsigned line = 0; line < choice.GetList()->GetCount(); ++line)
-                if (choice.GetList()->GetString(line).utf8_string().find("Ställda säkerheter") != std::string::npos)
-                {
-                    choice.GetList()->SetSelection(static_cast<int>(line));
-                    marked = true;
-                }
-            choice.TakeSelection();
-            choice.EndModal(wxID_OK);
-        });
-        ChooseTheMarkedAppendices(centre);
-        ASSERT_TRUE(marked) << "no \"Ställda säkerheter\" to choose";
+        ASSERT_TRUE(ChooseOneAppendix(centre, "Ställda säkerheter")) << "no \"Ställda säkerheter\" to choose";
     };
     using print_centre::EPrintTab;
     const SPreviewedPages atDefault = PreviewInThePrintCentre(*frame, {EPrintTab::Appendices}, chooseThePledges);
@@ -1013,6 +1022,56 @@ TEST_F(PrintRunWindowTest, AFormAppendixMovesWithTheLeftMarginOfTheSettings)
 
     GetReportSettings().margins = before;
     SaveReportSettings();
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Spara som PDF" in the print centre with one sub-appendix chosen alone:
+// the VAT correction ("Momsrättelse"), made under a main appendix through
+// "Ny bilaga", ticked with "Bilagor" and chosen in "Skriv ut utvalda
+// bilagor". The file is written with the form's page, and its bookmark
+// stands right below "Bilagor" (the merge refused a part two levels below
+// the bookmark before it, and no file was written).
+TEST_F(PrintRunWindowTest, ASubAppendixChosenAloneIsSavedAsAPdfBelowTheAppendicesBookmark)
+{
+    if (!testsupport::HasPdfToText() || !testsupport::HasQpdf())
+        GTEST_SKIP() << "pdftotext or qpdf is not installed";
+    ASSERT_TRUE(m_company.Written());
+    InstallTemplates(); // with the standard appendices' list
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_GE(appendixroad::MakeStandardSubAppendix(*frame, "Momsrättelse"), 0);
+
+    const std::string pdf = (m_company.Root() / "momsrattelse.pdf").string();
+    m_files.answer = pdf;
+    std::vector<CChosenAppendix> chosen;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        const auto& lines = centre.GetLines();
+        for (int line = 0; line < static_cast<int>(lines.size()); ++line)
+            centre.SetLineChecked(line, lines[line].tab == print_centre::EPrintTab::Appendices);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(ChooseOneAppendix(centre, "Momsrättelse")) << "no \"Momsrättelse\" to choose";
+        if (const IAppendixSelection* selection = centre.GetOptions().Bilage.AppendixSelection)
+            chosen = selection->GetSelected();
+        centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].level, 2) << "a sub-appendix, below its main appendix in the tree";
+    EXPECT_NE(chosen[0].title.find("Momsrättelse"), std::string::npos) << chosen[0].title;
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    EXPECT_EQ(m_presenter.boxes.back().text, "Filen 'momsrattelse.pdf' är skapad.");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = testsupport::CommandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    const std::string text = PdfText(pdf);
+    EXPECT_TRUE(HasLineStartingWith(text, "Beräkning rättelse av moms")) << text;
+    EXPECT_EQ(testsupport::PdfOutline(pdf), (std::vector<std::string>{"Bilagor", "  " + chosen[0].title}));
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
