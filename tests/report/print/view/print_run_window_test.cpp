@@ -1055,7 +1055,14 @@ TEST_F(PrintRunWindowTest, ASubAppendixChosenAloneIsSavedAsAPdfBelowTheAppendice
         EXPECT_TRUE(ChooseOneAppendix(centre, "Momsrättelse")) << "no \"Momsrättelse\" to choose";
         if (const IAppendixSelection* selection = centre.GetOptions().Bilage.AppendixSelection)
             chosen = selection->GetSelected();
-        centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        wxWindow* save = wxWindow::FindWindowById(CPrintCentralDlg::kIdSavePdf, &centre);
+        EXPECT_TRUE(save && save->IsEnabled()) << "\"Spara PDF...\" to click";
+        if (save && save->IsEnabled())
+        {
+            wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdSavePdf);
+            click.SetEventObject(save);
+            save->GetEventHandler()->ProcessEvent(click);
+        }
         centre.EndModal(wxID_CANCEL);
     });
     frame->RunCommand(33056);
