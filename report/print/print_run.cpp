@@ -261,6 +261,38 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
     return result;
 }
 
+namespace
+{
+// The bookmark levels of the appendices in a merged PDF. An appendix goes
+// one level below the nearest appendix written before it that stands higher
+// in the appendix tree, or right below "Bilagor" when none does: a
+// sub-appendix chosen without its main appendix is still merged (the
+// outline takes a part at most one level below the one before it), and
+// with its whole branch chosen each appendix keeps its tree level.
+class CAppendixBookmarkLevels
+{
+public:
+    explicit CAppendixBookmarkLevels(int bookmarkLevel) : m_bookmarkLevel(bookmarkLevel) {}
+
+    int LevelOf(int treeLevel)
+    {
+        while (!m_parents.empty() && m_parents.back().treeLevel >= treeLevel)
+            m_parents.pop_back();
+        return (m_parents.empty() ? m_bookmarkLevel : m_parents.back().bookmarkLevel) + 1;
+    }
+    void Written(int treeLevel, int bookmarkLevel) { m_parents.push_back({treeLevel, bookmarkLevel}); }
+
+private:
+    struct SParent
+    {
+        int treeLevel;
+        int bookmarkLevel;
+    };
+    int m_bookmarkLevel;
+    std::vector<SParent> m_parents; // tree levels rising
+};
+} // namespace
+
 CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const PrintOptionSet& options,
                                     const CPrintRunRegistry& registry, const std::string& target)
 {
@@ -279,6 +311,7 @@ CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const
         const bool appendices = row.report == EPrintReport::Appendices;
         if (appendices && !parts.empty())
             merge.AddBookmark(row.title);
+        CAppendixBookmarkLevels appendixLevels(merge.GetCurrentLevel());
         for (CPrintRunPart& part : parts)
         {
             const std::string title = part.title.empty() ? row.title : part.title;
@@ -287,7 +320,15 @@ CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const
                 result.missing.push_back(title);
                 continue;
             }
-            const int level = appendices ? (part.level > 0 ? part.level : merge.GetCurrentLevel() + 1) : part.level;
+            const int treeLevel = part.level > 0 ? part.level : merge.GetCurrentLevel() + 1;
+            const int level = appendices ? appendixLevels.LevelOf(treeLevel) : part.level;
+            const std::size_t partsBefore = merge.GetParts().size();
+            // Only an appendix of the tree (a part that adds itself) has
+            // appendices below it; the appendix index has none.
+            const auto written = [&] {
+                if (appendices && part.addToJob && merge.GetParts().size() > partsBefore)
+                    appendixLevels.Written(treeLevel, level);
+            };
             CPrintHandler job;
             if (part.addToJob)
             {
@@ -298,6 +339,7 @@ CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const
                 {
                     if (added == CPrintRunPart::EAdded::kNothing)
                         result.missing.push_back(title);
+                    written();
                     continue;
                 }
             }
@@ -309,6 +351,7 @@ CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const
             if (!job.PreparePrinterPages(1, INT_MAX) || job.GetPageStore().GetPageCount() == 0 ||
                 !job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "") || !merge.AddFile(file, title, level))
                 result.missing.push_back(title);
+            written();
         }
     }
     if (result.added)

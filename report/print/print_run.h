@@ -172,7 +172,9 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
 // Merged PDF output: every part laid out into a PDF of its own in a
 // private folder of this run (removed afterwards), the parts merged with
 // bookmarks into `target`. Appendices get the bookmark "Bilagor" with their
-// parts one level below.
+// parts below it by their appendix tree levels; an appendix chosen without
+// the appendices above it in the tree goes below the nearest one chosen, or
+// right below "Bilagor".
 CPrintRunResult MergePlannedReports(const std::vector<CPrintRunRow>& rows, const PrintOptionSet& options,
                                     const CPrintRunRegistry& registry, const std::string& target);
 

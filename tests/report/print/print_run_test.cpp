@@ -3,6 +3,7 @@
 #include "print/page_store.h"
 #include "print/pdf_merge.h"
 #include "print/print_handler.h"
+#include "tests/support/pdf_outline.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 
@@ -252,6 +253,78 @@ TEST(PrintRun, MergedPdfHasEveryPartInOrderWithAppendicesBelowTheirBookmark)
     const std::string outline = RunCommand("qpdf --json --json-key=outlines '" + target + "'");
     for (const char* title : {"Huvudbok", "Bilagor", "1 Kassa", "2 Bank"})
         EXPECT_NE(outline.find(std::string("\"title\": \"") + title + "\""), std::string::npos) << outline;
+    fs::remove_all(folder);
+}
+
+// The appendices chosen, by their levels in the appendix tree (0 the
+// appendix index), and the bookmarks of the merged PDF: an appendix chosen
+// without the ones above it in the tree goes below the nearest one chosen,
+// or right below "Bilagor"; nothing goes below the index.
+TEST(PrintRun, AppendicesChosenWithoutTheirParentsAreMergedBelowTheNearestOneChosen)
+{
+    if (!testsupport::HasQpdf())
+        GTEST_SKIP() << "qpdf is not installed";
+    const fs::path folder = fs::temp_directory_path() / ("print_run_levels_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string target = (folder / "Bilagor.pdf").string();
+    using EAdded = CPrintRunPart::EAdded;
+    using Chosen = std::vector<std::pair<std::string, int>>;
+    const struct
+    {
+        const char* name;
+        Chosen chosen;
+        std::vector<std::string> outline;
+    } cases[] = {
+        {"a sub-appendix alone", {{"1.1 Moms", 2}}, {"Bilagor", "  1.1 Moms"}},
+        {"two sub-appendices of one main appendix", {{"1.1 Moms", 2}, {"1.2 Skatt", 2}},
+         {"Bilagor", "  1.1 Moms", "  1.2 Skatt"}},
+        {"whole branches, and one with a level left out",
+         {{"1 Kassa", 1}, {"1.1 Kassabok", 2}, {"1.1.1 Kassarapport", 3}, {"2 Bank", 1}, {"2.1.1 Avstämning", 3}},
+         {"Bilagor", "  1 Kassa", "    1.1 Kassabok", "      1.1.1 Kassarapport", "  2 Bank",
+          "    2.1.1 Avstämning"}},
+        {"the index and a sub-appendix", {{"Bilageförteckning", 0}, {"1.1 Moms", 2}},
+         {"Bilagor", "  Bilageförteckning", "  1.1 Moms"}},
+    };
+    PrintOptionSet o;
+    o.Bilage.Vald = true;
+    o.Bilage.Bilagor = 1;
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CPrintRunRegistry registry;
+        registry.Register(EPrintReport::Appendices, [&test](const PrintOptionSet&, const CPrintRunRow&) {
+            std::vector<CPrintRunPart> parts;
+            for (const auto& [title, level] : test.chosen)
+            {
+                CPrintRunPart part;
+                part.title = title;
+                if (level == 0)
+                {
+                    part.level = 1;
+                    part.printable = std::make_unique<Lines>(title, 1);
+                }
+                else
+                {
+                    part.level = level;
+                    part.addToJob = [title = title](CPrintHandler& job, CPPdfMerge*, int) {
+                        job.AddOwnedPrintData(std::make_unique<Lines>(title, 1), 0);
+                        return EAdded::kToJob;
+                    };
+                }
+                parts.push_back(std::move(part));
+            }
+            return parts;
+        });
+        fs::remove(target);
+        const CPrintRunResult result = MergePlannedReports(PlanPrintRun(o, CPrintRunContext()), o, registry, target);
+        EXPECT_TRUE(result.merged);
+        EXPECT_EQ(result.missing, std::vector<std::string>{});
+        EXPECT_EQ(testsupport::PdfOutline(target), test.outline);
+        const std::string text = testsupport::PdfPlainText(target);
+        for (const auto& [title, level] : test.chosen)
+            EXPECT_NE(text.find(title + " 1"), std::string::npos) << text;
+    }
     fs::remove_all(folder);
 }
 

@@ -40,6 +40,7 @@
 #include "transactions/view/res_atgards_page.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/blocks/view/road/appendix_road.h"
+#include "tests/support/pdf_outline.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "tests/support/navigation_click.h"
@@ -1083,6 +1084,63 @@ TEST_F(PrintRunWindowTest, TheVatCorrectionPrintsItsLastLinesOnItsSheetAboveTheF
                                                "Upprättad av"}))
         << text;
     EXPECT_TRUE(testsupport::HasLineWith(text, {"Rättelsemoms inbetald", "975"})) << text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Spara som PDF" in the print centre with one sub-appendix chosen alone:
+// the VAT correction ("Momsrättelse"), made under a main appendix through
+// "Ny bilaga", ticked with "Bilagor" and chosen in "Skriv ut utvalda
+// bilagor". The file is written with the form's page, and its bookmark
+// stands right below "Bilagor" (the merge refused a part two levels below
+// the bookmark before it, and no file was written).
+TEST_F(PrintRunWindowTest, ASubAppendixChosenAloneIsSavedAsAPdfBelowTheAppendicesBookmark)
+{
+    if (!testsupport::HasPdfToText() || !testsupport::HasQpdf())
+        GTEST_SKIP() << "pdftotext or qpdf is not installed";
+    ASSERT_TRUE(m_company.Written());
+    InstallTemplates(); // with the standard appendices' list
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_GE(appendixroad::MakeStandardSubAppendix(*frame, "Momsrättelse"), 0);
+
+    const std::string pdf = (m_company.Root() / "momsrattelse.pdf").string();
+    m_files.answer = pdf;
+    std::vector<CChosenAppendix> chosen;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        const auto& lines = centre.GetLines();
+        for (int line = 0; line < static_cast<int>(lines.size()); ++line)
+            centre.SetLineChecked(line, lines[line].tab == print_centre::EPrintTab::Appendices);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(ChooseOneAppendix(centre, "Momsrättelse")) << "no \"Momsrättelse\" to choose";
+        if (const IAppendixSelection* selection = centre.GetOptions().Bilage.AppendixSelection)
+            chosen = selection->GetSelected();
+        wxWindow* save = wxWindow::FindWindowById(CPrintCentralDlg::kIdSavePdf, &centre);
+        EXPECT_TRUE(save && save->IsEnabled()) << "\"Spara PDF...\" to click";
+        if (save && save->IsEnabled())
+        {
+            wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdSavePdf);
+            click.SetEventObject(save);
+            save->GetEventHandler()->ProcessEvent(click);
+        }
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].level, 2) << "a sub-appendix, below its main appendix in the tree";
+    EXPECT_NE(chosen[0].title.find("Momsrättelse"), std::string::npos) << chosen[0].title;
+    ASSERT_FALSE(m_presenter.boxes.empty());
+    EXPECT_EQ(m_presenter.boxes.back().text, "Filen 'momsrattelse.pdf' är skapad.");
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string info = testsupport::CommandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+    const std::string text = PdfText(pdf);
+    EXPECT_TRUE(HasLineStartingWith(text, "Beräkning rättelse av moms")) << text;
+    EXPECT_EQ(testsupport::PdfOutline(pdf), (std::vector<std::string>{"Bilagor", "  " + chosen[0].title}));
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
