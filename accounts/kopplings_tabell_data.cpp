@@ -13,6 +13,7 @@
 #include "util/file/xml_writer.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 CKopplingsTabellData* g_pKopplingsTabellData = nullptr;
 
@@ -533,8 +534,7 @@ bool SaveIKT(IMappingService* service, const std::string& folder, const std::str
         return false;
     }
     std::string path = folder;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
+    AddTrailingSlash(path);
     path += name;
     const std::string command =
         BuildCommand("SparaKopplingstabell", {{"Filnamn", path}}, "Kopplingstabell", text);

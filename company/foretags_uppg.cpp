@@ -13,6 +13,7 @@
 #include "util/value/format.h"
 #include "util/value/orgno.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -38,8 +39,7 @@ bool HasForbiddenFolderChar(const std::string& name)
 
 std::string WithSlash(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 

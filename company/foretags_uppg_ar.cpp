@@ -12,6 +12,7 @@
 #include "util/value/format.h"
 #include "util/value/num_types.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 std::string GetAmountUnitText(int unit)
 {
@@ -64,8 +65,7 @@ std::string GetLogoPath(const std::string& closingFolder, const std::string& ext
     if (extension.empty())
         return std::string();
     std::string path = closingFolder;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
+    AddTrailingSlash(path);
     return path + "Logo" + extension;
 }
 

@@ -16,6 +16,7 @@
 #include "online/lock_page.h"
 #include "util/value/date.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ void StampOnSuccess(CBokfData& closing, int stamp, const std::string& user)
 std::string DefaultXmlExportPath(const CBokfData& closing, const std::string& folder)
 {
     std::string base = folder;
-    if (!base.empty() && base.back() != '/')
-        base += '/';
+    AddTrailingSlash(base);
     const CPDate& date = closing.m_periodEnd[0].HasValue() ? closing.m_periodEnd[0] : closing.m_yearEnd[0];
     return base + XmlExportFileName(closing.GetOrganisationNumber(), date.ToText(2, '-'));
 }

@@ -7,17 +7,11 @@
 #include "util/file/no_follow.h"
 #include "util/file/sie_file.h"
 #include "util/value/char_case.h"
+#include "util/file/path.h"
 
 namespace {
 
 constexpr const char* kExportFolderName = "SIE-Lager";
-
-std::string WithSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
 {
@@ -33,7 +27,7 @@ std::string GetExportFolder(const std::string& baseFolder, std::string* refusal)
         refusal->clear();
     if (baseFolder.empty())
         return {};
-    const std::string base = WithSlash(baseFolder);
+    const std::string base = WithTrailingSlash(baseFolder);
     std::string folder = base + kExportFolderName;
     std::error_code error;
     // Folders written by other programs may spell the name in another case.

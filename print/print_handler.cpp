@@ -47,8 +47,7 @@ std::string FormatResInt(int id, int value)
 
 std::string WithSlash(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 }

@@ -9,14 +9,14 @@
 #include <regex>
 
 #include "util/file/log_file.h"
+#include "util/file/path.h"
 
 namespace
 {
 std::string TempFolder(const std::string& closingFolder)
 {
     std::string folder = closingFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder + "Temp/";
 }
 

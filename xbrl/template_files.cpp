@@ -6,6 +6,7 @@
 #include "util/value/char_case.h"
 #include "util/value/codepage.h"
 #include "xbrl/text_lines.h"
+#include "util/file/path.h"
 
 namespace xbrl {
 
@@ -42,8 +43,7 @@ std::string CTemplateRunContext::PathOf(const std::string& fileName) const
 std::string GetDigitalTemplatePath(const std::string& programDataFolder, const std::string& fileName)
 {
     std::string path = programDataFolder;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
+    AddTrailingSlash(path);
     path += "mall/" + fileName;
     const std::size_t at = path.find("Mallar");
     if (at != std::string::npos)

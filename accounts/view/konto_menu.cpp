@@ -21,6 +21,7 @@
 #include "closing/settings/app_settings.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -122,8 +123,7 @@ CIktCompany OpenClosingIktCompany(const CBokfData& closing, const CKontoHanterar
 std::string MappingTableFolder()
 {
     std::string folder = CAppSettings::Get().GetMappingTableFolder();
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 }

@@ -29,6 +29,7 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 #include <wx/app.h>
 
@@ -78,13 +79,6 @@ void DefaultRunCommand(int command)
     }
 }
 
-std::string WithSlash(std::string path)
-{
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    return path;
-}
-
 void Warn(const std::string& text)
 {
     PMessageBoxWarning(text, std::string("OK"));
@@ -117,7 +111,8 @@ void ReceiveClosing()
     // number the component compares with the file's.
     const bool standAlone = settings.IsStandAlone();
     const CKHAppData& start = settings.GetStartData();
-    const std::string dataDir = WithSlash(standAlone ? settings.GetDataFilesFolder() : settings.GetCompanyFolder());
+    const std::string dataDir =
+        WithTrailingSlash(standAlone ? settings.GetDataFilesFolder() : settings.GetCompanyFolder());
     SReceivedClosing received;
     std::string error;
     service->SetHeaderText(kProgramName);
@@ -162,7 +157,7 @@ void SendClosing(const SWorkContext& context)
     const auto& hooks = GetGuideFrameHooks();
     SSendEnvironment env;
     env.standAlone = settings.IsStandAlone();
-    env.dataFolder = WithSlash(settings.GetDataFilesFolder());
+    env.dataFolder = WithTrailingSlash(settings.GetDataFilesFolder());
     env.lastDiskPath = settings.GetLastDiskPath();
     if (!env.standAlone)
     {
@@ -170,7 +165,7 @@ void SendClosing(const SWorkContext& context)
         env.customerNo = start.m_customerNumber;
         env.orgNo = start.m_orgNo.ToText(0);
         env.name = start.m_companyName;
-        env.basDir = WithSlash(settings.GetCompanyFolder());
+        env.basDir = WithTrailingSlash(settings.GetCompanyFolder());
         env.companyType = start.m_companyForm > 0 ? std::to_string(start.m_companyForm) : std::string();
     }
     env.closingOpen = context.closing ? context.closing->IsOpen() : GetClosing().IsOpen();
@@ -204,7 +199,7 @@ void OpenLastSaved()
     settings.GetLastOpened(company, closing);
     if (company.empty() || closing.empty())
         return;
-    const std::string companyFolder = WithSlash(settings.GetDataFilesFolder()) + company + '/';
+    const std::string companyFolder = WithTrailingSlash(settings.GetDataFilesFolder()) + company + '/';
     OpenClosing(companyFolder + closing + '/', companyFolder);
 }
 

@@ -134,12 +134,6 @@ int ShowPage(wxWindow* parent, CStartGuidePage* page, const std::function<void(C
     return kCancel;
 }
 
-std::string WithSlash(std::string path)
-{
-    AddTrailingSlash(path);
-    return path;
-}
-
 bool Exists(const std::string& path)
 {
     std::error_code error;
@@ -155,11 +149,11 @@ public:
     {
         CAppSettings& settings = CAppSettings::Get();
         m_standAlone = settings.IsStandAlone();
-        m_dataFolder = WithSlash(settings.GetDataFilesFolder());
+        m_dataFolder = WithTrailingSlash(settings.GetDataFilesFolder());
         // The client's closings lie in the start data's data folder, the
         // company folder's "Tamrell".
         if (!m_standAlone)
-            m_companyFolder = WithSlash(settings.GetStartData().m_dataFolder);
+            m_companyFolder = WithTrailingSlash(settings.GetStartData().m_dataFolder);
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
@@ -230,7 +224,7 @@ public:
         CBokfData& closing = Closing();
         closing.UnlockFolder();
         closing.Environment().standAlone = m_standAlone;
-        closing.Environment().closingFolder = WithSlash(folder);
+        closing.Environment().closingFolder = WithTrailingSlash(folder);
         closing.Environment().companyFolder = m_companyFolder;
         if (!closing.LockFolder())
             return false;
@@ -251,7 +245,7 @@ public:
         if (!folderops::CopyClosingFiles(m_earlierFolder, tempFolder, failed))
             return ETakeEarlier::NotCopied;
         CClosingOpenRequest request;
-        request.closingFolder = WithSlash(tempFolder);
+        request.closingFolder = WithTrailingSlash(tempFolder);
         request.companyFolder = m_companyFolder;
         // Opened quietly: the copy is only the start of the new closing.
         request.interactive = false;
@@ -428,7 +422,7 @@ public:
     {
         const std::string folder = fs::path(file).parent_path().string();
         if (!folder.empty())
-            CAppSettings::Get().WriteSettingString("SiePath", WithSlash(folder));
+            CAppSettings::Get().WriteSettingString("SiePath", WithTrailingSlash(folder));
     }
 
     bool AskContinue(int textId) override
@@ -666,12 +660,12 @@ public:
     bool RenameFolder(const std::string& from, const std::string& to) override
     {
         CBokfData& closing = Closing();
-        if (WithSlash(from) != closing.Environment().closingFolder)
+        if (WithTrailingSlash(from) != closing.Environment().closingFolder)
             return false;
         SFolderMoveHooks hooks;
         hooks.move = [&closing](const std::string&, const std::string& target) {
             int error = 0;
-            return closing.MoveClosingFolder(WithSlash(target), false, &error) ? 0 : error;
+            return closing.MoveClosingFolder(WithTrailingSlash(target), false, &error) ? 0 : error;
         };
         hooks.ask = [](const std::string& text, const std::string& buttons, int defaultButton, int escape) {
             return PMessageBoxQuestion(text, buttons, defaultButton, escape);
@@ -924,7 +918,7 @@ private:
         if (!m_standAlone)
             if (IStartDataSection* startData = Closing().Hooks().startData)
                 orgNo = startData->GetOrganisationNumber();
-        const std::string folder = WithSlash(CAppSettings::Get().GetMappingTableFolder());
+        const std::string folder = WithTrailingSlash(CAppSettings::Get().GetMappingTableFolder());
         const auto nameFor = [&](const CPDate& start, const CPDate& end) {
             const std::string name =
                 mapping_commands::IktFileName(orgNo, EightDigits(start) + "-" + EightDigits(end), m_standAlone);

@@ -21,6 +21,7 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
@@ -77,8 +78,7 @@ std::string DateText(const CPDate& date)
 std::string CompanyFolder(const CBokfData& closing)
 {
     std::string folder = closing.Environment().companyFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 
@@ -197,8 +197,7 @@ std::string ActionFileName()
 {
     CAppSettings& settings = CAppSettings::Get();
     std::string folder = settings.GetCommonFilesFolder();
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder + "Åtgärder_" + settings.GetCompanyNameForFileName() + ".mal";
 }
 

@@ -5,6 +5,7 @@
 #include "ui/ctrl/dialog_combo.h"
 #include "util/value/str_fields.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -30,8 +31,7 @@ CSkickaTamrellDlg::CSkickaTamrellDlg(bool standAlone, std::string dataFolder, st
     : CBaseDialog2(standAlone ? 207 : 213), m_standAlone(standAlone), m_dataFolder(std::move(dataFolder)),
       m_companyFolder(std::move(companyFolder))
 {
-    if (!m_dataFolder.empty() && m_dataFolder.back() != '/')
-        m_dataFolder += '/';
+    AddTrailingSlash(m_dataFolder);
 }
 
 void CSkickaTamrellDlg::SetLastOpened(std::string company, std::string closing)

@@ -12,6 +12,7 @@
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
+#include "util/file/path.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -242,8 +243,7 @@ void CStartGuideBolag::OnNext()
         companyForm = std::atoi(m_forms[selected].c_str());
     }
     std::string folder = m_scanFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     companyFolder = folder + companyKey + '/';
     EndDialog(wxID_OK);
 }

@@ -43,6 +43,7 @@
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
+#include "util/file/path.h"
 
 #include <filesystem>
 
@@ -391,8 +392,7 @@ unsigned long ShownPageHelpId(const CAppMainFrame& frame)
 bool OpenManual(const std::string& programFolder)
 {
     std::string path = programFolder;
-    if (!path.empty() && path.back() != '/')
-        path += '/';
+    AddTrailingSlash(path);
     path += kManualFile;
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))

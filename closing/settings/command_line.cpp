@@ -6,6 +6,7 @@
 #include <string>
 
 #include "util/value/char_case.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -56,8 +57,7 @@ CCommandLine ParseCommandLine(const std::vector<std::string>& args)
         if (args.size() > 1)
         {
             line.testDataFolder = args[1];
-            if (!line.testDataFolder.empty() && line.testDataFolder.back() != '/')
-                line.testDataFolder += '/';
+            AddTrailingSlash(line.testDataFolder);
             first = 2;
         }
         else

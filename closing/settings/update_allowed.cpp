@@ -16,6 +16,7 @@
 #include "util/value/res_string.h"
 #include "util/value/str_search.h"
 #include "util/value/version.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -231,8 +232,7 @@ CProgramUpdateEnvironment::CProgramUpdateEnvironment(const CAppSettings& setting
 std::string CProgramUpdateEnvironment::GetUpdateAddress() const
 {
     std::string address = m_settings.GetSettingString(kUpdateAddressKey);
-    if (!address.empty() && address.back() != '/')
-        address += '/';
+    AddTrailingSlash(address);
     return address;
 }
 

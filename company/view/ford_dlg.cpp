@@ -17,6 +17,7 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -47,8 +48,7 @@ std::string KeyFileFilter()
 std::string KeyFileFolder()
 {
     std::string folder = CAppSettings::Get().GetCommonFilesFolder();
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 } // namespace

@@ -15,6 +15,7 @@
 #include "util/value/format.h"
 #include "util/value/orgno.h"
 #include "util/value/str_fields.h"
+#include "util/file/path.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +24,6 @@ namespace {
 constexpr const char* kBadParameters = "Felaktiga inparametrar.";
 // The export folders' names in the runtime folder begin with it.
 constexpr const char* kExportFolderStem = "TRVXTamrellComTemp";
-
-std::string WithSlash(std::string folder)
-{
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
 
 // Whether `path`, with every link and ".." resolved, lies inside `root`
 // (resolved the same way); false when either cannot be resolved.
@@ -151,7 +145,7 @@ std::string CAutomationApplication::CheckedFolder(const std::string& path, std::
         error = FormatArgs("Mappen '%s' finns inte.", path);
         return {};
     }
-    return WithSlash(folder.string());
+    return WithTrailingSlash(folder.string());
 }
 
 std::string CAutomationApplication::GetTamrellVersion()
@@ -221,7 +215,7 @@ std::string CAutomationApplication::GetTamrellInfo(const std::string& text)
         {
             std::string start, end, interim;
             std::error_code ec;
-            const std::string real = WithSlash(fs::canonical(companyFolder + closing, ec).string());
+            const std::string real = WithTrailingSlash(fs::canonical(companyFolder + closing, ec).string());
             if (details)
             {
                 const EYearsRead read = ec || !m_env.readYears

@@ -25,6 +25,7 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/text_or_id.h"
+#include "util/file/path.h"
 
 namespace {
 
@@ -74,8 +75,7 @@ bool ChooseAuditFile(const CBokfData& closing, std::string& path)
 {
     IFileDialogPresenter* presenter = GetFileDialogPresenter();
     std::string folder = GetSieFolder(closing, true);
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     path = folder + DefaultAuditFileName(closing);
     if (!presenter)
         return true;

@@ -3,6 +3,7 @@
 #include "util/file/ini_file.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace online
 {
@@ -60,8 +61,7 @@ std::string ReadOnlineAddress(const char* key, const char* file, const char* sec
 
 std::string WithTrailingSlash(std::string address)
 {
-    if (!address.empty() && address.back() != '/')
-        address += '/';
+    AddTrailingSlash(address);
     return address;
 }
 

@@ -82,8 +82,7 @@ bool ApplyDocumentIdRule(CReportRub& heading, const std::string& docId)
 std::string MakeReportBackupName(const std::string& folder)
 {
     std::string base = folder;
-    if (!base.empty() && base.back() != '/')
-        base += '/';
+    AddTrailingSlash(base);
     base += "ArDok";
     for (int n = 1; n <= 999; ++n)
     {

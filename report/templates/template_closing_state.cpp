@@ -29,12 +29,6 @@ int* RoundingIds(CBrRrState& s, int slot)
 // The mappings the balance sheet's and income statement's rows were built from.
 unsigned long long g_builtFingerprint[2] = {0, 0};
 
-std::string WithTrailingSlash(std::string folder)
-{
-    if (!folder.empty())
-        AddTrailingSlash(folder);
-    return folder;
-}
 } // namespace
 
 void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSources& sources)

@@ -13,6 +13,7 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -186,8 +187,7 @@ bool FetchSieFilesThroughDde(const std::string& companyFolder, const std::string
                              std::string& sie4Path, IAccountingProgramChannel& channel)
 {
     std::string base = folder;
-    if (!base.empty() && base.back() != '/')
-        base += '/';
+    AddTrailingSlash(base);
     auto freePath = [&](const char* prefix) {
         for (int n = 1;; ++n)
         {

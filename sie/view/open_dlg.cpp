@@ -16,13 +16,13 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/str_fields.h"
+#include "util/file/path.h"
 
 namespace
 {
 std::string WithSlash(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 

@@ -18,13 +18,13 @@
 #include "util/file/message_box.h"
 #include "util/file/progress.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
 std::string WithSlash(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 

@@ -20,6 +20,7 @@
 #include "util/file/shell.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -125,8 +126,7 @@ void CBaseFileOpenDlg::Start()
         PMessageBoxWarning(FormatArgs("Företagets katalog 'SIE-lager' saknas. Byter till katalogen %s.", m_folder),
                            std::string("OK"));
     }
-    if (!m_folder.empty() && m_folder.back() != '/')
-        m_folder += '/';
+    AddTrailingSlash(m_folder);
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(new wxStaticText(this, kIdLabel, SieW(FormatArgs("Välj fil att importera för %s", m_companyName))), 0,
                wxALL, 8);

@@ -44,6 +44,7 @@
 #include "util/file/message_box.h"
 #include "util/file/progress.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -78,8 +79,7 @@ bool IsOpen(const SWorkContext& context)
 
 std::string WithSlash(std::string folder)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder;
 }
 

@@ -11,6 +11,7 @@
 #include "util/value/format.h"
 #include "util/value/num_types.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -192,8 +193,7 @@ bool DownloadRatesFile(const FetchFunc& fetch, const std::string& address, const
         return false;
     }
     std::string folder = binFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     if (!CheckRatesText(body, folder + "procent.mal.check", error))
         return false;
     const std::string temp = folder + "procent.mal.new";

@@ -35,6 +35,7 @@
 #include "util/file/ini_file.h"
 #include "util/file/shell.h"
 #include "util/value/res_string.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -513,8 +514,7 @@ std::string CAppMainFrame::GetUpdateAddress() const
     // The site is configuration: a setting, with the maker's address as default.
     std::string address = GetIniString(m_iniSection.c_str(), "UpdateAddress",
                                        "https://www.larnex.se/downloads/tamrell/", m_iniFile.c_str());
-    if (!address.empty() && address.back() != '/')
-        address += '/';
+    AddTrailingSlash(address);
     return address + GetIniString(m_iniSection.c_str(), "UpdateSubDir", "uppdat/", m_iniFile.c_str());
 }
 

@@ -10,14 +10,10 @@
 #include <system_error>
 
 #include "util/file/log_file.h"
+#include "util/file/path.h"
 
 namespace
 {
-std::string WithSlash(const std::string& folder)
-{
-    return folder.empty() || folder.back() == '/' ? folder : folder + "/";
-}
-
 // This computer's name as a part of a file name.
 std::string HostPart()
 {
@@ -55,7 +51,8 @@ long OwnerOf(const std::string& name, const std::string& stem, const std::string
 
 std::string MakeOwnedWorkFolder(const std::string& parent, const std::string& stem)
 {
-    std::string pattern = WithSlash(parent) + stem + "." + HostPart() + "." + std::to_string(::getpid()) + ".XXXXXX";
+    std::string pattern =
+        WithTrailingSlash(parent) + stem + "." + HostPart() + "." + std::to_string(::getpid()) + ".XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr)
         return {};
     return pattern + "/";
@@ -64,7 +61,7 @@ std::string MakeOwnedWorkFolder(const std::string& parent, const std::string& st
 int RemoveLeftoverWorkFolders(const std::string& parent, const std::string& stem)
 {
     const std::string host = HostPart();
-    const std::string folder = WithSlash(parent);
+    const std::string folder = WithTrailingSlash(parent);
     int removed = 0;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))

@@ -142,6 +142,12 @@ void AddTrailingSlash(std::string& path)
         path += '/';
 }
 
+std::string WithTrailingSlash(std::string path)
+{
+    AddTrailingSlash(path);
+    return path;
+}
+
 void RemoveTrailingSlash(std::string& path)
 {
     if (EndsWithSlash(path))

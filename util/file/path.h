@@ -23,6 +23,8 @@ void AppendPathRaw(std::string& path, const std::string& name);
 // Adds a '.' unless the extension starts with one, then the extension.
 void AppendExtension(std::string& path, const std::string& extension);
 void AddTrailingSlash(std::string& path);
+// The same, answered as a new path.
+std::string WithTrailingSlash(std::string path);
 // Removes exactly one trailing '/'.
 void RemoveTrailingSlash(std::string& path);
 

@@ -3,12 +3,12 @@
 #include "closing/closing_change.h"
 #include "closing/bokf_data.h"
 #include "report/ctrl/report_ctrl.h"
+#include "util/file/path.h"
 
 std::string AnnualReportTemplateFileName(const std::string& programDataFolder, int regime)
 {
     std::string folder = programDataFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     const char* name = regime == 2 ? "K2ArDok.usr" : regime == 3 ? "K3ArDok.usr" : "ArDok.usr";
     return folder + "mall/" + name;
 }
@@ -17,8 +17,7 @@ std::string DeletedReportCopyPath(const std::string& companyFolder, const std::s
                                   const std::string& yearEnd)
 {
     std::string folder = companyFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     return folder + "Dokument/Årsredovisning " + orgNo + " " + yearEnd + " Elektronisk inlämning.rtf";
 }
 

@@ -7,17 +7,7 @@
 #include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
-
-namespace {
-
-std::string WithSlash(std::string path)
-{
-    if (!path.empty() && path.back() != '/')
-        path += '/';
-    return path;
-}
-
-} // namespace
+#include "util/file/path.h"
 
 std::string CheckCompanyPage(bool newCompany, int selectedIndex, const std::string& key, int formIndex)
 {
@@ -42,7 +32,7 @@ std::string JoinEarlierClosingFolder(const std::string& companyFolder, const std
 {
     std::string name = closingName;
     name.erase(0, name.find_first_not_of('/'));
-    return WithSlash(WithSlash(companyFolder) + name);
+    return WithTrailingSlash(WithTrailingSlash(companyFolder) + name);
 }
 
 bool SieOrgNoMatches(const std::string& siePath, const std::string& orgNo, std::string* error)
@@ -60,7 +50,7 @@ bool SieOrgNoMatches(const std::string& siePath, const std::string& orgNo, std::
 bool SaveChosenCompanyForm(const std::string& dataFolder, const std::string& key, const std::string& name,
                            int form, std::string& error)
 {
-    const std::string folder = WithSlash(WithSlash(dataFolder) + key);
+    const std::string folder = WithTrailingSlash(WithTrailingSlash(dataFolder) + key);
     if (!IsValidCompanyKey(key) || !WriteCompanyFile(folder, name, form))
     {
         error = FormatArgs(LoadResString(guide_texts::kCompanyFormNotSaved).c_str(), folder + kCompanyFileName);

@@ -20,6 +20,7 @@
 #include "util/value/codepage.h"
 #include "util/value/res_string.h"
 #include "util/value/utf8.h"
+#include "util/file/path.h"
 
 namespace
 {
@@ -101,8 +102,7 @@ CTemplateRowTexts& GetK3TemplateTexts()
     static std::unique_ptr<CTemplateRowTexts> texts;
     static std::string path;
     std::string folder = CAppSettings::Get().GetProgramDataFolder();
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
+    AddTrailingSlash(folder);
     const std::string now = folder + "mall/k3malltexts.mal";
     if (!texts || now != path)
     {
