@@ -173,8 +173,12 @@ void AddAppendixParts(std::vector<CPrintRunPart>& parts, CBlkData& block, const 
         std::unique_ptr<CMergeDocumentTarget> documents =
             merge ? std::make_unique<CMergeDocumentTarget>(*merge, &embedded) : nullptr;
         std::unique_ptr<CTakenDocument> taken = documents ? std::make_unique<CTakenDocument>(*documents) : nullptr;
+        // Any other appendix prints its own header and footer ("Upprättad
+        // av", "Datum") from its layouts: the job's page header, footer line
+        // and print date are switched off for its sheets, also after a
+        // report of the same job that had them.
         if (block.GetType() != kBlk000Type)
-            job.AddHeader("", "", "", true, true);
+            job.AddHeaderOff();
         const int result = AddAppendixToPrintJob(job, &block, mode, withActions ? &JobOnlyTarget() : nullptr,
                                                  taken.get(), k, bookmarkLevel);
         if (result == kAppendixNone || result == kAppendixOleRefused)

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -269,19 +270,27 @@ void ChooseTheMarkedAppendices(CPrintCentralDlg& centre)
     windowtest::ProcessEvents();
 }
 
+// A tick in the print centre's check box `id`; false when there is none.
+bool TickBox(CPrintCentralDlg& centre, int id)
+{
+    auto* box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(id, &centre));
+    if (!box)
+        return false;
+    box->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, id);
+    tick.SetEventObject(box);
+    tick.SetInt(1);
+    box->GetEventHandler()->ProcessEvent(tick);
+    return true;
+}
+
 // "Bilagor" ticked on the appendix tab, and in "Skriv ut utvalda bilagor"
 // the appendix whose line holds `name` alone; false when none does.
 bool ChooseOneAppendix(CPrintCentralDlg& centre, const std::string& name)
 {
     constexpr int kAppendicesId = 1764;
-    auto* appendices = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(kAppendicesId, &centre));
-    if (!appendices)
+    if (!TickBox(centre, kAppendicesId))
         return false;
-    appendices->SetValue(true);
-    wxCommandEvent tick(wxEVT_CHECKBOX, kAppendicesId);
-    tick.SetEventObject(appendices);
-    tick.SetInt(1);
-    appendices->GetEventHandler()->ProcessEvent(tick);
     bool marked = false;
     WhenShown<CPrDeklSel>([&marked, name](CPrDeklSel& choice) {
         for (unsigned line = 0; line < choice.GetList()->GetCount(); ++line)
@@ -1141,6 +1150,91 @@ TEST_F(PrintRunWindowTest, ASubAppendixChosenAloneIsSavedAsAPdfBelowTheAppendice
     const std::string text = PdfText(pdf);
     EXPECT_TRUE(HasLineStartingWith(text, "Beräkning rättelse av moms")) << text;
     EXPECT_EQ(testsupport::PdfOutline(pdf), (std::vector<std::string>{"Bilagor", "  " + chosen[0].title}));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The pages of a PDF's text ("pdftotext -layout"), split where a page ends.
+std::vector<std::string> PdfPages(const std::string& path)
+{
+    std::vector<std::string> pages;
+    std::istringstream text(testsupport::PdfText(path));
+    for (std::string page; std::getline(text, page, '\f');)
+        pages.push_back(page);
+    while (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+        pages.pop_back();
+    return pages;
+}
+} // namespace
+
+// A form appendix prints its own footer, not the printout's: "Försäljning av
+// inventarier" (its body reaches down near its footer), made under a main
+// appendix through "Ny bilaga", is chosen in "Skriv ut utvalda bilagor" with
+// "Bilageförteckning" ticked too, and previewed from the print centre. The
+// appendix index's pages end in the printout's footer with the print date and
+// time; the form's sheet after them has its own footer ("Upprättad av",
+// "Datum") whole, its own page number, and neither the printout's footer nor
+// its page-top line (the footer line and date lay under the form's white
+// boxes, partly covered, and the page-top line went on counting the index's
+// pages).
+TEST_F(PrintRunWindowTest, AFormsSheetHasItsOwnFooterAndNotThePrintoutsDate)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    InstallTemplates(); // with the standard appendices' list
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_EQ(GetReportSettings().margins, kDefaultMargins);
+    const std::string form = "Försäljning av inventarier";
+    ASSERT_GE(appendixroad::MakeStandardSubAppendix(*frame, form), 0);
+    CBlkFrame* window = GetActiveBlockWindow(); // a new appendix opens at once
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->GetBlock().GetType(), 31);
+
+    const std::string pdf = (m_company.Root() / "inventarier.pdf").string();
+    const auto chooseTheIndexAndTheForm = [&form](CPrintCentralDlg& centre) {
+        constexpr int kAppendixIndexId = 2863;
+        ASSERT_TRUE(TickBox(centre, kAppendixIndexId)) << "no \"Bilageförteckning\"";
+        ASSERT_TRUE(ChooseOneAppendix(centre, form)) << "no \"" << form << "\" to choose";
+    };
+    using print_centre::EPrintTab;
+    const SPreviewedPages previewed =
+        PreviewInThePrintCentre(*frame, {EPrintTab::Appendices}, chooseTheIndexAndTheForm, pdf);
+    const std::vector<std::string> pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), previewed.inkBottom.size());
+
+    // The printout's footer: its date and time, "2026-12-30 14.05".
+    const std::regex printDate(R"(\d{4}-\d{2}-\d{2} \d{2}\.\d{2})");
+    int indexPages = 0;
+    int formPages = 0;
+    for (size_t i = 0; i < pages.size(); ++i)
+    {
+        SCOPED_TRACE("page " + std::to_string(i + 1) + ":\n" + pages[i]);
+        const bool ofTheForm = pages[i].find("Upprättad av") != std::string::npos;
+        (ofTheForm ? formPages : indexPages) += 1;
+        if (!ofTheForm)
+        {
+            EXPECT_TRUE(std::regex_search(pages[i], printDate)) << "the index's page without the printout's date";
+            continue;
+        }
+        EXPECT_FALSE(std::regex_search(pages[i], printDate)) << "the printout's date on the form's sheet";
+        EXPECT_TRUE(testsupport::HasLineWith(pages[i], {"Upprättad av", "Datum"}));
+        EXPECT_LT(previewed.inkBottom[i], previewed.height[i] - 8);
+        // The form's own page number only, not the printout's page-top line.
+        int pageNumbers = 0;
+        for (size_t at = pages[i].find("Sida"); at != std::string::npos; at = pages[i].find("Sida", at + 1))
+            ++pageNumbers;
+        EXPECT_EQ(pageNumbers, 1);
+    }
+    EXPECT_GE(indexPages, 1);
+    EXPECT_EQ(formPages, 1);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages.back().find("Upprättad av"), std::string::npos) << "the form comes after the index";
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
