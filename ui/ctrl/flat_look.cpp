@@ -222,7 +222,9 @@ bool CCoolControlsManager::AddControl(wxWindow* control)
     if (indicator && !themeDrawn)
         return false;
     m_controls[control] = SManaged{kind, themeDrawn, std::nullopt};
-    HookParent(PaintHostOf(control));
+    // Only a frame drawn around the control needs its host's paint.
+    if (!themeDrawn)
+        HookParent(PaintHostOf(control));
     control->Bind(wxEVT_DESTROY, [this, control](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == control)
