@@ -25,3 +25,16 @@ TEST(ReportSetupDlgTest, KeepsTheWholeFaceAndTheTypedSize)
     dialog.Hide();
 }
 }
+
+#include "transactions/view/restore_msg_dlg.h"
+
+namespace
+{
+TEST(RestoreMsgDlgTest, AsksForTheClosingOfTheCompany)
+{
+    CRestoreMsgDlg dialog(nullptr, "Bokslut 2024", "Testab");
+    EXPECT_EQ(dialog.GetQuestion(), "Ska tamrellet Bokslut 2024 för bolag Testab återställas?");
+    dialog.Answer(CRestoreMsgDlg::kNextCompany);
+    EXPECT_EQ(dialog.GetReturnCode(), 13);
+}
+}
