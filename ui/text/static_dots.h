@@ -31,6 +31,7 @@ public:
     void SetText(const std::string& text);
     // A string-table id (below 0x10000) or a text.
     void SetTextFrom(int stringId);
+    const std::string& GetText() const { return m_text; }
 
 private:
     void OnSize(wxSizeEvent& event);
