@@ -1,11 +1,12 @@
-#include "print/view/text_wnd.h"
+#include "print/print_handler.h"
+#include "print/view/ml_text_dlg.h"
 #include "tests/support/window_test.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 
 #include <cstring>
-#include <string>
 
 namespace
 {
@@ -73,6 +74,70 @@ TEST(TextWnd, ScrollsByLinesAndPages)
     text->ScrollByCode(wxEVT_SCROLLWIN_LINEDOWN);
     EXPECT_EQ(text->GetScrollOffset(), text->GetScrollMax());
     frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+bool g_printed = false;
+std::string g_printedText;
+
+TEST(MLTextDlg, ShowsTheTextAndPrintsIt)
+{
+    auto* owned = new CMLTextDlg(true, 903);
+    CMLTextDlg& dialog = *owned;
+    dialog.SetTitleText("Importlogg");
+    dialog.SetText(LongText(60));
+    ASSERT_TRUE(dialog.CreateDialog(nullptr));
+    dialog.Show();
+    windowtest::ProcessEvents(std::chrono::milliseconds(150));
+    EXPECT_EQ(dialog.wxDialog::GetTitle().utf8_string(), "Importlogg");
+    ASSERT_NE(dialog.GetTextWnd(), nullptr);
+    EXPECT_EQ(dialog.GetTextWnd()->GetId(), CMLTextDlg::kTextId);
+    EXPECT_GT(dialog.GetTextWnd()->GetScrollMax(), 0);
+    wxWindow* cancel = dialog.FindWindow(CMLTextDlg::kCancelId);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->IsShown());
+    EXPECT_EQ(dialog.FindWindow(CMLTextDlg::kCloseId)->GetLabel().utf8_string(), "&Stäng");
+    EXPECT_EQ(dialog.GetHelpId(), 0);
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "ml_text_dialog").empty());
+
+    // Page Down on the close button scrolls the text.
+    wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+    pageDown.m_keyCode = WXK_PAGEDOWN;
+    wxWindow* close = dialog.FindWindow(CMLTextDlg::kCloseId);
+    close->GetEventHandler()->ProcessEvent(pageDown);
+    EXPECT_GT(dialog.GetTextWnd()->GetScrollOffset(), 0);
+
+    // The print button hands the dialog's printable part to the print entry.
+    g_printed = false;
+    CMLTextDlg::s_printPrintable = [](CPrintData& printable, CPrintInfoStruct*) {
+        CPrintHandler job;
+        job.AddPrintData(&printable, 0);
+        g_printed = job.PreparePrinterPages(0, 0) && job.GetPageStore().GetPageCount() >= 2;
+        return g_printed;
+    };
+    wxCommandEvent press(wxEVT_BUTTON, CMLTextDlg::kPrintId);
+    dialog.FindWindow(CMLTextDlg::kPrintId)->GetEventHandler()->ProcessEvent(press);
+    CMLTextDlg::s_printPrintable = nullptr;
+    EXPECT_TRUE(g_printed) << "sixty lines of 11 pt fill more than one page";
+
+    wxCommandEvent closing(wxEVT_BUTTON, CMLTextDlg::kCloseId);
+    close->GetEventHandler()->ProcessEvent(closing);
+    EXPECT_EQ(dialog.GetReturnCode(), 1);
+    dialog.Destroy();
+    windowtest::ProcessEvents();
+}
+
+TEST(MLTextDlg, ImportTemplateHasItsOwnButtons)
+{
+    auto* owned = new CMLTextDlg(false, 707, 500);
+    CMLTextDlg& dialog = *owned;
+    dialog.SetCloseButtonText("&Läs in");
+    ASSERT_TRUE(dialog.CreateDialog(nullptr));
+    EXPECT_TRUE(dialog.FindWindow(CMLTextDlg::kCancelId)->IsShown());
+    EXPECT_EQ(dialog.FindWindow(CMLTextDlg::kCloseId)->GetLabel().utf8_string(), "&Läs in");
+    EXPECT_EQ(dialog.GetHelpId(), 707 + 0x20000);
+    EXPECT_EQ(dialog.GetTextWidthLimit(), -1) << "a given width sets no text limit";
+    dialog.Destroy();
     windowtest::ProcessEvents();
 }
 }

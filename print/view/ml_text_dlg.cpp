@@ -1,0 +1,247 @@
+#include "print/view/ml_text_dlg.h"
+
+#include "print/print_handler.h"
+#include "util/file/message_box.h"
+
+#include <wx/button.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+
+#include <memory>
+
+namespace
+{
+wxString U(const std::string& text) { return wxString::FromUTF8(text); }
+}
+
+// ---- CMLTextDlgButton ---------------------------------------------------------
+
+void CMLTextDlgButton::Hook(wxButton* button)
+{
+    Unhook();
+    m_button = button;
+    if (!button)
+        return;
+    button->Bind(wxEVT_KEY_DOWN, &CMLTextDlgButton::OnKeyDown, this);
+    button->Bind(wxEVT_DESTROY, [this, button](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == button)
+            m_button = nullptr;
+        event.Skip();
+    });
+}
+
+void CMLTextDlgButton::Unhook()
+{
+    if (m_button)
+        m_button->Unbind(wxEVT_KEY_DOWN, &CMLTextDlgButton::OnKeyDown, this);
+    m_button = nullptr;
+}
+
+bool CMLTextDlgButton::HandleKey(int keyCode, bool shift)
+{
+    if (!m_button)
+        return false;
+    wxWindow* top = wxGetTopLevelParent(m_button);
+    switch (keyCode)
+    {
+    case WXK_TAB:
+        m_button->Navigate(shift ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    {
+        wxCommandEvent press(wxEVT_BUTTON, m_button->GetId());
+        press.SetEventObject(m_button);
+        wxPostEvent(m_button, press);
+        return true;
+    }
+    case WXK_ESCAPE:
+        if (top)
+            wxPostEvent(top, wxCommandEvent(wxEVT_BUTTON, wxID_CANCEL));
+        return true;
+    default:
+        break;
+    }
+    const struct
+    {
+        int key;
+        wxEventType code;
+    } keys[] = {{WXK_PAGEUP, wxEVT_SCROLLWIN_PAGEUP}, {WXK_PAGEDOWN, wxEVT_SCROLLWIN_PAGEDOWN},
+                {WXK_END, wxEVT_SCROLLWIN_BOTTOM},    {WXK_HOME, wxEVT_SCROLLWIN_TOP},
+                {WXK_UP, wxEVT_SCROLLWIN_LINEUP},     {WXK_DOWN, wxEVT_SCROLLWIN_LINEDOWN}};
+    for (const auto& k : keys)
+    {
+        if (k.key != keyCode)
+            continue;
+        if (auto* text = top ? dynamic_cast<CTextWnd*>(top->FindWindow(CTextWnd::kCtrlId)) : nullptr)
+            text->ScrollByCode(k.code);
+        return true;
+    }
+    return false;
+}
+
+void CMLTextDlgButton::OnKeyDown(wxKeyEvent& event)
+{
+    if (!HandleKey(event.GetKeyCode(), event.ShiftDown()))
+        event.Skip();
+}
+
+// ---- CMLTextDlg -------------------------------------------------------------------
+
+CMLTextDlg::CMLTextDlg(bool resizable, int templateId, int width)
+    : m_widthLimit(width == -1 ? 1500 : -1), m_templateId(templateId), m_resizable(resizable),
+      m_width(width == -1 ? 800 : width)
+{
+}
+
+CMLTextDlg::~CMLTextDlg()
+{
+    for (CMLTextDlgButton& button : m_buttons)
+        button.Unhook();
+}
+
+void CMLTextDlg::SetText(const std::string& text)
+{
+    m_text = text;
+    if (m_textWnd)
+        m_textWnd->SetText(m_text);
+}
+
+int CMLTextDlg::GetHelpId() const
+{
+    if (m_helpId != 0)
+        return m_helpId;
+    return m_templateId == 903 ? 0 : m_templateId + 0x20000;
+}
+
+bool CMLTextDlg::CreateDialog(wxWindow* parent)
+{
+    long style = wxDEFAULT_DIALOG_STYLE;
+    if (m_resizable)
+        style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
+    if (!wxDialog::Create(parent, wxID_ANY, "#", wxDefaultPosition, wxSize(420, 300), style))
+        return false;
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new wxWindow(this, kTextId, wxDefaultPosition, wxSize(380, 200)), 1, wxEXPAND | wxALL, 7);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    struct CButtonDef
+    {
+        int id;
+        const char* label;
+        bool visible;
+    };
+    std::vector<CButtonDef> buttons;
+    if (m_templateId == 707)
+        buttons = {{kCloseId, "&Importera", true}, {kCancelId, "&Avbryt", true}, {kPrintId, "Skriv &ut ...", true},
+                   {kHelpId, "&Hjälp", true}};
+    else
+        buttons = {{kCloseId, "&Stäng", true}, {kPrintId, "Skriv &ut ...", true}, {kCancelId, "&Avbryt", false}};
+    std::size_t hooked = 0;
+    for (const CButtonDef& b : buttons)
+    {
+        auto* button = new wxButton(this, b.id, U(b.label));
+        row->Add(button, 0, wxLEFT, 6);
+        if (!b.visible)
+        {
+            button->Hide();
+            button->Disable();
+        }
+        if (b.id == kHelpId)
+            button->Disable(); // the help viewer is the program's
+        button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnCommand(id); });
+        if (hooked < m_buttons.size() && b.visible)
+            m_buttons[hooked++].Hook(button);
+    }
+    top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
+    SetSizer(top);
+    SetEscapeId(wxID_CANCEL);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommand(wxID_CANCEL); }, wxID_CANCEL);
+    Fit();
+    if (wxButton* close = dynamic_cast<wxButton*>(FindWindow(kCloseId)))
+        close->SetDefault();
+
+    // Initialisation.
+    const std::string caption = m_title == "#" ? std::string() : m_title;
+    wxDialog::SetTitle(U(caption));
+    m_textWnd = new CTextWnd();
+    m_textWnd->SetFontSize(m_screenSize);
+    m_textWnd->SetFontFace(m_screenFace);
+    if (!m_textWnd->Create(this))
+        return false;
+    m_textWnd->SetWidthLimit(GetTextWidthLimit());
+    if (!m_text.empty())
+        m_textWnd->SetText(m_text);
+    SetMinSize(GetSize());
+    // The given size, within the work area of the display, centred.
+    wxRect work = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND ? 0u
+                                                                          : unsigned(wxDisplay::GetFromWindow(this)))
+                      .GetClientArea();
+    SetSize(std::min(m_width, work.width), std::min(m_height, work.height));
+    Centre();
+    if (!m_closeText.empty())
+        if (wxWindow* close = FindWindow(kCloseId))
+            close->SetLabel(U(m_closeText));
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_textWnd)
+            m_textWnd->Refresh(false);
+    });
+    Layout();
+    return true;
+}
+
+int CMLTextDlg::DoModal(wxWindow* parent)
+{
+    if (!GetHandle() && !CreateDialog(parent))
+        return -1;
+    return ShowModal();
+}
+
+void CMLTextDlg::Finish(int result)
+{
+    if (IsModal())
+        EndModal(result);
+    else
+        Hide();
+    SetReturnCode(result);
+}
+
+void CMLTextDlg::OnCommand(int id)
+{
+    if (id == kCloseId)
+        Finish(IDOK);
+    else if (id == kCancelId || id == wxID_CANCEL)
+        Finish(IDCANCEL);
+    else if (id == kPrintId)
+        PrintText();
+}
+
+bool CMLTextDlg::PrintText()
+{
+    auto settings = std::make_unique<CPrintInfoStruct>();
+    settings->orientation = m_printOption;
+    if (s_printPrintable)
+        return s_printPrintable(*this, settings.get());
+    CPrintHandler job;
+    job.AddPrintDataWithSettings(this, std::move(settings));
+    if (!m_printTitle.empty() && m_printTitle != "#")
+        job.SetHeaderDirect(m_printTitle, true, false);
+    const bool printed = job.PreparePrinterPages(0, 0) && job.Print(nullptr);
+    if (!printed && !job.WasCancelled())
+        ShowWarningBoxRes(791);
+    return printed;
+}
+
+int CMLTextDlg::PrintContents(unsigned)
+{
+    if (!m_text.empty())
+    {
+        PrintWrappedText(m_text, m_printFace.c_str(), m_printSize, 0, 100);
+        RequestPageBreak();
+    }
+    return 1;
+}
+
+int CMLTextDlg::PrintContentsWithSettings(CPrintInfoStruct*) { return PrintContents(0); }

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "print/print_data.h"
+#include "print/view/text_wnd.h"
+
+#include <wx/dialog.h>
+
+#include <array>
+#include <string>
+
+class wxButton;
+
+// Lets a button of the long-text dialog scroll the text while it has the
+// focus: the navigation keys go to the text window, Enter presses the
+// button, Escape cancels.
+class CMLTextDlgButton
+{
+public:
+    CMLTextDlgButton() = default;
+    ~CMLTextDlgButton() { Unhook(); }
+    CMLTextDlgButton(const CMLTextDlgButton&) = delete;
+    CMLTextDlgButton& operator=(const CMLTextDlgButton&) = delete;
+    void Hook(wxButton* button);
+    void Unhook();
+    // False for keys left to the button's default handling.
+    bool HandleKey(int keyCode, bool shift);
+
+private:
+    void OnKeyDown(wxKeyEvent& event);
+    wxButton* m_button = nullptr;
+};
+
+// The modal dialog around a long "@"-marked text: a caption, the text, a
+// close button and a print button; resizable, and printable itself.
+// Template 903 is the standard one; 707 adds "&Importera" and "&Hjälp".
+class CMLTextDlg : public wxDialog, public CPrintData
+{
+public:
+    enum
+    {
+        kTextId = 9002,
+        kCloseId = 9012,
+        kPrintId = 9013,
+        kCancelId = 9048,
+        kHelpId = wxID_HELP // 57670 does not fit a window id
+    };
+
+    CMLTextDlg(bool resizable, int templateId, int width = -1);
+    ~CMLTextDlg() override;
+
+    // Builds the window and runs the initialisation; false when it cannot be made.
+    bool CreateDialog(wxWindow* parent);
+    // Shows the dialog modally: IDOK (1) closed, IDCANCEL (2) cancelled.
+    int DoModal(wxWindow* parent = nullptr);
+
+    void SetTitleText(const std::string& title)
+    {
+        m_title = title;
+        m_printTitle = title;
+    }
+    void SetPrintTitle(const std::string& title) { m_printTitle = title; }
+    void SetFont(const std::string& face, int size)
+    {
+        m_screenFace = m_printFace = face;
+        m_screenSize = m_printSize = size;
+    }
+    void SetPrintFont(const std::string& face, int size)
+    {
+        m_printFace = face;
+        m_printSize = size;
+    }
+    void SetHeight(int height) { m_height = height; }
+    void SetText(const std::string& text);
+    const std::string& GetText() const { return m_text; }
+    void SetCloseButtonText(const std::string& text) { m_closeText = text; }
+    void SetHelpId(int id) { m_helpId = id; }
+    void SetPrintOption(int option) { m_printOption = option; }
+
+    virtual int GetTextWidthLimit() const { return m_widthLimit; }
+    virtual int GetHelpId() const;
+    CTextWnd* GetTextWnd() const { return m_textWnd; }
+    // Prints the text (the print button).
+    bool PrintText();
+
+    // The print entry the program installs (print mode of a printable);
+    // without one the text goes to the current printer through a job of its own.
+    static inline bool (*s_printPrintable)(CPrintData& printable, CPrintInfoStruct* settings) = nullptr;
+
+    // CPrintData: the text, word-wrapped in the print font, then a page break.
+    int PrintContents(unsigned flags) override;
+    int PrintContentsWithSettings(CPrintInfoStruct* settings) override;
+
+private:
+    void OnCommand(int id);
+    void Finish(int result);
+
+    std::string m_title = "#";
+    std::string m_screenFace = "Arial";
+    int m_screenSize = 9;
+    std::string m_printTitle = "#";
+    std::string m_printFace = "Arial";
+    int m_printSize = 11;
+    int m_widthLimit;
+    int m_templateId;
+    int m_helpId = 0;
+    bool m_resizable;
+    CTextWnd* m_textWnd = nullptr; // a child window
+    std::string m_text;
+    std::array<CMLTextDlgButton, 3> m_buttons;
+    int m_printOption = -1;
+    int m_width;
+    int m_height = 600;
+    std::string m_closeText;
+};
