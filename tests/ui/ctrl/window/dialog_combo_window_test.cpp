@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -20,6 +21,7 @@
 #include "ui/ctrl/flat_look.h"
 #include "ui/ctrl/grid_dialog_combo.h"
 #include "ui/ctrl/kalender_dialog.h"
+#include "ui/ctrl/menu_utils.h"
 #include "ui/ctrl/push_button.h"
 #include "ui/ctrl/spin_button.h"
 #include "ui/dialog/bound_num.h"
@@ -496,6 +498,66 @@ TEST(GridDialogComboWindowTest, CellComboAsksTheGridAndMarksTypedText)
     EXPECT_EQ("B", combo->GetText());
     frame->Destroy();
     windowtest::ProcessEvents();
+}
+
+// ---- menus -----------------------------------------------------------------------------------
+
+TEST(MenuUtilsWindowTest, FindDeleteAndCleanEntries)
+{
+    wxMenu top;
+    top.Append(100, "Ett");
+    auto* file = new wxMenu();
+    file->Append(200, wxString::FromUTF8("Öppna"));
+    auto* recent = new wxMenu();
+    recent->Append(300, "Senaste");
+    recent->Append(301, wxString::FromUTF8("Äldre"));
+    file->AppendSubMenu(recent, "Senaste filer");
+    top.AppendSubMenu(file, "Arkiv");
+
+    wxMenu* owner = nullptr;
+    EXPECT_EQ(1, FindMenuItem(&top, 301, &owner));
+    EXPECT_EQ(recent, owner);
+    EXPECT_EQ(-1, FindMenuItem(&top, 999, &owner));
+    EXPECT_EQ(nullptr, owner);
+    EXPECT_EQ(1, FindPopupByFirstId(&top, 200, &owner));
+    EXPECT_EQ(&top, owner);
+    EXPECT_EQ(1, FindPopupByFirstId(&top, 300, &owner));
+    EXPECT_EQ(file, owner);
+    EXPECT_EQ(1, FindMenuPosition(&top, 200));
+    EXPECT_TRUE(IsDirectSubmenu(&top, file));
+    EXPECT_FALSE(IsDirectSubmenu(&top, recent));
+
+    DeleteMenuItemById(&top, 301);
+    EXPECT_EQ(1u, recent->GetMenuItemCount());
+    EnableMenuItemById(&top, 300, false);
+    EXPECT_FALSE(recent->FindItem(300)->IsEnabled());
+
+    wxMenu seps;
+    seps.AppendSeparator();
+    seps.Append(1, "A");
+    seps.AppendSeparator();
+    seps.AppendSeparator();
+    seps.Append(2, "B");
+    seps.AppendSeparator();
+    CleanMenuSeparators(&seps);
+    ASSERT_EQ(3u, seps.GetMenuItemCount());
+    EXPECT_EQ(1, seps.FindItemByPosition(0)->GetId());
+    EXPECT_TRUE(seps.FindItemByPosition(1)->IsSeparator());
+    EXPECT_EQ(2, seps.FindItemByPosition(2)->GetId());
+
+    wxMenu copy;
+    CopyMenuTree(&top, &copy);
+    EXPECT_EQ(2u, copy.GetMenuItemCount());
+    EXPECT_EQ(1, FindMenuItem(&copy, 200, &owner) + 1);
+
+    wxMenu context;
+    AppendMenuItem(&context, 5, "&Klipp ut ...\tCtrl+X");
+    EXPECT_EQ("Klipp ut ...", context.FindItem(5)->GetItemLabelText().utf8_string());
+    ReplaceMenuItemById(&context, 5, 6, "");
+    EXPECT_EQ(nullptr, context.FindItem(5));
+    EXPECT_NE(nullptr, context.FindItem(6));
+    DeleteAllMenuItems(&context);
+    EXPECT_EQ(0u, context.GetMenuItemCount());
 }
 
 // Siblings go in the order they were made, so an edit is destroyed before
