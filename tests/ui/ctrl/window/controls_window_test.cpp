@@ -21,6 +21,7 @@
 #include "ui/dialog/bound_num.h"
 #include "ui/dialog/edit_ctrl.h"
 #include "ui/ctrl/static_link.h"
+#include "ui/ctrl/tree_wnd.h"
 #include "util/value/clock.h"
 #include "util/value/date_bound.h"
 #include "util/value/int_value.h"
@@ -51,13 +52,25 @@ private:
 };
 
 // A page as the program's dialogs build them: it is the host of its
-// controls and sorts the list on request.
-class ControlsPage : public wxPanel, public IControlHost
+// controls, owns the tree's notifications and sorts the list on request.
+class ControlsPage : public wxPanel, public IControlHost, public ITreeOwner
 {
 public:
     explicit ControlsPage(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     {
         SetBackgroundColour(wxColour(0xF0, 0xF0, 0xF0));
+        tree = new CPTreeWnd(this, CPTreeWnd::kTreeCtrlId, wxPoint(10, 10), wxSize(200, 300));
+        tree->GetTree().SetOwner(this);
+        CPTreeRepr& model = tree->GetTree();
+        const CNodeProp prop = model.InitNodeProp();
+        CPTreeNodeBase* start = model.AddNode(nullptr, "Bokslut", 1, prop);
+        model.AddNode(start, "Företagsuppgifter", 11, prop);
+        model.AddNode(start, "Kontoplan", 12, prop);
+        CPTreeNodeBase* report = model.AddNode(nullptr, "Årsredovisning", 2, prop);
+        model.AddNode(report, "Förvaltningsberättelse med en lång rubrik som inte får plats", 21, prop);
+        model.AddNode(report, "Noter", 22, prop);
+        tree->UpdateScrollBars();
+
         list = new CPList(this, 1200, wxPoint(230, 10), wxSize(300, 180));
         list->CreateHeader(kColumns, "Namn\tKonto");
         list->CreateFooter(20);
@@ -103,6 +116,13 @@ public:
     bool OnCtrlMayInput(int ctrlId, int) override { return ctrlId != lockedId; }
     void OnCtrlRefused(int ctrlId) override { refused.push_back(ctrlId); }
 
+    // ITreeOwner
+    void OnTreeSelChanged(const TreeNotifyInfo& info) override
+    {
+        selChanges.push_back(info.byMouse ? "mouse" : info.byKey ? "key" : "program");
+    }
+
+    CPTreeWnd* tree = nullptr;
     CPList* list = nullptr;
     wxTextCtrl* dateEdit = nullptr;
     std::unique_ptr<EditCombo> dateCombo;
@@ -121,6 +141,7 @@ public:
     int sortRequests = 0;
     std::vector<int> changed;
     std::vector<int> refused;
+    std::vector<std::string> selChanges;
 };
 
 void Click(wxWindow* window, const wxPoint& at, wxEventType type = wxEVT_LEFT_DOWN)
@@ -179,6 +200,34 @@ protected:
     ControlsPage* page = nullptr;
 };
 } // namespace
+
+TEST_F(ControlsWindowTest, TreeSelectsByClickAndKeysAndCollapses)
+{
+    CPTreeRepr& tree = page->tree->GetTree();
+    const SRect row = tree.GetNodeRect(tree.FindNodeById(nullptr, 11));
+    Click(page->tree, wxPoint(row.left + 3, row.top + 3));
+    ASSERT_NE(nullptr, tree.GetCurrent());
+    EXPECT_EQ(11, tree.GetCurrent()->GetId());
+    Key(page->tree, WXK_DOWN);
+    EXPECT_EQ(12, tree.GetCurrent()->GetId());
+    EXPECT_EQ((std::vector<std::string>{"mouse", "key"}), page->selChanges);
+
+    CPTreeNodeBase* report = tree.FindNodeById(nullptr, 2);
+    const SRect reportRow = tree.GetNodeRect(report);
+    const SRect box = tree.GetExpanderRect(tree.GetContentX(report), reportRow.top, reportRow.bottom, false);
+    Click(page->tree, wxPoint(box.left + 2, box.top + 2));
+    EXPECT_FALSE(report->IsExpanded());
+    Click(page->tree, wxPoint(box.left + 2, box.top + 2));
+    EXPECT_TRUE(report->IsExpanded());
+
+    tree.SelectNode(tree.FindNodeById(nullptr, 21));
+    windowtest::ProcessEvents();
+    tree.DeleteNode(report); // the current node goes with it
+    EXPECT_EQ(nullptr, tree.GetCurrent());
+    tree.SelectNode(tree.FindNodeById(nullptr, 12));
+    page->tree->Refresh();
+    windowtest::ProcessEvents();
+}
 
 TEST_F(ControlsWindowTest, HeaderClicksSortTheList)
 {
@@ -390,11 +439,13 @@ TEST_F(ControlsWindowTest, SpinButtonStepsTheEditKeepingDecimals)
 
 TEST_F(ControlsWindowTest, Screenshot)
 {
+    CPTreeRepr& tree = page->tree->GetTree();
+    tree.SelectNode(tree.FindNodeById(nullptr, 21));
     page->list->SortByColumn(0, false);
     page->list->SetCurSel(2);
     page->dateData.Select(CPDate(2024, 3, 15), false);
     page->calendar->Refresh();
-    page->list->SetFocus();
+    page->tree->SetFocus();
     windowtest::ProcessEvents(std::chrono::milliseconds(300));
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ui_ctrl_controls").empty());
 }
