@@ -260,12 +260,11 @@ TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 
 #include "accounts/account_hooks.h"
-#include "accounts/view/accounts_work.h"
 #include "accounts/view/konto_menu.h"
 #include "closing/bokf_data.h"
-#include "ui/frame/work_registry.h"
 #include "tests/ui/grid/window/refused_edit.h"
 
 namespace
@@ -278,9 +277,11 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
 {
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
-    CWorkRegistry::Get().Clear();
-    RegisterAccountsWork();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
+    auto* bar = new wxMenuBar;
+    bar->Append(new wxMenu, wxString::FromUTF8("&Arkiv"));
+    frame->SetMenuBar(bar);
+    AddKontoMenu(*frame);
     frame->Show();
     CBokfData& closing = GetClosing();
     const bool wasOpen = closing.IsOpen();
@@ -325,8 +326,8 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
                     return;
                 }
         });
-        // The menu item runs the registered command (the main frame's test sees that).
-        RunWorkCommand(kCmdKopplingstabell, frame);
+        wxCommandEvent command(wxEVT_MENU, kWxIdKopplingstabell);
+        frame->GetEventHandler()->ProcessEvent(command);
         windowtest::ProcessEvents();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(editing);
@@ -338,7 +339,6 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
     closing.m_closingLocked.SetValue(0);
     closing.SetOpen(wasOpen);
     store.DeleteAllKonton();
-    CWorkRegistry::Get().Clear();
     frame->Destroy();
     windowtest::ProcessEvents();
 }
