@@ -22,6 +22,7 @@
 #include "ui/frame/menu_text.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/navigate_container.h"
+#include "ui/frame/record_navigation.h"
 #include "ui/frame/work_registry.h"
 #include "closing/closing_save.h"
 #include "app/lifecycle/context_menu.h"
@@ -224,9 +225,10 @@ void CMainFrame::AddCommandMenus()
     bar->Insert(after + 1, command, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
     // The tool bar's buttons run through the same road, so a button nobody
     // registered is disabled as its menu item would be; the record commands
-    // go to the page in front (the frame base binds them).
-    constexpr int kRecordCommands[] = {cmd::kRecordDelete, cmd::kRecordFirst, cmd::kRecordPrevious, cmd::kRecordNext,
-                                       cmd::kRecordLast};
+    // go to the active record view (the frame base binds them).
+    constexpr int kRecordCommands[] = {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdFirst,
+                                       CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
+                                       CRecordNavigation::kCmdLast};
     for (int id : kToolBarButtons)
     {
         if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) &&

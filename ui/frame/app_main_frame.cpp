@@ -352,8 +352,9 @@ void CAppMainFrame::BindCommands()
             event.Enable(m_notebook->GetPageCount() >= (id == cmd::kArrangeIcons ? 1u : 2u));
         }, WxCommandId(id));
     }
-    for (int id : {cmd::kRecordDelete, cmd::kRecordSave, cmd::kRecordUndo, cmd::kRecordFirst, cmd::kRecordPrevious,
-                   cmd::kRecordNext, cmd::kRecordLast, cmd::kRecordShowList, cmd::kRecordShowList2})
+    for (int id : {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdSave, CRecordNavigation::kCmdUndo,
+                   CRecordNavigation::kCmdFirst, CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
+                   CRecordNavigation::kCmdLast, CRecordNavigation::kCmdShowList, CRecordNavigation::kCmdShowList2})
     {
         Bind(wxEVT_MENU, &CAppMainFrame::OnRecordCommand, this, WxCommandId(id));
         Bind(wxEVT_UPDATE_UI, &CAppMainFrame::OnUpdateRecordCommand, this, WxCommandId(id));
@@ -708,6 +709,11 @@ bool ComesFromInside(const wxEvent& event, const wxWindow* view)
 }
 }
 
+CDataDialogView* CAppMainFrame::GetActiveRecordView() const
+{
+    return dynamic_cast<CDataDialogView*>(GetActiveView());
+}
+
 CBaseDialog2* CAppMainFrame::GetActiveRecordDialog(int command) const
 {
     const auto* view = dynamic_cast<const CDialogPageView*>(GetActiveView());
@@ -719,24 +725,47 @@ CBaseDialog2* CAppMainFrame::GetActiveRecordDialog(int command) const
 
 void CAppMainFrame::OnRecordCommand(wxCommandEvent& event)
 {
-    // The page in front that moves over its records itself takes them, when it may.
-    const int command = CommandFromWxId(event.GetId());
-    CBaseDialog2* dialog = GetActiveRecordDialog(command);
-    if (!dialog || ComesFromInside(event, dialog) || !dialog->IsCommandEnabled(command).value_or(false))
+    CDataDialogView* view = GetActiveRecordView();
+    if (!view)
     {
-        event.Skip();
+        // A page that moves over its records itself takes them, when it may.
+        const int command = CommandFromWxId(event.GetId());
+        CBaseDialog2* dialog = GetActiveRecordDialog(command);
+        if (!dialog || ComesFromInside(event, dialog) || !dialog->IsCommandEnabled(command).value_or(false))
+        {
+            event.Skip();
+            return;
+        }
+        wxCommandEvent menu(wxEVT_MENU, WxCommandId(command));
+        menu.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(menu);
         return;
     }
-    wxCommandEvent menu(wxEVT_MENU, WxCommandId(command));
-    menu.SetEventObject(dialog);
-    dialog->ProcessWindowEvent(menu);
+    // The view's own handlers only, so an event it leaves does not come back here.
+    if (ComesFromInside(event, view) || !view->GetEventHandler()->ProcessEventLocally(event))
+        event.Skip();
 }
 
 void CAppMainFrame::OnUpdateRecordCommand(wxUpdateUIEvent& event)
 {
-    event.Check(false);
-    CBaseDialog2* dialog = GetActiveRecordDialog(CommandFromWxId(event.GetId()));
-    event.Enable(dialog && dialog->IsCommandEnabled(CommandFromWxId(event.GetId())).value_or(false));
+    if (!GetActiveRecordView())
+        if (CBaseDialog2* dialog = GetActiveRecordDialog(CommandFromWxId(event.GetId())))
+        {
+            event.Check(false);
+            event.Enable(dialog->IsCommandEnabled(CommandFromWxId(event.GetId())).value_or(false));
+            return;
+        }
+    CDataDialogView* view = GetActiveRecordView();
+    if (view && ComesFromInside(event, view))
+    {
+        event.Skip(); // the view has given its state already
+        return;
+    }
+    if (!view || !view->GetEventHandler()->ProcessEventLocally(event))
+    {
+        event.Check(false);
+        event.Enable(false);
+    }
 }
 
 void CAppMainFrame::OnShowShortcuts(wxCommandEvent& event)

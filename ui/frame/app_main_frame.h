@@ -16,6 +16,7 @@
 #include "ui/frame/page_table.h"
 
 class CBaseDialog2;
+class CDataDialogView;
 class CDialogView;
 class CNavigateBarPane;
 class CNavigateContainerDlg;
@@ -202,6 +203,7 @@ private:
 
     // The record commands belong to the active record page; the frame hands
     // them on and keeps them disabled while no record page is in front.
+    CDataDialogView* GetActiveRecordView() const;
     // The active page's dialog when it takes the record command and has a rule for it.
     CBaseDialog2* GetActiveRecordDialog(int command) const;
     void OnRecordCommand(wxCommandEvent& event);

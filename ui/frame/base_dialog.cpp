@@ -18,6 +18,7 @@
 #include "ui/frame/drawing_resources.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/page_frame.h"
+#include "ui/frame/record_navigation.h"
 
 namespace
 {
@@ -610,9 +611,9 @@ void CBaseDialog2::OnEscapeCommand()
     auto* parent = dynamic_cast<CBaseDialog2*>(GetParentDialog());
     const bool parentIsHosted = parent && parent->GetHost();
     CDialogView* host = m_host ? m_host : (parent ? parent->GetHost() : nullptr);
-    // No page view keeps a pending record edit: the pages that step over
-    // records keep their edits themselves.
-    if (DecideEscapeCommand(GetPageFlags(), parentIsHosted, false) == EEscapeAction::kCloseHostFrame && host)
+    auto* record = dynamic_cast<CRecordNavigation*>(host);
+    const bool pending = record && record->GetEditState().IsPending();
+    if (DecideEscapeCommand(GetPageFlags(), parentIsHosted, pending) == EEscapeAction::kCloseHostFrame && host)
         CloseContainingWorkPage(host);
     else
         OnCancel();
@@ -628,6 +629,9 @@ void CBaseDialog2::OnCtrlChanged(int ctrlId, int code)
 
 bool CBaseDialog2::OnCtrlMayInput(int /*ctrlId*/, int /*code*/)
 {
+    if (IsEmbedded())
+        if (auto* record = dynamic_cast<CRecordNavigation*>(m_host))
+            record->GetEditState().OnBeginEdit();
     return true;
 }
 

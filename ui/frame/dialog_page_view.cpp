@@ -393,3 +393,63 @@ wxWindow* CDialogPageView::GetHeaderButton(int id) const
             return m_headerButtons[i];
     return nullptr;
 }
+
+// ---- CDataDialogView ----
+
+CDataDialogView::CDataDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title)
+    : CDialogPageView(parent, viewNumber, title)
+{
+    for (int command : {kCmdDelete, kCmdSave, kCmdUndo, kCmdFirst, kCmdPrevious, kCmdNext, kCmdLast, kCmdShowList,
+                        kCmdShowList2})
+    {
+        Bind(wxEVT_MENU, &CDataDialogView::OnCommand, this, WxCommandId(command));
+        Bind(wxEVT_UPDATE_UI, &CDataDialogView::OnUpdateCommand, this, WxCommandId(command));
+    }
+}
+
+void CDataDialogView::OnCommand(wxCommandEvent& event)
+{
+    if (!OnRecordCommand(CommandFromWxId(event.GetId())))
+        event.Skip();
+}
+
+void CDataDialogView::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const int command = CommandFromWxId(event.GetId());
+    if (command >= kCmdFirst && command <= kCmdLast)
+        event.Check(false);
+    event.Enable(IsRecordCommandEnabled(command));
+}
+
+bool CDataDialogView::CanLeavePage()
+{
+    if (IsAppActivating() || !GetEditState().IsPending())
+        return true;
+    const int answer = GetEditState().AskSaveChanges();
+    if (answer == 2)
+        return false;
+    if (answer == 7)
+        return true;
+    return CDialogPageView::CanLeavePage();
+}
+
+int CDataDialogView::AskSaveQuestion(bool isNewRecord)
+{
+    const std::string question = isNewRecord ? GetSaveQuestionForNew() : GetSaveQuestionForChanged();
+    const std::string buttons = GetSaveButtons();
+    const auto field = [&buttons](int index) { return wxString::FromUTF8(GetCaptionField(buttons, index)); };
+    const int defaultButton = GetSaveDefaultButton();
+    const long defaultStyle = defaultButton == 3 ? wxCANCEL_DEFAULT : defaultButton == 2 ? wxNO_DEFAULT : 0;
+    wxMessageDialog box(this, wxString::FromUTF8(question), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(),
+                        wxYES_NO | wxCANCEL | wxICON_QUESTION | defaultStyle);
+    box.SetYesNoCancelLabels(field(0), field(1), field(2));
+    switch (box.ShowModal())
+    {
+    case wxID_YES:
+        return 1;
+    case wxID_NO:
+        return 2;
+    default:
+        return 3;
+    }
+}

@@ -6,6 +6,7 @@
 
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/header_layout.h"
+#include "ui/frame/record_navigation.h"
 #include "ui/dialog/ctrl_protocol.h"
 
 class CBaseDialog2;
@@ -119,4 +120,21 @@ private:
     bool m_choosing = false;
     CPDialogCombo* m_headerCombo = nullptr; // a child window
     std::unique_ptr<CHeaderComboItems> m_comboItems;
+};
+
+// A record page over a numbered set of records: first/previous/next/last,
+// the list mode, save, delete and undo, with the save question before a
+// changed record is left.
+class CDataDialogView : public CDialogPageView, public CRecordNavigation
+{
+public:
+    CDataDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title);
+
+    bool CanLeavePage() override;
+    // The save question with the texts of GetSaveQuestionFor... and GetSaveButtons.
+    int AskSaveQuestion(bool isNewRecord) override;
+
+private:
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
 };

@@ -40,17 +40,6 @@ inline constexpr int kHelpIndex = 57666;
 // Help about the page in front (F1, the tool bar's help button).
 inline constexpr int kHelp = 57670;
 inline constexpr int kToolBar = 0xE800;
-// The record commands: the frame hands them to the page in front that
-// steps over its records itself.
-inline constexpr int kRecordDelete = 40803;
-inline constexpr int kRecordSave = 40804;
-inline constexpr int kRecordUndo = 40805;
-inline constexpr int kRecordFirst = 40806;
-inline constexpr int kRecordPrevious = 40807;
-inline constexpr int kRecordNext = 40808;
-inline constexpr int kRecordLast = 40809;
-inline constexpr int kRecordShowList = 32802;
-inline constexpr int kRecordShowList2 = 40827;
 }
 
 // The tool bar's buttons in order; 0 is a separator, kSearchBox the place of

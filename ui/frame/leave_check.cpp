@@ -57,9 +57,58 @@ bool CLeaveCheck::CanLeavePage(ILeavePage* page, bool silent, int viewVerdict)
     return result;
 }
 
+void CRecordEditState::Set(int state)
+{
+    const int old = m_state;
+    m_state = state;
+    if (old != state)
+        m_page.OnEditStateChanged(old, state);
+}
+
+void CRecordEditState::OnBeginEdit()
+{
+    if (!(m_state & kRecordNew))
+        Set(m_state | kRecordEditing);
+}
+
+int CRecordEditState::AskSaveChanges()
+{
+    if ((m_state & kRecordNewOrEditingMask) == 0)
+        return 6;
+    if (m_state & kRecordAskMask)
+    {
+        const int answer = m_page.AskSaveQuestion((m_state & kRecordNew) != 0);
+        if (answer == 1)
+        {
+            if (!m_page.SaveRecord())
+                return 2;
+            Set(kRecordClean);
+            return 6;
+        }
+        if (answer != 2)
+            return 2;
+    }
+    if (!m_page.UndoRecord())
+        return 2;
+    Set(kRecordClean);
+    return 7;
+}
+
 bool CRecordEditState::IsNavigationEnabled(int state, int command, int recordCount, int currentIndex)
 {
     if ((state & kRecordIsNewMask) != 0 || recordCount < 1)
         return false;
     return command <= 1 ? currentIndex > 0 : currentIndex < recordCount - 1;
+}
+
+bool CanLeaveRecordPage(CRecordEditState& state, CLeaveCheck& check, ILeavePage* page, bool silent, int viewVerdict)
+{
+    if (IsAppActivating() || !state.IsPending())
+        return true;
+    const int answer = state.AskSaveChanges();
+    if (answer == 2)
+        return false;
+    if (answer == 7 || check.noLeaveCheck)
+        return true;
+    return check.CanLeavePage(page, silent, viewVerdict);
 }

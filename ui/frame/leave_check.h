@@ -1,7 +1,8 @@
 #pragma once
 
-// Whether a work page may be left, and the rule of a record page's steps.
-// No window code: the page answers through the interfaces.
+// Whether a work page may be left, and the edit state of a record page with
+// its save question. No window code: the page answers through the
+// interfaces, the view keeps the state.
 
 // The page dialog's part of the leave check.
 class ILeavePage
@@ -61,10 +62,38 @@ enum ERecordState : int
     kRecordAskMask = 24,
 };
 
-// The rule of the record steps (first, previous, next, last: 0..3) of a
-// page with `state` of the bits above.
+class IRecordPage
+{
+public:
+    virtual ~IRecordPage() = default;
+    // 1 save ("Ja"), 2 undo the changes, anything else cancel.
+    virtual int AskSaveQuestion(bool isNewRecord) = 0;
+    virtual bool SaveRecord() = 0;
+    virtual bool UndoRecord() = 0;
+    virtual void OnEditStateChanged(int /*oldState*/, int /*newState*/) {}
+};
+
 class CRecordEditState
 {
 public:
+    explicit CRecordEditState(IRecordPage& page) : m_page(page) {}
+    int Get() const { return m_state; }
+    void Set(int state);
+    void MarkChanged() { Set(m_state | kRecordChanged); }
+    // Editing starts, unless a new record is being entered.
+    void OnBeginEdit();
+    bool IsPending() const { return (m_state & kRecordPendingMask) != 0; }
+    // 6 nothing to do or saved, 7 undone, 2 stay.
+    int AskSaveChanges();
+    bool CanLeaveRecord() { return AskSaveChanges() != 2; }
+    // The record-navigation commands (first, previous, next, last: 0..3).
     static bool IsNavigationEnabled(int state, int command, int recordCount, int currentIndex);
+
+private:
+    IRecordPage& m_page;
+    int m_state = 0;
 };
+
+// A record page's leave check: the save question first, then the page check.
+bool CanLeaveRecordPage(CRecordEditState& state, CLeaveCheck& check, ILeavePage* page, bool silent,
+                        int viewVerdict = 0);
