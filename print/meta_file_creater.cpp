@@ -70,6 +70,12 @@ std::string CMetaFileCreater::RecordPage(CLinePrint& engine, int pageNumber)
     return dc.Finish(frameWidth, frameHeight);
 }
 
+bool CMetaFileCreater::WritePage(CLinePrint& engine, int pageNumber, std::FILE* file)
+{
+    const std::string bytes = RecordPage(engine, pageNumber);
+    return !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+}
+
 int CMetaFileCreater::WritePages(std::FILE* file, const CObject* objects, int count, std::vector<long>& positions)
 {
     positions.clear();

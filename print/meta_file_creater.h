@@ -34,6 +34,8 @@ public:
     // Lays the objects out into `engine` and returns the page count; they
     // stay bound to it.
     int CountPages(CLinePrint& engine);
+    // Records one page of `engine` and writes its EMF data (no length field).
+    bool WritePage(CLinePrint& engine, int pageNumber, std::FILE* file);
     void EndPrintAll();
     bool Failed() const { return m_failed; }
 

@@ -21,6 +21,13 @@ CDefaultFont& DefaultFont()
 }
 }
 
+void CPrintData::SetDefaultFontFace(const std::string& face, int pitchAndFamily)
+{
+    DefaultFont().face = face;
+    if (pitchAndFamily >= 0)
+        DefaultFont().pitchAndFamily = pitchAndFamily;
+}
+
 const std::string& CPrintData::GetDefaultFontFace() { return DefaultFont().face; }
 int CPrintData::GetDefaultPitchAndFamily() { return DefaultFont().pitchAndFamily; }
 
@@ -365,6 +372,12 @@ void CPrintData::AddPageObject(std::unique_ptr<CPCPositioned> command)
         m_engine->AddPageObject(std::move(command));
 }
 
+void CPrintData::PrintLineRes(int stringId)
+{
+    if (m_engine)
+        PrintAt(0, LoadResString(stringId), 1);
+}
+
 int CPrintData::SetTitle(const std::string& title, const char* suffix)
 {
     NeedLines(100);
@@ -404,6 +417,17 @@ void CPrintData::PrintStringRef(int column, std::shared_ptr<const std::string> t
         m_engine->PrintStringRef(column, std::move(text));
 }
 
+int CPrintData::RightAlignedStartColumn(const std::string& text, int column)
+{
+    if (!m_engine || !m_engine->GetMeasuringDC())
+        return column;
+    const int width = m_engine->GetTextWidth();
+    if (width <= 0)
+        return column;
+    const int textWidth = m_engine->GetMeasuringDC()->TextWidth(text);
+    return (m_engine->ColumnToX(column) - textWidth - m_engine->GetMargins().left) * 100 / width;
+}
+
 void CPrintData::PrintCell(int left, int right, int rowHeight, int textHeight, const std::string& text,
                            unsigned flags, int borderLeft, int borderTop, int borderRight, int borderBottom)
 {
@@ -429,7 +453,22 @@ void CPrintData::PrintObject(int keyA)
         m_engine->PrintObject(this, keyA, 0);
 }
 
+void CPrintData::PrintObjectB(int keyB)
+{
+    if (m_engine)
+        m_engine->PrintObject(this, 0, keyB);
+}
+
 CPCBlock* CPrintData::BeginBlock(int lines) { return m_engine ? m_engine->BeginBlock(lines) : nullptr; }
+
+CPCBlock* CPrintData::BeginBlockKeepWithPrevious()
+{
+    if (!m_engine)
+        return nullptr;
+    m_engine->ApplyPendingPageBreak();
+    m_engine->KeepLinesTogether(4);
+    return m_engine->BeginBlock(10000);
+}
 
 void CPrintData::EndBlock(CPCBlock* block)
 {

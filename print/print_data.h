@@ -111,6 +111,7 @@ public:
     virtual void AddPageObject(std::unique_ptr<CPCPositioned> command);
 
     // Non-virtual helpers.
+    void PrintLineRes(int stringId);
     void PrintHeading(int sizePt, const std::string& text, int column);
     int SetTitle(const std::string& title, const char* suffix = nullptr);
     void ClearTitle();
@@ -120,14 +121,17 @@ public:
     // A deferred text the recorded page shares, so it stays valid after its
     // filler (a contents table) is gone.
     void PrintStringRef(int column, std::shared_ptr<const std::string> text);
+    int RightAlignedStartColumn(const std::string& text, int column);
     void PrintCell(int left, int right, int rowHeight, int textHeight, const std::string& text, unsigned flags,
                    int borderLeft, int borderTop, int borderRight, int borderBottom);
     void AddCommandAtY(std::unique_ptr<CPrintCommand> command);
     int PrintPicture(const std::string& file, int alignment, int scale, int left, int right);
     void PrintObject(int keyA);
+    void PrintObjectB(int keyB);
     CPCBlock* BeginBlock(int lines);
     CPCBlock* BeginBlockAll() { return BeginBlock(10000); }
     CPCBlock* BeginBlock3() { return BeginBlock(3); }
+    CPCBlock* BeginBlockKeepWithPrevious();
     void EndBlock(CPCBlock* block);
     bool AtTopLeft() const;
 
@@ -137,6 +141,7 @@ public:
     const std::string& GetTitle() const { return m_title; }
 
     // The process-wide default face that operations without a face use.
+    static void SetDefaultFontFace(const std::string& face, int pitchAndFamily = -1);
     static const std::string& GetDefaultFontFace();
     static int GetDefaultPitchAndFamily();
 

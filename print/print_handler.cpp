@@ -84,6 +84,11 @@ void CPrintHandler::AddHeaderHookA(CPrintData* hookObject, int argumentA)
     AddHeader(nullptr, "", "", false, false, hookObject, argumentA, 0);
 }
 
+void CPrintHandler::AddHeaderHookB(CPrintData* hookObject, int argumentB)
+{
+    AddHeader(nullptr, "", "", false, false, hookObject, 0, argumentB);
+}
+
 void CPrintHandler::AddHeaderOff() { Append(new CHeader(), 0, nullptr, true); }
 
 int CPrintHandler::AddPrintData(CPrintData* object, unsigned flags)
@@ -291,6 +296,14 @@ bool CPrintHandler::RecordPage(int pageNumber)
 bool CPrintHandler::Print(const CPageSelection* selection)
 {
     return m_store.PrintToPrinter(m_askForPrinter, selection, DocumentName()) > 0;
+}
+
+int CPrintHandler::GetOrientation(const CPrinterMode* mode) const
+{
+    const int orientation = GetEngine().GetOrientation();
+    if (orientation != -1 && orientation != -2)
+        return orientation;
+    return mode ? mode->orientation : 1;
 }
 
 void CPrintHandler::SetHeaderDirect(const std::string& title, bool showPageNumber, bool showFooter)

@@ -56,6 +56,7 @@ public:
                    bool showPageNumber, bool showFooter, CPrintData* hookObject = nullptr, int argumentA = 0,
                    int argumentB = 0);
     void AddHeaderHookA(CPrintData* hookObject, int argumentA);
+    void AddHeaderHookB(CPrintData* hookObject, int argumentB);
     void AddHeaderOff();
     int AddPrintData(CPrintData* object, unsigned flags);
     int AddOwnedPrintData(std::unique_ptr<CPrintData> object, unsigned flags);
@@ -68,6 +69,7 @@ public:
     // Saves the recorded pages as a PDF file (see the .cpp for the steps).
     bool SaveAsPdf(bool mailMode, bool askAfterwards, std::string* pathText, const CPageSelection* selection,
                    bool useGivenPath, int, int, const std::string& fileName);
+    int GetOrientation(const CPrinterMode* mode) const;
     void SetHeaderDirect(const std::string& title, bool showPageNumber, bool showFooter);
     void EndLayout();
     void FinishLayout(bool freePages);

@@ -24,3 +24,13 @@ bool SamePrinterMode(const CPrinterMode* a, const CPrinterMode* b)
     };
     return fields(*a) == fields(*b);
 }
+
+bool CopyPrinterHandles(const CPrinterNames* names, const CPrinterMode* mode, std::unique_ptr<CPrinterMode>& modeCopy,
+                        std::unique_ptr<CPrinterNames>& namesCopy)
+{
+    if (!names || !mode)
+        return false;
+    modeCopy = std::make_unique<CPrinterMode>(*mode);
+    namesCopy = std::make_unique<CPrinterNames>(*names);
+    return true;
+}

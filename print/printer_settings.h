@@ -47,3 +47,6 @@ bool SameDeviceNames(const CPrinterNames* a, const CPrinterNames* b);
 // and agree on every setting except the driver's private data.
 bool SamePrinterMode(const CPrinterMode* a, const CPrinterMode* b);
 
+// Independent copies the caller owns; false when a source is missing.
+bool CopyPrinterHandles(const CPrinterNames* names, const CPrinterMode* mode, std::unique_ptr<CPrinterMode>& modeCopy,
+                        std::unique_ptr<CPrinterNames>& namesCopy);

@@ -48,6 +48,13 @@ void CPrintDataRTF::StartCell()
     m_cells[static_cast<std::size_t>(m_current)].position = position;
 }
 
+RtfCell& CPrintDataRTF::CurrentCell(int kind)
+{
+    if (kind == 1 || kind == 2)
+        StartCell();
+    return m_cells[static_cast<std::size_t>(m_current)];
+}
+
 bool CPrintDataRTF::NextCell()
 {
     ++m_current;
@@ -281,6 +288,12 @@ void CPrintDataRTF::PrintStringRef(int column, std::shared_ptr<const std::string
 {
     if (!m_rtfMode)
         CPrintData::PrintStringRef(column, std::move(text));
+}
+
+void CPrintDataRTF::PrintImage(const std::string& picture, int alignment, bool advance, int scale)
+{
+    if (!m_rtfMode)
+        CPrintData::PrintPictureBlock(picture, alignment, advance, scale);
 }
 
 int CPrintDataRTF::PrintImageAt(const std::string& picture, int alignment, int scale, int left, int right)

@@ -82,6 +82,7 @@ public:
     void PrintPageNumber(int position, int value, bool inColumns);
     void PrintStringRef(int column, const std::string* text);
     void PrintStringRef(int column, std::shared_ptr<const std::string> text);
+    void PrintImage(const std::string& picture, int alignment, bool advance, int scale);
     int PrintImageAt(const std::string& picture, int alignment, int scale, int left, int right);
 
     // ---- RTF output -------------------------------------------------------
@@ -113,6 +114,7 @@ public:
     void ShareOutput(CPrintDataRTF& source, int headerMode);
     void DetachOutput();
 
+    RtfCell& CurrentCell(int kind);
     bool NextCell();
     void EndLineIf(int flag);
     void FlushRtfLine();

@@ -270,6 +270,18 @@ int CPreviewCtrlMeta::ApplyZoomAt(int zoom, const wxPoint& point)
     return previous;
 }
 
+void CPreviewCtrlMeta::SetZoomStep(int step, const wxPoint& point)
+{
+    int zoom = CPreviewLayout::kWholePage;
+    if (step == 1)
+        zoom = CPreviewLayout::kFullWidth;
+    else if (step == 2)
+        zoom = 100;
+    else if (step != 0)
+        m_layout.SetClickStep(0);
+    ApplyZoomAt(zoom, point);
+}
+
 void CPreviewCtrlMeta::GoToPage(int index)
 {
     m_layout.GoToPage(index);
@@ -303,6 +315,13 @@ void CPreviewCtrlMeta::UpdatePageIndicator()
     m_pageEdit->ChangeValue(wxString::FromUTF8(m_layout.UpdatePageIndicator()));
     if (m_pageEdit->HasFocus())
         m_pageEdit->SelectAll();
+}
+
+int CPreviewCtrlMeta::PrintStoredPages(const CPageSelection* selection)
+{
+    if (!m_store)
+        return -1;
+    return m_store->PrintToPrinterDirect(selection, PrintDocumentName());
 }
 
 void CPreviewCtrlMeta::PaintPages(void* cairoContext)

@@ -73,7 +73,9 @@ public:
     int GetPageEditNumber() const;
     int GetZoom() const { return m_layout.GetZoom(); }
     int ApplyZoomAt(int zoom, const wxPoint& point);
+    void SetZoomStep(int step, const wxPoint& point);
     wxRect GetPageRect(int index) const;
+    int PrintStoredPages(const CPageSelection* selection);
     void SetPrintScale(int percent) { m_printScale = percent; }
     int GetPrintScale() const { return m_printScale; }
     int GetCurrentPage() const { return m_layout.GetCurrentPage(); }
