@@ -1,15 +1,22 @@
 #include "report/editor/mall_texts.h"
 
+#include "closing/settings/app_settings.h"
+#include "util/file/file_ops.h"
+#include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
 #include "util/value/utf8.h"
 
+#include <mutex>
+
 // String-table ids (resources/strings/app_guide.tsv).
 namespace
 {
+constexpr int kCannotRead = 26305;
 constexpr int kFileDamagedAtLine = 26306;
 } // namespace
+
 
 namespace {
 
@@ -50,6 +57,18 @@ bool CMallTexts::LoadText(const std::string& bytes, const std::string& fileName,
     return true;
 }
 
+bool CMallTexts::Load(const std::string& path, std::string* error)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+    {
+        if (error)
+            *error = FormatArgs(LoadResString(kCannotRead).c_str(), path);
+        return false;
+    }
+    return LoadText(bytes, path, error);
+}
+
 bool CMallTexts::Lookup(const std::string& elementKey, const std::string& rowKey, std::string& standardText,
                         std::string& meaning) const
 {
@@ -59,4 +78,39 @@ bool CMallTexts::Lookup(const std::string& elementKey, const std::string& rowKey
     standardText = Field(it->second, 0);
     meaning = Field(it->second, 1);
     return true;
+}
+
+namespace {
+
+std::mutex g_mallMutex;
+CMallTexts g_mallTexts;
+std::string g_mallPath;
+
+} // namespace
+
+void SetMallTextsPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(g_mallMutex);
+    g_mallPath = path;
+    g_mallTexts = CMallTexts();
+}
+
+bool LookupMallText(const std::string& elementKey, const std::string& rowKey, std::string& standardText,
+                    std::string& meaning)
+{
+    std::string error;
+    {
+        std::lock_guard<std::mutex> lock(g_mallMutex);
+        if (g_mallTexts.IsEmpty())
+        {
+            const std::string path =
+                g_mallPath.empty() ? CAppSettings::Get().GetTemplateFilePath(kMallTextsFileName) : g_mallPath;
+            g_mallTexts.Load(path, &error);
+        }
+        if (error.empty() && !g_mallTexts.IsEmpty())
+            return g_mallTexts.Lookup(elementKey, rowKey, standardText, meaning);
+    }
+    if (!error.empty())
+        PMessageBoxWarning(error, std::string("OK"));
+    return false;
 }

@@ -16,6 +16,8 @@ public:
     // text (a NUL byte or text that is not UTF-8) leaves the table as it was
     // and gives the message in *error.
     bool LoadText(const std::string& bytes, const std::string& fileName, std::string* error = nullptr);
+    // Reads the file; a file that cannot be read gives "Kan inte läsa '%s'.".
+    bool Load(const std::string& path, std::string* error = nullptr);
 
     bool IsEmpty() const { return m_texts.empty(); }
     // The standard text and meaning of a row; false (out-texts unchanged)
@@ -26,3 +28,11 @@ public:
 private:
     std::map<std::string, std::string> m_texts; // "key1\tkey2" -> "text\tmeaning"
 };
+
+// The program's table, read from the template folder on the first lookup
+// (and again on a later lookup while it is empty); a file that cannot be
+// read is reported in a message box.
+bool LookupMallText(const std::string& elementKey, const std::string& rowKey, std::string& standardText,
+                    std::string& meaning);
+// Tests and the start-up may point the program's table at another file.
+void SetMallTextsPath(const std::string& path);

@@ -228,6 +228,11 @@ std::string GetListChoicesWithEmpty(const std::string& listElementName, bool tex
     return "\n" + GetListChoices(listElementName, texts);
 }
 
+std::string GetListChoiceTexts(const std::string& listElementName)
+{
+    return GetListChoicesWithEmpty(listElementName, true);
+}
+
 std::string GetListMemberOfChoice(const std::string& choice, const std::string& listElementName)
 {
     const std::vector<std::string> texts = SplitLines(GetListChoicesWithEmpty(listElementName, true));
@@ -303,6 +308,15 @@ void UpdateTemplateRows(ITaxonomyTemplate& rows, bool balanceSheet, bool normali
 {
     for (int i = 0; i < rows.GetRowCount(); ++i)
         UpdateTemplateRow(rows, i, balanceSheet, normalise, regime);
+}
+
+void UpdateTemplatesForTaxonomy(ITaxonomyTemplate& balanceSheet, ITaxonomyTemplate& incomeStatement,
+                                bool digitalTemplates, bool normalise, int regime)
+{
+    if (!digitalTemplates)
+        return;
+    UpdateTemplateRows(balanceSheet, true, normalise, regime);
+    UpdateTemplateRows(incomeStatement, false, normalise, regime);
 }
 
 std::vector<std::string> ElementTableNames()

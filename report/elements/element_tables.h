@@ -14,6 +14,7 @@ void StripElementPrefix(std::string& elementName);
 std::string GetListChoices(const std::string& listElementName, bool texts);
 // "\n" and the choices: the first entry is the empty choice.
 std::string GetListChoicesWithEmpty(const std::string& listElementName, bool texts);
+std::string GetListChoiceTexts(const std::string& listElementName);
 // The member of a choice text (without case); empty for the empty choice or
 // a text that is no choice.
 std::string GetListMemberOfChoice(const std::string& choice, const std::string& listElementName);
@@ -55,6 +56,11 @@ inline constexpr const char* kRestrictedPremiumReserve = "OverkursfondBunden";
 // when the template has none.
 void UpdateTemplateRow(ITaxonomyTemplate& rows, int index, bool balanceSheet, bool normalise, int regime);
 void UpdateTemplateRows(ITaxonomyTemplate& rows, bool balanceSheet, bool normalise, int regime);
+
+// Both templates of a closing whose templates are the digital-submission
+// ones: the balance sheet, then the income statement. Nothing otherwise.
+void UpdateTemplatesForTaxonomy(ITaxonomyTemplate& balanceSheet, ITaxonomyTemplate& incomeStatement,
+                                bool digitalTemplates, bool normalise, int regime);
 
 // Every element name of the tables above (list keys without a trailing ":",
 // members, row rules, renamed and inserted rows), for checks of the names.

@@ -192,6 +192,8 @@ void SetNoteSumsActive(const std::string& docId, bool active)
 
 bool IsNoteSumActive() { return Tracker().active; }
 
+const std::string& CurrentNoteSumNote() { return Tracker().note; }
+
 void ResetNoteSums() { SetNoteSumsActive(std::string(), false); }
 
 void AddToNoteSum(const std::string& valueText, bool currentPeriod, bool negate)

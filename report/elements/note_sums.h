@@ -19,6 +19,7 @@ void SetNoteSumsActive(const std::string& docId, bool active);
 bool IsNoteSumActive();
 bool IsTrackedNote(const std::string& docId);
 void ResetNoteSums();
+const std::string& CurrentNoteSumNote();
 
 // Adds a whole-number value text ("#SUM#" and empty texts are left out).
 void AddToNoteSum(const std::string& valueText, bool currentPeriod, bool negate);

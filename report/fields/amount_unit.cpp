@@ -58,6 +58,7 @@ int GetAmountDivisor() { return ScalingOff() ? 1 : CurrentDivisor(); }
 bool IsEuroReport() { return IsEuroCode(AmountUnitState().reportCode); }
 
 bool IsAmountUnitWhole() { return ScalingOff() || CurrentDivisor() == 1; }
+bool IsAmountUnitHundreds() { return !ScalingOff() && CurrentDivisor() == 100; }
 bool IsAmountUnitThousands() { return !ScalingOff() && CurrentDivisor() == 1000; }
 bool IsAmountUnitMillions() { return !ScalingOff() && CurrentDivisor() == 1000000; }
 
@@ -107,6 +108,13 @@ CNum DivideByAmountUnit0(const CNum& amount)
     if (IsAmountUnitWhole())
         return amount;
     return Divide(amount, 0);
+}
+
+CNum DivideByAmountUnit6(const CNum& amount)
+{
+    if (IsAmountUnitWhole())
+        return amount;
+    return Divide(amount, 6);
 }
 
 CNum MultiplyByAmountUnit(const CNum& amount)

@@ -45,6 +45,7 @@ int GetAmountDivisor();
 // The report's own code (not the context's) is a euro code (4, 5, 6).
 bool IsEuroReport();
 bool IsAmountUnitWhole();
+bool IsAmountUnitHundreds();
 bool IsAmountUnitThousands();
 bool IsAmountUnitMillions();
 // "kr", "Tkr", "kkr", "Mkr", "Euro", "H Euro", "T Euro", or with sekForm
@@ -62,5 +63,6 @@ CNum ScaleAmountToReportUnit6(const CNum& amount);
 // The same division without the zero rule (an empty amount gives 0), to whole
 // units or six decimals.
 CNum DivideByAmountUnit0(const CNum& amount);
+CNum DivideByAmountUnit6(const CNum& amount);
 // Whole kronor of an amount given in the unit.
 CNum MultiplyByAmountUnit(const CNum& amount);

@@ -211,6 +211,16 @@ std::string CArFieldMan::GetValueAt(int index) const
     return std::string();
 }
 
+std::string CArFieldMan::GetStandardNameAt(int index) const
+{
+    return IsStandardIndex(index) ? m_standardNames[index] : std::string();
+}
+
+std::string CArFieldMan::GetStandardValueAt(int index) const
+{
+    return IsStandardIndex(index) ? m_standardValues[index] : std::string();
+}
+
 std::string CArFieldMan::GetExtraNameAt(int index) const
 {
     return IsExtraIndex(index) ? m_extraNames[index - GetStandardCount()] : std::string();

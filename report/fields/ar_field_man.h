@@ -75,6 +75,8 @@ public:
     int GetExtraCount() const { return static_cast<int>(m_extraNames.size()); }
     std::string GetNameAt(int index) const;
     std::string GetValueAt(int index) const;
+    std::string GetStandardNameAt(int index) const;
+    std::string GetStandardValueAt(int index) const;
     std::string GetExtraNameAt(int index) const;
     std::string GetExtraValueAt(int index) const;
     bool IsValidIndex(int index) const { return index >= 0 && index < GetCount(); }

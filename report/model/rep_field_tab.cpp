@@ -12,6 +12,14 @@ int CRepFieldTab::Find(const std::string& key) const
     return -1;
 }
 
+void CRepFieldTab::AppendFrom(const CRepFieldTab& other)
+{
+    m_keys.insert(m_keys.end(), other.m_keys.begin(), other.m_keys.end());
+    m_values.insert(m_values.end(), other.m_values.begin(), other.m_values.end());
+    m_cursor = other.m_cursor;
+    CopyFlagsFrom(other);
+}
+
 std::string CRepFieldTab::GetValue(const std::string& key) const
 {
     const int i = Find(key);

@@ -13,6 +13,8 @@ public:
     CRepFieldTab() = default;
     CRepFieldTab(const CRepFieldTab& other) = default;
 
+    // Appends copies of the other table's pairs, takes its cursor and flags.
+    void AppendFrom(const CRepFieldTab& other);
     std::string GetValue(const std::string& key) const;
     bool HasKey(const std::string& key) const { return Find(key) >= 0; }
     // Sets an existing key's value; a new key is appended and also handed

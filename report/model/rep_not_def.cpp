@@ -171,6 +171,11 @@ int CRepNotDef::GetReferenceId(int i) const
     return IsValidReferenceIndex(i) ? m_references[i]->GetId() : -1;
 }
 
+std::string CRepNotDef::GetReferenceIdText(int i) const
+{
+    return IsValidReferenceIndex(i) ? m_references[i]->GetIdText() : std::string();
+}
+
 void CRepNotDef::NotifyOwner()
 {
     if (m_owner)

@@ -59,6 +59,7 @@ public:
 
     bool HasReference(int id) const;
     int GetReferenceId(int i) const;
+    std::string GetReferenceIdText(int i) const;
     bool IsValidReferenceIndex(int i) const { return i >= 0 && i < GetReferenceCount(); }
     int GetReferenceCount() const { return static_cast<int>(m_references.size()); }
     const CRepNotReference* GetReference(int i) const;

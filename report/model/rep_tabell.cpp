@@ -209,6 +209,12 @@ CRepTabellCell* CRepTabellRad::GetCell(int i) const
     return i >= 0 && i < GetCellCount() ? m_cells[i].get() : nullptr;
 }
 
+std::string CRepTabellRad::GetCellEnglish(int i) const
+{
+    const CRepTabellCell* cell = GetCell(i);
+    return cell ? cell->english : std::string();
+}
+
 bool CRepTabellRad::HasCellText(const std::string& text) const
 {
     for (const auto& cell : m_cells)
@@ -480,6 +486,12 @@ bool CRepTabell::IsSubSubHeadingRow(int j) const
     return row && row->m_subSubHeading == 1;
 }
 
+bool CRepTabell::RowHasSum(int j) const
+{
+    const CRepTabellRad* row = GetRow(j);
+    return row && row->HasSum();
+}
+
 bool CRepTabell::RowHasDelSum(int j) const
 {
     const CRepTabellRad* row = GetRow(j);
@@ -576,6 +588,22 @@ void CRepTabell::PadRows()
 {
     for (const auto& row : m_rows)
         row->EnsureCells(GetColumnCount());
+}
+
+int CRepTabell::InsertCellInAllRows(int at)
+{
+    for (const auto& row : m_rows)
+        row->InsertCell(at >= row->GetCellCount() ? -1 : at);
+    SetModified();
+    return 1;
+}
+
+int CRepTabell::DeleteCellInAllRows(int i)
+{
+    for (const auto& row : m_rows)
+        row->DeleteCell(i);
+    SetModified();
+    return 1;
 }
 
 int CRepTabell::SetColumnType(int i, int type)

@@ -156,6 +156,7 @@ public:
 
     int GetCellCount() const { return static_cast<int>(m_cells.size()); }
     CRepTabellCell* GetCell(int i) const;
+    std::string GetCellEnglish(int i) const;
     // Case-blind; an empty probe answers true.
     bool HasCellText(const std::string& text) const;
     bool HasSum() const { return HasCellText("#SUM#"); }
@@ -223,6 +224,7 @@ public:
     bool IsValidColumn(int i) const { return i >= 0 && i < GetColumnCount(); }
     bool IsSubHeadingRow(int j) const;
     bool IsSubSubHeadingRow(int j) const;
+    bool RowHasSum(int j) const;
     bool RowHasDelSum(int j) const;
     bool HasTupleColumnElement() const;
     bool IsInterestIncomeSubHeading(int j) const;
@@ -236,6 +238,8 @@ public:
     int InsertRow(int at);
     int DeleteRow(int j);
     void PadRows();
+    int InsertCellInAllRows(int at);
+    int DeleteCellInAllRows(int i);
     int SetColumnType(int i, int type);
     int SetColumnWidth(int i, int width);
     int SetColumnHeading(int i, const std::string& text, bool swedish);

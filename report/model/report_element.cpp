@@ -91,6 +91,14 @@ void CReportElement::MarkModified()
     m_state = 0;
 }
 
+void CReportElement::CopyFlagsFrom(const CReportElement& other)
+{
+    m_tracking = other.m_tracking;
+    m_data = other.m_data;
+    m_state = other.m_state;
+    m_modified = other.m_modified;
+}
+
 // ---- CReportItem -----------------------------------------------------------
 
 CReportItem::CReportItem(const std::string& name) : m_name(name)
@@ -98,6 +106,7 @@ CReportItem::CReportItem(const std::string& name) : m_name(name)
     if (TextEqualsNoCase(name, kWrongSignatureHeading))
         m_name = kSignatureHeading;
 }
+
 
 // ---- CRepText --------------------------------------------------------------
 

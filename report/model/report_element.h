@@ -48,6 +48,8 @@ public:
     int GetStateFlag() const { return m_state; }
     void SetStateFlag(int on) { m_state = on; }
     int GetModifiedFlag() const { return m_modified; }
+    // Copies all four flags (field tables taken over whole).
+    void CopyFlagsFrom(const CReportElement& other);
 
 protected:
     int m_tracking = 0;

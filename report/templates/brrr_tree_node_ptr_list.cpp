@@ -299,6 +299,13 @@ void CBrRrTreeNodePtrList::ClearRoundingFlagsOfSide(bool currentYear, bool asset
     }
 }
 
+bool CBrRrTreeNodePtrList::IsOutsideAssetSide(const CNodeInfo* row) const
+{
+    if (!m_assetSideRow)
+        return true;
+    return row != m_assetTotalRow && !HasAncestor(row, m_assetSideRow);
+}
+
 CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByTextWithIntervals(const std::string& text) const
 {
     for (int i = 0; i < GetCount() && Row(i)->m_kind != kNodeEnd; ++i)

@@ -64,6 +64,9 @@ public:
     // Clears this year's or last year's flag of the asset side, or of the
     // other side, in every row.
     void ClearRoundingFlagsOfSide(bool currentYear, bool assetSide);
+    // True while no asset-side row is set (outside a computation), else
+    // unless the row lies under that row or is the asset total row.
+    bool IsOutsideAssetSide(const CNodeInfo* row) const;
 
     // ---- lookups --------------------------------------------------------------------
     bool ContainsId(int id) const;
@@ -91,6 +94,11 @@ public:
     bool IsYearResultRow(const CBrRrMallNodeInfo& row, int account) const;
     // The account read from the row text's leading digits.
     bool AccountRowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const;
+    // True without `apply` or without a sign condition; else the first
+    // amount (when `useFirst`) or the second, in the report unit while
+    // scaling, must be above 0 (condition 1) or below 0 (condition 2).
+    bool AmountMatchesSign(const CBrRrMallNodeInfo& row, bool apply, bool useFirst, const CNum& first,
+                           const CNum& second) const;
     // The current and previous sums of the account rows directly under the
     // row; true when either is not 0.
     bool SumChildAccountRows(const CBrRrMallNodeInfo& row, CNum2& current, CNum2& previous) const;
@@ -99,6 +107,12 @@ public:
     // asset-side differences, then the same six of the equity-and-
     // liabilities side.
     void GetBalanceSheetTotals(CNum2 (&totals)[12]);
+    // The sums of the control balance sheet: every heading without
+    // intervals takes the roll-up of the headings one level below it, and
+    // its sum rows the running sum; the equity sum rows also take the
+    // result row's current amount.
+    void RollUpSums(const CBrRrMallNodeInfo* resultRow);
+    CNum2 RollUpHeading(CBrRrMallNodeInfo& heading, const CBrRrMallNodeInfo* resultRow);
 
     std::string m_title;
     CBrRrMallNodeInfo* m_assetSideRow = nullptr;
@@ -289,7 +303,12 @@ bool CalculateBalanceDifference(CNum2& current, CNum2& previous, CBrRrTreeNodePt
 // The income statement's rounding difference up to its year-result row;
 // true when the statement's first section has such an account row.
 // The rows of a list with a current-year and with a previous-year rounding
-// flag (either side).
+// flag (either side); CountRoundingRows counts the global balance sheet.
 void CountRoundingRowsOf(const CBrRrTreeNodePtrList& list, int* current, int* previous);
+void CountRoundingRows(int* current, int* previous);
+// An account row of the global income statement names a year-result account.
+bool HasYearResultAccountRow();
+// The income statement's rounding differences into the global single ones.
+void CalculateIncomeStatementDifferences();
 bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous, bool& currentFlagged,
                                                 bool& previousFlagged, bool noRowGivesEmpty);

@@ -1033,6 +1033,22 @@ bool CBrRrTreeNodePtrList::AccountRowMatchesSign(const CBrRrMallNodeInfo& row, b
     return AccountMatchesSign(row, AccountOf(row), currentYear);
 }
 
+bool CBrRrTreeNodePtrList::AmountMatchesSign(const CBrRrMallNodeInfo& row, bool apply, bool useFirst,
+                                             const CNum& first, const CNum& second) const
+{
+    if (!apply || row.m_signCondition == 0)
+        return true;
+    CNum2 amount;
+    amount = useFirst ? first : second;
+    if (BrRr().scaling && !IsTemplateUnitWhole())
+        amount = ScaleToTemplateUnit(amount);
+    if (row.m_signCondition == 1)
+        return amount.IsValue() && amount.GetRaw() > 0;
+    if (row.m_signCondition == 2)
+        return amount.IsValue() && amount.GetRaw() < 0;
+    return false;
+}
+
 bool CBrRrTreeNodePtrList::SumChildAccountRows(const CBrRrMallNodeInfo& row, CNum2& current,
                                                CNum2& previous) const
 {
@@ -1063,6 +1079,53 @@ void CBrRrTreeNodePtrList::GetBalanceSheetTotals(CNum2 (&totals)[12])
         totals[i] = m_totals[i];
 }
 
+void CBrRrTreeNodePtrList::RollUpSums(const CBrRrMallNodeInfo* resultRow)
+{
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind == kNodeEnd)
+            break;
+        if (!row.IsHeading() || !row.m_intervals.empty())
+            continue;
+        row.m_current.SetEmpty();
+        row.m_current = RollUpHeading(row, resultRow);
+    }
+}
+
+CNum2 CBrRrTreeNodePtrList::RollUpHeading(CBrRrMallNodeInfo& heading, const CBrRrMallNodeInfo* resultRow)
+{
+    CNum2 sum;
+    const int start = IndexOf(&heading);
+    if (start < 0)
+        return sum;
+    for (int i = start + 1; i < GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *Row(i);
+        if (row.m_kind == kNodeEnd || row.m_level <= heading.m_level)
+            break;
+        if (row.IsHeading())
+        {
+            if (row.m_level == heading.m_level + 1)
+            {
+                const CNum2 part = row.m_intervals.empty() ? RollUpHeading(row, resultRow) : row.m_current;
+                if (!part.IsEmpty())
+                    AddTo(sum, part);
+            }
+            else
+                RollUpHeading(row, resultRow);
+        }
+        else if (row.m_kind == kNodeSum && row.m_level == heading.m_level + 1)
+        {
+            row.m_current = sum;
+            if (resultRow && (TextEqualsNoCase(row.m_text, "Summa eget kapital") ||
+                              TextEqualsNoCase(row.m_text, "Summa eget kapital och skulder")))
+                AddTo(row.m_current, resultRow->m_current);
+        }
+    }
+    return sum;
+}
+
 void CountRoundingRowsOf(const CBrRrTreeNodePtrList& list, int* current, int* previous)
 {
     int cur = 0, prev = 0;
@@ -1077,3 +1140,23 @@ void CountRoundingRowsOf(const CBrRrTreeNodePtrList& list, int* current, int* pr
         *previous = prev;
 }
 
+void CountRoundingRows(int* current, int* previous)
+{
+    CountRoundingRowsOf(BrRr().balanceSheet, current, previous);
+}
+
+bool HasYearResultAccountRow()
+{
+    const CBrRrTreeNodePtrList& rr = BrRr().incomeStatement;
+    for (int i = 0; i < rr.GetCount(); ++i)
+        if (rr.Row(i)->m_kind == kNodeDocument && IsYearResultAccount(LeadingNumber(rr.Row(i)->m_text)))
+            return true;
+    return false;
+}
+
+void CalculateIncomeStatementDifferences()
+{
+    CBrRrState& s = BrRr();
+    bool currentFlagged = false, previousFlagged = false;
+    CalculateIncomeStatementRoundingDifference(s.diffCur, s.diffPrev, currentFlagged, previousFlagged, true);
+}

@@ -56,3 +56,10 @@ int MarkHeadingsUsingField(CReportDoc& document, const std::string& name)
     return visitor.GetMarkedCount();
 }
 
+void MarkHeadingsOnKeyRatioChanges(CReportDoc** document)
+{
+    SetFieldChangedHandler([document](const std::string& name, CSaldoFromRadID&) {
+        if (document && *document)
+            MarkHeadingsUsingField(**document, name);
+    });
+}

@@ -20,3 +20,6 @@ public:
 // value; the number of headings marked.
 int MarkHeadingsUsingField(CReportDoc& document, const std::string& name);
 
+// Makes every changed key ratio mark the headings of the document that
+// `document` points to at the time (none: nothing is marked).
+void MarkHeadingsOnKeyRatioChanges(CReportDoc** document);

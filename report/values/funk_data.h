@@ -240,6 +240,8 @@ public:
     void PrintPageHeading(int flags, int pageArgument);
     bool PrintBody(int flags);
     bool PrintRows(int flags);
+    // Replaces the position by the current one when that lies further on.
+    void KeepFurthestPosition(int& x, int& y, int& page);
 
     // The row file of the transfer packages; written under a temporary name
     // and put in place only when every line was written.

@@ -182,3 +182,19 @@ bool CRRFunkData::PrintRows(int flags)
     return true;
 }
 
+void CRRFunkData::KeepFurthestPosition(int& x, int& y, int& page)
+{
+    int nowX = -1;
+    int nowY = -1;
+    int nowPage = -1;
+    if (CLinePrint* engine = GetEngine())
+        engine->GetPosition(nowX, nowY, nowPage);
+    else
+        return;
+    if (nowPage > page || (nowPage == page && (nowY > y || (nowY == y && nowX > x))))
+    {
+        x = nowX;
+        y = nowY;
+        page = nowPage;
+    }
+}

@@ -197,6 +197,14 @@ std::string FormatNoteRefs(const std::vector<unsigned>& numbers, bool shortForm,
     return (english ? " (note " : " (not ") + text + ")";
 }
 
+int PrintTextLinesAtPosition(CPrintData& print, int mm, const std::string& text)
+{
+    const std::vector<std::string> lines = SplitLines(text);
+    for (const std::string& line : lines)
+        print.PrintAtMm(mm, line, 1);
+    return static_cast<int>(lines.size());
+}
+
 void PrintClosingPageHeader(CPrintData& print, bool english, const std::string& title)
 {
     const CBokfData& closing = GetClosing();

@@ -40,6 +40,8 @@ void PrintTextBlocksSideBySide(CPrintData& print, int firstColumn, const std::st
                                const std::string& second, int secondColumn);
 // "3,5"; the long form " (not 3,5)" in Swedish and " (note 3,5)" in English.
 std::string FormatNoteRefs(const std::vector<unsigned>& numbers, bool shortForm, bool english = false);
+// The text line by line at `mm` millimetres from the left margin.
+int PrintTextLinesAtPosition(CPrintData& print, int mm, const std::string& text);
 
 // The closing's standard page header of a report page: the title at 120 %
 // of the report size, then at 80 % the page number ("Sida: "/"Page: "), the

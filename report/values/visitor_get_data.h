@@ -28,6 +28,8 @@ struct CDocumentValues
     std::string Value;
     int YearId = -1;
 };
+// Same year and the three texts equal without regard to case.
+bool operator==(const CDocumentValues& a, const CDocumentValues& b);
 
 struct CARDocument
 {
@@ -102,6 +104,7 @@ public:
 
     bool HasDocument(const std::string& documentId) const;
     bool WasDocumentVisited(const std::string& documentId) const;
+    std::string GetDocumentAlternative(const std::string& documentId) const;
     bool GetDocumentValue(const std::string& documentId, const std::string& key, std::string& value) const;
     // Also finds a value collected under the key with "Belopp" left out.
     bool GetDocumentValueForYear(const std::string& documentId, const std::string& key, int year,

@@ -126,6 +126,12 @@ std::string CellNumberText(const std::string& text, int kind)
 }
 } // namespace
 
+bool operator==(const CDocumentValues& a, const CDocumentValues& b)
+{
+    return a.YearId == b.YearId && TextEqualsNoCase(a.DocumentId, b.DocumentId) && TextEqualsNoCase(a.Key, b.Key) &&
+           TextEqualsNoCase(a.Value, b.Value);
+}
+
 std::string GetAdoptionCertificateDocumentId(int regime, int version, bool digital)
 {
     if (digital && ((regime == 3 && version == 33) || (regime == 2 && version == 21)))
@@ -302,6 +308,14 @@ bool CVisitorGetData::WasDocumentVisited(const std::string& documentId) const
         if (TextEqualsNoCase(doc.ElementName, documentId))
             return true;
     return false;
+}
+
+std::string CVisitorGetData::GetDocumentAlternative(const std::string& documentId) const
+{
+    for (const CARDocument& doc : m_docs)
+        if (TextEqualsNoCase(doc.ElementName, documentId))
+            return doc.AlternativeName;
+    return std::string();
 }
 
 bool CVisitorGetData::FindRecordForYear(const std::string& documentId, const std::string& key, int year,

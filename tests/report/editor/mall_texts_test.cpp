@@ -1,8 +1,6 @@
 #include "report/editor/mall_texts.h"
 
-#include <gtest/gtest.h>
-
-#include "util/file/file_ops.h"
+#include "tests/util/file/temp_folder_fixture.h"
 
 TEST(MallTexts, LinesKeysAndFields)
 {
@@ -35,12 +33,30 @@ TEST(MallTexts, DamagedFileChangesNothing)
     EXPECT_FALSE(texts.LoadText(std::string("A\0B\n", 4), "f", &error));
 }
 
+class MallTextsFileTest : public CTempFolderTest
+{
+};
+
+TEST_F(MallTextsFileTest, ProgramTableReadsTheFileOnce)
+{
+    std::string error;
+    CMallTexts texts;
+    EXPECT_FALSE(texts.Load(Path("nothing.mal"), &error));
+    EXPECT_EQ(error, "Kan inte läsa '" + Path("nothing.mal") + "'.");
+
+    SetMallTextsPath(WriteFile("k3malltexts.mal", "Förvaltningsberättelse\tRad1\tStandard\tInnebörd\n"));
+    std::string text, meaning;
+    EXPECT_TRUE(LookupMallText("Förvaltningsberättelse", "Rad1", text, meaning));
+    EXPECT_EQ(meaning, "Innebörd");
+    SetMallTextsPath({});
+}
+
 TEST(MallTexts, ShippedFileReads)
 {
     CMallTexts texts;
-    std::string bytes, error;
-    ASSERT_TRUE(ReadWholeFile(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/k3malltexts.mal", bytes));
-    ASSERT_TRUE(texts.LoadText(bytes, "k3malltexts.mal", &error)) << error;
+    std::string error;
+    ASSERT_TRUE(texts.Load(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/k3malltexts.mal", &error))
+        << error;
     std::string text, meaning;
     ASSERT_TRUE(texts.Lookup("TecknatEjInbetaltKapital", "101", text, meaning));
     EXPECT_EQ(text, "Tecknat men ej inbetalt kapital");

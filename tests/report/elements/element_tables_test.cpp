@@ -160,14 +160,16 @@ TEST(TaxonomyRows, ReserveRowIsInsertedOnceByRegime)
     }
 }
 
-TEST(TaxonomyRows, BothTemplatesAreUpdatedAndNormalised)
+TEST(TaxonomyRows, BothTemplatesOnlyWhenDigital)
 {
     CRows br;
     br.Add("EjRegistreratAktiekapital", "Ej registrerat\raktiekapital");
     CRows rr;
     rr.Add("OvrigaSkatter", "Skatter");
-    UpdateTemplateRows(br, true, true, 2);
-    UpdateTemplateRows(rr, false, true, 2);
+    UpdateTemplatesForTaxonomy(br, rr, false, true, 2);
+    EXPECT_EQ(br.rows.size(), 1u);
+    EXPECT_EQ(rr.rows[0].swedish, "Skatter");
+    UpdateTemplatesForTaxonomy(br, rr, true, true, 2);
     EXPECT_EQ(br.rows.size(), 2u);
     // Normalisation reaches rows that no rule changes.
     EXPECT_EQ(br.rows[0].swedish, "Ej registrerat\r\naktiekapital");

@@ -315,3 +315,35 @@ TEST(AbridgedRows, HeadingsAreCollectedOnceAndSummedWithTheirNotes)
     rr.CalculateRowAmounts(kCalcIncomeStatement | kCalcAbridged);
     EXPECT_EQ(Text(rr.FindRowById(205)->m_current), "50.00");
 }
+
+TEST(RowAmounts, RollUpGivesHeadingsWithoutIntervalsTheSumOfTheirChildren)
+{
+    StateGuard guard;
+    CBrRrTreeNodePtrList list;
+    const auto add = [&](int kind, int level, int id, const char* text, const char* intervals, int amount) {
+        auto row = std::make_unique<CBrRrMallNodeInfo>();
+        row->m_kind = kind;
+        row->m_level = level;
+        row->m_id = id;
+        row->m_text = text;
+        row->m_intervals = intervals;
+        if (amount)
+            row->m_current = CNum(amount);
+        list.Append(std::move(row));
+    };
+    add(kNodeRoot, 0, 1, "EGET KAPITAL", "", 0);
+    add(kNodeFolder, 1, 2, "Bundet", "2081", 100);
+    add(kNodeFolder, 1, 3, "Fritt", "", 0);
+    add(kNodeFolder, 2, 4, "Balanserat", "2091", 40);
+    add(kNodeFolder, 2, 5, "Tomt", "2098", 0);
+    add(kNodeSum, 2, 6, "Summa fritt", "", 0);
+    add(kNodeSum, 1, 7, "Summa eget kapital", "", 0);
+    add(kNodeEnd, 0, 0, "", "", 0);
+    CBrRrMallNodeInfo result;
+    result.m_current = CNum(25);
+    list.RollUpSums(&result);
+    EXPECT_EQ(Text(list.Row(2)->m_current), "40.00");
+    EXPECT_EQ(Text(list.Row(5)->m_current), "40.00");
+    EXPECT_EQ(Text(list.Row(0)->m_current), "140.00");
+    EXPECT_EQ(Text(list.Row(6)->m_current), "165.00"); // with the year's result
+}

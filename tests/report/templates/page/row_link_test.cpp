@@ -42,3 +42,24 @@ TEST(RowLink, TheFirstRowHoldingTheAccountIsCheckedAndTopHeadingsAreNotCheckable
     EXPECT_FALSE(items[2].checked); // a later match stays unchecked
     EXPECT_TRUE(RowLinkItems(true, -1).empty());
 }
+
+TEST(RowLink, PlacingABaseAccountAppendsItOnce)
+{
+    StateGuard guard;
+    Fill(BrRr().balanceSheet, {{kNodeFolder, 1, 11, "Kassa", "1910..1919"}, {kNodeFolder, 1, 12, "Tom", ""}});
+    Fill(BrRr().incomeStatement, {{kNodeFolder, 1, 20, "Nettoomsättning", "3000..3799"}});
+    CBrRrMallNodeInfo* kassa = BrRr().balanceSheet.FindRowById(11);
+    ASSERT_TRUE(PlaceBaseAccount(kassa, "1930 Kassa"));
+    EXPECT_EQ(kassa->m_intervals, "1910..1919, 1930");
+    ASSERT_TRUE(PlaceBaseAccount(kassa, "1930"));
+    EXPECT_EQ(kassa->m_intervals, "1910..1919, 1930");
+    ASSERT_TRUE(PlaceBaseAccount(BrRr().balanceSheet.FindRowById(12), "1930"));
+    EXPECT_EQ(BrRr().balanceSheet.FindRowById(12)->m_intervals, "1930");
+    EXPECT_FALSE(PlaceBaseAccount(nullptr, "1930"));
+    // A text beginning with 3 places on the income statement's rows.
+    const std::vector<CBrRrMallNodeInfo*> rows = BaseAccountPlacementRows("3010");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->m_id, 20);
+    EXPECT_EQ(PlaceBaseAccountMissingText("3010"), "Ange var baskonto '3010' ska ligga i Resultaträkningen");
+    EXPECT_EQ(PlaceBaseAccountMissingText("1930"), "Ange var baskonto '1930' ska ligga i Balansräkningen");
+}
