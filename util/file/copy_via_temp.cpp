@@ -206,6 +206,14 @@ int MoveFileOver(const std::string& source, const std::string& target)
     return MoveFileViaTemp(source, target, true);
 }
 
+int MoveFileViaTempOrDiscard(const std::string& source, const std::string& target, bool verify)
+{
+    const int result = MoveFileViaTemp(source, target, verify);
+    if (result != 0)
+        DeleteFileNotify(target, true);
+    return result;
+}
+
 int CopyTreeToTemp(const std::string& sourcePath, const std::string& targetPath, bool recurse,
                    CAbortDlg* dialog, int itemId)
 {

@@ -30,6 +30,8 @@ int MoveFileViaTemp(const std::string& source, const std::string& target, bool v
 // system), MoveFileViaTemp with verification, so that a failure never costs
 // the file that was there.
 int MoveFileOver(const std::string& source, const std::string& target);
+// MoveFileViaTemp; when it fails the target is deleted.
+int MoveFileViaTempOrDiscard(const std::string& source, const std::string& target, bool verify);
 
 // Tree copy in four phases: copy every file to its temporary name, verify,
 // delete the old files of the target, rename the temporary files. A failure

@@ -65,3 +65,17 @@ size_t GetPendingDeferredOpenCount()
 {
     return Pending().size();
 }
+
+bool FindWindowWithTitle(const CTextOrId&, bool)
+{
+    return false;
+}
+
+bool IsWindowOpen(const CTextOrId& title)
+{
+    return FindWindowWithTitle(title, false);
+}
+
+void AllowForegroundForProcess(const CTextOrId&)
+{
+}

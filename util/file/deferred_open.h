@@ -28,3 +28,9 @@ bool OpenWithShell(bool deferred, const std::string& path, bool showError);
 // Carries out every queued request in order; the poster's scheduled call.
 void ProcessDeferredOpens();
 size_t GetPendingDeferredOpenCount();
+
+// Always false: other programs' windows cannot be searched on this desktop.
+bool FindWindowWithTitle(const CTextOrId& title, bool includeExplorer);
+bool IsWindowOpen(const CTextOrId& title);
+// Nothing to allow: the window manager gives the foreground.
+void AllowForegroundForProcess(const CTextOrId& title);

@@ -254,6 +254,16 @@ bool CPFileFind::GetLastWriteTime(CClockReading& time) const
     return Found() && LocalTime(m_entries[m_found].writeTime, time);
 }
 
+bool CPFileFind::GetLastAccessTime(CClockReading& time) const
+{
+    return Found() && LocalTime(m_entries[m_found].accessTime, time);
+}
+
+bool CPFileFind::GetCreationTime(CClockReading& time) const
+{
+    return Found() && LocalTime(m_entries[m_found].creationTime, time);
+}
+
 namespace
 {
 bool ToDateAndTime(bool found, const CClockReading& reading, CPDate& date, CPTime& time)
@@ -274,6 +284,18 @@ bool CPFileFind::GetLastWriteTime(CPDate& date, CPTime& time) const
 {
     CClockReading reading;
     return ToDateAndTime(GetLastWriteTime(reading), reading, date, time);
+}
+
+bool CPFileFind::GetLastAccessTime(CPDate& date, CPTime& time) const
+{
+    CClockReading reading;
+    return ToDateAndTime(GetLastAccessTime(reading), reading, date, time);
+}
+
+bool CPFileFind::GetCreationTime(CPDate& date, CPTime& time) const
+{
+    CClockReading reading;
+    return ToDateAndTime(GetCreationTime(reading), reading, date, time);
 }
 
 bool CPFileFind::GetLastWriteTime(int64_t& seconds) const

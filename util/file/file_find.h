@@ -59,10 +59,14 @@ public:
     // invalid date, never an exception). Creation is the birth time where the
     // file system keeps one, else the modification time.
     virtual bool GetLastWriteTime(CClockReading& time) const;
+    virtual bool GetLastAccessTime(CClockReading& time) const;
+    virtual bool GetCreationTime(CClockReading& time) const;
     // The same stamps as the program's date and time values. Without a found
     // entry, or for a stamp outside the date range, both are made invalid
     // and the result is false.
     bool GetLastWriteTime(CPDate& date, CPTime& time) const;
+    bool GetLastAccessTime(CPDate& date, CPTime& time) const;
+    bool GetCreationTime(CPDate& date, CPTime& time) const;
     // Seconds since 1970 (UTC); false without a found entry.
     bool GetLastWriteTime(int64_t& seconds) const;
 

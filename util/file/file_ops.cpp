@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "util/file/file_find.h"
 #include "util/file/log_file.h"
@@ -312,6 +314,29 @@ int ClearReadOnly(const std::string& path)
     if (info.st_mode & S_IWUSR)
         return 0;
     return chmod(path.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0 ? 0 : errno;
+}
+
+int SetHiddenAttribute(const std::string& path, bool hide)
+{
+    struct stat info{};
+    if (lstat(path.c_str(), &info) != 0)
+        return errno;
+    std::string entry = path;
+    RemoveTrailingSlash(entry);
+    const std::string name = GetFileNamePart(entry);
+    const bool hidden = !name.empty() && name[0] == '.';
+    return hidden == hide ? 0 : ENOTSUP;
+}
+
+bool WaitForFile(const std::string& path)
+{
+    for (int attempt = 0; attempt < 29; ++attempt)
+    {
+        if (FileExists(path))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return FileExists(path);
 }
 
 const std::string& GetIllegalFileNameChars()

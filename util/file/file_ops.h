@@ -74,6 +74,13 @@ bool DeleteFileNotify(const CTextOrId& path, bool clearReadOnly);
 bool DeleteFilesInFolder(const CTextOrId& folder, const std::string& mask, bool recurse);
 // Gives the owner write permission; 0 or the errno of the failing call.
 int ClearReadOnly(const std::string& path);
+// Hidden files here are those whose name begins with '.': a name cannot be
+// changed through an attribute, so the result is 0 when the name already
+// agrees with `hide` and ENOTSUP when it does not (ENOENT when missing).
+int SetHiddenAttribute(const std::string& path, bool hide);
+// True when the file exists now or appears within about 15 seconds (slow
+// network file systems report new files late).
+bool WaitForFile(const std::string& path);
 
 // The characters never allowed in file names here: < > : " / \ | * ? tab CR LF.
 const std::string& GetIllegalFileNameChars();

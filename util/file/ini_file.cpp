@@ -333,6 +333,10 @@ bool IniDeleteKey(const char* section, const char* key, const char* file)
     return !removed || SaveLines(file, lines);
 }
 
+void IniFlush(const char*)
+{
+}
+
 int IniGetLogFelnet(const char* section, int defaultValue, const char* file)
 {
     if (!Given(file))
@@ -380,6 +384,11 @@ int CPIniFile::GetLogFelnet() const
 bool CPIniFile::IsLogFelnet() const
 {
     return IniIsLogFelnet(Section(), File());
+}
+
+void CPIniFile::DeleteSection()
+{
+    IniDeleteSection(File(), Section());
 }
 
 std::string CPIniFile::GetStringMigrated(const char* key)

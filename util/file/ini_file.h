@@ -44,6 +44,8 @@ bool IniWriteInt(const char* section, const char* key, int value, const char* fi
 bool IniWriteLogg(const char* section, bool on, const char* file);
 bool IniDeleteSection(const char* file, const char* section);
 bool IniDeleteKey(const char* section, const char* key, const char* file);
+// Changes are on disk when the write returns; kept for callers that flush.
+void IniFlush(const char* file);
 // "LogFelnet" with the caller's default (0 without a file).
 int IniGetLogFelnet(const char* section, int defaultValue, const char* file);
 bool IniIsLogFelnet(const char* section, const char* file);
@@ -68,6 +70,7 @@ public:
     // Web-service error logging; off unless the key says otherwise.
     int GetLogFelnet() const;
     bool IsLogFelnet() const;
+    void DeleteSection();
     void Flush() {}
 
     // Reads the key here; when it is absent here but present in the

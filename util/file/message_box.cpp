@@ -406,6 +406,11 @@ int PMessageBoxInfoRes(int buttonsId, int textId, int defaultButton, int escapeR
     return PMessageBoxInfo(LoadResString(textId), ButtonsById(buttonsId), defaultButton, escapeResult, helpId);
 }
 
+int PMessageBoxQuestionRes(int buttonsId, int textId, int defaultButton, int escapeResult, int helpId)
+{
+    return PMessageBoxQuestion(LoadResString(textId), ButtonsById(buttonsId), defaultButton, escapeResult, helpId);
+}
+
 int PCheckMessageBox(unsigned char& checkState, const std::string& text, const std::optional<std::string>& buttons,
                      int defaultButton, int escapeResult, int helpId)
 {

@@ -177,6 +177,7 @@ int PMessageBoxQuestion(const std::string& text, const std::optional<std::string
 int PMessageBoxInfoRes(int textId, int buttonsId, int escapeResult);
 // buttonsId 0: the text entry carries "message|buttons".
 int PMessageBoxInfoRes(int buttonsId, int textId, int defaultButton, int escapeResult, int helpId);
+int PMessageBoxQuestionRes(int buttonsId, int textId, int defaultButton, int escapeResult, int helpId);
 
 // Check-box variants. checkState: 1 on entry starts checked; on return 1 when
 // the box was checked as it closed, else 0.

@@ -123,6 +123,11 @@ std::string CombinePath(const std::string& folder, const char* name)
     return result;
 }
 
+void AppendPath(std::string& path, const char* name)
+{
+    path = CombinePath(path, name);
+}
+
 void AppendPathRaw(std::string& path, const std::string& name)
 {
     AddTrailingSlash(path);

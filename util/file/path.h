@@ -18,6 +18,7 @@ inline std::string CombinePath(const std::string& folder, const std::string& nam
 {
     return CombinePath(folder, name.c_str());
 }
+void AppendPath(std::string& path, const char* name);
 // Adds '/' to a non-empty path that lacks one, then the name as it stands.
 void AppendPathRaw(std::string& path, const std::string& name);
 // Adds a '.' unless the extension starts with one, then the extension.

@@ -31,6 +31,11 @@ int Divisor(int divisor)
 }
 }
 
+IProgressViewFactory* GetProgressViewFactory()
+{
+    return g_factory;
+}
+
 void SetProgressViewFactory(IProgressViewFactory* factory)
 {
     g_factory = factory;
@@ -39,6 +44,11 @@ void SetProgressViewFactory(IProgressViewFactory* factory)
 CProgressDialogBase* GetCurrentProgressDialog()
 {
     return g_current;
+}
+
+void SetCurrentProgressDialog(CProgressDialogBase* dialog)
+{
+    g_current = dialog;
 }
 
 CAbortDlg* GetCurrentAbortDlg()
@@ -185,6 +195,13 @@ void CAbortDlg2::SetRange(int lower, int upper, int step)
     m_upper = upper;
     m_position = std::clamp(m_position, std::min(lower, upper), std::max(lower, upper));
     m_step = step;
+}
+
+int CAbortDlg2::SetStep(int step)
+{
+    const int previous = m_step;
+    m_step = step;
+    return previous;
 }
 
 int CAbortDlg2::Percentage(int position) const

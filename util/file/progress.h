@@ -63,10 +63,13 @@ public:
                                                               int placementDivisor) = 0;
 };
 
+// The process-wide view factory (not owned); null: no windows.
+IProgressViewFactory* GetProgressViewFactory();
 void SetProgressViewFactory(IProgressViewFactory* factory);
 
 // ---- The chain of open dialogs --------------------------------------------
 CProgressDialogBase* GetCurrentProgressDialog();
+void SetCurrentProgressDialog(CProgressDialogBase* dialog);
 CAbortDlg* GetCurrentAbortDlg();
 CAbortDlg2* GetCurrentAbortDlg2();
 bool IsNoProgressDialogOpen();
@@ -119,6 +122,7 @@ public:
     // False when the dialog cannot be created; the caller then runs without one.
     bool Start(int templateId, int progressCtrlId, bool percentWanted);
     void SetRange(int lower, int upper, int step);
+    int SetStep(int step);
     // Returns the bar's previous position (the new one when there is no bar).
     int SetPos(int position);
     int OffsetPos(int delta) { return SetPos(m_position + delta); }

@@ -120,6 +120,14 @@ bool OpenUrlInBrowser(const std::string& url)
     return false;
 }
 
+bool HasHtmAssociation()
+{
+    static int known = -1;
+    if (known == -1)
+        known = FindProgramOnPath(OpenProgram()).empty() ? 0 : 1;
+    return known == 1;
+}
+
 int ShellOpenFile(const std::string& file, const std::string& parameters, const std::string& directory)
 {
     if (!parameters.empty())

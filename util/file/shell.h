@@ -32,6 +32,9 @@ bool IsOpenableDocument(const std::string& path);
 // False for other schemes; when no browser can be started the user is told so.
 bool OpenUrlInBrowser(const std::string& url);
 
+// Whether web pages can be opened at all (an opener is installed); computed once.
+bool HasHtmAssociation();
+
 // Opens a document, folder or allowed address with its program. `parameters`
 // must be empty (documents take none; programs go through RunProgramAndWait).
 // Returns kShellOpenOk or one of the SE_ERR_ codes; shows nothing.

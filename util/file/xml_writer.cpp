@@ -184,6 +184,11 @@ void CXmlWriter::WriteCData(const std::string& name, const std::string& value)
     Append("</" + name + ">");
 }
 
+void CXmlWriter::WriteCDataMarkup(const std::string& name, const std::string& value)
+{
+    WriteCData(name, MarkupToHtml(value));
+}
+
 void CXmlWriter::WriteAttributeRaw(const std::string& name, const std::string& value)
 {
     WriteAttribute(name, value);
@@ -197,6 +202,11 @@ void CXmlWriter::WriteAttribute(const std::string& name, const std::string& valu
 void CXmlWriter::WriteAttributeText(const std::string& name, const char* value)
 {
     WriteAttribute(name, value ? std::string(value) : std::string());
+}
+
+void CXmlWriter::WriteAttributeChar(const std::string& name, char value)
+{
+    WriteAttribute(name, std::string(1, value));
 }
 
 void CXmlWriter::WriteIntAttribute(const std::string& name, int value)
@@ -217,6 +227,11 @@ void CXmlWriter::WriteNumberAttribute(const std::string& name, const CNum& value
 void CXmlWriter::WriteDateAttribute(const std::string& name, const CPDate& date)
 {
     WriteAttribute(name, DateText(date));
+}
+
+void CXmlWriter::WriteTimeAttribute(const std::string& name, const CPTime& time)
+{
+    WriteAttribute(name, TimeText(time));
 }
 
 void CXmlWriter::WriteDateTimeAttribute(const std::string& name, const CPDateTime& value)

@@ -54,16 +54,20 @@ public:
                                     bool writeEmpty = false);
     // <name><![CDATA[value]]></name> without a line end.
     void WriteCData(const std::string& name, const std::string& value);
+    // The same after converting the '@' markup of the value to HTML.
+    void WriteCDataMarkup(const std::string& name, const std::string& value);
 
     // Attributes: a blank, name='value'. Every value is escaped (the raw form
     // too: a value can never end the attribute or inject markup).
     void WriteAttributeRaw(const std::string& name, const std::string& value);
     void WriteAttribute(const std::string& name, const std::string& value);
     void WriteAttributeText(const std::string& name, const char* value);
+    void WriteAttributeChar(const std::string& name, char value);
     void WriteIntAttribute(const std::string& name, int value);
     void WriteBoolAttribute(const std::string& name, bool value);
     void WriteNumberAttribute(const std::string& name, const CNum& value);
     void WriteDateAttribute(const std::string& name, const CPDate& date);
+    void WriteTimeAttribute(const std::string& name, const CPTime& time);
     void WriteDateTimeAttribute(const std::string& name, const CPDateTime& value);
 
     // Switches the owner may change at any time.

@@ -725,6 +725,16 @@ int CPDate::TodayWeekday()
     return CPDate().GetWeekday();
 }
 
+int CPDate::TodayWeekdaySundayFirst()
+{
+    return CPDate().GetWeekdaySundayFirst();
+}
+
+int CPDate::TodayDayOfYear()
+{
+    return CPDate().GetDayOfYear();
+}
+
 std::string CPDate::GetDayName(int n)
 {
     if (n < 0 || n > 6)

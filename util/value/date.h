@@ -150,6 +150,8 @@ public:
     static int TodayYear();
     static int TodayCentury();
     static int TodayWeekday();
+    static int TodayWeekdaySundayFirst();
+    static int TodayDayOfYear();
     // Abbreviated day name, n 0-6 (Monday 0); full month name, n 1-12.
     static std::string GetDayName(int n);
     static std::string GetMonthName(int n);

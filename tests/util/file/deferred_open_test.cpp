@@ -80,5 +80,8 @@ TEST_F(DeferredOpenTest, FailuresWarnOnlyWhenAsked)
     SetDeferredOpenPoster(nullptr);
     EXPECT_TRUE(OpenWithShell(true, first, false));
     EXPECT_EQ(Opened(), first + "\n");
+
+    EXPECT_FALSE(IsWindowOpen("Bokslut"));
+    EXPECT_FALSE(FindWindowWithTitle(2, true));
 }
 }
