@@ -99,6 +99,13 @@ int CArRubMan::SetText(const std::string& text)
     return 1;
 }
 
+int CArRubMan::SetDocumentId(const std::string& text)
+{
+    ApplyDocumentIdRule(*m_working, TrimWhite(text));
+    m_changed = true;
+    return 1;
+}
+
 void CArRubMan::SetNoteFlag(int value)
 {
     m_working->m_noteFlag = value;
@@ -127,6 +134,28 @@ void CArRubMan::SetRestartPageNumbering(int value)
 {
     m_working->m_restartPageNumbering = value;
     m_changed = true;
+}
+
+int CArRubMan::AddNoteReference(int rowId)
+{
+    CRepNotDef& definition = m_working->GetNoteDefinition();
+    definition.SetOwner(m_working.get());
+    if (!definition.AddReference(rowId))
+        return 0;
+    m_working->SetModified();
+    m_changed = true;
+    return 1;
+}
+
+int CArRubMan::RemoveNoteReference(int rowId)
+{
+    CRepNotDef& definition = m_working->GetNoteDefinition();
+    definition.SetOwner(m_working.get());
+    if (!definition.RemoveReference(rowId))
+        return 0;
+    m_working->SetModified();
+    m_changed = true;
+    return 1;
 }
 
 bool CArRubMan::IsNameAvailable(const std::string& text) const

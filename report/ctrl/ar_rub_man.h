@@ -48,11 +48,14 @@ public:
     const std::string& GetName() const { return m_working->GetName(); }
     bool SetName(const std::string& text);
     int SetText(const std::string& text);
+    int SetDocumentId(const std::string& text);
     void SetNoteFlag(int value);
     void SetPageBreak(int value);
     void SetShowPageHeader(int value);
     void SetShowPageNumber(int value);
     void SetRestartPageNumbering(int value);
+    int AddNoteReference(int rowId);
+    int RemoveNoteReference(int rowId);
     bool IsNameAvailable(const std::string& text) const;
     bool CanMoveTo(int node) const;
     int SetTargetParent(int node);

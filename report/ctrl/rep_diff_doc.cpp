@@ -40,6 +40,8 @@ int CRepDiffRub::CountDescendants() const
     return n;
 }
 
+CRepDiffRub* CRepDiffRub::GetMarkedChild() const { return GetChild(m_index); }
+
 bool CRepDiffRub::HasK2AlternativeBelow() const
 {
     if (m_heading && m_heading->HasK2Alternative())
@@ -59,6 +61,18 @@ bool CRepDiffRub::HasK3AlternativeBelow() const
     for (const auto& child : m_children)
     {
         if (child->HasK3AlternativeBelow())
+            return true;
+    }
+    return false;
+}
+
+bool CRepDiffRub::HasXbrlAlternativeBelow() const
+{
+    if (m_heading && m_heading->HasXbrlAlternative())
+        return true;
+    for (const auto& child : m_children)
+    {
+        if (child->HasXbrlAlternativeBelow())
             return true;
     }
     return false;
@@ -97,6 +111,22 @@ void CRepDiffDoc::Compare()
     {
         CReportRub* t = m_template->GetHeading(i);
         CReportRub* d = m_data ? m_data->FindHeadingByName(t->GetName()) : nullptr;
+        CRepDiffRub* item = AddItem();
+        item->m_heading = t;
+        item->m_found = d ? 1 : 0;
+        item->m_missing = d ? 0 : 1;
+        CompareSubHeadings(*t, d, *item);
+    }
+}
+
+void CRepDiffDoc::CompareHeadingList(const std::vector<CReportRub*>& headings, bool withData)
+{
+    ClearItems();
+    for (CReportRub* t : headings)
+    {
+        if (!t)
+            continue;
+        CReportRub* d = withData && m_data ? m_data->FindHeadingByName(t->GetName()) : nullptr;
         CRepDiffRub* item = AddItem();
         item->m_heading = t;
         item->m_found = d ? 1 : 0;

@@ -15,6 +15,7 @@ public:
 
     CRepDiffRub* AddChild();
     int CountDescendants() const;
+    CRepDiffRub* GetMarkedChild() const;
     CRepDiffRub* GetChild(int i) const
     {
         return i >= 0 && i < GetChildCount() ? m_children[i].get() : nullptr;
@@ -22,6 +23,7 @@ public:
     int GetChildCount() const { return static_cast<int>(m_children.size()); }
     bool HasK2AlternativeBelow() const;
     bool HasK3AlternativeBelow() const;
+    bool HasXbrlAlternativeBelow() const;
     bool AllAlternativesExportableBelow() const;
     bool AllAlternativesRegimeOnlyBelow() const;
 
@@ -54,6 +56,9 @@ public:
         m_data = dataDoc;
     }
     void Compare();
+    // Compare over a given list of template headings; the data document is
+    // looked at only when `withData` is set.
+    void CompareHeadingList(const std::vector<CReportRub*>& headings, bool withData);
     void AddMissingHeadings();
     void ClearItems() { m_items.clear(); }
     CRepDiffRub* AddItem();

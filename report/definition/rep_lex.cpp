@@ -211,6 +211,11 @@ void CRepLexBuff::Consume(std::size_t count)
     }
 }
 
+std::size_t CRepLexBuff::Find(std::string_view text) const
+{
+    return Rest().find(text);
+}
+
 // ---- CRepLex: lexer --------------------------------------------------------
 
 CRepLex::CRepLex(CRepAbstractBuilder& builder) : m_builder(builder)

@@ -59,6 +59,7 @@ public:
     bool Fill();
     bool StartsWith(std::string_view text) const;
     void Consume(std::size_t count);
+    std::size_t Find(std::string_view text) const;
     // The unread rest (valid until the next Consume or Fill).
     std::string_view Rest() const { return std::string_view(m_rest).substr(m_pos); }
     bool RestEmpty() const { return m_pos >= m_rest.size(); }

@@ -5,7 +5,24 @@
 #include "report/definition/report_builder.h"
 #include "report/definition/report_saver.h"
 #include "report/model/report_doc.h"
+#include "util/file/file_ops.h"
+#include "util/file/message_box.h"
 #include "util/value/codepage.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+constexpr int kStrNotReadable = 20736;
+constexpr int kStrCannotWrite = 20737;
+
+std::string FillName(std::string pattern, const std::string& name)
+{
+    const std::size_t pos = pattern.find("%s");
+    if (pos != std::string::npos)
+        pattern.replace(pos, 2, name);
+    return pattern;
+}
+} // namespace
 
 bool ReadReportDefinition(std::string_view bytes, const std::string& fileName, CReportBuilder& builder,
                           bool showMessages, std::vector<std::string>* messages)
@@ -61,3 +78,18 @@ bool IsReadableReportDefinition(std::string_view bytes, std::vector<std::string>
     return result == 1;
 }
 
+bool SaveReportDefinitionFile(CReportDoc& document, const std::string& path, bool exportFile)
+{
+    const std::string bytes = WriteReportDefinition(document, exportFile);
+    if (!IsReadableReportDefinition(bytes))
+    {
+        PMessageBoxWarning(FillName(LoadResString(kStrNotReadable), path), std::string("OK"));
+        return false;
+    }
+    if (!WriteFileAtomically(path, bytes))
+    {
+        PMessageBoxWarning(FillName(LoadResString(kStrCannotWrite), path), std::string("OK"));
+        return false;
+    }
+    return true;
+}

@@ -24,3 +24,8 @@ std::string WriteReportDefinition(CReportDoc& document, bool exportFile = false,
 
 // Whether the bytes read back without a message (nothing is built).
 bool IsReadableReportDefinition(std::string_view bytes, std::vector<std::string>* messages = nullptr);
+
+// Writes the document to `path`: the text is read back first and replaces
+// the old file (through a temporary file) only when it reads without a
+// message. False, after a message, when it was not written.
+bool SaveReportDefinitionFile(CReportDoc& document, const std::string& path, bool exportFile = false);

@@ -24,6 +24,15 @@ bool IsTemplateAlternative(const CReportRub& heading, const CReportAlt* alt)
     return false;
 }
 
+// The own alternative the list shows: the set-aside one while the active
+// one is absent or unchanged.
+CReportAlt* ShownOwnAlternative(const CReportRub& heading)
+{
+    if (heading.HasSavedAlt() && !heading.IsActiveAltModified())
+        return heading.GetSavedAlt();
+    return heading.HasActiveAlt() ? heading.PeekActiveAlt() : nullptr;
+}
+
 void HighestOwnNumber(const CReportRub& heading, int& highest)
 {
     const std::string& id = heading.GetDocId();
@@ -139,6 +148,36 @@ std::string CArCtrl::GetHeadingText(bool swedish) const
     return swedish ? heading->GetSwedishText() : heading->GetEnglishText();
 }
 
+bool CArCtrl::SetHeadingText(const std::string& text, bool swedish)
+{
+    CReportRub* heading = GetSelectedHeading();
+    if (!heading)
+        return false;
+    if (swedish)
+        heading->SetSwedishText(text);
+    else
+        heading->SetEnglishText(text);
+    heading->SetModified();
+    return true;
+}
+
+std::string CArCtrl::GetNearestHelpText() const
+{
+    const CArTreeLine* line = GetNode(m_selected);
+    if (!line)
+        return {};
+    int depth = line->depth + 1;
+    for (int k = m_selected; k >= 0; --k)
+    {
+        if (m_nodes[k].depth >= depth)
+            continue;
+        depth = m_nodes[k].depth;
+        if (!m_nodes[k].heading->GetHelpText().empty())
+            return m_nodes[k].heading->GetHelpText();
+    }
+    return {};
+}
+
 // ---- alternative list ------------------------------------------------------
 
 int CArCtrl::GetAlternativeEntryCount() const
@@ -153,6 +192,37 @@ int CArCtrl::GetOwnEntryIndex() const
 {
     const CReportRub* heading = GetSelectedHeading();
     return heading && heading->HasActiveAlt() ? heading->GetAlternativeCount() : -1;
+}
+
+std::string CArCtrl::GetAlternativeEntryTitle(int i) const
+{
+    const CReportRub* heading = GetSelectedHeading();
+    if (!heading || !IsValidAlternativeEntry(i))
+        return {};
+    if (i < heading->GetAlternativeCount())
+        return heading->GetAlternativeName(i);
+    CReportAlt* own = ShownOwnAlternative(*heading);
+    return own ? own->GetTitle(true) : std::string();
+}
+
+std::string CArCtrl::GetAlternativeEntryCondition(int i) const
+{
+    const CReportRub* heading = GetSelectedHeading();
+    return heading && heading->IsValidAlternativeIndex(i) ? heading->GetAlternativeCondition(i) : std::string();
+}
+
+bool CArCtrl::IsK2Entry(int i) const
+{
+    const CReportRub* heading = GetSelectedHeading();
+    const CReportAlt* alt = heading ? heading->GetAlternative(i) : nullptr;
+    return alt && alt->m_regimeMarker == 2;
+}
+
+bool CArCtrl::IsK3Entry(int i) const
+{
+    const CReportRub* heading = GetSelectedHeading();
+    const CReportAlt* alt = heading ? heading->GetAlternative(i) : nullptr;
+    return alt && alt->m_regimeMarker == 3;
 }
 
 void CArCtrl::SelectAlternative(int index, bool byUser)
@@ -203,6 +273,17 @@ bool CArCtrl::HasSavedAlt() const
 {
     const CReportRub* heading = GetSelectedHeading();
     return heading && heading->HasSavedAlt();
+}
+
+bool CArCtrl::DeleteSavedAlt()
+{
+    CReportRub* heading = GetSelectedHeading();
+    if (!heading || !heading->HasSavedAlt())
+        return false;
+    if (m_current == heading->GetSavedAlt())
+        m_current = nullptr;
+    heading->DropSavedAlt();
+    return true;
 }
 
 // ---- current alternative ---------------------------------------------------
@@ -356,6 +437,12 @@ bool CArCtrl::DeleteTableRow(int part, int row)
         return false;
     CRepTabell* table = OwnTable(part);
     return table && table->DeleteRow(row) != 0;
+}
+
+bool CArCtrl::InsertTableRow(int part, int row)
+{
+    CRepTabell* table = OwnTable(part);
+    return table && table->InsertRow(row) != 0;
 }
 
 bool CArCtrl::AppendTableRow(int part)

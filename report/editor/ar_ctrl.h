@@ -71,6 +71,9 @@ public:
     CReportRub* GetSelectedHeading() const;
     CReportRub* GetTopLevelHeading() const;
     std::string GetHeadingText(bool swedish) const;
+    bool SetHeadingText(const std::string& text, bool swedish);
+    // The first help text of the selected heading or, upwards, of its parents.
+    std::string GetNearestHelpText() const;
 
     // ---- the alternative list of the selected heading -------------------
     // One entry per template alternative, then the heading's own one when it
@@ -78,8 +81,13 @@ public:
     int GetAlternativeEntryCount() const;
     bool IsValidAlternativeEntry(int i) const { return i >= 0 && i < GetAlternativeEntryCount(); }
     int GetOwnEntryIndex() const;
+    std::string GetAlternativeEntryTitle(int i) const;
+    std::string GetAlternativeEntryCondition(int i) const;
+    bool IsK2Entry(int i) const;
+    bool IsK3Entry(int i) const;
     void SelectAlternative(int index, bool byUser);
     bool HasSavedAlt() const;
+    bool DeleteSavedAlt();
 
     // ---- the current alternative and its parts --------------------------
     // The alternative shown: a template alternative (read-only) or the
@@ -108,6 +116,7 @@ public:
     bool SetColumnWidth(int part, int column, int width);
     int GetColumnWidthSum(int part) const;
     bool DeleteTableRow(int part, int row);
+    bool InsertTableRow(int part, int row);
     bool AppendTableRow(int part);
     // The selected heading's table-empty flag: set when the current
     // alternative has no table, or no cell of its first table holds a text.

@@ -92,6 +92,13 @@ CReportRub* CReportDoc::GetHeading(int i) const
     return IsValidHeadingIndex(i) ? m_headings[i].get() : nullptr;
 }
 
+CRepRubIter CReportDoc::GetHeadingIterator() const
+{
+    CRepRubIter iter;
+    iter.Attach(&m_headings);
+    return iter;
+}
+
 bool CReportDoc::MoveHeadingDown(const std::string& name, const std::string& target)
 {
     const int from = IndexOfHeadingByName(name);
@@ -175,6 +182,50 @@ void CReportDoc::MarkAsData()
     for (const auto& heading : m_headings)
         heading->MarkAsData();
     m_fields.SetDataFlag(1);
+}
+
+void CReportDoc::CollectFollowingDocIds(CDocIdMap& map, const std::string& docId, bool underNotes) const
+{
+    bool found = false;
+    for (const auto& heading : m_headings)
+    {
+        if (found)
+        {
+            if (!heading->m_docId.empty())
+                map[heading->m_docId] = "1";
+            continue;
+        }
+        if (!underNotes)
+        {
+            if (TextEqualsNoCase(heading->m_docId, docId))
+                found = true;
+            continue;
+        }
+        if (!TextEqualsNoCase(heading->m_docId, "S1000"))
+            continue;
+        for (int i = 0; i < heading->GetSubHeadingCount(); ++i)
+        {
+            const CReportRub* sub = heading->GetSubHeading(i);
+            if (found)
+                map[sub->m_docId] = "1";
+            else if (TextEqualsNoCase(sub->m_docId, docId))
+                found = true;
+        }
+        break;
+    }
+}
+
+int CReportDoc::FindFirstHeadingInMap(const CDocIdMap& map) const
+{
+    for (std::size_t i = 0; i < m_headings.size(); ++i)
+    {
+        for (const auto& entry : map)
+        {
+            if (TextEqualsNoCase(entry.first, m_headings[i]->m_docId))
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 void CReportDoc::Accept(CRepVisitorBase& visitor)

@@ -29,6 +29,7 @@ public:
     CReportRub* GetHeading(int i) const;
     bool IsValidHeadingIndex(int i) const { return i >= 0 && i < GetHeadingCount(); }
     int GetHeadingCount() const { return static_cast<int>(m_headings.size()); }
+    CRepRubIter GetHeadingIterator() const;
     bool MoveHeadingDown(const std::string& name, const std::string& target);
     bool MoveHeadingUp(const std::string& name, const std::string& target);
     void SetContentsHeadings(const std::string& left, const std::string& right);
@@ -37,6 +38,8 @@ public:
     const std::string& GetFormatVersion() const { return m_formatVersion; }
     void StartTracking();
     void MarkAsData();
+    void CollectFollowingDocIds(CDocIdMap& map, const std::string& docId, bool underNotes) const;
+    int FindFirstHeadingInMap(const CDocIdMap& map) const;
     void Accept(CRepVisitorBase& visitor);
 
     CRepFieldTab& GetFieldTable() { return m_fields; }

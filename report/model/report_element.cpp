@@ -107,6 +107,7 @@ CReportItem::CReportItem(const std::string& name) : m_name(name)
         m_name = kSignatureHeading;
 }
 
+CReportItem::CReportItem(int stringId) : m_name(LoadResString(stringId)) {}
 
 // ---- CRepText --------------------------------------------------------------
 

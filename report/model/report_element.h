@@ -64,6 +64,7 @@ class CReportItem : public CReportElement
 public:
     explicit CReportItem(const std::string& name);
     // The name is the string-table text with that id.
+    explicit CReportItem(int stringId);
     CReportItem(const CReportItem& other) = default;
 
     // True when the name is not empty and equals the text exactly.

@@ -46,10 +46,35 @@ std::string FormatNoteCaption(const CReportRub& heading, const std::string& text
     return numbered ? prefix + std::to_string(heading.m_noteNumber) + "  " + rest : rest;
 }
 
+// ---- CRepRubIter -----------------------------------------------------------
+
+CReportRub* CRepRubIter::First()
+{
+    m_index = 0;
+    return Current();
+}
+
+CReportRub* CRepRubIter::Next()
+{
+    ++m_index;
+    return Current();
+}
+
+CReportRub* CRepRubIter::Current() const
+{
+    return IsValid() ? (*m_list)[m_index].get() : nullptr;
+}
+
+bool CRepRubIter::IsValid() const
+{
+    return m_list && m_index >= 0 && m_index < static_cast<int>(m_list->size());
+}
+
 // ---- CReportAlt ------------------------------------------------------------
 
 CReportAlt::CReportAlt(const std::string& name) : CReportItem(name) {}
 
+CReportAlt::CReportAlt(int stringId) : CReportItem(stringId) {}
 
 CReportAlt::CReportAlt(const CReportAlt& other)
     : CReportItem(other), m_regimeMarker(other.m_regimeMarker), m_k2NoDefault(other.m_k2NoDefault),
@@ -137,6 +162,20 @@ int CReportAlt::AddTable(std::unique_ptr<CRepTabell> part)
     return Append(std::move(part));
 }
 
+bool CReportAlt::InsertText(int at, std::unique_ptr<CRepText>&& part)
+{
+    if (at < 0 || at > GetPartCount())
+        return false;
+    return Insert(at, std::move(part));
+}
+
+bool CReportAlt::InsertTable(int at, std::unique_ptr<CRepTabell>&& part)
+{
+    if (at < 0 || at > GetPartCount())
+        return false;
+    return Insert(at, std::move(part));
+}
+
 bool CReportAlt::InsertNewText(int at)
 {
     if (at < 0 || at >= GetPartCount())
@@ -156,6 +195,15 @@ bool CReportAlt::InsertNewTable(int at)
     if (m_tracking)
         table->StartTracking();
     return Insert(at, std::move(table));
+}
+
+bool CReportAlt::RemovePartAt(int i)
+{
+    if (i < 0 || i >= GetPartCount())
+        return false;
+    m_parts.erase(m_parts.begin() + i);
+    SetModified();
+    return true;
 }
 
 std::unique_ptr<CRepText> CReportAlt::TakeFirstText()
@@ -413,9 +461,50 @@ CReportRub* CReportRub::GetSubHeading(int i) const
     return IsValidSubHeadingIndex(i) ? m_subHeadings[i].get() : nullptr;
 }
 
+CRepRubIter CReportRub::GetSubHeadingIterator() const
+{
+    CRepRubIter iter;
+    iter.Attach(&m_subHeadings);
+    return iter;
+}
+
+int CReportRub::FindFirstSubHeadingInMap(const CDocIdMap& map) const
+{
+    for (std::size_t i = 0; i < m_subHeadings.size(); ++i)
+    {
+        for (const auto& entry : map)
+        {
+            if (TextEqualsNoCase(entry.first, m_subHeadings[i]->m_docId))
+                return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 void CReportRub::AddAlternative(std::unique_ptr<CReportAlt> alt)
 {
     m_alternatives.push_back(std::move(alt));
+}
+
+bool CReportRub::InsertAlternative(int at, std::unique_ptr<CReportAlt>&& alt)
+{
+    if (at < 0 || at > GetAlternativeCount())
+        return false;
+    m_alternatives.insert(m_alternatives.begin() + at, std::move(alt));
+    return true;
+}
+
+bool CReportRub::RemoveAlternativeAt(int i)
+{
+    if (!IsValidAlternativeIndex(i))
+        return false;
+    m_alternatives.erase(m_alternatives.begin() + i);
+    return true;
+}
+
+bool CReportRub::RemoveAlternativeByName(const std::string& name)
+{
+    return RemoveAlternativeAt(IndexByName(m_alternatives, name));
 }
 
 CReportAlt* CReportRub::GetAlternative(int i) const
@@ -554,6 +643,16 @@ CReportAlt* CReportRub::SetSavedAlt(const CReportAlt& alt)
 {
     m_savedAlt = std::make_unique<CReportAlt>(alt);
     return m_savedAlt.get();
+}
+
+bool CReportRub::HasXbrlAlternative() const
+{
+    for (const auto& alt : m_alternatives)
+    {
+        if (alt->m_xbrlAlternative)
+            return true;
+    }
+    return false;
 }
 
 bool CReportRub::AllAlternativesExportable() const

@@ -11,11 +11,34 @@
 
 class CReportRub;
 
+using CDocIdMap = std::map<std::string, std::string>;
+
+// A heading cursor over a list of headings.
+class CRepRubIter
+{
+public:
+    virtual ~CRepRubIter() = default;
+    void Attach(const std::vector<std::unique_ptr<CReportRub>>* list)
+    {
+        m_list = list;
+        m_index = 0;
+    }
+    CReportRub* First();
+    CReportRub* Next();
+    CReportRub* Current() const;
+    bool IsValid() const;
+
+private:
+    const std::vector<std::unique_ptr<CReportRub>>* m_list = nullptr;
+    int m_index = 0;
+};
+
 // An alternative of a heading: its texts and tables in display order.
 class CReportAlt : public CReportItem
 {
 public:
     explicit CReportAlt(const std::string& name);
+    explicit CReportAlt(int stringId);
     CReportAlt(const CReportAlt& other);
     ~CReportAlt() override;
 
@@ -26,8 +49,11 @@ public:
 
     int AddText(std::unique_ptr<CRepText> part);
     int AddTable(std::unique_ptr<CRepTabell> part);
+    bool InsertText(int at, std::unique_ptr<CRepText>&& part);
+    bool InsertTable(int at, std::unique_ptr<CRepTabell>&& part);
     bool InsertNewText(int at);
     bool InsertNewTable(int at);
+    bool RemovePartAt(int i);
     std::unique_ptr<CRepText> TakeFirstText();
     std::unique_ptr<CRepTabell> TakeFirstTable();
     bool IsTextAt(int i) const;
@@ -95,8 +121,13 @@ public:
     CReportRub* GetSubHeading(int i) const;
     bool IsValidSubHeadingIndex(int i) const { return i >= 0 && i < GetSubHeadingCount(); }
     int GetSubHeadingCount() const { return static_cast<int>(m_subHeadings.size()); }
+    CRepRubIter GetSubHeadingIterator() const;
+    int FindFirstSubHeadingInMap(const CDocIdMap& map) const;
 
     void AddAlternative(std::unique_ptr<CReportAlt> alt);
+    bool InsertAlternative(int at, std::unique_ptr<CReportAlt>&& alt);
+    bool RemoveAlternativeAt(int i);
+    bool RemoveAlternativeByName(const std::string& name);
     CReportAlt* GetAlternative(int i) const;
     std::string GetAlternativeName(int i) const;
     std::string GetAlternativeCondition(int i) const;
@@ -124,6 +155,7 @@ public:
     void RestoreSavedAlt();
     void DropSavedAlt() { m_savedAlt.reset(); }
     CReportAlt* SetSavedAlt(const CReportAlt& alt);
+    bool HasXbrlAlternative() const;
     bool AllAlternativesExportable() const;
     bool HasK2Alternative() const;
     bool HasK3Alternative() const;

@@ -289,6 +289,12 @@ std::string CAltGrid::GetTableCellText(int row, int column) const
     return m_alt ? m_alt->GetStoredText(row + 1, column) : std::string();
 }
 
+std::string CAltGrid::GetCurrentCellElementName() const
+{
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    return m_alt && row >= 0 && col >= 0 ? m_alt->GetCellElementName(row, col) : std::string();
+}
+
 bool CAltGrid::MayChange()
 {
     const int row = GetGridCursorRow();

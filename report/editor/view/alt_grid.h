@@ -34,6 +34,8 @@ public:
 
     // The stored text of a cell of table row `row` (the grid's own row).
     std::string GetTableCellText(int row, int column) const;
+    // The element name of the current cell, empty without one.
+    std::string GetCurrentCellElementName() const;
     // Opens the editor of a column title; false when the title is read-only
     // or the editor says no.
     bool EditColumnTitle(int column);

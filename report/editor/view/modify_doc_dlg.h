@@ -103,6 +103,7 @@ public:
 
     CARNewDokumentDlg() : CBaseDialog2(kTemplateId) {}
     int GetChoice() const;
+    void SetChoice(int id);
 
 protected:
     void CreateControls() override;

@@ -104,8 +104,8 @@ TEST_F(HeadingManager, ApplyGivesANewOwnDocumentId)
     man.SetSource(true);
     man.SetTargetParent(1);
     man.SetText("Ny not^^New note");
-    // A note reference on the working heading goes with it to the target.
-    ASSERT_TRUE(man.GetWorkingHeading().GetNoteDefinition().AddReference(1010));
+    EXPECT_EQ(man.AddNoteReference(1010), 1);
+    EXPECT_EQ(man.AddNoteReference(1010), 0);
     CReportRub target("x");
     man.ApplyToHeading(target);
     EXPECT_EQ(target.GetDocId(), "E13");
@@ -113,6 +113,8 @@ TEST_F(HeadingManager, ApplyGivesANewOwnDocumentId)
     EXPECT_EQ(target.GetEnglishText(), "New note");
     EXPECT_EQ(target.GetLevel(), 2);
     EXPECT_EQ(target.GetNoteDefinition().GetIdsText(), man.GetWorkingHeading().GetNoteDefinition().GetIdsText());
+    EXPECT_EQ(man.RemoveNoteReference(1010), 1);
+    EXPECT_EQ(man.RemoveNoteReference(1010), 0);
 }
 
 TEST_F(HeadingManager, DigitalReportKeepsItsDocumentIds)

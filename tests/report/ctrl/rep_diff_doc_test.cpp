@@ -79,6 +79,19 @@ TEST_F(DiffDoc, SubHeadingsAreMatchedUnderTheirParentOnly)
     EXPECT_EQ(diff.GetItem(0)->GetChild(0)->m_missing, 1);
 }
 
+TEST_F(DiffDoc, HeadingListLooksAtTheDataOnlyWhenAsked)
+{
+    data.AppendHeading(MakeHeading("B"));
+    diff.SetDocuments(&templ, &data);
+    const std::vector<CReportRub*> list = {templ.GetHeading(1), templ.GetHeading(2)};
+    diff.CompareHeadingList(list, true);
+    ASSERT_EQ(diff.GetItemCount(), 2);
+    EXPECT_EQ(diff.GetItem(0)->m_found, 1);
+    EXPECT_EQ(diff.GetItem(1)->m_missing, 1);
+    diff.CompareHeadingList(list, false);
+    EXPECT_EQ(diff.GetItem(0)->m_missing, 1);
+}
+
 TEST(MergeAlternatives, AppendsMissingAlternativesOnceAndMarksChangedActive)
 {
     CFakeReportClosing closing;

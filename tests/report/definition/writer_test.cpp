@@ -163,6 +163,41 @@ TEST_F(ReportWriterTest, TextsTheFormatCannotCarryAreWrittenReadably)
     EXPECT_EQ(parsed.doc->GetFieldTable().GetValue("Sökväg"), "D:\\ ");
 }
 
+TEST_F(ReportWriterTest, SaveReplacesTheFileOnlyWithAReadableText)
+{
+    const std::string folder = ::testing::TempDir() + "report_writer_save-" + std::to_string(::getpid());
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/ArDok.bin";
+    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+
+    CReportDoc doc("ArDok.bin");
+    doc.SetDataFlag(1);
+    auto heading = std::make_unique<CReportRub>("H");
+    auto alt = std::make_unique<CReportAlt>("a");
+    auto table = std::make_unique<CRepTabell>(1);
+    table->AddColumn("k", 63040, 0, "");
+    alt->AddTable(std::move(table));
+    heading->SetActiveAlt(std::move(alt));
+    doc.AppendHeading(std::move(heading));
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter installed(&presenter);
+    ASSERT_TRUE(SaveReportDefinitionFile(doc, path));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes));
+    EXPECT_EQ(bytes, WriteReportDefinition(doc));
+    EXPECT_TRUE(presenter.boxes.empty());
+
+    // A column type without a keyword would make the file unreadable.
+    CRepTabell& made = static_cast<CRepTabell&>(*doc.GetHeading(0)->PeekActiveAlt()->GetPart(0));
+    made.AddColumn("x", 12345, 0, "");
+    EXPECT_FALSE(SaveReportDefinitionFile(doc, path));
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(path, after));
+    EXPECT_EQ(after, bytes);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("har inte ersatts"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
 } // namespace
 
 namespace

@@ -140,6 +140,35 @@ TEST_F(ReportElementTest, MovingTopHeadingsByName)
         EXPECT_EQ(Names(doc), c.order) << c.name << " " << c.target;
     }
 }
+
+TEST_F(ReportElementTest, DocumentIdsFollowingAGivenOne)
+{
+    CReportDoc doc("d");
+    const char* ids[] = {"S0010", "S0020", "", "S1000", "S2000"};
+    for (const char* id : ids)
+    {
+        auto heading = std::make_unique<CReportRub>(std::string("H") + id);
+        heading->m_docId = id;
+        if (std::string(id) == "S1000")
+        {
+            for (const char* sub : {"N1", "N2", ""})
+            {
+                auto note = std::make_unique<CReportRub>(std::string("Not ") + sub);
+                note->m_docId = sub;
+                heading->AddSubHeading(std::move(note));
+            }
+        }
+        doc.AppendHeading(std::move(heading));
+    }
+    CDocIdMap top;
+    doc.CollectFollowingDocIds(top, "s0020", false);
+    EXPECT_EQ(top, (CDocIdMap{{"S1000", "1"}, {"S2000", "1"}}));
+    EXPECT_EQ(doc.FindFirstHeadingInMap(top), 3);
+
+    CDocIdMap notes;
+    doc.CollectFollowingDocIds(notes, "N1", true);
+    EXPECT_EQ(notes, (CDocIdMap{{"N2", "1"}, {"", "1"}}));
+}
 } // namespace
 
 namespace
@@ -168,6 +197,16 @@ TEST_F(ReportListTest, IndexRulesOfHeadingLists)
     EXPECT_FALSE(doc.RemoveHeading(detached.get()));
     EXPECT_TRUE(doc.RemoveHeading(doc.GetHeading(0)));
     EXPECT_EQ(doc.GetHeadingCount(), 0);
+
+    CRepRubIter iter = detached->GetSubHeadingIterator();
+    EXPECT_EQ(iter.First(), nullptr);
+    detached->AddSubHeading(std::make_unique<CReportRub>("A1"));
+    detached->AddSubHeading(std::make_unique<CReportRub>("A2"));
+    iter = detached->GetSubHeadingIterator();
+    EXPECT_EQ(iter.Current()->GetName(), "A1");
+    EXPECT_EQ(iter.Next()->GetName(), "A2");
+    EXPECT_EQ(iter.Next(), nullptr);
+    EXPECT_FALSE(iter.IsValid());
 }
 
 TEST_F(ReportListTest, CopiedHeadingTakesItsSubHeadingsOnRequest)
