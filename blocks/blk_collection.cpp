@@ -144,6 +144,14 @@ bool CBlkCollection::OpenBlock(int type, int index)
     return GetBlockData(type, index) != nullptr;
 }
 
+int CBlkCollection::NewBlock(int type)
+{
+    const int index = CreateBlock(type, true, true);
+    if (index >= 0)
+        OpenBlock(type, index);
+    return index;
+}
+
 int CBlkCollection::RemoveBlock(int type, int index)
 {
     CBlkData* block = GetBlockData(type, index);

@@ -65,6 +65,7 @@ public:
 
     CBlkData* GetBlockData(int type, int index) const;
     CBlkData* FindBlockById(int type, int id) const;
+    int NewBlock(int type);
     void RemoveAllBlocks();
     void AssignMissingIds();
     int GetNextId() const { return m_nextId; }

@@ -58,6 +58,15 @@ int CBlkField::GetCalcKey() const
     return desc ? desc->calcKey : -1;
 }
 
+void CBlkField::RecalculateFromCell()
+{
+    if (!m_owner)
+        return;
+    const CBlkCellDesc* desc = m_owner->Cells().Lookup(m_cellId);
+    m_owner->Recalculate(desc ? desc->calcKey : -1, m_cellId);
+    UserEditFlag = false;
+}
+
 void CBlkField::Redraw() const
 {
     if (m_owner && m_cellId != -1)
@@ -178,6 +187,8 @@ CBlkData* CBlkData::RecreateAsRegisteredClass()
     raw->m_screenDescrUsed = m_screenDescrUsed;
     m_document = nullptr;
     m_screenDescrUsed = false;
+    if (m_ownDescr)
+        raw->m_ownDescr = std::move(m_ownDescr);
     raw->CopyFrom(*this);
     m_type = -1;
     m_collection = nullptr;
@@ -260,6 +271,13 @@ void SetStatus(CBlkData& block, int cellId, int status)
     }
 }
 
+template <typename F>
+void ForIds(const int* ids, F f)
+{
+    for (; ids && *ids != -1; ++ids)
+        f(*ids);
+}
+
 // The display width of a non-text type; 0 for an unknown type.
 int TypeWidth(int type)
 {
@@ -294,6 +312,26 @@ void CBlkData::SetCellEditable(int cellId, bool editable)
 void CBlkData::SetCellDrawn(int cellId, bool drawn)
 {
     SetStatus(*this, cellId, drawn ? kCellStatusNormal : kCellStatusHidden);
+}
+
+void CBlkData::SetCellStored(int cellId, bool stored)
+{
+    SetStatus(*this, cellId, stored ? kCellStatusNormal : kCellStatusNotStored);
+}
+
+void CBlkData::SetCellsEditable(const int* ids, bool editable)
+{
+    ForIds(ids, [&](int id) { SetCellEditable(id, editable); });
+}
+
+void CBlkData::SetCellsStored(const int* ids, bool stored)
+{
+    ForIds(ids, [&](int id) { SetCellStored(id, stored); });
+}
+
+void CBlkData::SetCellsDrawn(const int* ids, bool drawn)
+{
+    ForIds(ids, [&](int id) { SetCellDrawn(id, drawn); });
 }
 
 std::string BlkNumberDisplayText(const CNum& value, int type)
@@ -604,7 +642,14 @@ std::vector<int> CBlkData::GetLayoutList() const
 
 CBlkDescr* CBlkData::GetDescr()
 {
+    if (m_ownDescr)
+        return m_ownDescr.get();
     return GetSharedDescr(m_type);
+}
+
+void CBlkData::SetOwnDescr(std::unique_ptr<CBlkDescr> descr)
+{
+    m_ownDescr = std::move(descr);
 }
 
 void CBlkData::AppendNumberText(std::string& list) const

@@ -105,7 +105,12 @@ public:
     // Removes one cell, or every cell with -1; the values are unbound.
     void UnregisterCells(int cellId);
     void SetCellEditable(int cellId, bool editable);
+    void SetCellStored(int cellId, bool stored);
     void SetCellDrawn(int cellId, bool drawn);
+    // List forms: ids ended by -1.
+    void SetCellsEditable(const int* ids, bool editable);
+    void SetCellsStored(const int* ids, bool stored);
+    void SetCellsDrawn(const int* ids, bool drawn);
 
     // The cell's text for display with its type, width and status; false
     // for an unregistered cell or an unknown type ("???").
@@ -208,8 +213,9 @@ public:
     virtual int GetLayoutZoom(bool /*forPrint*/) { return 100; }
     // Offset pairs in tenths of a millimetre, ended by -1; empty: none.
     virtual std::vector<int> GetLayoutOffsets(bool /*forPrint*/) { return {}; }
-    // The shared description of its type (a block type may have its own).
+    // The block's own description, else the shared one of its type.
     virtual CBlkDescr* GetDescr();
+    void SetOwnDescr(std::unique_ptr<CBlkDescr> descr);
     virtual bool MayEdit(int /*cellId*/, int /*flag*/) { return true; }
     virtual void OnCellFocused(int /*cellId*/) {}
     virtual bool IncludeStatusCells() const { return false; }
@@ -302,6 +308,7 @@ public:
 
 private:
     CBlkString m_title;
+    std::unique_ptr<CBlkDescr> m_ownDescr;
     IBlkDocument* m_document = nullptr;
     std::string m_treeHeading;
     int m_type = -1;

@@ -57,6 +57,9 @@ public:
 
     // The calc key of the bound cell's descriptor; -1 unbound.
     int GetCalcKey() const;
+    // The owner recalculates from this cell (its calc key, or -1); the
+    // program-wide user-edit flag is lowered afterwards. Nothing unbound.
+    void RecalculateFromCell();
     // Removes the cell from the owner's map (the value keeps its content).
     void Unbind();
 
@@ -170,6 +173,11 @@ public:
     {
         CLong::SetValue(value);
         Redraw();
+    }
+    void SetValueAndRecalculate(int value)
+    {
+        SetValue(value);
+        RecalculateFromCell();
     }
     CBlkLong& operator=(const CLong& other)
     {

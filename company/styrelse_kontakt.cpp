@@ -431,10 +431,28 @@ std::string CStyrelseKontaktLista::GetFirstNameAt(int index) const
     return p ? p->GetFirstName() : std::string();
 }
 
+std::string CStyrelseKontaktLista::GetLastNameAt(int index) const
+{
+    const CStyrelseKontakt* p = GetAt(index);
+    return p ? p->GetLastName() : std::string();
+}
+
 std::string CStyrelseKontaktLista::GetPersonalIdNumberAt(int index) const
 {
     const CStyrelseKontakt* p = GetAt(index);
     return p ? p->GetPersonalIdNumberText() : std::string();
+}
+
+std::string CStyrelseKontaktLista::GetEmailAt(int index) const
+{
+    const CStyrelseKontakt* p = GetAt(index);
+    return p ? p->GetEmail() : std::string();
+}
+
+std::string CStyrelseKontaktLista::GetRoleTextAt(int index) const
+{
+    const CStyrelseKontakt* p = GetAt(index);
+    return p ? p->GetRoleText(false, true) : std::string();
 }
 
 void CStyrelseKontaktLista::ResetAllReportSigning()

@@ -182,7 +182,10 @@ public:
     void CollectMeetingSignerIds(std::vector<unsigned>& ids) const;
 
     std::string GetFirstNameAt(int index) const;
+    std::string GetLastNameAt(int index) const;
     std::string GetPersonalIdNumberAt(int index) const;
+    std::string GetEmailAt(int index) const;
+    std::string GetRoleTextAt(int index) const;
 
     // Has the signer lists collected again after a person was changed.
     void NotifyChanged() const { Rebuild(); }

@@ -80,6 +80,12 @@ int TransferProposalOver(const Accounts& accounts, int account, int counterAccou
 
 // ---- rounding ------------------------------------------------------------------
 
+void RoundToCents(CNum& value)
+{
+    value.Round(2);
+    value.OnValueChanged();
+}
+
 void TruncateToTens(CNum& value)
 {
     value.Truncate(-1);

@@ -18,7 +18,9 @@ class CConstantHandler;
 
 // ---- rounding and sums ------------------------------------------------------
 
-// Toward zero to tens. The value's change notification runs.
+// Half away from zero to 0.01; toward zero to tens. The value's change
+// notification runs.
+void RoundToCents(CNum& value);
 void TruncateToTens(CNum& value);
 // Toward zero to hundreds (the taxable result of a tax return: 12 399 gives
 // 12 300, -12 399 gives -12 300); the change notification runs.

@@ -7,7 +7,6 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_registry.h"
 #include "blocks/tax/tax_facts.h"
-#include "closing/constants/rate_functions.h"
 #include "check/appendix_rules.h"
 
 const std::array<CBlk064::SField, 26> CBlk064::kFields = {{
@@ -94,7 +93,7 @@ void CBlk064::Attach(CBlkCollection* collection, int index)
     if (CBlkCellDesc* desc = Cells().Lookup(kSurchargeSum))
         desc->status = 3;
     if (Amount(kFundRate).IsEmpty())
-        Amount(kFundRate) = MakeNum2Point40();
+        Amount(kFundRate) = CNum2(0.40);
     if (StartYear() >= 2019 && Text(kSurchargeNote).GetText().empty())
         Text(kSurchargeNote).SetText("Från bil. Periodiseringsfond specifikation");
 }
@@ -302,7 +301,7 @@ void CBlk064::Clear()
     for (int i = 0; i < m_amountCount; ++i)
         if (m_amountIds[i] != 10190 && m_amountIds[i] != kFundRate)
             m_amounts[i].SetEmpty();
-    Amount(kFundRate) = MakeNum2Point40();
+    Amount(kFundRate) = CNum2(0.40);
     Recalculate(0, 0);
 }
 

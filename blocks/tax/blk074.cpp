@@ -460,6 +460,14 @@ void CBlk074::SetPensionPayrollTax(int senderType, const CNum& amount, bool refe
         FetchBookedValues(-1);
 }
 
+void CBlk074::SetPensionYieldTax(int senderType, const CNum& amount)
+{
+    if (senderType != TypeOf("121"))
+        return;
+    Amount(kYieldTax) = TaxWholeKronor(amount);
+    FetchBookedValues(-1);
+}
+
 void CBlk074::TakePensionTaxAmount(int senderType, const CNum& amount, bool recalculate)
 {
     SetPensionPayrollTax(senderType, amount, recalculate);

@@ -74,6 +74,7 @@ public:
     void PullFromOtherBlocks(bool recalc);
     // The payroll tax on pension costs from block "139" (type 139 only).
     void SetPensionPayrollTax(int senderType, const CNum& amount, bool refetch);
+    void SetPensionYieldTax(int senderType, const CNum& amount);
     void Propose();
 
     // The payment split of a tax to pay: the second payment up to the limit

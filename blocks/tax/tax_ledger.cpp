@@ -70,6 +70,12 @@ void CTaxAccountBuffer::Refill()
     m_balances = m_valid ? ledger.baseBalances() : std::map<int, CNum2>{};
 }
 
+void CTaxAccountBuffer::Set(std::map<int, CNum2> balances)
+{
+    m_balances = std::move(balances);
+    m_valid = true;
+}
+
 CNum0 CTaxAccountBuffer::Sum(const std::string& intervals, int filter) const
 {
     CNum2 sum(0);

@@ -45,6 +45,8 @@ public:
     // above zero, 0 all. An interval without accounts gives 0; an invalid
     // balance is never filtered out and makes the sum invalid.
     CNum0 Sum(const std::string& intervals, int filter) const;
+    // For tests and the open closing alike.
+    void Set(std::map<int, CNum2> balances);
 
 private:
     std::map<int, CNum2> m_balances;

@@ -184,6 +184,17 @@ bool CBilageNodeInfo::HasLink(int rowId) const
     return std::find(std::begin(m_rowLinks), std::end(m_rowLinks), rowId) != std::end(m_rowLinks);
 }
 
+void CBilageNodeInfo::RemoveLink(int rowId)
+{
+    for (int& link : m_rowLinks)
+        if (link == rowId)
+        {
+            link = -1;
+            break;
+        }
+    PackLinks();
+}
+
 void CBilageNodeInfo::PackLinks()
 {
     std::stable_partition(std::begin(m_rowLinks), std::end(m_rowLinks), [](int link) { return link != -1; });

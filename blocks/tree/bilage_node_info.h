@@ -83,6 +83,7 @@ public:
     void AddLink(int rowId);
     bool HasAnyLink() const;
     bool HasLink(int rowId) const;
+    void RemoveLink(int rowId);
     void PackLinks();
 
     // The block type a record of a file of `version` names today.

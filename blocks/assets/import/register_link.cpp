@@ -29,6 +29,12 @@ public:
     std::string Call(const std::string&) override { return {}; }
 };
 
+IAssetRegisterLink*& InstalledLink()
+{
+    static IAssetRegisterLink* link = nullptr;
+    return link;
+}
+
 void Warn(const std::string& text) { PMessageBoxWarning(text, std::string("OK")); }
 
 // ROOT of a reply, looked up as written; null when the reply is no XML or
@@ -109,8 +115,10 @@ EPoll Poll(IAssetRegisterLink& link, const CRegisterPolling& polling, CAbortDlg&
 IAssetRegisterLink& GetAssetRegisterLink()
 {
     static CNoRegisterLink none;
-    return none;
+    return InstalledLink() ? *InstalledLink() : none;
 }
+
+void SetAssetRegisterLink(IAssetRegisterLink* link) { InstalledLink() = link; }
 
 std::string EscapeXmlText(const std::string& text)
 {

@@ -21,8 +21,10 @@ public:
     virtual std::string Call(const std::string& command) = 0;
 };
 
-// The link the import uses: the program's own, never available.
+// The link the import uses; the program's own (never available) unless set.
 IAssetRegisterLink& GetAssetRegisterLink();
+// Null puts the program's own back.
+void SetAssetRegisterLink(IAssetRegisterLink* link);
 
 // One company of the register's list.
 struct CForetagsInfo

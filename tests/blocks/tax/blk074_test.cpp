@@ -306,6 +306,8 @@ TEST_F(Blk074Test, PensionTaxesComeOnlyFromTheirOwnBlocks)
     receiver.TakePensionTaxAmount(FindBlockTypeByCode("139"), Kr("8193"), true);
     EXPECT_EQ(V(calc.Amount(5032)), "8193");
     EXPECT_EQ(V(calc.Amount(5082)), "8193");
+    calc.SetPensionYieldTax(FindBlockTypeByCode("139"), Kr("7"));
+    EXPECT_EQ(V(calc.Amount(5042)), "");
 }
 
 TEST_F(Blk074Test, TheDeficitIsSharedWithTheReserveAppendix)

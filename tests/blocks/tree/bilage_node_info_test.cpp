@@ -36,8 +36,10 @@ TEST(BilageNodeInfo, RowLinks)
     for (int id = 31; id <= 41; ++id) // the eleventh finds no free slot
         node.AddLink(id);
     EXPECT_EQ(Links(node), (std::vector<int>{30, 31, 32, 33, 34, 35, 36, 37, 38, 39}));
+    node.RemoveLink(32);
+    EXPECT_EQ(Links(node), (std::vector<int>{30, 31, 33, 34, 35, 36, 37, 38, 39, -1}));
     EXPECT_TRUE(node.HasLink(39));
-    EXPECT_FALSE(node.HasLink(41));
+    EXPECT_FALSE(node.HasLink(32));
     EXPECT_TRUE(node.HasAnyLink());
     node.ClearLinks();
     EXPECT_FALSE(node.HasAnyLink());
