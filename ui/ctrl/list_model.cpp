@@ -92,6 +92,12 @@ void CPListModel::FreeItemData(int index)
         m_items[index].data.reset();
 }
 
+void CPListModel::SetItemData(int index, std::intptr_t data)
+{
+    if (index >= 0 && index < GetCount())
+        m_items[index].itemData = data;
+}
+
 std::intptr_t CPListModel::GetItemData(int index) const
 {
     return index >= 0 && index < GetCount() ? m_items[index].itemData : 0;

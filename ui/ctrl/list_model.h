@@ -59,6 +59,7 @@ public:
     bool DeleteString(int index);
     virtual void ResetContent();
     void FreeItemData(int index);
+    void SetItemData(int index, std::intptr_t data);
     std::intptr_t GetItemData(int index) const;
 
     virtual std::string GetItemText(int index) const;

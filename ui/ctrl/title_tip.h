@@ -26,6 +26,7 @@ public:
 
     // The tip shown last in the process, if any.
     static CPTitleTip* GetCurrent();
+    static void HideCurrent();
 
 private:
     void OnPaint(wxPaintEvent& event);

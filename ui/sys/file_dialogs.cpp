@@ -102,6 +102,21 @@ int CSelectFolderDialog::DoModal()
     return IDOK;
 }
 
+CFolderDialog::CFolderDialog(const std::string& initialFolder, const std::string& title, wxWindow* owner)
+    : m_initialFolder(initialFolder), m_selectedFolder(initialFolder), m_title(title), m_owner(owner)
+{
+}
+
+int CFolderDialog::DoModal()
+{
+    m_selectedFolder = m_initialFolder;
+    wxDirDialog dialog(m_owner, FromUtf8(m_title), FromUtf8(m_initialFolder), wxDD_DEFAULT_STYLE);
+    if (dialog.ShowModal() != wxID_OK)
+        return IDCANCEL;
+    m_selectedFolder = dialog.GetPath().utf8_string();
+    return IDOK;
+}
+
 bool CWindowFileDialogPresenter::ChooseFile(CFileDialogRequest& request)
 {
     CPFileDialog dialog(request.open, request.defaultExtension, request.fileName, request.filter, MainWindow(),

@@ -53,6 +53,22 @@ private:
     std::string m_initialFolder;
 };
 
+// The folder browser; the selected folder stays the initial one until the
+// user picks another.
+class CFolderDialog
+{
+public:
+    CFolderDialog(const std::string& initialFolder, const std::string& title, wxWindow* owner);
+    int DoModal();
+    const std::string& GetSelectedFolder() const { return m_selectedFolder; }
+
+private:
+    std::string m_initialFolder;
+    std::string m_selectedFolder;
+    std::string m_title;
+    wxWindow* m_owner;
+};
+
 // The window presenter of the headless choosers.
 class CWindowFileDialogPresenter : public IFileDialogPresenter
 {
