@@ -82,7 +82,11 @@ CExportOutcome ExportToOtherPrograms(CBokfData& closing, const CExportRunFacts& 
     group.exportFolder = folder;
     const std::string& closingFolder = closing.Environment().closingFolder;
     group.binFolder = closingFolder.empty() ? std::string() : closingFolder + "bin/";
-    group.writeFunctionRows = &ExportFunkRowFile;
+    group.writeFunctionRows = [](const std::string& path) {
+        CRRFunkData rows;
+        rows.Recalculate(0, true);
+        return rows.WriteRowFile(path);
+    };
     const CGroupTransferResult groupResult = WriteGroupTransferFiles(group);
     if (warnings)
         warnings->insert(warnings->end(), groupResult.warnings.begin(), groupResult.warnings.end());

@@ -141,7 +141,11 @@ CAuditFileSetInput AuditSourcesOf(CBokfData& closing)
             ole.NewDocument();
         return !ole.IsOpen() || ole.Save(closingFolder + "bin/");
     };
-    input.writeFunctionRows = &ExportFunkRowFile;
+    input.writeFunctionRows = [](const std::string& path) {
+        CRRFunkData rows;
+        rows.Recalculate(0, true);
+        return rows.WriteRowFile(path);
+    };
     return input;
 }
 

@@ -320,6 +320,18 @@ bool CReportCtrl::OpenReportData()
     return true;
 }
 
+bool CReportCtrl::LoadDefaultData()
+{
+    if (!m_locations)
+        return true;
+    const std::string path = m_locations->GetTemplateFilePath(kDefaultDataFileName);
+    if (FileExists(path) && LoadDataFile(path))
+        ApplyTemplate();
+    if (m_data)
+        m_data->ClearTreeModified();
+    return true;
+}
+
 std::string CReportCtrl::DataFileBytes()
 {
     if (!m_data)

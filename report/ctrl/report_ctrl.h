@@ -45,6 +45,7 @@ class CReportCtrl : public CReportCtrlFields
 {
 public:
     static constexpr const char* kDataFileName = "ArDok.bin";
+    static constexpr const char* kDefaultDataFileName = "ArDok.def";
 
     explicit CReportCtrl(const IReportFileLocations* locations = nullptr);
     ~CReportCtrl() override;
@@ -81,6 +82,7 @@ public:
     // Hands the data document over, leaving none.
     std::unique_ptr<CReportDoc> ReleaseDataDocument() { return std::move(m_data); }
     bool OpenReportData();
+    bool LoadDefaultData();
     bool SaveDataFile(const std::string& path);
     bool SaveTemplateFile(const std::string& path);
     bool SaveDataIfModified();

@@ -51,3 +51,13 @@ void CollectHeadingMarkers(CLinePrint& engine, int pageCount, int dpi, std::vect
         }
     }
 }
+
+void CHeadingMarkerPrintHandler::CollectPageTargets(CMetaHandleStorage& store, int pageCount,
+                                                    std::vector<void*>& targets)
+{
+    CPrintHandler::CollectPageTargets(store, pageCount, targets);
+    CLinePrint& engine = store.GetEngine();
+    const CPrintDC* dc = engine.GetMeasuringDC();
+    const int dpi = dc ? dc->GetDeviceCaps().dpiY : 1440;
+    CollectHeadingMarkers(engine, pageCount, dpi > 0 ? dpi : 1440, m_markers);
+}

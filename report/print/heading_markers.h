@@ -53,3 +53,15 @@ struct HeadingMarkerPosition
 // The markers of the laid-out pages 0 .. pageCount - 1 in page and layout
 // order; y converted from twips at `dpi` (rounded half away from zero).
 void CollectHeadingMarkers(CLinePrint& engine, int pageCount, int dpi, std::vector<HeadingMarkerPosition>& out);
+
+// A print job that keeps the heading markers of its last layout.
+class CHeadingMarkerPrintHandler : public CPrintHandler
+{
+public:
+    void CollectPageTargets(CMetaHandleStorage& store, int pageCount, std::vector<void*>& targets) override;
+    void ResetPageTargets() override { m_markers.clear(); }
+    const std::vector<HeadingMarkerPosition>& GetHeadingMarkers() const { return m_markers; }
+
+private:
+    std::vector<HeadingMarkerPosition> m_markers;
+};

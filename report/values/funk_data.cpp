@@ -855,7 +855,6 @@ CFunkRoundingChoices FunkRoundingRowChoices(bool previousYear)
 bool ExportFunkRowFile(const std::string& path)
 {
     CRRFunkData data;
-    data.Recalculate(0, true);
     return data.WriteRowFile(path);
 }
 

@@ -276,9 +276,7 @@ struct CFunkRoundingChoices
     int selected = -1;
 };
 CFunkRoundingChoices FunkRoundingRowChoices(bool previousYear);
-// The function-divided statement's row file that the audit and group
-// transfer packages carry: a default statement computed from the closing's
-// accounts, so the receiving program gets the year's figures.
+// A default statement's row file (no recalculation).
 bool ExportFunkRowFile(const std::string& path);
 // The amounts of the row with that standard text in a fresh statement, in
 // the print sign and whole kronor; true also when the row is missing.

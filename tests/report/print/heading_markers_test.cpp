@@ -1,7 +1,6 @@
 #include "report/print/heading_markers.h"
 
 #include "print/line_print.h"
-#include "report/editor/review_click.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +80,10 @@ TEST(HeadingMarkers, ALaidOutJobListsItsMarkersWithTheirPages)
 {
     int tags[3] = {};
     NotesReport report(tags);
-    CPrintHandlerClick job(1440); // the review preview's job, in twips
+    CHeadingMarkerPrintHandler job;
     job.AddPrintData(&report, 0);
     ASSERT_TRUE(job.PreparePrinterPages(0, 0));
-    const auto& markers = job.GetRecords();
+    const auto& markers = job.GetHeadingMarkers();
     ASSERT_EQ(markers.size(), 3u);
     for (int i = 0; i < 3; ++i)
     {
