@@ -1,9 +1,15 @@
 #include "ui/ctrl/app_view.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dc.h>
-#include <wx/window.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
 
+#include "ui/ctrl/push_button.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/lib_ctrl.h"
+#include "ui/dialog/lib_settings.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -13,6 +19,42 @@ wxColour ToColour(unsigned bgr)
     return wxColour(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 } // namespace
+
+CAppView::CAppView(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : wxScrolledWindow(parent, id, pos, size, style)
+{
+    wxWeakRef<CAppView> self(this);
+    CallAfter([self] {
+        if (self)
+            self->OnViewReady();
+    });
+}
+
+bool CAppView::TryBefore(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_BUTTON || event.GetEventType() == wxEVT_CHECKBOX)
+        if (PreCheckCommand(static_cast<wxCommandEvent&>(event)))
+            return true;
+    return wxScrolledWindow::TryBefore(event);
+}
+
+bool CAppView::PreCheckCommand(wxCommandEvent& event)
+{
+    auto* control = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!control || control == this)
+        return false;
+    // An edit with the focus validates and stores its value before a button's command runs.
+    wxWindow* focus = wxWindow::FindFocus();
+    if ((dynamic_cast<wxButton*>(control) || dynamic_cast<CPButton*>(control)) && focus != control)
+        if (auto* edit = dynamic_cast<CPEdit*>(focus))
+            edit->CommitInput();
+    LibSettings::CommandHandledByCtrl = false;
+    wxWeakRef<CAppView> self(this);
+    if (CPLibCtrl* ctrl = GetLibCtrlOf(control))
+        if (ctrl->OnCtrlNotify(event.GetId()) == -1)
+            return true;
+    return LibSettings::CommandHandledByCtrl || !self;
+}
 
 void CAppView::DrawHeaderGradient(wxDC& dc, int left, int top, int right, int bottom)
 {

@@ -405,10 +405,54 @@ TEST_F(DialogComboWindowTest, ControlsLeaveTheFlatLookWhenDestroyed)
 
 // ---- work view ---------------------------------------------------------------------------------
 
-// The header band's drawing steps on a bitmap: the title box at the band's
-// right end with the green stripe left of it, the gradient before them.
-TEST(AppViewWindowTest, HeaderIsPainted)
+namespace
 {
+// A button whose control absorbs its own command.
+class AbsorbingButton : public CPButton
+{
+public:
+    using CPButton::CPButton;
+    int OnCtrlNotify(int) override { return -1; }
+};
+
+class TestView : public CAppView
+{
+public:
+    explicit TestView(wxWindow* parent) : CAppView(parent)
+    {
+        edit = new CPEdit();
+        edit->CreateEdit(this, 10, 10 | 0x400, wxPoint(10, 10), wxSize(100, -1));
+        amount.Connect(edit);
+        plain = new CPButton(this, 11, "OK", wxPoint(10, 50), wxSize(80, 28));
+        absorbing = new AbsorbingButton(this, 12, "Stopp", wxPoint(100, 50), wxSize(80, 28));
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { reached.push_back(e.GetId()); });
+    }
+    void OnViewReady() override { ready = true; }
+
+    CPEdit* edit;
+    CPButton* plain;
+    AbsorbingButton* absorbing;
+    CDNum2 amount;
+    std::vector<int> reached;
+    bool ready = false;
+};
+} // namespace
+
+TEST(AppViewWindowTest, CommandsPassTheControlFirstAndHeaderIsPainted)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Vy", wxDefaultPosition, wxSize(500, 300));
+    auto* view = new TestView(frame);
+    frame->Show();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(view->ready);
+    EXPECT_EQ("1930 - Bank - x", view->FormatComboItemText(1, "1930\tBank\tx"));
+
+    Click(view->plain, wxPoint(5, 5));
+    Click(view->absorbing, wxPoint(5, 5));
+    // Only the button that does not absorb its command reaches the view's routing.
+    ASSERT_EQ(1u, view->reached.size());
+    EXPECT_EQ(11, view->reached[0]);
+
     SetDefaultHeaderGradient();
     wxBitmap band(600, 40);
     {
@@ -424,6 +468,8 @@ TEST(AppViewWindowTest, HeaderIsPainted)
     EXPECT_EQ(226, image.GetGreen(600 - 160 - 10, 20)); // the green stripe left of it
     // Left of the stripe the gradient is near its end colour (215..222 red).
     EXPECT_NEAR(218, image.GetRed(600 - 160 - 23 - 2, 20), 4);
+    frame->Destroy();
+    windowtest::ProcessEvents();
 }
 
 // ---- grid cell -------------------------------------------------------------------------------
