@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class CARSel;
+
 // The appendices offered for "selected appendices" (the appendix side fills
 // it); a loaded print list clears every entry's selected flag.
 // One appendix marked for printing: its block and the title and tree level
@@ -146,6 +148,7 @@ struct CBilagePrintInfoData : CPrintInfoStruct
 struct CArsRedovisningEngPrintInfoData : CPrintInfoStruct
 {
     bool Vald = false;
+    CARSel* Documents = nullptr; // not owned; kept by Reset
     CPrintDocumentList DocumentList;
     int PreselectedDocument = -1; // -1 all documents, n only entry n
     void Reset();

@@ -1,4 +1,5 @@
 #include "report/editor/ar_ctrl.h"
+#include "report/editor/ar_sel.h"
 #include "report/editor/column_widths.h"
 #include "report/editor/rep_not_man.h"
 
@@ -105,6 +106,22 @@ TEST(ColumnWidths, Normalise)
         NormaliseColumnWidths(widths, c.types, c.regime, c.digital);
         EXPECT_EQ(widths, c.expected);
     }
+}
+
+TEST(ARSel, CollectsTopLevelDocumentsUnselected)
+{
+    CARSel selection;
+    EXPECT_TRUE(selection.CollectDocuments(nullptr));
+    EXPECT_EQ(selection.GetCount(), 0);
+    auto doc = NoteDoc();
+    EXPECT_TRUE(selection.CollectDocuments(doc.get()));
+    EXPECT_TRUE(selection.CollectDocuments(doc.get()));
+    ASSERT_EQ(selection.GetCount(), 3);
+    EXPECT_EQ(selection.GetEntry(0)->heading, doc->GetHeading(0));
+    EXPECT_EQ(selection.GetEntry(2)->heading, doc->GetHeading(2));
+    EXPECT_FALSE(selection.IsSelected(doc->GetHeading(1)));
+    selection.SelectAll(true);
+    EXPECT_TRUE(selection.IsSelected(doc->GetHeading(1)));
 }
 
 TEST(ArCtrl, SelectsDocumentsWithoutChangingTheReport)
