@@ -280,6 +280,26 @@ bool CPEdit::IsCtrlLocked(int code)
     return IsReadOnlyEdit() || !AskMayInput(code);
 }
 
+void CPEdit::MarkCheck(const std::string& text)
+{
+    colourKind = COLORKIND_ERROR_MARK;
+    if (m_savedToolTip.empty())
+        m_savedToolTip = GetToolTipText().utf8_string();
+    SetToolTip(wxString::FromUTF8(text));
+    ApplyColours();
+}
+
+void CPEdit::UnmarkCheck()
+{
+    colourKind = COLORKIND_DIALOG_SCHEME;
+    if (m_savedToolTip.empty())
+        UnsetToolTip();
+    else
+        SetToolTip(wxString::FromUTF8(m_savedToolTip));
+    m_savedToolTip.clear();
+    ApplyColours();
+}
+
 int CPEdit::OnCtrlStep(int step)
 {
     if (IsReadOnlyEdit() || !AskMayInput(0))

@@ -4,6 +4,7 @@
 
 #include <wx/textctrl.h>
 
+#include "ui/dialog/check_handler.h"
 #include "ui/dialog/edit_model.h"
 #include "ui/dialog/lib_ctrl.h"
 
@@ -27,7 +28,7 @@ protected:
 // finished input (ctrl_protocol.h).
 //
 // A CPEdit is created on the heap (CreateEdit) and owned by its parent window.
-class CPEdit : public wxTextCtrl, public CPLibCtrl
+class CPEdit : public wxTextCtrl, public CPLibCtrl, public ICheckMarkable
 {
 public:
     CPEdit();
@@ -103,6 +104,10 @@ public:
     int GetEnterTarget() override;
     bool IsCtrlLocked(int code) override;
     int OnCtrlStep(int step) override;
+    // ICheckMarkable: the error colour and the check's text as the tooltip.
+    void MarkCheck(const std::string& text) override;
+    void UnmarkCheck() override;
+    void FocusForCheck(bool onlyIfVisible) override { SetFocusToCtrl(onlyIfVisible); }
 
 private:
     void BindEvents();
@@ -128,6 +133,7 @@ private:
     bool m_suppressChange = false;
     wxWindow* m_spin = nullptr; // not owned; a sibling window
     int m_maxLength = 0;
+    std::string m_savedToolTip;
 
     wxDECLARE_DYNAMIC_CLASS(CPEdit);
 };

@@ -144,7 +144,7 @@ TEST_F(BoundEditTest, TypingFillsTheBoundValuesAndLeavingShowsDisplayForms)
     EXPECT_EQ(amount->GetValue(), "1234,50"); // edited without grouping
 }
 
-TEST_F(BoundEditTest, InvalidInputStaysAsTyped)
+TEST_F(BoundEditTest, InvalidInputStaysAsTypedAndIsMarked)
 {
     FocusOn(date);
     TypeInto(date, U"2024-13-45");
@@ -154,6 +154,13 @@ TEST_F(BoundEditTest, InvalidInputStaysAsTyped)
     EXPECT_FALSE(IsValid(date));
     EXPECT_FALSE(IsValid(orgNo));
     EXPECT_EQ(date->GetValue(), "2024-13-45"); // stays as typed
+
+    orgNo->MarkCheck(dialog->orgNo.GetInvalidValueMessage());
+    EXPECT_EQ(orgNo->colourKind, COLORKIND_ERROR_MARK);
+    EXPECT_EQ(orgNo->GetToolTipText().utf8_string(), "Felaktigt organisations- eller personnummer.");
+    orgNo->UnmarkCheck();
+    EXPECT_EQ(orgNo->colourKind, 0);
+    EXPECT_TRUE(orgNo->GetToolTipText().empty());
 }
 
 TEST_F(BoundEditTest, ProgramAssignmentsRefreshTheFields)
