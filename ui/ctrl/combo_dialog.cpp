@@ -15,6 +15,7 @@
 #include "ui/ctrl/dialog_combo.h"
 #include "ui/ctrl/drop_down_rules.h"
 #include "ui/ctrl/push_button.h"
+#include "ui/dialog/extended_dialog.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -233,6 +234,14 @@ void CPComboDialog::Build()
         m_list->SetSize(0, 0, width, listHeight + GetCharHeight() + 11);
         m_list->CreateHeader(columns, titles);
     }
+    int sortColumn = -1;
+    int descending = 0;
+    if (combo && !combo->GetItemSource())
+        if (auto* dialog = dynamic_cast<CPDialog2*>(combo->GetParent()))
+            if (dialog->GetComboSortColumn(combo->GetControlId(), sortColumn, descending) && sortColumn >= 0 &&
+                m_list->GetHeader() && sortColumn < m_list->GetHeader()->GetColumnCount())
+                m_list->SetSortColumn(sortColumn, descending != 0);
+
     int y = m_list->GetRect().GetBottom() + 1 + 2;
     if (combo && combo->HasInfoText())
     {
@@ -405,6 +414,10 @@ void CPComboDialog::OnSortRequest(wxCommandEvent& event)
     const int column = event.GetInt();
     const bool descending = event.GetExtraLong() != 0;
     m_list->SortByColumn(column, descending);
+    CPDialogCombo* combo = GetCombo();
+    if (combo)
+        if (auto* dialog = dynamic_cast<CPDialog2*>(combo->GetParent()))
+            dialog->OnComboSortChanged(combo->GetControlId(), column, descending ? 1 : 0);
 }
 
 void CPComboDialog::OnNewButtonClicked(wxCommandEvent&)

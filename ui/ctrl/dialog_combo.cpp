@@ -8,7 +8,8 @@
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/kalender_dialog.h"
 #include "ui/dialog/app_support_ex.h"
-#include "ui/dialog/window_place.h"
+#include "ui/dialog/base_dialog.h"
+#include "ui/dialog/extended_dialog.h"
 #include "ui/dialog/lib_settings.h"
 #include "util/value/app_support.h"
 
@@ -505,6 +506,8 @@ int CPDialogCombo::GetTextColumn(int ctrlId)
 {
     if (IComboHooks* hooks = GetHooks())
         return hooks->GetComboTextColumn(ctrlId);
+    if (auto* dialog = dynamic_cast<CPDialog2*>(GetParent()))
+        return dialog->GetComboTextColumn(ctrlId);
     return 0;
 }
 
@@ -514,6 +517,8 @@ std::string CPDialogCombo::FormatItemText(int ctrlId, const std::string& itemTex
         return m_itemSource->GetEditText(itemText);
     if (IComboHooks* hooks = GetHooks())
         return hooks->FormatComboItemText(ctrlId, itemText);
+    if (auto* dialog = dynamic_cast<CPDialog2*>(GetParent()))
+        return dialog->FormatComboItemText(ctrlId, itemText);
     return JoinItemColumns(itemText);
 }
 
@@ -535,6 +540,8 @@ std::string CPDialogCombo::GetColumnTitles()
     }
     if (IComboHooks* hooks = GetHooks())
         return hooks->GetComboColumnTitles(m_ctrlIdOwn);
+    if (auto* dialog = dynamic_cast<CPDialog2*>(GetParent()))
+        return dialog->GetComboColumnTitles(m_ctrlIdOwn);
     return {};
 }
 
@@ -612,6 +619,8 @@ void CPDialogCombo::OnNewButton()
 {
     if (IComboHooks* hooks = GetHooks())
         hooks->OnComboNewButton(m_ctrlIdOwn);
+    else if (auto* dialog = dynamic_cast<CPDialog2*>(GetParent()))
+        dialog->OnComboNewButton(m_ctrlIdOwn);
 }
 
 void CPDialogCombo::SetAutoDropDownSetting(bool* flag)

@@ -1,5 +1,7 @@
 #include "ui/ctrl/grid_dialog_combo.h"
 
+#include "ui/dialog/extended_dialog.h"
+
 CGridDialogCombo::CGridDialogCombo(wxWindow* grid, IGridComboHost* host, int ctrlId, CPDateControlData* calendar)
     : m_host(host)
 {
@@ -86,6 +88,8 @@ int CGridDialogCombo::GetTextColumn(int ctrlId)
         return column;
     if (IComboHooks* hooks = DialogHooks())
         return hooks->GetComboTextColumn(GridId());
+    if (auto* dialog = dynamic_cast<CPDialog2*>(GetParent() ? GetParent()->GetParent() : nullptr))
+        return dialog->GetComboTextColumn(GridId());
     (void)ctrlId;
     return 0;
 }
@@ -97,6 +101,8 @@ std::string CGridDialogCombo::FormatItemText(int, const std::string& itemText)
         return out;
     if (IComboHooks* hooks = DialogHooks())
         return hooks->FormatComboItemText(GridId(), itemText);
+    if (auto* dialog = dynamic_cast<CPDialog2*>(GetParent() ? GetParent()->GetParent() : nullptr))
+        return dialog->FormatComboItemText(GridId(), itemText);
     return {};
 }
 
@@ -115,6 +121,8 @@ std::string CGridDialogCombo::GetColumnTitles()
         return titles;
     if (IComboHooks* hooks = DialogHooks())
         return hooks->GetComboColumnTitles(GridId());
+    if (auto* dialog = dynamic_cast<CPDialog2*>(GetParent() ? GetParent()->GetParent() : nullptr))
+        return dialog->GetComboColumnTitles(GridId());
     return {};
 }
 

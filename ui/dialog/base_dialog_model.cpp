@@ -35,6 +35,14 @@ SRect ClampDialogPos(SRect rect, const SRect& workArea)
     return IntersectRect(rect, workArea);
 }
 
+bool HandlesWaitCursor(unsigned placementFlags)
+{
+    if (placementFlags == 0)
+        return true;
+    return (placementFlags & (PLACEMENT_HOSTED_PAGE | PLACEMENT_SELF_FIT)) != 0 &&
+           (placementFlags & PLACEMENT_NAVIGATION) == 0;
+}
+
 int GetHelpIdForTemplate(int templateId)
 {
     return templateId == 0 ? 0 : templateId + 0x20000;
@@ -46,4 +54,50 @@ int FindFreeCtrlIdIn(const std::function<bool(int)>& isUsed)
         if (!isUsed(id))
             return id;
     return -1;
+}
+
+std::optional<SRect> PlaceInMainWindowRect(const SRect& mainClient, int screenWidth, int screenHeight,
+                                           const SRect& window, int divisor)
+{
+    if (divisor == 0)
+        return std::nullopt;
+    const int right = std::min(mainClient.right, screenWidth);
+    const int bottom = std::min(mainClient.bottom, screenHeight);
+    const int clientWidth = right - mainClient.left;
+    const int clientHeight = bottom - mainClient.top;
+    if (window.Width() > clientWidth || window.Height() > clientHeight)
+        return std::nullopt;
+    const int x = mainClient.left + (clientWidth - window.Width()) / 2;
+    const int y = divisor == -1 ? screenHeight : mainClient.top + (clientHeight - window.Height()) / divisor;
+    return SRect::FromSize(x, y, window.Width(), window.Height());
+}
+
+void LimitWindowSize(int& cx, int& cy, int currentWidth, int currentHeight, int maxWidth, int maxHeight)
+{
+    if (cx < 0)
+        cx = currentWidth;
+    if (cy < 0)
+        cy = currentHeight;
+    cx = std::min(cx, maxWidth);
+    cy = std::min(cy, maxHeight);
+}
+
+EEnterAction DecideEnterKey(EFocusKind focus, int enterTarget)
+{
+    switch (focus)
+    {
+    case EFocusKind::None:
+        return EEnterAction::Nothing;
+    case EFocusKind::BigList:
+        return EEnterAction::OpenListItem;
+    case EFocusKind::PushButton:
+        return EEnterAction::ClickButton;
+    case EFocusKind::Edit:
+        if (enterTarget != 0)
+            return EEnterAction::GotoCtrl;
+        break;
+    case EFocusKind::Other:
+        break;
+    }
+    return EEnterAction::NextCtrl;
 }

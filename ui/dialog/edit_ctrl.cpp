@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include "ui/dialog/base_dialog.h"
 #include "ui/dialog/color_provider.h"
 #include "ui/dialog/dialog_colors.h"
 #include "ui/dialog/wx_colors.h"
@@ -78,6 +79,61 @@ bool CPEdit::CreateEdit(wxWindow* parent, int id, unsigned styleFlags, const wxP
     return true;
 }
 
+bool CPEdit::SubclassCtrl(wxWindow* dialog, int id, unsigned styleFlags)
+{
+    if (GetHandle() != nullptr || dialog == nullptr)
+        return false;
+    auto* pdialog = dynamic_cast<CPDialog*>(dialog);
+    wxWindow* found = pdialog ? pdialog->GetCtrl(id) : dialog->FindWindow(id);
+    auto* old = dynamic_cast<wxTextCtrl*>(found);
+    if (old == nullptr || dynamic_cast<CPEdit*>(old) != nullptr)
+        return false;
+    TakeOver(old, styleFlags);
+    return true;
+}
+
+CPEdit* CPEdit::AttachTo(wxWindow* dialog, int id, unsigned styleFlags)
+{
+    if (dialog == nullptr)
+        return nullptr;
+    auto* pdialog = dynamic_cast<CPDialog*>(dialog);
+    wxWindow* found = pdialog ? pdialog->GetCtrl(id) : dialog->FindWindow(id);
+    if (auto* existing = dynamic_cast<CPEdit*>(found))
+    {
+        existing->SetStyleFlags(styleFlags);
+        existing->SetDialog(existing->GetParent(), id);
+        existing->m_text = existing->GetValue().utf8_string();
+        existing->RefreshText();
+        return existing;
+    }
+    auto* edit = new CPEdit;
+    if (!edit->SubclassCtrl(dialog, id, styleFlags))
+    {
+        delete edit;
+        return nullptr;
+    }
+    return edit;
+}
+
+void CPEdit::TakeOver(wxTextCtrl* old, unsigned styleFlags)
+{
+    wxWindow* parent = old->GetParent();
+    const int id = old->GetId();
+    const wxString tip = old->GetToolTipText();
+    m_text = old->GetValue().utf8_string();
+    Create(parent, id, old->GetValue(), old->GetPosition(), old->GetSize(), old->GetWindowStyleFlag(),
+           wxDefaultValidator, old->GetName());
+    if (old->GetFont().IsOk())
+        SetFont(old->GetFont());
+    if (!tip.empty())
+        SetToolTip(tip);
+    MoveAfterInTabOrder(old);
+    old->Destroy();
+    SetStyleFlags(styleFlags);
+    SetDialog(parent, id);
+    RefreshText();
+}
+
 unsigned CPEdit::SetStyleFlags(unsigned flags)
 {
     const unsigned old = m_styleFlags;
@@ -143,10 +199,31 @@ void CPEdit::SetReadOnly(bool readOnly)
     }
 }
 
+void CPEdit::CopySettings(const CPEdit& other)
+{
+    m_text = other.m_text;
+    SetStyleFlags(other.m_styleFlags);
+    colourKind = other.colourKind;
+    enterTarget = other.enterTarget;
+    RefreshText();
+}
+
 void CPEdit::SetText(const std::string& text)
 {
     m_text = text;
     RefreshText();
+}
+
+void CPEdit::SetCtrlText(const std::string& text)
+{
+    SetText(text);
+    if (HasFocus() && LibSettings::EditsAsMultiLine)
+        SelectOnFocus();
+}
+
+void CPEdit::CopyTextFrom(CPEdit& other)
+{
+    SetCtrlText(other.GetText());
 }
 
 std::string CPEdit::GetText()

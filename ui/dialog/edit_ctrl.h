@@ -27,13 +27,23 @@ protected:
 // It asks its host before every change and reports changes, focus and
 // finished input (ctrl_protocol.h).
 //
-// A CPEdit is created on the heap (CreateEdit) and owned by its parent window.
+// A CPEdit is created on the heap and owned by its parent window. It takes
+// the place of a template's text control (SubclassCtrl), or is named in the
+// template as the control's class (subclass="CPEdit").
 class CPEdit : public wxTextCtrl, public CPLibCtrl, public ICheckMarkable
 {
 public:
     CPEdit();
     ~CPEdit() override;
 
+    // Takes the place of the dialog's text control `id` (same place, size,
+    // text, tab order); a control that already is a CPEdit is used as it is
+    // (the new object then stays without window). False when there is no
+    // text control with that id.
+    bool SubclassCtrl(wxWindow* dialog, int id, unsigned styleFlags);
+    // The CPEdit for the dialog's control `id`: the control itself when it is
+    // one, else a new CPEdit in its place; null when there is no text control.
+    static CPEdit* AttachTo(wxWindow* dialog, int id, unsigned styleFlags);
     // Creates a new field directly.
     bool CreateEdit(wxWindow* parent, int id, unsigned styleFlags, const wxPoint& pos = wxDefaultPosition,
                     const wxSize& size = wxDefaultSize, long style = 0);
@@ -45,7 +55,10 @@ public:
     // A disabled edit shows the dialog's colours.
     bool Enable(bool enable = true) override;
     bool IsReadOnlyEdit() const { return IsReadOnlyStyle(m_styleFlags); }
+    void CopySettings(const CPEdit& other);
     virtual void SetText(const std::string& text);
+    void SetCtrlText(const std::string& text);
+    void CopyTextFrom(CPEdit& other);
     virtual std::string GetText();
     int GetIntValue() { return StrToIntNoSep(GetText()); }
     bool IsTextEmpty() { return GetText().empty(); }
@@ -111,6 +124,7 @@ public:
 
 private:
     void BindEvents();
+    void TakeOver(wxTextCtrl* old, unsigned styleFlags);
     void Refuse();
     void SetWindowText(const std::string& text);
     void OnChar(wxKeyEvent& event);

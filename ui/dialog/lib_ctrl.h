@@ -7,6 +7,7 @@
 #include "util/value/ctrl_connector.h"
 
 class wxWindow;
+class CPDialog;
 
 // The part every control of the library shares (the second base next to its
 // wx control class): the dialog and id it belongs to, the value connector
@@ -22,24 +23,49 @@ public:
 
     // The control's own window.
     virtual wxWindow* GetCtrlWnd() = 0;
-    // Focus to the control (visible and enabled controls only, unless
+    // Focus through the dialog (visible and enabled controls only, unless
     // onlyIfVisible is false).
     virtual void SetFocusToCtrl(bool onlyIfVisible);
     // The id given with SetDialog, else the window's own id.
     int GetCtrlId() const;
 
-    // Remembers the window the control belongs to.
+    // Remembers the window the control belongs to; sets dialogIsPDialog.
     void SetDialog(wxWindow* parent, int id);
     wxWindow* GetDialog() const { return m_dialog; }
+    // The dialog when it is a library dialog, else null.
+    CPDialog* GetPDialog() const;
     // The nearest window up the parent chain that speaks the control protocol;
     // null when none does (then every question gets its default answer).
     IControlHost* GetHost() const;
 
+    // Connector (value) access; the texts are empty and ints -1 without one.
+    void SetConnector(CPCtrlConnector* connector);
+    void DisconnectConnector();
+    std::string GetValueText() const;
+    int GetValueInt() const;
+    void SetValueText(const std::string& text);
+    void SetValueInt(int value);
+    bool IsValueValid() const;
+
+    // Through the dialog when it is a library dialog.
+    void EnableCtrl(bool enable);
+    bool IsCtrlEnabled();
+    void ShowCtrl(bool show);
+    bool IsCtrlVisible();
+    // Window rectangle in the parent's client coordinates; empty when missing.
+    SRect GetCtrlRect();
+    // Tab order only: the control comes right after `after`.
+    void PlaceAfter(wxWindow* after);
+    // The host's tooltip for this control; false when it has none.
+    bool AskCtrlToolTip(std::string& text);
+
     // Hover tracking, driven by the control's mouse events (client coordinates).
     void TrackHover(int x, int y);
     void OnHoverLeave();
+    void RefreshHover(int x, int y);
     bool IsPointInside(int x, int y);
     bool IsCursorInside();
+    void EndHoverIfInside(int x, int y);
     int GetHoverState() const { return m_hoverState; }
 
 protected:
@@ -50,6 +76,7 @@ private:
     void SetHoverState(int inside);
 
     wxWindow* m_dialog = nullptr; // not owned
+    bool m_dialogIsPDialog = false;
     int m_ctrlId = -1;
     int m_hoverState = -1;
     bool m_trackingLeave = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ui/dialog/resize_layout.h"
 #include "ui/text/draw_text.h"
 
 namespace
@@ -192,4 +193,27 @@ int FirstChildOnBox(int boxId, const SRect& r, const std::vector<SChildRect>& ch
             return child.id;
     }
     return -1;
+}
+
+std::vector<CtrlResizeEntry> CollectTextButtonIds(const CtrlResizeEntry* table, const std::vector<int>& buttonIds)
+{
+    std::vector<CtrlResizeEntry> copy;
+    if (table == nullptr)
+        return copy;
+    size_t end = 0;
+    while (table[end].ctrlId != -1)
+        ++end;
+    copy.assign(table, table + end + 1); // with the end row
+    size_t row = 0;
+    while (row < end && copy[row].ctrlId != 0)
+        ++row;
+    for (int id : buttonIds)
+    {
+        if (row >= end)
+            break;
+        if (copy[row].ctrlId == 0)
+            copy[row].ctrlId = id;
+        ++row;
+    }
+    return copy;
 }

@@ -73,3 +73,10 @@ int StretchBottom(const SRect& rect, const std::vector<SRect>& others);
 // or below the box's top, its bottom above the box's bottom, one of its side
 // edges within the box, and it is neither the box nor OK nor Cancel. -1 when none.
 int FirstChildOnBox(int boxId, const SRect& box, const std::vector<SChildRect>& children);
+
+// ---- resize tables ---------------------------------------------------------------------------
+struct CtrlResizeEntry;
+// A dialog's own copy of its resize table, with the buttons of one text
+// written into its placeholder rows (id 0), from the first row whose id is 0
+// or -1 on; the given table is never written.
+std::vector<CtrlResizeEntry> CollectTextButtonIds(const CtrlResizeEntry* table, const std::vector<int>& buttonIds);

@@ -14,7 +14,7 @@
 #include "report/model/equity_carry.h"
 #include "closing/settings/app_settings.h"
 #include "ui/dialog/app_support_ex.h"
-#include "ui/dialog/window_place.h"
+#include "ui/dialog/base_dialog.h"
 #include "ui/dialog/base_dialog_model.h"
 #include "util/file/file_ops.h"
 #include "util/value/codepage.h"

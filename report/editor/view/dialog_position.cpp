@@ -5,7 +5,7 @@
 #include <wx/toplevel.h>
 
 #include "ui/dialog/app_support_ex.h"
-#include "ui/dialog/window_place.h"
+#include "ui/dialog/base_dialog.h"
 #include "ui/dialog/base_dialog_model.h"
 
 void SaveDialogPosition(int templateId, const wxWindow* window)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/dialog/resize_layout.h"
 #include "ui/text/info_text_model.h"
 #include "ui/text/static_dots.h"
 #include "ui/text/text_button_model.h"
@@ -112,6 +113,22 @@ TEST(TextInfoBox, FirstControlOnTheBox)
     const SRect box{0, 0, 100, 100};
     EXPECT_EQ(FirstChildOnBox(9, box, {{9, box}, {1, {10, 10, 20, 20}}, {7, {10, 10, 20, 20}}}), 7);
     EXPECT_EQ(FirstChildOnBox(9, box, {{5, {10, 50, 20, 120}}, {6, {150, 10, 200, 20}}}), -1);
+}
+
+TEST(TextButtonIds, PlaceholderRowsOfADialogsOwnCopy)
+{
+    const CtrlResizeEntry table[] = {{100, 1, 0}, {0, 1, 0}, {0, 1, 1}, {200, 0, 0}, {-1, 0, 0}};
+    const std::vector<CtrlResizeEntry> copy = CollectTextButtonIds(table, {20001, 20002, 20003});
+    ASSERT_EQ(copy.size(), 5u);
+    EXPECT_EQ(copy[1].ctrlId, 20001);
+    EXPECT_EQ(copy[2].ctrlId, 20002);
+    EXPECT_EQ(copy[2].vAnchor, 1);
+    EXPECT_EQ(copy[3].ctrlId, 200);
+    EXPECT_EQ(copy[4].ctrlId, -1);
+    // The shared table itself is untouched, so a second dialog starts clean.
+    EXPECT_EQ(table[1].ctrlId, 0);
+    const CtrlResizeEntry none[] = {{100, 1, 0}, {-1, 0, 0}};
+    EXPECT_EQ(CollectTextButtonIds(none, {20001})[0].ctrlId, 100);
 }
 
 TEST(InfoTexts, Sections)

@@ -1,0 +1,403 @@
+#include "ui/dialog/extended_dialog.h"
+
+#include <algorithm>
+
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+
+#include "ui/dialog/edit_ctrl.h"
+#include "util/value/ctrl_connector.h"
+#include "util/value/res_string.h"
+
+namespace
+{
+// Nesting limits of the fitting steps, shared by all dialogs.
+int g_fitDepth = 0;
+int g_scrollBarDepth = 0;
+
+class CDepthGuard
+{
+public:
+    CDepthGuard(int& depth, int limit) : m_depth(depth), m_ok(depth < limit) { ++m_depth; }
+    ~CDepthGuard() { --m_depth; }
+    bool Ok() const { return m_ok; }
+
+private:
+    int& m_depth;
+    bool m_ok;
+};
+
+SRect ToSRect(const wxRect& r)
+{
+    return SRect::FromSize(r.x, r.y, r.width, r.height);
+}
+} // namespace
+
+CPDialog2::CPDialog2()
+{
+    Bind(wxEVT_MOUSEWHEEL, &CPDialog2::OnMouseWheel, this);
+    Bind(wxEVT_CHILD_FOCUS, &CPDialog2::OnChildFocus, this);
+}
+
+CPDialog2::~CPDialog2() = default;
+
+bool CPDialog2::OnInitDialog()
+{
+    CPDialog::OnInitDialog();
+    const wxSize client = GetClientSize();
+    m_contentRect = {0, 0, client.x, client.y};
+    m_initialClientRect = m_contentRect;
+    m_vBarFlag = m_hBarFlag = false;
+    ComputeMargins();
+    FitToWorkArea();
+    m_initialised = true;
+    return true;
+}
+
+void CPDialog2::ResetLayoutState()
+{
+    m_margins = SMargins();
+    m_marginsMeasured = false;
+    m_vBarFlag = m_hBarFlag = false;
+    m_initialised = false;
+}
+
+// ---- binding ------------------------------------------------------------------------------
+
+bool CPDialog2::ConnectCtrl(CPCtrlConnector& connector, int id, unsigned styleFlags, int textLimit, CPLibCtrl* ctrl)
+{
+    wxWindow* window = GetCtrl(id);
+    if (window == nullptr)
+        return false;
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window))
+    {
+        auto* edit = dynamic_cast<CPEdit*>(ctrl);
+        if (ctrl != nullptr && edit == nullptr)
+            return false;
+        if (edit == nullptr)
+            edit = CPEdit::AttachTo(this, id, styleFlags);
+        else if (edit->GetHandle() == nullptr)
+        {
+            if (!edit->SubclassCtrl(this, id, styleFlags))
+                return false;
+        }
+        else if (edit != text)
+            return false;
+        else
+            edit->SetStyleFlags(styleFlags);
+        if (edit == nullptr)
+            return false;
+        const int limit = textLimit == -1 ? connector.GetMaxLength() : textLimit;
+        if (limit > 0)
+            edit->SetMaxLength(static_cast<unsigned long>(limit));
+        connector.Connect(edit);
+        return true;
+    }
+    if (dynamic_cast<wxCheckBox*>(window) != nullptr)
+    {
+        CPLibCtrl* check = ctrl;
+        if (check == nullptr && s_checkButtonFactory != nullptr)
+            check = s_checkButtonFactory(this, id);
+        if (check == nullptr)
+            return false;
+        connector.Connect(check);
+        return true;
+    }
+    return false;
+}
+
+bool CPDialog2::ConnectRadioGroup(CPCtrlConnector& connector, const int* pairs, int /*unused*/)
+{
+    const int count = CountRadioPairs(pairs);
+    if (count < 0 || s_radioGroupFactory == nullptr)
+        return false;
+    std::vector<int> ids, values;
+    for (int i = 0; i < count; ++i)
+    {
+        ids.push_back(pairs[2 * i]);
+        values.push_back(pairs[2 * i + 1]);
+    }
+    CPLibCtrl* group = s_radioGroupFactory(this, ids, values);
+    if (group == nullptr)
+        return false;
+    connector.Connect(group);
+    return true;
+}
+
+bool CPDialog2::ConnectComboText(CPCtrlConnector& connector, int comboId, bool autoComplete, int textId,
+                                 CPLibCtrl* combo)
+{
+    if (combo == nullptr && s_comboTextFactory != nullptr)
+        combo = s_comboTextFactory(this, comboId, autoComplete, textId == -1 ? std::string() : LoadResString(textId));
+    if (combo == nullptr)
+        return false;
+    connector.Connect(combo);
+    return true;
+}
+
+bool CPDialog2::ConnectCombo(CPCtrlConnector& connector, int comboId, bool autoComplete,
+                             const std::vector<std::pair<int, std::string>>& items, CPLibCtrl* combo)
+{
+    if (combo == nullptr && s_comboFactory != nullptr)
+        combo = s_comboFactory(this, comboId, autoComplete, items);
+    if (combo == nullptr)
+        return false;
+    connector.Connect(combo);
+    return true;
+}
+
+bool CPDialog2::ReconnectCtrl(CPCtrlConnector& connector, int id)
+{
+    CPLibCtrl* ctrl = GetLibCtrl(id);
+    if (ctrl == nullptr)
+        return false;
+    connector.Connect(ctrl);
+    return true;
+}
+
+CPLibCtrl* CPDialog2::GetLibCtrl(int id) const
+{
+    return dynamic_cast<CPLibCtrl*>(GetCtrl(id));
+}
+
+CPCtrlConnector* CPDialog2::GetCtrlConnector(int id) const
+{
+    CPLibCtrl* ctrl = GetLibCtrl(id);
+    return ctrl ? ctrl->GetConnector() : nullptr;
+}
+
+CPEdit* CPDialog2::GetEdit(int id) const
+{
+    return dynamic_cast<CPEdit*>(GetCtrl(id));
+}
+
+#define TAMRELL_CTRL_VALUE(Type, Name, Accessor)                                                                   \
+    Type* CPDialog2::Name(int id) const                                                                            \
+    {                                                                                                              \
+        CPCtrlConnector* connector = GetCtrlConnector(id);                                                         \
+        return connector ? connector->Accessor() : nullptr;                                                        \
+    }
+TAMRELL_CTRL_VALUE(CDString, GetCtrlDString, AsDString)
+TAMRELL_CTRL_VALUE(CNum0, GetCtrlNum0, AsNum0)
+TAMRELL_CTRL_VALUE(CNum1, GetCtrlNum1, AsNum1)
+TAMRELL_CTRL_VALUE(CNum2, GetCtrlNum2, AsNum2)
+TAMRELL_CTRL_VALUE(CNum3, GetCtrlNum3, AsNum3)
+TAMRELL_CTRL_VALUE(CNum4, GetCtrlNum4, AsNum4)
+TAMRELL_CTRL_VALUE(CNum5, GetCtrlNum5, AsNum5)
+TAMRELL_CTRL_VALUE(CNum6, GetCtrlNum6, AsNum6)
+TAMRELL_CTRL_VALUE(CInt, GetCtrlInt, AsInt)
+TAMRELL_CTRL_VALUE(CPDate, GetCtrlDate, AsDate)
+TAMRELL_CTRL_VALUE(CNum, GetCtrlNum, AsNum)
+TAMRELL_CTRL_VALUE(CPOrgNo, GetCtrlOrgNo, AsOrgNo)
+#undef TAMRELL_CTRL_VALUE
+
+std::string CPDialog2::FormatComboItemText(int /*comboId*/, const std::string& itemText)
+{
+    std::string out;
+    for (char c : itemText)
+    {
+        if (c == '\t')
+            out += " - ";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// ---- layout -------------------------------------------------------------------------------
+
+SRect CPDialog2::GetWorkArea() const
+{
+    if (GetHandle() == nullptr)
+        return {};
+    return GetWorkAreaOf(GetParent() ? GetParent() : this);
+}
+
+std::vector<SRect> CPDialog2::VisibleChildRects(bool useCaptured) const
+{
+    std::vector<SRect> rects;
+    const CResizeLayout& layout = GetResizeLayout();
+    for (wxWindow* child : GetChildren())
+    {
+        if (child->IsTopLevel() || !child->IsShown())
+            continue;
+        SRect rect = ToSRect(child->GetRect());
+        if (useCaptured && layout.IsCaptured())
+        {
+            const int row = layout.FindRow(child->GetId());
+            if (const CtrlResizeLayout* captured = layout.GetResizeInfo(child->GetId()); row >= 0 && captured)
+            {
+                const CtrlResizeEntry& entry = layout.GetTable()[row];
+                if (entry.hAnchor > 0)
+                    rect.right = rect.left + captured->rect.Width() - m_scrollX;
+                else if (entry.hAnchor < 0)
+                    rect.right = captured->rect.right - m_scrollX;
+                if (entry.vAnchor > 0)
+                    rect.bottom = rect.top + captured->rect.Height() - m_scrollY;
+                else if (entry.vAnchor < 0)
+                    rect.bottom = captured->rect.bottom - m_scrollY;
+            }
+        }
+        rects.push_back(rect);
+    }
+    return rects;
+}
+
+void CPDialog2::ComputeMargins()
+{
+    if (m_marginsMeasured)
+        return;
+    m_marginsMeasured = true;
+    const wxSize client = GetClientSize();
+    m_margins = ::ComputeMargins(VisibleChildRects(false), client.x, client.y, placementFlags);
+}
+
+void CPDialog2::SizeToContent()
+{
+    ComputeMargins();
+    const SRect content = ComputeContentRect(VisibleChildRects(true), m_margins, m_scrollX, m_scrollY);
+    OnContentSized(content);
+    if (placementFlags & (PLACEMENT_NAVIGATION | PLACEMENT_WORK_AREA))
+        return;
+    if (placementFlags & PLACEMENT_HOSTED_PAGE)
+    {
+        if (auto* host = dynamic_cast<CPDialog2*>(GetParent()))
+        {
+            host->SetContentRect(content);
+            host->SetClientSize(content.Width(), content.Height());
+            const wxPoint hostScroll = host->GetScrollOffset();
+            SetContentRect(content);
+            SetSize(-hostScroll.x, -hostScroll.y, content.Width(), content.Height());
+        }
+        return;
+    }
+    if (placementFlags != 0 && placementFlags != PLACEMENT_SELF_FIT)
+        return;
+    SetClientSize(content.Width(), content.Height());
+    SetContentRect(content);
+}
+
+void CPDialog2::SetContentRect(const SRect& rect)
+{
+    const CResizeLayout& layout = GetResizeLayout();
+    m_contentRect = LimitContentRect(rect, m_initialClientRect, layout.StretchesHorizontally(),
+                                     layout.StretchesVertically());
+}
+
+void CPDialog2::GrowContentRect(int dx, int dy)
+{
+    SRect grown = m_contentRect;
+    grown.right += dx;
+    grown.bottom += dy;
+    SetContentRect(grown);
+}
+
+void CPDialog2::FitToWorkArea()
+{
+    CDepthGuard guard(g_fitDepth, 4);
+    if (!guard.Ok())
+        return;
+    ComputeMargins();
+    const SRect workArea = GetWorkArea();
+    if (workArea.IsNull())
+        return;
+    const unsigned flags = placementFlags;
+    const bool navigation = (flags & PLACEMENT_NAVIGATION) && !(flags & PLACEMENT_HOSTED_PAGE);
+    if ((flags & PLACEMENT_WORK_AREA) || navigation)
+        SetSize(workArea.left, workArea.top, workArea.Width(), workArea.Height());
+    const bool fitsItself = flags == 0 || (flags & (PLACEMENT_NAVIGATION | PLACEMENT_HOSTED_PAGE)) == 0;
+    if (fitsItself && !(flags & PLACEMENT_WORK_AREA))
+    {
+        const SRect fitted = FitRectIntoWorkArea(ToSRect(GetRect()), workArea, m_vBarFlag, m_hBarFlag);
+        SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+    }
+    if ((flags & PLACEMENT_HOSTED_PAGE) && !(flags & PLACEMENT_NAVIGATION))
+        if (auto* host = dynamic_cast<CPDialog2*>(GetParent()))
+        {
+            const SRect fitted = FitRectIntoWorkArea(ToSRect(host->GetRect()), workArea, m_vBarFlag, m_hBarFlag);
+            host->SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+            host->FitToWorkArea();
+        }
+    if ((flags & PLACEMENT_WORK_AREA) || (!(flags & PLACEMENT_HOSTED_PAGE) && (flags == 0 || (flags & 5))))
+        UpdateScrollBars();
+}
+
+void CPDialog2::UpdateScrollBars()
+{
+    CDepthGuard guard(g_scrollBarDepth, 3);
+    if (!guard.Ok())
+        return;
+    LibSettings::LayoutDeferral = true;
+    const SRect window = ToSRect(GetRect());
+    const wxSize clientSize = GetClientSize();
+    const SRect client{0, 0, clientSize.x, clientSize.y};
+    // The content scrolls inside the window it has; the ranges say how far.
+    m_ranges = ComputeScrollRanges(m_contentRect.Width(), m_contentRect.Height(), window, client,
+                                   SRect{0, 0, window.Width(), window.Height()}, 0, 0);
+    const int limitX = std::max(0, m_ranges.horizontal - client.Width());
+    const int limitY = std::max(0, m_ranges.vertical - client.Height());
+    ScrollContentTo(std::min(m_scrollX, limitX), std::min(m_scrollY, limitY));
+    LibSettings::LayoutDeferral = false;
+    ApplyLayout();
+    OnScrollBarsUpdated();
+}
+
+void CPDialog2::ScrollContentTo(int x, int y)
+{
+    const wxSize client = GetClientSize();
+    x = std::clamp(x, 0, std::max(0, m_ranges.horizontal - client.x));
+    y = std::clamp(y, 0, std::max(0, m_ranges.vertical - client.y));
+    const int dx = x - m_scrollX;
+    const int dy = y - m_scrollY;
+    if (dx == 0 && dy == 0)
+        return;
+    m_scrollX = x;
+    m_scrollY = y;
+    Freeze();
+    for (wxWindow* child : GetChildren())
+        if (!child->IsTopLevel())
+            child->Move(child->GetPosition() - wxPoint(dx, dy));
+    Thaw();
+    Refresh();
+}
+
+void CPDialog2::EnsureVisible(int left, int top, int right, int bottom)
+{
+    if ((placementFlags & PLACEMENT_HOSTED_PAGE) && !(placementFlags & (PLACEMENT_NAVIGATION | PLACEMENT_WORK_AREA)))
+    {
+        if (auto* host = dynamic_cast<CPDialog2*>(GetParent()))
+        {
+            const wxPoint hostScroll = host->GetScrollOffset();
+            const wxPoint origin = GetPosition();
+            host->EnsureVisible(left + origin.x - hostScroll.x, top + origin.y - hostScroll.y,
+                                right + origin.x - hostScroll.x, bottom + origin.y - hostScroll.y);
+        }
+        return;
+    }
+    const wxSize clientSize = GetClientSize();
+    const SRect client{0, 0, clientSize.x, clientSize.y};
+    const SScrollDelta delta =
+        EnsureVisibleDelta({left, top, right, bottom}, client, m_scrollX, m_scrollY,
+                           std::max(0, m_ranges.horizontal - client.Width()),
+                           std::max(0, m_ranges.vertical - client.Height()));
+    if (delta.dx != 0 || delta.dy != 0)
+        ScrollContentTo(m_scrollX + delta.dx, m_scrollY + delta.dy);
+}
+
+void CPDialog2::OnMouseWheel(wxMouseEvent& event)
+{
+    const int pixels = WheelScrollPixels(event.GetWheelRotation());
+    if (pixels != 0 && (m_ranges.vertical > 0))
+        ScrollContentTo(m_scrollX, m_scrollY - pixels);
+    event.Skip();
+}
+
+void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
+{
+    event.Skip();
+    wxWindow* child = event.GetWindow();
+    if (child == nullptr || child == this || child->GetParent() != this)
+        return;
+    const wxRect r = child->GetRect();
+    EnsureVisible(r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1);
+}

@@ -1,0 +1,233 @@
+#include "ui/text/info_text_support.h"
+
+#include <climits>
+
+#include <wx/stattext.h>
+
+#include "ui/dialog/app_support_ex.h"
+#include "ui/dialog/extended_dialog.h"
+#include "ui/text/dialog_texts.h"
+#include "ui/text/info_text_model.h"
+#include "ui/text/text_area.h"
+#include "ui/text/text_ctrl.h"
+#include "ui/text/text_rules.h"
+#include "util/value/res_text.h"
+
+namespace
+{
+bool g_movingInfoCtrls = false;
+
+class CMovingGuard
+{
+public:
+    CMovingGuard() { g_movingInfoCtrls = true; }
+    ~CMovingGuard() { g_movingInfoCtrls = false; }
+};
+
+std::string LoadInfoResource()
+{
+    int id = -1;
+    int type = -1;
+    if (auto* support = dynamic_cast<CAppSupportEx*>(GetAppSupport()))
+        support->GetInfoTextResource(id, type);
+    if (id <= 0 || type <= 0)
+        return {};
+    const IResourceSource& source =
+        CInfoTextSupport::s_resources != nullptr ? *CInfoTextSupport::s_resources : GetProgramResources();
+    return LoadTextResource(source, CResName(id), CResName(type));
+}
+} // namespace
+
+std::vector<int> CInfoTextSupport::GetInfoTextCtrlIds()
+{
+    if (auto* support = dynamic_cast<CAppSupportEx*>(GetAppSupport()))
+        return support->GetInfoTextCtrlIds();
+    return {};
+}
+
+bool IsInfoCtrlId(int id)
+{
+    const std::vector<int> ids = CInfoTextSupport::GetInfoTextCtrlIds();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void CInfoTextSupport::Attach(CPDialog2* dialog, bool adjust)
+{
+    m_dialog = dialog;
+    m_adjust = adjust;
+    m_text = LoadInfoResource();
+    if (m_dialog != nullptr)
+        ApplyInfoTexts(*m_dialog, adjust, m_text);
+}
+
+void CInfoTextSupport::Reload()
+{
+    m_text = LoadInfoResource();
+}
+
+void CInfoTextSupport::ReloadAndApply()
+{
+    Reload();
+    if (m_dialog != nullptr)
+        ApplyInfoTexts(*m_dialog, m_adjust, m_text);
+}
+
+void CInfoTextSupport::ShowInfoTexts(bool show)
+{
+    if (m_dialog != nullptr)
+        ::ShowInfoTexts(*m_dialog, show, relayout != 0);
+}
+
+std::vector<int> CollectInfoCtrls(CPDialog2& dialog)
+{
+    std::vector<int> out;
+    for (int id : CInfoTextSupport::GetInfoTextCtrlIds())
+    {
+        if (out.size() >= 10)
+            break;
+        if (dialog.GetCtrl(id) == nullptr)
+            continue;
+        const std::string text = dialog_texts::GetCtrlText(dialog, id);
+        if (!IsHideText(text) && !IsHideAdjustText(text))
+            out.push_back(id);
+    }
+    return out;
+}
+
+void ApplyInfoTexts(CPDialog2& dialog, bool adjust, const std::string& source)
+{
+    const std::vector<int> ids = CInfoTextSupport::GetInfoTextCtrlIds();
+    const std::vector<int> collected = CollectInfoCtrls(dialog);
+    const bool hasArea = CInfoTextSupport::s_infoAreaId != -1 && dialog.GetCtrl(CInfoTextSupport::s_infoAreaId);
+    for (int id : collected)
+    {
+        wxWindow* ctrl = dialog.GetCtrl(id);
+        if (ctrl == nullptr || !ctrl->IsShown())
+            continue;
+        ApplyInfoText(dialog, id, id == ids.front() && (adjust || hasArea), source);
+    }
+    if (!collected.empty())
+    {
+        dialog.SizeToContent();
+        dialog.FitToWorkArea();
+    }
+}
+
+void ShowInfoTexts(CPDialog2& dialog, bool show, bool relayout)
+{
+    const std::vector<int> collected = CollectInfoCtrls(dialog);
+    if (collected.empty())
+        return;
+    if (CPArea* area = dialog_texts::GetArea(dialog, CInfoTextSupport::s_infoAreaId))
+        area->SetExpanded(show ? 1 : 0);
+    std::vector<int> ids = collected;
+    ids.push_back(-1);
+    dialog_texts::ShowCtrls(dialog, ids.data(), show);
+    if (relayout)
+    {
+        dialog.SizeToContent();
+        dialog.FitToWorkArea();
+    }
+}
+
+int FindNextCtrlTop(CPDialog2& dialog, int y)
+{
+    int best = INT_MAX;
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        if (IsAreaFrame(child))
+            continue;
+        const int top = child->GetPosition().y;
+        if (top >= y && top < best)
+            best = top;
+    }
+    return best;
+}
+
+void MoveCtrlsBelow(CPDialog2& dialog, int y, int dy, bool infoOnly)
+{
+    CMovingGuard guard;
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        const wxPoint pos = child->GetPosition();
+        if (pos.y < y || (infoOnly && !IsInfoCtrlId(child->GetId())))
+            continue;
+        if (dynamic_cast<wxTopLevelWindow*>(child) != nullptr || IsAreaFrame(child))
+            continue;
+        child->Move(pos.x, pos.y + dy);
+    }
+    const wxSize client = dialog.GetClientSize();
+    dialog.SetClientSize(client.x, client.y + dy);
+}
+
+void ApplyInfoText(CPDialog2& dialog, int id, bool adjustHeight, const std::string& source)
+{
+    wxWindow* ctrl = dialog.GetCtrl(id);
+    if (ctrl == nullptr)
+        return;
+    std::string text = dialog_texts::GetCtrlText(dialog, id);
+    std::string prefix;
+    if (StartsWithNoCase(text, "#INFO"))
+    {
+        prefix = "#INFO";
+        text.erase(0, 5);
+    }
+    if (StartsWithNoCase(text, "#NCINFO"))
+    {
+        prefix = "#NCINFO";
+        text.erase(0, 7);
+    }
+    const wxRect r = ctrl->GetRect();
+    const int templateHeight = r.height;
+    SInfoHints hints;
+    hints.adjustHeight = adjustHeight;
+    const bool reference = text.size() >= 2 && text.front() == '[' && text.back() == ']';
+    std::string section;
+    if (reference && !source.empty() && FindInfoSection(source, text, section))
+    {
+        text = section;
+        // Values are data: they never become markup of the text.
+        ExpandPlaceholders(text, [&dialog](const std::string& name) {
+            const std::string value = dialog_texts::GetPlaceholderText(dialog, name);
+            return value == name ? value : EscapeMarkupValue(value);
+        });
+        if (IsHideText(text) || IsHideAdjustText(text))
+        {
+            dialog_texts::SetCtrlText(dialog, id, text);
+            dialog.ShowCtrl(id, false);
+            if (adjustHeight || IsHideAdjustText(text))
+            {
+                const int next = FindNextCtrlTop(dialog, r.GetBottom() + 1);
+                if (next != INT_MAX)
+                    MoveCtrlsBelow(dialog, r.GetBottom() + 1, r.y - next, false);
+            }
+            return;
+        }
+        hints = CutInfoHints(text, adjustHeight);
+        dialog_texts::SetCtrlText(dialog, id, prefix + text);
+    }
+    const std::string shown = prefix.empty() ? text : ReadTextDirectives(prefix + text).text;
+    SRect m{r.x + 3, r.y + 3, r.GetRight() + 1 - 3, r.GetBottom() + 1 - 3};
+    const int h = MeasureMarkup(ctrl, shown, m, kDtCalcRect | kDtNoClip | kDtWordBreak);
+    if (hints.noResize)
+        return;
+    ctrl->SetSize(r.x, r.y, r.width, h + CAppSupportEx::s_defaultFontHeight / 2);
+    if (h > templateHeight)
+    {
+        const int d = h - templateHeight;
+        if (hints.adjustArea)
+            for (wxWindow* child : dialog.GetChildren())
+            {
+                auto* area = dynamic_cast<CPArea*>(child);
+                if (area == nullptr || IsInfoCtrlId(area->GetId()))
+                    continue;
+                const wxRect a = area->GetRect();
+                if (a.y <= r.y && a.GetBottom() >= r.GetBottom() && a.x <= r.x && a.GetRight() >= r.x)
+                    area->SetSize(a.x, a.y, a.width, a.height + d);
+            }
+        if (hints.adjustHeight)
+            MoveCtrlsBelow(dialog, r.y + templateHeight, d, false);
+        else if (hints.adjustInfo)
+            MoveCtrlsBelow(dialog, r.y + templateHeight, d, true);
+    }
+}
