@@ -124,12 +124,14 @@ public:
     void PrintCell(int left, int right, int rowHeight, int textHeight, const std::string& text, unsigned flags,
                    int borderLeft, int borderTop, int borderRight, int borderBottom);
     int PrintPicture(const std::string& file, int alignment, int scale, int left, int right);
+    void PrintPictureBlock(const std::string& file, int alignment, bool advance, int scale);
     void PrintPageNumber(int x, int pageNumber, bool isColumn, bool hideSingle);
     int PrintStringRef(int column, const std::string* text);
     int PrintStringRef(int column, std::shared_ptr<const std::string> text);
     void PrintObject(CPrintData* object, int keyA, int keyB);
     void AddPageObject(std::unique_ptr<CPCPositioned> command);
     void AddCommandAtY(std::unique_ptr<CPrintCommand> command);
+    void PrintCalibrationPage();
 
     // Accessors.
     CPrintDC* GetMeasuringDC() const { return m_dc; }

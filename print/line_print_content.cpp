@@ -370,6 +370,23 @@ int CLinePrint::PrintPicture(const std::string& file, int alignment, int scale, 
     return h;
 }
 
+void CLinePrint::PrintPictureBlock(const std::string& file, int alignment, bool advance, int scale)
+{
+    ApplyPendingPageBreak();
+    int w = 0, h = 0;
+    PictureBox(scale, w, h);
+    int x = m_margins.left;
+    if (alignment == 1)
+        x = m_margins.left + GetTextWidth() / 2 - w / 2;
+    else if (alignment == 2)
+        x = m_pageWidth - m_margins.right - w;
+    if (advance && !Fits(m_y + h))
+        BreakNow();
+    CurrentPage().Append<CPCPicture>(file, alignment, CPrintRect{x, m_y, x + w, m_y + h});
+    if (advance)
+        m_y += h;
+}
+
 void CLinePrint::PrintPageNumber(int x, int pageNumber, bool isColumn, bool hideSingle)
 {
     ApplyPendingPageBreak();
@@ -446,4 +463,10 @@ void CLinePrint::AddCommandAtY(std::unique_ptr<CPrintCommand> command)
     ApplyPendingPageBreak();
     if (command)
         CurrentPage().Add(std::move(command));
+}
+
+void CLinePrint::PrintCalibrationPage()
+{
+    ApplyPendingPageBreak();
+    CurrentPage().Append<CCalibrRect>();
 }

@@ -198,3 +198,18 @@ void SetPrintingOffset(CPrintDC& dc, int xMm, int yMm)
 
 void CSetPrintingOffSet::Play(CPrintDC& dc, int) { SetPrintingOffset(dc, m_xMm, m_yMm); }
 
+void CCalibrRect::Play(CPrintDC& dc, int)
+{
+    const CPrintFont previous = dc.GetFont();
+    CPrintFont font;
+    font.face = "Arial";
+    font.pitchAndFamily = 0x22;
+    font.height = 200;
+    dc.SelectFont(font);
+    CPrintRect rect{567, 0, 11339, 1134};
+    dc.DrawText(LoadResString(605), rect, DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
+    rect.top += 200;
+    rect.bottom += 200;
+    dc.DrawText(LoadResString(606), rect, DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX);
+    dc.SelectFont(previous);
+}

@@ -293,6 +293,13 @@ private:
     int m_xMm, m_yMm;
 };
 
+// The calibration page: an X 10 mm in and 20 mm down, with its explanation.
+class CCalibrRect : public CPrintCommand
+{
+public:
+    void Play(CPrintDC& dc, int) override;
+};
+
 // Applies a printing offset in millimetres to a context.
 void SetPrintingOffset(CPrintDC& dc, int xMm, int yMm);
 

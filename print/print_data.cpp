@@ -447,6 +447,12 @@ int CPrintData::PrintPicture(const std::string& file, int alignment, int scale, 
     return m_engine ? m_engine->PrintPicture(file, alignment, scale, left, right) : 0;
 }
 
+void CPrintData::PrintPictureBlock(const std::string& file, int alignment, bool advance, int scale)
+{
+    if (m_engine)
+        m_engine->PrintPictureBlock(file, alignment, advance, scale);
+}
+
 void CPrintData::PrintObject(int keyA)
 {
     if (m_engine)
@@ -474,6 +480,15 @@ void CPrintData::EndBlock(CPCBlock* block)
 {
     if (m_engine)
         m_engine->EndBlock(block);
+}
+
+int CPrintData::PrintCalibrationPage()
+{
+    if (!m_engine)
+        return 1;
+    m_engine->PrintCalibrationPage();
+    m_engine->RequestPageBreak();
+    return 1;
 }
 
 bool CPrintData::AtTopLeft() const { return m_engine && m_engine->AtTopLeft(); }

@@ -126,6 +126,7 @@ public:
                    int borderLeft, int borderTop, int borderRight, int borderBottom);
     void AddCommandAtY(std::unique_ptr<CPrintCommand> command);
     int PrintPicture(const std::string& file, int alignment, int scale, int left, int right);
+    void PrintPictureBlock(const std::string& file, int alignment, bool advance, int scale);
     void PrintObject(int keyA);
     void PrintObjectB(int keyB);
     CPCBlock* BeginBlock(int lines);
@@ -133,6 +134,7 @@ public:
     CPCBlock* BeginBlock3() { return BeginBlock(3); }
     CPCBlock* BeginBlockKeepWithPrevious();
     void EndBlock(CPCBlock* block);
+    int PrintCalibrationPage();
     bool AtTopLeft() const;
 
     // Binding (the print job sets it; not owned).

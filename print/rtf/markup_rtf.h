@@ -18,4 +18,15 @@ namespace markup
 // "\r\n\par " (two words RTF readers pass over, then the paragraph mark),
 // so the body holds no raw line ends.
 std::string MarkupToRtf(std::string_view markup);
+// "{\rtf1 " + MarkupToRtf + "}".
+std::string MarkupToRtfDocument(std::string_view markup);
+// The markup of an RTF document: groups (font and colour tables, ...) are
+// dropped, reading ends at the brace that closes the document, \b \i \ul
+// \super and their off words become the style codes, \tab five blanks,
+// \par and \line a line end. Raw CR and LF in the RTF are passed over, as
+// RTF readers do.
+std::string RtfToMarkup(std::string_view rtf);
+// The text without the style codes "@n" "@U" "@u" "@f" "@k"; "@@", "@v"
+// and the rest stay as they are.
+std::string StripMarkup(std::string_view markup);
 } // namespace markup

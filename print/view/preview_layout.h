@@ -95,6 +95,8 @@ public:
     // The click zoom cycle: full width, 100 %, whole page. Returns the zoom
     // to apply and advances the step.
     int NextClickZoom();
+    int GetClickStep() const { return m_clickStep; }
+    void SetClickStep(int step) { m_clickStep = step; }
 
 private:
     std::vector<CSize> m_pages100;

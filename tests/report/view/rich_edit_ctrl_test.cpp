@@ -3,6 +3,7 @@
 
 #include "report/view/rich_edit_ctrl.h"
 
+#include "print/rtf/markup_rtf.h"
 #include "report/editor/markup_runs.h"
 #include "tests/support/window_test.h"
 
@@ -85,14 +86,11 @@ TEST_F(RichEditCtrlTest, MarkupGoesInAndComesBackWithItsStyles)
     box->SetSelection(12, 24);
     converter->ToggleBold();
     const std::string toggled = converter->GetMarkup();
-    std::string plain, bold;
+    EXPECT_EQ(markup::StripMarkup(toggled), "Vi har ökat omsättningen\r\nmed 102 kr.") << toggled;
+    std::string bold;
     for (const CMarkupRun& run : MarkupToRuns(toggled).runs)
-    {
-        plain += run.text;
         if (run.bold)
             bold += run.text;
-    }
-    EXPECT_EQ(plain, "Vi har ökat omsättningen\r\nmed 102 kr.") << toggled;
     EXPECT_EQ(bold.rfind("ökatomsättningen", 0), 0u) << toggled;
     EXPECT_EQ(bold.find("med"), std::string::npos) << toggled;
 }
