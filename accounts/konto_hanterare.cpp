@@ -296,6 +296,14 @@ CNum2 CKontoHanterare::GetFgSaldo(const CKonto& konto) const
     return value;
 }
 
+void CKontoHanterare::GetSaldoForBlock(int number, std::string& name, CNum2& balance) const
+{
+    // The exact amount: the display mode decides only how a block shows it.
+    name = GetKontoNamn(number);
+    balance = GetSaldo(number, false);
+    balance.OnValueChanged();
+}
+
 int CKontoHanterare::EffectiveBaskonto(const CKonto& konto)
 {
     if (konto.m_baskonto != 0)
@@ -870,4 +878,16 @@ bool ParseKontoIntervalsReported(std::vector<int>& numbers, const std::string& t
         return true;
     ShowWarningBox(FormatResArgs(kStrBadKontoInterval, text));
     return false;
+}
+
+int ContainsKonto(const CKontoList& list, const CKonto* konto)
+{
+    if (!konto)
+        return 0;
+    for (const auto& item : list)
+    {
+        if (item.get() == konto)
+            return 1;
+    }
+    return 0;
 }

@@ -67,6 +67,8 @@ public:
     // The same of an account already found.
     CNum2 GetSaldo(const CKonto& konto, bool keepEmpty) const;
     CNum2 GetFgSaldo(const CKonto& konto) const;
+    // Name and balance after closing transactions, exact to the ore.
+    void GetSaldoForBlock(int number, std::string& name, CNum2& balance) const;
 
     // Base accounts.
     int GetBaskonto(int number, int kind) const;
@@ -194,3 +196,5 @@ private:
 bool ParseKontoIntervals(std::vector<int>& numbers, const std::string& text);
 // The same, telling the user about a text it cannot read.
 bool ParseKontoIntervalsReported(std::vector<int>& numbers, const std::string& text);
+// 1 when the record is in the list, else 0 (a null record too).
+int ContainsKonto(const CKontoList& list, const CKonto* konto);

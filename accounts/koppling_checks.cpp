@@ -62,6 +62,39 @@ std::string Squeezed(const std::string& text)
 }
 } // namespace
 
+bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& store,
+                     const CKopplingsTabellData& table, int limit, CKontoLists& lists)
+{
+    lists = CKontoLists();
+    int withCount = 0;
+    int withoutCount = 0;
+    bool any = false;
+    const auto& rows = grid.Rows();
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const CKontoplanKontoInfo& row = rows[i];
+        if (row.m_kreditRad || row.m_konto <= 999)
+            continue;
+        CKopplingsKontoInfo info;
+        const bool mapped = row.m_baskonto >= 1 && table.FindBaskonto(row.m_baskonto, &info) && !info.m_namn.empty();
+        if (mapped)
+            continue;
+        any = true;
+        if (lists.first < 0)
+            lists.first = static_cast<int>(i);
+        if (HasBalance(store, row.m_konto))
+            AddToList(lists.withBalance, withCount, limit, row.m_konto);
+        else
+            AddToList(lists.withoutBalance, withoutCount, limit, row.m_konto);
+    }
+    return any;
+}
+
+std::string BuildUnmappedMessage(const CKontoLists& lists)
+{
+    return ListsMessage(lists, kStrUnmappedWithBalance, kStrUnmappedWithoutBalance);
+}
+
 bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& store,
                      const CKopplingsTabellData& table, int limit, CKontoLists& lists)
 {

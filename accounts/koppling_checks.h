@@ -21,6 +21,12 @@ struct CKontoLists
     int first = -1; // row index of the first account found, -1 none
 };
 
+// Accounts above 999 whose base account is below 1 or missing (or nameless)
+// in the base chart; true when there are any.
+bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& store,
+                     const CKopplingsTabellData& table, int limit, CKontoLists& lists);
+// The save check's text (followed by the question) for the lists.
+std::string BuildUnmappedMessage(const CKontoLists& lists);
 
 // Accounts (from 1000, outside class 9, with a base account) whose field
 // codes differ from their base account's in the base chart; the walk stops

@@ -545,3 +545,40 @@ bool CheckChartKind(const CKontoHanterare& store, int& chartType)
                                       [](const auto& konto) { return TellsOfOldChart(konto->m_nummer, konto->m_namn); });
     return CheckChartKind(oldChart, chartType);
 }
+
+bool MapNewKontonFromComponent(CKontoHanterare& store, CKopplingsTabellData& table, int chartType)
+{
+    if (chartType < 1 || chartType > 3)
+        return false;
+    std::vector<int> numbers;
+    for (const auto& konto : store.GetKonton())
+    {
+        if (konto->m_baskonto == 0)
+            numbers.push_back(konto->m_nummer);
+    }
+    if (numbers.empty())
+        return true;
+    table.LoadKopplaKonto(numbers);
+    bool all = true;
+    for (int number : numbers)
+    {
+        CKonto* konto = store.FindKonto(number);
+        int sru1 = 0;
+        int sru2 = 0;
+        std::string name;
+        const int base = table.GetKoppladBaskontoInfo(number, sru1, sru2, name);
+        if (base > 0)
+        {
+            konto->m_baskonto = base;
+            if (sru1 != 0)
+                konto->m_faltkod1 = sru1;
+            if (sru2 != 0)
+                konto->m_faltkod2 = sru2;
+            continue;
+        }
+        const int main = GetMainAccountNumber(number);
+        if (number > 999 && (main < 9000 || main > 9999))
+            all = false;
+    }
+    return all;
+}

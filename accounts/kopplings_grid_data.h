@@ -119,3 +119,6 @@ bool CheckChartKind(const CKontoHanterare& store, int& chartType);
 // account tells of the old chart, and the chart type once all were looked at.
 bool TellsOfOldChart(int number, const std::string& name);
 bool CheckChartKind(bool oldChart, int& chartType);
+// Maps the store's unmapped accounts through the mapping service; false
+// when an account above 999 outside class 9 stays unmapped.
+bool MapNewKontonFromComponent(CKontoHanterare& store, CKopplingsTabellData& table, int chartType);

@@ -602,6 +602,12 @@ std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback)
     return std::string();
 }
 
+bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::string& end)
+{
+    const std::string month = Yyyymm(date);
+    return (start.empty() || start <= month) && (end.empty() || month <= end);
+}
+
 std::string FormatNumberList(const std::vector<int>& numbers)
 {
     std::string text;

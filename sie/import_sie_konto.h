@@ -257,6 +257,9 @@ int ChartTypeFromKptyp(const std::string& field);
 std::string KptypFromChartType(int code);
 // YYYYMM of a date, or of `fallback` when the date is empty; "" for neither.
 std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback);
+// Whether the date's YYYYMM lies within [start, end] compared as text; an
+// empty bound is open.
+bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::string& end);
 // Up to nine numbers whole, else the first nine and " ... m fl.".
 std::string FormatNumberList(const std::vector<int>& numbers);
 // Whether an object list can stand between braces: quotes balanced (a

@@ -276,6 +276,16 @@ TEST_F(KontoHanterareTest, BalanceWithoutTransactionsIsTheBookBalance)
     EXPECT_EQ(m_store.GetSaldo(1930, true).GetRaw(), -10340000);
 }
 
+TEST_F(KontoHanterareTest, BlocksGetTheExactBalance)
+{
+    Add(m_store, 1930, "1234.56")->m_namn = "Bank";
+    std::string name;
+    CNum2 balance;
+    m_store.GetSaldoForBlock(1930, name, balance);
+    EXPECT_EQ(name, "Bank");
+    EXPECT_EQ(balance.GetRaw(), 1234560000);
+}
+
 TEST_F(KontoHanterareTest, TwoCodeFieldCodeSumsBySignOfTheBalance)
 {
     Add(m_store, 1510, "10.00")->m_faltkod2 = 72517252;
@@ -499,8 +509,9 @@ TEST_F(KontoHanterareTest, BaseAccountsAreCreatedAndLongNamesTakeTheBaseChartNam
     EXPECT_EQ(m_store.GetBaskontoOfItem("2514 Beräknad", 1), 2514);
     CKontoList list;
     m_store.CopyKontonTo(list);
-    ASSERT_FALSE(list.empty());
-    EXPECT_NE(list[0].get(), m_store.GetKontoAt(0)) << "the list holds copies";
+    EXPECT_EQ(ContainsKonto(list, list[0].get()), 1);
+    EXPECT_EQ(ContainsKonto(list, m_store.GetKontoAt(0)), 0);
+    EXPECT_EQ(ContainsKonto(list, nullptr), 0);
 }
 
 TEST_F(KontoHanterareTest, BadIntervalTextIsReported)

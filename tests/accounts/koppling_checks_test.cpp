@@ -34,6 +34,26 @@ protected:
 };
 } // namespace
 
+TEST_F(KopplingChecksTest, UnmappedAccountsAreListedByBalanceAndCut)
+{
+    Add(500, 0, 10);   // below 1000: never unmapped
+    Add(1930, 1930, 5); // mapped
+    Add(1940, 1999, 5); // a base account without a name
+    Add(1950, 4711, 0); // not in the base chart
+    for (int n = 2000; n < 2012; ++n)
+        Add(n, 0, 0);
+    m_grid.Load(-1, true);
+    CKontoLists lists;
+    ASSERT_TRUE(CollectUnmapped(m_grid, m_store, m_table, 10, lists));
+    EXPECT_EQ(lists.withBalance, "1940");
+    EXPECT_EQ(lists.withoutBalance, "1950, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008 ... m. fl.");
+    EXPECT_EQ(lists.first, 2);
+    EXPECT_EQ(BuildUnmappedMessage(lists),
+              "Följande konton har saldo, men är inte kopplade till något baskonto:\n\n1940\n\n"
+              "Följande konton utan saldo är inte kopplade till något baskonto:\n\n" +
+                  lists.withoutBalance + "\n\n");
+}
+
 TEST_F(KopplingChecksTest, FieldCodesAreComparedWithTheBaseChartAndUpdated)
 {
     Add(1930, 1930, 5)->m_faltkod1 = 7281;    // as the base chart says

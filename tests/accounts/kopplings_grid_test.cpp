@@ -188,6 +188,14 @@ TEST_F(KopplingsGridTest, ProposalsFillOnlyUnmappedRows)
     EXPECT_EQ(grid.Rows()[2].m_baskonto, 4000) << "4010 is no BAS account";
     EXPECT_EQ(grid.Rows()[2].m_faltkod1, 7511);
 
+    m_store.FindKonto(4010)->m_baskonto = 0;
+    m_store.FindKonto(1930)->m_baskonto = 0;
+    m_store.GetOrCreateKonto(999);
+    EXPECT_TRUE(MapNewKontonFromComponent(m_store, table, 2));
+    EXPECT_EQ(m_store.FindKonto(1930)->m_baskonto, 1930);
+    EXPECT_EQ(m_store.FindKonto(1930)->m_faltkod1, 7281);
+    m_store.GetOrCreateKonto(8765)->m_namn = "Okänt";
+    EXPECT_FALSE(MapNewKontonFromComponent(m_store, table, 0));
 }
 
 TEST(ChartKind, KassaOrBankInClass10MarksTheOldChart)

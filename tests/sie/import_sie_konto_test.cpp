@@ -424,6 +424,9 @@ TEST(SieImport, NumberListsAndPeriodBounds)
     EXPECT_EQ(FormatNumberList({1, 2, 3, 4, 5, 6, 7, 8, 9}), "1, 2, 3, 4, 5, 6, 7, 8, 9");
     EXPECT_EQ(FormatNumberList({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), "1, 2, 3, 4, 5, 6, 7, 8, 9 ... m fl.");
     EXPECT_EQ(FormatPeriodBound(CPDate(2024, 3, 31), CPDate()), "202403");
+    EXPECT_TRUE(IsDateInPeriod(CPDate(2024, 5, 2), "202405", "202412"));
+    EXPECT_FALSE(IsDateInPeriod(CPDate(2024, 4, 30), "202405", "202412"));
+    EXPECT_FALSE(IsDateInPeriod(CPDate(2025, 1, 1), "202405", "202412"));
 }
 
 TEST(SieImport, AmountsOfEveryLength)

@@ -8,6 +8,17 @@ bool CBlkSel::Take(const CAppendixSelNode& node, bool keepEmpty) const
     return (keepEmpty ? node.included : node.includedWithoutKeep) || node.hasContent;
 }
 
+int CBlkSel::Fill(bool keepEmpty) const
+{
+    if (!m_source)
+        return 0;
+    int count = 0;
+    for (const CAppendixSelNode& node : m_source->GetNodes())
+        if (Take(node, keepEmpty))
+            ++count;
+    return count;
+}
+
 bool CBlkSel::Rebuild(bool keepEmpty)
 {
     m_items.clear();

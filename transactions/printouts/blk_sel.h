@@ -50,10 +50,11 @@ public:
     explicit CBlkSel(const IAppendixSelSource* source = nullptr) : m_source(source) {}
     void SetSource(const IAppendixSelSource* source) { m_source = source; }
 
-    // Replaces the items by a fresh list of the printable appendices; every
-    // item starts unselected. A node is taken when its inclusion test holds
-    // (with `keepEmpty` 0 a main appendix is tested without its
+    // Counts the printable appendices: a node is taken when its inclusion
+    // test holds (with `keepEmpty` 0 a main appendix is tested without its
     // keep-when-empty option), and a main appendix also when it has rows.
+    int Fill(bool keepEmpty) const;
+    // Replaces the items by a fresh list; every item starts unselected.
     bool Rebuild(bool keepEmpty);
 
     int GetCount() const { return static_cast<int>(m_items.size()); }

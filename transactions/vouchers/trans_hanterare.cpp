@@ -685,6 +685,18 @@ void CTransHanterare::AddObjekt(int dimension, const std::string& code, const st
     m_objekts.insert(it, std::make_unique<CSieObjekt>(CSieObjekt{dimension, code, name}));
 }
 
+std::string CTransHanterare::FormatObjektLines() const
+{
+    std::string result;
+    for (const auto& objekt : m_objekts)
+    {
+        if (!result.empty())
+            result += "\r\n";
+        result += "#OBJEKT " + std::to_string(objekt->dimension) + " \"" + objekt->code + "\" \"" + objekt->name + "\"";
+    }
+    return result;
+}
+
 bool CTransHanterare::SaveToStream(CPCacheFile& file) const
 {
     Unpack();

@@ -108,6 +108,8 @@ public:
 
     void AddDim(int first, int second, const std::string& text);
     void AddObjekt(int dimension, const std::string& code, const std::string& name);
+    // One "#OBJEKT dim "code" "name"" line per object, joined by "\r\n".
+    std::string FormatObjektLines() const;
     const std::vector<std::unique_ptr<CSieDim>>& Dims() const { return m_dims; }
     const std::vector<std::unique_ptr<CSieObjekt>>& Objekts() const { return m_objekts; }
 

@@ -56,10 +56,10 @@ TEST(BlkSelTest, RebuildTakesThePrintableAppendicesAndTheKeepOptionOnlyWhenAsked
 {
     CFakeTree tree;
     CBlkSel list(&tree);
-    ASSERT_TRUE(list.Rebuild(true));
-    EXPECT_EQ(list.GetCount(), 8) << "all but the hidden one";
+    EXPECT_EQ(list.Fill(true), 8) << "all but the hidden one";
+    EXPECT_EQ(list.Fill(false), 7) << "the empty main appendix without its keep option";
     ASSERT_TRUE(list.Rebuild(false));
-    ASSERT_EQ(list.GetCount(), 7) << "the empty main appendix without its keep option";
+    ASSERT_EQ(list.GetCount(), 7);
     EXPECT_EQ(list.GetItem(6).node.number, "4");
     EXPECT_FALSE(list.GetItem(0).selected);
     EXPECT_EQ(AppendixSelLine(list.GetItem(1)), "1.1\t      Bankavstämning");

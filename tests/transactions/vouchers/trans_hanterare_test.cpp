@@ -326,14 +326,8 @@ TEST_F(VoucherStoreTest, DimensionsObjectsAndCopies)
     imported.AddObjekt(1, "A1", "Syd");
     imported.AddObjekt(1, "a1", "Annan");
     imported.AddObjekt(1, "A", "Kort");
-    // The objects in dimension and code order, a code once without regard to case.
-    const auto objects = [](const CTransHanterare& store) {
-        std::string text;
-        for (const auto& objekt : store.Objekts())
-            text += std::to_string(objekt->dimension) + " " + objekt->code + " " + objekt->name + ";";
-        return text;
-    };
-    EXPECT_EQ(objects(imported), "1 A Kort;1 A1 Syd;1 Ö1 Norr;6 P2 Två;");
+    EXPECT_EQ(imported.FormatObjektLines(), "#OBJEKT 1 \"A\" \"Kort\"\r\n#OBJEKT 1 \"A1\" \"Syd\"\r\n"
+                                            "#OBJEKT 1 \"Ö1\" \"Norr\"\r\n#OBJEKT 6 \"P2\" \"Två\"");
     Imported("B", 2);
     Row(Imported("A", 1), 1930, 5, 0);
     CTransHanterare copy(true);
@@ -342,7 +336,7 @@ TEST_F(VoucherStoreTest, DimensionsObjectsAndCopies)
     EXPECT_EQ(copy.GetTransAt(0)->FormatVerNr(), "A1");
     EXPECT_EQ(copy.GetTransAt(0)->GetOwner(), &copy);
     EXPECT_TRUE(copy.GetTransAt(0)->IsEqual(*imported.GetTransByPosition(1)));
-    EXPECT_EQ(objects(copy), objects(imported));
+    EXPECT_EQ(copy.FormatObjektLines(), imported.FormatObjektLines());
     imported.RemoveAll();
     EXPECT_EQ(imported.Dims().size(), 3u) << "dimensions outlive RemoveAll";
 }
