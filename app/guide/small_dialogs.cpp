@@ -72,6 +72,31 @@ void CBlkVerdeHelpDlg::OnJump()
         focus(id);
 }
 
+CMessageDlg::CMessageDlg() : CBaseDialog2(71)
+{
+}
+
+void CMessageDlg::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new wxStaticText(this, 1487, W(message));
+    text->Wrap(520);
+    sizer->Add(text, 1, wxEXPAND | wxALL, 12);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    const std::pair<int, const char*> answers[] = {
+        {kYes, "&Ja"}, {kYesToAll, "Ja, &alla"}, {kNo, "&Nej"}, {kNoToAll, "Nej, &ingen"}};
+    for (const auto& [id, label] : answers)
+    {
+        auto* button = new wxButton(this, id, W(label));
+        const int code = id;
+        button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { EndDialog(code); });
+        buttons->Add(button, 0, wxALL, 4);
+    }
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxALL, 4);
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
+    SetSizer(sizer);
+}
+
 CValjNySidaDlg::CValjNySidaDlg() : CBaseDialog2(155)
 {
 }

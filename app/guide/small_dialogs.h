@@ -33,6 +33,23 @@ private:
     wxTextCtrl* m_value = nullptr;
 };
 
+// "Avvikande fältkod" (71): a question with yes, yes to all, no and no to
+// all; the end code is the button's id (kYes ... kNoToAll) or wxID_CANCEL.
+class CMessageDlg : public CBaseDialog2
+{
+public:
+    static constexpr int kYes = 1451;
+    static constexpr int kYesToAll = 1452;
+    static constexpr int kNo = 1453;
+    static constexpr int kNoToAll = 1454;
+
+    CMessageDlg();
+    std::string message;
+
+protected:
+    void CreateControls() override;
+};
+
 // "Ny bilaga/sida" (155): four ways to go on with an appendix; the answer
 // is not used.
 class CValjNySidaDlg : public CBaseDialog2
