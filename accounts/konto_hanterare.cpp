@@ -581,6 +581,11 @@ void CKontoHanterare::SetKontoKommentar(int number, const std::string& text)
     m_kommentarer[KeyOf(number)] = text;
 }
 
+void CKontoHanterare::ClearKontoKommentar(int number)
+{
+    m_kommentarer[KeyOf(number)].clear();
+}
+
 void CKontoHanterare::RegisterKontoField(int blockType, int blockId, int index, int number)
 {
     bool replaced = false;

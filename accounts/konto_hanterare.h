@@ -99,6 +99,7 @@ public:
     // Comments.
     std::string GetKontoKommentar(int number) const;
     void SetKontoKommentar(int number, const std::string& text);
+    void ClearKontoKommentar(int number);
     const std::map<std::string, std::string>& GetKommentarer() const { return m_kommentarer; }
 
     // Links and notifications.

@@ -70,3 +70,8 @@ int CTamrellApp::OnExit()
     RemoveAppKeyFilter();
     return wxApp::OnExit();
 }
+
+void CTamrellApp::RefreshSystemColours()
+{
+    RefreshProgramColors(CAppSettings::Get());
+}

@@ -18,6 +18,9 @@ public:
     int OnExit() override;
 
     const CProgramStartup& GetStartup() const { return *m_startup; }
+    // After the colour settings changed: the palette again, and the
+    // library's shared dialog colours from it.
+    void RefreshSystemColours();
 
 private:
     std::unique_ptr<CProgramStartup> m_startup;

@@ -309,14 +309,14 @@ void CBlkData::SetCellEditable(int cellId, bool editable)
     SetStatus(*this, cellId, editable ? kCellStatusNormal : kCellStatusReadOnly);
 }
 
-void CBlkData::SetCellDrawn(int cellId, bool drawn)
-{
-    SetStatus(*this, cellId, drawn ? kCellStatusNormal : kCellStatusHidden);
-}
-
 void CBlkData::SetCellStored(int cellId, bool stored)
 {
     SetStatus(*this, cellId, stored ? kCellStatusNormal : kCellStatusNotStored);
+}
+
+void CBlkData::SetCellDrawn(int cellId, bool drawn)
+{
+    SetStatus(*this, cellId, drawn ? kCellStatusNormal : kCellStatusHidden);
 }
 
 void CBlkData::SetCellsEditable(const int* ids, bool editable)
@@ -475,6 +475,22 @@ void CBlkData::SetRadioPair(int clicked, int first, int second, bool force)
     OnCellChanged(second, firstClicked ? "N" : "J", true);
 }
 
+void CBlkData::SetExclusiveChoice(int clicked, int first, int second, int clear1, int clear2)
+{
+    if (clicked == first)
+    {
+        OnCellChanged(first, "J", true);
+        OnCellChanged(second, "N", true);
+        OnCellChanged(clear1, "", true);
+        OnCellChanged(clear2, "", true);
+    }
+    else
+    {
+        OnCellChanged(first, "N", true);
+        OnCellChanged(second, "J", true);
+    }
+}
+
 bool CBlkData::FindRowBase(int cell, int& offset, int& base, const int* bases, int count, int span)
 {
     for (int i = 0; i < count; ++i)
@@ -512,6 +528,15 @@ void CBlkData::ShowGroup(int section, bool show)
         m_hiddenSections.Add(section);
     // The window layer shows and hides the check-box controls as it redraws.
     RedrawAll();
+}
+
+bool CBlkData::IsCellHidden(int cellId)
+{
+    CBlkDescr* descr = GetDescr();
+    if (!descr)
+        return false;
+    const BlkPageItem* item = descr->GetItemByCell(cellId);
+    return item && item->section != 0 && IsSectionHidden(item->section);
 }
 
 CBlkData* CBlkData::GetParent() const

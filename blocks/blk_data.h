@@ -121,6 +121,7 @@ public:
     virtual int OnCellChanged(int cellId, const std::string& text, bool changed);
     void SetCheck(int cellId, bool on);
     void SetRadioPair(int clicked, int first, int second, bool force);
+    void SetExclusiveChoice(int clicked, int first, int second, int clear1, int clear2);
     static bool FindRowBase(int cell, int& offset, int& base, const int* bases, int count, int span);
 
     // ---- edits and recalculation ----------------------------------------
@@ -131,6 +132,7 @@ public:
     void ShowGroup(int section, bool show);
     bool IsSectionHidden(int section) const { return m_hiddenSections.Contains(section); }
     bool IsItemHidden(int section) const { return section != 0 && IsSectionHidden(section); }
+    bool IsCellHidden(int cellId);
     // Shows or hides the cell's control; its layout item is drawn as a
     // value (content kind 8) while shown and not at all while hidden.
     void ShowCellControl(int cellId, bool show);

@@ -823,6 +823,18 @@ int CBlkDescr::GetPageTop(int n) const
     return 0;
 }
 
+int CBlkDescr::GetPageTopOrEnd(int n) const
+{
+    if (n < GetPageCount())
+        return GetPageTop(n + 1) - 1;
+    const BlkPage* page = GetPage(0);
+    int bottom = 0;
+    if (page)
+        for (const BlkPageItem& item : page->items)
+            bottom = std::max(bottom, item.bottom);
+    return bottom;
+}
+
 void CBlkDescr::GetExtent(int& width, int& height) const
 {
     const BlkPage* page = GetPage(0);

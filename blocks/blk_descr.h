@@ -133,6 +133,7 @@ public:
     // The screen page (from 0) on which the cell's item lies.
     int GetScreenPageOfCell(int cell) const;
     int GetPageTop(int n) const;
+    int GetPageTopOrEnd(int n) const;
     void GetExtent(int& width, int& height) const;
 
     // The steps of a layout build, open for tests and for the blocks that

@@ -60,6 +60,11 @@ std::vector<int> CBlkRegistryEntry::LayoutList() const
     return list;
 }
 
+void RegisterBlockTypes()
+{
+    EnsureFilled();
+}
+
 const CBlkRegistryEntry* GetRegistryEntry(int type)
 {
     if (type < 0 || type >= kBlockTypeSlots)

@@ -35,9 +35,11 @@ struct CBlkRegistryEntry
 
 extern const CBlkRegistryEntry kBlockRegistryRecords[kBlockRegistryRecordCount];
 
+// Fills the table and writes each type number into its shared screen
+// description; runs once at start-up (and again does no harm).
+void RegisterBlockTypes();
 // The record of a type, or null (outside 0..139 or an empty slot). The
-// table is filled on first use, and each type number is written into its
-// shared screen description then.
+// table is filled on first use when RegisterBlockTypes has not run.
 const CBlkRegistryEntry* GetRegistryEntry(int type);
 // The shared screen description of a type number, or null outside 0..139.
 CBlkDescr* GetSharedDescr(int type);

@@ -20,6 +20,14 @@ int CBlkRowInfo::Find(int a, int b) const
     return -1;
 }
 
+int CBlkRowInfo::FindFree() const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_entries[i].IsFree())
+            return i;
+    return -1;
+}
+
 bool CBlkRowInfo::Add(int a, int b)
 {
     int start = 0;

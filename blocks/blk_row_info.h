@@ -22,6 +22,7 @@ public:
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     void SetSize(int n, bool keep);
     int Find(int a, int b) const;
+    int FindFree() const;
     bool Add(int a, int b);
     void Remove(int a, int b);
     void Reserve(int i);

@@ -139,6 +139,7 @@ public:
     // The collection's removal result; 0 when nothing was deleted.
     int DeleteBlock(int blockType, int blockIndex);
     void OnBlockActivated(int blockType, int blockIndex);
+    bool GetActiveBlock(int& blockType, int& blockIndex) const;
     IAppendixBlock* GetFirstBlockOfType(int blockType) const;
     bool OpenFirstBlockOfType(int blockType);
     void RefreshBlockBalances();

@@ -98,6 +98,13 @@ void CBokfData::OnBlockActivated(int blockType, int blockIndex)
         list->SelectBlockNode(blockType, block->GetBlockId());
 }
 
+bool CBokfData::GetActiveBlock(int& blockType, int& blockIndex) const
+{
+    blockType = -1;
+    blockIndex = -1;
+    return false;
+}
+
 IAppendixBlock* CBokfData::GetFirstBlockOfType(int blockType) const
 {
     if (!m_hooks.blockCollection || !IsBlockTypeInRange(blockType))

@@ -253,6 +253,21 @@ void CPTreeList::CollapseAll()
     Refill(GetSelectedNode(), false);
 }
 
+void CPTreeList::CollapseSubtree(CNodeInfo* node)
+{
+    if (IsEnd(node))
+        return;
+    for (CNodeInfo* selected = GetSelectedNode(); selected && selected != node && IsDescendantOf(selected, node);
+         selected = GetSelectedNode())
+    {
+        if (SelectParent(selected, m_selected) == selected)
+            break;
+    }
+    const CNodeInfo* keep = GetSelectedNode();
+    SetSubtreeExpanded(node, false);
+    Refill(keep, false);
+}
+
 void CPTreeList::CollapseToTopLevel()
 {
     const CNodeInfo* keep = GetSelectedNode();
@@ -264,6 +279,11 @@ void CPTreeList::CollapseToTopLevel()
             n->m_expanded = 1;
     }
     Refill(keep, true);
+}
+
+void CPTreeList::RefreshKeepSelection()
+{
+    Refill(GetSelectedNode(), false);
 }
 
 // ---- selection ---------------------------------------------------------------------
@@ -300,6 +320,15 @@ bool CPTreeList::SelectNode(const CNodeInfo* node)
             return false;
     }
     return false;
+}
+
+bool CPTreeList::SelectLineOfNode(const CNodeInfo* node)
+{
+    const int line = FindLine(node);
+    if (!node || line < 0)
+        return false;
+    m_selected = line;
+    return true;
 }
 
 CNodeInfo* CPTreeList::SelectParent(CNodeInfo* node, int line)
@@ -368,6 +397,11 @@ int CPTreeList::InsertAfter(std::unique_ptr<CNodeInfo> node, const CNodeInfo* af
         m_modified = true;
     }
     return ok;
+}
+
+int CPTreeList::InsertAfterSubtree(std::unique_ptr<CNodeInfo> node, const CNodeInfo* after)
+{
+    return after ? InsertAfter(std::move(node), SkipSubtree(after)) : 0;
 }
 
 int CPTreeList::DeleteNode(CNodeInfo* node)
@@ -530,6 +564,23 @@ bool CPTreeList::IsDescendantOf(const CNodeInfo* node, const CNodeInfo* ancestor
     return false;
 }
 
+bool CPTreeList::CanShowBox(const CNodeInfo* node) const
+{
+    return m_boxesOn && node && (node->m_kind == kNodeFolder || node->HasBoxColumn()) && !IsEnd(node)
+           && HasChildren(node);
+}
+
+bool CPTreeList::ClearMarks()
+{
+    bool any = false;
+    for (CNodeInfo* n = GetFirstNode(); !IsEnd(n); n = GetNextNode(n))
+    {
+        any = any || n->m_marked;
+        n->m_marked = 0;
+    }
+    return any;
+}
+
 // ---- keys and files ---------------------------------------------------------------
 
 bool CPTreeList::OnArrowKey(bool right)
@@ -630,4 +681,13 @@ bool CPTreeList::ReadKeywordText(const std::string& path, const NodeFactory& fac
         ++m_nodeCount;
     }
     return true;
+}
+
+bool CPTreeList::ReadNodes(const std::string& path, const NodeFactory& factory)
+{
+    m_lines.clear();
+    m_selected = -1;
+    const bool ok = GetNodeList().ReadFile(path, factory);
+    m_nodeCount = GetNodeList().GetCount();
+    return ok;
 }

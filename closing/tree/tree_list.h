@@ -58,11 +58,14 @@ public:
     void RebuildLines();
     void ExpandSubtree(CNodeInfo* node);
     void CollapseAll();
+    void CollapseSubtree(CNodeInfo* node);
     void CollapseToTopLevel();
+    void RefreshKeepSelection();
 
     // ---- selection ------------------------------------------------------------
     CNodeInfo* GetSelectedNode() const;
     bool SelectNode(const CNodeInfo* node);
+    bool SelectLineOfNode(const CNodeInfo* node);
     CNodeInfo* SelectParent(CNodeInfo* node, int line);
     // 0 first, 1 next, 2 previous, 3 last: the new line or -1.
     int MoveSelection(int how);
@@ -70,6 +73,7 @@ public:
 
     // ---- structure ------------------------------------------------------------
     int InsertAfter(std::unique_ptr<CNodeInfo> node, const CNodeInfo* after);
+    int InsertAfterSubtree(std::unique_ptr<CNodeInfo> node, const CNodeInfo* after);
     int DeleteNode(CNodeInfo* node);
     void DeleteAllNodes();
     int MoveUp(CNodeInfo* node, bool force);
@@ -89,6 +93,8 @@ public:
     bool HasFolderBelow(const CNodeInfo* node) const;
     CNodeInfo* FindSumChild(const CNodeInfo* node) const;
     bool IsDescendantOf(const CNodeInfo* node, const CNodeInfo* ancestor) const;
+    bool CanShowBox(const CNodeInfo* node) const;
+    bool ClearMarks();
     bool BoxesOn() const { return m_boxesOn; }
     int GetIndent() const { return m_indent; }
 
@@ -99,6 +105,7 @@ public:
     bool OnChar(char32_t c);
     // The keyword text file ("#ROT 0 \"text\"" ...); false when unreadable.
     bool ReadKeywordText(const std::string& path, const NodeFactory& factory = nullptr);
+    bool ReadNodes(const std::string& path, const NodeFactory& factory = nullptr);
 
 private:
     void InsertLineAt(int line, CNodeInfo* node);

@@ -14,6 +14,7 @@ namespace
 {
 TEST(BlkRegistryTest, SlotsAndRecords)
 {
+    RegisterBlockTypes();
     int records = 0;
     std::set<std::string> codes;
     for (int t = 0; t < kBlockTypeSlots; ++t)
