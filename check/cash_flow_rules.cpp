@@ -200,6 +200,13 @@ void CheckCashFlowPositiveRows(const IReportCollector& collector, CCheckList& li
             CheckCashFlowRowPositive(collector, list, row.element, row.label);
 }
 
+int CheckCashFlowRows(const IReportCollector& collector, CCheckList& list, int regime)
+{
+    CheckCashFlowNegativeRows(collector, list, regime);
+    CheckCashFlowPositiveRows(collector, list, regime);
+    return 1;
+}
+
 void CheckProvisionRowPositive(const IReportCollector& collector, CCheckList& list, const std::string& element,
                                const std::string& label)
 {

@@ -23,6 +23,7 @@ void CheckCashFlowRowPositive(const IReportCollector& collector, CCheckList& lis
 // The fixed rows of the regime (2 K2, 3 K3; any other regime checks none).
 void CheckCashFlowNegativeRows(const IReportCollector& collector, CCheckList& list, int regime);
 void CheckCashFlowPositiveRows(const IReportCollector& collector, CCheckList& list, int regime);
+int CheckCashFlowRows(const IReportCollector& collector, CCheckList& list, int regime);
 // The provision rows of the four breakdown tables of other provisions (K3 only).
 int CheckProvisionSpecification(const IReportCollector& collector, CCheckList& list, int regime);
 void CheckProvisionRowPositive(const IReportCollector& collector, CCheckList& list, const std::string& element,

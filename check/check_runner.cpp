@@ -11,6 +11,7 @@
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "check/note_rules.h"
+#include "check/ready_marks.h"
 #include "check/report_rules.h"
 #include "check/template_rules.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -314,4 +315,13 @@ void CCheckRunner::CheckAppendixActions()
 {
     AddHeading(check_text::kSectionAppendixActions);
     CheckAppendixActionsChosen(m_list, m_context.ActionFacts());
+}
+
+int CountClosingCheckFindings(ICheckRunContext& context, const CReadyMarks& marks, bool digitalOnly, int& errors,
+                              int& warnings)
+{
+    CCheckList list;
+    CCheckRunner(context, list).RunAllSections(digitalOnly);
+    marks.ApplyTo(list);
+    return list.CountErrorsAndWarnings(errors, warnings);
 }

@@ -11,6 +11,7 @@
 
 class CCheckList;
 class CReportDoc;
+class CReadyMarks;
 class IAccountCheckFacts;
 class IActionCheckFacts;
 class IAppendixRuleContext;
@@ -102,3 +103,7 @@ private:
     CCheckList& m_list;
 };
 
+// Runs the whole check without showing it, applies the stored ready marks
+// and counts the findings not marked ready; the result is errors + warnings.
+int CountClosingCheckFindings(ICheckRunContext& context, const CReadyMarks& marks, bool digitalOnly, int& errors,
+                              int& warnings);

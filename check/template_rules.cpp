@@ -192,6 +192,19 @@ int CheckBaseAccountSides(CCheckList& list, IAccountCheckFacts& facts)
     return 1;
 }
 
+int CheckPartnershipEquitySru(CCheckList& list, IAccountCheckFacts& facts)
+{
+    facts.ForEachAccount([&](const IAccountCheckFacts::SAccount& account) {
+        if (account.baseAccount < 2010 || account.baseAccount > 2069 || !account.currentNonZero)
+            return;
+        list.AddCheck(std::make_unique<CKopplingsCheck>(
+            kCheckWarning, 10, Reference(check_text::kPartnershipEquity),
+            FormatArgs(LoadResString(check_text::kPartnershipEquityText), account.number, account.baseAccount),
+            check_text::kAdvicePartnershipEquity, 19));
+    });
+    return 1;
+}
+
 bool CheckRowsWithAccountsAndSubrows(bool balanceSheet, CCheckList& list)
 {
     const CBrRrTreeNodePtrList& rows = Template(balanceSheet);

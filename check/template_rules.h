@@ -9,6 +9,9 @@ class IAccountCheckFacts;
 
 // Accounts mapped to a base account on the other statement.
 int CheckBaseAccountSides(CCheckList& list, IAccountCheckFacts& facts);
+// Partnerships and sole traders: equity accounts whose SRU codes depend on
+// the company form. Answers 1.
+int CheckPartnershipEquitySru(CCheckList& list, IAccountCheckFacts& facts);
 // Headings that hold both account rows and sub-headings directly.
 bool CheckRowsWithAccountsAndSubrows(bool balanceSheet, CCheckList& list);
 // Headings whose account-interval text is not valid.

@@ -28,6 +28,13 @@ std::string DateText(const CPDate& date)
         return std::string();
     return FormatArgs("%04d-%02d-%02d", date.GetYear(), date.GetMonth(), date.GetDay());
 }
+
+bool IsTwelveDigitPerson(const CPOrgNo& number)
+{
+    // The relaxed kind (free text kept by the extended type) is not a
+    // number at all.
+    return number.GetState() == ORGNO_VALID && number.IsTwelveDigits();
+}
 } // namespace
 
 std::string GetArRollText(int value, bool swedish)
@@ -84,6 +91,28 @@ void CStyrelseKontakt::SetRoll(int roll, int value)
 bool CStyrelseKontakt::HasRoll(int roll) const
 {
     return GetRollValue(roll) == 1;
+}
+
+bool CStyrelseKontakt::HasAnyRoll() const
+{
+    for (int roll = kRollManagingDirector; roll <= kRollReviewsDigitalReport; ++roll)
+        if (GetRollValue(roll) != 0)
+            return true;
+    return false;
+}
+
+bool CStyrelseKontakt::HasStammaRoll(int roll) const
+{
+    if (m_meetingRole == kStammaNone)
+        return false;
+    if (m_meetingRole == roll)
+        return true;
+    return m_meetingRole == kStammaChairmanAndSecretary && (roll == kStammaChairman || roll == kStammaSecretary);
+}
+
+bool CStyrelseKontakt::IsCompleteForSigning() const
+{
+    return !m_firstName.empty() && !m_lastName.empty() && HasValidEmail() && IsTwelveDigitPerson(m_personalId);
 }
 
 std::string CStyrelseKontakt::GetPersonalIdNumberText() const
@@ -361,6 +390,19 @@ CStyrelseKontakt* CStyrelseKontaktLista::FindByEmail(const std::string& email) c
     return nullptr;
 }
 
+CStyrelseKontakt* CStyrelseKontaktLista::FindByPersonalIdNumber(const CPOrgNo& number) const
+{
+    if (!IsTwelveDigitPerson(number))
+        return nullptr;
+    for (const auto& person : m_persons)
+    {
+        const CPOrgNoEx& own = person->GetPersonalIdNumber();
+        if (own.GetState() == ORGNO_VALID && own.GetStoredText() == number.GetStoredText())
+            return person.get();
+    }
+    return nullptr;
+}
+
 CStyrelseKontakt* CStyrelseKontaktLista::FindNthByRoll(int roll, int k) const
 {
     for (const auto& person : m_persons)
@@ -375,6 +417,44 @@ CStyrelseKontakt* CStyrelseKontaktLista::FindNthByArRoll(int value, int k) const
         if (person->IsArRoll(value) && --k == 0)
             return person.get();
     return nullptr;
+}
+
+int CStyrelseKontaktLista::CountByRoll(int roll) const
+{
+    return static_cast<int>(std::count_if(m_persons.begin(), m_persons.end(),
+                                          [roll](const auto& p) { return p->HasRoll(roll); }));
+}
+
+int CStyrelseKontaktLista::CountByArRoll(int value) const
+{
+    return static_cast<int>(std::count_if(m_persons.begin(), m_persons.end(),
+                                          [value](const auto& p) { return p->IsArRoll(value); }));
+}
+
+CStyrelseKontakt* CStyrelseKontaktLista::FindOtherByStammaRoll(int roll, int exceptId) const
+{
+    for (const auto& person : m_persons)
+    {
+        if (person->GetId() == exceptId)
+            continue;
+        const int own = person->GetStammaRoll();
+        if (own == roll ||
+            (own == kStammaChairmanAndSecretary && (roll == kStammaChairman || roll == kStammaSecretary)))
+            return person.get();
+    }
+    return nullptr;
+}
+
+bool CStyrelseKontaktLista::AllSignersComplete() const
+{
+    for (const auto& person : m_persons)
+    {
+        const bool signs = person->HasRoll(kRollPrincipalAuditor) || person->HasRoll(kRollSignsCertificate) ||
+                           person->HasRoll(kRollReviewsDigitalReport);
+        if (signs && !person->IsCompleteForSigning())
+            return false;
+    }
+    return true;
 }
 
 void CStyrelseKontaktLista::CollectBoardSignerIds(std::vector<unsigned>& ids) const
@@ -453,6 +533,12 @@ std::string CStyrelseKontaktLista::GetRoleTextAt(int index) const
 {
     const CStyrelseKontakt* p = GetAt(index);
     return p ? p->GetRoleText(false, true) : std::string();
+}
+
+void CStyrelseKontaktLista::ResetAllSigning()
+{
+    for (auto& person : m_persons)
+        person->ResetSigning();
 }
 
 void CStyrelseKontaktLista::ResetAllReportSigning()

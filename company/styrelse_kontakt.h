@@ -49,8 +49,12 @@ public:
     std::string GetFullName() const { return m_firstName + " " + m_lastName; }
     // Marker 9-15 exactly 1; other numbers answer false.
     bool HasRoll(int roll) const;
+    bool HasAnyRoll() const;
     bool IsArRoll(int value) const { return m_arRole == value; }
     bool HasMeetingRole() const { return m_meetingRole != kStammaNone; }
+    bool HasStammaRoll(int roll) const;
+    // Names, an e-mail with "@" and a valid twelve-digit identity number.
+    bool IsCompleteForSigning() const;
     bool HasValidEmail() const { return m_email.find('@') != std::string::npos; }
     // The held markers (unless arRoleOnly) and then the report role, joined
     // by ", ".
@@ -62,6 +66,11 @@ public:
     void SetMinutesSignedDate(const std::string& text) { SetDate(m_minutesSigned, text); }
     void ResetReportSigning();
     void ResetMinutesSigning();
+    void ResetSigning()
+    {
+        ResetReportSigning();
+        ResetMinutesSigning();
+    }
 
     int GetId() const { return m_id; }
     void SetId(int id) { m_id = id; }
@@ -161,17 +170,23 @@ public:
     int NextId() const;
     CStyrelseKontakt* FindById(int id) const;
     CStyrelseKontakt* FindByEmail(const std::string& email) const;
+    // Only a valid twelve-digit number finds anyone.
+    CStyrelseKontakt* FindByPersonalIdNumber(const CPOrgNo& number) const;
     CStyrelseKontakt* FindByRoll(int roll) const { return FindNthByRoll(roll, 0); }
     CStyrelseKontakt* FindByArRoll(int value) const { return FindNthByArRoll(value, 1); }
     // k counted from 0.
     CStyrelseKontakt* FindNthByRoll(int roll, int k) const;
     // k counted from 1.
     CStyrelseKontakt* FindNthByArRoll(int value, int k) const;
+    int CountByRoll(int roll) const;
+    int CountByArRoll(int value) const;
     CStyrelseKontakt* FindSignsCertificate() const { return FindByRoll(kRollSignsCertificate); }
     bool HasReviewer() const { return FindByRoll(kRollReviewsDigitalReport) != nullptr; }
     bool HasPrincipalAuditor() const { return FindByRoll(kRollPrincipalAuditor) != nullptr; }
     bool HasCertificateSigner() const { return FindByRoll(kRollSignsCertificate) != nullptr; }
     bool HasLiquidator() const { return FindByArRoll(9) != nullptr; }
+    CStyrelseKontakt* FindOtherByStammaRoll(int roll, int exceptId) const;
+    bool AllSignersComplete() const;
 
     // Signer collections; each appends ids.
     void CollectBoardSignerIds(std::vector<unsigned>& ids) const;
@@ -190,6 +205,7 @@ public:
     // Has the signer lists collected again after a person was changed.
     void NotifyChanged() const { Rebuild(); }
 
+    void ResetAllSigning();
     void ResetAllReportSigning();
     void ResetAllMinutesSigning();
 

@@ -172,6 +172,13 @@ std::vector<CSieFileRow> ScanSieFolder(const std::string& folder, const CPDate* 
     return rows;
 }
 
+bool SieFileMatchesFiscalYear(const std::string& path, const CPDate& fiscalYearStart)
+{
+    CSieFileRow row;
+    return ReadSieHeaderRow(path, row) && row.yearStart.HasValue() && fiscalYearStart.HasValue() &&
+           row.yearStart.GetJulianDay() == fiscalYearStart.GetJulianDay();
+}
+
 std::string CheckRequiredSieType(int requiredType, int sieType)
 {
     if (requiredType == 0 && sieType != 2 && sieType != 3)

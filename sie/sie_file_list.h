@@ -44,6 +44,9 @@ std::vector<CSieFileRow> ScanSieFolder(const std::string& folder, const CPDate* 
                                        std::vector<std::string>* warnings = nullptr,
                                        const std::function<void(int, int)>& progress = {});
 
+// Whether the file's #RAR 0 starts on `fiscalYearStart`.
+bool SieFileMatchesFiscalYear(const std::string& path, const CPDate& fiscalYearStart);
+
 // The list dialog's check of the chosen type: required type 0 wants SIE 2
 // or 3, 1 wants SIE 4, 2 any. The message to show, or empty when it passes.
 std::string CheckRequiredSieType(int requiredType, int sieType);

@@ -8,8 +8,13 @@
 #include <filesystem>
 #include <regex>
 
+#include "sie/sie_texts.h"
 #include "util/file/log_file.h"
 #include "util/file/path.h"
+#include "util/file/message_box.h"
+#include "util/file/shell.h"
+#include "util/value/base64.h"
+#include "util/value/res_string.h"
 
 namespace
 {
@@ -33,6 +38,13 @@ bool WriteAll(int fd, const std::string& bytes)
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+bool Failed(const std::string& logLine)
+{
+    WriteAppLog(logLine);
+    ShowInfoBox(LoadResString(kStrSiePreviewFailed));
+    return false;
 }
 } // namespace
 
@@ -80,6 +92,32 @@ std::string WriteTempXhtml(const std::string& closingFolder, const std::string& 
     }
     WriteAppLog("Failed create tmp file: " + folder);
     return {};
+}
+
+bool OpenIXBRL(const std::string& closingFolder, const std::string& base64,
+               const std::function<bool(const std::string&)>& open)
+{
+    if (base64.empty())
+        return false;
+    try
+    {
+        std::string bytes;
+        if (base64.size() % 4 != 0 || !Base64DecodeString(base64, bytes))
+            return Failed("OpenIXBRL Failed");
+        const std::string path = WriteTempXhtml(closingFolder, bytes);
+        if (path.empty())
+            return Failed("OpenIXBRL Failed empty filename");
+        if (open)
+            return open(path);
+        // The desktop's opener decides the program; it shows nothing itself.
+        if (ShellOpenFile(path) != kShellOpenOk)
+            return Failed("OpenIXBRL Failed open: " + path);
+        return true;
+    }
+    catch (...)
+    {
+        return Failed("OpenIXBRL Failed");
+    }
 }
 
 int RemovePreviewFiles(const std::string& closingFolder)

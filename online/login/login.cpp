@@ -86,6 +86,27 @@ void SetWebServices(CWebServices* services)
     g_services = services;
 }
 
+void ResolveServiceUrls()
+{
+    if (g_services)
+        g_services->ResolveServiceUrls();
+}
+
+std::string LoadStoredLogin(const std::string& userName)
+{
+    return g_services ? g_services->LoadStoredLogin(userName) : std::string();
+}
+
+bool CheckLogin(bool interactive, const std::string& userName, SWebRequest& request, int& code)
+{
+    if (!g_services)
+    {
+        code = kCodeNoAnswer;
+        return false;
+    }
+    return g_services->CheckLogin(interactive, userName, request, code);
+}
+
 CWebServices::CWebServices(SLoginSetup setup, std::shared_ptr<IHttpClient> http, ILoginUi* ui)
     : m_setup(std::move(setup)), m_http(std::move(http)), m_ui(ui), m_today(TodayText)
 {

@@ -123,4 +123,11 @@ private:
 // before. Not owned; it must outlive its use.
 CWebServices* GetWebServices();
 void SetWebServices(CWebServices* services);
+
+// The same operations on the program's web services, for the online
+// features (digital submission, signing): nothing happens, and the result
+// is empty or false with kCodeNoAnswer, while there are none.
+void ResolveServiceUrls();
+std::string LoadStoredLogin(const std::string& userName);
+bool CheckLogin(bool interactive, const std::string& userName, SWebRequest& request, int& code);
 } // namespace online

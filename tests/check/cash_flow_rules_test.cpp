@@ -91,12 +91,10 @@ TEST(CashFlowRules, SignsOfTheCashFlowAndProvisionRows)
     collector.values[cash + "ErlagdRanta|0"] = "50";
     collector.values[cash + "BetaldSkatt|1"] = "1";
     CCheckList k2;
-    CheckCashFlowNegativeRows(collector, k2, 2);
-    CheckCashFlowPositiveRows(collector, k2, 2);
+    CheckCashFlowRows(collector, k2, 2);
     EXPECT_EQ(Codes(k2), (std::vector<int>{84, 84, 85})) << "tax and interest paid in one chain, the new issue in another";
     CCheckList other;
-    CheckCashFlowNegativeRows(collector, other, 0);
-    CheckCashFlowPositiveRows(collector, other, 0);
+    CheckCashFlowRows(collector, other, 0);
     EXPECT_TRUE(Codes(other).empty());
 
     collector.values[cash + "ForsaljningImmateriellaAnlaggningstillgangar|0"] = "-5";

@@ -166,4 +166,8 @@ TEST(TemplateRules, AccountsMappedAcrossTheStatements)
     CCheckList list;
     EXPECT_EQ(CheckBaseAccountSides(list, facts), 1);
     EXPECT_EQ(Texts(list), std::vector<std::string>{"3010 Försäljning kopplat mot baskonto 1930"});
+    CCheckList equity;
+    CheckPartnershipEquitySru(equity, facts);
+    ASSERT_EQ(Texts(equity).size(), 1u) << "only a balance after closing transactions counts";
+    EXPECT_EQ(equity.GetAt(0)->GetKind(), kCheckWarning);
 }

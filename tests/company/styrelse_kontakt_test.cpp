@@ -184,6 +184,7 @@ TEST(StyrelseKontaktLista, OddValuesReadBackUnchanged)
     CStyrelseKontaktLista list;
     ASSERT_TRUE(list.LoadFromStream(file, 280));
     EXPECT_EQ(list.GetPersonalIdNumberAt(0), "19811219-9876");
+    EXPECT_FALSE(list.GetAt(0)->IsCompleteForSigning());
     fields.email = "anna@exempel.se";
     CBytes expected;
     expected.Int(1);
@@ -261,11 +262,22 @@ TEST(StyrelseKontaktLista, SignerCollections)
     ids.clear();
     list.CollectMeetingSignerIds(ids);
     EXPECT_EQ(ids, Ids({2, 3, 1, 4})); // chairman (102 once), secretary, adjusters
+    EXPECT_EQ(list.FindOtherByStammaRoll(101, 0)->GetId(), 2);
+    EXPECT_EQ(list.FindOtherByStammaRoll(103, 0)->GetId(), 2);
+    EXPECT_EQ(list.FindOtherByStammaRoll(101, 2), nullptr);
+    EXPECT_TRUE(list.GetAt(1)->HasStammaRoll(103));
+    EXPECT_FALSE(list.GetAt(1)->HasStammaRoll(104));
 
     EXPECT_EQ(list.FindNthByArRoll(2, 1)->GetId(), 3);
     EXPECT_EQ(list.FindNthByRoll(kRollPrincipalAuditor, 0)->GetId(), 5);
     EXPECT_TRUE(list.HasPrincipalAuditor());
     EXPECT_FALSE(list.HasLiquidator());
+    EXPECT_EQ(list.CountByArRoll(2), 1);
+    // The principal auditor has no e-mail or identity number.
+    EXPECT_FALSE(list.AllSignersComplete());
+    list.GetAt(4)->SetEmail("rev@byra.se");
+    list.GetAt(4)->SetPersonalIdNumber("19121212-1212");
+    EXPECT_TRUE(list.AllSignersComplete());
 }
 
 TEST(StyrelseKontakt, LookupsAndTexts)
@@ -281,6 +293,11 @@ TEST(StyrelseKontakt, LookupsAndTexts)
 
     EXPECT_EQ(list.FindByEmail("eva.ek@exempel.se"), &eva);
     EXPECT_EQ(list.FindByEmail(""), nullptr);
+    CPOrgNo twelve, ten;
+    twelve.Parse("191212121212", false);
+    ten.Parse("1212121212", false);
+    EXPECT_EQ(list.FindByPersonalIdNumber(twelve), &eva);
+    EXPECT_EQ(list.FindByPersonalIdNumber(ten), nullptr);
 
     EXPECT_EQ(eva.GetRoleText(false, true), "VD, Underskrift fastställelseintyg, Styrelseledamot");
     EXPECT_EQ(eva.GetRoleText(true, false), "Board member");
@@ -288,6 +305,7 @@ TEST(StyrelseKontakt, LookupsAndTexts)
     EXPECT_EQ(CStyrelseKontakt().GetRoleText(false, true), "");
     EXPECT_FALSE(eva.HasRoll(8));
     EXPECT_FALSE(eva.HasRoll(16));
+    EXPECT_TRUE(eva.HasAnyRoll());
 
     CStyrelseKontakt signer;
     signer.SetReportSignedDate("2026-04-02");
@@ -297,8 +315,7 @@ TEST(StyrelseKontakt, LookupsAndTexts)
     EXPECT_EQ(signer.GetSignStatusText(false, true), "Inväntar signering");
     signer.SetMinutesSignStatus(5);
     EXPECT_EQ(signer.GetSignStatusText(false, true), "Förfallit");
-    signer.ResetReportSigning();
-    signer.ResetMinutesSigning();
+    signer.ResetSigning();
     EXPECT_EQ(signer.GetMinutesSignStatus(), 2);
     EXPECT_FALSE(signer.GetReportSignedDate().HasValue());
 }

@@ -67,6 +67,8 @@ TEST(SieFileList, HeaderRowsOfAFolder)
     const std::vector<CSieFileRow> year = ScanSieFolder(folder, &start);
     ASSERT_EQ(year.size(), 1u);
     EXPECT_EQ(year[0].fileName, "b.se");
+    EXPECT_TRUE(SieFileMatchesFiscalYear(folder + "b.se", start));
+    EXPECT_FALSE(SieFileMatchesFiscalYear(folder + "A.SE", start));
 }
 
 TEST(SieFileList, AFileThatCannotBeReadIsLeftOutWithItsMessage)

@@ -1,4 +1,4 @@
-// Preview files in the closing's Temp folder.
+// Previews of Base64 documents through files in the closing's Temp folder.
 #include <unistd.h>
 #include <gtest/gtest.h>
 
@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
 
 #include "sie/sie_preview.h"
+#include "tests/util/file/scripted_presenter.h"
 #include "util/file/shell.h"
+#include "util/value/base64.h"
 
 namespace fs = std::filesystem;
 
@@ -36,25 +37,53 @@ std::string Read(const std::string& path)
 TEST(SiePreview, NumberedFilesInTheTempFolder)
 {
     const std::string closing = NewClosingFolder("numbers");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    std::vector<std::string> opened;
+    auto open = [&](const std::string& path) {
+        opened.push_back(path);
+        return true;
+    };
     // Every byte of the document, a NUL and CR LF included.
     const std::string document("<html>\r\n\0<p>190101-1234</p>", 28);
-    const std::vector<std::string> written = {WriteTempXhtml(closing, document), WriteTempXhtml(closing, "two")};
-    ASSERT_EQ(written, (std::vector<std::string>{closing + "Temp/tmp1.xhtml", closing + "Temp/tmp2.xhtml"}));
-    EXPECT_EQ(Read(written[0]), document);
+    ASSERT_TRUE(OpenIXBRL(closing, Base64EncodeString(document), open));
+    ASSERT_TRUE(OpenIXBRL(closing, Base64EncodeString("two"), open));
+    ASSERT_EQ(opened, (std::vector<std::string>{closing + "Temp/tmp1.xhtml", closing + "Temp/tmp2.xhtml"}));
+    EXPECT_EQ(Read(opened[0]), document);
     struct stat st{};
-    ASSERT_EQ(::stat(written[0].c_str(), &st), 0);
+    ASSERT_EQ(::stat(opened[0].c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the file may hold personal numbers";
-    EXPECT_TRUE(IsOpenableDocument(written[1])) << "the desktop's opener takes an .xhtml file";
-    fs::remove(written[0]);
+    EXPECT_TRUE(IsOpenableDocument(opened[1])) << "the desktop's opener takes an .xhtml file";
+    fs::remove(opened[0]);
     EXPECT_EQ(MakeUniqueTempFileName(closing + "Temp/", "xhtml"), closing + "Temp/tmp1.xhtml");
     EXPECT_EQ(MakeUniqueTempFileName(closing + "Temp/", "pdf"), closing + "Temp/tmp1.pdf");
+    EXPECT_TRUE(presenter.boxes.empty());
 
     EXPECT_EQ(RemovePreviewFiles(closing), 1);
     EXPECT_FALSE(fs::exists(closing + "Temp/tmp2.xhtml"));
+}
+
+TEST(SiePreview, FailuresEndInOneMessage)
+{
+    const std::string closing = NewClosingFolder("failures");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    bool opened = false;
+    auto open = [&](const std::string&) { return opened = true; };
+
+    EXPECT_FALSE(OpenIXBRL(closing, "", open));
+    EXPECT_TRUE(presenter.boxes.empty()) << "an empty text says nothing";
+
+    EXPECT_FALSE(OpenIXBRL(closing, "QUJDR", open)) << "five characters";
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Gick inte att förhandsgranska filen.");
+    EXPECT_FALSE(fs::exists(closing + "Temp/tmp1.xhtml"));
 
     // A closing folder that is a file: no Temp folder can be made.
     {
         std::ofstream(closing + "file", std::ios::binary) << "x";
     }
-    EXPECT_EQ(WriteTempXhtml(closing + "file/", "doc"), "");
+    EXPECT_FALSE(OpenIXBRL(closing + "file/", Base64EncodeString("doc"), open));
+    EXPECT_EQ(presenter.boxes.size(), 2u);
+    EXPECT_FALSE(opened);
 }
