@@ -21,12 +21,6 @@ std::string GetAmountUnitText(int unit)
     return LoadResString(kStrUnitFirst + unit);
 }
 
-int GetAmountUnitDivisor(int unit)
-{
-    static const int kDivisors[8] = {1, 1000, 1000000, 1, 1, 100, 1000, 1000};
-    return unit >= 0 && unit <= 7 ? kDivisors[unit] : 1;
-}
-
 int AmountUnitFromText(const std::string& text)
 {
     for (int unit = 0; unit <= 7; ++unit)

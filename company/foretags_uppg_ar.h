@@ -9,8 +9,6 @@
 // ---- Amount units and the multi-year overview's placement ------------------
 // Units 0-7: "kr", "kkr", "Mkr", "SEK", "Euro", "H Euro", "T Euro", "Tkr".
 std::string GetAmountUnitText(int unit);
-// What the report divides amounts by; 1 for an unknown unit.
-int GetAmountUnitDivisor(int unit);
 // -1 for a text that is no unit.
 int AmountUnitFromText(const std::string& text);
 // The units a list offers, in order, for a regime (0 simplified, 2 K2, 3 K3)

@@ -317,26 +317,6 @@ std::string CAppSettings::GetUserDocumentsFolder() const
     return folder;
 }
 
-std::string CAppSettings::GetExportDocumentsFolder()
-{
-    if (!m_standAlone)
-    {
-        const std::string company = Anchored(GetCompanyFolder());
-        if (company.empty())
-            return {};
-        const std::string folder = MakeFolderPath(company, "Dokument");
-        CreateFolder(folder);
-        return folder;
-    }
-    if (m_exportFolder.empty())
-    {
-        const std::string folder =
-            MakeFolderPath(MakeFolderPath(MakeFolderPath(m_roots.documents, "TRVX"), "TRVX Tamrell"), YearText());
-        m_exportFolder = CreateFolderTree(folder) ? folder : WithSlash(m_roots.documents);
-    }
-    return m_exportFolder;
-}
-
 std::string CAppSettings::GetCompanyFolder() const
 {
     std::string folder = GetStartData().m_dataFolder;

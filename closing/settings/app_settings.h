@@ -104,10 +104,6 @@ public:
     // Shared program data of this program year; created.
     std::string GetProgramDataFolder() const;
     std::string GetUserDocumentsFolder() const;
-    // Where exports are saved (stand-alone: the user documents folder, or
-    // the documents folder itself when that cannot be created; client-
-    // manager mode: the company folder's "Dokument").
-    std::string GetExportDocumentsFolder();
     // The parent of the start data's data folder.
     std::string GetCompanyFolder() const;
 
@@ -159,5 +155,4 @@ private:
     const CKHAppData* m_startData = nullptr;
     std::string m_dataFolder;
     std::string m_clientSieFolder;
-    std::string m_exportFolder; // cached (stand-alone)
 };

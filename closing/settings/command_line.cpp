@@ -30,37 +30,6 @@ std::string StripEnclosingQuotes(const std::string& text)
 }
 } // namespace
 
-std::vector<std::string> TokenizeCommandLine(std::string_view text)
-{
-    std::vector<std::string> words;
-    std::string word;
-    bool inWord = false;
-    bool quoted = false;
-    for (char c : text)
-    {
-        if (c == '"')
-        {
-            quoted = !quoted;
-            inWord = true;
-        }
-        else if (!quoted && (c == ' ' || c == '\t'))
-        {
-            if (inWord)
-                words.push_back(word);
-            word.clear();
-            inWord = false;
-        }
-        else
-        {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words.push_back(word);
-    return words;
-}
-
 bool HasSkipInstanceCheckOption(const std::vector<std::string>& args)
 {
     for (const std::string& arg : args)

@@ -33,11 +33,6 @@ struct CCommandLine
 
 CCommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-// Arguments that arrive as one text (such as a request from a second
-// instance): split at blanks and tabs outside double quotes; the quotes
-// themselves are removed, and "" gives an empty argument.
-std::vector<std::string> TokenizeCommandLine(std::string_view text);
-
 // Whether a second start opens another instance without asking: true at the
 // first argument that begins with "-o" or that begins neither with "-" nor
 // with "..@" (a path); a "-k" ends the scan with false.

@@ -14,13 +14,11 @@ TEST(AnnualReportData, AmountUnits)
     {
         int unit;
         const char* text;
-        int divisor;
-    } units[] = {{0, "kr", 1},   {1, "kkr", 1000},     {2, "Mkr", 1000000}, {3, "SEK", 1},
-                 {4, "Euro", 1}, {5, "H Euro", 100},   {6, "T Euro", 1000}, {7, "Tkr", 1000}};
+    } units[] = {{0, "kr"},   {1, "kkr"},    {2, "Mkr"},    {3, "SEK"},
+                 {4, "Euro"}, {5, "H Euro"}, {6, "T Euro"}, {7, "Tkr"}};
     for (const auto& u : units)
     {
         EXPECT_EQ(GetAmountUnitText(u.unit), u.text);
-        EXPECT_EQ(GetAmountUnitDivisor(u.unit), u.divisor);
         EXPECT_EQ(AmountUnitFromText(u.text), u.unit);
     }
     EXPECT_EQ(AmountUnitFromText("dollar"), -1);

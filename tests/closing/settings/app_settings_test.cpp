@@ -193,13 +193,11 @@ TEST_F(AppSettingsTest, EveryFolderIsAbsoluteWithoutStartFolders)
         EXPECT_EQ(settings.GetCommonFilesFolder(), c.common) << c.standAlone;
         EXPECT_TRUE(fs::is_directory(c.common));
     }
-    settings.SetStandAlone(false);
-    EXPECT_EQ(settings.GetExportDocumentsFolder(), Folder("data/Dokument"));
     settings.SetStandAlone(true);
     ASSERT_TRUE(settings.SetDataFilesFolder("Egna"));
     EXPECT_EQ(settings.GetDataFilesFolder(), Folder("data/Tamrell")) << "a relative setting is not used";
     for (const std::string& folder : {settings.GetMappingTableFolder(), settings.GetProgramDataFolder(),
-                                      settings.GetUserDocumentsFolder(), settings.GetExportDocumentsFolder()})
+                                      settings.GetUserDocumentsFolder()})
         EXPECT_EQ(folder.front(), '/') << folder;
     EXPECT_TRUE(fs::is_empty(started)) << "a folder was made in the working folder";
     fs::current_path(saved);

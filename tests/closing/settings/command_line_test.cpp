@@ -4,14 +4,6 @@
 
 using Args = std::vector<std::string>;
 
-TEST(CommandLine, Tokenize)
-{
-    EXPECT_EQ((Args{"/data/Bygg AB/2024", "-k", "nyckel", "/klient/"}),
-              TokenizeCommandLine("\"/data/Bygg AB/2024\"  -k nyckel\t/klient/"));
-    EXPECT_EQ((Args{"", "a b", "c"}), TokenizeCommandLine("\"\" a\" \"b c"));
-    EXPECT_EQ(Args{}, TokenizeCommandLine("   "));
-}
-
 TEST(CommandLine, SkipInstanceCheck)
 {
     const struct
