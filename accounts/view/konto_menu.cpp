@@ -4,13 +4,11 @@
 #include "report/templates/template_loading.h"
 
 #include <wx/frame.h>
-#include <wx/menu.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/mapping_service.h"
 #include "accounts/view/konto_dlg.h"
-#include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "ui/frame/app_main_frame.h"
@@ -27,8 +25,6 @@
 
 namespace
 {
-// The summary page's menu item (a window id of our own).
-constexpr int kWxIdKontoSamman = 12006;
 CKontoWindow* g_page = nullptr;
 }
 
@@ -168,39 +164,6 @@ bool RunKopplingDlg(wxWindow* parent)
     if (g_page)
         g_page->GetPage()->RebuildRows();
     return true;
-}
-
-void AddKontoMenu(wxFrame& frame)
-{
-    wxMenuBar* bar = frame.GetMenuBar();
-    if (!bar)
-        return;
-    auto* menu = new wxMenu;
-    menu->Append(kWxIdKontoplanPage, wxString::FromUTF8("&Kontoplan och saldon..."));
-    menu->Append(kWxIdKopplingstabell, wxString::FromUTF8("K&opplingstabell..."));
-    menu->Append(kWxIdKontoSamman, wxString::FromUTF8("Konto&sammanställning..."));
-    menu->AppendSeparator();
-    menu->Append(kWxIdVisaResultat, wxString::FromUTF8("V&isa resultat"));
-    SetResultatRefresh(RefreshKontostellningDlg);
-    const int windowIndex = bar->FindMenu(wxString::FromUTF8("Fönster"));
-    const wxString title = wxString::FromUTF8("Kon&ton");
-    if (windowIndex == wxNOT_FOUND)
-        bar->Append(menu, title);
-    else
-        bar->Insert(static_cast<size_t>(windowIndex), menu, title);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { OpenKontoplanPage(frame); }, kWxIdKontoplanPage);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) { RunKopplingDlg(&frame); }, kWxIdKopplingstabell);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
-        if (!GetClosing().IsOpen())
-            return;
-        auto* window = new CPageDialogWindow(&frame, "Kontosammanställning",
-                                             new CKontoSammandlg(GetKontoHanterare(), nullptr), wxSize(1100, 600));
-        window->Show();
-    }, kWxIdKontoSamman);
-    frame.Bind(wxEVT_MENU, [&frame](wxCommandEvent&) {
-        if (GetClosing().IsOpen())
-            OpenProgramResultWindow(&frame);
-    }, kWxIdVisaResultat);
 }
 
 bool SaveMissingCommonMappingTable()

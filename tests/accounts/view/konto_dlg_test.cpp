@@ -227,27 +227,24 @@ TEST_F(KontoDlgTest, LockedClosingChangesNothing)
 }
 
 #include <wx/frame.h>
-#include <wx/menu.h>
 
 #include "accounts/account_hooks.h"
+#include "accounts/view/accounts_work.h"
 #include "accounts/view/konto_menu.h"
 #include "closing/bokf_data.h"
+#include "ui/frame/work_registry.h"
 
 namespace
 {
-TEST(KontoMenuTest, TheMenuOpensThePageOnTheOpenClosing)
+// The chart command as the registry runs it: told that no closing is open,
+// then the page on the open closing, one window at a time.
+TEST(KontoMenuTest, TheChartCommandOpensThePageOnTheOpenClosing)
 {
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
+    CWorkRegistry::Get().Clear();
+    RegisterAccountsWork();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
-    auto* bar = new wxMenuBar;
-    bar->Append(new wxMenu, wxString::FromUTF8("&Arkiv"));
-    bar->Append(new wxMenu, wxString::FromUTF8("&Fönster"));
-    frame->SetMenuBar(bar);
-    AddKontoMenu(*frame);
-    ASSERT_EQ(bar->GetMenuCount(), 3u);
-    EXPECT_EQ(bar->GetMenuLabelText(1).utf8_string(), "Konton");
-    EXPECT_NE(bar->FindItem(kWxIdKontoplanPage), nullptr);
 
     CBokfData& closing = GetClosing();
     const bool wasOpen = closing.IsOpen();
@@ -258,8 +255,7 @@ TEST(KontoMenuTest, TheMenuOpensThePageOnTheOpenClosing)
     closing.SetOpen(true);
     CKontoHanterare& store = GetKontoHanterare();
     store.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
-    wxCommandEvent command(wxEVT_MENU, kWxIdKontoplanPage);
-    frame->GetEventHandler()->ProcessEvent(command);
+    RunWorkCommand(kCmdKontoplanPage, frame);
     CKontoDlg* page = OpenKontoplanPage(*frame);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetParent()->GetParent(), frame);
@@ -269,6 +265,7 @@ TEST(KontoMenuTest, TheMenuOpensThePageOnTheOpenClosing)
     windowtest::ProcessEvents();
     store.DeleteKonto(1930);
     closing.SetOpen(wasOpen);
+    CWorkRegistry::Get().Clear();
     frame->Destroy();
     windowtest::ProcessEvents();
 }

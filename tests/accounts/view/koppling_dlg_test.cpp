@@ -260,11 +260,12 @@ TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/menu.h>
 
 #include "accounts/account_hooks.h"
+#include "accounts/view/accounts_work.h"
 #include "accounts/view/konto_menu.h"
 #include "closing/bokf_data.h"
+#include "ui/frame/work_registry.h"
 #include "tests/ui/grid/window/refused_edit.h"
 
 namespace
@@ -277,11 +278,9 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
 {
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
+    CWorkRegistry::Get().Clear();
+    RegisterAccountsWork();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
-    auto* bar = new wxMenuBar;
-    bar->Append(new wxMenu, wxString::FromUTF8("&Arkiv"));
-    frame->SetMenuBar(bar);
-    AddKontoMenu(*frame);
     frame->Show();
     CBokfData& closing = GetClosing();
     const bool wasOpen = closing.IsOpen();
@@ -326,8 +325,8 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
                     return;
                 }
         });
-        wxCommandEvent command(wxEVT_MENU, kWxIdKopplingstabell);
-        frame->GetEventHandler()->ProcessEvent(command);
+        // The menu item runs the registered command (the main frame's test sees that).
+        RunWorkCommand(kCmdKopplingstabell, frame);
         windowtest::ProcessEvents();
         EXPECT_TRUE(shown);
         EXPECT_FALSE(editing);
@@ -339,6 +338,7 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
     closing.m_closingLocked.SetValue(0);
     closing.SetOpen(wasOpen);
     store.DeleteAllKonton();
+    CWorkRegistry::Get().Clear();
     frame->Destroy();
     windowtest::ProcessEvents();
 }
