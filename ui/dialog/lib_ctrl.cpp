@@ -12,6 +12,11 @@ CPLibCtrl::~CPLibCtrl()
         GetFrameHook().SetHoverTarget(nullptr);
 }
 
+CPLibCtrl* GetLibCtrlOf(wxWindow* window)
+{
+    return dynamic_cast<CPLibCtrl*>(window);
+}
+
 void CPLibCtrl::SetDialog(wxWindow* parent, int id)
 {
     m_dialog = parent;

@@ -82,3 +82,5 @@ private:
     bool m_trackingLeave = false;
 };
 
+// The library control of a window, or null.
+CPLibCtrl* GetLibCtrlOf(wxWindow* window);

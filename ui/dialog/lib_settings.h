@@ -24,6 +24,8 @@ struct LibSettings
     static inline int SelectInMultiLine = 0;
     // While set, a dialog posts its re-layout instead of laying out at once.
     static inline bool LayoutDeferral = false;
+    // Set by a control that carried out a reflected command itself.
+    static inline bool CommandHandledByCtrl = false;
     // Set while the library itself moves the children of a dialog (text
     // areas opening and closing): edits then leave their spin buttons alone.
     static inline bool ControlsMoving = false;
