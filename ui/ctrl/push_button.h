@@ -59,6 +59,7 @@ public:
     // CPLibCtrl
     wxWindow* GetCtrlWnd() override { return this; }
     int GetCtrlState() override { return CTRLSTATE_VALID; }
+    int OnCtrlNotify(int) override { return 1; }
 
 protected:
     wxSize DoGetBestSize() const override;

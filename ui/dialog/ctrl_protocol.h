@@ -100,6 +100,9 @@ public:
     virtual int GetEnterTarget() { return 0; }
     // Whether input with that code is refused.
     virtual bool IsCtrlLocked(int /*code*/) { return false; }
+    // A command of the control itself, reflected by the host before it routes
+    // the command; -1 drops the command.
+    virtual int OnCtrlNotify(int /*code*/) { return 0; }
     // A step from a spin button; 0 stepped (or nothing to step), 1 refused.
     virtual int OnCtrlStep(int /*step*/) { return 0; }
 };
