@@ -8,6 +8,7 @@
 // fields (element key, row key, standard text, meaning of the row). Trailing
 // blanks are cut and empty lines skipped; a missing field is empty, fields
 // after the fourth are ignored, and a later line with the same keys wins.
+inline constexpr char kMallTextsFileName[] = "k3malltexts.mal";
 
 class CMallTexts
 {
