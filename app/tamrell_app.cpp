@@ -16,6 +16,7 @@
 #include "print/view/pdf_save_ui.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/first_paint_probe.h"
+#include "ui/sys/toolkit_assert.h"
 #include "util/file/message_box.h"
 #include "util/value/codepage.h"
 #include "util/value/format.h"
@@ -33,6 +34,9 @@ CTamrellApp::~CTamrellApp() = default;
 
 bool CTamrellApp::OnInit()
 {
+    // A failed check of the toolkit goes to the program's log, never to the
+    // user as the toolkit's own box.
+    InstallToolkitAssertHandler();
     InstallFirstPaintProbe();
     // wxApp's own option parser is not used: the program's switches
     // ("-sim", "-k", ...) are read by the start itself. The mapping

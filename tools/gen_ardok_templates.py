@@ -35,7 +35,14 @@ company), two free-text documents and the signatures.
 - "ardokk3digital21.mal": K3 on the 2021-10-31 taxonomy;
 - "ardokk2digital.mal": K2 on the older digital template, whose documents
   and cells carry the names under which the older taxonomy stored them (the
-  names the template upgrade maps back to).
+  names the template upgrade maps back to);
+- "ardokk3digital.mal": K3 on the older digital template version. The older
+  K3 names are not on the shelf, so it holds the documents and names of
+  "ardokk3digital21.mal" under the older version's regime keyword; the
+  template upgrade brings a report from it to the 2021 version unchanged.
+
+"ardokk.mal", the template of the remaining regime (K1), holds the paper
+documents of "ardokk2.mal" under the K1 regime keyword.
 
 Element names of the 2021 templates are the published taxonomy names of
 resources/tables/taxonomy-names.tsv (K2) and taxonomy-names-k3.tsv with the
@@ -848,6 +855,7 @@ def main():
     (out / "ardokk2digital21.mal").write_bytes(template_bytes("\\K2_21TAMRELL", "\\K2ALT", k2_new))
     (out / "ardokk3digital21.mal").write_bytes(template_bytes("\\K3_21TAMRELL", "\\K3ALT", k3_new))
     (out / "ardokk2digital.mal").write_bytes(template_bytes("\\K2TAMRELL", "\\K2ALT", k2_old))
+    (out / "ardokk3digital.mal").write_bytes(template_bytes("\\K3TAMRELL", "\\K3ALT", k3_new))
     (out / "ardoctexts.mal").write_bytes(english_text_bytes(ENGLISH_TEXTS))
     # The K2 template of fiscal years from 2016 on cites BFNAR 2016:10, the
     # one of earlier years the K2 rule those years followed.
@@ -855,6 +863,8 @@ def main():
         "\\K2TAMRELL", "\\K2ALT", paper_documents(tables, K2_PAPER, K2_PRINCIPLES), digital=False))
     (out / "ardokk2.mal").write_bytes(template_bytes(
         "\\K2TAMRELL", "\\K2ALT", paper_documents(tables, K2_PAPER, K2_EARLIER_PRINCIPLES), digital=False))
+    (out / "ardokk.mal").write_bytes(template_bytes(
+        "\\K1TAMRELL", "\\K2ALT", paper_documents(tables, K2_PAPER, K2_EARLIER_PRINCIPLES), digital=False))
     (out / "ardokk3.mal").write_bytes(template_bytes(
         "\\K3TAMRELL", "\\K3ALT", paper_documents(tables, K3_PAPER, K3_PRINCIPLES), digital=False))
 

@@ -14,8 +14,9 @@ with the K2 rows; "br.Mal"/"rr.Mal", "brk3digital.mal" and "brk3digital21.mal"
 with the K3 rows (and the "rr" ones). The standard templates that the import
 offers are combined files (a regime line, then the "BR" and "RR" sections):
 "k2br_rr_ori.mal", "k2br_rr_oridigital.mal", "k2br_rr_oridigital21.mal",
-"k2hbbr_rr_ori.mal", "k2br_rr_oriarstamrell.mal" (K2) and "br_rr_ori.mal" (K3).
-The newest digital templates ("…digital21.mal" and "k2br_rr_oridigital21.mal")
+"k2hbbr_rr_ori.mal", "k2br_rr_oriarstamrell.mal" (K2) and "br_rr_ori.mal",
+"k3br_rr_oridigital.mal", "k3br_rr_oridigital21.mal" (K3).
+The newest digital templates ("…digital21.mal" and "k?br_rr_oridigital21.mal")
 hold the current rows: the taxonomy's row updates (CURRENT_ROW_UPDATES, the
 same updates the program makes when it brings a template up to the newest
 version) are made on them, so the program finds nothing to bring up.
@@ -39,6 +40,8 @@ COMBINED = [
     ("k2hbbr_rr_ori.mal", "K2HB", "k2"),
     ("k2br_rr_oriarstamrell.mal", "K2ARSTAMRELL", "k2"),
     ("br_rr_ori.mal", "K3", "k3"),
+    ("k3br_rr_oridigital.mal", "K3", "k3"),
+    ("k3br_rr_oridigital21.mal", "K3", "k3"),
 ]
 
 

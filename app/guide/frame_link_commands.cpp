@@ -242,6 +242,15 @@ void InstallNavigationPinHook(CAppMainFrame& frame)
     CNavigateBarPane* pane = frame.GetNavigatePane();
     if (!pane)
         return;
+    // On the annual-report page the caption's pin is the user's choice of
+    // the hide setting, as the menu command is: unpinned there, the bar is
+    // hidden for the report only and stays pinned on every other page.
+    pane->SetPinPressHandler([pane] {
+        if (!ActiveAnnualReportPage())
+            return false;
+        PinNavigation(*pane, PinRequestOfToggle(PinStateOf(*pane)));
+        return true;
+    });
     // The pane has already changed its state when it reports.
     pane->SetOnPinChanged([pane](unsigned bit) {
         const SNavigationPinState before = PinStateOf(*pane);

@@ -6,12 +6,15 @@
 #include "util/value/res_string.h"
 
 #include <cairo.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 #include <wx/dc.h>
 #include <wx/paper.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/window.h>
+#include <wx/gtk/print.h>
 
 #include <utility>
 
@@ -294,15 +297,58 @@ bool CGtkPrinterSystem::GetCurrentPrinter(CPrinterNames& names, CPrinterMode& mo
 
 bool CGtkPrinterSystem::ShowPrintDialog(CPrinterNames& names, CPrinterMode& mode)
 {
+    // The system's print dialog itself: the toolkit's stand-alone print
+    // dialog starts a print run of its own and never reports "Print" as a
+    // choice, so the printer chosen there would be lost.
     wxPrintData data;
     PrintDataFromPrinter(names, mode, data);
-    wxPrintDialogData dialogData(data);
+    data.ConvertToNative();
+    auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
     const CFlatLookPause standardLook;
-    wxPrintDialog dialog(m_parent, &dialogData);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    PrinterFromPrintData(dialog.GetPrintDialogData().GetPrintData(), names, mode);
-    return true;
+    wxWindow* top = m_parent ? wxGetTopLevelParent(m_parent) : nullptr;
+    GtkWindow* owner = top && top->GetHandle() ? GTK_WINDOW(top->GetHandle()) : nullptr;
+    GtkWidget* dialog = gtk_print_unix_dialog_new(nullptr, owner);
+    auto* unix = GTK_PRINT_UNIX_DIALOG(dialog);
+    if (GtkPrintSettings* current = native ? native->GetPrintConfig() : nullptr)
+    {
+        gtk_print_unix_dialog_set_settings(unix, current);
+        // The paper and its orientation as the current printer has them.
+        GtkPageSetup* page = gtk_page_setup_new();
+        if (GtkPaperSize* paper = gtk_print_settings_get_paper_size(current))
+        {
+            gtk_page_setup_set_paper_size(page, paper);
+            gtk_paper_size_free(paper);
+        }
+        gtk_page_setup_set_orientation(page, gtk_print_settings_get_orientation(current));
+        gtk_print_unix_dialog_set_page_setup(unix, page);
+        g_object_unref(page);
+    }
+    gtk_print_unix_dialog_set_manual_capabilities(
+        unix, static_cast<GtkPrintCapabilities>(GTK_PRINT_CAPABILITY_COPIES | GTK_PRINT_CAPABILITY_COLLATE));
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
+    bool chosen = false;
+    if (response == GTK_RESPONSE_OK)
+    {
+        GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(unix);
+        if (GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(unix))
+            gtk_print_settings_set_printer(settings, gtk_printer_get_name(printer));
+        if (GtkPageSetup* page = gtk_print_unix_dialog_get_page_setup(unix))
+        {
+            gtk_print_settings_set_orientation(settings, gtk_page_setup_get_orientation(page));
+            gtk_print_settings_set_paper_size(settings, gtk_page_setup_get_paper_size(page));
+        }
+        if (native)
+        {
+            native->SetPrintConfig(settings);
+            data.ConvertFromNative();
+            PrinterFromPrintData(data, names, mode);
+            chosen = true;
+        }
+        g_object_unref(settings);
+    }
+    gtk_widget_destroy(dialog);
+    return chosen;
 }
 
 std::unique_ptr<IPrinterContext> CGtkPrinterSystem::OpenPrinter(const CPrinterNames& names, const CPrinterMode& mode)

@@ -41,11 +41,16 @@ bool GetPrinterNames(std::string& driver, std::string& device, std::string& port
     return true;
 }
 
+std::string PrintAdjustmentKey(const std::string& device)
+{
+    return device.empty() ? std::string("Standardskrivare") : device;
+}
+
 CPrintAdjustment ReadPrintAdjustment(const std::string& iniFile, const std::string& section,
                                      const std::string& device)
 {
     CPrintAdjustment adjustment;
-    const std::string text = ReadIniValue(iniFile, section, device).value_or(std::string());
+    const std::string text = ReadIniValue(iniFile, section, PrintAdjustmentKey(device)).value_or(std::string());
     // "%d,%d, %d": what is read stays, the rest is 0.
     std::size_t pos = 0;
     int values[3] = {0, 0, 0};
@@ -77,7 +82,7 @@ bool WritePrintAdjustment(const std::string& iniFile, const std::string& section
                           const std::string& sideways, const std::string& vertical, bool flag)
 {
     const std::string value = sideways + "," + vertical + ", " + (flag ? "1" : "0");
-    return IniWriteString(section.c_str(), device.c_str(), value.c_str(), iniFile.c_str());
+    return IniWriteString(section.c_str(), PrintAdjustmentKey(device).c_str(), value.c_str(), iniFile.c_str());
 }
 
 bool IsWholeNumberText(const std::string& text)

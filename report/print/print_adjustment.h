@@ -17,6 +17,10 @@ struct CPrintAdjustment
 // unchanged) when there is none.
 bool GetPrinterNames(std::string& driver, std::string& device, std::string& port);
 
+// The settings key of a printer's value: its device name; the default
+// printer of a system whose printers have no names has "Standardskrivare"
+// (an empty key cannot be stored).
+std::string PrintAdjustmentKey(const std::string& device);
 // The stored value of a printer (0, 0, false when nothing is stored).
 CPrintAdjustment ReadPrintAdjustment(const std::string& iniFile, const std::string& section,
                                      const std::string& device);

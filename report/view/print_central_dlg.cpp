@@ -144,7 +144,7 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     auto* settings = new wxStaticBoxSizer(wxVERTICAL, this, Res(kTextSettings));
     m_settingsBox = settings->GetStaticBox();
     m_settingsBox->SetId(kIdSettingsBox);
-    m_book = new wxSimplebook(m_settingsBox, wxID_ANY, wxDefaultPosition, wxSize(420, 300));
+    m_book = new wxSimplebook(m_settingsBox, wxID_ANY);
     settings->Add(m_book, 1, wxEXPAND | wxALL, 4);
     body->Add(settings, 1, wxEXPAND);
     top->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
@@ -231,6 +231,11 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
                 marked += control->IsChecked(i) ? 1 : 0;
             counts->SetLabel(wxString::FromUTF8(FormatCounts(control->GetCount(), marked)));
         }
+    // The settings take the room of the tallest tab, so that no tab's
+    // groups are cut off at the opening size.
+    wxSize settingsSize = m_book->GetBestSize();
+    settingsSize.IncTo(wxSize(420, 300));
+    m_book->SetMinSize(settingsSize);
     SetSizerAndFit(top);
 
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnReportSelChange(); });

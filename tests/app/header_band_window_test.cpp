@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/report_settings_store.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -225,6 +227,10 @@ TEST_F(HeaderBandWindowTest, AWorkPagesHeaderShowsTheGradientTheTitleBoxAndTheSe
 TEST_F(HeaderBandWindowTest, ThePageStepButtonsLeaveTheTitleBoxFreeAndStepThePages)
 {
     ASSERT_TRUE(m_company.Written());
+    // The navigation bar stays beside the annual report, which leaves the
+    // report's page the width of the other pages.
+    GetReportSettings().hideNavigateBarInAR = false;
+    SaveReportSettings();
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);

@@ -170,3 +170,52 @@ TEST_F(NavigationPinWindowTest, PinningOnTheAnnualReportSetsTheStoredHideSetting
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// A new user: no stored setting, so the report hides the bar. Shown again
+// by the menu on the report and then unpinned there with the pane's own
+// pin, the bar is hidden for the report only: the setting is on again, the
+// bar stays pinned and is shown on every other page, at the next start too.
+TEST_F(NavigationPinWindowTest, ANewUsersBarIsHiddenOnTheReportAndThePanesPinThereHidesItForTheReportOnly)
+{
+    ASSERT_TRUE(m_company.Written());
+    ASSERT_EQ(GetIniInt(kAppIniSection, "ARHideNavigateBar", -1, kAppIniFile), -1) << "not a new user's settings";
+    GetReportSettings() = CReportSettings();
+    GetReportSettings().Load();
+    EXPECT_TRUE(GetReportSettings().hideNavigateBarInAR) << "the setting's default is off";
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CNavigateBarPane* pane = frame->GetNavigatePane();
+    ASSERT_NE(pane, nullptr);
+    Show(*frame, CArDlg::kPageId);
+    EXPECT_FALSE(pane->IsPaneShown()) << "a new user's report shows the bar";
+
+    ChooseShowNavigation(*frame);
+    ASSERT_TRUE(pane->IsPaneShown());
+    EXPECT_FALSE(StoredHideSetting());
+
+    PressPanePin(*frame);
+    EXPECT_FALSE(pane->IsPaneShown());
+    EXPECT_TRUE(pane->IsPinned()) << "the pane's pin on the report unpinned the bar everywhere";
+    EXPECT_TRUE(StoredHideSetting()) << "the pane's pin on the report left the setting off";
+    Show(*frame, kPageBasicData);
+    EXPECT_TRUE(pane->IsPaneShown());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+
+    GetReportSettings() = CReportSettings();
+    GetReportSettings().Load();
+    CProgramStartup next(false);
+    frame = Start(next);
+    ASSERT_NE(frame, nullptr);
+    pane = frame->GetNavigatePane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->IsPinned());
+    Show(*frame, kPageBasicData);
+    EXPECT_TRUE(pane->IsPaneShown()) << "after the restart the bar is hidden on the other pages";
+    Show(*frame, CArDlg::kPageId);
+    EXPECT_FALSE(pane->IsPaneShown());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

@@ -9,6 +9,7 @@
 #include <wx/init.h>
 
 #include "tests/support/test_home.h"
+#include "ui/sys/toolkit_assert.h"
 
 namespace
 {
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
         fprintf(stderr, "window tests: no display could be opened\n");
         return 1;
     }
+    // A failed check of the toolkit is a fault of the window under test:
+    // the program would log it, the test fails on it.
+    InstallToolkitAssertHandler([](const std::string& text) { ADD_FAILURE() << text; });
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -3,6 +3,8 @@
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
 
+#include "ui/ctrl/toolkit_id.h"
+
 #include "ui/dialog/ctrl_protocol.h"
 
 CRButtonMenu& GetContextMenu()
@@ -86,15 +88,21 @@ int CRButtonMenu::TrackMenu()
             menu.AppendSeparator();
             continue;
         }
-        wxMenuItem* item = entry.checked ? menu.AppendCheckItem(entry.id, wxString::FromUTF8(entry.text))
-                                         : menu.Append(entry.id, wxString::FromUTF8(entry.text));
+        // The entry numbers lie above the toolkit's id range.
+        const int itemId = WxCommandId(entry.id);
+        wxMenuItem* item = entry.checked ? menu.AppendCheckItem(itemId, wxString::FromUTF8(entry.text))
+                                         : menu.Append(itemId, wxString::FromUTF8(entry.text));
         if (entry.checked)
             item->Check(true);
         item->Enable(entry.enabled);
     }
-    const int chosen = window->GetPopupMenuSelectionFromUser(menu, m_point);
-    if (chosen == wxID_NONE)
+    const int chosenId = window->GetPopupMenuSelectionFromUser(menu, m_point);
+    if (chosenId == wxID_NONE)
         return 0;
+    int chosen = chosenId;
+    for (const SContextMenuEntry& entry : table->GetEntries())
+        if (!entry.separator && WxCommandId(entry.id) == chosenId)
+            chosen = entry.id;
     const SContextMenuEntry* entry = table->FindById(chosen);
     if (entry && entry->target >= 0 && entry->target < static_cast<int>(targets->size()))
         if (wxWindow* target = (*targets)[entry->target].get())

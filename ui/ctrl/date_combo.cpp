@@ -5,6 +5,7 @@
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "ui/ctrl/calendar_drop_rules.h"
 #include "ui/ctrl/date_control.h"
@@ -72,12 +73,45 @@ public:
         m_panel = new wxPanel(parent);
         m_list = new wxListBox(m_panel, wxID_ANY);
         m_list->Hide();
-        m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { TakeProposal(event.GetSelection()); });
+        // The keys work the calendar: the focus the opening drop-down gives
+        // its first window goes on to the calendar. The list takes clicks.
+        m_list->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            m_list->CallAfter([calendar = wxWeakRef<wxWindow>(m_calendar)] {
+                if (calendar && calendar->IsShownOnScreen())
+                    calendar->SetFocus();
+            });
+        });
+        // Only the user's click takes a proposal: the list also changes its
+        // selection by itself as it is shown.
+        m_list->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+            m_clicked = true;
+            event.Skip();
+        });
+        m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
+            if (!m_clicked)
+                return;
+            m_clicked = false;
+            TakeProposal(event.GetSelection());
+        });
         m_calendar = new CDropDownCalendar(m_panel, m_data, GetComboCtrl());
+        // Keys pressed in the combo's edit while the drop-down is open come
+        // to the drop-down's window: they drive the calendar.
+        m_panel->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+            wxKeyEvent forwarded(event);
+            if (!PassKey(forwarded))
+                event.Skip();
+        });
         ShowProposals({});
         return true;
     }
     wxWindow* GetControl() override { return m_panel; }
+    // A key for the calendar, as if pressed in it; false when it does not use it.
+    bool PassKey(wxKeyEvent& event)
+    {
+        event.SetEventObject(m_calendar);
+        return m_calendar->GetEventHandler()->ProcessEvent(event);
+    }
     void SetStringValue(const wxString&) override {}
     wxString GetStringValue() const override { return GetComboCtrl()->GetValue(); }
     wxSize GetAdjustedSize(int, int, int) override { return m_panel->GetSize(); }
@@ -99,6 +133,7 @@ public:
 
     void OnPopup() override
     {
+        m_clicked = false;
         // The calendar opens on the typed date, or on the default date's month.
         m_data->SetTakeFocusOnClick(true);
         m_data->SetMultiSelect(false);
@@ -123,6 +158,7 @@ private:
     wxPanel* m_panel = nullptr;
     wxListBox* m_list = nullptr;
     CDropDownCalendar* m_calendar = nullptr;
+    bool m_clicked = false; // the mouse went down on the list since the opening
 };
 
 CPDateCombo::CPDateCombo(wxWindow* parent, wxWindowID id, const CPDate& defaultDate, const wxPoint& pos,
@@ -135,17 +171,51 @@ CPDateCombo::CPDateCombo(wxWindow* parent, wxWindowID id, const CPDate& defaultD
     m_popup = new CCalendarPopup(m_data.get());
     SetPopupControl(m_popup);
     Bind(wxEVT_TEXT, &CPDateCombo::OnText, this);
+    // Escape with the calendar open closes the calendar only: the key never
+    // reaches the page or dialog that holds the combo, which would go away
+    // with its calendar still open. It comes here from the edit and, through
+    // the drop-down window, from the calendar itself; so does Enter.
+    Bind(wxEVT_CHAR_HOOK, &CPDateCombo::OnCharHook, this);
 }
 
 CPDateCombo::~CPDateCombo()
 {
+    // The drop-down goes first, while this object and the calendar data are
+    // whole: closing it must not reach the text handler of a combo half gone.
+    Unbind(wxEVT_TEXT, &CPDateCombo::OnText, this);
+    Unbind(wxEVT_CHAR_HOOK, &CPDateCombo::OnCharHook, this);
+    if (IsPopupShown())
+        HidePopup();
+    DestroyPopup();
+    m_popup = nullptr;
     m_data->SetCombo(nullptr);
+}
+
+void CPDateCombo::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE && IsPopupShown())
+    {
+        Dismiss();
+        return;
+    }
+    // Enter picks the calendar's focus day: it goes to the calendar, not to
+    // the default button of the page or dialog.
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && IsPopupShown() && m_popup)
+    {
+        wxKeyEvent down(event);
+        down.SetEventType(wxEVT_KEY_DOWN);
+        m_popup->PassKey(down);
+        return;
+    }
+    event.Skip();
 }
 
 void CPDateCombo::SetProposals(const std::vector<std::string>& texts)
 {
     m_proposals = texts;
-    m_popup->ShowProposals(m_proposals);
+    if (m_popup)
+        m_popup->ShowProposals(m_proposals);
 }
 
 std::string CPDateCombo::GetCalendarComboText() const

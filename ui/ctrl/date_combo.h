@@ -50,6 +50,7 @@ public:
 
 private:
     void OnText(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     std::unique_ptr<CPDateControlData> m_data;
     CCalendarPopup* m_popup = nullptr; // owned by the combo control

@@ -333,9 +333,8 @@ void CDateControlCore::OnFocusLost()
     StopRepeatTimer();
 }
 
-void CDateControlCore::RefreshFocus()
+void CDateControlCore::RefreshFocus(int oldIndex)
 {
-    const int oldIndex = m_focusIndex;
     const CPDate date = GetFocusDate();
     m_data->ScrollToward(date);
     m_focusIndex = IndexOfDate(date);
@@ -350,11 +349,13 @@ bool CDateControlCore::HandleCalendarKey(int key, bool shift, bool ctrl)
 {
     if (!m_data)
         return false;
+    // The cell the focus leaves is redrawn too, so its focus frame goes.
+    const int oldIndex = m_focusIndex;
     switch (key)
     {
     case DATEKEY_TAB:
         OnTabKey(shift);
-        RefreshFocus();
+        RefreshFocus(oldIndex);
         return false;
     case DATEKEY_RETURN:
     case DATEKEY_SPACE:
@@ -388,6 +389,6 @@ bool CDateControlCore::HandleCalendarKey(int key, bool shift, bool ctrl)
         return false;
     }
     if (!m_destroyed)
-        RefreshFocus();
+        RefreshFocus(oldIndex);
     return true;
 }

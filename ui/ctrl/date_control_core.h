@@ -99,7 +99,8 @@ private:
     void SnapshotSelection();
     void InvalidateChangedDays();
     void SelectRange(const CPDate& a, const CPDate& b);
-    void RefreshFocus();
+    // Scrolls to the focus date and redraws the cells of the old and the new focus.
+    void RefreshFocus(int oldIndex);
     void PressButton(bool next);
 
     CPDateControlData* m_data = nullptr; // not owned

@@ -311,7 +311,7 @@ void CReportSettings::Load(const char* file, const char* section)
     appendixOffsetY = GetIniInt(section, "BilageOffsetY", 0, file);
     shortRRHeading = GetIniInt(section, "KortRRRubrik", 0, file) != 0;
     defaultCurrentPreviousYear = GetIniInt(section, "DefAktÅrFgÅr", 0, file) != 0;
-    hideNavigateBarInAR = GetIniInt(section, "ARHideNavigateBar", 0, file) != 0;
+    hideNavigateBarInAR = GetIniInt(section, "ARHideNavigateBar", 1, file) != 0;
 }
 
 bool CReportSettings::Save(const char* file, const char* section) const

@@ -168,7 +168,7 @@ struct CReportSettings
     int appendixOffsetY = 0;
     bool shortRRHeading = false;
     bool defaultCurrentPreviousYear = false;
-    bool hideNavigateBarInAR = false;
+    bool hideNavigateBarInAR = true;
 
     void Load(const char* file = kAppIniFile, const char* section = kAppIniSection);
     bool Save(const char* file = kAppIniFile, const char* section = kAppIniSection) const;

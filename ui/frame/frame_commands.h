@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ctrl/toolkit_id.h"
+
 // Command ids of the main frame; they keep their numbers, because the
 // program's menus, tool bar and key filter all refer to them.
 namespace cmd
@@ -49,14 +51,4 @@ inline constexpr int kToolBarButtons[] = {32803, 0,     40803, 0,     40806, 408
                                           33018, 33046, 0,     32860, 32861, 32867, 40831, 0,     57670, 0,
                                           40772, 33094};
 
-// Menu items and tools of wxWidgets take ids below 0x7FFF only, while the
-// program's commands are numbered from 0x8000 up. A command's window id is
-// its number less 0x8000, so the numbers stay as they are everywhere else.
-constexpr int WxCommandId(int command)
-{
-    return command >= 0x8000 ? command - 0x8000 : command;
-}
-constexpr int CommandFromWxId(int id)
-{
-    return id >= 0 && id < 0x8000 ? id + 0x8000 : id;
-}
+

@@ -143,6 +143,8 @@ void CNavigateBarPane::OnPaneButton(wxAuiManagerEvent& event)
     }
     if (event.GetButton() == wxAUI_BUTTON_PIN)
     {
+        if (m_pinPressHandler && m_pinPressHandler())
+            return;
         const unsigned reported = m_autoHide.OnPinButton();
         if (m_onPinChanged)
             m_onPinChanged(reported);

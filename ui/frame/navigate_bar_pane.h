@@ -34,6 +34,9 @@ public:
     bool IsPaneShown() const;
     // Called with the bit (4 or 8) when the pin button changed the state.
     void SetOnPinChanged(std::function<void(unsigned)> onPinChanged) { m_onPinChanged = std::move(onPinChanged); }
+    // Asked first when the pin in the caption is pressed: true when the
+    // press was handled there (the pane's own toggle does not run).
+    void SetPinPressHandler(std::function<bool()> handler) { m_pinPressHandler = std::move(handler); }
 
     // The bar's sizes kept between runs (section "<name>-PSCBar-<barId>").
     void LoadBarState(const std::string& iniFile, const std::string& name, int barId);
@@ -60,6 +63,7 @@ private:
     std::string m_paneName;
     std::function<bool()> m_workViewActive;
     std::function<void(unsigned)> m_onPinChanged;
+    std::function<bool()> m_pinPressHandler;
     CNavigateAutoHide m_autoHide{*this};
     wxTimer m_showTimer;
     wxTimer m_keepTimer;

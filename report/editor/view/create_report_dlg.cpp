@@ -323,9 +323,11 @@ bool CreateReportWithChoices(wxWindow* parent, CReportCtrl& report, CBokfData& c
     };
     const bool confirmed = dialogs.standardDocs ? dialogs.standardDocs(ctrl, context, createReport)
                                                 : RunStandardDocumentsDialog(parent, ctrl, context, createReport);
-    if (confirmed && ctrl.ApplyChosenStructure())
-        return report.GetDataDoc() != nullptr;
-    if (madeEmpty)
+    const bool applied = confirmed && ctrl.ApplyChosenStructure();
+    if (!applied && madeEmpty)
         report.DeleteData();
+    // A report made here is a change of the closing, saved like any other.
+    if (report.GetDataDoc())
+        closing.SetModified(true);
     return report.GetDataDoc() != nullptr;
 }

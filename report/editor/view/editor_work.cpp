@@ -132,8 +132,10 @@ void RegisterEditorWork()
         // A locked or read-only closing gets no new report unless unlocked:
         // one it could not save would be lost.
         CBokfData& closing = *context.closing;
-        if (report && !report->GetDataDoc() && MayCreateReport(closing))
-            CreateReportFromTemplate(*report);
+        // A report made from the template is a change of the closing, to be
+        // saved like any other.
+        if (report && !report->GetDataDoc() && MayCreateReport(closing) && CreateReportFromTemplate(*report))
+            closing.SetModified(true);
         if (!report || !report->GetDataDoc())
         {
             ShowInfoBox(LoadResString(26034));

@@ -49,6 +49,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/support/tls_loopback_server.h"
 #include "online/template_download.h"
+#include "app/mainframe/downloaded_template_check.h"
 #include "platform/dde_transport.h"
 #include "util/file/dde.h"
 #include "util/value/char_case.h"
@@ -869,31 +870,33 @@ TEST_F(FrameWorkCommandsTest, TheClientManagersTableWithADamagedNameIsNamed)
 namespace
 {
 // The shipped template of each file the download fetches, as the download
-// host holds it. The few the program does not ship are served as their
-// nearest shipped sibling; the English texts, shipped empty, as one pair.
+// host holds it; the English texts, shipped empty, as one pair.
 std::map<std::string, std::string> ShippedTemplateSet()
 {
     const fs::path shipped = fs::path(TAMRELL_TEST_DATA_DIR) / ".." / ".." / "resources" / "mall";
-    const std::map<std::string, std::string> sibling = {
-        {"ardokk.mal", "ardokk2.mal"},
-        {"ardokk3digital.mal", "ardokk3digital21.mal"},
-        {"k3br_rr_oridigital.mal", "k2br_rr_oridigital.mal"},
-        {"k3br_rr_oridigital21.mal", "k2br_rr_oridigital21.mal"},
-    };
     std::map<std::string, std::string> set;
     for (const templatedownload::STemplateFile& file : templatedownload::TemplateFiles())
-    {
-        std::string name = file.name;
-        if (const auto it = sibling.find(name); it != sibling.end())
-            name = it->second;
         for (const auto& entry : fs::directory_iterator(shipped))
-            if (LowerText(entry.path().filename().string()) == name)
+            if (LowerText(entry.path().filename().string()) == file.name)
                 set[file.name] = ReadAll(entry.path());
-    }
     set["ardoctexts.mal"] = "Tillgångar\tAssets\r\n";
     return set;
 }
 } // namespace
+
+// Every template file of the set is shipped, and each reads as the template
+// its name stands for, as a downloaded one must.
+TEST(ShippedTemplateFolder, HoldsEveryFileOfTheTemplateSetAndEachReadsAsItsTemplate)
+{
+    const std::map<std::string, std::string> set = ShippedTemplateSet();
+    for (const templatedownload::STemplateFile& file : templatedownload::TemplateFiles())
+    {
+        const auto it = set.find(file.name);
+        ASSERT_NE(it, set.end()) << file.name << " is not shipped";
+        std::string error;
+        EXPECT_TRUE(CheckDownloadedTemplate(file.name, it->second, error)) << file.name << ": " << error;
+    }
+}
 
 // 33096 reads the rates file again once the template set is in place, so a
 // rates file changed since the program read it is what the appendices use

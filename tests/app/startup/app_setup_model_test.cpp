@@ -95,14 +95,14 @@ TEST_F(AppSetupApplyTest, ValuesGoBackWhereTheyCameFrom)
 
     values.marginTop = 80;
     values.zeroAsDigit = false;
-    // The tree is kept beside the annual report unless the user hides it.
-    EXPECT_FALSE(values.hideNavigateBarInAR);
-    values.hideNavigateBarInAR = true;
+    // The tree is hidden beside the annual report unless the user keeps it.
+    EXPECT_TRUE(values.hideNavigateBarInAR);
+    values.hideNavigateBarInAR = false;
     values.askBeforeStartModify = false;
     changes = appsetup::ApplySetupValues(values, false, report, settings);
     EXPECT_EQ(report.margins, (std::array<int, 4>{30, 80, 20, 15}));
     EXPECT_EQ(report.zeroText, "-");
-    EXPECT_TRUE(report.hideNavigateBarInAR);
+    EXPECT_FALSE(report.hideNavigateBarInAR);
     EXPECT_FALSE(report.askBeforeStartModify);
     EXPECT_TRUE(changes.hideNavigateChanged);
 }

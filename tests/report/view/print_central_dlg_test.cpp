@@ -7,6 +7,7 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
@@ -22,6 +23,9 @@
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/view/print_central_dlg.h"
 #include "report/view/print_tab_page.h"
+#include "report/view/print_margins_dlg.h"
+#include "report/print/print_adjustment.h"
+#include "ui/frame/app_base_settings.h"
 #include "report/view/preview_mdi.h"
 #include "report/view/report_work.h"
 #include "tests/report/print/visitor/report_fixture.h"
@@ -742,6 +746,70 @@ TEST_F(PrintCentralDlgTest, ThePrinterChosenInThePrintCentreIsShownAndKept)
     CPrinterMode mode;
     GetPrinterSystem().GetCurrentPrinter(names, mode);
     EXPECT_EQ(names.device, "Skrivare 2");
+    dialog.Hide();
+    SetPrinterSystem(nullptr);
+}
+
+// At the print centre's opening size the appendix tab shows its whole
+// group, "Välj ..." and "Marginaler" included; the shift set there for the
+// default printer, which has no name of its own, is stored.
+TEST_F(PrintCentralDlgTest, TheAppendixTabIsWholeAtTheOpeningSizeAndTheDefaultPrintersShiftIsStored)
+{
+    constexpr int kIdChooseAppendices = 7021;
+    constexpr int kIdMargins = 7903;
+    options.Bilage.Bilagor = 1;
+    // The system's default printer, which goes by no name of its own.
+    CPickingPrinters printers;
+    printers.current = CPrinterNames();
+    printers.current.isDefault = true;
+    SetPrinterSystem(&printers);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    CPrintCentralDlg dialog(nullptr, options, context);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    dialog.SetLineChecked(LineOf(dialog, EPrintTab::Appendices), true);
+    windowtest::ProcessEvents();
+    const wxRect inside(dialog.GetClientAreaOrigin() + dialog.GetScreenPosition(), dialog.GetClientSize());
+    for (int id : {kIdChooseAppendices, kIdMargins})
+    {
+        wxWindow* button = wxWindow::FindWindowById(id, &dialog);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->IsShownOnScreen()) << id;
+        const wxRect rect = button->GetScreenRect();
+        EXPECT_TRUE(inside.Contains(rect)) << id << " lies outside the print centre";
+        // Every window between the button and the dialog shows it whole.
+        for (wxWindow* holder = button->GetParent(); holder && holder != &dialog; holder = holder->GetParent())
+            EXPECT_TRUE(wxRect(holder->GetScreenPosition(), holder->GetClientSize()).Contains(rect))
+                << id << " is cut off by " << holder->GetClassInfo()->GetClassName();
+    }
+    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_appendix_tab").empty());
+
+    CPrinterNames printer;
+    CPrinterMode mode;
+    GetPrinterSystem().GetCurrentPrinter(printer, mode);
+    ASSERT_TRUE(printer.device.empty()) << "not the default printer";
+    bool shown = false;
+    wxTheApp->CallAfter([&shown] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* margins = dynamic_cast<CPrintMargins*>(window); margins && margins->IsModal())
+            {
+                shown = true;
+                margins->GetSideways()->SetValue("3");
+                margins->GetVertical()->SetValue("-2");
+                wxCommandEvent ok(wxEVT_BUTTON, CPrintMargins::kIdOk);
+                ok.SetEventObject(margins->GetOkButton());
+                margins->GetOkButton()->GetEventHandler()->ProcessEvent(ok);
+                if (margins->IsModal())
+                    margins->EndModal(wxID_CANCEL);
+            }
+    });
+    ClickButton(dialog, kIdMargins);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes.front().text;
+    const CPrintAdjustment stored = ReadPrintAdjustment(kAppIniFile, kAppIniSection);
+    EXPECT_EQ(stored.sidewaysMm, 3);
+    EXPECT_EQ(stored.verticalMm, -2);
     dialog.Hide();
     SetPrinterSystem(nullptr);
 }

@@ -1078,3 +1078,19 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenTheProgramClosed)
     EXPECT_EQ(GetKontoHanterare().FindKonto(1234), nullptr);
 }
 } // namespace
+
+// The transaction date's calendar as the user works it with the keys:
+// Escape closes only the calendar, the arrows move the drawn focus and
+// Enter writes the day.
+TEST_F(TransactionsWorkTest, TheTransactionDatesCalendarTakesEscapeAndTheArrowKeys)
+{
+    CTransPage* page = OpenTransPage("transactions_work_trans_date_keys_test");
+    ASSERT_NE(page, nullptr);
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(2048));
+    ASSERT_NE(combo, nullptr);
+    ExpectCalendarKeysAsTheUserPressesThem(*combo, CPDate(2024, 12, 3),
+                                           [&] { return frame->IsShown() && page->IsShownOnScreen(); });
+    EXPECT_EQ(page->GetFieldText("Datum"), "2024-12-11");
+}

@@ -20,6 +20,8 @@
 #include "ui/ctrl/date_combo.h"
 #include "tests/ui/ctrl/calendar_click.h"
 #include "tests/util/file/temp_folder_fixture.h"
+#include "ui/frame/base_dialog.h"
+#include "ui/frame/modal_container_dlg.h"
 #include "util/file/message_box.h"
 
 namespace {
@@ -458,4 +460,36 @@ TEST_F(StartGuidePagesTest, PagesWithoutChecksShowTheirCaptionsAndEndAtNext)
         }
         holder->Destroy();
     }
+}
+
+// The guide's "Räk. år" calendar in the guide's own modal window, worked
+// with the keys: Escape closes only the calendar, not the guide, the arrows
+// move the drawn focus and Enter writes the day.
+TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesEscapeAndTheArrowKeysInTheGuidesWindow)
+{
+    frame->Show();
+    windowtest::ProcessEvents();
+    CStartGuide1* page = NewBasicDataPage(2024);
+    CModalContainerDlg container(frame, [&](wxWindow* host) -> CContainerPage* {
+        page->SetPageFlags(page->GetPageFlags() | kPageInContainer);
+        EXPECT_TRUE(page->Create(host));
+        return page;
+    });
+    bool driven = false;
+    container.CallAfter([&] {
+        // The guide's window shown and its page filled, as the user meets it.
+        EXPECT_TRUE(windowtest::WaitFor([&] { return container.IsShownOnScreen(); }));
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+        EXPECT_NE(combo, nullptr);
+        if (combo)
+            ExpectCalendarKeysAsTheUserPressesThem(*combo, CPDate(2024, 3, 4),
+                                                   [&] { return container.IsModal() && container.IsShown(); });
+        driven = true;
+        if (container.IsModal())
+            container.EndModal(wxID_CANCEL);
+    });
+    container.ShowModal();
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(page->GetPeriodStartText(), "2024-03-12");
 }

@@ -303,7 +303,7 @@ TEST(ArNavigateHide, TheSettingIsReadAndWrittenAsOneOrZero)
     {
         const char* stored; // null: no such line
         bool on;
-    } cases[] = {{nullptr, false}, {"1", true}, {"0", false}, {"2", true}};
+    } cases[] = {{nullptr, true}, {"1", true}, {"0", false}, {"2", true}};
     for (const auto& c : cases)
     {
         {

@@ -32,6 +32,7 @@
 #include "report/values/funk_data.h"
 #include "report/templates/view/templates_work.h"
 #include "tests/support/window_test.h"
+#include "tests/ui/ctrl/popup_menu_choice.h"
 #include "util/value/num_text.h"
 
 namespace
@@ -1014,3 +1015,63 @@ TEST_F(TemplatePageWindow, TheContextMenuPlacesAndRemovesTheRoundingDifferences)
     EXPECT_EQ(heading->m_roundPrev, 0);
 }
 } // namespace
+
+namespace
+{
+// The toolkit's menu opened by a right-click on a line of the page's list,
+// its entry with the command chosen with the keys; false when the page does
+// not offer the command there.
+bool ChooseFromTheRowMenu(CBrRrMallDlg& page, int line, int command)
+{
+    CBrRrTreeListBox* box = page.GetTreeBox();
+    box->SetSelection(line);
+    const std::vector<STemplateMenuItem> items = page.ContextMenuItems();
+    int index = -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].command == command)
+            index = static_cast<int>(i);
+    if (index < 0)
+        return false;
+    box->ScrollToRow(line);
+    windowtest::ProcessEvents();
+    const wxRect row = box->GetItemRect(line);
+    CPopupMenuChoice choice(index);
+    wxContextMenuEvent click(wxEVT_CONTEXT_MENU, box->GetId(), box->ClientToScreen(row.GetPosition() + wxPoint(8, 3)));
+    click.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    return choice.pressed;
+}
+} // namespace
+
+// The rounding-difference entries of the row menu chosen from the menu the
+// toolkit shows, as the user chooses them.
+TEST_F(TemplatePageWindow, TheRoundingEntriesAreChosenFromTheShownRowMenu)
+{
+    BrRr().showAllRows = false;
+    CBrRrMallDlg* page = Open(true);
+    CBrRrTreeList& tree = page->Editor().Tree();
+    page->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    int bankLine = -1;
+    for (int i = 0; i < tree.GetLineCount() && bankLine < 0; ++i)
+        if (static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i))->m_text.rfind("1930", 0) == 0)
+            bankLine = i;
+    ASSERT_GE(bankLine, 1);
+    const auto* bank = static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(bankLine));
+    const auto* heading = static_cast<const CBrRrMallNodeInfo*>(tree.GetParentNode(bank));
+    ASSERT_NE(heading, nullptr);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+
+    presenter.answers = {1, 1};
+    ASSERT_TRUE(ChooseFromTheRowMenu(*page, bankLine, CBrRrMallDlg::kPlacePrevRoundingId));
+    EXPECT_EQ(GetRoundingSlot(kSlotBrAssetPrev), heading->m_id) << "the menu's choice did not arrive";
+    EXPECT_EQ(heading->m_roundPrev, 1);
+
+    presenter.boxes.clear();
+    presenter.answers = {1, 1};
+    ASSERT_TRUE(ChooseFromTheRowMenu(*page, bankLine, CBrRrMallDlg::kRemoveRoundingId));
+    ASSERT_FALSE(presenter.boxes.empty()) << "the menu's choice did not arrive";
+    EXPECT_EQ(heading->m_roundPrev, 0);
+}

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -448,4 +449,20 @@ TEST_F(ControlsWindowTest, Screenshot)
     page->tree->SetFocus();
     windowtest::ProcessEvents(std::chrono::milliseconds(300));
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "ui_ctrl_controls").empty());
+}
+
+// A date combo that goes while its calendar is open (its page closed by a
+// key, say) takes the calendar with it and tells its page nothing more.
+TEST_F(ControlsWindowTest, ADateComboThatGoesWithItsCalendarOpenTellsNothingMore)
+{
+    auto* combo = new CPDateCombo(page, 1499, CPDate(2024, 6, 1), wxPoint(550, 340), wxSize(140, -1));
+    combo->ChangeValue("2024-06-12");
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(OpenDropDownCalendar(*combo));
+    page->changed.clear();
+    combo->Destroy();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(std::find(page->changed.begin(), page->changed.end(), 1499) == page->changed.end())
+        << "the combo's text handler ran while it went";
+    EXPECT_TRUE(page->IsShown());
 }
