@@ -55,6 +55,7 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_dlg.h"
 #include "accounts/view/konto_menu.h"
 #include "ui/grid/grid_window.h"
 #include "blocks/blk000/blk000.h"
@@ -1090,6 +1091,38 @@ TEST_F(ReachWindowTest, ThePeriodisationInterestAndDepreciationFollowTheClosingD
     // 92 days up to the new date: 36 500 - 9 200; 3 650 x 92 / 365;
     // 20 000 x 92 / 365.
     EXPECT_EQ(figures(), (std::vector<std::string>{"27300", "27300", "920", "920", "5041"}));
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The test company's books came with their vouchers: the first typed book
+// balance on "Kontoplan" asks whether the balances may stop agreeing with
+// them; "Avbryt" keeps the balance, "OK" lets it be typed for the rest of
+// the run without asking again.
+TEST_F(ReachWindowTest, ATypedBookBalanceAsksOnceWhileImportedVouchersExist)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    Click(*frame, kPageKontoplan);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CKontoDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    const std::string question = "Observera att manuella ändringar i Saldo bokföring kommer att orsaka missvisande "
+                                 "värden mot inlästa verifikationer.\r\n\r\nVill du fortsätta?";
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    EXPECT_FALSE(page->MayEditBookBalance());
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, question);
+    m_presenter.answers = {1};
+    EXPECT_TRUE(page->MayEditBookBalance());
+    EXPECT_TRUE(page->MayEditBookBalance());
+    EXPECT_EQ(m_presenter.boxes.size(), 2u);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
