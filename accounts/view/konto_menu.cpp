@@ -143,8 +143,12 @@ bool RunKopplingDlg(wxWindow* parent)
     }
     CKontoHanterare& store = GetKontoHanterare();
     const CIktCompany company = OpenClosingIktCompany(closing, store);
-    const bool mayEdit = closing.m_closingLocked.GetValue() == 0;
+    // Typing needs write access to the closing and no lock on it.
+    const bool mayEdit = closing.m_writeAccess && closing.m_closingLocked.GetValue() == 0;
     CKopplingDlgSetup setup;
+    // A change from a command asks to unlock a locked closing and is
+    // refused in one that may not be written.
+    setup.confirmUnlock = [&closing] { return closing.ConfirmUnlockForChange(CBaseBokfData::kPartClosing); };
     setup.mappingFolder = MappingTableFolder();
     setup.companyName = closing.GetCompanyName();
     CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);

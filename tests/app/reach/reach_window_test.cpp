@@ -56,6 +56,8 @@
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/konto_dlg.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include <wx/uiaction.h>
 #include "accounts/view/konto_menu.h"
 #include "ui/grid/grid_window.h"
 #include "blocks/blk000/blk000.h"
@@ -1123,6 +1125,39 @@ TEST_F(ReachWindowTest, ATypedBookBalanceAsksOnceWhileImportedVouchersExist)
     EXPECT_TRUE(page->MayEditBookBalance());
     EXPECT_TRUE(page->MayEditBookBalance());
     EXPECT_EQ(m_presenter.boxes.size(), 2u);
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The mapping table of a closing opened without write access takes no
+// typing: a field code typed into the grid opens no editor and the table is
+// left as it was.
+TEST_F(ReachWindowTest, TheMappingTableOfAReadOnlyClosingTakesNoTyping)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    GetClosing().m_writeAccess = false;
+    bool shown = false, editing = true;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        shown = true;
+        CPGrid* grid = mapping.GetGrid();
+        gridtest::ClickCell(grid, 0, 3);
+        wxUIActionSimulator sim;
+        sim.Text("7201");
+        windowtest::ProcessEvents();
+        editing = grid->IsCellEditControlEnabled();
+        if (mapping.IsModal())
+            mapping.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    GetClosing().m_writeAccess = true;
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(editing);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
