@@ -789,7 +789,9 @@ def paper_documents(tables, regime, principles):
         # the company's auditors.
         Doc(1, "Underskrifter", "S1880", [("Standard", [table_part(
             [(TEXT, "Ort", "", ""), (TEXT, "", "", ""), (TEXT, "", "", ""), (TEXT, "Datum", "", "")],
-            [("", ["Ort", "", "", "Datum"]), ("", ["#Styrelsens säte#", "", "", ""])])])]),
+            [("", ["Ort", "", "", "Datum"]),
+             ("", [("#Styrelsens säte#", "UndertecknandeArsredovisningOrt"), "", "",
+                   ("", "UndertecknandeArsredovisningDatum")])])])]),
     ]
 
 

@@ -17,6 +17,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_collection.h"
 #include "blocks/work/appendix_work.h"
+#include "transactions/vouchers/trans_section.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "util/file/file_ops.h"
@@ -81,6 +82,9 @@ CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent)
     CKontoHanterare& store = GetKontoHanterare();
     CKontoDlgSetup setup;
     setup.isLocked = [&closing] { return closing.m_closingLocked.GetValue() != 0; };
+    // A typed book balance no longer agrees with imported ledger vouchers.
+    if (auto* vouchers = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions))
+        setup.hasLedgerVouchers = !vouchers->ImportedVouchers().Vouchers().empty();
     setup.companyType = store.GetEnvironment().GetCompanyType();
     setup.mapping = store.GetEnvironment().GetMappingTable();
     setup.afterChange = [&closing] { closing.SetModified(true); };
@@ -139,8 +143,12 @@ bool RunKopplingDlg(wxWindow* parent)
     }
     CKontoHanterare& store = GetKontoHanterare();
     const CIktCompany company = OpenClosingIktCompany(closing, store);
-    const bool mayEdit = closing.m_closingLocked.GetValue() == 0;
+    // Typing needs write access to the closing and no lock on it.
+    const bool mayEdit = closing.m_writeAccess && closing.m_closingLocked.GetValue() == 0;
     CKopplingDlgSetup setup;
+    // A change from a command asks to unlock a locked closing and is
+    // refused in one that may not be written.
+    setup.confirmUnlock = [&closing] { return closing.ConfirmUnlockForChange(CBaseBokfData::kPartClosing); };
     setup.mappingFolder = MappingTableFolder();
     setup.companyName = closing.GetCompanyName();
     CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);

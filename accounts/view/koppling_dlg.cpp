@@ -322,14 +322,15 @@ bool CKopplingDlg::Save()
     // A refused cell keeps the user's text for mending; the dialog stays.
     if (m_grid && !m_grid->CommitCurrentCell())
         return false;
-    if (!ConfirmUnlock())
-        return false;
+    // Nothing changed: nothing is written, so nothing needs unlocking.
     if (!m_modified)
     {
         if (IsModal())
             EndModal(wxID_OK);
         return true;
     }
+    if (!ConfirmUnlock())
+        return false;
     std::string with, without;
     int next = -1;
     if (CollectUnmapped(&with, &without, 20, next))

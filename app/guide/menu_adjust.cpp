@@ -3,6 +3,7 @@
 #include "ui/frame/frame_commands.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "util/value/char_case.h"
 
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -51,6 +52,8 @@ SFileMenuFacts GuideMenuFacts(const CBokfData& closing)
     const CAppSettings& settings = CAppSettings::Get();
     SFileMenuFacts facts;
     facts.standAlone = settings.IsStandAlone();
+    // Started by the advisory-connection product: it keeps no activity list.
+    facts.advisoryProduct = TextEqualsNoCase(settings.GetStartData().m_clientName, "PemraLink");
     facts.regime = closing.m_framework;
     facts.digitalSubmission = closing.IsOpen() && closing.m_kFrameworkReport;
     facts.digitalTemplateVersion = facts.digitalSubmission ? closing.GetTemplateVersion() : -1;

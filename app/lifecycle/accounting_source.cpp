@@ -1,6 +1,7 @@
 #include "app/lifecycle/accounting_source.h"
 
 #include "online/booking_export.h"
+#include "closing/settings/accounting_program_kind.h"
 #include "closing/settings/start_data.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -112,6 +113,10 @@ IAccountingDataLink& NotInstalledLink()
 
 void TakeStartData(SDataSourceRequest& request, const CKHAppData& startData)
 {
+    // Under the client-manager program the customer's accounting program is
+    // the one its start data name, whatever the closing chose before.
+    if (!request.standAlone)
+        request.startProgram = AccountingProgramKindOf(startData);
     request.customer = startData.m_customerNumber;
     request.user = startData.m_userName;
     request.startProgramFile = startData.m_accountingProgramPath;

@@ -75,8 +75,9 @@ struct SDataSourceRequest
     std::string startProgramFile;
     std::string startProgramCompany;
 };
-// The start data's part of a request: the customer, the user, and the
-// large program's file and company folder.
+// The start data's part of a request: the customer, the user, the large
+// program's file and company folder and, in client-manager mode (set
+// `standAlone` first), the program.
 void TakeStartData(SDataSourceRequest& request, const CKHAppData& startData);
 
 // Chooses the accounting program and fetches its SIE export of the fiscal

@@ -284,6 +284,14 @@ void CScheduleBlock::RefreshPeriod()
     Recalculate(0, kSchedUnitYears);
 }
 
+void CScheduleBlock::RefreshHeaderCells()
+{
+    CBlkData2Multi::RefreshHeaderCells();
+    const CAssetPeriod now = CurrentAssetPeriod();
+    if (!(now.start == m_period.start) || !(now.end == m_period.end))
+        RefreshPeriod();
+}
+
 void CScheduleBlock::CopyAccountsToPages()
 {
     CSchedulePage& first = PageAt(0);

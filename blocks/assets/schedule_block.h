@@ -55,6 +55,8 @@ public:
     const CAssetPeriod& Period() const { return m_period; }
     // Takes the fiscal period of the open closing and recomputes every row.
     void RefreshPeriod();
+    // A changed fiscal period (a new closing date) recomputes every row.
+    void RefreshHeaderCells() override;
 
     void CopyAccountsToPages();
     void CopyUnitsToPages();

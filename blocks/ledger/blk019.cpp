@@ -157,6 +157,14 @@ void CBlk019::Recalculate(int calcKey, int cellId)
     }
 }
 
+void CBlk019::RefreshHeaderCells()
+{
+    const CPDate before = ClosingDate();
+    CColumnListBlock::RefreshHeaderCells();
+    if (before.HasValue() && !(CPDate(ClosingDate()) == before))
+        Recalculate(0, 0);
+}
+
 const CBlkRowTable* CBlk019::GetRowTables() const
 {
     static const CBlkRowTable tables[] = {{1000, 1634, 7, {1500, 0, 0}}, {0, 0, 0, {0, 0, 0}}};

@@ -36,6 +36,8 @@ public:
     bool ReadExtraData(CBlkReader& in, int version) override;
 
     void Recalculate(int calcKey, int cellId) override;
+    // A new closing date moves every row's share across the period end.
+    void RefreshHeaderCells() override;
     void OnRowsShifted(int /*row*/, bool /*deleted*/) override { Recalculate(0, 0); }
     // A row with a counter-account shows it, any other cell the header account.
     int ShowFocusAccount(int cellId) override;

@@ -76,6 +76,23 @@ void CBlk034::Recalculate(int calcKey, int cellId)
     }
 }
 
+void CBlk034::RefreshHeaderCells()
+{
+    const CPDate before = ClosingDate();
+    CColumnListBlock::RefreshHeaderCells();
+    if (!before.HasValue() || CPDate(ClosingDate()) == before)
+        return;
+    for (int p = 0; p < GetPageCount(); ++p)
+    {
+        CColumnPage& page = PageAt(p);
+        for (int r = p > 0 ? 1 : 0; r < page.Rows(); ++r)
+            if (page.Date(kFrom + r)->HasValue())
+                page.NumAt(kInterest, r) =
+                    Interest(page.NumAt(kDebt, r), page.NumAt(kRate, r), *page.Date(kFrom + r), ClosingDate());
+    }
+    Recalculate(0, 0);
+}
+
 std::unique_ptr<CBlkVariabler> CBlk034::CreatePage()
 {
     const int pages = GetPageCount() + 1;

@@ -27,6 +27,8 @@ public:
     // debt changed (a typed interest stays), then the carries and totals of
     // every page.
     void Recalculate(int calcKey, int cellId) override;
+    // A new closing date gives every row the interest up to it.
+    void RefreshHeaderCells() override;
     int ReconcileCell() const override { return kTotal; }
     const CBlkRowTable* GetRowTables() const override;
     // Cell 11 of any page offers the ways to go on with the appendix; the

@@ -1,5 +1,7 @@
 #include "closing/settings/app_settings.h"
 
+#include "closing/settings/accounting_program_kind.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -383,9 +385,12 @@ std::string CAppSettings::GetCompanyNameForFileName() const
 
 int CAppSettings::GetAccountingProgramKind() const
 {
-    if (m_standAlone)
-        return 0;
-    std::string folder = GetStartData().m_accountingProgramFolder;
+    return m_standAlone ? 0 : AccountingProgramKindOf(GetStartData());
+}
+
+int AccountingProgramKindOf(const CKHAppData& startData)
+{
+    std::string folder = startData.m_accountingProgramFolder;
     RemoveTrailingSlash(folder);
     const std::string last = GetFileNamePart(folder);
     if (TextEqualsNoCase(last, "Fendral"))

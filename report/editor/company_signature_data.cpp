@@ -83,6 +83,20 @@ std::vector<ISignatureData::CPerson> CCompanySignatureData::GetSigners(bool engl
     return People(ids, english, true);
 }
 
+std::vector<ISignatureData::CPerson> CCompanySignatureData::GetMeetingSigners(bool english) const
+{
+    if (!m_closing || !m_closing())
+        return {};
+    std::vector<unsigned> ids;
+    m_board.CollectMeetingSignerIds(ids);
+    std::vector<CPerson> people;
+    for (unsigned id : ids)
+        if (const CStyrelseKontakt* person = m_board.FindById(static_cast<int>(id)))
+            people.push_back({person->GetFirstName() + " " + person->GetLastName(),
+                              person->GetStammaRollText(!english), std::string()});
+    return people;
+}
+
 ISignatureData::CCertificateSigner CCompanySignatureData::GetCertificateSigner(bool english) const
 {
     const CStyrelseKontakt* person = m_board.FindSignsCertificate();

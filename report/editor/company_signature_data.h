@@ -20,6 +20,7 @@ public:
     CCompanySignatureData(const CStyrelseKontaktLista& board, std::function<CBaseBokfData*()> closing);
 
     std::vector<CPerson> GetSigners(bool english) const override;
+    std::vector<CPerson> GetMeetingSigners(bool english) const override;
     CCertificateSigner GetCertificateSigner(bool english) const override;
     std::string GetCertificateDate() const override;
     std::vector<CPerson> GetAuditors(bool english) const override;

@@ -17,6 +17,9 @@ public:
         std::string signing; // signing date as "YYYY-MM-DD", empty when none
     };
     virtual std::vector<CPerson> GetSigners(bool english) const = 0;
+    // Who signs the general meeting's minutes, with the meeting role as
+    // the title: the chairman, then the secretary, then the adjusters.
+    virtual std::vector<CPerson> GetMeetingSigners(bool /*english*/) const { return {}; }
     // The board member who signs the adoption certificate (the first one
     // marked so); empty names when none is marked.
     struct CCertificateSigner

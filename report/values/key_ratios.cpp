@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "report/fields/amount_unit.h"
 #include "report/values/values_state.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
@@ -344,6 +345,8 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
     const bool printMode = ReportPrintMode();
     const bool scalingOff = AmountUnitScalingOff();
     AmountUnitScalingOff() = true;
+    // The report's amount unit answers kronor while the ratios are worked out.
+    const CScopedAmountSwitch inKronor(AmountUnitState().noScalingKeyRatios, true);
     CKeyRatioInputs& in = m_inputs;
     IKeyRatioRows& rows = GetKeyRatioRows();
     const int form = in.incomeForm;

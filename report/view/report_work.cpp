@@ -15,6 +15,7 @@
 #include "accounts/account_hooks.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
+#include "company/foretags_uppg_ar.h"
 #include "company/styrelse_kontakt.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/rep_not_man.h"
@@ -31,6 +32,9 @@
 #include "report/values/values_state.h"
 #include "report/values/visitor_get_data.h"
 #include "util/file/path.h"
+
+#include <filesystem>
+#include <system_error>
 
 #include <wx/stdpaths.h>
 #include "transactions/vouchers/trans.h"
@@ -94,6 +98,12 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.previousYearEnd = closing->m_yearEnd[1].ToText(2, '-');
     out.settings.closingFolder = closing->Environment().closingFolder;
     out.settings.meetingDate = closing->m_meetingDate.ToText(2, '-');
+    // The logo chosen under "Grunduppgifter årsredovisning" lies in the
+    // closing folder as "Logo" with the picture's extension.
+    const std::string& logoExtension = GetCompanyParts().Record().m_logoExtension;
+    if (std::error_code error; !logoExtension.empty() &&
+        std::filesystem::is_regular_file(GetLogoPath(out.settings.closingFolder, logoExtension), error))
+        out.settings.logoFile = "Logo" + logoExtension;
     // Who the directors' report and the certificate speak for.
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
     out.settings.liquidator = board.HasLiquidator();
@@ -101,6 +111,9 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     // The certificate's signer line and the manual certificate depend on it.
     out.settings.digitalFiling = closing->IsDigitalFilingChosen();
     out.settings.amountUnit = closing->m_units[0];
+    // The multi-year overview's own unit and where its caption stands.
+    out.settings.multiYearUnit = closing->m_units[2];
+    out.settings.multiYearCaptionPlacement = closing->m_overviewPlacement;
     // 1 by function, 2 abridged; the balance sheet 2 abridged.
     out.settings.incomeLayout = closing->m_incomeStatementForm.GetValue();
     out.settings.balanceLayout = closing->m_balanceSheetForm.GetValue();

@@ -20,6 +20,7 @@
 #include "transactions/printouts/res_atgards_print.h"
 #include "transactions/view/appendix_sel_source.h"
 #include "transactions/vouchers/trans_section.h"
+#include "ui/frame/app_base_settings.h"
 
 #include <memory>
 
@@ -85,6 +86,8 @@ std::vector<CPrintRunPart> ResultAnalysis(const PrintOptionSet& options, const C
     settings.year = closing->m_yearEnd[0].GetYear();
     settings.unitText = "kr";
     settings.companyName = closing->GetReportCompanyName(false);
+    // The report table font of the settings, as the other printouts take it.
+    ReadReportTableFont(settings.fontFace, settings.fontSize);
     auto print = std::make_unique<CPrintoutWithData<CResultatAnalys, CResultatAnalysPrint>>(
         std::make_tuple(1, "kr", ',', ' '), settings);
     print->GetData().Compute(AnalysisAccounts(GetKontoHanterare()));

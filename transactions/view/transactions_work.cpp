@@ -179,6 +179,7 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
     CBokfData* closing = context.closing;
     auto* dialog = new CPanelPageDialog(kTransPageTemplate, "Tamrellstransaktioner", [section, closing](wxWindow* parent) {
         CTransPage::CSetup setup;
+        setup.separateSeries = closing->m_separateSeries.GetValue() != 0;
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
         setup.createResultAccount = CreateProgramResultAccount;
         setup.askBeforeStartModify = [] { return StartEditQuestionSetting() && StartEditQuestionSetting()(); };

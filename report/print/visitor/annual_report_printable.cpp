@@ -39,6 +39,18 @@ std::function<std::vector<CReportSigner>(bool)> BoardListSigners(const ISignatur
     };
 }
 
+std::function<std::vector<CReportSigner>(bool)> MeetingListSigners(const ISignatureData* board)
+{
+    if (!board)
+        return {};
+    return [board](bool swedish) {
+        std::vector<CReportSigner> signers;
+        for (const ISignatureData::CPerson& person : board->GetMeetingSigners(!swedish))
+            signers.push_back({person.name, person.title, std::string()});
+        return signers;
+    };
+}
+
 bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out)
 {
     if (!Source() || !Source()(out) || !out.report || !out.report->GetDataDoc())
@@ -47,6 +59,8 @@ bool GetAnnualReportPrintSource(CAnnualReportPrintSource& out)
     // its signers.
     if (!out.settings.boardSignerList)
         out.settings.boardSignerList = BoardListSigners(GetEditorSignatureData());
+    if (!out.settings.meetingSignerList)
+        out.settings.meetingSignerList = MeetingListSigners(GetEditorSignatureData());
     AddAuditorsAndDates(out.settings, GetEditorSignatureData());
     if (!out.settings.certificateText)
         out.settings.certificateText = [date = out.settings.meetingDate, digital = out.settings.digitalFiling,

@@ -36,6 +36,8 @@ CReportSelection SelectionFromDocumentList(CReportDoc* document, const CPrintDoc
 // the print language; empty without a list.
 class ISignatureData;
 std::function<std::vector<CReportSigner>(bool swedish)> BoardListSigners(const ISignatureData* board);
+// The general meeting's signers of the board list in the print language.
+std::function<std::vector<CReportSigner>(bool swedish)> MeetingListSigners(const ISignatureData* board);
 
 // The company's auditors, the audit report's date and the date rule of the
 // signatures from the signatures page's values (nothing without them).

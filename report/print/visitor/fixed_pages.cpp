@@ -217,7 +217,7 @@ void CRepVisitorPrint::PrintSignatureDateNote()
 
 void CRepVisitorPrint::PrintMeetingSigners()
 {
-    const auto& signers = m_settings.meetingSigners;
+    const std::vector<CReportSigner> signers = MeetingSigners();
     int x = 0, y = 0, page = 0;
     for (std::size_t i = 0; i < signers.size(); ++i)
     {

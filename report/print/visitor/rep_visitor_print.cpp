@@ -128,6 +128,13 @@ std::vector<CReportSigner> CRepVisitorPrint::BoardSigners() const
     return m_settings.boardSignerList(m_swedish);
 }
 
+std::vector<CReportSigner> CRepVisitorPrint::MeetingSigners() const
+{
+    if (!m_settings.meetingSigners.empty() || !m_settings.meetingSignerList)
+        return m_settings.meetingSigners;
+    return m_settings.meetingSignerList(m_swedish);
+}
+
 void CRepVisitorPrint::ApplyFont(const CReportFont& font, int reduce, bool bold, bool italic)
 {
     SetFont(font.face.c_str(), kSwiss, std::max(1, font.size - reduce), font.bold || bold, font.italic || italic,

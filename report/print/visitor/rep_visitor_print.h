@@ -100,6 +100,7 @@ private:
     std::string Resolve(const std::string& text) const;
     // The board's signers of the settings in the print language.
     std::vector<CReportSigner> BoardSigners() const;
+    std::vector<CReportSigner> MeetingSigners() const;
     void ApplyFont(const CReportFont& font, int reduce = 0, bool bold = false, bool italic = false);
     // Sets the font of a table cell (row -1: a column heading) from the
     // report's format steps, the same the editor's grid shows, and answers

@@ -89,6 +89,9 @@ struct CReportPrintSettings
     // `boardSigners` is empty: the closing's board list.
     std::function<std::vector<CReportSigner>(bool swedish)> boardSignerList;
     std::vector<CReportSigner> meetingSigners;
+    // The general meeting's signers in the print language, asked when
+    // `meetingSigners` is empty: the board list's meeting roles.
+    std::function<std::vector<CReportSigner>(bool swedish)> meetingSignerList;
     std::vector<CReportAuditor> auditors;
     bool liquidator = false;      // a board member has the liquidator's role
     // The board list names a managing director: the directors' report opens

@@ -551,7 +551,9 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             int logoSize = 100;
             bool behind = false;
             std::string picture;
-            if (ParseLogoCell(text, m_settings.digitalFiling, logoSize, behind))
+            // The logo's placeholder is read as typed: as a field it resolves
+            // to nothing.
+            if (!IsValueColumnType(type) && ParseLogoCell(TrimWhite(raw), m_settings.digitalFiling, logoSize, behind))
             {
                 if (!m_settings.logoFile.empty() && !IsRtfMode())
                 {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/panel.h>
 
@@ -46,6 +47,7 @@
 #include "print/print_content_data.h"
 #include "print/print_handler.h"
 #include "print/printer_system.h"
+#include "sie/view/open_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/support/tls_loopback_server.h"
 #include "online/template_download.h"
@@ -140,6 +142,25 @@ public:
 private:
     fs::path m_folder;
 };
+
+// The import's windows: every changed account is taken, the result window
+// is left with OK.
+void ApproveImportWindows()
+{
+    SetSieDialogRunner([](wxDialog& dialog) {
+        if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+        {
+            struct CApproveAll : IUpdateChangedUi
+            {
+                int CreateKonto(int&, const std::string&) override { return 0; }
+                int AskAbort() override { return 1; }
+                void Info(const std::string&) override {}
+            } ui;
+            changed->RunUpdate(true, &ui);
+        }
+        return wxID_OK;
+    });
+}
 
 // The large accounting program as its conversation service, on a socket of
 // its own: it keeps the open company, logs every command as "topic:
@@ -275,21 +296,7 @@ protected:
         ASSERT_NE(m_frame, nullptr);
         windowtest::ProcessEvents();
         ASSERT_TRUE(GetClosing().IsOpen()) << (m_presenter.boxes.empty() ? "" : m_presenter.boxes[0].text);
-        // The import's windows: every changed account is taken, the result
-        // window is left with OK.
-        SetSieDialogRunner([](wxDialog& dialog) {
-            if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
-            {
-                struct CApproveAll : IUpdateChangedUi
-                {
-                    int CreateKonto(int&, const std::string&) override { return 0; }
-                    int AskAbort() override { return 1; }
-                    void Info(const std::string&) override {}
-                } ui;
-                changed->RunUpdate(true, &ui);
-            }
-            return wxID_OK;
-        });
+        ApproveImportWindows();
     }
     void TearDown() override
     {
@@ -461,16 +468,23 @@ TEST_F(FrameWorkCommandsTest, TheClientManagersFilesOfTheYearUpdateTheBalances)
 
 // 33039: without an installed accounting program the user is told; the
 // program's export is read under its name (its chart type must be the
-// closing's) and deleted afterwards.
+// closing's) and deleted afterwards. The program is the one the client
+// manager's start data name by the accounting program's folder.
 TEST_F(FrameWorkCommandsTest, TheAccountingProgramsExportUpdatesTheBalances)
 {
+    CKHAppData start = m_settings->GetStartData();
+    const CKHAppData* saved = &m_settings->GetStartData();
+    const auto name = [&](const char* folder) {
+        start.m_accountingProgramFolder = folder;
+        m_settings->SetStartData(&start);
+    };
     // The client manager names no program the customer's data can come from.
-    GetClosing().m_integrationChoice.SetValue(0);
+    name("/data/Testab");
     m_frame->RunCommand(33039);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text,
               "Kan ej hämta redovisningsuppgifter från det bokföringsprogram som är valt för kunden i Larnex Gelvik.");
-    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramLarge);
+    name("/data/Fendral");
     m_presenter.boxes.clear();
     m_frame->RunCommand(33039);
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
@@ -478,7 +492,7 @@ TEST_F(FrameWorkCommandsTest, TheAccountingProgramsExportUpdatesTheBalances)
 
     CSmallProgramLink link(m_company.Root() / "export");
     SetAccountingDataLink(&link);
-    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramSmall);
+    name("/data/Pyldra");
     GetClosing().m_baseChartOfAccounts = 2;
     const std::string before = GetClosing().m_sieFileRead;
     link.exported = BalanceFile("#KPTYP BAS95\r\n");
@@ -500,6 +514,7 @@ TEST_F(FrameWorkCommandsTest, TheAccountingProgramsExportUpdatesTheBalances)
     ASSERT_NE(Bank(), nullptr);
     EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());
     EXPECT_FALSE(fs::exists(m_company.Root() / "export" / "imp1.se"));
+    m_settings->SetStartData(saved);
 }
 
 // 33039 under the client-manager program, whose start data name the large
@@ -523,9 +538,8 @@ TEST_F(FrameWorkCommandsTest, TheLargeProgramsBalancesComeOverItsConversationSer
     CKHAppData start = m_settings->GetStartData();
     const CKHAppData* saved = &m_settings->GetStartData();
     start.m_accountingProgramPath = "/opt/fendral/fendral";
-    start.m_accountingProgramFolder = "/data/Testab";
+    start.m_accountingProgramFolder = "/data/Fendral";
     m_settings->SetStartData(&start);
-    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramLarge);
     ASSERT_NE(Bank(), nullptr);
     const auto before = Bank()->m_bokfSaldo.GetRaw();
     const std::string closingFolder = GetClosing().Environment().closingFolder;
@@ -571,7 +585,7 @@ TEST_F(FrameWorkCommandsTest, TheLargeProgramsBalancesComeOverItsConversationSer
         "Bokf: [SieExport('" + closingFolder + "sie2_1.se';2)]",
         "Bokf: [SieExport('" + closingFolder + "sie4_1.se';4)]"};
     for (const std::string& command :
-         {std::string("System: [ÖppnaFöretag('/data/Testab')]"), std::string("System: [VäljÅr('2025-01-01')]"),
+         {std::string("System: [ÖppnaFöretag('/data/Fendral')]"), std::string("System: [VäljÅr('2025-01-01')]"),
           exportCommands[0], exportCommands[1], std::string("System: [ÖppnaFöretag('/data/Annat')]")})
         EXPECT_NE(std::find(log.begin(), log.end(), command), log.end()) << command << "\n"
                                                                           << ::testing::PrintToString(log);
@@ -804,16 +818,19 @@ TEST_F(FrameWorkCommandsTest, TheAccountingProgramsBalancesOnlyGoIntoAChangeable
 {
     CSmallProgramLink link(m_company.Root() / "export");
     SetAccountingDataLink(&link);
-    GetClosing().m_integrationChoice.SetValue(accountingsource::kProgramSmall);
     link.exported = BalanceFile();
     ASSERT_NE(Bank(), nullptr);
     const auto before = Bank()->m_bokfSaldo.GetRaw();
     ASSERT_NE(before, CNum2(999).GetRaw());
     const std::string readOnly = "Tamrellet \"Bokslut 2025\" är skrivskyddat eller låst av någon annan och kan inte ändras.";
     const std::string unlock = "Tamrellet är låst. Vill du låsa upp och börja ändra?";
-    CKHAppData readOnlyStart = m_settings->GetStartData();
+    // The client manager's start data name the small program.
+    const CKHAppData* saved = &m_settings->GetStartData();
+    CKHAppData small = *saved;
+    small.m_accountingProgramFolder = "/data/Pyldra";
+    CKHAppData readOnlyStart = small;
     readOnlyStart.m_readWrite = 0;
-    const CKHAppData* start = &m_settings->GetStartData();
+    const CKHAppData* start = &small;
     const struct
     {
         const char* name;
@@ -846,6 +863,7 @@ TEST_F(FrameWorkCommandsTest, TheAccountingProgramsBalancesOnlyGoIntoAChangeable
         EXPECT_EQ(GetClosing().m_closingLocked.GetValue() != 0, c.locked && !c.updated);
         EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), c.updated ? CNum2(999).GetRaw() : before);
     }
+    m_settings->SetStartData(saved);
 }
 
 // 33045 with the year's SIE file beside a mapping table whose file name does
@@ -1250,4 +1268,126 @@ TEST_F(FrameWorkCommandsTest, ADigitallyFiledK3ReportNumbersItsPagesWithASlash)
     }
     closing.m_framework = framework;
     closing.SetKFrameworkReport(digital);
+}
+
+namespace
+{
+// The program as the client-manager program starts it (not in test mode):
+// "-k" with the start key and the client's folder, whose parameter file
+// names the large accounting program's file and its folder (the program is
+// known by the folder's name); the test company's closing is then opened through "Öppna tamrell...".
+class ClientManagerStartTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_company.Written());
+        m_savedFolder = fs::current_path();
+        CAppFolderRoots roots;
+        roots.commonData = (m_company.Root() / "common").string() + "/";
+        roots.userSettings = (m_company.Root() / "config").string() + "/";
+        roots.documents = (m_company.Root() / "dok").string() + "/";
+        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+        CWorkRegistry::Get().Clear();
+    }
+    void TearDown() override
+    {
+        SetSieDialogRunner({});
+        CProgramStartup::CloseOpenClosing();
+        if (m_frame)
+            m_frame->Destroy();
+        windowtest::ProcessEvents();
+        CWorkRegistry::Get().Clear();
+        fs::current_path(m_savedFolder);
+    }
+    bool StartAndOpen()
+    {
+        const std::string folder = m_company.DataFolder() + "/";
+        std::ofstream(folder + "@Param.ini", std::ios::binary)
+            << "[Klient]\r\nStartParam=Nyckel-1\r\nKlientExe=/bin/true\r\nProduktnamn=Larnex Gelvik\r\n"
+               "KundNr=4711\r\nOrgNr=556677-8899\r\nRakar=0101-1231\r\nFtgNamn=Testab\r\nLasSkriv=W\r\n"
+               "BokforingExe=/opt/fendral/fendral\r\nBokforingDir=/data/Fendral\r\n";
+        SProgramWiring wiring;
+        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+        WireProgramStart(m_startup, *m_settings, std::move(wiring));
+        m_frame = m_startup.Run({"-k", "Nyckel-1", folder}, *m_settings);
+        if (!m_frame)
+            return false;
+        windowtest::ProcessEvents();
+        EXPECT_EQ(m_startup.GetStart().mode, EStartMode::ClientManager);
+        EXPECT_FALSE(m_settings->IsStandAlone());
+        EXPECT_FALSE(m_settings->IsTestMode());
+        const std::string name = fs::path(m_company.ClosingFolder()).filename().string();
+        SetSieDialogRunner([&name](wxDialog& dialog) {
+            dialog.SetReturnCode(wxID_CANCEL);
+            auto* open = dynamic_cast<COpenDlg*>(&dialog);
+            if (!open)
+                return dialog.GetReturnCode();
+            dialog.Show();
+            windowtest::ProcessEvents();
+            wxListBox* closings = open->GetList();
+            const int line = closings->FindString(wxString::FromUTF8(name));
+            if (line == wxNOT_FOUND)
+                return dialog.GetReturnCode();
+            closings->SetSelection(line);
+            wxCommandEvent select(wxEVT_LISTBOX, kOpenIdClosings);
+            select.SetEventObject(closings);
+            select.SetInt(line);
+            closings->ProcessWindowEvent(select);
+            open->RunOpen();
+            return dialog.GetReturnCode();
+        });
+        m_frame->RunCommand(33061);
+        windowtest::ProcessEvents();
+        ApproveImportWindows();
+        return GetClosing().IsOpen();
+    }
+
+    CTestCompanyFolder m_company{CTestCompanyFolder::ELayout::TestMode, CTestCompanyFolder::EResult::Unbooked};
+    fs::path m_savedFolder;
+    std::unique_ptr<CAppSettings> m_settings;
+    CScriptedPresenter m_presenter;
+    CScopedMessagePresenter m_scoped{&m_presenter};
+    CProgramStartup m_startup{false};
+    CMainFrame* m_frame = nullptr;
+};
+} // namespace
+
+// "Uppdatera saldo från Larnex Fendral/Pyldra..." under the client-manager
+// program takes the accounting program its start data name, whatever the
+// closing's own integration choice says (it cannot be changed there): the
+// large program's conversation service is asked for the year's SIE exports
+// and their balances come in.
+TEST_F(ClientManagerStartTest, TheBalancesComeFromTheProgramTheStartDataName)
+{
+    ASSERT_TRUE(StartAndOpen());
+    char pattern[] = "/tmp/fendral_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string sockets = pattern;
+    SetDdeSocketFolder(sockets);
+    CAccountingProgramService program("/data/Annat");
+    program.exports[2] = BalanceFile();
+    program.exports[4] = BalanceFile();
+    program.exports[4].replace(program.exports[4].find("#SIETYP 1"), 9, "#SIETYP 4");
+    ASSERT_TRUE(program.Start());
+    // The closing was made with an SIE file: its choice names no program.
+    GetClosing().m_integrationChoice.SetValue(0);
+    ASSERT_NE(Bank(), nullptr);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    m_frame->RunCommand(33039);
+    SetDdeSocketFolder({});
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+    {
+        EXPECT_EQ(box.text.find("Version 5.2"), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("Kan ej hämta"), std::string::npos) << box.text;
+    }
+    const std::vector<std::string> log = program.Log();
+    EXPECT_NE(std::find(log.begin(), log.end(), "System: [ÖppnaFöretag('/data/Fendral')]"), log.end())
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(Bank()->m_bokfSaldo.GetRaw(), CNum2(999).GetRaw());
+    EXPECT_EQ(GetClosing().m_sieFileRead, "Imp. från Larnex Fnd.\tImp. från Larnex Fnd.");
+    EXPECT_EQ(GetClosing().m_integrationChoice.GetValue(), accountingsource::kProgramLarge);
+    GetClosing().SetModified(false);
+    fs::remove_all(sockets);
 }

@@ -55,11 +55,17 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_dlg.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include <wx/uiaction.h>
 #include "accounts/view/konto_menu.h"
 #include "ui/grid/grid_window.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk013.h"
+#include "blocks/ledger/blk019.h"
+#include "blocks/ledger/blk034.h"
+#include "blocks/assets/blk022.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "check/check.h"
@@ -1021,6 +1027,137 @@ TEST_F(ReachWindowTest, TheAccrualsFollowTheClosingDateOfTheCompanyPage)
     EXPECT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-09-30");
     EXPECT_EQ(accrued(), "9200") << "92 of 365 days";
     EXPECT_EQ(block->PageAt(0).Num(CBlk013::kPageTotal)->FormatText(2, '.', kNumSepNone), "9200");
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Every appendix whose figures count days up to the closing date follows a
+// new date typed on the company page: the prepaid costs of 019.A (the part
+// of 36 500 kr for 2025-07-01..2026-06-30 after the period end), the accrued
+// interest of 034 (10 % on 36 500 kr from 2025-07-01) and the year's
+// depreciation of 022.B (100 000 kr over five years, bought 2025-07-01).
+TEST_F(ReachWindowTest, ThePeriodisationInterestAndDepreciationFollowTheClosingDate)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    ASSERT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-12-31");
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    const auto make = [work](int type, const char* code) {
+        const int index = work->Blocks().CreateBlock(type, false, true);
+        CBlkData* block = work->Blocks().GetBlockData(type, index);
+        if (block)
+            block->SetCreateParameter(code);
+        return block;
+    };
+    const auto type = [](CBlkData* block, std::initializer_list<std::pair<int, const char*>> cells) {
+        for (const auto& [cell, text] : cells)
+        {
+            block->OnCellChanged(cell, text, true);
+            block->Recalculate(0, cell);
+        }
+    };
+    auto* prepaid = dynamic_cast<CBlk019*>(make(kBlk019Type, "019.A"));
+    auto* interest = dynamic_cast<CBlk034*>(make(kBlk034Type, "034"));
+    auto* plan = dynamic_cast<CBlk022*>(make(kBlk022Type, "022.B"));
+    ASSERT_TRUE(prepaid && interest && plan);
+    type(prepaid, {{CBlk019::kFrom, "2025-07-01"}, {CBlk019::kTo, "2026-06-30"}, {CBlk019::kTotal, "36500"}});
+    type(interest, {{CBlk034::kFrom, "2025-07-01"}, {CBlk034::kRate, "10"}, {CBlk034::kDebt, "36500"}});
+    plan->PageAt(0).Flag(kSchedUnitYears).SetValue(true);
+    plan->Recalculate(0, kSchedUnitYears);
+    type(plan, {{1050, "2025-07-01"}, {1150, "100000"}, {1280, "5"}});
+    const auto figures = [&] {
+        return std::vector<std::string>{
+            prepaid->PageAt(0).NumAt(CBlk019::kShare, 0).FormatText(2, '.', kNumSepNone),
+            prepaid->PageAt(0).Num(CBlk019::kPageTotal)->FormatText(2, '.', kNumSepNone),
+            interest->PageAt(0).NumAt(CBlk034::kInterest, 0).FormatText(2, '.', kNumSepNone),
+            interest->PageAt(0).Num(CBlk034::kTotal)->FormatText(2, '.', kNumSepNone),
+            plan->PageAt(0).At(1450, 0).FormatText(2, '.', kNumSepNone)};
+    };
+    // 36 500 - 100 x 184 days; 3 650 x 184 / 365; 20 000 x 184 / 365.
+    EXPECT_EQ(figures(), (std::vector<std::string>{"18100", "18100", "1840", "1840", "10082"}));
+
+    CForetagsUppgDlg* page = ShowCompanyPage(*frame);
+    ASSERT_NE(page, nullptr);
+    auto* yearEnd = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
+    ASSERT_NE(yearEnd, nullptr);
+    yearEnd->ChangeValue("2025-09-30");
+    page->EditDone(1968);
+    windowtest::ProcessEvents();
+    Click(*frame, 11001);
+    ASSERT_EQ(GetClosing().m_yearEnd[0].ToText(2, '-'), "2025-09-30");
+    // 92 days up to the new date: 36 500 - 9 200; 3 650 x 92 / 365;
+    // 20 000 x 92 / 365.
+    EXPECT_EQ(figures(), (std::vector<std::string>{"27300", "27300", "920", "920", "5041"}));
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The test company's books came with their vouchers: the first typed book
+// balance on "Kontoplan" asks whether the balances may stop agreeing with
+// them; "Avbryt" keeps the balance, "OK" lets it be typed for the rest of
+// the run without asking again.
+TEST_F(ReachWindowTest, ATypedBookBalanceAsksOnceWhileImportedVouchersExist)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    Click(*frame, kPageKontoplan);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CKontoDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    const std::string question = "Observera att manuella ändringar i Saldo bokföring kommer att orsaka missvisande "
+                                 "värden mot inlästa verifikationer.\r\n\r\nVill du fortsätta?";
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    EXPECT_FALSE(page->MayEditBookBalance());
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, question);
+    m_presenter.answers = {1};
+    EXPECT_TRUE(page->MayEditBookBalance());
+    EXPECT_TRUE(page->MayEditBookBalance());
+    EXPECT_EQ(m_presenter.boxes.size(), 2u);
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The mapping table of a closing opened without write access takes no
+// typing: a field code typed into the grid opens no editor and the table is
+// left as it was.
+TEST_F(ReachWindowTest, TheMappingTableOfAReadOnlyClosingTakesNoTyping)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    GetClosing().m_writeAccess = false;
+    bool shown = false, editing = true;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        shown = true;
+        CPGrid* grid = mapping.GetGrid();
+        gridtest::ClickCell(grid, 0, 3);
+        wxUIActionSimulator sim;
+        sim.Text("7201");
+        windowtest::ProcessEvents();
+        editing = grid->IsCellEditControlEnabled();
+        if (mapping.IsModal())
+            mapping.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    GetClosing().m_writeAccess = true;
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(editing);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

@@ -14,7 +14,10 @@
 #include "check/check.h"
 #include "check/view/check_work.h"
 #include "app/mainframe/work_page_view.h"
+#include "report/editor/alt_grid_data.h"
+#include "report/editor/view/alt_grid.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/model/report_rub.h"
 #include "closing/bokf_data.h"
 #include "report/print/print_centre_opening.h"
 #include "report/view/print_central_dlg.h"
@@ -32,11 +35,11 @@ protected:
     TestCompanyReportWindowTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
     // The annual report printed to a PDF in the screenshot folder; its text.
-    std::string PrintReport(CMainFrame& frame)
+    std::string PrintReport(CMainFrame& frame, const std::string& name = "test_company_report")
     {
         const fs::path folder = fs::path(TAMRELL_SCREENSHOT_DIR);
         fs::create_directories(folder);
-        const std::string pdf = (folder / "test_company_report.pdf").string();
+        const std::string pdf = (folder / (name + ".pdf")).string();
         fs::remove(pdf);
         bool printed = false;
         WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
@@ -49,7 +52,7 @@ protected:
         frame.RunCommand(33056);
         windowtest::ProcessEvents();
         EXPECT_TRUE(printed);
-        testsupport::CommandOutput("pdftoppm -png -r 60 '" + pdf + "' '" + (folder / "test_company_report").string() +
+        testsupport::CommandOutput("pdftoppm -png -r 60 '" + pdf + "' '" + (folder / name).string() +
                                    "' 2>/dev/null");
         return PlainSpaces(testsupport::CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null"));
     }
@@ -162,4 +165,63 @@ TEST_F(TestCompanyReportWindowTest, TheReportShowsBothYearsOfAnAktiebolag)
         }
     }
     EXPECT_EQ(found, expected);
+}
+
+// The paper report is signed as the user signs it: the date typed under
+// "Datum" in "Underskrifter" dates every signature and the day the report's
+// content was decided, so the closing check no longer names either as
+// missing, and the printed signatures carry it.
+TEST_F(TestCompanyReportWindowTest, TheTypedSigningDateClearsTheMissingDates)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const auto findings = [] {
+        CCheckList list;
+        RunClosingCheckList(GetClosing(), list);
+        std::set<std::string> found;
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (const std::string& finding = list.GetAt(i)->GetReferens(); !finding.empty() && finding[0] == '\t')
+                found.insert(finding);
+        return found;
+    };
+    const std::string missing = "\tÅrsredovisning - datum saknas.";
+    const std::string undecided = "\tÅrsredovisning - datum för 'Årsredovisningens innehåll bestämdes' saknas.";
+    ASSERT_EQ(findings().count(missing), 1u);
+    ASSERT_EQ(findings().count(undecided), 1u);
+
+    ASSERT_TRUE(frame->ShowPage(CArDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CArDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    int signatures = -1;
+    for (size_t i = 0; i < page->GetLines().size(); ++i)
+        if (page->GetLines()[i].heading->GetName() == "Underskrifter")
+            signatures = static_cast<int>(i);
+    ASSERT_GE(signatures, 0);
+    ASSERT_TRUE(page->SelectLine(signatures));
+    windowtest::ProcessEvents();
+    CAltGridData* grid = page->GetGrid()->GetAltData();
+    ASSERT_NE(grid, nullptr);
+    // The cell under the table's own "Datum".
+    int row = -1;
+    for (int r = 1; r + 1 < grid->GetRowCount(); ++r)
+        if (grid->GetColCount() == 4 && grid->GetCellText(r, 3) == "Datum")
+            row = r + 1;
+    ASSERT_GE(row, 0);
+    ASSERT_FALSE(grid->IsCellReadOnly(row, 3));
+    EXPECT_TRUE(grid->StoreCellText(row, 3, "2026-03-20"));
+
+    const std::set<std::string> after = findings();
+    EXPECT_EQ(after.count(missing), 0u);
+    EXPECT_EQ(after.count(undecided), 0u);
+    const std::string text = PrintReport(*frame, "test_company_signed_report");
+    EXPECT_NE(text.find("Årsredovisningens innehåll bestämdes 2026-03-20"), std::string::npos) << text;
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
 }

@@ -68,3 +68,30 @@ TEST(GuideMenuAdjust, ArchiveMenuOfAStandAloneClosing)
     frame->Destroy();
     windowtest::ProcessEvents();
 }
+
+// Under the client-manager program the activity item (33088) stays, unless
+// the start data name the advisory-connection product as the client.
+TEST(GuideMenuAdjust, TheAdvisoryProductHasNoActivityItem)
+{
+    CAppSettings& settings = CAppSettings::Get();
+    const CKHAppData* saved = &settings.GetStartData();
+    CKHAppData start = *saved;
+    settings.SetStandAlone(false);
+    CBokfData closing;
+    closing.SetOpen(true);
+    for (const auto& [client, shown] : {std::pair<const char*, bool>{"Larnex Gelvik", true}, {"PemraLink", false},
+                                        {"pemralink", false}})
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell");
+        wxMenuBar* bar = MakeBar();
+        frame->SetMenuBar(bar);
+        start.m_clientName = client;
+        settings.SetStartData(&start);
+        AdjustFrameMenus(bar, closing);
+        EXPECT_EQ(Has(bar, 33088), shown) << client;
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
+    settings.SetStartData(saved);
+    settings.SetStandAlone(true);
+}
