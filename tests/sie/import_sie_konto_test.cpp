@@ -109,6 +109,45 @@ TEST(SieImport, BalanceRecordsFollowThePairRules)
     EXPECT_NE(warning.find("Följande konton saknar benämning: 1920, 3010\n"), std::string::npos);
 }
 
+// A chart listed in any order reads as the ascending one: the same accounts
+// ascending, the first of a repeated number kept and the same warnings,
+// also where balances and sub-accounts come between the #KONTO lines.
+TEST(SieImport, AChartInAnyOrderReadsAsTheAscendingOne)
+{
+    const std::vector<std::string> ascending = {
+        "#KONTO 1910 Kassa\r\n",      "#KONTO 1920 Plusgiro\r\n", "#IB 0 1930 50.00\r\n",
+        "#KONTO 1930 \"Företagskonto\"\r\n", "#KONTO 1930 Bank\r\n", "#KONTO 3010 Försäljning\r\n",
+        "#SRU 3010 7410\r\n",         "#KONTO 19101 Växelkassa\r\n", "#KONTO 19102 Handkassa\r\n",
+        "#RES 0 30101 -10.00\r\n",     "#KONTO 1234567 Lång\r\n"};
+    const std::vector<std::vector<size_t>> orders = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},   // ascending
+        {9, 5, 6, 10, 7, 2, 3, 0, 8, 4, 1},   // shuffled
+        {0, 7, 8, 1, 2, 3, 4, 5, 6, 9, 10}};  // each account followed by its sub-accounts
+    std::string expected;
+    for (const std::vector<size_t>& order : orders)
+    {
+        std::string file = kHead;
+        for (const size_t line : order)
+            file += ascending[line];
+        CImportSIEKonto reader;
+        ASSERT_TRUE(reader.ImportFile(WriteTemp("order.se", file), nullptr, Year2024()));
+        // Out-of-order accounts are found before the list is read whole.
+        ASSERT_NE(reader.FindImpKonto(19102), nullptr);
+        EXPECT_EQ(reader.FindImpKonto(1930)->name, "Företagskonto");
+        std::string list;
+        for (const auto& konto : reader.GetKonton())
+            list += std::to_string(konto->number) + " " + konto->name + " " + std::to_string(konto->sru1) + "\n";
+        if (order == orders[0])
+            expected = list;
+        else
+            EXPECT_EQ(list, expected);
+        EXPECT_NE(reader.GetWarningText().find("Följande konton förekom flera gånger: 1930"), std::string::npos);
+        EXPECT_NE(reader.GetWarningText().find("Följande konton gick ej att importera: 1234567"), std::string::npos);
+    }
+    EXPECT_EQ(expected, "1910 Kassa 0\n1920 Plusgiro 0\n1930 Företagskonto 0\n3010 Försäljning 7410\n"
+                        "19101 Växelkassa 0\n19102 Handkassa 0\n30101  0\n");
+}
+
 TEST(SieImport, PeriodBalancesAndBudgetOnlyWithoutObjectsInsideTheYear)
 {
     const std::string path = WriteTemp("psaldo.se",
