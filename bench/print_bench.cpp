@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,13 +132,6 @@ void BM_LayOutAndWritePdf(benchmark::State& state)
         benchmark::Counter(static_cast<double>(pages) * state.iterations(), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LayOutAndWritePdf)
-    ->Arg(120)
-    ->Arg(kSections)
-    ->Arg(3000)
-    ->Arg(27000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 // One printout in a child process of its own: its pages, seconds and peak
 // resident memory in megabytes (all zero on failure).
@@ -154,6 +148,8 @@ CChildJob RunJobInChild(int sections, const std::string& target)
     int fds[2];
     if (::pipe(fds) != 0)
         return job;
+    // What this process freed goes back first: the child starts with it.
+    ::malloc_trim(0);
     const pid_t child = ::fork();
     if (child == 0)
     {
@@ -215,7 +211,16 @@ void BM_PrintMemory(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 // The first case (300 pages against 30) is the one the test run takes.
+// Registered first, so that it runs before this process has printed
+// anything itself: a child starts with its parent's resident memory.
 BENCHMARK(BM_PrintMemory)->Arg(3)->Arg(90)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LayOutAndWritePdf)
+    ->Arg(120)
+    ->Arg(kSections)
+    ->Arg(3000)
+    ->Arg(27000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // RTF text with every character outside ASCII as a Unicode escape.
 std::string RtfText(const std::string& utf8)
