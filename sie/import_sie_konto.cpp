@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <iterator>
 #include <array>
 #include <cstring>
@@ -906,28 +907,53 @@ void CImportSIEKonto::MergeUnsorted() const
 {
     if (m_unsorted.empty())
         return;
-    // Sorted by number beside their places, so that sorting reads no account.
-    std::vector<std::pair<int, size_t>> order;
-    order.reserve(m_unsorted.size());
-    for (size_t i = 0; i < m_unsorted.size(); ++i)
-    {
-        order.emplace_back(m_unsorted[i]->number, i);
-        m_unsortedIndex[static_cast<size_t>(m_unsorted[i]->number)] = nullptr;
-    }
-    std::sort(order.begin(), order.end());
     CImpKontoList merged;
     merged.reserve(m_konton.size() + m_unsorted.size());
     size_t sorted = 0;
-    for (const auto& [number, place] : order)
-    {
+    const auto takeUpTo = [&](int number) {
         while (sorted < m_konton.size() && m_konton[sorted]->number < number)
             merged.push_back(std::move(m_konton[sorted++]));
-        merged.push_back(std::move(m_unsorted[place]));
+    };
+    if (m_unsorted.size() > m_unsortedIndex.size() / 64)
+    {
+        // Many: the index is walked in number order, which is cheaper than
+        // sorting them. The index holds them while they move.
+        for (std::unique_ptr<CImpKonto>& konto : m_unsorted)
+            (void)konto.release();
+        m_unsorted.clear();
+        for (size_t number = 0; number < m_unsortedIndex.size(); ++number)
+        {
+            if (CImpKonto* konto = m_unsortedIndex[number])
+            {
+                takeUpTo(static_cast<int>(number));
+                merged.emplace_back(konto);
+                m_unsortedIndex[number] = nullptr;
+            }
+        }
     }
+    else
+    {
+        // Sorted by number beside their places, so that sorting reads no
+        // account.
+        std::vector<std::pair<int, size_t>> order;
+        order.reserve(m_unsorted.size());
+        for (size_t i = 0; i < m_unsorted.size(); ++i)
+        {
+            order.emplace_back(m_unsorted[i]->number, i);
+            m_unsortedIndex[static_cast<size_t>(m_unsorted[i]->number)] = nullptr;
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto& [number, place] : order)
+        {
+            takeUpTo(number);
+            merged.push_back(std::move(m_unsorted[place]));
+        }
+        m_unsorted.clear();
+    }
+    takeUpTo(INT_MAX);
     while (sorted < m_konton.size())
         merged.push_back(std::move(m_konton[sorted++]));
     m_konton.swap(merged);
-    m_unsorted.clear();
 }
 
 CImportSIEKonto::CImpKontoList& CImportSIEKonto::Konton() const

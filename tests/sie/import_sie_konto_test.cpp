@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,6 +147,42 @@ TEST(SieImport, AChartInAnyOrderReadsAsTheAscendingOne)
     }
     EXPECT_EQ(expected, "1910 Kassa 0\n1920 Plusgiro 0\n1930 Företagskonto 0\n3010 Försäljning 7410\n"
                         "19101 Växelkassa 0\n19102 Handkassa 0\n30101  0\n");
+}
+
+// Many accounts out of order (merged by walking their index) and a few
+// (merged by sorting them) come out the same: ascending, each number once.
+TEST(SieImport, ManyOrFewAccountsOutOfOrderComeOutAscending)
+{
+    for (const int count : {50, 30000})
+    {
+        CImportSIEKonto reader;
+        const auto insert = [&reader](int number) {
+            auto konto = std::make_unique<CImpKonto>();
+            konto->number = number;
+            konto->name = std::to_string(number);
+            return reader.InsertImpKonto(std::move(konto));
+        };
+        EXPECT_TRUE(insert(500000));
+        for (int i = count; i > 0; --i)
+            EXPECT_TRUE(insert(i * 7));
+        EXPECT_FALSE(insert(7));
+        EXPECT_FALSE(insert(500000));
+        EXPECT_TRUE(insert(-3));
+        EXPECT_FALSE(insert(1000000));
+        ASSERT_NE(reader.FindImpKonto(14), nullptr);
+        EXPECT_EQ(reader.FindImpKonto(14)->name, "14");
+        EXPECT_EQ(reader.FindImpKonto(15), nullptr);
+        const auto& konton = reader.GetKonton();
+        ASSERT_EQ(konton.size(), static_cast<size_t>(count) + 2);
+        EXPECT_EQ(konton.front()->number, -3);
+        EXPECT_EQ(konton.back()->number, 500000);
+        for (size_t i = 1; i + 1 < konton.size(); ++i)
+            ASSERT_EQ(konton[i]->number, static_cast<int>(i) * 7) << count;
+        // Inserted after the merge, out of order again.
+        EXPECT_TRUE(insert(8));
+        EXPECT_FALSE(insert(8));
+        EXPECT_EQ(reader.GetKonton()[2]->number, 8);
+    }
 }
 
 TEST(SieImport, PeriodBalancesAndBudgetOnlyWithoutObjectsInsideTheYear)
