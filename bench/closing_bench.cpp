@@ -6,7 +6,11 @@
 //
 // Figures: BM_SaveClosing and BM_OpenClosing give the time of one save and
 // one open; BM_SaveAgainstPlainWrite alternates a save with the plain write
-// of its files and reports save_ms, plain_ms and their ratio.
+// of its files and reports save_ms, plain_ms and their ratio (the argument
+// is the number of appendix blocks; the goal is a ratio of at most 2 at
+// 2,000 blocks, printed beside it as "goal"). The disk's sync time depends
+// on what else the machine writes, so "cpu_ratio" compares the processor
+// time (the save's threads included) of the two as well.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -14,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +37,7 @@ constexpr int kBlocks = 200;
 
 struct CBenchClosing
 {
-    CBenchClosing() : parts(kAccounts, kBlocks)
+    explicit CBenchClosing(int blocks = kBlocks) : parts(kAccounts, blocks)
     {
         folder = MakeFolderPath(tmp.Create(), "Bokslut");
         CreateFolderTree(folder);
@@ -176,10 +181,17 @@ void BM_OpenClosing(benchmark::State& state)
 
 // A save and the plain write of its files, one after the other in every
 // iteration (the same disk state for both); the iteration time is the save's.
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_SaveAgainstPlainWrite(benchmark::State& state)
 {
     using clock = std::chrono::steady_clock;
-    CBenchClosing bench;
+    CBenchClosing bench(static_cast<int>(state.range(0)));
     const CStandardGetBin locator(bench.folder);
     if (!bench.closing.Save(locator))
         state.SkipWithError("save failed");
@@ -188,15 +200,21 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state)
     CreateFolderTree(binFolder);
     double saveSeconds = 0;
     double plainSeconds = 0;
+    double saveCpu = 0;
+    double plainCpu = 0;
     for (auto _ : state)
     {
+        const double cpuStart = ProcessCpuSeconds();
         const auto start = clock::now();
         if (!bench.closing.Save(locator))
             state.SkipWithError("save failed");
         const auto saved = clock::now();
+        const double cpuSaved = ProcessCpuSeconds();
         if (!PlainWrite(binFolder, files))
             state.SkipWithError("plain write failed");
         const auto end = clock::now();
+        saveCpu += cpuSaved - cpuStart;
+        plainCpu += ProcessCpuSeconds() - cpuSaved;
         const double save = std::chrono::duration<double>(saved - start).count();
         saveSeconds += save;
         plainSeconds += std::chrono::duration<double>(end - saved).count();
@@ -208,6 +226,8 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state)
         state.counters["save_ms"] = saveSeconds / n * 1e3;
         state.counters["plain_ms"] = plainSeconds / n * 1e3;
         state.counters["ratio"] = saveSeconds / plainSeconds;
+        state.counters["goal"] = 2.0;
+        state.counters["cpu_ratio"] = plainCpu > 0 ? saveCpu / plainCpu : 0;
     }
     state.counters["bytes"] = static_cast<double>(TotalBytes(files));
     state.counters["files"] = static_cast<double>(files.size());
@@ -217,4 +237,4 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state)
 BENCHMARK(BM_SaveClosing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteFsyncRename)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenClosing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveAgainstPlainWrite)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SaveAgainstPlainWrite)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();

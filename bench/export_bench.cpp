@@ -3,16 +3,24 @@
 // carries) against the plain work it cannot avoid: reading the same files
 // and Base64-encoding them with OpenSSL. The export should stay within
 // twice that. One run each.
+//
+// BM_XmlExportAgainstFloor measures both in the same run, and adds to the
+// floor what the export also cannot avoid: reading the SIE file, which it
+// converts into XML, as the SIE benchmarks' plain scan reads it (decoded
+// from CP437, its lines counted). Counters: "x_floor" the export's time over
+// that floor, "x_read_and_base64" over reading and Base64 alone.
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/sie_bench_file.h"
 #include "export/xml_export.h"
 
 namespace {
@@ -99,13 +107,12 @@ void BM_XmlExport(benchmark::State& state)
 }
 BENCHMARK(BM_XmlExport)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The same files read whole and Base64-encoded by OpenSSL.
-void BM_ReadAndBase64WithOpenSsl(benchmark::State& state)
+// The export's files read whole and Base64-encoded by OpenSSL; false when
+// one cannot be read.
+bool ReadAndBase64(const CExportFiles& files)
 {
-    CExportFiles& files = Files();
     const std::vector<std::string> names = {files.title + ".se", files.title + ".xse", "Trl2KonBr.bin", "Trl2KonRr.bin",
                                             "Trl2KonRrFunk.bin"};
-    for (auto _ : state)
     {
         size_t total = 0;
         for (const std::string& name : names)
@@ -117,10 +124,7 @@ void BM_ReadAndBase64WithOpenSsl(benchmark::State& state)
             if (in)
                 std::fclose(in);
             if (got != bytes.size())
-            {
-                state.SkipWithError("cannot read the export's files");
-                return;
-            }
+                return false;
             std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
             total += static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
                                                          reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -129,7 +133,53 @@ void BM_ReadAndBase64WithOpenSsl(benchmark::State& state)
         }
         benchmark::DoNotOptimize(total);
     }
+    return true;
+}
+
+// The same files read whole and Base64-encoded by OpenSSL.
+void BM_ReadAndBase64WithOpenSsl(benchmark::State& state)
+{
+    CExportFiles& files = Files();
+    for (auto _ : state)
+    {
+        if (!ReadAndBase64(files))
+        {
+            state.SkipWithError("cannot read the export's files");
+            return;
+        }
+    }
 }
 BENCHMARK(BM_ReadAndBase64WithOpenSsl)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_XmlExportAgainstFloor(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    CExportFiles& files = Files();
+    const std::string siePath = (files.folder / (files.title + ".se")).string();
+    double exportSeconds = 0;
+    double base64Seconds = 0;
+    double scanSeconds = 0;
+    for (auto _ : state)
+    {
+        const auto t0 = Clock::now();
+        const std::string document = BuildXmlExport(files.input);
+        benchmark::DoNotOptimize(document.data());
+        const auto t1 = Clock::now();
+        if (!ReadAndBase64(files))
+        {
+            state.SkipWithError("cannot read the export's files");
+            return;
+        }
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(siebench::PlainScan(siePath));
+        const auto t3 = Clock::now();
+        exportSeconds += siebench::Seconds(t1 - t0);
+        base64Seconds += siebench::Seconds(t2 - t1);
+        scanSeconds += siebench::Seconds(t3 - t2);
+    }
+    state.counters["x_floor"] = exportSeconds / (base64Seconds + scanSeconds);
+    state.counters["x_read_and_base64"] = exportSeconds / base64Seconds;
+}
+BENCHMARK(BM_XmlExportAgainstFloor)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -7,11 +7,18 @@
 // second benchmark converts an RTF file of the same text with the office
 // suite and reports how many times faster our own path is than the
 // conversion, without the suite's start and stop, which it measures apart.
+// The third runs a job of a tenth of its size and the job itself, each in a
+// process of its own, and compares their peak memory and pages per second.
 #include "bench/office_start.h"
 #include "print/office_pdf.h"
 #include "print/print_handler.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -125,6 +132,88 @@ void BM_LayOutAndWritePdf(benchmark::State& state)
         benchmark::Counter(static_cast<double>(pages) * state.iterations(), benchmark::Counter::kIsRate);
     std::filesystem::remove_all(folder);
 }
+
+// One printout in a child process of its own: its pages, seconds and peak
+// resident memory in megabytes (all zero on failure).
+struct CChildJob
+{
+    int pages = 0;
+    double seconds = 0;
+    double peakMb = 0;
+};
+
+CChildJob RunJobInChild(int sections, const std::string& target)
+{
+    CChildJob job;
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return job;
+    // What this process freed goes back first: the child starts with it.
+    ::malloc_trim(0);
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::close(fds[0]);
+        const auto start = std::chrono::steady_clock::now();
+        CChildJob done;
+        done.pages = WriteReportPdf(target, sections, 0);
+        done.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const bool written = ::write(fds[1], &done, sizeof done) == static_cast<ssize_t>(sizeof done);
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(fds[1]);
+    CChildJob done;
+    const bool read = child > 0 && ::read(fds[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done);
+    ::close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    if (child > 0 && ::wait4(child, &status, 0, &usage) == child && read && WIFEXITED(status) &&
+        WEXITSTATUS(status) == 0)
+    {
+        job = done;
+        job.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+    return job;
+}
+
+// A job of about 100 times the argument pages against one of a tenth of
+// that, each in a fresh process: "x_peak_memory" the large job's peak
+// memory over the small one's (goal at most 2), "x_pages_per_second" its
+// pages per second over the small one's (goal at least 0.8).
+void BM_PrintMemory(benchmark::State& state)
+{
+    const std::filesystem::path folder = BenchFolder("print_memory_bench");
+    const std::string target = (folder / "bench.pdf").string();
+    const int sections = static_cast<int>(state.range(0)) * 300;
+    CChildJob small;
+    CChildJob large;
+    for (auto _ : state)
+    {
+        small = RunJobInChild(sections / 10, target);
+        large = RunJobInChild(sections, target);
+        if (small.pages == 0 || large.pages == 0)
+        {
+            state.SkipWithError("layout or PDF failed");
+            break;
+        }
+    }
+    if (small.pages > 0 && large.pages > 0)
+    {
+        state.counters["small_pages"] = small.pages;
+        state.counters["large_pages"] = large.pages;
+        state.counters["small_peak_MB"] = small.peakMb;
+        state.counters["large_peak_MB"] = large.peakMb;
+        state.counters["x_peak_memory"] = large.peakMb / small.peakMb;
+        state.counters["small_pages_per_s"] = small.pages / small.seconds;
+        state.counters["large_pages_per_s"] = large.pages / large.seconds;
+        state.counters["x_pages_per_second"] = (large.pages / large.seconds) / (small.pages / small.seconds);
+    }
+    std::filesystem::remove_all(folder);
+}
+// The first case (300 pages against 30) is the one the test run takes.
+// Registered first, so that it runs before this process has printed
+// anything itself: a child starts with its parent's resident memory.
+BENCHMARK(BM_PrintMemory)->Arg(3)->Arg(90)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LayOutAndWritePdf)
     ->Arg(120)
     ->Arg(kSections)

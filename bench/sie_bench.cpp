@@ -5,6 +5,14 @@
 // "s_per_MB" the import's seconds per megabyte, "x_plain_scan" the import's
 // time over the plain scan's, and two of its parts over the same: the
 // encoding scan ("x_encoding") and the record-line reading ("x_lines").
+//
+// SieChartOrder: a chart of accounts alone (#KONTO lines), listed shuffled
+// or each main account followed by its sub-accounts, against the same
+// accounts listed ascending, in the same iterations, by the thread's
+// processor time (the machine may be busy with other work). Counters: "x_sorted"
+// the import's time over the ascending import's (goal at most 1.5), and
+// "x_linear" its time per account over that of 5,000 accounts in the same
+// order (goal at most 1.5: linear).
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +20,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "sie/import_sie_konto.h"
 #include "sie/sie_encoding.h"
@@ -86,6 +99,98 @@ void SieImport(benchmark::State& state)
     state.counters["x_lines"] = lineSeconds / scanSeconds;
     std::filesystem::remove(path);
 }
+
+// The account numbers of a chart of `count`: a tenth of them main accounts
+// of four digits, each with nine sub-accounts of six.
+std::vector<int> ChartNumbers(int count, int order)
+{
+    std::vector<int> numbers;
+    const int mains = count / 10;
+    for (int i = 0; i < mains; ++i)
+    {
+        const int main = 1000 + i;
+        numbers.push_back(main);
+        for (int j = 1; j <= 9; ++j)
+            numbers.push_back(main * 100 + j);
+    }
+    if (order == 0)
+        std::sort(numbers.begin(), numbers.end());
+    else if (order == 1)
+        std::shuffle(numbers.begin(), numbers.end(), std::mt19937(20261230));
+    return numbers;
+}
+
+std::string MakeChartFile(int count, int order)
+{
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tamrell_sie_chart_" + std::to_string(::getpid()) + "_" + std::to_string(count) + "_" +
+                               std::to_string(order) + ".se"))
+                                 .string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 1\r\n#PROGRAM \"Bench\" 1\r\n#FNAMN \"Bolaget AB\"\r\n"
+               "#RAR 0 20240101 20241231\r\n#KPTYP BAS2024\r\n",
+               file);
+    for (const int number : ChartNumbers(count, order))
+        std::fprintf(file, "#KONTO %d \"Konto %d\"\r\n", number, number);
+    std::fclose(file);
+    return path;
+}
+
+// The thread's processor time: on a machine shared with other work it
+// counts this import alone.
+double ThreadSeconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ImportSeconds(const std::string& path, size_t expected, benchmark::State& state)
+{
+    CSieImportOptions options;
+    options.silent = true;
+    const double t0 = ThreadSeconds();
+    auto reader = std::make_unique<CImportSIEKonto>();
+    if (!reader->ImportFile(path, nullptr, options) || reader->GetKonton().size() != expected)
+        state.SkipWithError(("import failed: " + reader->GetErrorText()).c_str());
+    benchmark::DoNotOptimize(reader->GetKonton().front()->number);
+    const double t1 = ThreadSeconds();
+    state.PauseTiming();
+    reader.reset();
+    state.ResumeTiming();
+    return t1 - t0;
+}
+
+// Arguments: the number of accounts, and the order (1 shuffled, 2 each main
+// account followed by its sub-accounts).
+void SieChartOrder(benchmark::State& state)
+{
+    constexpr int kSmall = 5000;
+    const int count = static_cast<int>(state.range(0));
+    const int order = static_cast<int>(state.range(1));
+    const std::string sortedPath = MakeChartFile(count, 0);
+    const std::string orderPath = MakeChartFile(count, order);
+    const std::string smallPath = MakeChartFile(kSmall, order);
+    double sortedSeconds = 0;
+    double orderSeconds = 0;
+    double smallSeconds = 0;
+    for (auto _ : state)
+    {
+        sortedSeconds += ImportSeconds(sortedPath, static_cast<size_t>(count), state);
+        orderSeconds += ImportSeconds(orderPath, static_cast<size_t>(count), state);
+        smallSeconds += ImportSeconds(smallPath, kSmall, state);
+    }
+    state.counters["x_sorted"] = orderSeconds / sortedSeconds;
+    state.counters["x_linear"] = (orderSeconds / count) / (smallSeconds / kSmall);
+    state.counters["us_per_account"] = orderSeconds / static_cast<double>(state.iterations()) / count * 1e6;
+    for (const std::string& path : {sortedPath, orderPath, smallPath})
+        std::filesystem::remove(path);
+}
 } // namespace
 
+BENCHMARK(SieChartOrder)
+    ->ArgsProduct({{5000, 20000, 80000}, {1, 2}})
+    ->ArgNames({"accounts", "order"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(SieImport)->Arg(20000)->Arg(250000)->Unit(benchmark::kMillisecond)->UseRealTime();

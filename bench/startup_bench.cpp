@@ -15,7 +15,8 @@
 // It runs on the display of DISPLAY, or on an Xvfb server of its own when
 // there is none. The machine's other load shows in wall time: compare the
 // medians of runs taken at the same time, and count instructions with
-// callgrind for a figure that load does not move.
+// callgrind for a figure that load does not move. BM_StartupAgainstBareFrame
+// compares the start with that of a bare toolkit frame.
 
 #include <benchmark/benchmark.h>
 
@@ -218,7 +219,9 @@ private:
     fs::path m_root;
 };
 
-SStart StartOnce(const CDisplay& display, CStartFolder& folder)
+// `bare`: the bare toolkit frame (bench/view/bare_frame.cpp) instead of
+// the program, in the same environment.
+SStart StartOnce(const CDisplay& display, CStartFolder& folder, bool bare = false)
 {
     SStart start;
     if (display.Name().empty())
@@ -245,8 +248,10 @@ SStart StartOnce(const CDisplay& display, CStartFolder& folder)
     if (pipe2(fds, O_CLOEXEC) != 0)
         return start.error = "no pipe", start;
     const auto began = Clock::now();
-    const pid_t pid = Spawn({TAMRELL_PROGRAM, "-sim", folder.Closings(), folder.Closings() + "/Bokslut 2025", "-k"},
-                            env, fds[1]);
+    const pid_t pid =
+        bare ? Spawn({TAMRELL_BARE_FRAME}, env, fds[1])
+             : Spawn({TAMRELL_PROGRAM, "-sim", folder.Closings(), folder.Closings() + "/Bokslut 2025", "-k"}, env,
+                     fds[1]);
     close(fds[1]);
     std::string output;
     const std::optional<std::string> probe =
@@ -301,6 +306,44 @@ void BM_StartupToFirstPaint(benchmark::State& state)
     }
 }
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The program's start and the bare frame's, one after the other in every
+// iteration, so that both meet the same load: "x_bare_frame" the median of
+// the program's wall times over the frame's (goal at most 1.5).
+void BM_StartupAgainstBareFrame(benchmark::State& state)
+{
+    CStartFolder& folder = Folder();
+    if (!StartOnce(Display(), folder, true).ok)
+    {
+        state.SkipWithError("the bare frame did not paint");
+        return;
+    }
+    std::vector<double> program;
+    std::vector<double> bare;
+    for (auto _ : state)
+    {
+        const SStart start = StartOnce(Display(), folder);
+        const SStart frame = StartOnce(Display(), folder, true);
+        if (!start.ok || !frame.ok)
+        {
+            state.SkipWithError((start.ok ? frame.error : start.error).c_str());
+            break;
+        }
+        program.push_back(start.wallMs);
+        bare.push_back(frame.wallMs);
+    }
+    state.counters["program_ms"] = Median(program);
+    state.counters["bare_frame_ms"] = Median(bare);
+    state.counters["x_bare_frame"] = Median(bare) > 0 ? Median(program) / Median(bare) : 0;
+}
+
 double Smallest(const std::vector<double>& values)
 {
     return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
@@ -319,3 +362,4 @@ BENCHMARK(BM_StartupToFirstPaint)
     ->ComputeStatistics("min", Smallest)
     ->ComputeStatistics("max", Largest)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupAgainstBareFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

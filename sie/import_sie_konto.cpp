@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <iterator>
 #include <array>
 #include <cstring>
@@ -872,24 +873,99 @@ CImpKonto* CImportSIEKonto::FindImpKonto(int number) const
 {
     const auto it = std::lower_bound(m_konton.begin(), m_konton.end(), number,
                                      [](const std::unique_ptr<CImpKonto>& k, int n) { return k->number < n; });
-    return it != m_konton.end() && (*it)->number == number ? it->get() : nullptr;
+    if (it != m_konton.end() && (*it)->number == number)
+        return it->get();
+    if (m_unsorted.empty() || number < 0 || number > kMaxImpKonto)
+        return nullptr;
+    return m_unsortedIndex[static_cast<size_t>(number)];
 }
 
 bool CImportSIEKonto::InsertImpKonto(std::unique_ptr<CImpKonto> konto)
 {
-    if (!konto || konto->number > 999999)
+    if (!konto || konto->number > kMaxImpKonto)
         return false;
-    if (m_konton.empty() || m_konton.back()->number < konto->number)
+    if (m_unsorted.empty() && (m_konton.empty() || m_konton.back()->number < konto->number))
     {
         m_konton.push_back(std::move(konto));
         return true;
     }
-    const auto it = std::lower_bound(m_konton.begin(), m_konton.end(), konto->number,
-                                     [](const std::unique_ptr<CImpKonto>& k, int n) { return k->number < n; });
-    if (it != m_konton.end() && (*it)->number == konto->number)
+    // Out of order: kept aside and merged in at the next look at the whole
+    // list, since inserting each into the sorted list costs a move of all
+    // that stand after it. Numbers below zero have no place in the index
+    // and go into the sorted list itself.
+    if (FindImpKonto(konto->number))
         return false;
-    m_konton.insert(it, std::move(konto));
+    if (konto->number < 0)
+    {
+        const auto it = std::lower_bound(m_konton.begin(), m_konton.end(), konto->number,
+                                         [](const std::unique_ptr<CImpKonto>& k, int n) { return k->number < n; });
+        m_konton.insert(it, std::move(konto));
+        return true;
+    }
+    if (m_unsortedIndex.empty())
+        m_unsortedIndex.resize(kMaxImpKonto + 1);
+    m_unsortedIndex[static_cast<size_t>(konto->number)] = konto.get();
+    m_unsorted.push_back(std::move(konto));
     return true;
+}
+
+void CImportSIEKonto::MergeUnsorted() const
+{
+    if (m_unsorted.empty())
+        return;
+    CImpKontoList merged;
+    merged.reserve(m_konton.size() + m_unsorted.size());
+    size_t sorted = 0;
+    const auto takeUpTo = [&](int number) {
+        while (sorted < m_konton.size() && m_konton[sorted]->number < number)
+            merged.push_back(std::move(m_konton[sorted++]));
+    };
+    if (m_unsorted.size() > m_unsortedIndex.size() / 64)
+    {
+        // Many: the index is walked in number order, which is cheaper than
+        // sorting them. The index holds them while they move.
+        for (std::unique_ptr<CImpKonto>& konto : m_unsorted)
+            (void)konto.release();
+        m_unsorted.clear();
+        for (size_t number = 0; number < m_unsortedIndex.size(); ++number)
+        {
+            if (CImpKonto* konto = m_unsortedIndex[number])
+            {
+                takeUpTo(static_cast<int>(number));
+                merged.emplace_back(konto);
+                m_unsortedIndex[number] = nullptr;
+            }
+        }
+    }
+    else
+    {
+        // Sorted by number beside their places, so that sorting reads no
+        // account.
+        std::vector<std::pair<int, size_t>> order;
+        order.reserve(m_unsorted.size());
+        for (size_t i = 0; i < m_unsorted.size(); ++i)
+        {
+            order.emplace_back(m_unsorted[i]->number, i);
+            m_unsortedIndex[static_cast<size_t>(m_unsorted[i]->number)] = nullptr;
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto& [number, place] : order)
+        {
+            takeUpTo(number);
+            merged.push_back(std::move(m_unsorted[place]));
+        }
+        m_unsorted.clear();
+    }
+    takeUpTo(INT_MAX);
+    while (sorted < m_konton.size())
+        merged.push_back(std::move(m_konton[sorted++]));
+    m_konton.swap(merged);
+}
+
+CImportSIEKonto::CImpKontoList& CImportSIEKonto::Konton() const
+{
+    MergeUnsorted();
+    return m_konton;
 }
 
 bool CImportSIEKonto::AddImpKonto(std::unique_ptr<CImpKonto> konto)
@@ -1834,7 +1910,7 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
         voucherText = FormatResArgs(kStrSieLastLineUnended, r.path, static_cast<int>(unended)) +
                       (voucherText.empty() ? "" : "\n\n") + voucherText;
     // A file that gave nothing would empty the closing's books.
-    if (m_konton.empty() && m_store.GetCount() == 0)
+    if (Konton().empty() && m_store.GetCount() == 0)
     {
         if (r.vouchersSeen == 0)
             return Fail(FormatResArgs(kStrSieNoRecords, r.path));
@@ -1866,14 +1942,14 @@ bool CImportSIEKonto::FinishRead(CReadState& r)
     }
 
     // Chart type, asked only of a file with a chart.
-    if (r.chartType && *r.chartType == 0 && !m_konton.empty())
+    if (r.chartType && *r.chartType == 0 && !Konton().empty())
     {
         const int answer = PMessageBox(LoadResString(kStrSieWhichChart), LoadResString(kStrSieWhichChartButtons),
                                        kIconQuestion, 2);
         if (answer >= 1 && answer <= 3)
             *r.chartType = answer;
     }
-    for (const auto& konto : m_konton)
+    for (const auto& konto : Konton())
         if (konto->name.empty())
             AddNumberToList(m_nameless, konto->number);
     const std::string kindsDiffer = ResolveOtherKinds();
@@ -1981,9 +2057,9 @@ std::string CImportSIEKonto::CheckClosingBalances(bool previous, std::vector<int
     // -1 or #IB 0): writers leave out the closing records of zero.
     bool previousClosed = false;
     if (previous)
-        for (const auto& konto : m_konton)
+        for (const auto& konto : Konton())
             previousClosed = previousClosed || konto->pairValue.IsValue();
-    for (const auto& konto : m_konton)
+    for (const auto& konto : Konton())
     {
         // The year's closing record, the balance the closing takes and the
         // file's whole year of opening plus periods.
@@ -2049,7 +2125,7 @@ std::string CImportSIEKonto::ResolveOtherKinds()
 {
     std::string list;
     int listed = 0;
-    for (const auto& konto : m_konton)
+    for (const auto& konto : Konton())
         for (const bool previous : {false, true})
         {
             const CNum2E& other = previous ? konto->otherKindPrevious : konto->otherKindClosing;
@@ -2098,7 +2174,7 @@ bool CImportSIEKonto::ResolveResultFromOther(const CReadState& r, std::string& t
     std::vector<CTaken> taken;
     __int128 withAll = 0;
     __int128 byRes = 0;
-    for (const auto& konto : m_konton)
+    for (const auto& konto : Konton())
     {
         if (!IsResultAccount(konto->number))
             continue;
@@ -2183,7 +2259,7 @@ void CImportSIEKonto::FillFromBaseChart(const CKopplingsTabellData& table)
         if (!InsertImpKonto(std::move(konto)))
             AddNumberToList(refused, info.m_nummer);
     }
-    for (const auto& konto : m_konton)
+    for (const auto& konto : Konton())
         if (konto->name.empty())
             AddNumberToList(nameless, konto->number);
     if (refused.empty() && repeated.empty() && nameless.empty())
@@ -2252,7 +2328,7 @@ void AmountOrEmpty(const std::vector<std::string>& fields, size_t i, CNum2E& amo
 void CImportSIEKonto::ReadAccountText(const std::string& text, const CKopplingsTabellData* table,
                                       bool* inBaseChart)
 {
-    m_konton.clear();
+    Konton().clear();
     m_warningText.clear();
     std::vector<int> repeated;
     std::vector<int> refused;
@@ -2351,13 +2427,13 @@ void CImportSIEKonto::CompleteBaseAccounts(bool overwrite, CKopplingsTabellData*
     if (!table)
         return;
     std::vector<int> numbers;
-    for (const auto& konto : m_konton)
+    for (const auto& konto : Konton())
         if (overwrite || konto->baseAccount == 0)
             AddNumberToList(numbers, GetMainAccountNumber(konto->number));
     if (numbers.empty())
         return;
     table->LoadKopplaKonto(numbers);
-    for (const auto& konto : m_konton)
+    for (const auto& konto : Konton())
     {
         if (!overwrite && konto->baseAccount != 0)
             continue;
@@ -2413,7 +2489,7 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
     bool acceptAll = !copyMode || !ui;
     bool ask = true;
     bool showedNote = false;
-    for (const auto& imp : m_konton)
+    for (const auto& imp : Konton())
     {
         const CNum2E& current = imp->GetCurrentBalance(m_periodMode);
         // The copy's year roll has emptied every balance: the file gives
@@ -2494,7 +2570,7 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
     if (closingChartType != 1)
         for (int base : {1688, 1689, 2253, 2514, 2741, 2749, 2943, 2944, 2951, 2959, 7532, 7550, 7570, 7571, 7572})
             accounts.CreateKontoFromBaskonto(base);
-    if (copyMode && ui && (showedNote || m_konton.empty()))
+    if (copyMode && ui && (showedNote || Konton().empty()))
         PMessageBox(LoadResString(kStrSieUnlinkedAccountsNote), std::string("OK"), MB_ICONWARNING);
     for (const auto& konto : accounts.GetKonton())
     {
@@ -2587,13 +2663,14 @@ bool CImportSIEKonto::UpdateBalances(CKontoHanterare& accounts, bool withPreviou
         imp->previousOpeningBased = CNum2(0);
         InsertImpKonto(std::move(imp));
     }
-    if (m_konton.empty())
+    const CImpKontoList& konton = Konton();
+    if (konton.empty())
         return false;
     std::vector<std::pair<int, int>> changed;
-    for (size_t i = 0; i < m_konton.size(); ++i)
+    for (size_t i = 0; i < konton.size(); ++i)
     {
         int flags = 0;
-        if (CompareWithAccount(accounts, *m_konton[i], flags, withPrevious))
+        if (CompareWithAccount(accounts, *konton[i], flags, withPrevious))
             changed.emplace_back(static_cast<int>(i), flags);
     }
     bool result = true;
@@ -2603,7 +2680,7 @@ bool CImportSIEKonto::UpdateBalances(CKontoHanterare& accounts, bool withPreviou
         result = dialog(*this, changed, withPrevious);
     else
         for (const auto& [position, flags] : changed)
-            ApplyChange(accounts, *m_konton[static_cast<size_t>(position)], flags, withPrevious);
+            ApplyChange(accounts, *konton[static_cast<size_t>(position)], flags, withPrevious);
     accounts.InvalidateResultat();
     accounts.SortKonton(false);
     return result;

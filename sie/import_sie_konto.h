@@ -139,8 +139,8 @@ public:
     bool HasBalances() const { return m_balancesRead; }
     const std::string& GetFiscalYearText() const { return m_fiscalYear; }
     const CPOrgNo& GetOrgNo() const { return m_orgNo; }
-    const CImpKontoList& GetKonton() const { return m_konton; }
-    CImpKontoList& GetKonton() { return m_konton; }
+    const CImpKontoList& GetKonton() const { return Konton(); }
+    CImpKontoList& GetKonton() { return Konton(); }
     CTransHanterare& GetStore() { return m_store; }
     const CTransHanterare& GetStore() const { return m_store; }
     // The encoding the last file was read in.
@@ -165,6 +165,9 @@ private:
     bool Fail(const std::string& text);
     void AddWarning(const std::string& text);
     CImpKonto* FindOrCreate(int number);
+    void MergeUnsorted() const;
+    // The whole list, ascending by number.
+    CImpKontoList& Konton() const;
     // Period-balance files, for this year or the previous one: lists the
     // accounts whose #UB/#RES of the year is not its #IB plus the #PSALDO
     // movements of the file's year, and takes #UB/#RES for accounts without
@@ -222,7 +225,14 @@ private:
     CReadState* m_reading = nullptr;
 
     int m_sieType = -1;
-    CImpKontoList m_konton;
+    // The accounts ascending by number, and those inserted out of order
+    // since the list was last looked at whole (with their index by number),
+    // merged in by Konton().
+    mutable CImpKontoList m_konton;
+    mutable CImpKontoList m_unsorted;
+    // By number, allocated at the first account out of order.
+    mutable std::vector<CImpKonto*> m_unsortedIndex;
+    static constexpr int kMaxImpKonto = 999999;
     bool m_periodMode = false;
     bool m_previousOpeningData = false;
     std::string m_fiscalYear;

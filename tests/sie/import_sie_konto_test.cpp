@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,81 @@ TEST(SieImport, BalanceRecordsFollowThePairRules)
     EXPECT_NE(warning.find("Följande konton hade olika UB fg. år och IB akt. år: 1910"), std::string::npos);
     // 1930 got its name after its #IB; the two others never got one.
     EXPECT_NE(warning.find("Följande konton saknar benämning: 1920, 3010\n"), std::string::npos);
+}
+
+// A chart listed in any order reads as the ascending one: the same accounts
+// ascending, the first of a repeated number kept and the same warnings,
+// also where balances and sub-accounts come between the #KONTO lines.
+TEST(SieImport, AChartInAnyOrderReadsAsTheAscendingOne)
+{
+    const std::vector<std::string> ascending = {
+        "#KONTO 1910 Kassa\r\n",      "#KONTO 1920 Plusgiro\r\n", "#IB 0 1930 50.00\r\n",
+        "#KONTO 1930 \"Företagskonto\"\r\n", "#KONTO 1930 Bank\r\n", "#KONTO 3010 Försäljning\r\n",
+        "#SRU 3010 7410\r\n",         "#KONTO 19101 Växelkassa\r\n", "#KONTO 19102 Handkassa\r\n",
+        "#RES 0 30101 -10.00\r\n",     "#KONTO 1234567 Lång\r\n"};
+    const std::vector<std::vector<size_t>> orders = {
+        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},   // ascending
+        {9, 5, 6, 10, 7, 2, 3, 0, 8, 4, 1},   // shuffled
+        {0, 7, 8, 1, 2, 3, 4, 5, 6, 9, 10}};  // each account followed by its sub-accounts
+    std::string expected;
+    for (const std::vector<size_t>& order : orders)
+    {
+        std::string file = kHead;
+        for (const size_t line : order)
+            file += ascending[line];
+        CImportSIEKonto reader;
+        ASSERT_TRUE(reader.ImportFile(WriteTemp("order.se", file), nullptr, Year2024()));
+        // Out-of-order accounts are found before the list is read whole.
+        ASSERT_NE(reader.FindImpKonto(19102), nullptr);
+        EXPECT_EQ(reader.FindImpKonto(1930)->name, "Företagskonto");
+        std::string list;
+        for (const auto& konto : reader.GetKonton())
+            list += std::to_string(konto->number) + " " + konto->name + " " + std::to_string(konto->sru1) + "\n";
+        if (order == orders[0])
+            expected = list;
+        else
+            EXPECT_EQ(list, expected);
+        EXPECT_NE(reader.GetWarningText().find("Följande konton förekom flera gånger: 1930"), std::string::npos);
+        EXPECT_NE(reader.GetWarningText().find("Följande konton gick ej att importera: 1234567"), std::string::npos);
+    }
+    EXPECT_EQ(expected, "1910 Kassa 0\n1920 Plusgiro 0\n1930 Företagskonto 0\n3010 Försäljning 7410\n"
+                        "19101 Växelkassa 0\n19102 Handkassa 0\n30101  0\n");
+}
+
+// Many accounts out of order (merged by walking their index) and a few
+// (merged by sorting them) come out the same: ascending, each number once.
+TEST(SieImport, ManyOrFewAccountsOutOfOrderComeOutAscending)
+{
+    for (const int count : {50, 30000})
+    {
+        CImportSIEKonto reader;
+        const auto insert = [&reader](int number) {
+            auto konto = std::make_unique<CImpKonto>();
+            konto->number = number;
+            konto->name = std::to_string(number);
+            return reader.InsertImpKonto(std::move(konto));
+        };
+        EXPECT_TRUE(insert(500000));
+        for (int i = count; i > 0; --i)
+            EXPECT_TRUE(insert(i * 7));
+        EXPECT_FALSE(insert(7));
+        EXPECT_FALSE(insert(500000));
+        EXPECT_TRUE(insert(-3));
+        EXPECT_FALSE(insert(1000000));
+        ASSERT_NE(reader.FindImpKonto(14), nullptr);
+        EXPECT_EQ(reader.FindImpKonto(14)->name, "14");
+        EXPECT_EQ(reader.FindImpKonto(15), nullptr);
+        const auto& konton = reader.GetKonton();
+        ASSERT_EQ(konton.size(), static_cast<size_t>(count) + 2);
+        EXPECT_EQ(konton.front()->number, -3);
+        EXPECT_EQ(konton.back()->number, 500000);
+        for (size_t i = 1; i + 1 < konton.size(); ++i)
+            ASSERT_EQ(konton[i]->number, static_cast<int>(i) * 7) << count;
+        // Inserted after the merge, out of order again.
+        EXPECT_TRUE(insert(8));
+        EXPECT_FALSE(insert(8));
+        EXPECT_EQ(reader.GetKonton()[2]->number, 8);
+    }
 }
 
 TEST(SieImport, PeriodBalancesAndBudgetOnlyWithoutObjectsInsideTheYear)

@@ -173,6 +173,19 @@ std::size_t EncodeFromUtf8Into(std::string_view utf8, ECodePage page, char* out,
         pos = runEnd;
         if (pos == utf8.size())
             break;
+        // U+00A0 to U+00FF (the Swedish letters among them) are their own
+        // byte in Windows-1252: two bytes of UTF-8 into one without a lookup.
+        const auto lead = static_cast<unsigned char>(utf8[pos]);
+        if (page == ECodePage::Windows1252 && (lead == 0xC2 || lead == 0xC3) && pos + 1 < utf8.size())
+        {
+            const auto next = static_cast<unsigned char>(utf8[pos + 1]);
+            if ((next & 0xC0) == 0x80 && (lead == 0xC3 || next >= 0xA0))
+            {
+                *out++ = static_cast<char>(((lead & 0x03) << 6) | (next & 0x3F));
+                pos += 2;
+                continue;
+            }
+        }
         unsigned char byte = 0;
         *out++ = utf8::DecodeNext(utf8, pos, cp) && EncodeChar(cp, page, byte) ? static_cast<char>(byte) : replacement;
     }

@@ -128,3 +128,20 @@ TEST(CodePage, NonAsciiAtEveryPlaceOfALongText)
     EXPECT_EQ(EncodeFromUtf8(ascii, ECodePage::Cp850), ascii);
     EXPECT_EQ(DecodeToUtf8(ascii, ECodePage::Cp850), ascii);
 }
+
+// Every two-byte character, and its lead byte cut off or followed by a byte
+// that continues nothing, encodes in Windows-1252 as one character at a time.
+TEST(CodePage, EveryTwoByteCharacterEncodesAsItsOwnCharacter)
+{
+    for (char32_t cp = 0x80; cp < 0x800; ++cp)
+    {
+        std::string utf8;
+        utf8::Append(utf8, cp);
+        unsigned char byte = 0;
+        const std::string expected =
+            EncodeChar(cp, ECodePage::Windows1252, byte) ? std::string(1, static_cast<char>(byte)) : "?";
+        EXPECT_EQ(EncodeFromUtf8("a" + utf8 + "b", ECodePage::Windows1252), "a" + expected + "b") << int(cp);
+        EXPECT_EQ(EncodeFromUtf8(utf8.substr(0, 1), ECodePage::Windows1252), "?") << int(cp);
+        EXPECT_EQ(EncodeFromUtf8(utf8.substr(0, 1) + "x", ECodePage::Windows1252), "?x") << int(cp);
+    }
+}
