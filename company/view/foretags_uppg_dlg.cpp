@@ -613,27 +613,16 @@ void CForetagsUppgDlg::CommitEdit()
 
 void CForetagsUppgDlg::ShowMarks()
 {
+    // The page's problems go to the problem list, which marks their
+    // controls and shows them once when the page is left.
+    CErrorWarningHandler& checks = GetCheckHandler();
+    checks.ClearChecksAndMarks();
     for (const CPageMark& mark : m_marks)
-    {
-        if (wxWindow* control = FindWindow(mark.control))
-        {
-            control->SetBackgroundColour(wxColour(255, 220, 220));
-            control->SetToolTip(W(mark.text));
-            control->Refresh();
-        }
-    }
+        checks.AddCtrlCheck(mark.control, mark.text);
 }
 
 void CForetagsUppgDlg::ClearMarks()
 {
-    for (const CPageMark& mark : m_marks)
-    {
-        if (wxWindow* control = FindWindow(mark.control))
-        {
-            control->SetBackgroundColour(wxNullColour);
-            control->UnsetToolTip();
-            control->Refresh();
-        }
-    }
+    GetCheckHandler().ClearChecksAndMarks();
     m_marks.clear();
 }

@@ -13,6 +13,8 @@
 #include "transactions/transactions_texts.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "ui/ctrl/date_combo.h"
+#include "ui/dialog/window_check_target.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/frame/leave_check.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
@@ -342,14 +344,7 @@ bool CTransPage::Save()
         return false;
     CTransSums sums;
     const CTransPageModel::ECheck check = m_model.Check(&sums);
-    if (check == CTransPageModel::kCheckEmpty)
-    {
-        ShowWarningBox(LoadResString(kStrTransEmpty));
-        return false;
-    }
-    if (check == CTransPageModel::kCheckUnbalanced &&
-        PMessageBox(FormatResArgs(kStrTransUnbalanced, sums.difference), "&Fortsätt ändå;Avbryt",
-                    MB_ICONEXCLAMATION) != 1)
+    if (!PassSaveChecks(check, sums))
         return false;
     if (!m_model.Save())
         return false;
@@ -357,6 +352,28 @@ bool CTransPage::Save()
         m_setup.afterChange();
     ShowWorking();
     return true;
+}
+
+bool CTransPage::PassSaveChecks(int check, const CTransSums& sums)
+{
+    // The page's problem list; a page on no checked page keeps its own for
+    // this one question.
+    CErrorWarningHandler own;
+    CWindowCheckTarget ownTarget(this);
+    CErrorWarningHandler* found = FindContainingCheckHandler(this);
+    CErrorWarningHandler& checks = found && found->GetDialog() ? *found : own;
+    if (&checks == &own)
+        own.SetDialog(&ownTarget);
+    checks.ClearChecksAndMarks();
+    if (check == CTransPageModel::kCheckEmpty)
+        checks.AddEmptyTransactionError();
+    else if (check == CTransPageModel::kCheckUnbalanced)
+        checks.AddCtrlWarning(kIdGrid, FormatResArgs(kStrTransUnbalanced, sums.difference));
+    // An error stops the save; past a warning the user may go on.
+    const bool save = checks.ShowChecks(true, false);
+    if (save || &checks == &own)
+        checks.ClearChecksAndMarks();
+    return save;
 }
 
 bool CTransPage::Delete()

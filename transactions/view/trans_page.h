@@ -86,6 +86,9 @@ private:
     // (by the setting) and the warning for one exported to the ledger.
     // False: the change is refused.
     bool MayStartChange();
+    // The save's checks through the page's problem list (a difference
+    // warns, an empty transaction stops the save); true: save.
+    bool PassSaveChecks(int check, const CTransSums& sums);
     // The list's selected line in list mode, else the transaction shown.
     int GetCurrentRecord() const;
 

@@ -501,6 +501,33 @@ unsigned long CBaseDialog::GetHelpId() const
 
 // ---- CBaseDialog2 ----
 
+CBaseDialog2::CBaseDialog2(int templateId)
+    : CBaseDialog(templateId), m_checkTarget(this, [this](wxWindow* ctrl) { RevealCtrl(ctrl); })
+{
+    SetDialog(&m_checkTarget);
+}
+
+CErrorWarningHandler& CBaseDialog2::GetCheckHandler()
+{
+    if (m_host)
+        return *m_host;
+    return *this;
+}
+
+void CBaseDialog2::RevealCtrl(wxWindow* ctrl)
+{
+    for (wxWindow* window = ctrl; window && window != this; window = window->GetParent())
+    {
+        auto* page = dynamic_cast<CBaseDialog*>(window);
+        CBaseDialog* parent = page ? page->GetParentDialog() : nullptr;
+        if (!parent)
+            continue;
+        for (int i = 0; i < parent->GetPageCount(); ++i)
+            if (parent->GetPage(i) == page && parent->GetCurrentPage() != i)
+                parent->SelectPage(i, false);
+    }
+}
+
 void CBaseDialog2::SetHost(CDialogView* view)
 {
     m_host = view;
@@ -672,4 +699,18 @@ bool CloseContainingWorkPage(wxWindow* window)
             notebook->DeletePage(static_cast<size_t>(index));
     });
     return true;
+}
+
+CErrorWarningHandler* FindContainingCheckHandler(wxWindow* window)
+{
+    for (wxWindow* w = window; w; w = w->GetParent())
+    {
+        if (auto* dialog = dynamic_cast<CBaseDialog2*>(w))
+            return &dialog->GetCheckHandler();
+        if (auto* view = dynamic_cast<CDialogView*>(w))
+            return view;
+        if (w->IsTopLevel())
+            break;
+    }
+    return nullptr;
 }

@@ -10,7 +10,9 @@
 #include "ui/frame/leave_check.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/page_tab_control.h"
+#include "ui/dialog/check_handler.h"
 #include "ui/dialog/ctrl_protocol.h"
+#include "ui/dialog/window_check_target.h"
 
 class CDialogView;
 
@@ -141,14 +143,21 @@ private:
 };
 
 // A dialog that can also be the page of a work view, and the problem
-// checks a work view runs before the page is left.
-class CBaseDialog2 : public CBaseDialog, public ILeavePage
+// checks a work view runs before the page is left. The page's checks go to
+// the problem list of the view that hosts it; a dialog standing alone keeps
+// them in its own.
+class CBaseDialog2 : public CBaseDialog, public ILeavePage, public CErrorWarningHandler
 {
 public:
     static constexpr int kHeaderTextId = 1411;
     static constexpr int kPageHelpCommand = 1414;
 
-    explicit CBaseDialog2(int templateId) : CBaseDialog(templateId) {}
+    explicit CBaseDialog2(int templateId);
+
+    // The problem list the page's checks go to: the host's, else its own.
+    CErrorWarningHandler& GetCheckHandler();
+    // The page's controls as the problem list marks and reaches them.
+    ICheckWindow* GetCheckWindow() { return &m_checkTarget; }
 
     // The view that shows this dialog as its page; the page and its child
     // pages are embedded from now on.
@@ -185,6 +194,9 @@ public:
     int GetLeaveVerdict() override { return 0; }
     void CommitEdit() override {}
     int CheckPage() override { return 0; }
+    // The collected problems in one box: "Fortsätt ändå" leaves, "Avbryt"
+    // stays and leads to the first problem.
+    bool AskLeaveAnyway() override { return GetCheckHandler().ShowChecks(false, false); }
 
     void OnCancel() override;
     void EndDialog(int code) override;
@@ -196,6 +208,10 @@ protected:
     void OnEscapeCommand() override;
 
 private:
+    // Selects the child page that holds `ctrl`.
+    void RevealCtrl(wxWindow* ctrl);
+
+    CWindowCheckTarget m_checkTarget;
     std::string m_headerText;
     CDialogView* m_host = nullptr;
     bool m_changed = false;
@@ -234,6 +250,11 @@ private:
     bool m_isAnnualReport;
     static inline IChangeLock* s_lock = nullptr;
 };
+
+// The problem list of the page that holds `window`: the nearest page
+// dialog's (its host's when it is hosted), else the nearest work view's;
+// null when the window is on neither.
+CErrorWarningHandler* FindContainingCheckHandler(wxWindow* window);
 
 // Walks up to the work page that holds `window` and closes it (after its
 // leave check); false when the window is on no work page.

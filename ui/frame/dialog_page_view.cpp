@@ -107,6 +107,7 @@ bool CDialogPageView::AttachDialog(CBaseDialog2* dialog, const NavigatePagePath&
         return false;
     }
     m_dialog = dialog;
+    SetDialog(dialog->GetCheckWindow());
     m_dialog->SetBackgroundColour(GetColor(kBandBody));
     m_dialog->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     const SPlaceRect place = GetPlacement();
@@ -126,6 +127,8 @@ bool CDialogPageView::DetachDialog()
         return true;
     if (!CSuppressLeaveCheck::IsActive() && !CanLeavePage())
         return false;
+    ClearChecksOnly();
+    SetDialog(nullptr);
     m_dialog->Destroy();
     m_dialog = nullptr;
     Refresh();

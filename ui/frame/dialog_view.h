@@ -7,6 +7,7 @@
 
 #include <wx/panel.h>
 
+#include "ui/dialog/check_handler.h"
 #include "ui/frame/leave_check.h"
 #include "ui/frame/page_path.h"
 #include "ui/frame/page_table.h"
@@ -14,8 +15,9 @@
 class wxAuiNotebook;
 
 // A work page shown as a page of the main frame's notebook. It registers
-// itself in its slot of the page table while it lives.
-class CDialogView : public wxPanel, public IPageView, public IPathView
+// itself in its slot of the page table while it lives. Its problem list
+// holds the checks of the page it shows; the leave check shows them.
+class CDialogView : public wxPanel, public IPageView, public IPathView, public CErrorWarningHandler
 {
 public:
     CDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title);
@@ -56,7 +58,10 @@ public:
     {
         m_justLeft = CSuppressLeaveCheck::IsActive() || CanLeavePage();
         if (m_justLeft)
+        {
             m_leaveCheck.noLeaveCheck = true;
+            ClearChecksAndMarks();
+        }
         return m_justLeft;
     }
     // Whether LeavePage was passed since the last call; the switch that
@@ -68,6 +73,17 @@ public:
         return left;
     }
     void SetStoredPath(const NavigatePagePath& path) { m_path = path; }
+
+    // ---- CErrorWarningHandler ----
+    // The user chose to go on past the problems while leaving: the rest of
+    // this leave does not ask again. (Going on past a warning of a save made
+    // on the page itself leaves the leave checks as they are, so a later
+    // change still gets its save question.)
+    void OnContinueAnyway() override
+    {
+        if (CLeaveCheck::IsRunning())
+            m_leaveCheck.noLeaveCheck = true;
+    }
     // Shows the page the path names (its last id) inside this view; false
     // when the view cannot show it. The base shows nothing of its own.
     virtual bool ShowPagePath(const NavigatePagePath& /*path*/) { return true; }

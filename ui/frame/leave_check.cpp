@@ -32,6 +32,11 @@ bool IsAppActivating()
     return g_appActivating;
 }
 
+bool CLeaveCheck::IsRunning()
+{
+    return g_checkRunning;
+}
+
 bool CLeaveCheck::CanLeavePage(ILeavePage* page, bool silent, int viewVerdict)
 {
     if (g_appActivating || noLeaveCheck || !page)

@@ -44,6 +44,8 @@ class CLeaveCheck
 public:
     // viewVerdict: the view's own verdict (0 lets the page decide).
     bool CanLeavePage(ILeavePage* page, bool silent, int viewVerdict = 0);
+    // Whether a leave check is running now.
+    static bool IsRunning();
     // After LeavePage and before the next activation no check is needed.
     bool noLeaveCheck = true;
 };
