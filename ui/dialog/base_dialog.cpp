@@ -649,6 +649,8 @@ void CPDialog::ApplyLayout()
     }
     if (!m_layout.IsCaptured())
         return;
+    // A combo box's list is no part of its window here, so its height is
+    // laid out as it stands.
     const SRect client = ClientRect();
     const wxPoint scroll = GetScrollOffset();
     const auto& table = m_layout.GetTable();
