@@ -243,6 +243,13 @@ bool CBaseDialog::OnInitDialog()
     // The library's initialisation: the resize table, the modified flags,
     // the colours, the markup texts and the fitting of the content.
     CPTextDialog::OnInitDialog();
+    if (IsEmbedded())
+    {
+        // A work page and its child pages take the colours of the view
+        // that hosts them, not the dialog colours.
+        SetBackgroundColour(wxNullColour);
+        SetForegroundColour(wxNullColour);
+    }
     if (m_pages.empty())
         return true;
     m_currentPage = 0;
