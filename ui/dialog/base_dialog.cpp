@@ -189,8 +189,10 @@ bool CPDialog::IsModal() const
 
 bool CPDialog::IsSizable() const
 {
-    const wxWindow* window = GetDialogWindow();
-    return window != nullptr && window->HasFlag(wxRESIZE_BORDER);
+    // Only a dialog that is the content of its container; a page inside a
+    // larger window is sized by that window.
+    const auto* container = dynamic_cast<const CModalContainerDlg*>(GetParent());
+    return container != nullptr && container->HasFlag(wxRESIZE_BORDER);
 }
 
 bool CPDialog::RunInitDialog()
@@ -687,8 +689,12 @@ void CPDialog::OnSizeChanged()
 
 void CPDialog::OnPaintEvent(wxPaintEvent& event)
 {
+    if (!drawSizeGrip || !IsSizable())
+    {
+        event.Skip();
+        return;
+    }
     wxPaintDC dc(this);
-    if (drawSizeGrip && IsSizable())
     {
         const wxSize size = GetClientSize();
         const int right = size.x;
