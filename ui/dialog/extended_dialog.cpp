@@ -275,8 +275,10 @@ void CPDialog2::SizeToContent()
     }
     if (placementFlags != 0 && placementFlags != PLACEMENT_SELF_FIT)
         return;
-    // A dialog in a container of its own sizes the container, which sizes the dialog.
-    GetDialogWindow()->SetClientSize(content.Width(), content.Height());
+    SetClientSize(content.Width(), content.Height());
+    // A dialog in a container of its own sizes the container to it.
+    if (wxWindow* frame = GetDialogWindow(); frame != this && frame == GetParent())
+        frame->SetClientSize(content.Width(), content.Height());
     SetContentRect(content);
 }
 
