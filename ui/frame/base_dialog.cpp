@@ -104,6 +104,10 @@ CBaseDialog::~CBaseDialog()
 
 bool CBaseDialog::Create(wxWindow* parent)
 {
+    // A work page lives on after the work that opened it: it neither takes
+    // over nor gives back a wait cursor, and its view sizes it.
+    if (IsEmbedded())
+        placementFlags |= PLACEMENT_NAVIGATION;
     if (!CreateWindow(parent))
         return false;
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
