@@ -3,15 +3,6 @@
 #include "ui/frame/dialog_view.h"
 #include "transactions/view/trans_page.h"
 
-// Whether the page shows a transaction with a change not saved yet (a new,
-// still untouched transaction is none).
-bool HasUnsavedTransEdit(CTransPage& page);
-
-// The save question before the closing-transactions page is left while a
-// transaction is being edited: "Ja" saves, "Nej" drops the edit, "Avbryt"
-// stays (false).
-bool MayLeaveTransPage(CTransPage& page);
-
 // The closing-transactions work page (dialog view 7, page 12003): hosts the
 // page of the closing-transaction store and asks its save question before
 // the page is left while a transaction is being edited.
