@@ -148,7 +148,9 @@ TEST_F(DialogBaseRoadTest, TheAppendixPageShowsItsMarkedUpHeadingsConverted)
     {
         auto* plain = dynamic_cast<wxStaticText*>(child);
         if (plain && plain->IsShown())
+        {
             EXPECT_NE(plain->GetLabel().utf8_string().rfind("{", 0), 0u) << plain->GetLabel().utf8_string();
+        }
     }
 
     Quit(frame);
