@@ -72,7 +72,7 @@ TEST_F(DialogBaseRoadTest, TheAppendixPageFollowsItsResizeTable)
     CTamrellBilDlg* page = GetAppendixDialog();
     ASSERT_NE(page, nullptr);
 
-    const wxSize before = SizeMainWindow(*frame, *page, 1100, 800);
+    const wxSize before = SizeMainWindow(*frame, *page, 1350, 850);
     const std::vector<int> ids = {1911, 1669, 1831, 8073, 2677, 9831, 9832, 2699, 2002, 2003, 1946, 1953};
     std::map<int, wxRect> was;
     for (int id : ids)
@@ -80,7 +80,7 @@ TEST_F(DialogBaseRoadTest, TheAppendixPageFollowsItsResizeTable)
         was[id] = RectOf(*page, id);
         ASSERT_FALSE(was[id].IsEmpty()) << "control " << id;
     }
-    const wxSize after = SizeMainWindow(*frame, *page, 1400, 1000);
+    const wxSize after = SizeMainWindow(*frame, *page, 1590, 1150);
     const int dx = after.x - before.x;
     const int dy = after.y - before.y;
     ASSERT_GT(dx, 0);
