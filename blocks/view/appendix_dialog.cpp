@@ -37,6 +37,37 @@ constexpr int kIdAll = 2002;
 constexpr int kIdUsed = 2003;
 constexpr int kIdExpandAll = 1946;
 constexpr int kIdMainOnly = 1953;
+constexpr int kIdHeadDocument = 1911;
+constexpr int kIdHeadBalance = 1831;
+constexpr int kIdHeadActions = 8073;
+constexpr int kIdHeadNumber = 2677;
+constexpr int kIdSelectionText = 2699;
+constexpr int kIdBalanceSheetAppendices = 2938;
+constexpr int kIdIncomeAppendices = 2937;
+// The page's designed size in dialog units.
+constexpr int kDesignedWidth = 439;
+constexpr int kDesignedHeight = 186;
+
+// The list grows with the page; the column headings keep their distance to
+// the right edge, the controls below the list to the bottom edge, and the
+// two view buttons stay in the bottom-right corner.
+const CtrlResizeEntry kResizeTable[] = {
+    {kIdHeadDocument, 0, 0},
+    {kIdList, 1, 1},
+    {kIdHeadBalance, -1, 0},
+    {kIdHeadActions, -1, 0},
+    {kIdHeadNumber, -1, 0},
+    {kIdDown, 0, -1},
+    {kIdUp, 0, -1},
+    {kIdSelectionText, 0, -1},
+    {kIdAll, 0, -1},
+    {kIdUsed, 0, -1},
+    {kIdBalanceSheetAppendices, 0, -1},
+    {kIdIncomeAppendices, 0, -1},
+    {kIdExpandAll, -1, -1},
+    {kIdMainOnly, -1, -1},
+    {-1, 0, 0},
+};
 
 // The appendix work's chosen line follows the page's, so that the commands
 // on the chosen main appendix (its actions) find the block chosen here.
@@ -150,15 +181,13 @@ void CTamrellBilDlg::CreateControls()
     bar->Add(m_jump, 0, wxALIGN_CENTER_VERTICAL);
     top->Add(bar, 0, wxEXPAND | wxALL, 4);
     auto* headings = new wxBoxSizer(wxHORIZONTAL);
-    auto bold = [this](int id) {
-        auto* text = new wxStaticText(this, wxID_ANY, Res(id));
-        text->SetFont(text->GetFont().Bold());
-        return text;
-    };
-    headings->Add(bold(kStrAppendixColumnDocument), 1, wxLEFT, 4);
-    headings->Add(bold(kStrAppendixColumnBalance), 0, wxLEFT, 8);
-    headings->Add(bold(kStrAppendixColumnActions), 0, wxLEFT, 24);
-    headings->Add(bold(kStrAppendixColumnNumber), 0, wxLEFT | wxRIGHT, 24);
+    // The headings are marked-up texts ("{b:...}"), drawn bold once the
+    // dialog has converted them.
+    auto heading = [this](int ctrlId, int id) { return new wxStaticText(this, ctrlId, Res(id)); };
+    headings->Add(heading(kIdHeadDocument, kStrAppendixColumnDocument), 1, wxLEFT, 4);
+    headings->Add(heading(kIdHeadBalance, kStrAppendixColumnBalance), 0, wxLEFT, 8);
+    headings->Add(heading(kIdHeadActions, kStrAppendixColumnActions), 0, wxLEFT, 24);
+    headings->Add(heading(kIdHeadNumber, kStrAppendixColumnNumber), 0, wxLEFT | wxRIGHT, 24);
     top->Add(headings, 0, wxEXPAND | wxTOP, 4);
 
     m_box = new CTamrellsBilListBox(this, m_list, m_work);
@@ -172,7 +201,7 @@ void CTamrellBilDlg::CreateControls()
     up->SetToolTip(Res(kStrAppendixMoveUp));
     bottom->Add(down, 0, wxRIGHT, 2);
     bottom->Add(up, 0, wxRIGHT, 12);
-    bottom->Add(new wxStaticText(this, wxID_ANY, Res(kStrAppendixSelection)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    bottom->Add(new wxStaticText(this, kIdSelectionText, Res(kStrAppendixSelection)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_all = new wxRadioButton(this, kIdAll, Res(kStrAppendixSelectAll), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_used = new wxRadioButton(this, kIdUsed, Res(kStrAppendixSelectUsed));
     bottom->Add(m_all, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -266,6 +295,8 @@ bool HasBalances(CAppendixWork& work)
 bool CTamrellBilDlg::OnInitDialog()
 {
     const bool done = CBaseDialog2::OnInitDialog();
+    const wxSize designed = ConvertDialogToPixels(wxSize(kDesignedWidth, kDesignedHeight));
+    SetResizeTable(kResizeTable, designed.x, designed.y);
     FillTree();
     // A closing with balances opens on the appendices in use, which the
     // empty main appendices of every other statement row would bury.

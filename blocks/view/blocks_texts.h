@@ -1,10 +1,10 @@
 #pragma once
 
 // String-table ids of the appendix page (resources/strings/blocks.tsv).
-inline constexpr int kStrAppendixColumnDocument = 23700; // "Dokument"
-inline constexpr int kStrAppendixColumnBalance = 23701;  // "Saldo"
-inline constexpr int kStrAppendixColumnActions = 23702;  // "Åtgärder"
-inline constexpr int kStrAppendixColumnNumber = 23703;   // "Bilagenr"
+inline constexpr int kStrAppendixColumnDocument = 23700; // "{b:&Dokument}"
+inline constexpr int kStrAppendixColumnBalance = 23701;  // "{b:Saldo}"
+inline constexpr int kStrAppendixColumnActions = 23702;  // "{b:Åtgärder}"
+inline constexpr int kStrAppendixColumnNumber = 23703;   // "{b:Bilagenr}"
 inline constexpr int kStrAppendixSelection = 23704;      // "Urval:"
 inline constexpr int kStrAppendixSelectAll = 23705;      // "A&lla"
 inline constexpr int kStrAppendixSelectUsed = 23706;     // "&Endast använda"

@@ -133,11 +133,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix)
     return text.size() >= suffix.size() && TextEqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && TextEqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 std::string RemoveAllNoCase(std::string text, std::string_view part)
 {
     if (part.empty())

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/value/char_case.h"
+
 // Text helpers of the hand-written JSON that the submission and signing
 // services receive. The JSON is UTF-8 with CR LF line ends and two blanks of
 // indentation per level.
@@ -32,6 +34,5 @@ bool EqualValueTexts(std::string_view a, std::string_view b);
 std::string NormalizeBalanceKey(std::string key);
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // Every occurrence of `part`, found without regard to case, removed.
 std::string RemoveAllNoCase(std::string text, std::string_view part);

@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -22,6 +23,16 @@ namespace
 {
 constexpr int kOkId = 1;
 constexpr int kCancelId = 2;
+
+bool IsOkId(int id)
+{
+    return id == kOkId || id == wxID_OK;
+}
+
+bool IsCancelId(int id)
+{
+    return id == kCancelId || id == wxID_CANCEL;
+}
 
 wxWindow* FindDescendant(const wxWindow* parent, int id)
 {
@@ -68,7 +79,9 @@ SRect ToSRect(const wxRect& r)
 }
 } // namespace
 
-CPDialog::CPDialog()
+CPDialog::CPDialog() : CPDialog(0) {}
+
+CPDialog::CPDialog(int templateId) : m_templateId(templateId)
 {
     maxWidth = LibSettings::DefaultMaxWidth;
     maxHeight = LibSettings::DefaultMaxHeight;
@@ -76,8 +89,7 @@ CPDialog::CPDialog()
     Bind(wxEVT_SIZE, &CPDialog::OnSizeEvent, this);
     Bind(wxEVT_PAINT, &CPDialog::OnPaintEvent, this);
     Bind(wxEVT_CHAR_HOOK, &CPDialog::OnCharHook, this);
-    Bind(wxEVT_BUTTON, &CPDialog::OnButton, this, kOkId);
-    Bind(wxEVT_BUTTON, &CPDialog::OnButton, this, kCancelId);
+    Bind(wxEVT_BUTTON, &CPDialog::OnButton, this);
     Bind(wxEVT_HELP, &CPDialog::OnHelpEvent, this);
 }
 
@@ -89,16 +101,18 @@ CPDialog::~CPDialog()
 bool CPDialog::Destroy()
 {
     OnWindowGoing();
-    return wxDialog::Destroy();
+    if (CModalContainerDlg* container = m_ownContainer.get())
+    {
+        m_ownContainer = nullptr;
+        return container->Destroy();
+    }
+    return CContainerPage::Destroy();
 }
 
-bool CPDialog::CreateFromTemplate(wxWindow* parent, int templateId)
+bool CPDialog::CreateWindow(wxWindow* parent)
 {
-    if (!LoadDialogFromTemplate(this, parent, templateId))
+    if (parent == nullptr || !wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL))
         return false;
-    m_templateId = templateId;
-    SetEscapeId(kCancelId);
-    SetAffirmativeId(kOkId);
     if (HandlesWaitCursor(placementFlags))
     {
         m_savedBusyCount = GetWaitCursorCount();
@@ -107,19 +121,99 @@ bool CPDialog::CreateFromTemplate(wxWindow* parent, int templateId)
     return true;
 }
 
+bool CPDialog::CreateFromTemplate(wxWindow* parent, int templateId)
+{
+    // The template is a dialog: it is made as one, then its controls move
+    // into this panel, and the container takes its caption and style.
+    wxDialog loaded;
+    if (!LoadDialogFromTemplate(&loaded, parent, templateId))
+        return false;
+    long style = loaded.GetWindowStyleFlag();
+    if (m_sizable)
+        style |= wxRESIZE_BORDER;
+    m_sizable = (style & wxRESIZE_BORDER) != 0;
+    auto* container = new CModalContainerDlg(parent, loaded.GetTitle(), style);
+    m_templateId = templateId;
+    if (!CreateWindow(container))
+    {
+        container->Destroy();
+        return false;
+    }
+    SetFont(loaded.GetFont());
+    const wxSize client = loaded.GetClientSize();
+    const wxWindowList children = loaded.GetChildren();
+    for (wxWindow* child : children)
+        if (!child->IsTopLevel())
+            child->Reparent(this);
+    SetClientSize(client);
+    SetMinSize(GetSize());
+    container->Adopt(this);
+    container->SetMinSize(wxDefaultSize);
+    m_ownContainer = container;
+    return true;
+}
+
+bool CPDialog::Show(bool show)
+{
+    if (CModalContainerDlg* container = m_ownContainer.get())
+    {
+        if (show)
+            InitDialog();
+        container->Show(show);
+    }
+    return CContainerPage::Show(show);
+}
+
+wxWindow* CPDialog::GetDialogWindow() const
+{
+    if (CModalContainerDlg* container = m_ownContainer.get())
+        return container;
+    return wxGetTopLevelParent(const_cast<CPDialog*>(this));
+}
+
+int CPDialog::ShowModal()
+{
+    auto* container = dynamic_cast<CModalContainerDlg*>(GetParent());
+    if (container == nullptr)
+        return wxID_CANCEL;
+    InitDialog();
+    m_returnCode = container->ShowModal();
+    return m_returnCode;
+}
+
+bool CPDialog::IsModal() const
+{
+    auto* container = dynamic_cast<CModalContainerDlg*>(GetParent());
+    return container != nullptr && container->IsModal();
+}
+
+bool CPDialog::IsSizable() const
+{
+    // Only a dialog that is the content of its container; a page inside a
+    // larger window is sized by that window.
+    const auto* container = dynamic_cast<const CModalContainerDlg*>(GetParent());
+    return container != nullptr && container->HasFlag(wxRESIZE_BORDER);
+}
+
+bool CPDialog::RunInitDialog()
+{
+    if (m_initDone)
+        return true;
+    m_initDone = true;
+    return OnInitDialog();
+}
+
 void CPDialog::OnInitDialogEvent(wxInitDialogEvent& event)
 {
     event.Skip();
-    if (m_initDone)
-        return;
-    m_initDone = true;
-    OnInitDialog();
+    RunInitDialog();
 }
 
 bool CPDialog::OnInitDialog()
 {
     InitResizeLayout(false, -1, -1);
-    CentreOnParent();
+    if (CModalContainerDlg* container = m_ownContainer.get())
+        container->CentreOnParent();
     SetModifiedFlags(0);
     const ColorRef bk = GetBkColor();
     if (bk != kColorNotSet)
@@ -136,7 +230,7 @@ void CPDialog::OnWindowGoing()
     if (m_destroying)
         return;
     m_destroying = true;
-    if (savePosition && HasFlag(wxRESIZE_BORDER))
+    if (savePosition && IsSizable())
         SaveWindowPos();
     m_layout.Reset();
     if (m_savedBusyCount > 0)
@@ -158,72 +252,106 @@ bool CPDialog::TryBefore(wxEvent& event)
             IsDescendant(focus))
             CommitFocusedInput();
     }
-    return wxDialog::TryBefore(event);
+    return CContainerPage::TryBefore(event);
 }
 
 void CPDialog::OnButton(wxCommandEvent& event)
 {
-    if (event.GetId() == kOkId)
-        AcceptDialog();
-    else if (IsModal())
-        EndModal(kCancelId);
-    else
+    // Only the dialog's own OK and Cancel; a page's buttons are its own.
+    if (event.GetEventObject() == nullptr || GetCtrl(event.GetId()) != event.GetEventObject())
     {
-        SetReturnCode(kCancelId);
-        Hide();
+        event.Skip();
+        return;
     }
+    if (IsOkId(event.GetId()))
+        OnOK();
+    else if (IsCancelId(event.GetId()))
+        OnCancelCommand();
+    else
+        event.Skip();
+}
+
+void CPDialog::OnOK()
+{
+    wxWindow* ok = GetCtrl(kOkId);
+    if (ok == nullptr)
+        ok = GetCtrl(wxID_OK);
+    if (ok != nullptr)
+        AcceptDialog();
+    else
+        OnEnterKey();
 }
 
 void CPDialog::AcceptDialog()
 {
     if (!Validate() || !TransferDataFromWindow())
         return;
-    if (IsModal())
-        EndModal(kOkId);
-    else
+    EndDialog(wxID_OK);
+}
+
+void CPDialog::EndDialog(int code)
+{
+    m_returnCode = code;
+    if (CloseDialog(code))
+        return;
+    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(this)); dialog != nullptr && dialog->IsModal())
     {
-        SetReturnCode(kOkId);
-        Hide();
+        dialog->EndModal(code);
+        return;
     }
+    if (CModalContainerDlg* container = m_ownContainer.get())
+    {
+        container->SetReturnCode(code);
+        container->Hide();
+    }
+}
+
+wxWindow* CPDialog::KeyFocus() const
+{
+    return m_keyFocus != nullptr ? m_keyFocus : wxWindow::FindFocus();
 }
 
 void CPDialog::OnCharHook(wxKeyEvent& event)
 {
+    // The key's own window is the focus, also while the frame is not active.
+    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+    m_keyFocus = source != nullptr && IsDescendant(source) ? source : nullptr;
+    const bool taken = PreTranslateKey(event);
+    m_keyFocus = nullptr;
+    if (!taken)
+        event.Skip();
+}
+
+bool CPDialog::PreTranslateKey(wxKeyEvent& event)
+{
     const int key = event.GetKeyCode();
     if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasAnyModifiers())
-    {
-        event.Skip();
-        return;
-    }
-    wxWindow* focus = wxWindow::FindFocus();
+        return false;
+    wxWindow* focus = KeyFocus();
     if (auto* edit = dynamic_cast<CPEdit*>(focus); edit != nullptr && edit->IsMultiLine())
-    {
-        event.Skip();
-        return;
-    }
+        return false;
     if (auto* text = dynamic_cast<wxTextCtrl*>(focus);
         text != nullptr && dynamic_cast<CPEdit*>(focus) == nullptr && text->IsMultiLine())
-    {
-        event.Skip();
-        return;
-    }
+        return false;
     if (IsPushButtonWnd(focus))
     {
         ClickButton(focus);
-        return;
+        return true;
     }
-    if (wxWindow* ok = GetCtrl(kOkId); ok != nullptr && ok->IsEnabled() && IsPushButtonWnd(ok))
-    {
+    wxWindow* ok = GetCtrl(kOkId);
+    if (ok == nullptr)
+        ok = GetCtrl(wxID_OK);
+    if (ok != nullptr && ok->IsEnabled() && IsPushButtonWnd(ok))
         ClickButton(ok);
-        return;
-    }
-    OnEnterKey();
+    else
+        OnEnterKey();
+    return true;
 }
 
 void CPDialog::NextCtrl()
 {
     // The next control in tab order that can take the focus, wrapping round.
-    wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* focus = KeyFocus();
     wxWindow* first = nullptr;
     wxWindow* next = nullptr;
     bool passedFocus = false;
@@ -248,20 +376,20 @@ void CPDialog::NextCtrl()
 
 void CPDialog::OnEnterKey()
 {
-    wxWindow* focus = wxWindow::FindFocus();
-    EFocusKind kind = EFocusKind::None;
+    wxWindow* focus = KeyFocus();
+    EEnterFocusKind kind = EEnterFocusKind::None;
     int target = 0;
     if (focus != nullptr)
     {
         if (IsPushButtonWnd(focus))
-            kind = EFocusKind::PushButton;
+            kind = EEnterFocusKind::PushButton;
         else if (auto* edit = dynamic_cast<CPEdit*>(focus))
         {
-            kind = EFocusKind::Edit;
+            kind = EEnterFocusKind::Edit;
             target = edit->GetEnterTarget();
         }
         else
-            kind = EFocusKind::Other;
+            kind = EEnterFocusKind::Other;
     }
     switch (DecideEnterKey(kind, target))
     {
@@ -483,6 +611,18 @@ void CPDialog::InitResizeLayout(bool /*force*/, int cx, int cy)
 {
     if (!m_layout.HasTable())
         return;
+    if (wxSizer* sizer = GetSizer(); sizer != nullptr && GetAutoLayout())
+    {
+        // A dialog whose controls a sizer places: the sizer places them once
+        // at the designed size (at least what the sizer needs); from then on
+        // the resize table moves and stretches them.
+        wxSize designed = cx != -1 && cy != -1 ? wxSize(cx, cy) : GetClientSize();
+        designed.IncTo(sizer->GetMinSize());
+        sizer->SetDimension(wxPoint(0, 0), designed);
+        SetAutoLayout(false);
+        cx = designed.x;
+        cy = designed.y;
+    }
     SRect client = ClientRect();
     if (cx != -1 && cy != -1)
         client = SRect::FromSize(client.left, client.top, cx, cy);
@@ -511,6 +651,8 @@ void CPDialog::ApplyLayout()
     }
     if (!m_layout.IsCaptured())
         return;
+    // A combo box's list is no part of its window here, so its height is
+    // laid out as it stands.
     const SRect client = ClientRect();
     const wxPoint scroll = GetScrollOffset();
     const auto& table = m_layout.GetTable();
@@ -541,14 +683,18 @@ void CPDialog::OnSizeChanged()
         ApplyLayout();
         Thaw();
     }
-    if (drawSizeGrip && HasFlag(wxRESIZE_BORDER))
+    if (drawSizeGrip && IsSizable())
         Refresh(false);
 }
 
 void CPDialog::OnPaintEvent(wxPaintEvent& event)
 {
+    if (!drawSizeGrip || !IsSizable())
+    {
+        event.Skip();
+        return;
+    }
     wxPaintDC dc(this);
-    if (drawSizeGrip && HasFlag(wxRESIZE_BORDER))
     {
         const wxSize size = GetClientSize();
         const int right = size.x;
@@ -591,10 +737,11 @@ bool CPDialog::SetResizeInfo(int id, int distRight, int distBottom, const SRect*
 void CPDialog::SetWindowSizeInWorkArea(int cx, int cy)
 {
     const SRect workArea = GetWorkAreaOf(this);
-    const wxSize current = GetSize();
+    const wxSize current = GetDialogWindow()->GetSize();
     LimitWindowSize(cx, cy, current.x, current.y, workArea.Width(), workArea.Height());
-    SetSize(cx, cy);
-    CentreOnParent();
+    wxWindow* window = GetDialogWindow();
+    window->SetSize(cx, cy);
+    window->CentreOnParent();
 }
 
 void CPDialog::SetDefaultMaxSize(int cx, int cy)
@@ -688,7 +835,15 @@ bool CPDialog::RestoreWindowPos()
     if (!saved)
         return false;
     const SRect rect = ClampDialogPos(*saved, GetWorkAreaOf(this));
-    SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+    if (CModalContainerDlg* container = m_ownContainer.get())
+    {
+        // The dialog fills its container's client area.
+        container->SetClientSize(rect.Width(), rect.Height());
+        const wxPoint offset = GetScreenPosition() - container->GetPosition();
+        container->Move(rect.left - offset.x, rect.top - offset.y);
+    }
+    else
+        SetSize(rect.left, rect.top, rect.Width(), rect.Height());
     Refresh();
     return true;
 }

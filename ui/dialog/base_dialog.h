@@ -3,11 +3,13 @@
 #include <string>
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 #include "ui/dialog/base_dialog_model.h"
 #include "ui/dialog/check_handler.h"
 #include "ui/dialog/ctrl_protocol.h"
 #include "ui/dialog/dialog_colors.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/dialog/resize_layout.h"
 
 // The base of every dialog of the program: created from its template, it
@@ -17,19 +19,41 @@
 // controls with Enter, and enables, shows and focuses controls by id so that
 // the focus never stays on a control that goes away.
 //
-// Control ids are the template's control numbers; 1 is OK and 2 Cancel.
-class CPDialog : public wxDialog, public IControlHost, public ICheckWindow
+// Control ids are the template's control numbers; 1 is OK and 2 Cancel
+// (the program's own dialogs use wxID_OK and wxID_CANCEL, taken the same way).
+//
+// The dialog is a panel, so that the same object can be a work page, a
+// child page behind tabs or a modal dialog: alone, it runs inside a modal
+// container (CModalContainerDlg), which takes its caption, style and size
+// from the dialog; ending the dialog ends the container.
+class CPDialog : public CContainerPage, public IControlHost, public ICheckWindow
 {
 public:
     CPDialog();
+    explicit CPDialog(int templateId);
     ~CPDialog() override;
     bool Destroy() override;
+    // A dialog in a container of its own shows and hides the container.
+    bool Show(bool show = true) override;
 
-    // Creates the window from template `templateId`; false when the
-    // template is missing. The initialisation runs when the dialog is shown
-    // (or from InitDialog()).
+    // Creates the window from template `templateId` inside a container of
+    // its own (with the template's caption and style) whose parent is
+    // `parent`; false when the template is missing. The initialisation runs
+    // when the dialog is shown (or from InitDialog()).
     bool CreateFromTemplate(wxWindow* parent, int templateId);
     int GetTemplateId() const { return m_templateId; }
+    // The dialog as a top-level window: its own container, else its
+    // top-level parent.
+    wxWindow* GetDialogWindow() const;
+    int ShowModal();
+    bool IsModal() const;
+    void EndModal(int code) { EndDialog(code); }
+    int GetReturnCode() const { return m_returnCode; }
+    // Whether the user can size the dialog (its window has a sizing border).
+    bool IsSizable() const;
+    // Asks for a sizing border on the dialog's own container (before it is made).
+    void SetSizable(bool sizable) { m_sizable = sizable; }
+    bool WantsSizingBorder() const override { return m_sizable; }
 
     // ---- overridable operations -------------------------------------------------
     // The dialog's own initialisation; derived dialogs call the base first.
@@ -47,8 +71,17 @@ public:
     virtual void AddContextMenuItems() {}
     virtual bool RepaintWhenEnabled(int /*id*/) { return false; }
     virtual int GetHelpId() const { return GetHelpIdForTemplate(m_templateId); }
-    // OK: ends a modal dialog with 1 (hides a modeless one).
+    // OK: takes the values and ends a modal dialog with OK (hides a modeless one).
     virtual void AcceptDialog();
+    // The OK command: with an OK button AcceptDialog, else the Enter key.
+    virtual void OnOK();
+    // Ends the dialog with Cancel.
+    virtual void OnCancel() { EndDialog(wxID_CANCEL); }
+    // The Cancel button and the container's close box; the base cancels.
+    virtual void OnCancelCommand() { OnCancel(); }
+    // Ends a modal dialog with the code; a modeless one is hidden.
+    virtual void EndDialog(int code);
+    void OnPageCancel() override { OnCancelCommand(); }
     virtual void OnListLayoutApplied() {}
     // The help for this dialog; the program installs the viewer.
     virtual void OnCommandHelp();
@@ -92,6 +125,7 @@ public:
     bool SetResizeInfo(int id, int distRight, int distBottom, const SRect* rect, bool add);
     void SetWindowSizeInWorkArea(int cx, int cy);
     static void SetDefaultMaxSize(int cx, int cy);
+    using wxWindow::SetMaxSize;
     void SetMaxSize(int cx, int cy);
     int PixelsToDialogUnitsX(int pixels);
 
@@ -126,6 +160,16 @@ public:
     static inline void (*s_showHelp)(int helpId) = nullptr;
 
 protected:
+    // Makes the window as a child of `parent` (a dialog whose controls the
+    // code builds); the wait cursor is saved as for a template.
+    bool CreateWindow(wxWindow* parent);
+    // Runs OnInitDialog once.
+    bool RunInitDialog();
+    // The dialog's key handling before the focused control sees the key;
+    // true when the key was taken. The base takes Enter.
+    virtual bool PreTranslateKey(wxKeyEvent& event);
+    // The window the key came from while a key is handled, else the focus.
+    wxWindow* KeyFocus() const;
     // The current scroll position of a dialog whose content scrolls.
     virtual wxPoint GetScrollOffset() const { return wxPoint(0, 0); }
     virtual void OnSizeChanged();
@@ -151,6 +195,11 @@ private:
     int m_savedBusyCount = 0;
     bool m_initDone = false;
     bool m_destroying = false;
+    bool m_sizable = false;
+    int m_returnCode = 0;
+    wxWindow* m_keyFocus = nullptr;
+    // The container made for a dialog created from its template.
+    wxWeakRef<CModalContainerDlg> m_ownContainer;
 };
 
 // The dialog that holds the focus window, and its focused-input commit.

@@ -82,21 +82,21 @@ void LimitWindowSize(int& cx, int& cy, int currentWidth, int currentHeight, int 
     cy = std::min(cy, maxHeight);
 }
 
-EEnterAction DecideEnterKey(EFocusKind focus, int enterTarget)
+EEnterAction DecideEnterKey(EEnterFocusKind focus, int enterTarget)
 {
     switch (focus)
     {
-    case EFocusKind::None:
+    case EEnterFocusKind::None:
         return EEnterAction::Nothing;
-    case EFocusKind::BigList:
+    case EEnterFocusKind::BigList:
         return EEnterAction::OpenListItem;
-    case EFocusKind::PushButton:
+    case EEnterFocusKind::PushButton:
         return EEnterAction::ClickButton;
-    case EFocusKind::Edit:
+    case EEnterFocusKind::Edit:
         if (enterTarget != 0)
             return EEnterAction::GotoCtrl;
         break;
-    case EFocusKind::Other:
+    case EEnterFocusKind::Other:
         break;
     }
     return EEnterAction::NextCtrl;

@@ -92,7 +92,7 @@ enum class EEnterAction
     NextCtrl,      // move on to the next control
 };
 
-enum class EFocusKind
+enum class EEnterFocusKind
 {
     None,      // no focus window (or one without class)
     BigList,
@@ -102,4 +102,4 @@ enum class EFocusKind
 };
 
 // enterTarget: the focused edit's answer to the Enter-target query (0: none).
-EEnterAction DecideEnterKey(EFocusKind focus, int enterTarget);
+EEnterAction DecideEnterKey(EEnterFocusKind focus, int enterTarget);

@@ -33,7 +33,9 @@ SRect ToSRect(const wxRect& r)
 }
 } // namespace
 
-CPDialog2::CPDialog2()
+CPDialog2::CPDialog2() : CPDialog2(0) {}
+
+CPDialog2::CPDialog2(int templateId) : CPDialog(templateId)
 {
     Bind(wxEVT_MOUSEWHEEL, &CPDialog2::OnMouseWheel, this);
     Bind(wxEVT_CHILD_FOCUS, &CPDialog2::OnChildFocus, this);
@@ -274,6 +276,9 @@ void CPDialog2::SizeToContent()
     if (placementFlags != 0 && placementFlags != PLACEMENT_SELF_FIT)
         return;
     SetClientSize(content.Width(), content.Height());
+    // A dialog in a container of its own sizes the container to it.
+    if (wxWindow* frame = GetDialogWindow(); frame != this && frame == GetParent())
+        frame->SetClientSize(content.Width(), content.Height());
     SetContentRect(content);
 }
 
@@ -302,14 +307,18 @@ void CPDialog2::FitToWorkArea()
     if (workArea.IsNull())
         return;
     const unsigned flags = placementFlags;
+    // The window that fits: the dialog's container when it stands alone.
+    wxWindow* frame = GetDialogWindow();
+    if (frame == nullptr || (frame != this && frame != GetParent()))
+        frame = this;
     const bool navigation = (flags & PLACEMENT_NAVIGATION) && !(flags & PLACEMENT_HOSTED_PAGE);
     if ((flags & PLACEMENT_WORK_AREA) || navigation)
-        SetSize(workArea.left, workArea.top, workArea.Width(), workArea.Height());
+        frame->SetSize(workArea.left, workArea.top, workArea.Width(), workArea.Height());
     const bool fitsItself = flags == 0 || (flags & (PLACEMENT_NAVIGATION | PLACEMENT_HOSTED_PAGE)) == 0;
     if (fitsItself && !(flags & PLACEMENT_WORK_AREA))
     {
-        const SRect fitted = FitRectIntoWorkArea(ToSRect(GetRect()), workArea, m_vBarFlag, m_hBarFlag);
-        SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+        const SRect fitted = FitRectIntoWorkArea(ToSRect(frame->GetRect()), workArea, m_vBarFlag, m_hBarFlag);
+        frame->SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
     }
     if ((flags & PLACEMENT_HOSTED_PAGE) && !(flags & PLACEMENT_NAVIGATION))
         if (auto* host = dynamic_cast<CPDialog2*>(GetParent()))

@@ -21,6 +21,7 @@ class CPDialog2 : public CPDialog
 {
 public:
     CPDialog2();
+    explicit CPDialog2(int templateId);
     ~CPDialog2() override;
 
     bool OnInitDialog() override;

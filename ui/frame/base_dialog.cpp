@@ -88,7 +88,13 @@ bool TranslateKey(const wxKeyEvent& event, SDialogKey& key)
 }
 }
 
-CBaseDialog::CBaseDialog(int templateId) : m_templateId(templateId) {}
+CBaseDialog::CBaseDialog(int templateId) : CPTextDialog(templateId)
+{
+    // The program's dialogs always sit in a host window: a work view, the
+    // modal container or the page area of another dialog. The host sizes
+    // them; they fit their content and the work area through it.
+    placementFlags = PLACEMENT_HOSTED_PAGE;
+}
 
 CBaseDialog::~CBaseDialog()
 {
@@ -98,16 +104,18 @@ CBaseDialog::~CBaseDialog()
 
 bool CBaseDialog::Create(wxWindow* parent)
 {
-    if (!parent || !wxPanel::Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL))
+    // A work page lives on after the work that opened it: it neither takes
+    // over nor gives back a wait cursor, and its view sizes it.
+    if (IsEmbedded())
+        placementFlags |= PLACEMENT_NAVIGATION;
+    if (!CreateWindow(parent))
         return false;
-    Bind(wxEVT_CHAR_HOOK, &CBaseDialog::OnCharHook, this);
-    Bind(wxEVT_BUTTON, &CBaseDialog::OnButton, this);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         if (CAppMainFrame* frame = GetAppMainFrame())
             frame->ShowContextMenu(GetTemplateId(), this);
     }, WxCommandId(kShowShortcutsCommand));
     CreateControls();
-    const bool done = OnInitDialog();
+    const bool done = RunInitDialog();
     // A panel is not initialised as a dialog window is, so it hands its
     // controls to the flat look itself.
     CCoolControlsManager::Get().AddDialog(this);
@@ -226,9 +234,7 @@ bool CBaseDialog::EnsureCreated()
 
 bool CBaseDialog::OnInitDialog()
 {
-    if (m_pages.empty())
-        return true;
-    if (!m_anchor)
+    if (!m_pages.empty() && !m_anchor)
     {
         // Pages without a place of their own fill the dialog.
         UseTabAnchor();
@@ -238,6 +244,18 @@ bool CBaseDialog::OnInitDialog()
     }
     for (CBaseDialog* page : m_pages)
         page->EnsureCreated();
+    // The library's initialisation: the resize table, the modified flags,
+    // the colours, the markup texts and the fitting of the content.
+    CPTextDialog::OnInitDialog();
+    if (IsEmbedded())
+    {
+        // A work page and its child pages take the colours of the view
+        // that hosts them, not the dialog colours.
+        SetBackgroundColour(wxNullColour);
+        SetForegroundColour(wxNullColour);
+    }
+    if (m_pages.empty())
+        return true;
     m_currentPage = 0;
     return ShowPage(0, false);
 }
@@ -318,11 +336,27 @@ void CBaseDialog::OnPageChanged(int tab, bool focus)
     ShowPage(tab, focus);
 }
 
-void CBaseDialog::OnCtrlChanged(int /*ctrlId*/, int /*code*/)
+void CBaseDialog::SetModified(bool modified)
 {
-    SetModified();
+    if (modified)
+        SetModified();
+    else
+        SetModifiedFlags(GetModifiedFlags() & ~2);
+}
+
+void CBaseDialog::OnCtrlChanged(int ctrlId, int code)
+{
+    CPTextDialog::OnCtrlChanged(ctrlId, code);
     if (m_parentDialog)
         m_parentDialog->SetModified();
+}
+
+void CBaseDialog::OnCtrlGotFocus(int ctrlId, int code)
+{
+    // The parent dialog remembers that the focus is inside one of its pages.
+    if (IsChildPage() && m_parentDialog)
+        m_parentDialog->SetLastFocusId(-2);
+    CPTextDialog::OnCtrlGotFocus(ctrlId, code);
 }
 
 SDialogKeyContext CBaseDialog::MakeKeyContext(wxWindow* focus) const
@@ -373,10 +407,7 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
     SDialogKey key;
     if (!TranslateKey(event, key))
         return false;
-    // The key's own window is the focus, also while the frame is not active.
-    wxWindow* focus = dynamic_cast<wxWindow*>(event.GetEventObject());
-    if (!focus || !IsDescendant(focus))
-        focus = wxWindow::FindFocus();
+    wxWindow* focus = KeyFocus();
     // Escape in a cell being edited cancels that edit first; the next one is
     // the dialog's (on a work page it would close the page over the cell).
     if (key.key == SDialogKey::kEscape && IsInOpenCellEditor(focus))
@@ -400,10 +431,7 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
             text->WriteText("\n");
         return true;
     case SKeyDecision::kEnterOperation:
-        if (GetFocusKind(focus) == EFocusKind::kPushButton)
-            OnEnterOperation();
-        else
-            MoveFocusFrom(focus, true);
+        OnEnterKey();
         return true;
     case SKeyDecision::kReturnAsTab:
         MoveFocusFrom(focus, !key.shift);
@@ -431,46 +459,11 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
     return false;
 }
 
-void CBaseDialog::OnCharHook(wxKeyEvent& event)
-{
-    if (!PreTranslateKey(event))
-        event.Skip();
-}
-
-void CBaseDialog::OnButton(wxCommandEvent& event)
-{
-    if (event.GetId() == wxID_OK)
-        OnOK();
-    else if (event.GetId() == wxID_CANCEL)
-        OnEscapeCommand();
-    else
-        event.Skip();
-}
-
-void CBaseDialog::OnEnterOperation()
-{
-    wxWindow* focus = wxWindow::FindFocus();
-    if (focus && (dynamic_cast<wxAnyButton*>(focus) || dynamic_cast<CBitmapButton*>(focus)))
-    {
-        wxCommandEvent click(wxEVT_BUTTON, focus->GetId());
-        click.SetEventObject(focus);
-        focus->GetEventHandler()->ProcessEvent(click);
-        return;
-    }
-    MoveFocus(true);
-}
-
 void CBaseDialog::OnOK()
 {
     if (IsChildPage())
         return;
-    if (FindWindow(wxID_OK))
-    {
-        if (Validate() && TransferDataFromWindow())
-            EndDialog(wxID_OK);
-        return;
-    }
-    OnEnterOperation();
+    CPTextDialog::OnOK();
 }
 
 void CBaseDialog::OnCancel()
@@ -488,15 +481,12 @@ void CBaseDialog::EndDialog(int code)
 {
     if (IsChildPage() || IsEmbedded())
         return;
-    if (CloseDialog(code))
-        return;
-    if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(this)); dialog && dialog->IsModal())
-        dialog->EndModal(code);
+    CPTextDialog::EndDialog(code);
 }
 
-unsigned long CBaseDialog::GetHelpId() const
+int CBaseDialog::GetHelpId() const
 {
-    return GetDialogHelpId(m_templateId, false, 0);
+    return static_cast<int>(GetDialogHelpId(GetTemplateId(), false, 0));
 }
 
 // ---- CBaseDialog2 ----
@@ -550,11 +540,13 @@ bool CBaseDialog2::OnInitDialog()
         if (!(GetPageFlags() & kPageInContainer) || IsEmbedded())
             header->Hide();
     }
-    Bind(wxEVT_HELP, [this](wxHelpEvent&) {
-        if (CAppMainFrame* frame = GetAppMainFrame())
-            frame->ShowHelp(GetHelpId(), 1);
-    });
     return done;
+}
+
+void CBaseDialog2::OnCommandHelp()
+{
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->ShowHelp(static_cast<unsigned long>(GetHelpId()), 1);
 }
 
 void CBaseDialog2::SetTitle(const std::string& title)
@@ -569,7 +561,7 @@ void CBaseDialog2::SetTitle(const std::string& title)
     SetLabel(wxString::FromUTF8(title));
 }
 
-unsigned long CBaseDialog2::GetHelpId() const
+int CBaseDialog2::GetHelpId() const
 {
     int focusedChild = 0;
     if (UsesControlHelp())
@@ -579,7 +571,7 @@ unsigned long CBaseDialog2::GetHelpId() const
                 focusedChild = focus->GetId();
                 break;
             }
-    return GetDialogHelpId(GetTemplateId(), UsesControlHelp(), focusedChild);
+    return static_cast<int>(GetDialogHelpId(GetTemplateId(), UsesControlHelp(), focusedChild));
 }
 
 int CBaseDialog2::CloseDialog(int code)

@@ -8,11 +8,12 @@
 
 #include "ui/frame/dialog_keys.h"
 #include "ui/frame/leave_check.h"
-#include "ui/frame/modal_container_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/page_tab_control.h"
 #include "ui/dialog/check_handler.h"
 #include "ui/dialog/ctrl_protocol.h"
 #include "ui/dialog/window_check_target.h"
+#include "ui/text/dialog_texts.h"
 
 class CDialogView;
 
@@ -23,8 +24,11 @@ class CDialogView;
 // another dialog behind a strip of page tabs, and alone in a modal window.
 // A top-level dialog cannot be a notebook page, so the modal form is the
 // modal container (CModalContainerDlg) holding the panel; RunModal builds
-// it. The panel is a control host of the dialog library like the library's
-// own dialogs, so library controls report changes and input to it.
+// it. The dialog is the library's extended dialog (CPDialog2 on CPDialog,
+// with the template texts converted at initialisation), so every dialog and
+// page has its resize table, its controls by id, the control protocol and
+// the fitting to the work area; this class adds the pages, the program's
+// key rules and its OK, Cancel and Escape.
 //
 // The page flags (dialog_keys.h) say where the dialog lives; the key rules
 // of dialog_keys decide Return, Escape, Alt+mnemonic and the edit keys, and
@@ -33,7 +37,7 @@ class CDialogView;
 // Windows are made in two steps: the object first, then Create(parent),
 // which runs CreateControls and OnInitDialog. A child page is created when
 // it is first shown. As with every window, the parent window owns it.
-class CBaseDialog : public CContainerPage, public IControlHost, public IPageTabOwner
+class CBaseDialog : public CPTextDialog, public IPageTabOwner
 {
 public:
     static constexpr int kTabAnchorId = 1935;
@@ -49,7 +53,6 @@ public:
     // owns it. Answers the end code (wxID_CANCEL when it could not be made).
     static int RunModal(wxWindow* parent, const std::function<CBaseDialog*()>& make);
 
-    int GetTemplateId() const { return m_templateId; }
     unsigned GetPageFlags() const { return m_pageFlags; }
     void SetPageFlags(unsigned flags) { m_pageFlags = flags; }
     bool IsChildPage() const { return (m_pageFlags & kPageIsChildPage) != 0; }
@@ -83,18 +86,22 @@ public:
     virtual bool OnKillActive() { return TransferDataFromWindow(); }
 
     // ---- OK, Cancel, Escape ----
-    virtual void OnOK();
-    virtual void OnCancel();
-    // The Enter operation: the focused button is pressed, else the focus moves on.
-    virtual void OnEnterOperation();
+    void OnOK() override;
+    void OnCancel() override;
+    // The Cancel button is the Escape command.
+    void OnCancelCommand() override { OnEscapeCommand(); }
+    // Enter moves on through the dialog's own Tab order.
+    void NextCtrl() override { MoveFocusFrom(KeyFocus(), true); }
     // Ends the dialog; a child page never ends itself.
-    virtual void EndDialog(int code);
+    void EndDialog(int code) override;
     void OnPageCancel() override { OnCancel(); }
     // The id that help opens for this dialog.
-    virtual unsigned long GetHelpId() const;
-    // The modified mark; set when a control reports a change.
-    bool IsModified() const { return m_modified; }
-    void SetModified(bool modified = true) { m_modified = modified; }
+    int GetHelpId() const override;
+    // The modified mark (the dialog's modified flags); set when a control
+    // reports a change.
+    bool IsModified() const { return (GetModifiedFlags() & 2) != 0; }
+    using CPDialog2::SetModified;
+    void SetModified(bool modified);
 
     // ---- IPageTabOwner ----
     bool OnPageChanging(int tab) override;
@@ -102,13 +109,14 @@ public:
 
     // ---- IControlHost ----
     void OnCtrlChanged(int ctrlId, int code) override;
+    void OnCtrlGotFocus(int ctrlId, int code) override;
 
 protected:
     // Builds the dialog's controls and its layout.
     virtual void CreateControls() {}
-    virtual bool OnInitDialog();
+    bool OnInitDialog() override;
     // Key handling; true when the key was taken.
-    virtual bool PreTranslateKey(wxKeyEvent& event);
+    bool PreTranslateKey(wxKeyEvent& event) override;
     // The Escape command; the base cancels.
     virtual void OnEscapeCommand() { OnCancel(); }
     // The page's keys as the rules see them.
@@ -117,17 +125,13 @@ protected:
     void MoveFocusFrom(wxWindow* from, bool forward);
 
 private:
-    void OnCharHook(wxKeyEvent& event);
-    void OnButton(wxCommandEvent& event);
     void OnPaintAnchor(wxPaintEvent& event);
     void PlacePages();
 
-    int m_templateId;
     unsigned m_pageFlags = 0;
     int m_currentPage = -1;
     bool m_multiRowTabs = true;
     bool m_tabsShown = true;
-    bool m_modified = false;
     std::vector<CBaseDialog*> m_pages; // not owned: windows of the anchor
     wxWindow* m_anchor = nullptr;
     CPageTabControl* m_tabs = nullptr;
@@ -188,7 +192,9 @@ public:
     // The page is chosen again while it is shown: a page that shows
     // computed results computes them again. The base shows nothing computed.
     virtual void RefreshPage() {}
-    unsigned long GetHelpId() const override;
+    int GetHelpId() const override;
+    // Page help: the program's help on the dialog's help id.
+    void OnCommandHelp() override;
 
     // ---- ILeavePage ----
     int GetLeaveVerdict() override { return 0; }

@@ -25,7 +25,7 @@ class IWorkViewExtension;
 // FillHeaderComboList). After every page switch and resize the view's
 // UpdateHeader says which buttons show and what they read; a click sends the
 // button's command to the page when the page takes it, else to the frame.
-class CDialogPageView : public CDialogView, public IControlHost
+class CDialogPageView : public CDialogView
 {
 public:
     // Colour kinds of GetColor.

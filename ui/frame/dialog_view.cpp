@@ -9,7 +9,7 @@
 #include "ui/frame/frame_commands.h"
 
 CDialogView::CDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title)
-    : wxPanel(parent, wxID_ANY), m_viewNumber(viewNumber), m_title(title)
+    : CAppView(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_viewNumber(viewNumber), m_title(title)
 {
     GetPageTable().SetWindow(this, m_viewNumber);
     // A page dialog inside takes the command first, with its own template id.

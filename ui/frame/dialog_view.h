@@ -5,7 +5,7 @@
 #include <vector>
 #include <string>
 
-#include <wx/panel.h>
+#include "ui/ctrl/app_view.h"
 
 #include "ui/dialog/check_handler.h"
 #include "ui/frame/leave_check.h"
@@ -15,9 +15,12 @@
 class wxAuiNotebook;
 
 // A work page shown as a page of the main frame's notebook. It registers
-// itself in its slot of the page table while it lives. Its problem list
-// holds the checks of the page it shows; the leave check shows them.
-class CDialogView : public wxPanel, public IPageView, public IPathView, public CErrorWarningHandler
+// itself in its slot of the page table while it lives. It is the program's
+// scroll view (CAppView): a command from its controls runs the view's
+// pre-check first, and the drop-down combos on it ask it for their items.
+// Its problem list holds the checks of the page it shows; the leave check
+// shows them.
+class CDialogView : public CAppView, public IPageView, public IPathView, public CErrorWarningHandler
 {
 public:
     CDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title);

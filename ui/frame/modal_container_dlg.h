@@ -1,37 +1,4 @@
 #pragma once
 
-#include <functional>
-
-#include <wx/dialog.h>
-#include <wx/panel.h>
-
-// A page that can run inside the modal container. Its cancel handling
-// decides whether and how the container closes.
-class CContainerPage : public wxPanel
-{
-public:
-    using wxPanel::wxPanel;
-    // Escape or the container's close box; the base ends the container as cancelled.
-    virtual void OnPageCancel() { CloseDialog(wxID_CANCEL); }
-    // Ends the container with the code; false when the page is not in one.
-    bool CloseDialog(int code);
-};
-
-// Runs a page as a modal dialog: the page is created inside the container,
-// which takes its size from the page and its caption from the page's title
-// control (id 1411, hidden then; no such control gives an empty caption).
-class CModalContainerDlg : public wxDialog
-{
-public:
-    static constexpr int kTitleTextId = 1411;
-    using PageFactory = std::function<CContainerPage*(wxWindow* parent)>;
-
-    CModalContainerDlg(wxWindow* parent, const PageFactory& createPage);
-    CContainerPage* GetPage() const { return m_page; }
-
-private:
-    void OnCharHook(wxKeyEvent& event);
-    void OnCloseWindow(wxCloseEvent& event);
-
-    CContainerPage* m_page = nullptr;
-};
+// The modal container lives with the dialog base it runs.
+#include "ui/dialog/modal_container_dlg.h"

@@ -86,5 +86,6 @@ std::vector<CtrlResizeEntry> CollectTextButtonIds(const CPDialog& dialog, const 
 class CPTextDialog : public CPDialog2, public ITextDialogHooks
 {
 public:
+    using CPDialog2::CPDialog2;
     bool OnInitDialog() override;
 };

@@ -3,6 +3,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "ui/dialog/extended_dialog.h"
@@ -92,13 +93,20 @@ bool CPText::TakeOverStatic(CPDialog* dialog, int id, std::string& templateText)
             next = it != siblings.end() ? *it : nullptr;
             break;
         }
-    old->Destroy();
     // A plain text keeps the static's border; areas draw their own frame.
     long border = IsArea() ? 0 : (style & wxBORDER_MASK);
     if (border == 0)
         border = wxBORDER_NONE;
-    Create(parent, id, rect.GetPosition(), rect.GetSize(), border | wxFULL_REPAINT_ON_RESIZE);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, id, rect.GetPosition(), rect.GetSize(), border | wxFULL_REPAINT_ON_RESIZE);
+    // A static that a sizer places leaves its place to this text.
+    if (wxSizer* sizer = old->GetContainingSizer())
+    {
+        const wxSize best = old->GetBestSize();
+        sizer->Replace(old, this, true);
+        SetMinSize(best);
+    }
+    old->Destroy();
     SetFont(font);
     if (next != nullptr)
         MoveBeforeInTabOrder(next);

@@ -26,16 +26,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
 }
 } // namespace
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
 STextDirectives ReadTextDirectives(std::string text)
 {
     STextDirectives result;

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "ui/dialog/lib_rect.h"
+#include "util/value/char_case.h"
 
 // The text rules of marked-up dialog texts and text areas that need no
 // window: template directives, the area texts and captions, the collapsed
 // height, the placement of areas' member controls, stretching a control to
 // the next one and the text-button rows of a resize table.
 
-// Case-blind prefix test on ASCII directives.
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 // ---- marked-up statics ---------------------------------------------------------------------
 struct STextDirectives

@@ -178,3 +178,8 @@ std::size_t FindNoCase(std::string_view text, std::string_view part, std::size_t
     }
     return std::string_view::npos;
 }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return MatchPrefixNoCase(text, prefix) != std::string_view::npos;
+}

@@ -32,6 +32,8 @@ bool TextEqualsNoCase(std::string_view a, std::string_view b);
 // npos when the text does not begin with it (without case). The byte
 // lengths may differ when upper and lower case forms differ in length.
 std::size_t MatchPrefixNoCase(std::string_view text, std::string_view prefix);
+// Whether `text` begins with `prefix`, without case.
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 // Byte offset of the first occurrence of `part` in `text` at or after the
 // byte offset `start`, without case; npos when none or when part is empty.

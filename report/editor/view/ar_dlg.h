@@ -313,7 +313,7 @@ public:
     // when it is not ready afterwards), after the lock question.
     bool ToggleReadyMark();
     // The page's help, or for a document "S…" the help of that document.
-    unsigned long GetHelpId() const override;
+    int GetHelpId() const override;
 
     // The list steps 40806-40809 and the description window 45019
     // (ar_dlg_steps.cpp).

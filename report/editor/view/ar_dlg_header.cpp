@@ -256,10 +256,10 @@ long CArDlg::GetPageHelpContext() const
     return ardlg::HelpContext(m_selected >= 0 ? m_lines[m_selected].heading->GetDocId() : std::string());
 }
 
-unsigned long CArDlg::GetHelpId() const
+int CArDlg::GetHelpId() const
 {
     const long context = GetPageHelpContext();
-    return context == kTemplateId ? CTamrellBaseDialog::GetHelpId() : static_cast<unsigned long>(context);
+    return context == kTemplateId ? CTamrellBaseDialog::GetHelpId() : static_cast<int>(context);
 }
 
 bool CArDlg::ToggleReviewOrCopy()

@@ -164,20 +164,21 @@ void CBrRrSkapaRad::Refresh()
     const ERowEditType type = Input().type;
     const bool heading = type == kRowHeading;
     const bool textual = heading || type == kRowSum;
-    m_ok->Enable(type != kRowAccount);
+    // By id, so that the focus moves on from a control that goes away.
+    EnableCtrl(wxID_OK, type != kRowAccount);
     if (m_createAccount)
-        m_createAccount->Enable(type == kRowAccount);
-    m_intervals->Show(heading);
+        EnableCtrl(kCreateAccountId, type == kRowAccount);
+    ShowCtrl(kIntervalsId, heading);
     m_intervalsLabel->Show(heading);
-    m_text->Enable(textual);
-    m_placement->Enable(type != kRowAccount && !(m_edit.Row() && m_edit.Row()->m_level == 0));
-    m_createSum->Enable(heading && m_edit.IsCreate());
-    m_printProperties->Show(textual);
+    EnableCtrl(kTextId, textual);
+    EnableCtrl(kPlacementId, type != kRowAccount && !(m_edit.Row() && m_edit.Row()->m_level == 0));
+    EnableCtrl(kCreateSumId, heading && m_edit.IsCreate());
+    ShowCtrl(kPrintPropertiesId, textual);
     if (BrRr().digitalFiling)
     {
-        m_placement->Enable(false);
-        m_assetSide->Enable(false);
-        m_text->Enable(!m_intervals->GetValue().IsEmpty());
+        EnableCtrl(kPlacementId, false);
+        EnableCtrl(kAssetSideId, false);
+        EnableCtrl(kTextId, !m_intervals->GetValue().IsEmpty());
     }
     Layout();
 }

@@ -224,7 +224,7 @@ class CHelpPage : public CBaseDialog2
 {
 public:
     CHelpPage() : CBaseDialog2(0) {}
-    unsigned long GetHelpId() const override { return 4711; }
+    int GetHelpId() const override { return 4711; }
 };
 
 // A "Min sida" page that refuses to be left while its flag is set.

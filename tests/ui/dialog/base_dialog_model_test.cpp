@@ -50,12 +50,12 @@ TEST(BaseDialogModel, FlagsAndIds)
 
 TEST(BaseDialogModel, EnterKeyDecision)
 {
-    EXPECT_EQ(DecideEnterKey(EFocusKind::PushButton, 0), EEnterAction::ClickButton);
-    EXPECT_EQ(DecideEnterKey(EFocusKind::Edit, 7), EEnterAction::GotoCtrl);
-    EXPECT_EQ(DecideEnterKey(EFocusKind::Edit, 0), EEnterAction::NextCtrl);
-    EXPECT_EQ(DecideEnterKey(EFocusKind::Other, 0), EEnterAction::NextCtrl);
-    EXPECT_EQ(DecideEnterKey(EFocusKind::BigList, 0), EEnterAction::OpenListItem);
-    EXPECT_EQ(DecideEnterKey(EFocusKind::None, 0), EEnterAction::Nothing);
+    EXPECT_EQ(DecideEnterKey(EEnterFocusKind::PushButton, 0), EEnterAction::ClickButton);
+    EXPECT_EQ(DecideEnterKey(EEnterFocusKind::Edit, 7), EEnterAction::GotoCtrl);
+    EXPECT_EQ(DecideEnterKey(EEnterFocusKind::Edit, 0), EEnterAction::NextCtrl);
+    EXPECT_EQ(DecideEnterKey(EEnterFocusKind::Other, 0), EEnterAction::NextCtrl);
+    EXPECT_EQ(DecideEnterKey(EEnterFocusKind::BigList, 0), EEnterAction::OpenListItem);
+    EXPECT_EQ(DecideEnterKey(EEnterFocusKind::None, 0), EEnterAction::Nothing);
 }
 
 TEST(BaseDialogModel, PlacesProgressWindowsInTheMainWindow)

@@ -28,7 +28,7 @@ bool LoadFixtureTemplates()
 
 struct CDialogCloser
 {
-    wxDialog* dialog;
+    CPDialog* dialog;
     ~CDialogCloser()
     {
         dialog->Hide();

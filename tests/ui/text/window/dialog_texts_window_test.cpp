@@ -129,7 +129,7 @@ bool LoadTemplates()
 
 struct CDialogCloser
 {
-    wxDialog* dialog;
+    CPDialog* dialog;
     ~CDialogCloser()
     {
         dialog->Hide();

@@ -1,4 +1,4 @@
-#include "ui/frame/modal_container_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 #include <wx/sizer.h>
 
@@ -15,7 +15,19 @@ CModalContainerDlg::CModalContainerDlg(wxWindow* parent, const PageFactory& crea
     : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
-    m_page = createPage ? createPage(this) : nullptr;
+    BindHandlers();
+    Adopt(createPage ? createPage(this) : nullptr);
+}
+
+CModalContainerDlg::CModalContainerDlg(wxWindow* parent, const wxString& title, long style)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style)
+{
+    BindHandlers();
+}
+
+void CModalContainerDlg::Adopt(CContainerPage* page)
+{
+    m_page = page;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     if (m_page)
     {
@@ -25,8 +37,16 @@ CModalContainerDlg::CModalContainerDlg(wxWindow* parent, const PageFactory& crea
             title->Hide();
         }
         sizer->Add(m_page, 1, wxEXPAND);
+        if (m_page->WantsSizingBorder())
+            SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     }
     SetSizerAndFit(sizer);
+    if (m_page && m_page->WantsSizingBorder())
+        SetMinSize(GetSize());
+}
+
+void CModalContainerDlg::BindHandlers()
+{
     Bind(wxEVT_CHAR_HOOK, &CModalContainerDlg::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CModalContainerDlg::OnCloseWindow, this);
     // The cancel command of the page's buttons is the page's too.
