@@ -1,4 +1,6 @@
 #include "app/startup_window.h"
+
+#include "print/view/ml_text_dlg.h"
 #include "app/startup_automation.h"
 
 #include <wx/display.h>
@@ -143,6 +145,8 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     InstallAppKeyFilter();
     InstallFlatLook();
     InstallPrintContentRoutine();
+    // Message collections show in the long-text dialog.
+    InstallLongTextDialog();
 
     m_start.automation = ParseCommandLine(args).automation;
     if (!m_start.automation && !CheckScreen())
