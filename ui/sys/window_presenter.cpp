@@ -4,13 +4,35 @@
 
 #include <wx/utils.h>
 
+#include <map>
+
 void CWindowMessagePresenter::Beep()
 {
     wxBell();
 }
 
+namespace
+{
+std::map<int, std::function<int(CMessageBoxRequest&)>>& TemplateRunners()
+{
+    static std::map<int, std::function<int(CMessageBoxRequest&)>> runners;
+    return runners;
+}
+} // namespace
+
+void SetMessageBoxTemplateRunner(int templateId, std::function<int(CMessageBoxRequest&)> runner)
+{
+    if (runner)
+        TemplateRunners()[templateId] = std::move(runner);
+    else
+        TemplateRunners().erase(templateId);
+}
+
 int CWindowMessagePresenter::ShowMessageBox(CMessageBoxRequest& request)
 {
+    const auto runner = TemplateRunners().find(request.templateId);
+    if (runner != TemplateRunners().end())
+        return runner->second(request);
     return RunMessageBoxDialog(request);
 }
 

@@ -19,5 +19,9 @@ public:
 // dialog, installed at start-up); without one a request shows nothing and answers IDCANCEL.
 void SetTextDialogRunner(std::function<int(const CTextDialogRequest&)> runner);
 
+// The window that shows the boxes of one template of the program's own (the
+// restore question, say); the others show as the standard box.
+void SetMessageBoxTemplateRunner(int templateId, std::function<int(CMessageBoxRequest&)> runner);
+
 // Installs one process-wide window presenter (idempotent).
 void InstallWindowMessagePresenter();
