@@ -80,3 +80,9 @@ void InstallProgramColors(const CAppSettings& settings)
     provider.Apply(ReadProgramColorSettings(settings), ProgramSchemeReader());
     SetColorProvider(&provider);
 }
+
+void RefreshProgramColors(const CAppSettings& settings)
+{
+    GetTamrellColor().Refresh(ReadProgramColorSettings(settings), ProgramSchemeReader());
+    RenewSharedDialogColors();
+}

@@ -59,5 +59,8 @@ PaletteSettingReader ProgramSchemeReader();
 // Start-up: the palette for the display and the stored settings, the
 // program's provider installed in the library.
 void InstallProgramColors(const CAppSettings& settings);
+// The palette again by the colour settings, and the library's shared dialog
+// colours renewed from it.
+void RefreshProgramColors(const CAppSettings& settings);
 // The library's shared dialog background and text from the provider.
 void RenewSharedDialogColors();
