@@ -9,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/modalhook.h>
 
 #include "accounts/view/koppling_dlg.h"
 #include "app/guide/small_dialogs.h"
@@ -26,48 +27,38 @@ protected:
     FieldCodeQuestionTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 };
 
-// The field-code question shown now, if any.
-CMessageDlg* ShownQuestion()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsShown())
-            if (auto* question = dynamic_cast<CMessageDlg*>(container->GetPage()))
-                return question;
-    return nullptr;
-}
-
-// Answers every field-code question while `running` is set: the answer for
-// the account the question names, "Nej" for any other; the texts asked are kept.
-struct CAnswerer
+// Answers every field-code question as it opens: the answer for the account
+// the question names, "Nej" for any other; the texts asked are kept.
+struct CAnswerer : public wxModalDialogHook
 {
     std::map<int, int> answers;
     std::vector<std::string> asked;
-    bool running = false;
 
-    void Watch()
+    int Enter(wxDialog* dialog) override
     {
-        wxTheApp->CallAfter([this] {
-            if (!running)
+        if (!dynamic_cast<CModalContainerDlg*>(dialog))
+            return wxID_NONE;
+        // Once the question's own loop runs.
+        dialog->CallAfter([this, dialog] {
+            auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
+            auto* question = container ? dynamic_cast<CMessageDlg*>(container->GetPage()) : nullptr;
+            if (!question)
                 return;
-            if (CMessageDlg* question = ShownQuestion())
+            asked.push_back(question->message);
+            int answer = CMessageDlg::kNo;
+            for (const auto& [account, id] : answers)
+                if (question->message.find("Kontot " + std::to_string(account) + " ") != std::string::npos)
+                    answer = id;
+            if (wxWindow* button = question->FindWindow(answer))
             {
-                windowtest::ProcessEvents();
-                asked.push_back(question->message);
-                int answer = CMessageDlg::kNo;
-                for (const auto& [account, id] : answers)
-                    if (question->message.find("Kontot " + std::to_string(account) + " ") != std::string::npos)
-                        answer = id;
-                wxWindow* button = question->FindWindow(answer);
-                if (button)
-                {
-                    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-                    click.SetEventObject(button);
-                    button->ProcessWindowEvent(click);
-                }
+                wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                click.SetEventObject(button);
+                button->ProcessWindowEvent(click);
             }
-            Watch();
         });
+        return wxID_NONE;
     }
+    void Exit(wxDialog*) override {}
 };
 } // namespace
 
@@ -94,20 +85,23 @@ TEST_F(FieldCodeQuestionTest, EachDifferingAccountIsAskedWithItsFourAnswers)
             original.push_back(row->m_faltkod1);
             row->m_faltkod1 = 1;
         }
-        const auto run = [&](std::map<int, int> answers) {
+        const auto run = [&](std::map<int, int> answers) -> std::vector<std::string> {
             CAnswerer answerer;
             answerer.answers = std::move(answers);
-            answerer.running = true;
-            answerer.Watch();
+            answerer.Register();
             m_presenter.answers = {1}; // "Vill du att kopplingstabellen ska uppdateras ...?": Ja
             wxWindow* button = dialog.FindWindow(CKopplingDlg::kIdFieldCodes);
-            ASSERT_NE(button, nullptr);
+            if (!button)
+            {
+                answerer.Unregister();
+                ADD_FAILURE() << "no field-code button";
+                return {};
+            }
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
             click.SetEventObject(button);
             button->ProcessWindowEvent(click);
             windowtest::ProcessEvents();
-            answerer.running = false;
-            windowtest::ProcessEvents();
+            answerer.Unregister();
             return answerer.asked;
         };
 

@@ -101,7 +101,7 @@ TEST_F(LogWindowTest, TheCollectedMessagesShowInTheLongTextDialogAndPrint)
         ASSERT_TRUE(windowtest::WaitFor([] { return ShownLongTextDialog() != nullptr; }));
         windowtest::ProcessEvents();
         CMLTextDlg* dialog = ShownLongTextDialog();
-        EXPECT_EQ(dialog->GetTitle().utf8_string(), "Kontroll av tamrellet");
+        EXPECT_EQ(static_cast<wxDialog*>(dialog)->GetTitle().utf8_string(), "Kontroll av tamrellet");
         ASSERT_NE(dialog->GetTextWnd(), nullptr);
         const std::string plain = dialog->GetTextWnd()->GetPlainText();
         EXPECT_EQ(plain.rfind("Följande konton saknas:", 0), 0u) << plain; // the markup is drawn, not shown

@@ -401,27 +401,33 @@ CDataDialogView::CDataDialogView(CDialogPageView& view) : m_view(view)
     for (int command : {kCmdDelete, kCmdSave, kCmdUndo, kCmdFirst, kCmdPrevious, kCmdNext, kCmdLast, kCmdShowList,
                         kCmdShowList2})
     {
-        m_view.Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+        const auto run = [this, command](wxCommandEvent& event) {
             SyncFromPage();
-            if (!OnRecordCommand(CommandFromWxId(event.GetId())))
+            if (!OnRecordCommand(command))
                 event.Skip();
-        }, WxCommandId(command));
-        m_view.Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
-            const int id = CommandFromWxId(event.GetId());
-            if (id >= kCmdFirst && id <= kCmdLast)
+        };
+        m_view.Bind(wxEVT_MENU, run, WxCommandId(command));
+        // The page's own keys send the command as it is numbered.
+        if (WxCommandId(command) != command)
+            m_view.Bind(wxEVT_MENU, run, command);
+        m_view.Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
+            if (command >= kCmdFirst && command <= kCmdLast)
                 event.Check(false);
             SyncFromPage();
-            event.Enable(IsRecordCommandEnabled(id));
+            event.Enable(IsRecordCommandEnabled(command));
         }, WxCommandId(command));
     }
 }
 
 void CDataDialogView::BindViewCommand(int id)
 {
-    m_view.Bind(wxEVT_MENU, [this, id](wxCommandEvent&) {
+    const auto run = [this, id](wxCommandEvent&) {
         SyncFromPage();
         RunViewCommand(id);
-    }, WxCommandId(id));
+    };
+    m_view.Bind(wxEVT_MENU, run, WxCommandId(id));
+    if (WxCommandId(id) != id)
+        m_view.Bind(wxEVT_MENU, run, id);
     m_view.Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) { event.Enable(IsViewCommandEnabled(id)); },
                 WxCommandId(id));
 }

@@ -174,10 +174,10 @@ TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
     page->Model().MarkEdited();
     EXPECT_TRUE(IsTransactionEditPending());
     presenter.answers = {3};
-    EXPECT_EQ(dialog->GetLeaveVerdict(), 3);
+    EXPECT_FALSE(frame->GetActiveView()->CanLeavePage());
     EXPECT_TRUE(IsTransactionEditPending());
     presenter.answers = {2};
-    EXPECT_EQ(dialog->GetLeaveVerdict(), 1);
+    EXPECT_TRUE(frame->GetActiveView()->CanLeavePage());
     EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetTransAt(0)->text, "Periodisering av hyra");
     EXPECT_FALSE(IsTransactionEditPending()) << "the edit was dropped";
 
