@@ -133,9 +133,29 @@ std::string BuildFieldCodeMessage(const CKontoLists& lists)
     return ListsMessage(lists, kStrFieldCodesWithBalance, kStrFieldCodesWithoutBalance);
 }
 
-bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& table, int& missing)
+bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& table, int& missing,
+                      const FieldCodeQuestion& ask)
 {
     missing = 0;
+    // Without a question, or after "Ja, alla", every account changes.
+    bool askEach = static_cast<bool>(ask);
+    bool changeRest = true;
+    // Whether this account is to change: asked once per differing account.
+    const auto mayChange = [&](int account) {
+        if (!askEach)
+            return changeRest;
+        switch (ask(account))
+        {
+        case EFieldCodeAnswer::Yes: return true;
+        case EFieldCodeAnswer::YesToAll: askEach = false; changeRest = true; return true;
+        case EFieldCodeAnswer::No: return false;
+        case EFieldCodeAnswer::NoToAll: askEach = false; changeRest = false; return false;
+        case EFieldCodeAnswer::Cancel: break;
+        }
+        askEach = false;
+        changeRest = false;
+        return false;
+    };
     for (CKontoplanKontoInfo& row : grid.Rows())
     {
         const int main = GetMainAccountNumber(row.m_konto);
@@ -144,22 +164,28 @@ bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& tabl
             continue;
         int sru1 = 0;
         int sru2 = 0;
-        if (table.GetBaskontoSru(row.m_baskonto, sru1, sru2))
+        int credit1 = 0;
+        int credit2 = 0;
+        const bool known = table.GetBaskontoSru(row.m_baskonto, sru1, sru2);
+        const bool hasCredit = row.m_baskontoKredit > 0 || row.m_kreditRad;
+        const bool creditKnown = hasCredit && table.GetBaskontoSru(row.m_baskontoKredit, credit1, credit2);
+        if (!known && missing == 0)
+            missing = row.m_konto;
+        else if (hasCredit && !creditKnown && missing == 0 && row.m_kreditRad)
+            missing = row.m_konto;
+        const bool differs = (known && (row.m_faltkod1 != sru1 || row.m_faltkod2 != sru2)) ||
+                             (creditKnown && (row.m_faltkod1Kredit != credit1 || row.m_faltkod2Kredit != credit2));
+        if (!differs || !mayChange(row.m_konto))
+            continue;
+        if (known)
         {
             row.m_faltkod1 = sru1;
             row.m_faltkod2 = sru2;
         }
-        else if (missing == 0)
-            missing = row.m_konto;
-        if (row.m_baskontoKredit > 0 || row.m_kreditRad)
+        if (creditKnown)
         {
-            if (table.GetBaskontoSru(row.m_baskontoKredit, sru1, sru2))
-            {
-                row.m_faltkod1Kredit = sru1;
-                row.m_faltkod2Kredit = sru2;
-            }
-            else if (missing == 0 && row.m_kreditRad)
-                missing = row.m_konto;
+            row.m_faltkod1Kredit = credit1;
+            row.m_faltkod2Kredit = credit2;
         }
     }
     return missing == 0;

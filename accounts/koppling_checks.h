@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 #include "util/value/date.h"
@@ -34,9 +36,23 @@ std::string BuildUnmappedMessage(const CKontoLists& lists);
 bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& store,
                      const CKopplingsTabellData& table, int limit, CKontoLists& lists);
 std::string BuildFieldCodeMessage(const CKontoLists& lists);
+// The answers to the question for one account whose field codes differ.
+enum class EFieldCodeAnswer
+{
+    Yes,      // change this account
+    YesToAll, // change this one and the rest without asking
+    No,       // keep this account's codes
+    NoToAll,  // keep this one and the rest without asking
+    Cancel,   // stop: the accounts done so far stay changed
+};
+// Asked with the account's number for an account whose codes differ.
+using FieldCodeQuestion = std::function<EFieldCodeAnswer(int account)>;
+
 // Gives the rows their base accounts' field codes; false (with the first
 // such account in `missing`) when a base account is not in the base chart.
-bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& table, int& missing);
+// With a question, each account whose codes differ is asked about first.
+bool UpdateFieldCodes(CKopplingsGridData& grid, const CKopplingsTabellData& table, int& missing,
+                      const FieldCodeQuestion& ask = {});
 
 // Two mapping-table documents are the same mapping when they are equal
 // without their line ends, tabs and blanks, compared without regard to case.

@@ -31,6 +31,7 @@
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
 #include "app/min_sida_view.h"
+#include "app/trans_work_view.h"
 #include "app/program_update_command.h"
 #include "sections/closing_sections.h"
 #include "app/startup.h"
@@ -186,9 +187,17 @@ void CMainFrame::AddCommandMenus()
     auto* command = new wxMenu;
     wxMenu* window = FindMenu(bar, "&Fönster");
     wxMenu* help = FindMenu(bar, "&Hjälp");
+    // The record commands among them go to the active record view (the frame base binds them).
+    static constexpr int kRecordCommands[] = {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdFirst,
+                                              CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
+                                              CRecordNavigation::kCmdLast};
+    const auto isRecordCommand = [](int id) {
+        return std::find(std::begin(kRecordCommands), std::end(kRecordCommands), id) != std::end(kRecordCommands);
+    };
     for (const SFrameCommand& entry : commands::GetFrameCommands())
     {
-        BindCommand(entry.id);
+        if (!isRecordCommand(entry.id))
+            BindCommand(entry.id);
         wxMenu* menu = nullptr;
         switch (entry.menu)
         {
@@ -224,15 +233,10 @@ void CMainFrame::AddCommandMenus()
     bar->Insert(after, workWith, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::WorkWith)));
     bar->Insert(after + 1, command, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
     // The tool bar's buttons run through the same road, so a button nobody
-    // registered is disabled as its menu item would be; the record commands
-    // go to the active record view (the frame base binds them).
-    constexpr int kRecordCommands[] = {CRecordNavigation::kCmdDelete, CRecordNavigation::kCmdFirst,
-                                       CRecordNavigation::kCmdPrevious, CRecordNavigation::kCmdNext,
-                                       CRecordNavigation::kCmdLast};
+    // registered is disabled as its menu item would be.
     for (int id : kToolBarButtons)
     {
-        if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) &&
-            std::find(std::begin(kRecordCommands), std::end(kRecordCommands), id) == std::end(kRecordCommands))
+        if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) && !isRecordCommand(id))
             BindCommand(id);
     }
 }
@@ -379,6 +383,8 @@ void CMainFrame::RegisterWorkPages()
                 return MakeMallDialogView(parent, view, title);
             if (view == kViewKvittra)
                 return new CMinSidaView(parent, view, title);
+            if (view == kViewTrans)
+                return new CTransWorkView(parent, view, title);
             return new CSteppedWorkPageView(parent, view, title);
         });
     }
@@ -478,6 +484,19 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event, int commandId)
         if (rule.checked && event.IsCheckable())
             event.Check(*rule.checked);
     }
+    // The active page's own commands follow the page's rules: a record
+    // view's own, else those of the page that takes them.
+    if (const SFrameCommand* entry = commands::FindFrameCommand(commandId); entry && entry->rule == ECommandRule::Page)
+    {
+        enabled = EvaluateRule(entry->rule, GetFrameState()).enabled;
+        if (auto* record = dynamic_cast<CDataDialogView*>(GetActiveView()); record && record->WantsViewCommand(commandId))
+            enabled = enabled && record->IsViewCommandEnabled(commandId);
+        else if (auto* view = dynamic_cast<CDialogPageView*>(GetActiveView()); view && view->GetDialog() &&
+                                                                            view->GetDialog()->WantsCommand(commandId))
+            enabled = enabled && view->GetDialog()->IsCommandEnabled(commandId).value_or(true);
+        else
+            enabled = false;
+    }
     // The start and closing views decide their header commands by the page
     // they show: a page that takes the command follows the view's rule alone.
     if (auto* view = dynamic_cast<CWorkPageView*>(GetActiveView()))
@@ -503,6 +522,17 @@ void CMainFrame::RunCommand(int commandId)
         // The lock page's command shows the lock state in the title too.
         if (commandId == kCmdLockPage)
             ShowClosingCaption(GetClosingCaption());
+        return;
+    }
+    // A record view's own commands ("Skapa" of the closing transactions) go
+    // to the view, wherever the focus is.
+    if (auto* record = dynamic_cast<CDataDialogView*>(GetActiveView()); record && record->WantsViewCommand(commandId))
+    {
+        if (record->IsViewCommandEnabled(commandId))
+        {
+            record->SyncFromPage();
+            record->RunViewCommand(commandId);
+        }
         return;
     }
     // A page that takes the command itself (its own list's ready mark, say)

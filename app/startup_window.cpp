@@ -1,5 +1,8 @@
 #include "app/startup_window.h"
+
 #include "app/startup_automation.h"
+#include "print/view/ml_text_dlg.h"
+#include "transactions/view/restore_msg_dlg.h"
 
 #include <wx/display.h>
 #include <wx/gdicmn.h>
@@ -143,6 +146,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     InstallAppKeyFilter();
     InstallFlatLook();
     InstallPrintContentRoutine();
+    // Message collections show in the long-text dialog, the restore's
+    // question for each closing in its own dialog.
+    InstallLongTextDialog();
+    InstallRestoreQuestion();
 
     m_start.automation = ParseCommandLine(args).automation;
     if (!m_start.automation && !CheckScreen())

@@ -448,7 +448,27 @@ bool CKopplingDlg::CheckAndUpdateFieldCodes()
         return false;
     m_modified = true;
     int missing = 0;
-    if (!UpdateFieldCodes(m_model, *m_table, missing))
+    FieldCodeQuestion ask;
+    if (s_askFieldCode)
+        ask = [this](int account) {
+            const CKontoplanKontoInfo* row = nullptr;
+            for (const CKontoplanKontoInfo& candidate : m_model.Rows())
+                if (candidate.m_konto == account && !candidate.m_kreditRad)
+                    row = &candidate;
+            const std::string name = row ? " " + row->m_namn : std::string();
+            const std::string text = "Kontot " + std::to_string(account) + name +
+                                     " har fältkoder som avviker från baskontoplanen.\n\n"
+                                     "Ska kontots fältkoder i kopplingstabellen ändras till baskontoplanens?";
+            switch (s_askFieldCode(this, text))
+            {
+            case 1451: return EFieldCodeAnswer::Yes;
+            case 1452: return EFieldCodeAnswer::YesToAll;
+            case 1453: return EFieldCodeAnswer::No;
+            case 1454: return EFieldCodeAnswer::NoToAll;
+            default: return EFieldCodeAnswer::Cancel;
+            }
+        };
+    if (!UpdateFieldCodes(m_model, *m_table, missing, ask))
         PMessageBoxWarning(FormatResPrintf(kStrFieldCodeMissingBase, missing), std::string("OK"));
     if (m_grid)
         m_grid->RefreshFromData();

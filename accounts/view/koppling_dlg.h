@@ -104,6 +104,11 @@ public:
     // "Fält-koder ...": the field codes that differ from the base chart's,
     // with the question to take the base chart's; true when rows changed.
     bool CheckAndUpdateFieldCodes();
+    // The question for one account whose field codes differ ("Avvikande
+    // fältkod": 1451 Ja, 1452 Ja alla, 1453 Nej, 1454 Nej ingen, else
+    // cancel), shown with the question's text; the program installs its
+    // dialog. Without one every differing account is changed.
+    static inline std::function<int(wxWindow* parent, const std::string& text)> s_askFieldCode;
     // "Ändra konto": the current row's account in the create/change dialog
     // (on the rows; the store changes on save). `run` shows the dialog.
     bool ChangeRow(const std::function<int(class CKontoSkapaDlg&)>& run = nullptr);

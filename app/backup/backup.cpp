@@ -133,6 +133,7 @@ void CBackup::WriteBackupPathSetting(const std::string& path)
 bool CBackup::DoBackupOrRestore(bool all)
 {
     restoreAll = all;
+    m_passedCompany.clear();
     cancelRequested = false;
     restoredCount = 0;
     foundCompanyData = false;
@@ -596,6 +597,9 @@ int CBackup::AskRestoreSubmodule(const std::string& moduleName, const std::strin
     }
 
     const std::string target = MakeFolderPath(ClosingsFolderOf(companyFolder), submoduleName);
+    // "Gå till nästa bolag" passed over the rest of this company.
+    if (!m_passedCompany.empty() && m_passedCompany == moduleName)
+        return 7;
     // A restore of everything asks only before it replaces a closing there.
     int answer = 1;
     if (!restoreAll)
@@ -603,7 +607,20 @@ int CBackup::AskRestoreSubmodule(const std::string& moduleName, const std::strin
         const std::string question =
             name.empty() ? FormatResPrintf(kAskRestore, submoduleName.c_str(), orgNo.c_str())
                          : FormatResPrintf(kAskRestoreWithName, submoduleName.c_str(), orgNo.c_str(), name.c_str());
-        answer = PMessageBoxQuestion(question, LoadResString(kYesNoCancelButtons), 1, 3);
+        switch (AskRestoreClosing(question))
+        {
+        case kRestoreYes: answer = 1; break;
+        case kRestoreRemaining:
+            restoreAll = true;
+            answer = 1;
+            break;
+        case kRestoreNo: answer = 2; break;
+        case kRestoreNextCompany:
+            m_passedCompany = moduleName;
+            answer = 2;
+            break;
+        default: answer = 3; break;
+        }
     }
     if (answer == 1 && FolderExists(target) && !IsFolderEmpty(target))
     {
@@ -621,6 +638,21 @@ int CBackup::AskRestoreSubmodule(const std::string& moduleName, const std::strin
         return 2;
     }
     return StartStaging(moduleName, submoduleName, target) ? 6 : 7;
+}
+
+int CBackup::AskRestoreClosing(const std::string& question)
+{
+    CMessageBoxRequest request;
+    request.templateId = kRestoreQuestionTemplate;
+    request.caption = "Återställ säkerhetskopia";
+    request.text = question;
+    request.buttons = {"&Ja", "Ja, återställ &resterande filer", "&Nej", "&Gå till nästa bolag", "&Avbryt återställ"};
+    request.iconKind = kIconQuestion;
+    request.defaultButton = 1;
+    request.escapeResult = 5;
+    static constexpr int kAnswers[] = {kRestoreYes, kRestoreRemaining, kRestoreNo, kRestoreNextCompany};
+    const int chosen = ShowMessageBoxRequest(request);
+    return chosen >= 1 && chosen <= 4 ? kAnswers[chosen - 1] : IDCANCEL;
 }
 
 int CBackup::AskRestoreFile(const std::string&, const std::string& fileName)

@@ -65,8 +65,23 @@ public:
     bool foundCompanyData = false;
     bool restoreAll = false;
 
+    // The restore question for one closing of one company ("Återställ
+    // säkerhetskopia", template 208) and its answers.
+    static constexpr int kRestoreQuestionTemplate = 208;
+    enum ERestoreAnswer : int
+    {
+        kRestoreYes = 10,
+        kRestoreRemaining = 11, // this one and the remaining files without asking
+        kRestoreNo = 12,
+        kRestoreNextCompany = 13, // none of this company's further closings
+    };
+    // 10 to 13, or IDCANCEL to stop restoring.
+    static int AskRestoreClosing(const std::string& question);
+
 protected:
     bool CollectModules(const std::string& companyKeys);
+    // The company whose further closings the user passed over.
+    std::string m_passedCompany;
 
     int BeforeCommitTempFiles(const std::string& folder) override;
     int OnWriteError() override;

@@ -297,6 +297,8 @@ int RunWelcomeDialog(wxWindow* parent)
 
 void RegisterGuideWork()
 {
+    // The mapping table's field-code update asks per account in the guide's question.
+    InstallFieldCodeQuestion();
     CWorkRegistry& registry = CWorkRegistry::Get();
     registry.RegisterPage(kStartPageId,
                           [](const SWorkContext& context) -> CBaseDialog2* { return new CStartSidaDlg(context.closing); });

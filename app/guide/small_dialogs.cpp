@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "accounts/view/koppling_dlg.h"
 #include "util/value/res_string.h"
 
 namespace {
@@ -78,6 +79,7 @@ CMessageDlg::CMessageDlg() : CBaseDialog2(71)
 
 void CMessageDlg::CreateControls()
 {
+    SetTitle("Avvikande fältkod");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* text = new wxStaticText(this, 1487, W(message));
     text->Wrap(520);
@@ -95,6 +97,20 @@ void CMessageDlg::CreateControls()
     buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
     SetSizer(sizer);
+}
+
+int AskFieldCodeQuestion(wxWindow* parent, const std::string& text)
+{
+    return CBaseDialog::RunModal(parent, [&text]() -> CBaseDialog* {
+        auto* dialog = new CMessageDlg();
+        dialog->message = text;
+        return dialog;
+    });
+}
+
+void InstallFieldCodeQuestion()
+{
+    CKopplingDlg::s_askFieldCode = AskFieldCodeQuestion;
 }
 
 CValjNySidaDlg::CValjNySidaDlg() : CBaseDialog2(155)

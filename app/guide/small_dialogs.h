@@ -50,6 +50,12 @@ protected:
     void CreateControls() override;
 };
 
+// The mapping table's field-code update asks about each differing account in
+// the field-code question.
+void InstallFieldCodeQuestion();
+// Runs the field-code question modally over `parent`: its end code.
+int AskFieldCodeQuestion(wxWindow* parent, const std::string& text);
+
 // "Ny bilaga/sida" (155): four ways to go on with an appendix; the answer
 // is not used.
 class CValjNySidaDlg : public CBaseDialog2

@@ -33,6 +33,7 @@ SRuleResult EvaluateRule(ECommandRule rule, const SFrameState& s)
     case ECommandRule::ChangeNotAlone: r.enabled = s.closingOpen && s.closingChangeable && !s.standAlone; break;
     case ECommandRule::ReportPresent: r.enabled = s.closingOpen && s.annualReport; break;
     case ECommandRule::VouchersPresent: r.enabled = s.closingOpen && s.vouchersPresent; break;
+    case ECommandRule::Page: r.enabled = s.activeChild && s.activeWorkPage; break;
     case ECommandRule::None: r.enabled = false; break;
     }
     return r;
@@ -119,8 +120,11 @@ const std::vector<SFrameCommand> kCommands = {
     {33135, M::WorkWith, "&Digital signering och inlämning", R::Open, 14004},
     {33119, M::WorkWith, "&Lås && Exportera", R::Open, 14003},
     {33165, M::WorkWith, "&Kontrollbalansräkning", R::Open, 14500, true},
-    // Kommando
-    {45001, M::Command, "Välj &konto...\tCtrl+K", R::Account},
+    // Kommando: the first three are the active page's create, change and delete.
+    {40800, M::Command, "&Skapa... \tCtrl+N", R::Page},
+    {40801, M::Command, "&Ändra uppgifter...\tCtrl+Ä", R::Page},
+    {40803, M::Command, "&Ta bort \tCtrl+R", R::Page},
+    {45001, M::Command, "Välj &konto...\tCtrl+K", R::Account, 0, true},
     {33032, M::Command, "Sk&apa konto...\tCtrl+Y", R::Open},
     {33018, M::Command, "Visa ko&ntoanalys\tCtrl+D|VISAKONTO", R::OpenNoCheck, 0, true},
     {32867, M::Command, "V&isa resultat|MENU_RESULTAT", R::OpenNoCheck},

@@ -26,6 +26,7 @@ enum class ECommandRule
     ChangeNotAlone, // changeable and not stand-alone
     ReportPresent,  // a closing with an annual report
     VouchersPresent, // a closing with vouchers
+    Page,        // a work page is active; the page's own rules decide further
     None,        // never enabled
 };
 

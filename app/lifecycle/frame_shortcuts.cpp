@@ -15,7 +15,6 @@ constexpr struct
     {"Ctrl+Shift+S", 33146}, // the start group's page
     {"Ctrl+Shift+B", 33145}, // the closing group's page
     {"Ctrl+Shift+F", 33144}, // the finishing group's page
-    {"Ctrl+Ä", 40801},       // "&Ändra uppgifter..." of the active page
     {"Ctrl+Alt+I", 33064},   // the value help of the appendix shown
     {"Ctrl+Shift+P", 33056}, // the print centre, beside its menu key Ctrl+P
 };

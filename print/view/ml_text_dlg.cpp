@@ -1,8 +1,11 @@
 #include "print/view/ml_text_dlg.h"
 
 #include "print/print_handler.h"
+#include "ui/sys/window_presenter.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -143,13 +146,17 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
     {
         auto* button = new wxButton(this, b.id, U(b.label));
         row->Add(button, 0, wxLEFT, 6);
+        if (b.id == kPrintId && !m_printable)
+        {
+            button->Hide();
+            button->Disable();
+            continue;
+        }
         if (!b.visible)
         {
             button->Hide();
             button->Disable();
         }
-        if (b.id == kHelpId)
-            button->Disable(); // the help viewer is the program's
         button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnCommand(id); });
         if (hooked < m_buttons.size() && b.visible)
             m_buttons[hooked++].Hook(button);
@@ -214,8 +221,12 @@ void CMLTextDlg::OnCommand(int id)
         Finish(IDOK);
     else if (id == kCancelId || id == wxID_CANCEL)
         Finish(IDCANCEL);
+    else if (id == kPrintId && m_printAction)
+        m_printAction();
     else if (id == kPrintId)
         PrintText();
+    else if (id == kHelpId)
+        ShowHelpContext(GetHelpId());
 }
 
 bool CMLTextDlg::PrintText()
@@ -245,3 +256,21 @@ int CMLTextDlg::PrintContents(unsigned)
 }
 
 int CMLTextDlg::PrintContentsWithSettings(CPrintInfoStruct*) { return PrintContents(0); }
+
+int RunLongTextDialog(const CTextDialogRequest& request)
+{
+    wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    CMLTextDlg dialog(true, request.templateId, -1);
+    // Without a title of its own the box is captioned with the program's name.
+    dialog.SetTitleText(request.title == "#" || request.title.empty() ? request.secondCaption : request.title);
+    dialog.SetText(request.text);
+    dialog.SetPrintable(static_cast<bool>(request.print));
+    if (request.print)
+        dialog.SetPrintAction(request.print);
+    return dialog.DoModal(main && main->IsShown() ? main : nullptr) == IDOK ? IDOK : IDCANCEL;
+}
+
+void InstallLongTextDialog()
+{
+    SetTextDialogRunner(RunLongTextDialog);
+}

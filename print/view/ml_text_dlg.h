@@ -6,7 +6,10 @@
 #include <wx/dialog.h>
 
 #include <array>
+#include <functional>
 #include <string>
+
+struct CTextDialogRequest;
 
 class wxButton;
 
@@ -75,6 +78,11 @@ public:
     void SetCloseButtonText(const std::string& text) { m_closeText = text; }
     void SetHelpId(int id) { m_helpId = id; }
     void SetPrintOption(int option) { m_printOption = option; }
+    // What "Skriv ut" does instead of printing the dialog's own text (the
+    // collection the text came from prints itself); set before the window is made.
+    void SetPrintAction(std::function<void()> print) { m_printAction = std::move(print); }
+    // Without a print button (a text nobody prints); set before the window is made.
+    void SetPrintable(bool printable) { m_printable = printable; }
 
     virtual int GetTextWidthLimit() const { return m_widthLimit; }
     virtual int GetHelpId() const;
@@ -111,4 +119,13 @@ private:
     int m_width;
     int m_height = 600;
     std::string m_closeText;
+    std::function<void()> m_printAction;
+    bool m_printable = true;
 };
+
+// Shows the long-text request of a message collection (template 903, or 707
+// with "&Importera") in the long-text dialog: IDOK when closed or imported,
+// IDCANCEL on cancel.
+int RunLongTextDialog(const CTextDialogRequest& request);
+// Makes the program's window presenter show its long texts in the long-text dialog.
+void InstallLongTextDialog();

@@ -1,23 +1,26 @@
 #include "transactions/view/restore_msg_dlg.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "util/value/format.h"
+#include "ui/sys/window_presenter.h"
+#include "util/file/message_box.h"
 
 namespace
 {
+constexpr int kRestoreQuestionTemplate = 208;
+
 wxString U(const std::string& text)
 {
     return wxString::FromUTF8(text);
 }
 } // namespace
 
-CRestoreMsgDlg::CRestoreMsgDlg(wxWindow* parent, const std::string& closingName, const std::string& companyName)
-    : wxDialog(parent, wxID_ANY, U("Återställ säkerhetskopia"))
+CRestoreMsgDlg::CRestoreMsgDlg(wxWindow* parent, const std::string& question)
+    : wxDialog(parent, wxID_ANY, U("Återställ säkerhetskopia")), m_question(question)
 {
-    m_question = FormatArgs("Ska tamrellet %s för bolag %s återställas?", closingName, companyName);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(new wxStaticText(this, 1487, U(m_question)), 0, wxALL, 12);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -28,12 +31,13 @@ CRestoreMsgDlg::CRestoreMsgDlg(wxWindow* parent, const std::string& closingName,
                                                    {wxID_CANCEL, "&Avbryt återställ"}};
     for (const auto& [result, label] : answers)
     {
-        auto* button = new wxButton(this, wxID_ANY, U(label));
+        auto* button = new wxButton(this, result, U(label));
         const int answer = result;
         button->Bind(wxEVT_BUTTON, [this, answer](wxCommandEvent&) { Answer(answer); });
         buttons->Add(button, 0, wxRIGHT, 6);
     }
     sizer->Add(buttons, 0, wxALL, 8);
+    SetEscapeId(wxID_CANCEL);
     SetSizerAndFit(sizer);
 }
 
@@ -43,4 +47,24 @@ void CRestoreMsgDlg::Answer(int result)
         EndModal(result);
     else
         SetReturnCode(result);
+}
+
+int RunRestoreQuestion(CMessageBoxRequest& request)
+{
+    wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    CRestoreMsgDlg dialog(main && main->IsShown() ? main : nullptr, request.text);
+    dialog.CentreOnParent();
+    switch (dialog.ShowModal())
+    {
+    case CRestoreMsgDlg::kYes: return 1;
+    case CRestoreMsgDlg::kYesToAll: return 2;
+    case CRestoreMsgDlg::kNo: return 3;
+    case CRestoreMsgDlg::kNextCompany: return 4;
+    default: return 5;
+    }
+}
+
+void InstallRestoreQuestion()
+{
+    SetMessageBoxTemplateRunner(kRestoreQuestionTemplate, RunRestoreQuestion);
 }

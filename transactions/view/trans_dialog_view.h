@@ -1,22 +1,48 @@
 #pragma once
 
-#include "ui/frame/dialog_view.h"
 #include "transactions/view/trans_page.h"
+#include "ui/frame/dialog_page_view.h"
 
-// The closing-transactions work page (dialog view 7, page 12003): hosts the
-// page of the closing-transaction store and asks its save question before
-// the page is left while a transaction is being edited.
-class CTransDialogView : public CDialogView
+// The record part of the closing-transactions work view (dialog view 7,
+// page 12003): the view's record commands, its "Skapa", "Ändra uppgifter"
+// and "Ta bort", and the save question before a transaction being edited is
+// left, over the closing-transaction page the view hosts. The page keeps the
+// edit state of the shown transaction; this part follows it before every
+// command and question.
+class CTransDialogView : public CDataDialogView
 {
 public:
     static constexpr int kPageId = 12003;
+    static constexpr int kCmdCreate = 40800;
+    static constexpr int kCmdChange = 40801;
 
-    CTransDialogView(wxWindow* parent, CTransHanterare& store, CTransPage::CSetup setup);
+    explicit CTransDialogView(CDialogPageView& view);
 
-    CTransPage* GetPage() const { return m_page; }
-    bool CanLeavePage() override;
-    void OnPagesUpdated() override;
+    // The hosted closing-transaction page; null while none is shown.
+    CTransPage* GetPage() const;
+
+    // "Skapa": once an edit in progress is saved or dropped, a new
+    // transaction (nothing while a new one is still untouched).
+    void NewTrans();
+
+    // ---- CDataDialogView ----
+    void SyncFromPage() override;
+    bool CanLeaveRecord() override;
+    bool IsRecordCommandEnabled(int id) const override;
+    int GetRecordCount() const override;
+    bool LoadRecord(int oldIndex, int newIndex) override;
+    bool ApplyListMode() override;
+    bool SaveRecord() override;
+    bool UndoRecord() override;
+    bool DeleteRecord() override;
+    std::string GetSaveQuestionForNew() const override;
+    std::string GetSaveQuestionForChanged() const override;
+    std::string GetSaveButtons() const override;
+
+    bool WantsViewCommand(int id) const override;
+    void RunViewCommand(int id) override;
+    bool IsViewCommandEnabled(int id) const override;
 
 private:
-    CTransPage* m_page = nullptr;
+    bool MayChange(int command);
 };

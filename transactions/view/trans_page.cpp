@@ -1,4 +1,5 @@
 #include "transactions/view/trans_page.h"
+#include "transactions/view/trans_dialog_view.h"
 #include "ui/ctrl/empty_hint.h"
 
 #include <algorithm>
@@ -292,41 +293,16 @@ int CTransPage::GetCurrentRecord() const
     return selected >= 0 ? static_cast<int>(selected) : 0;
 }
 
-bool CTransPage::MayStepRecord(int command) const
+void CTransPage::SelectRecord(int displayIndex)
 {
-    // In list mode nothing is being edited, whatever the last transaction shown left.
-    const int state = m_model.IsListMode() ? CTransPageModel::kShown : m_model.GetEditState();
-    return CRecordEditState::IsNavigationEnabled(state, command - kCmdFirstRecord, m_store.GetCount(),
-                                                 GetCurrentRecord());
-}
-
-void CTransPage::StepRecord(int command)
-{
-    if (!MayStepRecord(command))
+    if (displayIndex < 0 || displayIndex >= m_list->GetItemCount())
         return;
-    const int current = GetCurrentRecord();
-    const int last = m_store.GetCount() - 1;
-    int index = current;
-    switch (command - kCmdFirstRecord)
-    {
-    case 0: index = 0; break;
-    case 1: index = current - 1; break;
-    case 2: index = current + 1; break;
-    default: index = last; break;
-    }
-    index = std::clamp(index, 0, last);
-    if (m_model.IsListMode())
-    {
-        const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        if (selected >= 0)
-            m_list->SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_list->SetItemState(index, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                             wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_list->EnsureVisible(index);
-        return;
-    }
-    if (MayLeaveTransPage(*this))
-        ShowTrans(index);
+    const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (selected >= 0)
+        m_list->SetItemState(selected, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_list->SetItemState(displayIndex, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_list->EnsureVisible(displayIndex);
 }
 
 void CTransPage::NewTrans()
@@ -436,6 +412,10 @@ bool HasUnsavedTransEdit(CTransPage& page)
 
 bool MayLeaveTransPage(CTransPage& page)
 {
+    // On its work view the view's record part asks its save question.
+    for (wxWindow* window = page.GetParent(); window; window = window->GetParent())
+        if (auto* view = dynamic_cast<CTransDialogView*>(window))
+            return view->CanLeaveRecord();
     if (!HasUnsavedTransEdit(page))
         return true;
     // The cell being typed in is settled before the question: its text is

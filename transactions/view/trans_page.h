@@ -29,8 +29,6 @@ public:
     static constexpr int kCmdSave = 40804;
     static constexpr int kCmdToggle = 40827;
     static constexpr int kCmdYearResult = 33140;
-    // The first of the four record steps (first, previous, next, last).
-    static constexpr int kCmdFirstRecord = 40806;
 
     struct CSetup
     {
@@ -69,11 +67,11 @@ public:
     bool Save();
     bool Delete();
     void BookYearResult();
-    // "Visa första", "Visa föregående", "Visa nästa", "Visa sista" (commands
-    // 40806-40809): the list's selection moves, or the transaction shown
-    // changes once an edit in progress is saved or dropped.
-    void StepRecord(int command);
-    bool MayStepRecord(int command) const;
+    // Selects a line of the list (the record steps of the view in list mode).
+    void SelectRecord(int displayIndex);
+    // The list's selected line in list mode, else the transaction shown.
+    int GetCurrentRecord() const;
+    CTransHanterare& GetStore() const { return m_store; }
     // The field texts of the transaction shown.
     std::string GetFieldText(const char* field) const;
 
@@ -89,8 +87,6 @@ private:
     // The save's checks through the page's problem list (a difference
     // warns, an empty transaction stops the save); true: save.
     bool PassSaveChecks(int check, const CTransSums& sums);
-    // The list's selected line in list mode, else the transaction shown.
-    int GetCurrentRecord() const;
 
     CTransHanterare& m_store;
     CSetup m_setup;

@@ -199,39 +199,8 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
         ShownTransPage() = page;
         return page;
     });
-    dialog->SetLeaveCheck([dialog] {
-        auto* page = dynamic_cast<CTransPage*>(dialog->GetPanel());
-        return !page || MayLeaveTransPage(*page);
-    });
-    // "Skapa…" (Ctrl+N) starts a new transaction once an edit in progress is
-    // saved or dropped; "Ta bort" (Ctrl+R) deletes the shown or selected one
-    // after its question.
-    dialog->SetOnCreated([](CPanelPageDialog& shown) {
-        shown.AddCommand(kCmdCreate, [&shown] {
-            auto* page = dynamic_cast<CTransPage*>(shown.GetPanel());
-            if (page && MayLeaveTransPage(*page))
-                page->NewTrans();
-        });
-        shown.AddCommand(kCmdRemove, [&shown] {
-            if (auto* page = dynamic_cast<CTransPage*>(shown.GetPanel()))
-                page->Delete();
-        });
-        // The frame's record steps move over the closing transactions.
-        for (int step = 0; step < 4; ++step)
-        {
-            const int command = CTransPage::kCmdFirstRecord + step;
-            shown.AddViewCommand(
-                command,
-                [&shown, command] {
-                    if (auto* page = dynamic_cast<CTransPage*>(shown.GetPanel()))
-                        page->StepRecord(command);
-                },
-                [&shown, command] {
-                    auto* page = dynamic_cast<CTransPage*>(shown.GetPanel());
-                    return page && page->MayStepRecord(command);
-                });
-        }
-    });
+    // The view's record part asks the save question, and runs "Skapa", "Ta
+    // bort" and the record steps (CTransDialogView).
     return dialog;
 }
 

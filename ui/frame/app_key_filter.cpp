@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <wx/event.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/window.h>
 
 #include "ui/frame/app_main_frame.h"
@@ -31,6 +33,12 @@ EFilterKey ToFilterKey(const wxKeyEvent& key)
     if (ch == 0xC4 || ch == 0xE4) // Ä, ä
         return EFilterKey::kAdiaeresis;
     return EFilterKey::kOther;
+}
+
+bool MenuBarHolds(wxWindow* mainWindow, int command)
+{
+    auto* frame = dynamic_cast<wxFrame*>(mainWindow);
+    return frame && frame->GetMenuBar() && frame->GetMenuBar()->FindItem(WxCommandId(command));
 }
 
 bool IsWithin(wxWindow* window, wxWindow* ancestor)
@@ -75,6 +83,9 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
                 commandEvent.SetEventObject(target);
                 dialogTookKey = target->ProcessWindowEvent(commandEvent);
                 if (command->toMainWindow)
+                    return Event_Processed;
+                // A key the frame's menu holds too would run the command a second time there.
+                if (dialogTookKey && MenuBarHolds(m_mainWindow(), command->command))
                     return Event_Processed;
             }
         }

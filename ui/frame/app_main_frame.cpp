@@ -742,7 +742,8 @@ void CAppMainFrame::OnRecordCommand(wxCommandEvent& event)
         return;
     }
     // The view's own handlers only, so an event it leaves does not come back here.
-    if (ComesFromInside(event, view) || !view->GetEventHandler()->ProcessEventLocally(event))
+    wxWindow& window = view->GetView();
+    if (ComesFromInside(event, &window) || !window.GetEventHandler()->ProcessEventLocally(event))
         event.Skip();
 }
 
@@ -756,12 +757,12 @@ void CAppMainFrame::OnUpdateRecordCommand(wxUpdateUIEvent& event)
             return;
         }
     CDataDialogView* view = GetActiveRecordView();
-    if (view && ComesFromInside(event, view))
+    if (view && ComesFromInside(event, &view->GetView()))
     {
         event.Skip(); // the view has given its state already
         return;
     }
-    if (!view || !view->GetEventHandler()->ProcessEventLocally(event))
+    if (!view || !view->GetView().GetEventHandler()->ProcessEventLocally(event))
     {
         event.Check(false);
         event.Enable(false);

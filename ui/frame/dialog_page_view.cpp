@@ -3,7 +3,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 #include "ui/frame/base_dialog.h"
@@ -15,6 +14,7 @@
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "ui/ctrl/push_button.h"
+#include "util/file/message_box.h"
 
 namespace
 {
@@ -399,60 +399,64 @@ wxWindow* CDialogPageView::GetHeaderButton(int id) const
 
 // ---- CDataDialogView ----
 
-CDataDialogView::CDataDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title)
-    : CDialogPageView(parent, viewNumber, title)
+CDataDialogView::CDataDialogView(CDialogPageView& view) : m_view(view)
 {
     for (int command : {kCmdDelete, kCmdSave, kCmdUndo, kCmdFirst, kCmdPrevious, kCmdNext, kCmdLast, kCmdShowList,
                         kCmdShowList2})
     {
-        Bind(wxEVT_MENU, &CDataDialogView::OnCommand, this, WxCommandId(command));
-        Bind(wxEVT_UPDATE_UI, &CDataDialogView::OnUpdateCommand, this, WxCommandId(command));
+        const auto run = [this, command](wxCommandEvent& event) {
+            SyncFromPage();
+            if (!OnRecordCommand(command))
+                event.Skip();
+        };
+        m_view.Bind(wxEVT_MENU, run, WxCommandId(command));
+        // The page's own keys send the command as it is numbered.
+        if (WxCommandId(command) != command)
+            m_view.Bind(wxEVT_MENU, run, command);
+        m_view.Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
+            if (command >= kCmdFirst && command <= kCmdLast)
+                event.Check(false);
+            SyncFromPage();
+            event.Enable(IsRecordCommandEnabled(command));
+        }, WxCommandId(command));
     }
 }
 
-void CDataDialogView::OnCommand(wxCommandEvent& event)
+void CDataDialogView::BindViewCommand(int id)
 {
-    if (!OnRecordCommand(CommandFromWxId(event.GetId())))
-        event.Skip();
+    const auto run = [this, id](wxCommandEvent&) {
+        SyncFromPage();
+        RunViewCommand(id);
+    };
+    m_view.Bind(wxEVT_MENU, run, WxCommandId(id));
+    if (WxCommandId(id) != id)
+        m_view.Bind(wxEVT_MENU, run, id);
+    m_view.Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) { event.Enable(IsViewCommandEnabled(id)); },
+                WxCommandId(id));
 }
 
-void CDataDialogView::OnUpdateCommand(wxUpdateUIEvent& event)
+bool CDataDialogView::CanLeaveDataPage(const std::function<bool()>& pageCheck)
 {
-    const int command = CommandFromWxId(event.GetId());
-    if (command >= kCmdFirst && command <= kCmdLast)
-        event.Check(false);
-    event.Enable(IsRecordCommandEnabled(command));
-}
-
-bool CDataDialogView::CanLeavePage()
-{
-    if (IsAppActivating() || !GetEditState().IsPending())
+    SyncFromPage();
+    if (IsAppActivating())
         return true;
-    const int answer = GetEditState().AskSaveChanges();
-    if (answer == 2)
+    // The save question first ("Avbryt" stays); a record saved or undone
+    // leaves the page check nothing of its own to ask.
+    if (GetEditState().IsPending() && !CanLeaveRecord())
         return false;
-    if (answer == 7)
-        return true;
-    return CDialogPageView::CanLeavePage();
+    return pageCheck ? pageCheck() : true;
 }
 
 int CDataDialogView::AskSaveQuestion(bool isNewRecord)
 {
     const std::string question = isNewRecord ? GetSaveQuestionForNew() : GetSaveQuestionForChanged();
-    const std::string buttons = GetSaveButtons();
-    const auto field = [&buttons](int index) { return wxString::FromUTF8(GetCaptionField(buttons, index)); };
     const int defaultButton = GetSaveDefaultButton();
-    const long defaultStyle = defaultButton == 3 ? wxCANCEL_DEFAULT : defaultButton == 2 ? wxNO_DEFAULT : 0;
-    wxMessageDialog box(this, wxString::FromUTF8(question), wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(),
-                        wxYES_NO | wxCANCEL | wxICON_QUESTION | defaultStyle);
-    box.SetYesNoCancelLabels(field(0), field(1), field(2));
-    switch (box.ShowModal())
-    {
-    case wxID_YES:
-        return 1;
-    case wxID_NO:
-        return 2;
-    default:
-        return 3;
-    }
+    // Escape answers as the default button does ("Avbryt": stay).
+    const int answer = PMessageBox(question, GetSaveButtons(), MB_ICONQUESTION, defaultButton, defaultButton);
+    return answer == 1 || answer == 2 ? answer : 3;
+}
+
+bool CDataDialogView::ConfirmDelete()
+{
+    return PMessageBox("Ska aktuell post tas bort?", "&Ja;&Nej", MB_ICONQUESTION, 2, 2) == 1;
 }

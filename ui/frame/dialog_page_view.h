@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,19 +123,42 @@ private:
     std::unique_ptr<CHeaderComboItems> m_comboItems;
 };
 
-// A record page over a numbered set of records: first/previous/next/last,
-// the list mode, save, delete and undo, with the save question before a
-// changed record is left.
-class CDataDialogView : public CDialogPageView, public CRecordNavigation
+// The record part of a work view over a numbered set of records:
+// first/previous/next/last, the list mode, save, delete and undo, with the
+// save question before a changed record is left. The view window it serves
+// is given at construction (a work view combines it with its page view
+// base); the record commands are bound on that window, and the main frame
+// hands them, and the commands the view names as its own, to the view in
+// front that has this part.
+class CDataDialogView : public CRecordNavigation
 {
 public:
-    CDataDialogView(wxWindow* parent, unsigned viewNumber, const std::string& title);
+    explicit CDataDialogView(CDialogPageView& view);
+    ~CDataDialogView() override = default;
 
-    bool CanLeavePage() override;
+    CDialogPageView& GetView() const { return m_view; }
+    // A page that keeps its own record state (its edit state, the record
+    // it shows) has the view follow it here before every command and question.
+    virtual void SyncFromPage() {}
+
+    // The view's leave check: with a record pending the save question first,
+    // then `pageCheck` (the view base's own check) unless the answer left nothing to check.
+    bool CanLeaveDataPage(const std::function<bool()>& pageCheck);
     // The save question with the texts of GetSaveQuestionFor... and GetSaveButtons.
     int AskSaveQuestion(bool isNewRecord) override;
+    // "Ska aktuell post tas bort?" with "Ja" and "Nej", "Nej" the default.
+    bool ConfirmDelete() override;
+
+    // ---- the view's own commands besides the record commands ----
+    virtual bool WantsViewCommand(int /*id*/) const { return false; }
+    virtual void RunViewCommand(int /*id*/) {}
+    virtual bool IsViewCommandEnabled(int /*id*/) const { return true; }
+
+protected:
+    // Binds a command of the view's own on the view window (a key pressed in
+    // the page reaches it there, the frame's menu through the frame).
+    void BindViewCommand(int id);
 
 private:
-    void OnCommand(wxCommandEvent& event);
-    void OnUpdateCommand(wxUpdateUIEvent& event);
+    CDialogPageView& m_view;
 };

@@ -31,7 +31,7 @@ public:
     // Runs a record command; false when the id is none of them.
     bool OnRecordCommand(int id);
     // Whether a record command is available now.
-    bool IsRecordCommandEnabled(int id) const;
+    virtual bool IsRecordCommandEnabled(int id) const;
 
     void SetCurrentRecord(int index);
     int GetCurrentRecord() const { return m_currentRecord; }
@@ -54,6 +54,12 @@ public:
     virtual std::string GetSaveQuestionForChanged() const;
     virtual std::string GetSaveButtons() const;
     virtual int GetSaveDefaultButton() const { return 3; }
+
+protected:
+    // The record the page shows moved by the page's own doing (a click in
+    // its list): the index follows without loading anything.
+    void FollowCurrentRecord(int index) { m_currentRecord = index; }
+    void FollowListMode(bool listMode) { m_listMode = listMode; }
 
 private:
     CRecordEditState m_edit{*this};

@@ -342,6 +342,13 @@ CBitmapButtonLabel ParseBitmapButtonLabel(const std::string& token)
     return {token.substr(5, colon - 5), token.substr(colon + 1)};
 }
 
+int ShowMessageBoxRequest(CMessageBoxRequest& request)
+{
+    if (request.caption.empty())
+        request.caption = GetMessageBoxCaption();
+    return ShowRequest(request);
+}
+
 int PMessageBox(const std::string& text, const std::string& buttons, unsigned type, int defaultButton,
                 int escapeResult, int helpId)
 {

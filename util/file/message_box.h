@@ -119,6 +119,10 @@ private:
     IMessagePresenter* m_previous;
 };
 
+// Shows a request made by the caller (a box of a template of its own): the
+// chosen button's 1-based position, the escape result, or -1 without windows.
+int ShowMessageBoxRequest(CMessageBoxRequest& request);
+
 // ---- Simple family --------------------------------------------------------
 // Results are the ids above (IDOK ... IDNO), 0 when no box could be shown.
 

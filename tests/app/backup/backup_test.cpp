@@ -101,7 +101,7 @@ TEST_F(CBackupRunTest, RestoreReplacesTheWholeClosingAndKeepsTheCompanyFile)
 
     boxes.answers = {{"för bolaget '5566778899 Firma AB' återställas", 1},
                      {"finns redan", 1},
-                     {"återställas?", 2}};
+                     {"återställas?", 3}};
     ASSERT_TRUE(Restore(StandAlone(), false));
     EXPECT_EQ(ReadFile(Path(A("2025/bin/BlkData.bin"))), "record 2025");
     EXPECT_FALSE(Exists(Path(A("2025/bin/Stale.bin"))));
@@ -155,12 +155,38 @@ TEST_F(CBackupRunTest, CancelInTheQuestionsKeepsWhatWasRestoredAndStops)
     WriteFile(A("2024/bin/BlkData.bin"), "x");
     WriteFile(A("2025/bin/BlkData.bin"), "y");
     boxes.answers = {{"'2024' för bolaget '5566778899 Firma AB' återställas", 1},
-                     {"'2025' för bolaget '5566778899 Firma AB' återställas", 3},
+                     {"'2025' för bolaget '5566778899 Firma AB' återställas", 5},
                      {"finns redan", 1}};
     EXPECT_FALSE(Restore(StandAlone(), false));
     EXPECT_EQ(ReadFile(Path(A("2024/bin/BlkData.bin"))), "record 2024");
     EXPECT_EQ(ReadFile(Path(A("2025/bin/BlkData.bin"))), "y");
     EXPECT_FALSE(boxes.Saw("Återställningen av säkerhetskopian är klar."));
+}
+
+// The restore's question for each closing of a company: "Ja, återställ
+// resterande filer" restores this one and the rest without asking, "Gå till
+// nästa bolag" passes over this closing and the company's further ones.
+TEST_F(CBackupRunTest, RestoreQuestionRestoresTheRestOrPassesToTheNextCompany)
+{
+    ASSERT_TRUE(Backup(StandAlone()));
+    WriteFile(A("2024/bin/BlkData.bin"), "x");
+    WriteFile(A("2025/bin/BlkData.bin"), "y");
+    boxes.answers = {{"'2024' för bolaget '5566778899 Firma AB' återställas", 2}, {"finns redan", 1}};
+    EXPECT_TRUE(Restore(StandAlone(), false));
+    EXPECT_EQ(ReadFile(Path(A("2024/bin/BlkData.bin"))), "record 2024");
+    EXPECT_EQ(ReadFile(Path(A("2025/bin/BlkData.bin"))), "record 2025");
+    EXPECT_FALSE(boxes.Saw("'2025' för bolaget '5566778899 Firma AB' återställas")) << "not asked again";
+
+    WriteFile(A("2024/bin/BlkData.bin"), "x");
+    WriteFile(A("2025/bin/BlkData.bin"), "y");
+    boxes.texts.clear();
+    boxes.answers = {{"'2024' för bolaget '5566778899 Firma AB' återställas", 4},
+                     {"'2025' för bolaget '5566778899 Firma AB' återställas", 1},
+                     {"finns redan", 1}};
+    Restore(StandAlone(), false);
+    EXPECT_EQ(ReadFile(Path(A("2024/bin/BlkData.bin"))), "x");
+    EXPECT_EQ(ReadFile(Path(A("2025/bin/BlkData.bin"))), "y");
+    EXPECT_FALSE(boxes.Saw("'2025' för bolaget '5566778899 Firma AB' återställas")) << "the company is passed over";
 }
 
 TEST_F(CBackupRunTest, FailedSafetyBackupAsksBeforeTheRestore)

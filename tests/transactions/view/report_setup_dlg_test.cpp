@@ -28,12 +28,17 @@ TEST(ReportSetupDlgTest, KeepsTheWholeFaceAndTheTypedSize)
 
 #include "transactions/view/restore_msg_dlg.h"
 
+#include <wx/stattext.h>
+
 namespace
 {
 TEST(RestoreMsgDlgTest, AsksForTheClosingOfTheCompany)
 {
-    CRestoreMsgDlg dialog(nullptr, "Bokslut 2024", "Testab");
-    EXPECT_EQ(dialog.GetQuestion(), "Ska tamrellet Bokslut 2024 för bolag Testab återställas?");
+    CRestoreMsgDlg dialog(nullptr, "Ska tamrellet '2024' för bolaget '5566778899 Testab' återställas?");
+    EXPECT_EQ(dialog.GetQuestion(), "Ska tamrellet '2024' för bolaget '5566778899 Testab' återställas?");
+    auto* text = dynamic_cast<wxStaticText*>(dialog.FindWindow(1487));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetLabel().utf8_string(), dialog.GetQuestion());
     dialog.Answer(CRestoreMsgDlg::kNextCompany);
     EXPECT_EQ(dialog.GetReturnCode(), 13);
 }

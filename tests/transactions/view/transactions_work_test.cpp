@@ -33,6 +33,7 @@
 #include "transactions/view/rr_funk_dlg.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
+#include "transactions/view/trans_dialog_view.h"
 #include "transactions/view/trans_page.h"
 #include "transactions/vouchers/trans_section.h"
 #include "ui/ctrl/date_combo.h"
@@ -45,6 +46,20 @@ namespace
 {
 // The program's frame with the registry's pages hosted in page views, as
 // the running program hosts them.
+// A work view of the closing transactions with the view's record part.
+class CTransHost : public CDialogPageView, public CTransDialogView
+{
+public:
+    CTransHost(wxWindow* parent, unsigned view, const char* title)
+        : CDialogPageView(parent, view, title), CTransDialogView(static_cast<CDialogPageView&>(*this))
+    {
+    }
+    bool CanLeavePage() override
+    {
+        return CanLeaveDataPage([this] { return CDialogPageView::CanLeavePage(); });
+    }
+};
+
 class TransactionsWorkTest : public frametest::CFrameTest<>
 {
 protected:
@@ -87,7 +102,9 @@ protected:
     void HostPage(unsigned view, int pageId, const char* title)
     {
         frame->RegisterPage(view, [this, view, pageId, title](wxWindow* parent) {
-            auto* host = new CDialogPageView(parent, view, title);
+            // The closing transactions' view has its record part, as the program's has.
+            CDialogPageView* host = view == kViewTrans ? new CTransHost(parent, view, title)
+                                                       : new CDialogPageView(parent, view, title);
             const PageDialogFactory* factory = CWorkRegistry::Get().FindPage(pageId);
             dialog = factory ? (*factory)(SWorkContext{&closing, frame}) : nullptr;
             attached = host->AttachDialog(dialog);
@@ -157,10 +174,10 @@ TEST_F(TransactionsWorkTest, TheTreeOpensTheClosingTransactions)
     page->Model().MarkEdited();
     EXPECT_TRUE(IsTransactionEditPending());
     presenter.answers = {3};
-    EXPECT_EQ(dialog->GetLeaveVerdict(), 3);
+    EXPECT_FALSE(frame->GetActiveView()->CanLeavePage());
     EXPECT_TRUE(IsTransactionEditPending());
     presenter.answers = {2};
-    EXPECT_EQ(dialog->GetLeaveVerdict(), 1);
+    EXPECT_TRUE(frame->GetActiveView()->CanLeavePage());
     EXPECT_EQ(GetTransactionsSection().ClosingTransactions().GetTransAt(0)->text, "Periodisering av hyra");
     EXPECT_FALSE(IsTransactionEditPending()) << "the edit was dropped";
 

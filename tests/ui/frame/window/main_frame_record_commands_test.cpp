@@ -13,16 +13,21 @@
 namespace
 {
 // A record page over three records that counts what reaches it.
-class CTestRecordPage : public CDataDialogView
+class CTestRecordPage : public CDialogPageView, public CDataDialogView
 {
 public:
-    CTestRecordPage(wxWindow* parent, unsigned number) : CDataDialogView(parent, number, "Poster")
+    CTestRecordPage(wxWindow* parent, unsigned number)
+        : CDialogPageView(parent, number, "Poster"), CDataDialogView(static_cast<CDialogPageView&>(*this))
     {
         SetNavigationBounded(true);
     }
     int GetRecordCount() const override { return 3; }
     bool LoadRecord(int, int) override { return true; }
     bool ApplyListMode() override { return true; }
+    bool CanLeavePage() override
+    {
+        return CanLeaveDataPage([this] { return CDialogPageView::CanLeavePage(); });
+    }
     bool SaveRecord() override
     {
         ++saves;
