@@ -491,9 +491,3 @@ void CPBackup::OnRefusedFileName(const std::string& name)
     ShowWarningBox(FormatPrintf(backup_texts::kRefusedName, name.c_str()) + "\n" + AbortText());
 }
 bool CPBackup::ReadSourceTimes(const std::string& path, CFileTimes& times) { return GetFileTimes(path, times); }
-
-bool CPBackup::IsVolumePendingReplacement(const std::string& path) const
-{
-    return std::any_of(m_writtenVolumes.begin(), m_writtenVolumes.end(),
-                       [&](const CPendingVolume& v) { return v.finalPath == path; });
-}

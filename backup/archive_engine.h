@@ -156,8 +156,6 @@ protected:
     // The files of the folder whose names look like volume files.
     std::vector<std::string> FindVolumeFiles(const std::string& folder);
     std::string AbortText() const;
-    // Final path of a volume that is being written under a temporary name.
-    bool IsVolumePendingReplacement(const std::string& path) const;
     // Bytes written into the volume being written (0 when none is open).
     uint64_t CurrentVolumeBytes() const { return m_archive.IsOpen() ? m_archive.Position() : 0; }
 

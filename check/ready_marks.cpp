@@ -99,9 +99,3 @@ bool CReadyMarkSection::Load(CPCacheFile& file)
     // The closing reads this section from files of version 84 on only.
     return m_marks.Read(file);
 }
-
-void RegisterReadyMarkSection(CClosingHooks& hooks)
-{
-    static CReadyMarkSection section(GetReadyMarks());
-    hooks.checkList = &section;
-}

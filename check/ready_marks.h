@@ -54,6 +54,3 @@ public:
 private:
     CReadyMarks& m_marks;
 };
-
-// Registers the ready-mark section on a closing (before it is read).
-void RegisterReadyMarkSection(CClosingHooks& hooks);

@@ -256,11 +256,6 @@ void SetObjectCreator(std::function<std::unique_ptr<IClientManagerObject>(const 
     Creator() = std::move(create);
 }
 
-std::string NotInstalledText()
-{
-    return FormatResArgs(kTextNotInstalled, std::string(kProgramName));
-}
-
 SClientManagerRequest RequestFor(const CBokfData& closing, int kind, long value, const std::string& programCode)
 {
     const CAppSettings& settings = CAppSettings::Get();

@@ -83,8 +83,3 @@ int BlkCheckBoxHeight(int pixelsPerInch)
 {
     return (pixelsPerInch * 39 + 127) / 254;
 }
-
-long BlkHelpContext(int blockType, int cellOrPage)
-{
-    return static_cast<long>(blockType) * 65536L + cellOrPage;
-}

@@ -33,6 +33,3 @@ int BlkUnwrapThumbPosition(int position);
 // The size of a check box of a cell in screen pixels: 3.8 mm x 3.9 mm.
 int BlkCheckBoxWidth(int pixelsPerInch);
 int BlkCheckBoxHeight(int pixelsPerInch);
-
-// The help context of a cell: type x 65536 plus the cell id or the page.
-long BlkHelpContext(int blockType, int cellOrPage);

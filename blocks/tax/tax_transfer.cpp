@@ -26,21 +26,6 @@ CBlkData2* TaxFirstBlock(const CBlkData2& self, const char* code)
     return type >= 0 ? self.GetBlockAt(type, 0) : nullptr;
 }
 
-bool TaxWriteWhole(CBlkData& target, int cell, const CNum& amount, bool negate)
-{
-    CNum* value = TaxCellOf(target, cell);
-    if (!value)
-        return false;
-    CNum2 source;
-    source.Assign(amount, false, 2);
-    if (negate && source.IsValue())
-        CNum::Negate(source, source);
-    const CNum0 whole = TaxWholeKronor(source);
-    value->Assign(whole, false, value->GetDecimals());
-    value->OnValueChanged();
-    return true;
-}
-
 CNum0 TaxReadWhole(CBlkData& source, int cell)
 {
     if (const CNum* value = TaxCellOf(source, cell))

@@ -16,10 +16,6 @@ CNum0 TaxWholeKronor(const CNum& amount);
 // The first block with the code in the closing of `self`, or null.
 CBlkData2* TaxFirstBlock(const CBlkData2& self, const char* code);
 
-// Writes `amount` in whole kronor into `cell` of `target` and redraws it.
-// `negate` turns the sign first. False when the target lacks the cell.
-bool TaxWriteWhole(CBlkData& target, int cell, const CNum& amount, bool negate = false);
-
 // The amount a source block holds in `cell`, invalid when the block lacks
 // the cell (a stand-in class): nothing is taken on a guess.
 CNum0 TaxReadWhole(CBlkData& source, int cell);

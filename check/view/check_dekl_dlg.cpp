@@ -54,11 +54,6 @@ int RowPicture(const CCheck& finding)
 }
 } // namespace
 
-int GetLastCheckFilter()
-{
-    return g_lastFilter;
-}
-
 CCheckDeklDlg::CCheckDeklDlg(CSetup setup)
     : CTamrellBaseDialog(setup.templateCheck ? kTemplateCheckId : kTemplateId, false), m_setup(std::move(setup))
 {

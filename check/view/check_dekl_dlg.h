@@ -105,6 +105,3 @@ private:
     wxCheckBox* m_errors = nullptr;
     wxCheckBox* m_warnings = nullptr;
 };
-
-// The filter the user chose last in this run of the program.
-int GetLastCheckFilter();

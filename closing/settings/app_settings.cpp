@@ -187,12 +187,6 @@ void CAppSettings::SetRekoVariant(bool reko)
     WriteString("RekoRex", reko ? "Reko" : "Rex");
 }
 
-void CAppSettings::SetShowKvittraOnceADay(bool on)
-{
-    const std::string section = LoadResString(CAppSupport::kAppTitleId);
-    IniWriteInt(section.c_str(), "ShowKvittraOnceADay", on ? 1 : 0, m_iniFile.c_str());
-}
-
 // The info-line values lived outside the program's section; here they have
 // a section of their own in the same settings file.
 std::string CAppSettings::GetKvittraEmail() const

@@ -71,7 +71,6 @@ public:
     // "Reko" or empty: true; "Rex": false.
     bool IsRekoVariant() const;
     void SetRekoVariant(bool reko);
-    void SetShowKvittraOnceADay(bool on);
     std::string GetKvittraEmail() const;
     void SetKvittraEmail(const std::string& email);
     std::string GetMyPageCompanyGuid() const;

@@ -90,11 +90,6 @@ bool CArSTree::IsChosen(int i) const
     return IsValidIndex(i) && m_items[i].node->m_chosen != 0;
 }
 
-bool CArSTree::IsMissingInData(int i) const
-{
-    return IsValidIndex(i) && m_items[i].node->m_missing != 0;
-}
-
 bool CArSTree::IsPresentInData(int i) const
 {
     return IsValidIndex(i) && m_items[i].node->m_found != 0;
@@ -131,14 +126,3 @@ int CArSTree::GetAlternativeCount(int i) const
     return heading ? heading->GetAlternativeCount() : 0;
 }
 
-std::string CArSTree::GetCondition(int i) const
-{
-    const CReportRub* heading = HeadingOf(GetItem(i));
-    return heading ? heading->GetDefaultCondition() : std::string();
-}
-
-int CArSTree::GetStandardFlag(int i) const
-{
-    const CReportRub* heading = HeadingOf(GetItem(i));
-    return heading ? heading->GetDefaultFlag() : 0;
-}

@@ -39,14 +39,11 @@ public:
     bool CheckParents(int i);
 
     bool IsChosen(int i) const;
-    bool IsMissingInData(int i) const;
     bool IsPresentInData(int i) const;
     int GetLevel(int i) const;
     std::string GetName(int i) const;
     std::string GetDocId(int i) const;
     int GetAlternativeCount(int i) const;
-    std::string GetCondition(int i) const;
-    int GetStandardFlag(int i) const;
 
 private:
     void Add(CRepDiffRub& node, int regime);

@@ -96,12 +96,3 @@ bool ApplyGlobalFontForm(const CGlobalFontForm& form, ArFontSettings& s, std::st
     return true;
 }
 
-bool ParseElementFontSize(const std::string& text, int& size)
-{
-    long value = 0;
-    if (!ParseWhole(text, value) || value == 0 || value < -1 || value > 1000)
-        return false;
-    size = static_cast<int>(value);
-    return true;
-}
-

@@ -25,7 +25,4 @@ CGlobalFontForm MakeGlobalFontForm(const ArFontSettings& settings);
 // `error` names the first bad field.
 bool ApplyGlobalFontForm(const CGlobalFontForm& form, ArFontSettings& settings, std::string& error);
 
-// The size typed in an element's properties: -1 (not set) or a positive
-// whole number; 0, below -1 and texts without a number are refused.
-bool ParseElementFontSize(const std::string& text, int& size);
 

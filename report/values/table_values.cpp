@@ -135,7 +135,6 @@ bool ReadsAsNumberText(const std::string& text)
 } // namespace
 
 std::string& ProcessedHeadingDocId() { return g_processedHeading; }
-CReportDoc*& ReportValuesDataDoc() { return g_dataDoc; }
 
 void FormatAmountText(std::string& text, bool unscaled)
 {
@@ -614,15 +613,3 @@ bool FormulaUsesAccountNumbers(CReportCtrl& ctrl, const std::string& text, const
     });
 }
 
-bool TableUsesAccountTexts(CReportCtrl& ctrl, const CRepTabell& table, const std::vector<std::string>& accounts)
-{
-    for (int j = 0; j < table.GetRowCount(); ++j)
-    {
-        for (int i = 0; i < table.GetColumnCount(); ++i)
-        {
-            if (FormulaUsesAccountTexts(ctrl, table.GetCellText(i, j), accounts))
-                return true;
-        }
-    }
-    return false;
-}

@@ -20,8 +20,6 @@ void SetZeroText(const std::string& text);
 // The document id of the heading being printed or collected (the rounding
 // difference is not placed under "MedelDisponeraAbstract").
 std::string& ProcessedHeadingDocId();
-// The data document whose note numbers note-reference cells show.
-CReportDoc*& ReportValuesDataDoc();
 
 void FormatCellValueText(std::string& text, int type, bool unscaled);
 void FormatAmountText(std::string& text, bool unscaled);
@@ -58,4 +56,3 @@ std::string EvaluateFormulaText(CReportCtrl& ctrl, const std::string& text);
 // inside another one is refused with a message and answers false.
 bool FormulaUsesAccountTexts(CReportCtrl& ctrl, const std::string& text, const std::vector<std::string>& accounts);
 bool FormulaUsesAccountNumbers(CReportCtrl& ctrl, const std::string& text, const std::vector<int>& accounts);
-bool TableUsesAccountTexts(CReportCtrl& ctrl, const CRepTabell& table, const std::vector<std::string>& accounts);

@@ -102,13 +102,6 @@ bool CListHeaderLayout::RemoveColumn(int index)
     return true;
 }
 
-void CListHeaderLayout::RemoveAllColumns()
-{
-    m_columns.clear();
-    m_resizableCount = 0;
-    m_sortColumn = 0;
-}
-
 void CListHeaderLayout::SetTitles(const std::string& tabSeparated)
 {
     for (int i = 0; i < GetColumnCount(); ++i)

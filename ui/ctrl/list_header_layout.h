@@ -94,7 +94,6 @@ public:
     int AddColumn(const std::string& title, int alignment, bool resizable, bool sortable, int percent);
     int AddColumnTitle(const std::string& title);
     bool RemoveColumn(int index);
-    void RemoveAllColumns();
     void SetTitles(const std::string& tabSeparated);
     int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
     const CPColumn* GetColumn(int index) const;

@@ -36,13 +36,6 @@ CPTitleTip* CPTitleTip::GetCurrent()
     return s_current;
 }
 
-void CPTitleTip::HideCurrent()
-{
-    if (s_current)
-        s_current->HideTip();
-    s_current = nullptr;
-}
-
 bool CPTitleTip::ShowTip(const std::string& text, int offset, bool force, const SRect& cell, const wxFont& font)
 {
     if (IsShown() || !wxWindow::FindFocus())

@@ -26,7 +26,6 @@ public:
 
     // The tip shown last in the process, if any.
     static CPTitleTip* GetCurrent();
-    static void HideCurrent();
 
 private:
     void OnPaint(wxPaintEvent& event);

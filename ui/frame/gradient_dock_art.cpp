@@ -18,13 +18,6 @@ CGradientDockArt::CGradientDockArt()
     SetMetric(wxAUI_DOCKART_CAPTION_SIZE, 26);
 }
 
-void CGradientDockArt::SetColours(const wxColour& first, const wxColour& second, const wxColour& third)
-{
-    m_first = first;
-    m_second = second;
-    m_third = third;
-}
-
 int CGradientDockArt::GetSplitPoint(int left, int width, double divisor)
 {
     if (divisor <= 0)

@@ -13,7 +13,6 @@ class CGradientDockArt : public wxAuiDefaultDockArt
 {
 public:
     CGradientDockArt();
-    void SetColours(const wxColour& first, const wxColour& second, const wxColour& third);
     // The band spans `bandWidth` pixels from the bar's left (0: the bar's own width).
     void SetBandWidth(int bandWidth) { m_bandWidth = bandWidth; }
 

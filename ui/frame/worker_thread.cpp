@@ -75,12 +75,6 @@ bool CPThread::IsEnded() const
     return m_ended;
 }
 
-bool CPThread::IsStopRequested() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_stop;
-}
-
 bool WaitForWork(CPThread& worker, std::chrono::milliseconds timeout, std::chrono::milliseconds poll)
 {
     const auto start = std::chrono::steady_clock::now();

@@ -34,7 +34,6 @@ public:
     // The owner gave up waiting; a long-running Run may look at it and end early.
     void MarkTimedOut() { m_timedOut.store(true, std::memory_order_release); }
     bool IsTimedOut() const { return m_timedOut.load(std::memory_order_acquire); }
-    bool IsStopRequested() const;
 
 protected:
     virtual void Run() = 0;

@@ -7,7 +7,6 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
-#include "util/value/utf8.h"
 
 namespace
 {
@@ -17,7 +16,6 @@ constexpr int kTextCannotCreate = 881;
 constexpr unsigned kTextSaveElsewhere = 882;
 constexpr int kTextSaveButtons = 883;
 constexpr int kTextSelectFolder = 758;
-constexpr size_t kStatusLength = 35;
 
 std::string DefaultDataFolder()
 {
@@ -68,13 +66,6 @@ int FindFilterIndex(const std::string& defaultExtension, const std::string& filt
         return -1;
     const int field = FindFieldIndex(CTextOrId(filter), defaultExtension, '|', false, 0);
     return field < 0 ? -1 : field / 2;
-}
-
-std::string ShortenStatusText(const std::string& text)
-{
-    if (utf8::CharCount(text) <= kStatusLength)
-        return text;
-    return std::string(utf8::LeftChars(text, kStatusLength)) + "...";
 }
 
 CFileDialogRequest MakeFileDialogRequest(bool open, const std::string& defaultExtension, const CTextOrId& fileName,

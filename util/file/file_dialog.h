@@ -18,9 +18,6 @@ CFilterEntries SplitFilter(const std::string& filter);
 // for example "*.pdf"); -1 when there is none or either text is empty.
 int FindFilterIndex(const std::string& defaultExtension, const std::string& filter);
 
-// A status text of at most 35 characters; longer ones are cut to 35 and "...".
-std::string ShortenStatusText(const std::string& text);
-
 // One file chooser as the presenter shows it.
 struct CFileDialogRequest
 {

@@ -133,11 +133,6 @@ void SetRegistryFileName(const std::string& fileName)
     RegistryFileName() = fileName.empty() ? std::string("registry.ini") : fileName;
 }
 
-const std::string& GetRegistryFileName()
-{
-    return RegistryFileName();
-}
-
 CRegistryValue ReadRegistryString(ERegistryRoot root, const std::string& keyPath, const std::string& valueName)
 {
     const std::string file = ResolveIniPath(RegistryFileName());

@@ -62,7 +62,6 @@ struct CRegistryValue
 
 // The store's file name (relative: in the settings folder); tests change it.
 void SetRegistryFileName(const std::string& fileName);
-const std::string& GetRegistryFileName();
 
 // A text value. A refused read is its own status, never a text.
 CRegistryValue ReadRegistryString(ERegistryRoot root, const std::string& keyPath, const std::string& valueName);

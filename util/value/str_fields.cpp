@@ -11,8 +11,6 @@ namespace
 {
 constexpr std::size_t npos = std::string_view::npos;
 
-void (*g_outOfMemoryHandler)() = nullptr;
-
 std::string_view CharSeparator(const char& separator)
 {
     return separator == '\0' ? std::string_view() : std::string_view(&separator, 1);
@@ -232,8 +230,6 @@ bool SortFields(std::string& list, std::string_view separator, bool descending)
     }
     catch (const std::bad_alloc&)
     {
-        if (g_outOfMemoryHandler != nullptr)
-            g_outOfMemoryHandler();
         return false;
     }
 }
@@ -241,9 +237,4 @@ bool SortFields(std::string& list, std::string_view separator, bool descending)
 bool SortFields(std::string& list, char separator, bool descending)
 {
     return SortFields(list, CharSeparator(separator), descending);
-}
-
-void SetSortOutOfMemoryHandler(void (*handler)())
-{
-    g_outOfMemoryHandler = handler;
 }

@@ -60,11 +60,6 @@ int FindFieldIndex(const CTextOrId& list, std::string_view value, char separator
 // Sorts the fields in Swedish order (CompareCollated), descending on
 // request. Fields that compare equal keep their order. True when the list
 // had two or more fields and was sorted; false, list unchanged, otherwise.
-// When memory runs out the out-of-memory handler (if installed) is called
-// and false is returned.
+// When memory runs out false is returned.
 bool SortFields(std::string& list, std::string_view separator, bool descending = false);
 bool SortFields(std::string& list, char separator, bool descending = false);
-
-// Installs the function SortFields calls when memory runs out; the
-// application installs one that tells the user. Null removes it.
-void SetSortOutOfMemoryHandler(void (*handler)());

@@ -367,15 +367,6 @@ int CARNewDokumentDlg::GetChoice() const
     return 0;
 }
 
-void CARNewDokumentDlg::SetChoice(int id)
-{
-    for (wxRadioButton* radio : m_radios)
-    {
-        if (radio && radio->GetId() == id)
-            radio->SetValue(true);
-    }
-}
-
 int RunNewDocumentDialog(wxWindow* parent)
 {
     int choice = 0;

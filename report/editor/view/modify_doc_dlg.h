@@ -103,7 +103,6 @@ public:
 
     CARNewDokumentDlg() : CBaseDialog2(kTemplateId) {}
     int GetChoice() const;
-    void SetChoice(int id);
 
 protected:
     void CreateControls() override;

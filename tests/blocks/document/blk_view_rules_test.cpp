@@ -48,7 +48,6 @@ TEST(BlkViewRules, CheckBoxesHelpIdsAndWrappedThumbs)
 {
     EXPECT_EQ(BlkCheckBoxWidth(96), 14);
     EXPECT_EQ(BlkCheckBoxHeight(96), 15);
-    EXPECT_EQ(BlkHelpContext(5, 1000), 328680L);
     // One 16-bit wrap is 65536, not 65538.
     EXPECT_EQ(BlkUnwrapThumbPosition(-1), 65535);
     EXPECT_EQ(BlkUnwrapThumbPosition(-65536), 0);

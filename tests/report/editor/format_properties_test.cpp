@@ -33,22 +33,3 @@ TEST(FormatProperties, GlobalFontFormRefusesSizesThatAreNoNumbers)
     EXPECT_EQ(settings.bodyFace, "DejaVu Serif");
     EXPECT_EQ(settings.tableLineSpacing, 120);
 }
-
-TEST(FormatProperties, ElementSizesAndTextAlignment)
-{
-    const struct
-    {
-        const char* text;
-        bool ok;
-        int size;
-    } cases[] = {{"-1", true, -1}, {"12", true, 12}, {"0", false, 0}, {"-2", false, 0}, {"abc", false, 0}, {"", false, 0}};
-    for (const auto& c : cases)
-    {
-        int size = 99;
-        EXPECT_EQ(ParseElementFontSize(c.text, size), c.ok) << c.text;
-        if (c.ok)
-        {
-            EXPECT_EQ(size, c.size);
-        }
-    }
-}

@@ -27,14 +27,6 @@ TEST(FileDialogFilters, DefaultExtensionSelectsItsEntry)
     EXPECT_EQ(entries[1].first, "Alla filer (*.*)");
     EXPECT_EQ(entries[1].second, "*.*");
     EXPECT_EQ(SplitFilter("Mappar|*.~~xx~~||||").size(), 1u);
-
-    EXPECT_EQ(ShortenStatusText(std::string(40, 'x')), std::string(35, 'x') + "...");
-    EXPECT_EQ(ShortenStatusText(std::string(35, 'x')), std::string(35, 'x'));
-    EXPECT_EQ(ShortenStatusText(std::string(36, 'x')), std::string(35, 'x') + "...");
-    std::string swedish;
-    for (int i = 0; i < 40; ++i)
-        swedish += "å";
-    EXPECT_EQ(ShortenStatusText(swedish).size(), 35u * 2 + 3); // characters, not bytes
 }
 
 class CScriptedChooser : public IFileDialogPresenter
