@@ -393,7 +393,10 @@ void CMainFrame::RegisterWorkPages()
 void CMainFrame::RefreshNavigation()
 {
     const CBokfData& closing = GetClosing();
-    const int current = GetCurrentPageId();
+    // The path of the entry selected now: the same entry is selected again
+    // when it is still in the rebuilt tree (a page id may stand elsewhere).
+    const CPTreeRepr& tree = GetNavigateTree();
+    const NavigatePagePath current = navpath::PathOf(tree, tree.GetCurrent());
     m_nodes = navigation::BuildNavigationTable(closing.IsOpen(), closing.m_incomeStatementForm.GetValue());
     std::vector<SNavigateEntry> entries;
     entries.reserve(m_nodes.size());
@@ -402,13 +405,12 @@ void CMainFrame::RefreshNavigation()
     AddAppendixLines(entries);
     SetNavigateEntries(entries);
     // Top entries and groups in bold.
-    wxTreeCtrl* tree = GetNavigateBar()->GetTree();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
-         item = tree->GetNextChild(tree->GetRootItem(), cookie))
-        tree->SetItemBold(item, true);
-    if (current != 0 && navigation::FindNode(m_nodes, current))
-        GetNavigateBar()->SelectPageId(current);
+    for (CPTreeNodeBase* top = tree.GetRoot()->GetFirstChild(); top; top = top->GetNextSibling())
+        top->prop.bold = true;
+    GetNavigateBar()->GetTree()->UpdateScrollBars();
+    if (navpath::HasPath(tree, current))
+        GetNavigateBar()->SelectPageId(navpath::FindNode(tree, current)->GetId());
+    GetNavigateBar()->GetTree()->Refresh();
 }
 
 void CMainFrame::DoGiveHelp(const wxString& /*text*/, bool /*show*/)
@@ -633,7 +635,7 @@ int CMainFrame::GetNavigationBarWidth() const
 {
     const int least = contextmenu::NavigationBarWidth(GetDPI().y > 0 ? GetDPI().y : 96);
     CNavigateBar* bar = GetNavigateBar();
-    wxTreeCtrl* tree = bar ? bar->GetTree() : nullptr;
+    CPTreeWnd* tree = bar ? bar->GetTree() : nullptr;
     if (!tree)
         return least;
     // Wide enough for the longest label of an open closing's tree, the top
@@ -642,7 +644,7 @@ int CMainFrame::GetNavigationBarWidth() const
     wxClientDC dc(tree);
     const wxFont normal = tree->GetFont();
     const wxFont bold = normal.Bold();
-    const int step = std::max<int>(static_cast<int>(tree->GetIndent()), FromDIP(18));
+    const int step = std::max<int>(tree->GetTree().indentWidth, FromDIP(18));
     int widest = 0;
     for (const SNavigationNode& node : navigation::BuildNavigationTable(true, 0))
     {

@@ -18,7 +18,6 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/aui/auibook.h>
-#include <wx/treectrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -86,6 +85,7 @@
 #include "transactions/view/track_konto_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -183,46 +183,26 @@ protected:
     // A click on the page's node in the navigation tree.
     static bool ChooseInTree(CMainFrame& frame, int pageId)
     {
-        wxTreeCtrl* tree = frame.GetNavigateBar()->GetTree();
-        const int before = frame.GetNavigateBar()->GetSelectedPageId();
-        // Through the tree's own selection, as a click selects.
-        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-                 child = tree->GetNextChild(from, cookie))
-            {
-                frame.GetNavigateBar()->SelectPageId(0);
-                if (tree->GetItemText(child).utf8_string() == PageTextOf(frame, pageId) &&
-                    tree->GetItemParent(child) == ParentItem(frame, tree, pageId))
-                    return child;
-                if (wxTreeItemId found = find(child); found.IsOk())
-                    return found;
-            }
-            return {};
-        };
-        const wxTreeItemId item = find(tree->GetRootItem());
-        if (!item.IsOk())
+        CNavigateBar& bar = *frame.GetNavigateBar();
+        const int before = bar.GetSelectedPageId();
+        const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
+        const SNavigationNode* parent =
+            node && node->parentId ? navigation::FindNode(frame.GetNavigationNodes(), node->parentId) : nullptr;
+        CPTreeNodeBase* item =
+            windowtest::FindNavigationText(bar, PageTextOf(frame, pageId), parent ? parent->text : std::string());
+        if (!item)
             return false;
-        tree->SelectItem(item);
-        windowtest::ProcessEvents();
+        // Through the tree's own selection, as a click selects.
+        if (bar.GetRepr().GetCurrent() == item)
+            bar.ClearSelection();
+        if (!windowtest::ClickNavigationNode(bar, item))
+            return false;
         return before != pageId;
     }
     static std::string PageTextOf(const CMainFrame& frame, int pageId)
     {
         const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
         return node ? node->text : std::string();
-    }
-    static wxTreeItemId ParentItem(const CMainFrame& frame, wxTreeCtrl* tree, int pageId)
-    {
-        const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
-        if (!node || node->parentId == 0)
-            return tree->GetRootItem();
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree->GetFirstChild(tree->GetRootItem(), cookie); child.IsOk();
-             child = tree->GetNextChild(tree->GetRootItem(), cookie))
-            if (tree->GetItemText(child).utf8_string() == PageTextOf(frame, node->parentId))
-                return child;
-        return {};
     }
     static CWorkPageView* ActivePage(CMainFrame& frame) { return dynamic_cast<CWorkPageView*>(frame.GetActiveView()); }
     // The account summary's page is the test's account list, set into `list` when made.
@@ -761,17 +741,8 @@ TEST_F(MainFrameWindowTest, TheTreeFollowsAnOpenAndAnOpenThatFails)
     ASSERT_NE(frame, nullptr);
     windowtest::ProcessEvents();
     ASSERT_TRUE(GetClosing().IsOpen());
-    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
     const auto treeHolds = [&](const std::string& text) {
-        std::function<bool(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-                 child = tree->GetNextChild(from, cookie))
-                if (tree->GetItemText(child).utf8_string() == text || find(child))
-                    return true;
-            return false;
-        };
-        return find(tree->GetRootItem());
+        return windowtest::FindNavigationText(*frame->GetNavigateBar(), text, std::string(), true) != nullptr;
     };
     const std::string closingPage = PageTextOf(*frame, 12001);
     ASSERT_FALSE(closingPage.empty());
@@ -844,40 +815,27 @@ TEST_F(MainFrameWindowTest, TheAppendixLinesHangBelowBilagorAndOpenTheirAppendix
     EXPECT_EQ(lines[0].heading, "BR Tamrellsbilagor");
     EXPECT_EQ(lines[0].blockType, -1);
     // The tree: "Bilagor" > "BR Tamrellsbilagor" > its first appendix.
-    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    CNavigateBar& bar = *frame->GetNavigateBar();
     const auto findText = [&](const std::string& text) {
-        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-                 child = tree->GetNextChild(from, cookie))
-            {
-                if (tree->GetItemText(child).utf8_string() == text)
-                    return child;
-                if (wxTreeItemId found = find(child); found.IsOk())
-                    return found;
-            }
-            return {};
-        };
-        return find(tree->GetRootItem());
+        return windowtest::FindNavigationText(bar, text, std::string(), true);
     };
-    const wxTreeItemId heading = findText("BR Tamrellsbilagor");
-    ASSERT_TRUE(heading.IsOk());
-    EXPECT_EQ(tree->GetItemText(tree->GetItemParent(heading)).utf8_string(), "Bilagor");
+    CPTreeNodeBase* heading = findText("BR Tamrellsbilagor");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->GetParent()->GetText(), "Bilagor");
     size_t first = 1;
     while (first < lines.size() && lines[first].blockType < 0)
         ++first;
     ASSERT_LT(first, lines.size());
-    const wxTreeItemId appendix = findText(lines[first].number + " " + lines[first].heading);
-    ASSERT_TRUE(appendix.IsOk());
-    EXPECT_NE(tree->GetItemParent(appendix), tree->GetRootItem());
+    CPTreeNodeBase* appendix = findText(lines[first].number + " " + lines[first].heading);
+    ASSERT_NE(appendix, nullptr);
+    EXPECT_NE(appendix->GetParent(), bar.GetRepr().GetRoot());
 
     EXPECT_FALSE(frame->OpenAppendixLine(CMainFrame::kAppendixLineBase)); // a heading
     EXPECT_EQ(GetActiveBlockWindow(), nullptr);
     // Chosen in the tree, as a click chooses it.
     EXPECT_EQ(frame->GetNodeCommand(CMainFrame::kAppendixLineBase + static_cast<int>(first)),
               CMainFrame::kAppendixLineBase + static_cast<int>(first));
-    tree->SelectItem(appendix);
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(windowtest::ClickNavigationNode(bar, appendix));
     CBlkFrame* window = GetActiveBlockWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetBlock().GetType(), lines[first].blockType);

@@ -419,6 +419,14 @@ bool CPTreeRepr::SelectNode(CPTreeNodeBase* node)
     return true;
 }
 
+void CPTreeRepr::ClearCurrent()
+{
+    CPTreeNodeBase* old = m_current;
+    m_current = nullptr;
+    if (old && m_view)
+        m_view->InvalidateNode(old);
+}
+
 bool CPTreeRepr::SelectByPath(const TreeNodePath& path)
 {
     CPTreeNodeBase* node = FindNodeByPath(path);

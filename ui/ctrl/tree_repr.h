@@ -126,6 +126,8 @@ public:
 
     // Actions.
     bool SelectNode(CPTreeNodeBase* node);
+    // No node is current any more; no notification.
+    void ClearCurrent();
     bool SelectByPath(const TreeNodePath& path);
     bool SelectNext(CPTreeNodeBase* node);
     bool SelectPrev();

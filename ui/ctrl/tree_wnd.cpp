@@ -256,11 +256,37 @@ void CPTreeWnd::OnKeyDown(wxKeyEvent& event)
         if (CPTreeNodeBase* next = m_tree->NextSelectable(current))
             m_tree->SelectNode(next);
         break;
+    case WXK_HOME:
+    case WXK_END:
+        if (CPTreeNodeBase* to = FirstOrLastSelectable(event.GetKeyCode() == WXK_END))
+            m_tree->SelectNode(to);
+        break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    {
+        // Enter is the owner dialog's OK, as a dialog's default button takes it.
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(this);
+        if (GetParent())
+            GetParent()->GetEventHandler()->ProcessEvent(ok);
+        break;
+    }
     default:
         event.Skip();
         break;
     }
     m_tree->SetInputFlags(false, false);
+}
+
+CPTreeNodeBase* CPTreeWnd::FirstOrLastSelectable(bool last) const
+{
+    CPTreeNodeBase* root = m_tree->GetRoot();
+    if (!root->HasChildren())
+        return nullptr;
+    CPTreeNodeBase* edge = last ? m_tree->LastVisibleDescendant(root->GetLastChild()) : root->GetFirstChild();
+    if (edge->IsSelectable() && !edge->prop.mouseOnlySelect)
+        return edge;
+    return last ? m_tree->PrevSelectable(edge) : m_tree->NextSelectable(edge);
 }
 
 void CPTreeWnd::OnWheel(wxMouseEvent& event)

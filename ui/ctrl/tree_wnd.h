@@ -73,6 +73,8 @@ private:
     void DrawFocusFrame(wxDC& dc, const wxRect& rect);
     void DrawDotted(wxDC& dc, int x1, int y1, int x2, int y2);
     void ScrollToY(int y);
+    // Home and End: the first or the last selectable row shown.
+    CPTreeNodeBase* FirstOrLastSelectable(bool last) const;
     void ShowTipAt(const wxPoint& client);
 
     std::unique_ptr<CPTreeRepr> m_tree;

@@ -155,7 +155,15 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
     m_navigateBar = new CNavigateBar(m_navigateContainer);
     m_navigateContainer->AddGroup(m_navigateBar);
     m_navigateContainer->SwitchGroup(0, false, -1);
-    m_navigateBar->SetOnChoose([this](int previousId) { m_navigator.BeforeSelectionChange(m_tree.FindById(previousId)); },
+    m_navigator = std::make_unique<CPageNavigator>(m_navigateBar->GetRepr(), static_cast<INavigateHost&>(*this));
+    m_navigateBar->SetOnEnter([this] {
+        // A page chosen but not shown yet opens first.
+        const int chosen = m_navigateBar->GetSelectedPageId();
+        if (chosen != 0 && chosen != m_currentPageId && GetNodeCommand(chosen) == 0)
+            ShowPage(chosen);
+        FocusActivePage();
+    });
+    m_navigateBar->SetOnChoose([this](int previousId) { m_navigator->BeforeSelectionChange(m_navigateBar->FindPageNode(previousId)); },
                                [this](int pageId) {
                                    if (GetNodeCommand(pageId) != 0)
                                    {
@@ -176,7 +184,7 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                            m_navigateBar->SelectPageId(m_currentPageId);
                                        return;
                                    }
-                                   m_navigator.AfterSelectionChange(m_tree.FindById(pageId));
+                                   m_navigator->AfterSelectionChange(m_navigateBar->FindPageNode(pageId));
                                });
 
     m_aui.AddPane(m_navigateContainer, wxAuiPaneInfo()
@@ -376,10 +384,10 @@ void CAppMainFrame::RegisterPage(unsigned viewNumber, std::function<CDialogView*
 
 void CAppMainFrame::SetNavigateEntries(const std::vector<SNavigateEntry>& entries)
 {
-    m_tree.Clear();
-    for (const SNavigateEntry& e : entries)
-        m_tree.AddNode(e.pageId, e.text, GetViewForPageId(e.pageId), e.parentId);
-    m_navigateBar->SetEntries(entries);
+    std::vector<SNavigateEntry> withPages = entries;
+    for (SNavigateEntry& e : withPages)
+        e.pageNumber = GetViewForPageId(e.pageId);
+    m_navigateBar->SetEntries(withPages);
     m_navigateBar->SetReady();
 }
 
@@ -400,11 +408,11 @@ bool CAppMainFrame::ShowPage(int pageId)
         return false;
     }
     pageId = ResolveChosenPage(pageId);
-    const NavigatePagePath path = m_tree.GetPagePath(pageId);
+    const NavigatePagePath path = navpath::GetPagePath(GetNavigateTree(), pageId);
     if (path.IsEmpty() || m_inRoad)
         return false;
     m_inRoad = true;
-    const bool shown = m_navigator.ActivatePagePath(path, true);
+    const bool shown = m_navigator->ActivatePagePath(path, true);
     m_inRoad = false;
     return shown;
 }
@@ -426,30 +434,37 @@ bool CAppMainFrame::SwitchGroup(int /*groupId*/, bool activate, int pageNumber)
     return pageNumber >= 0 && GetPageTable().ActivatePage(static_cast<unsigned>(pageNumber));
 }
 
-bool CAppMainFrame::SelectNode(int index)
+bool CAppMainFrame::SelectNode(CPTreeNodeBase* node)
 {
-    return m_navigateBar->SelectPageId(m_tree.GetNode(index).id);
+    return node && m_navigateBar->SelectPageId(node->GetId());
 }
 
-bool CAppMainFrame::OnPageSelected(int index, const NavigatePagePath& path)
+bool CAppMainFrame::OnPageSelected(CPTreeNodeBase* node, const NavigatePagePath& path)
 {
-    const CNavigateTree::Node& node = m_tree.GetNode(index);
+    const int pageNumber = navpath::PageNumberOf(node);
     // A click in the tree has not switched yet; a switch by page id has.
     if (!m_inRoad)
     {
-        if (!SwitchGroup(GetGroupId(), true, node.pageNumber))
+        if (!SwitchGroup(GetGroupId(), true, pageNumber))
             return false;
     }
-    if (auto* view = dynamic_cast<CDialogView*>(GetPageTable().GetWindow(static_cast<unsigned>(node.pageNumber))))
+    if (auto* view = dynamic_cast<CDialogView*>(GetPageTable().GetWindow(static_cast<unsigned>(pageNumber))))
     {
         view->SetStoredPath(path);
         if (!view->ShowPagePath(path))
             return false;
         view->OnPageShown();
     }
-    m_currentPageId = node.id;
+    m_currentPageId = node->GetId();
     RefreshTitle();
     return true;
+}
+
+void CAppMainFrame::FocusActivePage()
+{
+    // The page's panel hands the focus on to its first control.
+    if (CDialogView* view = GetActiveView())
+        view->SetFocus();
 }
 
 bool CAppMainFrame::CloseAllChildrenExcept(CDialogView* keep)
@@ -458,7 +473,8 @@ bool CAppMainFrame::CloseAllChildrenExcept(CDialogView* keep)
         return false;
     s_closingWindows = true;
     s_closeAllGuard = true;
-    m_navigateBar->GetTree()->Freeze();
+    // The tree paints nothing while the windows go.
+    const bool suspended = m_navigateBar->GetRepr().SetPaintSuspended(true);
     bool result = true;
     for (size_t i = m_notebook->GetPageCount(); i-- > 0;)
     {
@@ -472,7 +488,7 @@ bool CAppMainFrame::CloseAllChildrenExcept(CDialogView* keep)
         }
         m_notebook->DeletePage(i);
     }
-    m_navigateBar->GetTree()->Thaw();
+    m_navigateBar->GetRepr().SetPaintSuspended(suspended);
     m_navigateBar->GetTree()->Refresh();
     s_closeAllGuard = false;
     s_closingWindows = false;

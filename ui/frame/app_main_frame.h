@@ -167,7 +167,10 @@ public:
     long OnUpdatePages() override;
     void OnLastPageClosed() override { OnLastPageClosedHook(); }
 
-    const CNavigateTree& GetNavigateTree() const { return m_tree; }
+    // The nodes of the navigation tree, with their paths.
+    const CPTreeRepr& GetNavigateTree() const { return m_navigateBar->GetRepr(); }
+    // The page shown takes the focus (Enter in the tree).
+    void FocusActivePage();
 
     // Update rules bound to many commands.
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
@@ -192,8 +195,8 @@ private:
     // ---- INavigateHost ----
     IPathView* GetPageViewForPage(int pageNumber) override;
     bool SwitchGroup(int groupId, bool activate, int pageNumber) override;
-    bool SelectNode(int index) override;
-    bool OnPageSelected(int index, const NavigatePagePath& path) override;
+    bool SelectNode(CPTreeNodeBase* node) override;
+    bool OnPageSelected(CPTreeNodeBase* node, const NavigatePagePath& path) override;
 
     void CreateMenus();
     void CreateTools();
@@ -241,8 +244,7 @@ private:
     wxSearchCtrl* m_searchBox = nullptr;
     std::vector<wxAcceleratorEntry> m_accelerators;
     std::vector<std::unique_ptr<IPageTemplate>> m_templates;
-    CNavigateTree m_tree;
-    CPageNavigator m_navigator{m_tree, *this};
+    std::unique_ptr<CPageNavigator> m_navigator; // over the bar's tree
     bool m_inRoad = false; // a switch by page id is on its way
     bool m_followNotebook = false; // see FollowNotebookSwitch
     CHelpRequestFilter m_helpFilter;

@@ -1,45 +1,24 @@
 #include "ui/frame/navigate_bar.h"
 
-#include <wx/settings.h>
-
-#include <map>
+#include <algorithm>
 
 #include <wx/artprov.h>
-#include <wx/imaglist.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
+
+#include "ui/ctrl/wx_draw.h"
 
 namespace
 {
-class CPageIdData : public wxTreeItemData
-{
-public:
-    explicit CPageIdData(int id) : pageId(id) {}
-    int pageId;
-};
-
-wxTreeItemId FindItem(wxTreeCtrl* tree, const wxTreeItemId& from, int pageId)
-{
-    if (!from.IsOk())
-        return {};
-    if (auto* data = static_cast<CPageIdData*>(tree->GetItemData(from)); data && data->pageId == pageId)
-        return from;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-         child = tree->GetNextChild(from, cookie))
-        if (wxTreeItemId found = FindItem(tree, child, pageId); found.IsOk())
-            return found;
-    return {};
-}
-
 // Themed icons in the order of the navigation table's image indexes.
-wxImageList* MakeNodeImages()
+void FillNodeImages(wxImageList& images)
 {
     const wxArtID ids[CNavigateBar::kNodeImageCount] = {
         wxART_GO_HOME,      wxART_NORMAL_FILE, wxART_NEW,  wxART_FOLDER,      wxART_REPORT_VIEW,
         wxART_TICK_MARK,    wxART_HELP,        wxART_INFORMATION, wxART_PRINT, wxART_LIST_VIEW,
     };
     const wxSize size(16, 16);
-    auto* images = new wxImageList(size.x, size.y, true, CNavigateBar::kNodeImageCount);
     for (const wxArtID& id : ids)
     {
         wxBitmap bitmap = wxArtProvider::GetBitmap(id, wxART_MENU, size);
@@ -53,140 +32,162 @@ wxImageList* MakeNodeImages()
                     blank.SetAlpha(x, y, 0);
             bitmap = wxBitmap(blank);
         }
-        images->Add(bitmap);
+        images.Add(bitmap);
     }
-    return images;
 }
 } // namespace
 
-CNavigateBar::CNavigateBar(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+CNavigateBar::CNavigateBar(wxWindow* parent) : wxPanel(parent, wxID_ANY), m_images(16, 16)
 {
-    m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                            wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_LINES_AT_ROOT | wxTR_SINGLE);
-    m_tree->AddRoot("");
-    m_tree->AssignImageList(MakeNodeImages());
+    FillNodeImages(m_images.GetList());
+    m_tree = new CPTreeWnd(this, CPTreeWnd::kTreeCtrlId);
+    CPTreeRepr& repr = m_tree->GetTree();
+    repr.SetOwner(this);
+    repr.expansionEnabled = true;
+    repr.imageList = &m_images;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tree, 1, wxEXPAND);
     SetSizer(sizer);
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGING, &CNavigateBar::OnSelChanging, this);
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CNavigateBar::OnSelChanged, this);
+    // Enter in the tree is the dialog's OK: the page shown takes the focus.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (m_onEnter)
+            m_onEnter();
+    }, wxID_OK);
 }
 
 void CNavigateBar::SetEntries(const std::vector<SNavigateEntry>& entries)
 {
-    m_offlineTexts.clear();
+    m_offline.clear();
     m_selecting = true;
-    m_tree->DeleteChildren(m_tree->GetRootItem());
-    std::map<int, wxTreeItemId> items;
+    CPTreeRepr& repr = GetRepr();
+    const bool suspended = repr.SetPaintSuspended(true);
+    repr.ClearCurrent();
+    repr.DeleteChildren(nullptr);
+    // Rows as high as the window's font needs, in its size.
+    wxClientDC dc(m_tree);
+    dc.SetFont(m_tree->GetFont());
+    const int fontSize = std::max(6, m_tree->GetFont().GetPointSize());
+    const int rowHeight = std::max({16, dc.GetCharHeight() + 6, m_images.GetImageHeight() + 4});
     for (const SNavigateEntry& e : entries)
     {
-        const auto parent = items.find(e.parentId);
-        const wxTreeItemId under = parent == items.end() ? m_tree->GetRootItem() : parent->second;
-        const int image = e.image >= 0 && e.image < kNodeImageCount ? e.image : -1;
-        items[e.pageId] =
-            m_tree->AppendItem(under, wxString::FromUTF8(e.text), image, image, new CPageIdData(e.pageId));
+        CNodeProp prop = repr.InitNodeProp();
+        prop.fontSize = fontSize;
+        prop.rowHeight = rowHeight;
+        prop.leftImage = e.image >= 0 && e.image < kNodeImageCount ? e.image : -1;
+        CPTreeNodeBase* parent = e.parentId != 0 ? repr.FindNodeById(nullptr, e.parentId) : nullptr;
+        if (CPTreeNodeBase* node = repr.AddNode(parent, e.text, e.pageId, prop, e.pageNumber); node && parent)
+            parent->expanded = false; // groups start closed; the selection opens its own
     }
+    repr.SetPaintSuspended(suspended);
     ExpandCurrentGroup();
+    m_tree->UpdateScrollBars();
+    m_tree->Refresh();
     m_selecting = false;
+}
+
+void CNavigateBar::CollapseAll(CPTreeNodeBase* node)
+{
+    for (CPTreeNodeBase* child = node->GetFirstChild(); child; child = child->GetNextSibling())
+        CollapseAll(child);
+    if (node->HasChildren() && node->IsExpanded())
+        GetRepr().Expand(node, 0);
 }
 
 void CNavigateBar::ExpandCurrentGroup()
 {
-    // A nested call (the toolkit's expand and select events) does nothing.
+    // A nested call (from the tree's own expand notifications) does nothing.
     if (m_expanding)
         return;
     m_expanding = true;
-    const wxTreeItemId root = m_tree->GetRootItem();
-    wxTreeItemId group;
-    std::vector<wxTreeItemId> chain;
-    for (wxTreeItemId item = m_tree->GetSelection(); item.IsOk() && item != root; item = m_tree->GetItemParent(item))
-    {
-        chain.push_back(item);
-        group = item;
-    }
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId top = m_tree->GetFirstChild(root, cookie); top.IsOk(); top = m_tree->GetNextChild(root, cookie))
-        if (top != group && m_tree->ItemHasChildren(top) && m_tree->IsExpanded(top))
-            m_tree->CollapseAllChildren(top);
-    // From the group down to the selection's own parent.
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (m_tree->ItemHasChildren(*it) && *it != chain.front())
-            m_tree->Expand(*it);
-    if (group.IsOk() && m_tree->ItemHasChildren(group))
-        m_tree->Expand(group);
+    CPTreeRepr& repr = GetRepr();
+    CPTreeNodeBase* root = repr.GetRoot();
+    CPTreeNodeBase* group = nullptr;
+    for (CPTreeNodeBase* n = repr.GetCurrent(); n && n != root; n = n->GetParent())
+        group = n;
+    for (CPTreeNodeBase* top = root->GetFirstChild(); top; top = top->GetNextSibling())
+        if (top != group)
+            CollapseAll(top);
+    // From the selection's parent up to its group.
+    if (CPTreeNodeBase* current = repr.GetCurrent())
+        for (CPTreeNodeBase* n = current->GetParent(); n && n != root; n = n->GetParent())
+            if (n->HasChildren())
+                repr.Expand(n, 1);
+    m_tree->UpdateScrollBars();
+    m_tree->Refresh();
     m_expanding = false;
+}
+
+CPTreeNodeBase* CNavigateBar::FindPageNode(int pageId) const
+{
+    return GetRepr().FindNodeById(nullptr, pageId);
 }
 
 bool CNavigateBar::SelectPageId(int pageId)
 {
-    const wxTreeItemId item = FindItem(m_tree, m_tree->GetRootItem(), pageId);
-    if (!item.IsOk())
+    CPTreeNodeBase* node = FindPageNode(pageId);
+    if (!node)
         return false;
+    const bool old = m_selecting;
     m_selecting = true;
-    m_tree->SelectItem(item);
+    GetRepr().SelectNode(node);
     ExpandCurrentGroup();
-    m_selecting = false;
+    m_tree->EnsureCurrentVisible();
+    m_selecting = old;
     return true;
 }
 
 int CNavigateBar::GetSelectedPageId() const
 {
-    const wxTreeItemId item = m_tree->GetSelection();
-    if (!item.IsOk())
-        return 0;
-    auto* data = static_cast<CPageIdData*>(m_tree->GetItemData(item));
-    return data ? data->pageId : 0;
+    const CPTreeNodeBase* node = GetRepr().GetCurrent();
+    return node ? node->GetId() : 0;
 }
 
 void CNavigateBar::ClearSelection()
 {
-    m_selecting = true;
-    // A single-selection tree keeps its selection through UnselectAll on some toolkits.
-    m_tree->Unselect();
-    m_tree->UnselectAll();
-    m_selecting = false;
+    GetRepr().ClearCurrent();
+    m_tree->Refresh();
 }
 
-void CNavigateBar::OnSelChanging(wxTreeEvent&)
+void CNavigateBar::OnTreeSelChanging(const TreeNotifyInfo&)
 {
     if (m_selecting || !m_onChanging)
         return;
     m_onChanging(GetSelectedPageId());
 }
 
-void CNavigateBar::OnSelChanged(wxTreeEvent& event)
+void CNavigateBar::OnTreeSelChanged(const TreeNotifyInfo&)
 {
-    if (m_selecting || !m_onChoose)
+    if (m_selecting)
         return;
-    auto* data = static_cast<CPageIdData*>(m_tree->GetItemData(event.GetItem()));
-    if (data)
-        m_onChoose(data->pageId);
+    const int pageId = GetSelectedPageId();
+    if (m_onChoose && pageId != 0)
+        m_onChoose(pageId);
     ExpandCurrentGroup();
 }
 
 bool CNavigateBar::SetOffline(int pageId, bool offline)
 {
-    const wxTreeItemId item = FindItem(m_tree, m_tree->GetRootItem(), pageId);
-    if (!item.IsOk())
+    CPTreeNodeBase* node = FindPageNode(pageId);
+    if (!node)
         return false;
-    const auto marked = m_offlineTexts.find(pageId);
-    if (offline && marked == m_offlineTexts.end())
+    const auto marked = m_offline.find(pageId);
+    if (offline && marked == m_offline.end())
     {
-        const std::string text = m_tree->GetItemText(item).utf8_string();
-        m_offlineTexts[pageId] = text;
-        m_tree->SetItemText(item, wxString::FromUTF8(text + kOfflineNote));
-        m_tree->SetItemTextColour(item, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+        m_offline[pageId] = {node->GetText(), node->prop.textColor};
+        node->prop.textColor = FromWxColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+        GetRepr().SetNodeText(node, node->GetText() + kOfflineNote);
     }
-    else if (!offline && marked != m_offlineTexts.end())
+    else if (!offline && marked != m_offline.end())
     {
-        m_tree->SetItemText(item, wxString::FromUTF8(marked->second));
-        m_tree->SetItemTextColour(item, wxNullColour);
-        m_offlineTexts.erase(marked);
+        node->prop.textColor = marked->second.color;
+        GetRepr().SetNodeText(node, marked->second.text);
+        m_offline.erase(marked);
     }
+    m_tree->Refresh();
     return true;
 }
 
 bool CNavigateBar::IsOffline(int pageId) const
 {
-    return m_offlineTexts.count(pageId) != 0;
+    return m_offline.count(pageId) != 0;
 }

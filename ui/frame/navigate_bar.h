@@ -6,7 +6,8 @@
 #include <vector>
 
 #include <wx/panel.h>
-#include <wx/treectrl.h>
+
+#include "ui/ctrl/tree_wnd.h"
 
 // One entry of the navigation tree: a page id, its text and the id of its
 // group (0 for a top-level entry).
@@ -15,12 +16,14 @@ struct SNavigateEntry
     int pageId = 0;
     std::string text;
     int parentId = 0;
-    int image = -1; // index in the bar's node images (see NodeImages), -1 none
+    int image = -1;      // index in the bar's node images (see NodeImages), -1 none
+    int pageNumber = -1; // page-table slot of the entry's work view, -1 none
 };
 
-// The navigation bar: the tree of the program's pages, docked at the left
-// of the main frame. Choosing an entry asks the frame to show that page.
-class CNavigateBar : public wxPanel
+// The navigation bar: the owner-drawn tree of the program's pages (control
+// 1415), docked at the left of the main frame. Choosing an entry asks the
+// frame to show that page; Enter hands the focus to the page shown.
+class CNavigateBar : public wxPanel, private ITreeOwner
 {
 public:
     explicit CNavigateBar(wxWindow* parent);
@@ -36,7 +39,12 @@ public:
         m_onChanging = std::move(onChanging);
         m_onChoose = std::move(onChoose);
     }
-    wxTreeCtrl* GetTree() const { return m_tree; }
+    // Enter in the tree.
+    void SetOnEnter(std::function<void()> onEnter) { m_onEnter = std::move(onEnter); }
+    CPTreeWnd* GetTree() const { return m_tree; }
+    CPTreeRepr& GetRepr() const { return m_tree->GetTree(); }
+    // The entry of the page; null when the tree has none.
+    CPTreeNodeBase* FindPageNode(int pageId) const;
     // Opens the group of the selected entry (its top-level entry and every
     // entry above the selection) and closes every other top-level entry.
     void ExpandCurrentGroup();
@@ -55,14 +63,24 @@ public:
     void SetReady() { m_ready = true; }
 
 private:
-    void OnSelChanging(wxTreeEvent& event);
-    void OnSelChanged(wxTreeEvent& event);
+    // ITreeOwner
+    void OnTreeSelChanging(const TreeNotifyInfo& info) override;
+    void OnTreeSelChanged(const TreeNotifyInfo& info) override;
+    void CollapseAll(CPTreeNodeBase* node);
 
-    wxTreeCtrl* m_tree = nullptr;
+    struct SOffline
+    {
+        std::string text;
+        ColorRef color;
+    };
+
+    CPTreeWnd* m_tree = nullptr;
+    CPTreeImageList m_images;
     std::function<void(int)> m_onChanging;
     std::function<void(int)> m_onChoose;
+    std::function<void()> m_onEnter;
     bool m_selecting = false;
     bool m_expanding = false;
     bool m_ready = false;
-    std::map<int, std::string> m_offlineTexts; // the texts of the entries marked offline
+    std::map<int, SOffline> m_offline; // the entries marked offline, with their own text and colour
 };

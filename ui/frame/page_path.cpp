@@ -1,8 +1,5 @@
 #include "ui/frame/page_path.h"
 
-#include <algorithm>
-#include <functional>
-
 bool NavigatePagePath::SameIds(const NavigatePagePath& other) const
 {
     for (int i = 0; i < kMaxIds; ++i)
@@ -15,98 +12,29 @@ bool NavigatePagePath::SameIds(const NavigatePagePath& other) const
     return false;
 }
 
-int CNavigateTree::AddNode(int id, const std::string& text, int pageNumber, int parentId, bool selectable)
+namespace navpath
 {
-    Node node;
-    node.id = id;
-    node.text = text;
-    node.pageNumber = pageNumber;
-    node.selectable = selectable;
-    node.parent = parentId == 0 ? -1 : FindById(parentId);
-    const int index = static_cast<int>(m_nodes.size());
-    m_nodes.push_back(node);
-    if (m_nodes.back().parent >= 0)
-        m_nodes[static_cast<size_t>(m_nodes.back().parent)].children.push_back(index);
-    else
-        m_top.push_back(index);
-    return index;
-}
-
-int CNavigateTree::FindIn(const std::vector<int>& level, int id) const
+NavigatePagePath PathOf(const CPTreeRepr& tree, const CPTreeNodeBase* node)
 {
-    for (int index : level)
-    {
-        if (m_nodes[static_cast<size_t>(index)].id == id)
-            return index;
-        if (const int found = FindIn(m_nodes[static_cast<size_t>(index)].children, id); found >= 0)
-            return found;
-    }
-    return -1;
-}
-
-int CNavigateTree::FindById(int id) const
-{
-    return FindIn(m_top, id);
-}
-
-NavigatePagePath CNavigateTree::PathOf(int index) const
-{
-    std::vector<int> ids;
-    for (int i = index; i >= 0; i = m_nodes[static_cast<size_t>(i)].parent)
-        ids.push_back(m_nodes[static_cast<size_t>(i)].id);
-    std::reverse(ids.begin(), ids.end());
+    TreeNodePath treePath;
+    tree.GetNodePath(node, treePath);
     NavigatePagePath path;
-    if (ids.size() >= NavigatePagePath::kMaxIds)
-        return path; // deeper than a path can hold
-    std::copy(ids.begin(), ids.end(), path.ids.begin());
+    path.ids = treePath.ids;
     return path;
 }
 
-NavigatePagePath CNavigateTree::GetPagePath(int pageId) const
+NavigatePagePath GetPagePath(const CPTreeRepr& tree, int pageId)
 {
-    const int index = FindById(pageId);
-    return index < 0 ? NavigatePagePath() : PathOf(index);
+    return PathOf(tree, tree.FindNodeById(nullptr, pageId));
 }
 
-int CNavigateTree::FindNode(const NavigatePagePath& path) const
+CPTreeNodeBase* FindNode(const CPTreeRepr& tree, const NavigatePagePath& path)
 {
-    if (path.IsEmpty() || path.ids[NavigatePagePath::kMaxIds - 1] != -1)
-        return -1;
-    const std::vector<int>* level = &m_top;
-    int found = -1;
-    for (int i = 0; i < NavigatePagePath::kMaxIds && path.ids[i] != -1; ++i)
-    {
-        found = -1;
-        for (int index : *level)
-            if (m_nodes[static_cast<size_t>(index)].id == path.ids[i])
-            {
-                found = index;
-                break;
-            }
-        if (found < 0)
-            return -1;
-        level = &m_nodes[static_cast<size_t>(found)].children;
-    }
-    return found;
+    TreeNodePath treePath;
+    treePath.ids = path.ids;
+    return tree.FindNodeByPath(treePath);
 }
-
-std::vector<int> CNavigateTree::SelectableInOrder() const
-{
-    std::vector<int> order;
-    std::function<void(const std::vector<int>&)> walk = [&](const std::vector<int>& level) {
-        for (int index : level)
-        {
-            const Node& node = m_nodes[static_cast<size_t>(index)];
-            if (node.hidden)
-                continue;
-            if (node.selectable)
-                order.push_back(index);
-            walk(node.children);
-        }
-    };
-    walk(m_top);
-    return order;
-}
+} // namespace navpath
 
 bool CPageNavigator::ActivatePagePath(const NavigatePagePath& requested, bool askLeave)
 {
@@ -114,12 +42,12 @@ bool CPageNavigator::ActivatePagePath(const NavigatePagePath& requested, bool as
         return true;
     const NavigatePagePath path = requested;
     // A path that names no node changes nothing.
-    const int node = m_tree.FindNode(path);
-    if (node < 0)
+    CPTreeNodeBase* node = navpath::FindNode(m_tree, path);
+    if (!node)
         return false;
     if (askLeave)
     {
-        const int pageNumber = m_tree.GetNode(node).pageNumber;
+        const int pageNumber = navpath::PageNumberOf(node);
         if (IPathView* view = pageNumber >= 0 && pageNumber <= 99 ? m_host.GetPageViewForPage(pageNumber) : nullptr)
         {
             // The view shows another page of its kind: that page is left first.
@@ -130,10 +58,9 @@ bool CPageNavigator::ActivatePagePath(const NavigatePagePath& requested, bool as
             return false;
     }
 
-    int target = node;
-    const CNavigateTree::Node& n = m_tree.GetNode(node);
-    if (!n.selectable && !n.children.empty() && m_tree.GetNode(n.children.front()).selectable)
-        target = n.children.front();
+    CPTreeNodeBase* target = node;
+    if (!node->IsSelectable() && CPTreeNodeBase::IsSelectable(node->GetFirstChild()))
+        target = node->GetFirstChild();
 
     const bool oldNavigating = m_navigating;
     m_navigating = true;
@@ -141,33 +68,33 @@ bool CPageNavigator::ActivatePagePath(const NavigatePagePath& requested, bool as
     m_host.OnAfterSelect();
     m_navigating = oldNavigating;
 
-    if (selected && askLeave && m_tree.GetNode(target).selectable)
+    if (selected && askLeave && target->IsSelectable())
         m_host.OnPageSelected(target, path);
     m_host.OnAfterSwitch();
     return selected;
 }
 
-void CPageNavigator::BeforeSelectionChange(int selectedIndex)
+void CPageNavigator::BeforeSelectionChange(const CPTreeNodeBase* selected)
 {
     if (m_navigating || m_inSelectionHandler)
         return;
-    if (selectedIndex >= 0)
-        m_previous = m_tree.PathOf(selectedIndex);
+    if (selected)
+        m_previous = navpath::PathOf(m_tree, selected);
     else
         m_previous.reset();
 }
 
-bool CPageNavigator::AfterSelectionChange(int selectedIndex)
+bool CPageNavigator::AfterSelectionChange(CPTreeNodeBase* selected)
 {
     if (m_navigating)
         return false;
     const bool oldInHandler = m_inSelectionHandler;
     m_inSelectionHandler = true;
     bool result = false;
-    if (selectedIndex >= 0 && m_tree.GetNode(selectedIndex).selectable)
+    if (selected && selected->IsSelectable())
     {
         m_treeActivation = true;
-        const bool switched = m_host.OnPageSelected(selectedIndex, m_tree.PathOf(selectedIndex));
+        const bool switched = m_host.OnPageSelected(selected, navpath::PathOf(m_tree, selected));
         m_treeActivation = false;
         if (switched)
         {
@@ -179,8 +106,8 @@ bool CPageNavigator::AfterSelectionChange(int selectedIndex)
     if (!result && m_previous)
     {
         // The page that is still active stays selected.
-        const int back = m_tree.FindNode(*m_previous);
-        if (back >= 0)
+        CPTreeNodeBase* back = navpath::FindNode(m_tree, *m_previous);
+        if (back)
         {
             m_navigating = true;
             m_host.SelectNode(back);

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/ctrl/tree_repr.h"
+
 // The address of a work page: the node ids from the navigation tree's top
 // down to the page, and two extra values that pick a sub-page. No window
-// code: the navigation dialog supplies the tree and the switching.
+// code: the navigation dialog supplies the tree window and the switching.
 
 struct NavigatePagePath
 {
@@ -25,44 +27,23 @@ struct NavigatePagePath
 // The page a path names: its last id before the end mark; 0 for an empty path.
 int LastId(const NavigatePagePath& path);
 
-// The navigation tree's nodes and their properties.
-class CNavigateTree
+// Paths over the navigation tree: its nodes carry the page id as their id
+// and the page-table slot of their work view as their user data.
+namespace navpath
 {
-public:
-    struct Node
-    {
-        int id = 0;
-        int pageNumber = -1; // page-table slot, -1 none
-        bool selectable = true;
-        bool hidden = false;
-        std::string text;
-        int parent = -1; // index, -1 for a top-level node
-        std::vector<int> children;
-    };
-
-    void Clear() { m_nodes.clear(); m_top.clear(); }
-    // Adds a node under the node with parentId (0 or unknown: at the top); its index.
-    int AddNode(int id, const std::string& text, int pageNumber, int parentId = 0, bool selectable = true);
-    const Node& GetNode(int index) const { return m_nodes[static_cast<size_t>(index)]; }
-    Node& GetNode(int index) { return m_nodes[static_cast<size_t>(index)]; }
-    int GetCount() const { return static_cast<int>(m_nodes.size()); }
-
-    // Depth first, children before later siblings; -1 when none has the id.
-    int FindById(int id) const;
-    // The path of the first node with the id; empty when there is none.
-    NavigatePagePath GetPagePath(int pageId) const;
-    // The node the path names; -1 when none.
-    int FindNode(const NavigatePagePath& path) const;
-    bool HasPath(const NavigatePagePath& path) const { return !path.IsEmpty() && FindNode(path) >= 0; }
-    NavigatePagePath PathOf(int index) const;
-    // Selectable, visible nodes in display order.
-    std::vector<int> SelectableInOrder() const;
-
-private:
-    int FindIn(const std::vector<int>& level, int id) const;
-    std::vector<Node> m_nodes;
-    std::vector<int> m_top;
-};
+// The path of the node (empty for none or a node too deep for a path).
+NavigatePagePath PathOf(const CPTreeRepr& tree, const CPTreeNodeBase* node);
+// The path of the first node with the id, depth first; empty when none has it.
+NavigatePagePath GetPagePath(const CPTreeRepr& tree, int pageId);
+// The node the path names; null when none (also for a path without end mark).
+CPTreeNodeBase* FindNode(const CPTreeRepr& tree, const NavigatePagePath& path);
+inline bool HasPath(const CPTreeRepr& tree, const NavigatePagePath& path)
+{
+    return !path.IsEmpty() && FindNode(tree, path) != nullptr;
+}
+// The page-table slot of the node's work view; -1 none.
+inline int PageNumberOf(const CPTreeNodeBase* node) { return node ? node->prop.userData : -1; }
+} // namespace navpath
 
 // A work view as the path activation sees it.
 class IPathView
@@ -82,10 +63,10 @@ public:
     virtual IPathView* GetPageViewForPage(int pageNumber) = 0;
     // The container's group switch: asks the current view, then activates the slot.
     virtual bool SwitchGroup(int groupId, bool activate, int pageNumber) = 0;
-    virtual bool SelectNode(int index) = 0;
+    virtual bool SelectNode(CPTreeNodeBase* node) = 0;
     virtual void OnAfterSelect() {}
     // Switches the work area to the node's page; false when that is refused.
-    virtual bool OnPageSelected(int index, const NavigatePagePath& path) = 0;
+    virtual bool OnPageSelected(CPTreeNodeBase* node, const NavigatePagePath& path) = 0;
     virtual void OnAfterSwitch() {}
     virtual int GetGroupId() const { return 0; }
 };
@@ -94,20 +75,20 @@ public:
 class CPageNavigator
 {
 public:
-    CPageNavigator(const CNavigateTree& tree, INavigateHost& host) : m_tree(tree), m_host(host) {}
+    CPageNavigator(const CPTreeRepr& tree, INavigateHost& host) : m_tree(tree), m_host(host) {}
 
     bool ActivatePagePath(const NavigatePagePath& path, bool askLeave);
 
     // Before a click changes the selection: remembers the selected node's path.
-    void BeforeSelectionChange(int selectedIndex);
+    void BeforeSelectionChange(const CPTreeNodeBase* selected);
     // After a click changed it: activates the node's page, or selects the
     // previous node again when the switch was refused. True when activated.
-    bool AfterSelectionChange(int selectedIndex);
+    bool AfterSelectionChange(CPTreeNodeBase* selected);
 
     bool IsNavigating() const { return m_navigating; }
 
 private:
-    const CNavigateTree& m_tree;
+    const CPTreeRepr& m_tree;
     INavigateHost& m_host;
     bool m_navigating = false;
     bool m_treeActivation = false;

@@ -33,7 +33,6 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
-#include <wx/treectrl.h>
 
 #include <gtk/gtk.h>
 
@@ -1592,7 +1591,7 @@ TEST_F(ReachWindowTest, TheNavigationPaneFitsItsLongestLabel)
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
-    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
+    CPTreeWnd* tree = frame->GetNavigateBar()->GetTree();
     wxClientDC dc(tree);
     dc.SetFont(tree->GetFont().Bold());
     const int label = dc.GetTextExtent(wxString::FromUTF8("Färdigställ och signering")).x;

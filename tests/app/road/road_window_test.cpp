@@ -35,7 +35,6 @@
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
-#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "accounts/account_hooks.h"
@@ -51,6 +50,7 @@
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/navigate_bar.h"
+#include "tests/support/navigation_click.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
@@ -891,37 +891,18 @@ protected:
     // A click on the page's node in the navigation tree.
     static bool ChooseInTree(CMainFrame& frame, int pageId)
     {
-        wxTreeCtrl* tree = frame.GetNavigateBar()->GetTree();
         const SNavigationNode* node = navigation::FindNode(frame.GetNavigationNodes(), pageId);
         if (!node)
             return false;
         // A group and its page may share a text: the parent tells them apart.
         const SNavigationNode* parent =
             node->parentId != 0 ? navigation::FindNode(frame.GetNavigationNodes(), node->parentId) : nullptr;
-        auto IsUnder = [&](const wxTreeItemId& item) {
-            const wxTreeItemId above = tree->GetItemParent(item);
-            if (!parent)
-                return above == tree->GetRootItem() || !above.IsOk();
-            return above.IsOk() && above != tree->GetRootItem() &&
-                   tree->GetItemText(above).utf8_string() == parent->text;
-        };
-        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-                 child = tree->GetNextChild(from, cookie))
-            {
-                if (tree->GetItemText(child).utf8_string() == node->text && IsUnder(child))
-                    return child;
-                if (wxTreeItemId found = find(child); found.IsOk())
-                    return found;
-            }
-            return {};
-        };
-        const wxTreeItemId item = find(tree->GetRootItem());
-        if (!item.IsOk())
+        CNavigateBar& bar = *frame.GetNavigateBar();
+        CPTreeNodeBase* item = windowtest::FindNavigationText(bar, node->text, parent ? parent->text : "");
+        if (!item || (!parent && item->GetParent() != bar.GetRepr().GetRoot()))
             return false;
-        tree->SelectItem(item);
-        windowtest::ProcessEvents();
+        if (!windowtest::ClickNavigationNode(bar, item))
+            return false;
         auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
         return view && view->GetShownPageId() == pageId;
     }

@@ -13,9 +13,9 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
-#include <wx/treectrl.h>
 
 #include "ui/frame/navigate_bar.h"
+#include "tests/support/navigation_click.h"
 #include "ui/frame/work_registry.h"
 #include "app/lifecycle/navigation_table.h"
 #include "app/main_window.h"
@@ -107,29 +107,9 @@ protected:
             return false;
         const SNavigationNode* parent =
             node->parentId ? navigation::FindNode(frame.GetNavigationNodes(), node->parentId) : nullptr;
-        wxTreeCtrl* tree = frame.GetNavigateBar()->GetTree();
-        const auto childNamed = [tree](const wxTreeItemId& from, const std::string& text) -> wxTreeItemId {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-                 child = tree->GetNextChild(from, cookie))
-                if (tree->GetItemText(child).utf8_string() == text)
-                    return child;
-            return {};
-        };
-        wxTreeItemId item;
-        if (parent)
-        {
-            const wxTreeItemId group = childNamed(tree->GetRootItem(), parent->text);
-            if (group.IsOk())
-                item = childNamed(group, node->text);
-        }
-        else
-            item = childNamed(tree->GetRootItem(), node->text);
-        if (!item.IsOk())
-            return false;
-        tree->SelectItem(item);
-        windowtest::ProcessEvents();
-        return true;
+        CNavigateBar& bar = *frame.GetNavigateBar();
+        CPTreeNodeBase* item = windowtest::FindNavigationText(bar, node->text, parent ? parent->text : std::string());
+        return windowtest::ClickNavigationNode(bar, item);
     }
     static CWorkPageView* ActivePage(CMainFrame& frame) { return dynamic_cast<CWorkPageView*>(frame.GetActiveView()); }
     template <class T>

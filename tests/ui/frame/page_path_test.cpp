@@ -16,18 +16,22 @@ NavigatePagePath Path(std::initializer_list<int> ids)
 }
 
 // The program's tree in small: a start page, a group with pages of view 2
-// and one of view 6, and a group that is not selectable itself.
-CNavigateTree MakeTree()
+// and one of view 6, and a group that is not selectable itself. The page
+// number of a node is its user data.
+void FillTree(CPTreeRepr& tree)
 {
-    CNavigateTree tree;
-    tree.AddNode(10000, "Startsida", 0);
-    tree.AddNode(11000, "Start", 2);
-    tree.AddNode(11001, "Förstasida", 2, 11000);
-    tree.AddNode(11002, "Grunduppgifter", 2, 11000);
-    tree.AddNode(11005, "Balansräkningsmall", 6, 11000);
-    tree.AddNode(13000, "Årsredovisning", 4, 0, /*selectable=*/false);
-    tree.AddNode(13001, "Förstasida", 4, 13000);
-    return tree;
+    const auto add = [&tree](int parentId, int id, const char* text, int page, bool selectable = true) {
+        CNodeProp prop = tree.InitNodeProp();
+        prop.selectable = selectable;
+        tree.AddNode(parentId ? tree.FindNodeById(nullptr, parentId) : nullptr, text, id, prop, page);
+    };
+    add(0, 10000, "Startsida", 0);
+    add(0, 11000, "Start", 2);
+    add(11000, 11001, "Förstasida", 2);
+    add(11000, 11002, "Grunduppgifter", 2);
+    add(11000, 11005, "Balansräkningsmall", 6);
+    add(0, 13000, "Årsredovisning", 4, /*selectable=*/false);
+    add(13000, 13001, "Förstasida", 4);
 }
 
 struct FakeView : IPathView
@@ -49,8 +53,7 @@ struct FakeHost : INavigateHost
     bool refuseSwitch = false;
     bool refusePageSelected = false;
     std::vector<std::string> log;
-    int selected = -1;
-    const CNavigateTree* tree = nullptr;
+    CPTreeNodeBase* selected = nullptr;
 
     IPathView* GetPageViewForPage(int n) override
     {
@@ -62,15 +65,15 @@ struct FakeHost : INavigateHost
         log.push_back("switch " + std::to_string(group) + " " + std::to_string(page));
         return !refuseSwitch;
     }
-    bool SelectNode(int index) override
+    bool SelectNode(CPTreeNodeBase* node) override
     {
-        selected = index;
-        log.push_back("select " + std::to_string(tree->GetNode(index).id));
+        selected = node;
+        log.push_back("select " + std::to_string(node->GetId()));
         return true;
     }
-    bool OnPageSelected(int index, const NavigatePagePath&) override
+    bool OnPageSelected(CPTreeNodeBase* node, const NavigatePagePath&) override
     {
-        log.push_back("page " + std::to_string(tree->GetNode(index).id));
+        log.push_back("page " + std::to_string(node->GetId()));
         return !refusePageSelected;
     }
 };
@@ -78,8 +81,9 @@ struct FakeHost : INavigateHost
 class PagePathTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { host.tree = &tree; }
-    CNavigateTree tree = MakeTree();
+    void SetUp() override { FillTree(tree); }
+    NavigatePagePath PagePath(int pageId) const { return navpath::GetPagePath(tree, pageId); }
+    CPTreeRepr tree;
     FakeHost host;
     CPageNavigator navigator{tree, host};
 };
@@ -87,15 +91,16 @@ protected:
 
 TEST_F(PagePathTest, PathsOfPageIds)
 {
-    EXPECT_TRUE(tree.GetPagePath(11002).SameIds(Path({11000, 11002, -1})));
-    EXPECT_TRUE(tree.GetPagePath(10000).SameIds(Path({10000, -1})));
-    EXPECT_TRUE(tree.GetPagePath(99999).IsEmpty());
-    EXPECT_EQ(tree.FindNode(Path({11000, 11005})), tree.FindById(11005));
-    EXPECT_EQ(tree.FindNode(Path({11005})), -1); // not at the top
-    EXPECT_FALSE(tree.HasPath(NavigatePagePath()));
+    EXPECT_TRUE(PagePath(11002).SameIds(Path({11000, 11002, -1})));
+    EXPECT_TRUE(PagePath(10000).SameIds(Path({10000, -1})));
+    EXPECT_TRUE(PagePath(99999).IsEmpty());
+    EXPECT_EQ(navpath::FindNode(tree, Path({11000, 11005, -1})), tree.FindNodeById(nullptr, 11005));
+    EXPECT_EQ(navpath::FindNode(tree, Path({11005, -1})), nullptr); // not at the top
+    EXPECT_FALSE(navpath::HasPath(tree, NavigatePagePath()));
+    EXPECT_EQ(navpath::PageNumberOf(tree.FindNodeById(nullptr, 11005)), 6);
     NavigatePagePath full;
     full.ids.fill(11000);
-    EXPECT_EQ(tree.FindNode(full), -1);
+    EXPECT_EQ(navpath::FindNode(tree, full), nullptr);
     EXPECT_FALSE(full.SameIds(full)); // no end mark: equals nothing
 }
 
@@ -108,7 +113,7 @@ TEST_F(PagePathTest, EmptyAndUnknownPaths)
 
 TEST_F(PagePathTest, SwitchRunsThroughGroupSwitchSelectionAndPage)
 {
-    ASSERT_TRUE(navigator.ActivatePagePath(tree.GetPagePath(11002), true));
+    ASSERT_TRUE(navigator.ActivatePagePath(PagePath(11002), true));
     EXPECT_EQ(host.log, (std::vector<std::string>{"switch 0 2", "select 11002", "page 11002"}));
     EXPECT_FALSE(navigator.IsNavigating());
 }
@@ -116,44 +121,45 @@ TEST_F(PagePathTest, SwitchRunsThroughGroupSwitchSelectionAndPage)
 TEST_F(PagePathTest, ViewShowingAnotherPageOfItsKindLeavesItFirst)
 {
     FakeView view;
-    view.stored = tree.GetPagePath(11001);
+    view.stored = PagePath(11001);
     host.views[2] = &view;
-    ASSERT_TRUE(navigator.ActivatePagePath(tree.GetPagePath(11002), true));
+    ASSERT_TRUE(navigator.ActivatePagePath(PagePath(11002), true));
     EXPECT_EQ(view.leaves, 1);
 
     // The page it shows already: no leave question, but the group switch still asks.
-    view.stored = tree.GetPagePath(11002);
+    view.stored = PagePath(11002);
     host.log.clear();
-    ASSERT_TRUE(navigator.ActivatePagePath(tree.GetPagePath(11002), true));
+    ASSERT_TRUE(navigator.ActivatePagePath(PagePath(11002), true));
     EXPECT_EQ(view.leaves, 1);
     EXPECT_EQ(host.log.front(), "switch 0 2");
 
     view.refuse = true;
     host.log.clear();
-    EXPECT_FALSE(navigator.ActivatePagePath(tree.GetPagePath(11001), true));
+    EXPECT_FALSE(navigator.ActivatePagePath(PagePath(11001), true));
     EXPECT_TRUE(host.log.empty());
 }
 
 TEST_F(PagePathTest, RefusedGroupSwitchStopsTheRoad)
 {
     host.refuseSwitch = true;
-    EXPECT_FALSE(navigator.ActivatePagePath(tree.GetPagePath(10000), true));
+    EXPECT_FALSE(navigator.ActivatePagePath(PagePath(10000), true));
     EXPECT_EQ(host.log, (std::vector<std::string>{"switch 0 0"}));
 }
 
 TEST_F(PagePathTest, NonSelectableNodeActivatesItsFirstChild)
 {
-    ASSERT_TRUE(navigator.ActivatePagePath(tree.GetPagePath(13000), true));
+    ASSERT_TRUE(navigator.ActivatePagePath(PagePath(13000), true));
     EXPECT_EQ(host.log, (std::vector<std::string>{"switch 0 4", "select 13001", "page 13001"}));
     // Without asking: only the selection.
     host.log.clear();
-    ASSERT_TRUE(navigator.ActivatePagePath(tree.GetPagePath(10000), false));
+    ASSERT_TRUE(navigator.ActivatePagePath(PagePath(10000), false));
     EXPECT_EQ(host.log, (std::vector<std::string>{"select 10000"}));
 }
 
 TEST_F(PagePathTest, RefusedClickPutsTheSelectionBack)
 {
-    const int start = tree.FindById(10000), grund = tree.FindById(11002);
+    CPTreeNodeBase* start = tree.FindNodeById(nullptr, 10000);
+    CPTreeNodeBase* grund = tree.FindNodeById(nullptr, 11002);
     navigator.BeforeSelectionChange(start);
     host.refusePageSelected = true;
     EXPECT_FALSE(navigator.AfterSelectionChange(grund));
@@ -167,11 +173,17 @@ TEST_F(PagePathTest, RefusedClickPutsTheSelectionBack)
     EXPECT_EQ(host.log, (std::vector<std::string>{"page 11002"}));
 }
 
-TEST_F(PagePathTest, SelectableOrderSkipsGroupsAndHiddenNodes)
+// The keyboard's order over the navigation nodes: a group that is not
+// selectable is stepped over, a collapsed group's pages are not shown.
+TEST_F(PagePathTest, SelectableOrderSkipsGroupsThatCannotBeChosen)
 {
-    tree.GetNode(tree.FindById(11005)).hidden = true;
     std::vector<int> ids;
-    for (int index : tree.SelectableInOrder())
-        ids.push_back(tree.GetNode(index).id);
-    EXPECT_EQ(ids, (std::vector<int>{10000, 11000, 11001, 11002, 13001}));
+    for (CPTreeNodeBase* n = tree.NextSelectable(nullptr); n; n = tree.NextSelectable(n))
+        ids.push_back(n->GetId());
+    EXPECT_EQ(ids, (std::vector<int>{10000, 11000, 11001, 11002, 11005, 13001}));
+    tree.Expand(tree.FindNodeById(nullptr, 11000), 0);
+    ids.clear();
+    for (CPTreeNodeBase* n = tree.NextSelectable(nullptr); n; n = tree.NextSelectable(n))
+        ids.push_back(n->GetId());
+    EXPECT_EQ(ids, (std::vector<int>{10000, 11000, 13001}));
 }

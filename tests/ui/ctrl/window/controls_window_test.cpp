@@ -212,6 +212,24 @@ TEST_F(ControlsWindowTest, TreeSelectsByClickAndKeysAndCollapses)
     Key(page->tree, WXK_DOWN);
     EXPECT_EQ(12, tree.GetCurrent()->GetId());
     EXPECT_EQ((std::vector<std::string>{"mouse", "key"}), page->selChanges);
+    // End and Home: the last and the first row shown.
+    Key(page->tree, WXK_END);
+    EXPECT_EQ(22, tree.GetCurrent()->GetId());
+    Key(page->tree, WXK_HOME);
+    EXPECT_EQ(1, tree.GetCurrent()->GetId());
+    // Left closes the current row's children, Right opens them again.
+    Key(page->tree, WXK_LEFT);
+    EXPECT_FALSE(tree.GetCurrent()->IsExpanded());
+    Key(page->tree, WXK_END);
+    Key(page->tree, WXK_UP);
+    Key(page->tree, WXK_UP);
+    EXPECT_EQ(2, tree.GetCurrent()->GetId()) << "the closed row's children are stepped over";
+    Key(page->tree, WXK_HOME);
+    Key(page->tree, WXK_RIGHT);
+    EXPECT_TRUE(tree.GetCurrent()->IsExpanded());
+    page->selChanges.clear();
+    Key(page->tree, WXK_HOME);
+    EXPECT_TRUE(page->selChanges.empty()) << "the current row again changes nothing";
 
     CPTreeNodeBase* report = tree.FindNodeById(nullptr, 2);
     const SRect reportRow = tree.GetNodeRect(report);

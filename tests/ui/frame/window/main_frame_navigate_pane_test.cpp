@@ -12,6 +12,7 @@
 #include "ui/frame/navigate_bar_pane.h"
 #include "ui/frame/navigate_container.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -44,13 +45,11 @@ TEST_F(MainFrameNavigatePane, TheContainerShowsTheTreeAndTheTreeSwitchesPages)
     EXPECT_GT(frame->GetNavigateBar()->GetSize().x, 0);
 
     // A choice in the tree still opens its page.
-    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId group = tree->GetNext(tree->GetFirstChild(tree->GetRootItem(), cookie));
-    const wxTreeItemId grundItem = tree->GetLastChild(group);
-    ASSERT_EQ(tree->GetItemText(grundItem), "Grunduppgifter");
-    tree->SelectItem(grundItem);
-    windowtest::ProcessEvents();
+    CNavigateBar& bar = *frame->GetNavigateBar();
+    CPTreeNodeBase* group = bar.GetRepr().GetRoot()->GetFirstChild()->GetNextSibling();
+    CPTreeNodeBase* grundItem = group->GetLastChild();
+    ASSERT_EQ(grundItem->GetText(), "Grunduppgifter");
+    ASSERT_TRUE(windowtest::ClickNavigationNode(bar, grundItem));
     ASSERT_NE(frame->GetActiveView(), nullptr);
     EXPECT_EQ(frame->GetActiveView()->GetTitle(), "Grunduppgifter");
     EXPECT_EQ(frame->GetCurrentPageId(), 11002);
@@ -114,27 +113,11 @@ TEST(NavigateBarGroups, OnlyTheCurrentGroupIsExpanded)
                      {12001, "Förstasida", 12000},
                      {12002, "Bilagor", 12000},
                      {900001, "1 Kassa", 12002}});
-    wxTreeCtrl* tree = bar->GetTree();
-    // The entry of a group by its text.
-    const auto Item = [tree](int pageId) {
-        const char* text = pageId == 11000 ? "Start" : pageId == 12000 ? "Tamrell" : "Bilagor";
-        std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-                 child = tree->GetNextChild(from, cookie))
-            {
-                if (tree->GetItemText(child) == wxString::FromUTF8(text))
-                    return child;
-                if (wxTreeItemId found = find(child); found.IsOk())
-                    return found;
-            }
-            return {};
-        };
-        return find(tree->GetRootItem());
-    };
-    EXPECT_FALSE(tree->IsExpanded(Item(11000)));
-    EXPECT_FALSE(tree->IsExpanded(Item(12000)));
-    EXPECT_EQ(tree->GetItemImage(Item(12000)), 3);
+    // The entry of a group.
+    const auto Item = [bar](int pageId) { return bar->FindPageNode(pageId); };
+    EXPECT_FALSE(Item(11000)->IsExpanded());
+    EXPECT_FALSE(Item(12000)->IsExpanded());
+    EXPECT_EQ(Item(12000)->prop.leftImage, 3);
 
     const struct
     {
@@ -150,9 +133,9 @@ TEST(NavigateBarGroups, OnlyTheCurrentGroupIsExpanded)
     for (const auto& c : cases)
     {
         ASSERT_TRUE(bar->SelectPageId(c.select)) << c.select;
-        EXPECT_EQ(tree->IsExpanded(Item(11000)), c.startOpen) << c.select;
-        EXPECT_EQ(tree->IsExpanded(Item(12000)), c.closingOpen) << c.select;
-        EXPECT_EQ(tree->IsExpanded(Item(12002)), c.appendicesOpen) << c.select;
+        EXPECT_EQ(Item(11000)->IsExpanded(), c.startOpen) << c.select;
+        EXPECT_EQ(Item(12000)->IsExpanded(), c.closingOpen) << c.select;
+        EXPECT_EQ(Item(12002)->IsExpanded(), c.appendicesOpen) << c.select;
         EXPECT_EQ(bar->GetSelectedPageId(), c.select);
     }
     window->Destroy();

@@ -14,7 +14,6 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
-#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include "ui/frame/calculator_dlg.h"
@@ -23,6 +22,7 @@
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/work_notebook.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "util/file/ini_file.h"
 
@@ -139,20 +139,17 @@ TEST_F(MainFrameTest, APageThatRefusesToBeLeftStays)
     EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
 
     // A click in the tree that is refused puts the selection back.
-    wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
-    wxTreeItemIdValue cookie;
-    const wxTreeItemId group = tree->GetNext(tree->GetFirstChild(tree->GetRootItem(), cookie));
-    const wxTreeItemId grundItem = tree->GetLastChild(group);
-    ASSERT_EQ(tree->GetItemText(grundItem), "Grunduppgifter");
+    CNavigateBar& bar = *frame->GetNavigateBar();
+    CPTreeNodeBase* group = bar.GetRepr().GetRoot()->GetFirstChild()->GetNextSibling();
+    CPTreeNodeBase* grundItem = group->GetLastChild();
+    ASSERT_EQ(grundItem->GetText(), "Grunduppgifter");
     const int checksBefore = start->leaveChecks;
-    tree->SelectItem(grundItem);
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(windowtest::ClickNavigationNode(bar, grundItem));
     EXPECT_GT(start->leaveChecks, checksBefore);
     EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
     EXPECT_EQ(frame->GetActiveView(), start);
     start->refuseLeave = false;
-    tree->SelectItem(grundItem);
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(windowtest::ClickNavigationNode(bar, grundItem));
     EXPECT_EQ(frame->GetActiveView(), grund);
     EXPECT_EQ(frame->GetCurrentPageId(), 11002);
     start->refuseLeave = true;
@@ -446,32 +443,22 @@ protected:
     // Chooses an entry in the tree as a click does.
     void Choose(int pageId)
     {
-        wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
-        const std::function<wxTreeItemId(const wxTreeItemId&)> find = [&](const wxTreeItemId& from) -> wxTreeItemId {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = tree->GetFirstChild(from, cookie); child.IsOk();
-                 child = tree->GetNextChild(from, cookie))
-            {
-                const wxString text = tree->GetItemText(child);
-                if ((pageId == 10000 && text == "Startsida") || (pageId != 10000 && text.StartsWith("Support")))
-                    return child;
-                if (const wxTreeItemId inside = find(child); inside.IsOk())
-                    return inside;
-            }
-            return wxTreeItemId();
-        };
-        const wxTreeItemId item = find(tree->GetRootItem());
-        ASSERT_TRUE(item.IsOk()) << pageId;
-        tree->SelectItem(item);
-        windowtest::ProcessEvents();
+        CNavigateBar& bar = *frame->GetNavigateBar();
+        CPTreeRepr& tree = bar.GetRepr();
+        CPTreeNodeBase* item = nullptr;
+        for (CPTreeNodeBase* n = tree.GetRoot()->GetFirstChild(); n && !item; n = tree.GetNextVisible(n, true))
+        {
+            const std::string text = n->GetText();
+            if ((pageId == 10000 && text == "Startsida") || (pageId != 10000 && text.rfind("Support", 0) == 0))
+                item = n;
+        }
+        ASSERT_NE(item, nullptr) << pageId;
+        ASSERT_TRUE(windowtest::ClickNavigationNode(bar, item));
     }
     std::string SupportText()
     {
-        wxTreeCtrl* tree = frame->GetNavigateBar()->GetTree();
-        wxTreeItemIdValue cookie;
-        const wxTreeItemId start = tree->GetFirstChild(tree->GetRootItem(), cookie);
-        wxTreeItemIdValue inner;
-        return tree->GetItemText(tree->GetFirstChild(start, inner)).utf8_string();
+        const CPTreeNodeBase* start = frame->GetNavigateBar()->GetRepr().GetRoot()->GetFirstChild();
+        return start->GetFirstChild()->GetText();
     }
 
     CRecordingBrowser browser;
