@@ -66,8 +66,10 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
 class CTestCompanySession : public ::testing::Test
 {
 protected:
-    explicit CTestCompanySession(CTestCompanyFolder::EResult result)
-        : m_company(CTestCompanyFolder::ELayout::TestMode, result, true)
+    // `withReport` false: the closing has no annual report yet, for a test
+    // that makes it on the report page.
+    explicit CTestCompanySession(CTestCompanyFolder::EResult result, bool withReport = true)
+        : m_company(CTestCompanyFolder::ELayout::TestMode, result, withReport)
     {
     }
 
