@@ -134,6 +134,8 @@ protected:
     void TearDown() override
     {
         SetSubmissionLogin(nullptr);
+        if (m_savedStart)
+            CAppSettings::Get().SetStartData(m_savedStart);
         if (m_frame)
             m_frame->Close(true);
         windowtest::ProcessEvents();
@@ -202,6 +204,9 @@ protected:
     }
 
     CTlsLoopbackServer m_server{"{}"};
+    // The start data a test changed, put back at its end.
+    const CKHAppData* m_savedStart = nullptr;
+    CKHAppData m_start;
     CProgramStartup m_startup{false};
     CMainFrame* m_frame = nullptr;
 };
@@ -306,18 +311,20 @@ TEST_F(CertificateRoadTest, TheEditorsCopyNamesTheSubmitterOfThePage)
 
 // A report not signed yet, whose meeting has no date: "Kontroll mot
 // Bolagsverket ..." leaves the rules on those dates out of its closing check
-// and sends the report to the service; the full check still finds them.
-TEST_F(CertificateRoadTest, AnUnsignedReportIsValidated)
+// and sends the report to the service, and "Signera årsredovisningen" does
+// not call them errors to mend before signing; the whole check still finds
+// them.
+TEST_F(CertificateRoadTest, AnUnsignedReportIsValidatedAndMayGoForSigning)
 {
     CBokfData& closing = GetClosing();
     closing.m_meetingDate.SetEmpty();
     // What the report needs whether or not it is signed: the login e-mail of
-    // the online services, and the board member who signs the certificate.
-    // Under the client-manager program the login is the start data's.
-    const CKHAppData* savedStart = &CAppSettings::Get().GetStartData();
-    CKHAppData start = *savedStart;
-    start.m_userEmail = "byra@exempel.se";
-    CAppSettings::Get().SetStartData(&start);
+    // the online services (under the client-manager program the start
+    // data's), and the board member who signs the certificate.
+    m_savedStart = &CAppSettings::Get().GetStartData();
+    m_start = *m_savedStart;
+    m_start.m_userEmail = "byra@exempel.se";
+    CAppSettings::Get().SetStartData(&m_start);
     CAppSettings::Get().SetKvittraEmail("byra@exempel.se");
     CStyrelseKontaktLista& board = GetCompanyParts().board;
     ASSERT_GT(board.GetCount(), 0);
@@ -329,21 +336,26 @@ TEST_F(CertificateRoadTest, AnUnsignedReportIsValidated)
     number->SetValue("197802022389");
     windowtest::ProcessEvents();
     // Warnings the check may find are gone on with ("&Ja").
-    for (int i = 0; i < 4; ++i)
-        m_presenter.answers.push_back(1);
+    m_presenter.answers = {1, 1, 1, 1};
     page->Press(CDigitalInlDlg::kValidate);
     windowtest::ProcessEvents();
-    std::string shown;
-    for (const CMessageBoxRequest& box : m_presenter.boxes)
-        shown += box.text + "\n---\n";
-    EXPECT_EQ(shown.find("Det finns fel i tamrellskontrollen"), std::string::npos) << shown;
+    EXPECT_EQ(Shown().find("Det finns fel i tamrellskontrollen"), std::string::npos) << Shown();
     bool validated = false;
     for (const std::string& request : m_server.Requests())
         validated = validated || request.rfind(std::string("POST ") + sp::kValidate + " ", 0) == 0;
-    EXPECT_TRUE(validated) << shown;
+    EXPECT_TRUE(validated) << Shown();
+
+    // The count before signing: a question on warnings at most, which
+    // Escape leaves.
+    m_presenter.answers.clear();
+    m_presenter.boxes.clear();
+    page->Press(CDigitalInlDlg::kSignReport);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(Shown().find("Det finns fel i tamrellskontrollen som bör rättas innan signering."), std::string::npos)
+        << Shown();
+
     // The whole check, as the closing-check page runs it, finds the meeting's date missing.
     int errors = 0, warnings = 0;
     CountClosingCheckFindings(closing, true, errors, warnings);
     EXPECT_GE(errors, 1);
-    CAppSettings::Get().SetStartData(savedStart);
 }
