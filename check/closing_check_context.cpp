@@ -6,18 +6,27 @@
 #include "accounts/kopplings_tabell_data.h"
 #include "check/basic_data_rules.h"
 #include "check/check.h"
+#include "check/reduced_rules.h"
 #include "closing/bokf_data.h"
 #include "closing/element_id_check.h"
 #include "util/value/char_case.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/values/funk_data.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 
 CClosingCheckContext::CClosingCheckContext(CBokfData& closing, CKontoHanterare& accounts,
                                            CTransHanterare* closingTransactions)
-    : m_closing(closing), m_accounts(accounts), m_transactions(closingTransactions)
+    : m_reducedDigitalCheck(IsClosingCheckReducedRules()), m_closing(closing), m_accounts(accounts),
+      m_transactions(closingTransactions)
 {
+    m_functionDividedRounding = [] {
+        SRoundingDifferences differences;
+        ComputeFunkRoundingDifferences(differences.current, differences.previous);
+        differences.computed = true;
+        return differences;
+    };
 }
 
 bool CClosingCheckContext::IsDigitalFilingChosen() const
@@ -224,10 +233,8 @@ SRoundingDifferences CClosingCheckContext::GetIncomeStatementRoundingDifferences
 
 SRoundingDifferences CClosingCheckContext::GetFunctionDividedRoundingDifferences()
 {
-    if (m_functionDividedRounding)
-        return m_functionDividedRounding();
-    // Without the function-divided statement there is nothing to place.
-    return SRoundingDifferences{};
+    // Without the statement's computation there is nothing to place.
+    return m_functionDividedRounding ? m_functionDividedRounding() : SRoundingDifferences{};
 }
 
 int CClosingCheckContext::GetRoundingPlacement(ERoundingPlacement which) const

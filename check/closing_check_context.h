@@ -30,9 +30,11 @@ public:
 
     // The appendix blocks' own findings (the block collection's check hook).
     std::function<void(CCheckList&)> m_appendixBlockChecks;
-    // The function-divided income statement's rounding differences.
+    // The function-divided income statement's rounding differences; from
+    // construction the statement computed from the program's accounts.
     std::function<SRoundingDifferences()> m_functionDividedRounding;
-    // Raised by the digital-filing page while it checks before sending.
+    // From construction the program-wide reduced rules, which the
+    // digital-filing page raises while it checks before sending.
     bool m_reducedDigitalCheck = false;
     // The closing's action lists (null: none chosen anywhere).
     CActionsSection* m_actions = nullptr;

@@ -229,7 +229,7 @@ public:
     CDInt m_englishReport;               // F19
     CDInt m_reportFlag;                  // F20
     int m_framework = 2;                 // F17: 0 none, 1 K1, 2 K2, 3 K3
-    CDString m_digitalWorkText;          // not stored
+    CDString m_digitalWorkText;          // the submitter typed on the submission page; not stored
     CDString m_digitalText;              // F103
     std::string m_digitalIds[3];         // F100-F102
     // What was last sent for signing: the annual report, the meeting minutes

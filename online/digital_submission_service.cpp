@@ -526,7 +526,8 @@ void InstallDigitalSubmission(CBokfData& closing, SSubmissionProviders providers
     SetStatementRowFactsSource(FillStatementRowFacts);
     SetSubmissionDataBuilder([&closing, providers]() {
         CSubmissionDataText text;
-        const SSubmissionJson built = BuildClosingSubmissionJson(closing, std::string(), providers);
+        // The submitter typed on the submission page, as the submission names him.
+        const SSubmissionJson built = BuildClosingSubmissionJson(closing, closing.m_digitalWorkText.Text(), providers);
         text.built = !built.json.empty();
         text.text = built.json;
         text.message = built.json.empty() ? "Årsredovisningen lämnas inte in digitalt eller saknas." : built.errorText;

@@ -1,5 +1,7 @@
 #include "online/view/digital_inl_dlg.h"
 
+#include <optional>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/hyperlink.h>
@@ -15,6 +17,7 @@
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/work_registry.h"
+#include "check/reduced_rules.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
@@ -215,8 +218,15 @@ void CDigitalInlDlg::CreateControls()
     auto* submitter = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("Inlämnare"));
     submitter->Add(new wxStaticText(submitter->GetStaticBox(), wxID_ANY, wxString::FromUTF8("Ange ditt personnummer:")),
                    0, wxALL, 6);
-    m_personalNumber = new wxTextCtrl(submitter->GetStaticBox(), kPersonalNumber, "", wxDefaultPosition,
+    // The number typed is the closing's submitter for the rest of the run:
+    // the editor's copy of the submission names it too.
+    m_personalNumber = new wxTextCtrl(submitter->GetStaticBox(), kPersonalNumber,
+                                      wxString::FromUTF8(m_closing.m_digitalWorkText.Text()), wxDefaultPosition,
                                       wxSize(160, -1));
+    m_personalNumber->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        m_closing.m_digitalWorkText = m_personalNumber->GetValue().utf8_string();
+        event.Skip();
+    });
     submitter->Add(m_personalNumber, 0, wxALL, 6);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(submitter, 0, wxEXPAND | wxRIGHT, 12);
@@ -452,6 +462,12 @@ SDigitalFacts CDigitalInlDlg::Facts() const
 
 void CDigitalInlDlg::RunChecked(EDigitalAction action)
 {
+    // The validation checks a report that need not be signed or adopted
+    // yet: the closing check leaves out the rules on those dates for the
+    // whole command.
+    std::optional<CScopedReducedClosingCheck> reduced;
+    if (action == EDigitalAction::Validate)
+        reduced.emplace();
     const SPreconditionResult result = CheckDigitalPreconditions(action, Facts());
     if (result.focusPersonalNumber && m_personalNumber)
         m_personalNumber->SetFocus();
@@ -478,7 +494,12 @@ void CDigitalInlDlg::SendForSigning(ESigningDocument document)
     SSigningFacts facts;
     CollectSigningPersons(GetCompanyParts().board, document, !m_closing.m_auditFirm.Text().empty(), facts);
     facts.loginEmail = [] { return CAppSettings::Get().GetKvittraEmail(); };
-    facts.countFindings = Facts().countFindings;
+    // Counted before signing: the dates that come with the signing and the
+    // meeting are not asked for yet.
+    facts.countFindings = [count = Facts().countFindings](int& errors, int& warnings) {
+        CScopedReducedClosingCheck reduced;
+        count(errors, warnings);
+    };
     SSigningCheckResult result = CheckBeforeSigning(document, facts);
     if (result.openSettings)
     {

@@ -4,14 +4,11 @@
 #include "closing/bokf_data.h"
 #include "company/styrelse_kontakt.h"
 #include "report/editor/period_dates.h"
+#include "report/values/visitor_get_data_facts.h"
 #include "util/value/date.h"
 
 namespace
 {
-// The annual report's lock stamp in the closing's stamps: the user who
-// locked it, then the date.
-constexpr int kReportLockDateStamp = 3;
-
 std::string DateText(const CPDate& date)
 {
     return date.HasValue() ? date.ToText(2, '-') : std::string();
@@ -127,10 +124,7 @@ ISignatureData::CCertificateSigner CCompanySignatureData::GetCertificateSigner(b
 std::string CCompanySignatureData::GetCertificateDate() const
 {
     const auto* closing = dynamic_cast<const CBokfData*>(m_closing ? m_closing() : nullptr);
-    if (!closing || closing->m_reportLocked.GetValue() != 1)
-        return {};
-    CPDate date(EDateInit::Unset);
-    return ParseDate(closing->m_stamps[kReportLockDateStamp].Text(), date) ? DateText(date) : std::string();
+    return closing ? ReportLockDateText(*closing) : std::string();
 }
 
 std::vector<ISignatureData::CPerson> CCompanySignatureData::GetAuditors(bool english) const

@@ -6,10 +6,16 @@
 #include "closing/element_id_check.h"
 #include "company/styrelse_kontakt.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/model/rubrik_finder.h"
+#include "report/values/konto_buf.h"
 #include "util/value/date.h"
 
 namespace
 {
+// The annual report's lock stamp among the closing's stamps: the user who
+// locked it, then the date.
+constexpr int kReportLockDateStamp = 3;
+
 std::string DateText(const CPDate& date)
 {
     return date.HasValue() ? date.ToText() : std::string();
@@ -60,6 +66,41 @@ void SetStatementRowFactsSource(std::function<void(SSubmissionFacts&)> source)
     StatementRowFactsSource() = std::move(source);
 }
 
+CNum2 GetProfitCarriedForward(const CKontoHanterare* accounts)
+{
+    // The retained profit or loss and the year's result on their base
+    // accounts, signs as booked: a credit balance is a profit.
+    CKontoBuf buffer(accounts);
+    buffer.Fill();
+    CNum2 booked;
+    if (!buffer.GetTermAmount("B!2091,2093..2095,2097..2099", booked, 0))
+        return booked;
+    return -booked;
+}
+
+bool ReportHasIncomeStatement(const CBokfData& closing)
+{
+    auto* link = dynamic_cast<CReportClosingLink*>(closing.Hooks().report);
+    CReportDoc* data = link ? link->Ctrl().GetDataDoc() : nullptr;
+    if (!data)
+        return false;
+    CRepVisitorRubrikFinder finder(closing.m_incomeStatementForm.GetValue());
+    finder.VisitDoc(*data);
+    return finder.HasIncomeStatement();
+}
+
+std::string ReportLockDateText(const CBokfData& closing)
+{
+    if (closing.m_reportLocked.GetValue() != 1)
+        return std::string();
+    // The stamp of the report's lock: the user, then the date.
+    CPDate date(EDateInit::Unset);
+    const std::string& text = closing.m_stamps[kReportLockDateStamp].Text();
+    if (text.empty() || !date.Parse(text, kDateRangeFull) || !date.HasValue())
+        return std::string();
+    return date.ToText(2, '-');
+}
+
 SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKontaktLista& board)
 {
     SSubmissionFacts facts;
@@ -98,7 +139,15 @@ SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKont
     certificate.meetingDate = DateText(closing.m_meetingDate);
     certificate.digitalFiling = closing.IsDigitalFilingChosen();
     certificate.reportLocked = closing.m_reportLocked.GetValue() == 1;
+    certificate.lockDate = ReportLockDateText(closing);
     certificate.today = facts.today;
+    // The decision sentence follows the sign of the profit carried forward;
+    // a report without an income statement certifies its balance sheet alone.
+    const CNum2 carriedForward = GetProfitCarriedForward();
+    certificate.profitSign = !carriedForward.IsValue() || carriedForward == CNum2(0) ? 0
+                             : carriedForward > CNum2(0)                            ? 1
+                                                                                     : -1;
+    certificate.hasIncomeStatement = ReportHasIncomeStatement(closing);
     if (const CStyrelseKontakt* signer = board.FindSignsCertificate())
     {
         certificate.hasSigner = true;

@@ -6,8 +6,11 @@
 
 #include "report/values/submission_facts.h"
 
+#include "util/value/num_types.h"
+
 class CArFieldMan;
 class CBokfData;
+class CKontoHanterare;
 class CRepTabell;
 class CStyrelseKontaktLista;
 
@@ -15,6 +18,18 @@ class CStyrelseKontaktLista;
 // list: fiscal periods, the signers, the auditor settings and the adoption
 // certificate's signer, and the statement rows of the installed source.
 SSubmissionFacts SubmissionFactsOf(const CBokfData& closing, const CStyrelseKontaktLista& board);
+
+// The adoption certificate's inputs from the closing:
+// the profit carried forward, the balance of base accounts 2091, 2093-2095
+// and 2097-2099 negated (a profit is positive; `accounts` null: the
+// program's account store);
+CNum2 GetProfitCarriedForward(const CKontoHanterare* accounts = nullptr);
+// whether the report's data document holds an income statement (false
+// without a report);
+bool ReportHasIncomeStatement(const CBokfData& closing);
+// the date the annual report was locked, YYYY-MM-DD; empty while it is not
+// locked.
+std::string ReportLockDateText(const CBokfData& closing);
 
 // Where the statement rows with their amounts come from (the templates of
 // the open closing); without a source the facts have no statement rows.

@@ -66,6 +66,8 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
 class CTestCompanySession : public ::testing::Test
 {
 protected:
+    // `withReport` false: the closing has no annual report yet, for a test
+    // that makes it on the report page.
     explicit CTestCompanySession(CTestCompanyFolder::EResult result, bool withReport = true)
         : m_company(CTestCompanyFolder::ELayout::TestMode, result, withReport)
     {
