@@ -96,6 +96,7 @@
 #include "online/login/service_settings.h"
 #include "online/login/web_service.h"
 #include "ui/frame/app_base_settings.h"
+#include "ui/grid/grid_window.h"
 #include "util/file/ini_file.h"
 #include "print/print_content_data.h"
 #include "print/print_handler.h"
@@ -1183,6 +1184,15 @@ protected:
             Click(page, CForetagsUppgARDlg::kCmdNewMember);
             windowtest::ProcessEvents();
             EXPECT_TRUE(added) << member.first << "\n" << m_presenter.All();
+        }
+        // The page's board grid lists each member with the report role.
+        for (int row = 0; row < static_cast<int>(std::size(kBoard)); ++row)
+        {
+            std::string cell;
+            page->GetBoardGrid()->GetData()->GetCellText(cell, row, 0);
+            EXPECT_EQ(cell, std::string(kBoard[row].first) + " " + kBoard[row].last + " ");
+            page->GetBoardGrid()->GetData()->GetCellText(cell, row, 2);
+            EXPECT_EQ(cell, kBoard[row].roleText);
         }
         EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_company")).empty());
     }
