@@ -1185,14 +1185,17 @@ protected:
             windowtest::ProcessEvents();
             EXPECT_TRUE(added) << member.first << "\n" << m_presenter.All();
         }
-        // The page's board grid lists each member with the report role.
+        // The page's board grid lists each member with the report role
+        // (after the certificate signer's marker in digital filing).
         for (int row = 0; row < static_cast<int>(std::size(kBoard)); ++row)
         {
             std::string cell;
             page->GetBoardGrid()->GetData()->GetCellText(cell, row, 0);
             EXPECT_EQ(cell, std::string(kBoard[row].first) + " " + kBoard[row].last + " ");
             page->GetBoardGrid()->GetData()->GetCellText(cell, row, 2);
-            EXPECT_EQ(cell, kBoard[row].roleText);
+            const bool signs = m_digitalFiling && kBoard[row].role == 2;
+            EXPECT_EQ(cell, (signs ? std::string("Underskrift fastställelseintyg, ") : std::string()) +
+                                kBoard[row].roleText);
         }
         EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_company")).empty());
     }
