@@ -133,8 +133,7 @@ void CCheckRunner::CheckDigitalFiling()
                                  DigitalTemplate() && version == 33);
     if (collector && DigitalTemplate() && (version == 21 || version == 33))
     {
-        CheckCashFlowNegativeRows(*collector, m_list, regime);
-        CheckCashFlowPositiveRows(*collector, m_list, regime);
+        CheckCashFlowRows(*collector, m_list, regime);
         if (regime == 3 && version == 33)
             CheckProvisionSpecification(*collector, m_list, regime);
     }

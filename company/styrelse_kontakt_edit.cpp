@@ -127,22 +127,22 @@ bool CStyrelseKontaktEdit::ChooseMeetingRole(int role)
         return true;
     const int ownId = m_working.GetId();
     std::vector<const CStyrelseKontakt*> holders;
-    auto findOther = [&](auto test) -> const CStyrelseKontakt* {
+    // Looked up in the staged copies, so that a place freed earlier in this
+    // edit counts as free (a chairman and secretary holds both places).
+    auto findOther = [&](int place) -> const CStyrelseKontakt* {
         for (int i = 0; i < m_list.GetCount(); ++i)
         {
             const CStyrelseKontakt& person = View(*m_list.GetAt(i));
-            if (person.GetId() != ownId && test(person.GetStammaRoll()))
+            if (person.GetId() != ownId && person.HasStammaRoll(place))
                 return &person;
         }
         return nullptr;
     };
-    auto chairman = [](int r) { return r == kStammaChairman || r == kStammaChairmanAndSecretary; };
-    auto secretary = [](int r) { return r == kStammaSecretary || r == kStammaChairmanAndSecretary; };
     if (role == kStammaChairman || role == kStammaChairmanAndSecretary)
-        if (const CStyrelseKontakt* p = findOther(chairman))
+        if (const CStyrelseKontakt* p = findOther(kStammaChairman))
             holders.push_back(p);
     if (role == kStammaChairmanAndSecretary || role == kStammaSecretary)
-        if (const CStyrelseKontakt* p = findOther(secretary))
+        if (const CStyrelseKontakt* p = findOther(kStammaSecretary))
             if (holders.empty() || holders[0] != p)
                 holders.push_back(p);
     if (!holders.empty())

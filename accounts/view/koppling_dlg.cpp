@@ -335,12 +335,10 @@ bool CKopplingDlg::Save()
     int next = -1;
     if (CollectUnmapped(&with, &without, 20, next))
     {
-        std::string text;
-        if (!with.empty())
-            text += FormatResPrintf(kStrUnmappedWithBalance, with.c_str());
-        if (!without.empty())
-            text += FormatResPrintf(kStrUnmappedWithoutBalance, without.c_str());
-        if (PMessageBoxQuestion(text + "Fortsätt ändå?", std::string("&Ja;&Nej"), 1, 2) != 1)
+        CKontoLists lists;
+        lists.withBalance = with;
+        lists.withoutBalance = without;
+        if (PMessageBoxQuestion(BuildUnmappedMessage(lists) + "Fortsätt ändå?", std::string("&Ja;&Nej"), 1, 2) != 1)
             return false;
     }
     // Accounts deleted from the rows leave the store too.

@@ -234,9 +234,9 @@ void CStyrelseKontaktGridData::GetCellText(std::string& out, int r, int c)
         return;
     switch (c)
     {
-    case 0: out = FormatArgs("%s %s ", person->GetFirstName(), person->GetLastName()); break;
-    case 1: out = person->GetEmail(); break;
-    case 2: out = person->GetRoleText(false, true); break;
+    case 0: out = FormatArgs("%s %s ", m_list->GetFirstNameAt(r), m_list->GetLastNameAt(r)); break;
+    case 1: out = m_list->GetEmailAt(r); break;
+    case 2: out = m_list->GetRoleTextAt(r); break;
     case 3: out = person->GetStammaRollText(true); break;
     default: break;
     }

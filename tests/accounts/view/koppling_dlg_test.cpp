@@ -113,7 +113,14 @@ TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)
         presenter.answers = {1}; // "Fortsätt ändå?" for 5010
         EXPECT_TRUE(dialog.Save());
         ASSERT_FALSE(presenter.boxes.empty());
-        EXPECT_NE(presenter.boxes.back().text.find("5010"), std::string::npos);
+        const std::string& question = presenter.boxes.back().text;
+        EXPECT_NE(question.find("5010"), std::string::npos);
+        // The unmapped lists' text, then the question.
+        EXPECT_EQ(question.rfind("Följande konton ", 0), 0u) << question;
+        EXPECT_NE(question.find("kopplade till något baskonto:\n\n"), std::string::npos) << question;
+        const std::string end = "\n\nFortsätt ändå?";
+        EXPECT_TRUE(question.size() > end.size() && question.substr(question.size() - end.size()) == end)
+            << question;
     }
     EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 3001);
     EXPECT_EQ(store.FindKonto(3001)->m_faltkod1, 7410);

@@ -96,6 +96,7 @@
 #include "online/login/service_settings.h"
 #include "online/login/web_service.h"
 #include "ui/frame/app_base_settings.h"
+#include "ui/grid/grid_window.h"
 #include "util/file/ini_file.h"
 #include "print/print_content_data.h"
 #include "print/print_handler.h"
@@ -1164,6 +1165,18 @@ protected:
             Click(page, CForetagsUppgARDlg::kCmdNewMember);
             windowtest::ProcessEvents();
             EXPECT_TRUE(added) << member.first << "\n" << m_presenter.All();
+        }
+        // The page's board grid lists each member with the report role
+        // (after the certificate signer's marker in digital filing).
+        for (int row = 0; row < static_cast<int>(std::size(kBoard)); ++row)
+        {
+            std::string cell;
+            page->GetBoardGrid()->GetData()->GetCellText(cell, row, 0);
+            EXPECT_EQ(cell, std::string(kBoard[row].first) + " " + kBoard[row].last + " ");
+            page->GetBoardGrid()->GetData()->GetCellText(cell, row, 2);
+            const bool signs = m_digitalFiling && kBoard[row].role == 2;
+            EXPECT_EQ(cell, (signs ? std::string("Underskrift fastställelseintyg, ") : std::string()) +
+                                kBoard[row].roleText);
         }
         EXPECT_FALSE(windowtest::SaveScreenshot(&frame, Shot(step + "_company")).empty());
     }

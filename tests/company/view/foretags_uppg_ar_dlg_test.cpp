@@ -82,6 +82,8 @@ TEST_F(ArDataPageTest, FieldsSumsAndTheMeetingDate)
 {
     parts.board.Add(Member("Anna", "Berg", 1), false);
     parts.board.Add(Member("Per", "Ek", 2), false);
+    parts.board.GetAt(1)->SetEmail("per@example.se");
+    parts.board.GetAt(1)->SetRoll(kRollManagingDirector, 1);
     CForetagsUppgARDlg* page = MakePage();
     EXPECT_EQ(Text(page, 2852), "Storgatan 1");
     EXPECT_EQ(Text(page, 8070), "7,5");
@@ -107,6 +109,13 @@ TEST_F(ArDataPageTest, FieldsSumsAndTheMeetingDate)
     std::string name;
     page->GetBoardGrid()->GetData()->GetCellText(name, 1, 0);
     EXPECT_EQ(name, "Per Ek ");
+    // The board grid's e-mail and report-role columns.
+    page->GetBoardGrid()->GetData()->GetCellText(name, 1, 1);
+    EXPECT_EQ(name, "per@example.se");
+    page->GetBoardGrid()->GetData()->GetCellText(name, 1, 2);
+    EXPECT_EQ(name, "VD, Styrelseledamot");
+    page->GetBoardGrid()->GetData()->GetCellText(name, 0, 2);
+    EXPECT_EQ(name, "Styrelseordförande");
     windowtest::SaveScreenshot(frame, "company_annual_report_data_page");
 
     page->CommitEdit();
