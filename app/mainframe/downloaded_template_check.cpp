@@ -57,9 +57,8 @@ bool CheckDownloadedTemplate(const std::string& name, const std::string& text, s
     }
     else if (name == "k3malltexts.mal")
     {
-        CMallTexts texts;
         std::string reason;
-        if (!texts.LoadText(text, name, &reason))
+        if (!CheckMallTextsFormat(text, name, reason))
             problem = FormatResArgs(kTextNotATemplate, name, reason);
     }
     else if (name == "ardoctexts.mal")

@@ -101,6 +101,12 @@ bool IsReading()
 
 CBlk070_2019Variabler::CBlk070_2019Variabler(CBlk070_2019& block) : CContributionPage(block), m_2019(block) {}
 
+bool CBlk070_2019Variabler::IsRateCell(int local)
+{
+    const int offset = local - kRate;
+    return offset >= 0 && offset < 60 && offset % 10 < kRateRows;
+}
+
 void CBlk070_2019Variabler::RegisterCells(int page)
 {
     CBlkVariabler::RegisterCells(page);
@@ -587,6 +593,14 @@ CNum0 CBlk070_2019::GetRegionalMonthlyMax(bool force)
         return result;
     result = first.RegionalCeiling();
     return result;
+}
+
+bool CBlk070_2019::ValidateCellText(int cellId, const std::string& text, bool /*store*/, std::string& message,
+                                    bool& mayContinue)
+{
+    mayContinue = false;
+    return cellId < 0 || !CBlk070_2019Variabler::IsRateCell(cellId % kPageIdStep) ||
+           RefusePercentOutOfRange(text, message);
 }
 
 void CBlk070_2019::Recalculate(int /*calcKey*/, int /*cellId*/)

@@ -40,6 +40,8 @@ public:
     static int Compute(int p) { return p == 0 ? 2500 : 2560 + 100 * (p - 1); }
     static int Payment(int p) { return 3100 + 100 * p; }
     static int RateOf(int p) { return kRate + 10 * p; }
+    // Whether a page's local id is a cell of the rate table.
+    static bool IsRateCell(int local);
 
     explicit CBlk070_2019Variabler(CBlk070_2019& block);
     void RegisterCells(int page) override;
@@ -94,6 +96,9 @@ public:
     bool WriteExtraData(CBlkWriter& out) override;
     bool ReadExtraData(CBlkReader& in, int version) override;
     void Recalculate(int calcKey, int cellId) override;
+    // A rate typed outside 0-100 % is refused with the range.
+    bool ValidateCellText(int cellId, const std::string& text, bool store, std::string& message,
+                          bool& mayContinue) override;
     void AdjustLayout(bool forPrint, int layout, BlkLayoutItem* items, int count, int page) override;
     bool ShareHiddenSections() const override { return false; }
     std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int selector) override;

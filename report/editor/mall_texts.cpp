@@ -8,6 +8,7 @@
 #include "util/value/str_fields.h"
 #include "util/value/utf8.h"
 
+#include <algorithm>
 #include <mutex>
 
 // String-table ids (resources/strings/app_guide.tsv).
@@ -15,6 +16,9 @@ namespace
 {
 constexpr int kCannotRead = 26305;
 constexpr int kFileDamagedAtLine = 26306;
+constexpr int kNoLines = 26359;
+constexpr int kNotFourFields = 26360;
+constexpr int kNoKey = 26361;
 } // namespace
 
 
@@ -54,6 +58,43 @@ bool CMallTexts::LoadText(const std::string& bytes, const std::string& fileName,
         texts[Field(line, 0) + '\t' + Field(line, 1)] = Field(line, 2) + '\t' + Field(line, 3);
     }
     m_texts = std::move(texts);
+    return true;
+}
+
+bool CheckMallTextsFormat(const std::string& bytes, const std::string& fileName, std::string& reason)
+{
+    CMallTexts texts;
+    if (!texts.LoadText(bytes, fileName, &reason))
+        return false;
+    if (texts.IsEmpty())
+    {
+        reason = LoadResString(kNoLines);
+        return false;
+    }
+    size_t start = 0;
+    for (int lineNumber = 1; start < bytes.size(); ++lineNumber)
+    {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (std::count(line.begin(), line.end(), '\t') < 3)
+        {
+            reason = FormatArgs(LoadResString(kNotFourFields).c_str(), lineNumber);
+            return false;
+        }
+        const std::string element = Field(line, 0);
+        if (element.empty() || Field(line, 1).empty() || element.find_first_of(" <>") != std::string::npos)
+        {
+            reason = FormatArgs(LoadResString(kNoKey).c_str(), lineNumber);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -30,6 +30,13 @@ private:
     std::map<std::string, std::string> m_texts; // "key1\tkey2" -> "text\tmeaning"
 };
 
+// Whether `bytes` is a whole standard-text file as the program ships it,
+// for a download before it replaces the program's file: text that reads
+// (see LoadText), at least one line, and on every non-empty line four
+// TAB-separated fields whose two keys are filled and whose element key is a
+// name (no blank, no markup). False with the Swedish reason otherwise.
+bool CheckMallTextsFormat(const std::string& bytes, const std::string& fileName, std::string& reason);
+
 // The program's table, read from the template folder on the first lookup
 // (and again on a later lookup while it is empty); a file that cannot be
 // read is reported in a message box.

@@ -18,6 +18,9 @@ namespace
 constexpr int kMinYear = 2000;
 constexpr int kMaxYear = 2100;
 constexpr double kMaxValue = 100000000.0;
+// A rate may fall below zero (the government borrowing rate has), but never
+// far: a value under -10 % is a damaged file, not a rate.
+constexpr double kMinValue = -0.1;
 
 // A file of the program's own beside the rates file, never written through
 // a link found in its place: the link is named in `error` instead.
@@ -160,7 +163,8 @@ bool CheckRatesText(const std::string& text, const std::string& scratchPath, std
     for (const auto& entry : check.GetEntries())
     {
         const bool yearOk = entry->year >= kMinYear && entry->year <= kMaxYear;
-        const bool valueOk = !entry->value || (std::isfinite(*entry->value) && *entry->value >= 0 && *entry->value <= kMaxValue);
+        const bool valueOk = !entry->value || (std::isfinite(*entry->value) && *entry->value >= kMinValue &&
+                                                    *entry->value <= kMaxValue);
         if (!yearOk || !valueOk)
         {
             error = FormatResArgs(kStrRatesDownloadImplausible, CConstantKeyTable::Get().GetKeyword(entry->id),

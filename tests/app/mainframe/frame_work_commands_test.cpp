@@ -33,6 +33,7 @@
 #include "app/lifecycle/accounting_source.h"
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
+#include "app/mainframe/downloaded_template_check.h"
 #include "app/mainframe/first_pages.h"
 #include "app/mainframe/frame_work_commands.h"
 #include "app/mainframe/min_sida_page.h"
@@ -1021,6 +1022,85 @@ TEST_F(FrameWorkCommandsTest, ATemplateThatDoesNotReadReplacesNone)
             shown += box.text + "\n";
         EXPECT_NE(shown.find(c.named), std::string::npos) << shown;
         EXPECT_EQ(shown.find("Importen av mallarna är klar"), std::string::npos) << shown;
+        for (const auto& [name, bytes] : set)
+            EXPECT_EQ(ReadAll(fs::path(folder) / name), "gammal " + name) << name;
+    }
+}
+
+// Every template file the program ships in its template folder that the
+// download takes passes the download's check, and the standard texts are
+// checked by their format: an error page or any other text that is no
+// table of four TAB-separated fields with their keys is refused with the
+// line that fails, and the program's file stays.
+TEST_F(FrameWorkCommandsTest, TheStandardTextsAreTakenOnlyInTheirFormat)
+{
+    const fs::path shipped = fs::path(TAMRELL_TEST_DATA_DIR) / ".." / ".." / "resources" / "mall";
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(shipped))
+    {
+        const std::string name = LowerText(entry.path().filename().string());
+        const auto& files = templatedownload::TemplateFiles();
+        if (std::none_of(files.begin(), files.end(), [&](const auto& file) { return name == file.name; }))
+            continue;
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_TRUE(CheckDownloadedTemplate(name, ReadAll(entry.path()), error)) << error;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+
+    const std::map<std::string, std::string> set = ShippedTemplateSet();
+    const std::string folder = m_settings->GetTemplateFilePath(std::string());
+    const std::string refused = "Kan ej hämta mallen från internet.\n\n"
+                                "Den hämtade filen \"k3malltexts.mal\" kan inte läsas som en mall: ";
+    const struct
+    {
+        const char* what;
+        std::string reply;
+        const char* reason; // empty: taken
+    } cases[] = {
+        {"the shipped file", set.at("k3malltexts.mal"), ""},
+        {"an HTML page", "<!DOCTYPE html>\n<html><body>Logga in p\xc3\xa5 hotellets n\xc3\xa4t</body></html>\n",
+         "rad 1 har inte fyra fält åtskilda med tabbtecken"},
+        {"garbage", "garbage", "rad 1 har inte fyra fält åtskilda med tabbtecken"},
+        {"a good line, then garbage", "Goodwill\t106\tGoodwill\tGoodwill\r\n\r\ngarbage\r\n",
+         "rad 3 har inte fyra fält åtskilda med tabbtecken"},
+        {"an HTML table", "<tr>\t<td>106</td>\t<td>Goodwill</td>\t<td>Goodwill</td>\n",
+         "rad 1 saknar sitt element eller sin radnyckel"},
+        {"no row key", "Goodwill\t\tGoodwill\tGoodwill\n", "rad 1 saknar sitt element eller sin radnyckel"},
+        {"blank lines only", "\n  \r\n", "den innehåller inga rader"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const auto& [name, bytes] : set)
+            WriteFile(fs::path(folder) / name, "gammal " + name);
+        CTlsLoopbackServer server("");
+        ASSERT_TRUE(server.IsReady()) << server.Error();
+        for (const auto& [name, bytes] : set)
+            server.AddRoute("GET", "/tamrell2025/" + name, 200, name == "k3malltexts.mal" ? c.reply : bytes);
+        const std::string ca = server.CertificateFile();
+        const DownloadFetch fetch = [ca](const std::string& url, std::string& body, std::string& error) {
+            CCurlHttpClient fetcher(10, ca);
+            return fetcher.Get(url, body, error);
+        };
+        m_settings->WriteSettingString(kTemplatesAddressKey, "https://127.0.0.1:" + std::to_string(server.Port()));
+        m_presenter.boxes.clear();
+        DownloadTemplates(fetch);
+        windowtest::ProcessEvents();
+        std::vector<std::string> shown;
+        for (const auto& box : m_presenter.boxes)
+            shown.push_back(box.text);
+        const std::string k3 = ReadAll(fs::path(folder) / "k3malltexts.mal");
+        if (std::string(c.reason).empty())
+        {
+            EXPECT_EQ(shown, std::vector<std::string>{"Importen av mallarna är klar"});
+            EXPECT_EQ(k3, c.reply);
+            continue;
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{refused + c.reason, "Importen av mallfil för k3 misslyckades"}));
         for (const auto& [name, bytes] : set)
             EXPECT_EQ(ReadAll(fs::path(folder) / name), "gammal " + name) << name;
     }

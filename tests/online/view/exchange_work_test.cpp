@@ -105,6 +105,21 @@ TEST_F(RatesDownloadTest, AGoodReplyReplacesTheRatesFile)
     EXPECT_EQ(FolderNames(), std::vector<std::string>{"procent.mal"}) << "no scratch or temporary file is left";
 }
 
+// The rates file the program ships is one the download takes: its negative
+// rates (a government borrowing rate below zero) are real rates, and the
+// appendices read them once it is in place.
+TEST_F(RatesDownloadTest, TheShippedRatesFileIsTaken)
+{
+    const std::string shipped = ReadAll(fs::path(TAMRELL_SHIPPED_TEMPLATE_DIR) / ".." / "procent.mal");
+    ASSERT_NE(shipped.find(" 2021 -0.000700"), std::string::npos) << "the shipped file holds a negative rate";
+    CTlsLoopbackServer server(shipped);
+    ASSERT_TRUE(server.IsReady()) << server.Error();
+    EXPECT_TRUE(Download(server)) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(ReadAll(m_target), shipped);
+    EXPECT_EQ(m_reloads, 1);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Importen av procentsatser är klar"});
+}
+
 // Replies that are no rates file are refused before anything is replaced.
 TEST_F(RatesDownloadTest, ABadReplyKeepsTheOldRates)
 {

@@ -25,6 +25,7 @@
 #include "print/pdf_writer.h"
 #include "print/recorded_page.h"
 #include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/view/typed_cell.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 
@@ -407,4 +408,28 @@ TEST_F(EmployerWindow, Layout2015ShowsAndPrintsBothPages)
         EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
     for (const char* value : {"3878", "1912", "5790"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+// A rate typed into the window's rate table outside 0-100 % is refused with
+// the range, on either page: the cell keeps its rate and the contributions
+// stay as they were. A rate within the range is taken.
+TEST_F(EmployerWindow, ARateTypedOutsideItsRangeIsRefused)
+{
+    using Page = CBlk070_2019Variabler;
+    CBlk070_2019& block = Make();
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents();
+    blockwindow::ExpectRefused(
+        frame,
+        {{"the own rate of March", Page::RateOf(2) + 4, Page::Compute(2) + 4},
+         {"the own rate of July", kPageIdStep + Page::RateOf(0) + 4, kPageIdStep + Page::Compute(0) + 4}},
+        {"-20", "200", "1 234 567"}, presenter, "Ange en procentsats mellan 0 och 100.");
+    presenter.boxes.clear();
+    ASSERT_TRUE(blockwindow::TypeAndEnter(*frame, Page::RateOf(2) + 4, "100"));
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+    EXPECT_EQ(block.GetCellText(Page::RateOf(2) + 4), "100,00");
+    frame->Destroy();
+    windowtest::ProcessEvents();
 }

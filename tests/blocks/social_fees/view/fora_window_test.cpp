@@ -22,6 +22,7 @@
 #include "print/pdf_writer.h"
 #include "print/recorded_page.h"
 #include "tests/blocks/blocks_test_support.h"
+#include "tests/blocks/view/typed_cell.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 
@@ -171,6 +172,39 @@ TEST_F(ForaWindow, CalendarYearFormShowsAndPrintsBothPages)
     // TGL 100, SAF-LO 4 500 less 5 000 paid: a pension claim of 500; page 2's 900.
     for (const char* value : {"4600", "-400", "500", "900"})
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
+}
+
+// A percentage typed into the calendar-year form's window outside 0-100 %
+// is refused with the range, on both pages, and the premium stays: 200 % of
+// a wage sum of 1 000 is no fee of 2 000. A percentage within it is taken.
+TEST_F(ForaWindow, APercentageTypedOutsideItsRangeIsRefused)
+{
+    const int index = blocks.CreateBlock(kBlkSocAvg2011Type, false, true);
+    auto& block = *dynamic_cast<CBlkUpplupnaSocAvg_2011*>(blocks.GetBlockData(kBlkSocAvg2011Type, index));
+    block.ClosingDate() = CPDate(2025, 12, 31);
+    // The rates typed (not from the rates file); wage sums of 1 000.
+    for (const auto& [cell, text] :
+         std::initializer_list<std::pair<int, const char*>>{{1010, "N"}, {1050, "1000"}, {1100, "1000"}, {3130, "1000"}})
+    {
+        EXPECT_EQ(block.OnCellChanged(cell, text, true), 1) << cell;
+        block.Recalculate(0, cell);
+    }
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents();
+    blockwindow::ExpectRefused(frame,
+                               {{"TGL, page 1", 1280, 1490},
+                                {"another union's transition insurance, page 1", 1320, 1540},
+                                {"the free row of page 2", 3350, 3570}},
+                               {"-20", "200", "1 234 567"}, presenter, "Ange en procentsats mellan 0 och 100.");
+    presenter.boxes.clear();
+    ASSERT_TRUE(blockwindow::TypeAndEnter(*frame, 1320, "2,5"));
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+    EXPECT_EQ(block.GetCellText(1320), "2,50");
+    EXPECT_EQ(block.GetCellText(1540), "25");
+    frame->Destroy();
+    windowtest::ProcessEvents();
 }
 
 // The older forms 116 (two pages) and 118 (three pages): window and print.
