@@ -145,6 +145,27 @@ CTransPage* ShowFirstTransaction(CMainFrame& frame)
     return page;
 }
 
+// The open closing's transactions, with a stored one made when it has none.
+CTransHanterare* EnsureOneStoredTransaction()
+{
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    if (!section)
+        return nullptr;
+    CTransHanterare& store = section->ClosingTransactions();
+    if (store.GetCount() == 0)
+    {
+        CTrans* trans = store.NewTrans("A");
+        trans->text = "Periodisering av hyra";
+        trans->AddRow().account = 6110;
+        trans->Rows()[0].debit = 1250;
+        trans->AddRow().account = 1930;
+        trans->Rows()[1].credit = 1250;
+        trans->stored = true;
+        store.RecalcAllBalances();
+    }
+    return &store;
+}
+
 // "&Programinställningar..." from the menu; `work` runs while it is shown
 // and closes it. False when the dialog did not open.
 bool InTheSettingsDialog(CMainFrame& frame, const std::function<void(CAppSetup&)>& work)
@@ -186,21 +207,9 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(GetReportSettings().askBeforeStartModify);
-    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
-    ASSERT_NE(section, nullptr);
-    CTransHanterare& store = section->ClosingTransactions();
-    if (store.GetCount() == 0)
-    {
-        CTrans* trans = store.NewTrans("A");
-        trans->text = "Periodisering av hyra";
-        trans->AddRow().account = 6110;
-        trans->Rows()[0].debit = 1250;
-        trans->AddRow().account = 1930;
-        trans->Rows()[1].credit = 1250;
-        trans->stored = true;
-        store.RecalcAllBalances();
-    }
-    const std::string stored = store.GetTransAt(0)->text;
+    CTransHanterare* store = EnsureOneStoredTransaction();
+    ASSERT_NE(store, nullptr);
+    const std::string stored = store->GetTransAt(0)->text;
     CTransPage* page = ShowFirstTransaction(*frame);
     ASSERT_NE(page, nullptr);
     auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
@@ -247,6 +256,73 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_EQ(text->GetValue().utf8_string(), stored + "z");
     page->Model().Undo();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// An account the chart lacks typed into a stored transaction's grid: the
+// start question comes once for the edit, whatever the walk after it. "Ja",
+// then "Avbryt" to creating the account, leaves the text in its cell, and
+// moving the focus about asks nothing more; "Nej" ends the edit, the cell
+// keeps its account and the walk asks nothing either.
+TEST_F(SettingsRoadTest, TheStartEditQuestionComesOncePerEdit)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetReportSettings().askBeforeStartModify);
+    CTransHanterare* store = EnsureOneStoredTransaction();
+    ASSERT_NE(store, nullptr);
+    ASSERT_GE(store->GetTransAt(0)->GetRowCount(), 2);
+    const int account = store->GetTransAt(0)->Rows()[0].account;
+    for (const bool yes : {true, false})
+    {
+        SCOPED_TRACE(yes ? "Ja" : "Nej");
+        CTransPage* page = ShowFirstTransaction(*frame);
+        ASSERT_NE(page, nullptr);
+        auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+        ASSERT_NE(text, nullptr);
+        CPGrid* grid = page->GetGrid();
+        m_presenter.boxes.clear();
+        m_presenter.answers = yes ? std::deque<int>{1, 2} : std::deque<int>{2};
+        gridtest::ClickCell(grid, 0, 0);
+        wxUIActionSimulator sim;
+        sim.Text("1234");
+        windowtest::ProcessEvents();
+        sim.Char(WXK_RETURN);
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        if (yes)
+        {
+            ASSERT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlEnabled(); }));
+            EXPECT_EQ(grid->GetActiveControlText(), "1234");
+        }
+        else
+        {
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string().rfind(std::to_string(account), 0), 0u);
+        }
+        // The walk: the text field, another cell, the text field again.
+        gridtest::ClickWindow(text);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        gridtest::ClickCell(grid, 1, 0);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        gridtest::ClickWindow(text);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        int asked = 0;
+        std::string said;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+        {
+            asked += box.text == "Starta redigering?";
+            said += box.text + "\n";
+        }
+        EXPECT_EQ(asked, 1) << said;
+        EXPECT_FALSE(page->Model().HasSomethingToSave()) << said;
+        gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+        ASSERT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
+        EXPECT_EQ(store->GetTransAt(0)->Rows()[0].account, account);
+    }
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
@@ -709,3 +785,4 @@ TEST_F(SettingsRoadTest, TheAppendixShiftOfThePrinterMovesOnlyTheAppendixPages)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
