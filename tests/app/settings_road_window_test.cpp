@@ -12,6 +12,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/settings.h>
+#include <wx/srchctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -786,3 +787,107 @@ TEST_F(SettingsRoadTest, TheAppendixShiftOfThePrinterMovesOnlyTheAppendixPages)
     windowtest::ProcessEvents();
 }
 
+// The help without its web addresses set, as a fresh installation has it:
+// the print centre's "Hjälp", the margin dialog's "Hjälp", a search typed
+// in "Sök i hjälpen" and the Hjälp menu's help items each say which setting
+// is missing, at once, and none of them blames the internet connection.
+TEST_F(SettingsRoadTest, EveryHelpRequestWithoutItsAddressSaysWhichSettingIsMissing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const auto notSet = [](const char* setting) {
+        return std::string("eftersom ingen adress till den är inställd. Ange adressen i inställningen \"") + setting +
+               "\" i programmets inställningsfil.";
+    };
+    // What one request told; the help takes a second request for the same
+    // help within a moment as a repeat, so the requests lie apart.
+    const auto told = [&](const std::function<void()>& request) {
+        wxMilliSleep(1100);
+        m_presenter.boxes.clear();
+        request();
+        windowtest::ProcessEvents();
+        std::string said;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            said += box.text + "\n";
+        return said;
+    };
+    const auto click = [](wxWindow* parent, int id) {
+        wxWindow* button = wxWindow::FindWindowById(id, parent);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_EQ(button->GetLabel().utf8_string(), "&Hjälp");
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+
+    std::string centreSaid, marginsSaid;
+    bool marginsShown = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        centreSaid = told([&] { click(&centre, wxID_HELP); });
+        WhenShown<CPrintMargins>([&](CPrintMargins& margins) {
+            marginsShown = true;
+            marginsSaid = told([&] { click(&margins, CPrintMargins::kIdHelp); });
+            margins.EndModal(wxID_CANCEL);
+        });
+        wxCommandEvent open(wxEVT_BUTTON, 7903);
+        open.SetEventObject(wxWindow::FindWindowById(7903, &centre));
+        ASSERT_NE(open.GetEventObject(), nullptr);
+        static_cast<wxWindow*>(open.GetEventObject())->GetEventHandler()->ProcessEvent(open);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    EXPECT_NE(centreSaid.find("Hjälpen kan inte visas " + notSet("HelpF1Url")), std::string::npos) << centreSaid;
+    ASSERT_TRUE(marginsShown);
+    EXPECT_NE(marginsSaid.find("Hjälpen kan inte visas " + notSet("HelpF1Url")), std::string::npos) << marginsSaid;
+
+    const std::string searched = told([&] {
+        wxSearchCtrl* box = frame->GetSearchBox();
+        ASSERT_NE(box, nullptr);
+        box->ChangeValue("moms");
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(enter);
+    });
+    EXPECT_NE(searched.find("Sökningen i hjälpen kan inte göras " + notSet("HelpSearchUrl")), std::string::npos)
+        << searched;
+
+    const struct
+    {
+        int command;
+        const char* text;
+    } items[] = {
+        {cmd::kHelp, "Larnex Trvx Support kan inte visas "},  // no page in front: the contents
+        {cmd::kVersionNews, "Hjälpen kan inte visas "},
+    };
+    std::vector<std::string> saids = {centreSaid, marginsSaid, searched};
+    for (const auto& item : items)
+    {
+        const std::string said = told([&] {
+            wxCommandEvent command(wxEVT_MENU, WxCommandId(item.command));
+            command.SetEventObject(frame);
+            frame->ProcessWindowEvent(command);
+        });
+        const char* setting = std::string(item.text).rfind("Larnex", 0) == 0 ? "SupportUrl" : "HelpF1Url";
+        EXPECT_NE(said.find(item.text + notSet(setting)), std::string::npos) << item.command << ": " << said;
+        saids.push_back(said);
+    }
+    // With a page in front.
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    saids.push_back(told([&] {
+        wxCommandEvent command(wxEVT_MENU, WxCommandId(cmd::kHelp));
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+    }));
+    EXPECT_NE(saids.back().find("kan inte visas eftersom ingen adress till den är inställd"), std::string::npos)
+        << saids.back();
+    for (const std::string& said : saids)
+        EXPECT_EQ(said.find("internetuppkoppling"), std::string::npos) << said;
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
