@@ -120,6 +120,36 @@ int GetSruFromFieldCode(const std::string& text, int companyType)
     return std::atoi(text.c_str());
 }
 
+bool ReadFieldCode(const std::string& text, int companyType, int& code)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+    {
+        code = 0;
+        return true;
+    }
+    const std::string typed = text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+    const std::string wanted = Folded(typed);
+    const bool digitsOnly = typed.find_first_not_of("0123456789") == std::string::npos;
+    const int number = digitsOnly && typed.size() < 9 ? std::atoi(typed.c_str()) : 0;
+    // Labels first, as the lookup by label does; then the SRU codes.
+    for (int byNumber = 0; byNumber < 2; ++byNumber)
+    {
+        for (E table : TextSearchOrder(companyType))
+        {
+            for (const CFieldCodeRow* row = GetFieldCodeTable(table); row->code != -1; ++row)
+            {
+                if (row->code != 0 && (byNumber ? row->code == number : Folded(row->label) == wanted))
+                {
+                    code = row->code;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 std::string GetSruFieldCodeText(int code, int companyType, bool* found)
 {
     for (E table : CodeSearchOrder(companyType))

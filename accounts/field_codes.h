@@ -38,6 +38,10 @@ int CountFieldCodeRows(EFieldCodeTable table);
 // SRU code of a label (case-insensitive, Å/Ä/Ö folded), searched in the
 // company type's order; no match: the leading number of the text.
 int GetSruFromFieldCode(const std::string& text, int companyType);
+// A typed field code read strictly: blank is code 0 (no field); otherwise a
+// label or an SRU code that one of the tables lists. False for anything else,
+// so a typing error is never stored as "no field".
+bool ReadFieldCode(const std::string& text, int companyType, int& code);
 // Label of an SRU code in the company type's order; no match: the code as
 // text and found false.
 std::string GetSruFieldCodeText(int code, int companyType, bool* found = nullptr);

@@ -213,7 +213,9 @@ bool CKopplingsGridData::StoreCellText(int visibleRow, int column, const std::st
     }
     else if (column == 3 || column == 4)
     {
-        const int code = GetSruFromFieldCode(text, m_company.companyType);
+        int code = 0;
+        if (!ReadFieldCode(text, m_company.companyType, code))
+            return false;
         if (column == 3)
             (credit ? row.m_faltkod1Kredit : row.m_faltkod1) = code;
         else

@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 
 #include "accounts/accounts_texts.h"
+#include "accounts/field_codes.h"
 #include "accounts/konto_grid_data.h"
 #include "accounts/koppling_checks.h"
 #include "accounts/kopplings_tabell_data.h"
@@ -51,6 +52,16 @@ void AppendLimited(std::string& list, int& count, int limit, int number)
 
 bool CKopplingsGridView::StoreCellText(int r, int c, const std::string& text)
 {
+    // A code the year's tables do not list is refused with a word; the cell
+    // keeps the code it had.
+    int code = 0;
+    if ((c == 3 || c == 4) && !ReadFieldCode(text, m_model.GetCompany().companyType, code))
+    {
+        PMessageBoxWarning("Fältkoden \"" + text + "\" finns inte i årets fältkodstabell. Skriv en fältkod som "
+                           "blanketten har, eller lämna rutan tom.",
+                           std::string("OK"));
+        return false;
+    }
     if (!m_model.StoreCellText(r, c, text))
         return false;
     if (m_changed)

@@ -11,6 +11,7 @@
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/res_string.h"
 
 #include <algorithm>
@@ -272,6 +273,9 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadList(); }, kIdLoadList);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdRunCheck);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdShowCheck);
+    // The dialog's topic through the program's help, which says when it cannot show it.
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); },
+         wxID_HELP);
 
     CPrinterNames names;
     CPrinterMode mode;

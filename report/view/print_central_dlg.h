@@ -116,6 +116,8 @@ public:
     static constexpr int kIdCheckResult = 2887;
     static constexpr int kIdShowCheck = 2740;
     static constexpr int kIdDraftLine = 2889;
+    // The dialog's template, which names its help topic.
+    static constexpr int kTemplateId = 195;
 
     CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context);
 

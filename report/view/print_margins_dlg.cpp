@@ -9,6 +9,7 @@
 #include "report/print/print_adjustment.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
@@ -76,6 +77,9 @@ CPrintMargins::CPrintMargins(wxWindow* parent, std::string iniFile, std::string 
     Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateOkButton(); }, kIdVertical);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StoreAndClose(); }, kIdOk);
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, kIdTestPage);
+    // The dialog's topic through the program's help, which says when it cannot show it.
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); },
+         kIdHelp);
     UpdateOkButton();
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr int kIdOk = 1000;
     // The help button (window ids stop below 32767).
     static constexpr int kIdHelp = wxID_HELP;
+    // The dialog's template, which names its help topic.
+    static constexpr int kTemplateId = 212;
 
     // iniFile and section: where the program keeps its settings; device:
     // the printer (empty: the application's current printer).

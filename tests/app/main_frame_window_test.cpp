@@ -1724,6 +1724,7 @@ TEST_F(MainFrameWindowTest, TheChangeTextDialogsHelpOpensItsOwnPage)
         std::vector<std::string> opened;
     } browser;
     frame->SetHelpBrowser(&browser);
+    ASSERT_TRUE(IniWriteString(kAppIniSection, "HelpF1Url", "https://help.example/hjalp?cshid=", kAppIniFile));
     struct CHolder : IChangeTextHolder
     {
         std::string GetOwnText() override { return "Aktiekapital"; }
@@ -1801,6 +1802,7 @@ TEST_F(MainFrameWindowTest, MessageBoxHelpButtonsAndHelpLinksOpenTheFramesHelp)
         std::vector<std::string> opened;
     } browser;
     frame->SetHelpBrowser(&browser);
+    ASSERT_TRUE(IniWriteString(kAppIniSection, "HelpF1Url", "https://help.example/hjalp?cshid=", kAppIniFile));
 
     // A message box with help: its "&Hjälp" is clicked, then "OK".
     CMessageBoxRequest request;

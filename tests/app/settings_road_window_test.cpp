@@ -12,6 +12,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/settings.h>
+#include <wx/srchctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -145,6 +146,27 @@ CTransPage* ShowFirstTransaction(CMainFrame& frame)
     return page;
 }
 
+// The open closing's transactions, with a stored one made when it has none.
+CTransHanterare* EnsureOneStoredTransaction()
+{
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    if (!section)
+        return nullptr;
+    CTransHanterare& store = section->ClosingTransactions();
+    if (store.GetCount() == 0)
+    {
+        CTrans* trans = store.NewTrans("A");
+        trans->text = "Periodisering av hyra";
+        trans->AddRow().account = 6110;
+        trans->Rows()[0].debit = 1250;
+        trans->AddRow().account = 1930;
+        trans->Rows()[1].credit = 1250;
+        trans->stored = true;
+        store.RecalcAllBalances();
+    }
+    return &store;
+}
+
 // "&Programinställningar..." from the menu; `work` runs while it is shown
 // and closes it. False when the dialog did not open.
 bool InTheSettingsDialog(CMainFrame& frame, const std::function<void(CAppSetup&)>& work)
@@ -186,21 +208,9 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(GetReportSettings().askBeforeStartModify);
-    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
-    ASSERT_NE(section, nullptr);
-    CTransHanterare& store = section->ClosingTransactions();
-    if (store.GetCount() == 0)
-    {
-        CTrans* trans = store.NewTrans("A");
-        trans->text = "Periodisering av hyra";
-        trans->AddRow().account = 6110;
-        trans->Rows()[0].debit = 1250;
-        trans->AddRow().account = 1930;
-        trans->Rows()[1].credit = 1250;
-        trans->stored = true;
-        store.RecalcAllBalances();
-    }
-    const std::string stored = store.GetTransAt(0)->text;
+    CTransHanterare* store = EnsureOneStoredTransaction();
+    ASSERT_NE(store, nullptr);
+    const std::string stored = store->GetTransAt(0)->text;
     CTransPage* page = ShowFirstTransaction(*frame);
     ASSERT_NE(page, nullptr);
     auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
@@ -247,6 +257,73 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionFollowsItsSetting)
     EXPECT_TRUE(m_presenter.boxes.empty());
     EXPECT_EQ(text->GetValue().utf8_string(), stored + "z");
     page->Model().Undo();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// An account the chart lacks typed into a stored transaction's grid: the
+// start question comes once for the edit, whatever the walk after it. "Ja",
+// then "Avbryt" to creating the account, leaves the text in its cell, and
+// moving the focus about asks nothing more; "Nej" ends the edit, the cell
+// keeps its account and the walk asks nothing either.
+TEST_F(SettingsRoadTest, TheStartEditQuestionComesOncePerEdit)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetReportSettings().askBeforeStartModify);
+    CTransHanterare* store = EnsureOneStoredTransaction();
+    ASSERT_NE(store, nullptr);
+    ASSERT_GE(store->GetTransAt(0)->GetRowCount(), 2);
+    const int account = store->GetTransAt(0)->Rows()[0].account;
+    for (const bool yes : {true, false})
+    {
+        SCOPED_TRACE(yes ? "Ja" : "Nej");
+        CTransPage* page = ShowFirstTransaction(*frame);
+        ASSERT_NE(page, nullptr);
+        auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+        ASSERT_NE(text, nullptr);
+        CPGrid* grid = page->GetGrid();
+        m_presenter.boxes.clear();
+        m_presenter.answers = yes ? std::deque<int>{1, 2} : std::deque<int>{2};
+        gridtest::ClickCell(grid, 0, 0);
+        wxUIActionSimulator sim;
+        sim.Text("1234");
+        windowtest::ProcessEvents();
+        sim.Char(WXK_RETURN);
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        if (yes)
+        {
+            ASSERT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlEnabled(); }));
+            EXPECT_EQ(grid->GetActiveControlText(), "1234");
+        }
+        else
+        {
+            EXPECT_FALSE(grid->IsCellEditControlEnabled());
+            EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string().rfind(std::to_string(account), 0), 0u);
+        }
+        // The walk: the text field, another cell, the text field again.
+        gridtest::ClickWindow(text);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        gridtest::ClickCell(grid, 1, 0);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        gridtest::ClickWindow(text);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        int asked = 0;
+        std::string said;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+        {
+            asked += box.text == "Starta redigering?";
+            said += box.text + "\n";
+        }
+        EXPECT_EQ(asked, 1) << said;
+        EXPECT_FALSE(page->Model().HasSomethingToSave()) << said;
+        gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+        ASSERT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
+        EXPECT_EQ(store->GetTransAt(0)->Rows()[0].account, account);
+    }
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
@@ -706,6 +783,111 @@ TEST_F(SettingsRoadTest, TheAppendixShiftOfThePrinterMovesOnlyTheAppendixPages)
     EXPECT_LT(moved, before.size());
 
     ASSERT_TRUE(WritePrintAdjustment(kAppIniFile, kAppIniSection, "Provskrivare", "0", "0", false));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The help without its web addresses set, as a fresh installation has it:
+// the print centre's "Hjälp", the margin dialog's "Hjälp", a search typed
+// in "Sök i hjälpen" and the Hjälp menu's help items each say which setting
+// is missing, at once, and none of them blames the internet connection.
+TEST_F(SettingsRoadTest, EveryHelpRequestWithoutItsAddressSaysWhichSettingIsMissing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    const auto notSet = [](const char* setting) {
+        return std::string("eftersom ingen adress till den är inställd. Ange adressen i inställningen \"") + setting +
+               "\" i programmets inställningsfil.";
+    };
+    // What one request told; the help takes a second request for the same
+    // help within a moment as a repeat, so the requests lie apart.
+    const auto told = [&](const std::function<void()>& request) {
+        wxMilliSleep(1100);
+        m_presenter.boxes.clear();
+        request();
+        windowtest::ProcessEvents();
+        std::string said;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            said += box.text + "\n";
+        return said;
+    };
+    const auto click = [](wxWindow* parent, int id) {
+        wxWindow* button = wxWindow::FindWindowById(id, parent);
+        ASSERT_NE(button, nullptr) << id;
+        ASSERT_EQ(button->GetLabel().utf8_string(), "&Hjälp");
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+
+    std::string centreSaid, marginsSaid;
+    bool marginsShown = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        centreSaid = told([&] { click(&centre, wxID_HELP); });
+        WhenShown<CPrintMargins>([&](CPrintMargins& margins) {
+            marginsShown = true;
+            marginsSaid = told([&] { click(&margins, CPrintMargins::kIdHelp); });
+            margins.EndModal(wxID_CANCEL);
+        });
+        wxCommandEvent open(wxEVT_BUTTON, 7903);
+        open.SetEventObject(wxWindow::FindWindowById(7903, &centre));
+        ASSERT_NE(open.GetEventObject(), nullptr);
+        static_cast<wxWindow*>(open.GetEventObject())->GetEventHandler()->ProcessEvent(open);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    EXPECT_NE(centreSaid.find("Hjälpen kan inte visas " + notSet("HelpF1Url")), std::string::npos) << centreSaid;
+    ASSERT_TRUE(marginsShown);
+    EXPECT_NE(marginsSaid.find("Hjälpen kan inte visas " + notSet("HelpF1Url")), std::string::npos) << marginsSaid;
+
+    const std::string searched = told([&] {
+        wxSearchCtrl* box = frame->GetSearchBox();
+        ASSERT_NE(box, nullptr);
+        box->ChangeValue("moms");
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+        enter.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(enter);
+    });
+    EXPECT_NE(searched.find("Sökningen i hjälpen kan inte göras " + notSet("HelpSearchUrl")), std::string::npos)
+        << searched;
+
+    const struct
+    {
+        int command;
+        const char* text;
+    } items[] = {
+        {cmd::kHelp, "Larnex Trvx Support kan inte visas "},  // no page in front: the contents
+        {cmd::kVersionNews, "Hjälpen kan inte visas "},
+    };
+    std::vector<std::string> saids = {centreSaid, marginsSaid, searched};
+    for (const auto& item : items)
+    {
+        const std::string said = told([&] {
+            wxCommandEvent command(wxEVT_MENU, WxCommandId(item.command));
+            command.SetEventObject(frame);
+            frame->ProcessWindowEvent(command);
+        });
+        const char* setting = std::string(item.text).rfind("Larnex", 0) == 0 ? "SupportUrl" : "HelpF1Url";
+        EXPECT_NE(said.find(item.text + notSet(setting)), std::string::npos) << item.command << ": " << said;
+        saids.push_back(said);
+    }
+    // With a page in front.
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
+    saids.push_back(told([&] {
+        wxCommandEvent command(wxEVT_MENU, WxCommandId(cmd::kHelp));
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+    }));
+    EXPECT_NE(saids.back().find("kan inte visas eftersom ingen adress till den är inställd"), std::string::npos)
+        << saids.back();
+    for (const std::string& said : saids)
+        EXPECT_EQ(said.find("internetuppkoppling"), std::string::npos) << said;
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -226,6 +226,8 @@ void CTransPage::ShowTrans(int displayIndex)
 
 void CTransPage::ShowWorking()
 {
+    // Shown afresh (another transaction, saved, put back): a new edit asks again.
+    m_changeAllowed = false;
     // The rows are shown afresh: a text the grid refused is not typed over them.
     m_grid->DropCellEdit();
     m_filling = true;
@@ -257,14 +259,26 @@ void CTransPage::TakeFields()
 bool CTransPage::MayStartChange()
 {
     // A new transaction, or one whose change has started, asks nothing.
-    if (m_model.IsListMode() || m_model.HasSomethingToSave())
+    if (m_model.IsListMode() || m_model.HasSomethingToSave() || m_changeAllowed)
         return true;
     const std::string buttons = "&Ja;&Nej";
-    if (m_setup.askBeforeStartModify && m_setup.askBeforeStartModify() &&
-        PMessageBoxQuestion(LoadResString(kStrStartEditing), buttons) != 1)
+    const bool allowed = !(m_setup.askBeforeStartModify && m_setup.askBeforeStartModify() &&
+                           PMessageBoxQuestion(LoadResString(kStrStartEditing), buttons) != 1) &&
+                         (m_model.Working().state != CTrans::kExported ||
+                          PMessageBoxQuestion(LoadResString(kStrExportedTransChange), buttons) == 1);
+    if (!allowed)
+    {
+        // "Nej" ends the edit: a text the grid refused would otherwise wait
+        // in its editor and be offered, and asked about, at each focus change.
+        // After the grid's own handling of the refusal, which reopens it.
+        CallAfter([this] {
+            if (m_grid)
+                m_grid->DropCellEdit();
+        });
         return false;
-    return m_model.Working().state != CTrans::kExported ||
-           PMessageBoxQuestion(LoadResString(kStrExportedTransChange), buttons) == 1;
+    }
+    m_changeAllowed = true;
+    return true;
 }
 
 void CTransPage::RefreshSums()

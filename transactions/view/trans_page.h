@@ -93,6 +93,9 @@ private:
     CTransPageModel m_model;
     CTransGridData m_gridData;
     bool m_filling = false;
+    // "Ja" to the start question for the transaction shown: the rest of the
+    // edit asks no more, though a refused text leaves nothing to save yet.
+    bool m_changeAllowed = false;
 
     wxButton* m_save = nullptr;
     wxButton* m_toggle = nullptr;

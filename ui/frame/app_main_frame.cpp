@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #include <wx/artprov.h>
 #include <wx/aui/auibook.h>
@@ -545,23 +546,23 @@ std::string CAppMainFrame::GetProgramVersion() const
     return "2025.1.0";
 }
 
+// The help's web addresses are settings, empty until set: the maker's pages
+// do not exist for this program, and an empty one is told as not set.
 std::string CAppMainFrame::GetSearchUrl(const std::string& text)
 {
-    const std::string base = GetIniString(m_iniSection.c_str(), "HelpSearchUrl",
-                                          "https://www.larnex.se/support/sok?q=", m_iniFile.c_str());
-    return base + UrlEncode(text);
+    const std::string base = GetIniString(m_iniSection.c_str(), "HelpSearchUrl", "", m_iniFile.c_str());
+    return base.empty() ? base : base + UrlEncode(text);
 }
 
 std::string CAppMainFrame::GetF1HelpUrl(unsigned long helpId)
 {
-    const std::string base = GetIniString(m_iniSection.c_str(), "HelpF1Url",
-                                          "https://www.larnex.se/support/hjalp?cshid=", m_iniFile.c_str());
-    return base + std::to_string(helpId);
+    const std::string base = GetIniString(m_iniSection.c_str(), "HelpF1Url", "", m_iniFile.c_str());
+    return base.empty() ? base : base + std::to_string(helpId);
 }
 
 std::string CAppMainFrame::GetSupportUrl()
 {
-    return GetIniString(m_iniSection.c_str(), "SupportUrl", "https://www.larnex.se/support/", m_iniFile.c_str());
+    return GetIniString(m_iniSection.c_str(), "SupportUrl", "", m_iniFile.c_str());
 }
 
 bool CAppMainFrame::MapHelpTopic(unsigned long, std::string&)
@@ -588,12 +589,24 @@ void CAppMainFrame::ShowHelp(unsigned long helpId, unsigned command, const std::
 {
     if (!m_helpFilter.Accept(helpId, command, std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count()))
         return;
-    const bool connected =
-        command == kHelpForceFile ? false : (m_helpBrowser ? m_helpBrowser->IsConnected() : IsConnected());
+    // The connection is tried only when a help address is set: without one
+    // the request says which setting is missing, at once.
+    const bool anySet = !GetSearchUrl(std::string()).empty() || !GetF1HelpUrl(0).empty() || !GetSupportUrl().empty();
+    const bool connected = command == kHelpForceFile ? false
+                           : !anySet                 ? true
+                                                     : (m_helpBrowser ? m_helpBrowser->IsConnected() : IsConnected());
     const SHelpAction action = DecideHelpAction(helpId, command, searchText, connected, *this);
     // The program's own help is a folder of HTML pages shown in the browser.
     const std::string local = GetIniString(m_iniSection.c_str(), "HelpFolder", "/usr/share/doc/tamrell2025/help/",
                                            m_iniFile.c_str());
+    if ((action.kind == SHelpAction::kOpenLocal || action.kind == SHelpAction::kSearchLocal) && !m_helpBrowser &&
+        !std::filesystem::is_directory(local))
+    {
+        PMessageBoxWarning("Programmets egen hjälp finns inte: mappen " + local +
+                               " saknas. Ange hjälpens mapp i inställningen \"HelpFolder\" i programmets inställningsfil.",
+                           std::string("OK"));
+        return;
+    }
     switch (action.kind)
     {
     case SHelpAction::kNothing: break;

@@ -17,7 +17,8 @@ enum EHelpCommand : unsigned
     kHelpPartialKey = 261, // search for a text
 };
 
-// The addresses and topics the application supplies.
+// The addresses and topics the application supplies; an address not set is
+// empty, and a request that needs it says which setting gives it.
 class IHelpAddresses
 {
 public:

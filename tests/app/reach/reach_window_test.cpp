@@ -51,6 +51,7 @@
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
 #include "accounts/account_hooks.h"
+#include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
@@ -1258,6 +1259,87 @@ TEST_F(ReachWindowTest, TheFieldCodesFollowTheClosingDate)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// A field code typed in the mapping table's cell editor: one the year's
+// tables do not list is refused with a word and the cell keeps its code, so
+// "Spara" keeps it too; blank clears the field, and a listed label is taken.
+TEST_F(ReachWindowTest, TheMappingTableRefusesAFieldCodeItDoesNotList)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    const CKonto* konto = nullptr;
+    for (const auto& candidate : GetKontoHanterare().GetKonton())
+        if (candidate->m_faltkod1 != 0 && !konto)
+            konto = candidate.get();
+    ASSERT_NE(konto, nullptr) << "no account with a field code";
+    const int account = konto->m_nummer;
+    const int before = konto->m_faltkod1;
+    int companyType = 0;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        companyType = mapping.GetModel().GetCompany().companyType;
+        mapping.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    const CFieldCodeRow* listed = GetFieldCodeChoiceTable(companyType, 1);
+    ASSERT_NE(listed, nullptr);
+    const CFieldCodeRow* other = listed + 1;
+    while (other->code == before || other->code == 0)
+        ++other;
+    ASSERT_NE(other->code, -1);
+
+    struct SCase
+    {
+        std::string typed;
+        bool refused;
+        int stored; // -1: the code it had
+    };
+    const std::vector<SCase> cases = {
+        {"9.99x", true, -1}, {"xyz", true, -1}, {"123456", true, -1}, {other->label, false, other->code}, {" ", false, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        GetKontoHanterare().FindKonto(account)->m_faltkod1 = before;
+        const size_t boxes = m_presenter.boxes.size();
+        std::string shown;
+        WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+            ASSERT_TRUE(mapping.GoToKonto(account));
+            CPGrid* grid = mapping.GetGrid();
+            const int row = grid->GetGridCursorRow();
+            grid->SetGridCursor(row, 3);
+            grid->EnableCellEditControl();
+            windowtest::ProcessEvents();
+            ASSERT_TRUE(grid->IsCellEditControlShown());
+            wxGridCellEditor* editor = grid->GetCellEditor(row, 3);
+            auto* text = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
+            editor->DecRef();
+            ASSERT_NE(text, nullptr);
+            text->ChangeValue(wxString::FromUTF8(c.typed));
+            grid->DisableCellEditControl();
+            windowtest::ProcessEvents();
+            // Esc puts away an editor the refusal reopened.
+            grid->DropCellEdit();
+            windowtest::ProcessEvents();
+            mapping.GetGridData()->GetCellText(shown, row, 3);
+            wxCommandEvent save(wxEVT_BUTTON, CKopplingDlg::kIdSave);
+            mapping.ProcessWindowEvent(save);
+        });
+        frame->RunCommand(kCmdKopplingstabell);
+        windowtest::ProcessEvents();
+        const int expected = c.stored == -1 ? before : c.stored;
+        EXPECT_EQ(GetKontoHanterare().FindKonto(account)->m_faltkod1, expected) << c.typed;
+        EXPECT_EQ(shown, expected == 0 ? GetSruFieldCodeText(0, companyType) : GetSruFieldCodeText(expected, companyType))
+            << c.typed;
+        std::string said;
+        for (size_t i = boxes; i < m_presenter.boxes.size(); ++i)
+            said += m_presenter.boxes[i].text + "\n";
+        EXPECT_EQ(said.find("finns inte i årets fältkodstabell") != std::string::npos, c.refused) << c.typed << ": " << said;
+    }
+}
+
 
 // "Ny bilaga" on the appendix page under a main appendix: ticking a
 // standard appendix of the second level ticks the first-level one above it

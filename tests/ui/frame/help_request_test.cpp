@@ -41,7 +41,18 @@ TEST(HelpRequest, ActionsByCommandAndConnection)
         {"context online", 0x20000 + 1234, 1, true, true, K::kOpenUrl, "https://help/f1?cshid=132306"},
         {"context offline", 1234, 1, false, true, K::kShowMessage,
          "Hjälpen kan inte visas. Det kan bero på att du inte har någon internetuppkoppling."},
-        {"context without an address", 1234, 1, true, false, K::kOpenLocal, ""},
+        {"context without an address", 1234, 1, true, false, K::kShowMessage,
+         "Hjälpen kan inte visas eftersom ingen adress till den är inställd. Ange adressen i inställningen "
+         "\"HelpF1Url\" i programmets inställningsfil."},
+        {"context offline without an address", 1234, 1, false, false, K::kShowMessage,
+         "Hjälpen kan inte visas eftersom ingen adress till den är inställd. Ange adressen i inställningen "
+         "\"HelpF1Url\" i programmets inställningsfil."},
+        {"contents without an address", 0, 3, false, false, K::kShowMessage,
+         "Larnex Trvx Support kan inte visas eftersom ingen adress till den är inställd. Ange adressen i "
+         "inställningen \"SupportUrl\" i programmets inställningsfil."},
+        {"search without an address", 0, 261, true, false, K::kShowMessage,
+         "Sökningen i hjälpen kan inte göras eftersom ingen adress till den är inställd. Ange adressen i "
+         "inställningen \"HelpSearchUrl\" i programmets inställningsfil."},
         {"mapped id online", 500, 1, true, true, K::kOpenUrl, "https://help/support"},
         {"mapped id offline", 500, 8, false, true, K::kOpenLocal, ""},
         {"always the local help", 106362, 1, true, true, K::kOpenLocal, ""},

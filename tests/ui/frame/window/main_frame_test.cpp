@@ -393,6 +393,7 @@ TEST_F(MainFrameTest, F1OpensTheHelpOfThePageInFront)
 {
     CRecordingBrowser browser;
     frame->SetHelpBrowser(&browser);
+    ASSERT_TRUE(IniWriteString(kAppIniSection, "HelpF1Url", "https://help.example/hjalp?cshid=", ini.c_str()));
     ASSERT_TRUE(frame->ShowPage(10000));
     start->SetHelpId(0x20000 + 123);
     windowtest::ProcessEvents();
@@ -433,6 +434,7 @@ protected:
         MakeFrame("app_frame_online_link_test");
         frame->RegisterPage(kViewStart, [](wxWindow* parent) { return new CTestPage(parent, kViewStart, "Startsida", ""); });
         frame->SetHelpBrowser(&browser);
+        IniWriteString(kAppIniSection, "SupportUrl", "https://help.example/support/", ini.c_str());
         ShowFrame({{10000, "Startsida", 0}, {cmd::kSupport, "Support", 10000}}, 900, 600);
     }
     void TearDown() override
