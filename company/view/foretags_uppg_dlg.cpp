@@ -1,5 +1,7 @@
 #include "company/view/foretags_uppg_dlg.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -518,8 +520,16 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     default:
         if (ctrlId >= 2752 && ctrlId <= 2755)
         {
-            m_logic->SetInterimMonths(ctrlId - 2752, static_cast<wxSpinCtrl*>(FindWindow(ctrlId))->GetValue());
-            ShowDates();
+            // Leaving the field without a change takes nothing: an unset
+            // count (shown as 0) would otherwise be clamped and warned about
+            // each time the focus passes, as when a check leads to it.
+            const int year = ctrlId - 2752;
+            const int value = static_cast<wxSpinCtrl*>(FindWindow(ctrlId))->GetValue();
+            if (value != std::max(m_logic->GetInterimMonths(year), 0))
+            {
+                m_logic->SetInterimMonths(year, value);
+                ShowDates();
+            }
             break;
         }
         for (const SRadio& radio : kRadios)

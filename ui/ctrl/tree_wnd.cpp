@@ -170,8 +170,10 @@ void CPTreeWnd::HandleClick(const wxPoint& client, bool doubleClick)
 
 void CPTreeWnd::OnLeftDown(wxMouseEvent& event)
 {
-    HandleClick(event.GetPosition(), false);
+    // The focus first, as a click gives it: what the click then runs (a page
+    // change whose leave check leads to a marked field) keeps the focus it sets.
     SetFocus();
+    HandleClick(event.GetPosition(), false);
 }
 
 void CPTreeWnd::OnLeftDClick(wxMouseEvent& event)
