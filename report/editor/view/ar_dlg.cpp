@@ -301,6 +301,16 @@ void CArDlg::CreateControls()
     });
 }
 
+namespace
+{
+// Whether two document lists list the same headings in the same order.
+bool SameHeadings(const std::vector<CArTreeLine>& shown, const std::vector<CArTreeLine>& current)
+{
+    return std::equal(shown.begin(), shown.end(), current.begin(), current.end(),
+                      [](const CArTreeLine& a, const CArTreeLine& b) { return a.heading == b.heading; });
+}
+} // namespace
+
 bool CArDlg::OnInitDialog()
 {
     if (!CTamrellBaseDialog::OnInitDialog())
@@ -340,6 +350,21 @@ void CArDlg::NumberNotesAsPrinted()
 
 void CArDlg::RefreshPage()
 {
+    // The list's lines point into the report: when another window took a
+    // heading out or put one in while the page was hidden, the list is
+    // built again before anything reads a line (the shown heading then is
+    // the one now in its place).
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (document && !SameHeadings(m_lines, BuildDocumentTree(*document)))
+    {
+        const int shown = m_selected;
+        m_selected = -1;
+        FillTree();
+        if (!m_lines.empty())
+            SelectLine(std::clamp(shown, 0, static_cast<int>(m_lines.size()) - 1));
+        UpdateEditable();
+        return;
+    }
     NumberNotesAsPrinted();
     for (int line = 0; line < static_cast<int>(m_lines.size()); ++line)
         RefreshTreeTitle(line);

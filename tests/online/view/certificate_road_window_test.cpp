@@ -258,7 +258,10 @@ TEST_F(CertificateRoadTest, TheDecisionFollowsWhatIsCarriedForward)
               "Årsstämman beslöt att inte godkänna styrelsens förslag till behandling av ansamlad förlust.");
     EXPECT_EQ(Value(copied, kDecisionText), decision);
 
-    // The income statement taken out of the report.
+    // The income statement taken out of the report behind the open editor
+    // (the editor itself refuses it for a digital report); the editor's
+    // document list follows when the page is asked again.
+    const std::size_t listed = ShowPage<CArDlg>(CArDlg::kPageId)->GetLines().size();
     CReportRub* income = nullptr;
     for (int i = 0; !income && i < Data().GetHeadingCount(); ++i)
         if (Data().GetHeading(i)->GetName() == "Resultaträkning")
@@ -268,6 +271,12 @@ TEST_F(CertificateRoadTest, TheDecisionFollowsWhatIsCarriedForward)
     copied = CopiedSubmission();
     ASSERT_TRUE(copied.is_object());
     EXPECT_EQ(Value(copied, kAdopted), "Jag intygar att balansräkningen har fastställts på årsstämma");
+    auto* editor = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+    ASSERT_NE(editor, nullptr);
+    const auto& lines = dynamic_cast<CArDlg*>(editor->GetDialog())->GetLines();
+    EXPECT_LT(lines.size(), listed);
+    for (const CArTreeLine& line : lines)
+        EXPECT_NE(line.heading->GetName(), "Resultaträkning");
 }
 
 // Locked on the lock page, the report is certified on the day it was locked.
