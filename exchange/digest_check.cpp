@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -139,20 +140,38 @@ private:
             digests[relative + member] = digest;
             here[member] = path;
         }
+        const bool manifestHere = std::any_of(here.begin(), here.end(), [](const auto& entry) {
+            return TextEqualsNoCase(entry.first, kSetManifestName);
+        });
         for (const auto& [member, path] : here) {
             if (TextEqualsNoCase(member, kSetManifestName))
                 sets[relative + member] = CheckSet(relative, relative + member, path, here);
+            // A set's manifest under another name leaves the set without
+            // its own: what the folder then holds is no set a save wrote.
+            else if (!manifestHere && ReadsAsManifest(path))
+                sets[relative + member] = FormatPrintf("tamrellets filförteckning ligger i den under namnet '%s'",
+                                                       (relative + member).c_str());
         }
         return true;
+    }
+
+    static bool ReadsAsManifest(const std::string& path)
+    {
+        struct stat st {};
+        std::string text;
+        CSetManifest manifest;
+        return ::stat(path.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_size) <= kMaxManifestBytes &&
+               ReadWholeFile(path, text) && ParseSetManifest(text, manifest);
     }
 
     // Why the members of one folder do not hold the set its manifest lists:
     // every file it lists there, with the size and digest it gives; empty
     // when they do.
+    static constexpr uint64_t kMaxManifestBytes = 1 << 20;
+
     static std::string CheckSet(const std::string& relative, const std::string& manifestName,
                                 const std::string& manifestPath, const std::map<std::string, std::string>& here)
     {
-        constexpr uint64_t kMaxManifestBytes = 1 << 20;
         std::string text;
         CSetManifest manifest;
         struct stat st {};

@@ -53,6 +53,9 @@ constexpr const char* kNoMembers = "den innehåller inga filer";
 // The reason of a closing file without its record file (the closing, the
 // record file's path in it).
 constexpr const char* kNoRecordFile = "tamrellet '%s' i den saknar sin datafil '%s'";
+// Of a closing file without the manifest that the receiving copy of the
+// closing has (the closing, the manifest's path in it).
+constexpr const char* kNoManifest = "tamrellet '%s' i den saknar sin filförteckning '%s', som tamrellets kopia här har";
 // A folder on the way to a member that the receive does not write through.
 constexpr const char* kTargetIsLink =
     "Filen '%s' kan inte tas emot eftersom katalogen '%s' är en länk. Ingenting har tagits emot.";

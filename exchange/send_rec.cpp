@@ -454,6 +454,8 @@ bool CSendRec::HoldsTheClosingsSet()
     const std::string record = std::string(kBinFolderName) + "/" + kRecordFileName;
     const std::string manifest = std::string(kBinFolderName) + "/" + kSetManifestName;
     bool hasRecord = false;
+    bool hasManifest = false;
+    std::string recordFolder; // where the record file lands, from the target
     for (const auto& member : m_members) {
         const auto relative =
             archive_format::ToSafeRelativePath(MapRestoredFileName(archive_format::ToArchivePath(member)));
@@ -461,10 +463,12 @@ bool CSendRec::HoldsTheClosingsSet()
         if (!relative || !LiesInClosing(*relative, &inside))
             continue;
         // Spelt either way, as a closing copied from another system may be.
-        if (TextEqualsNoCase(inside, record))
+        if (TextEqualsNoCase(inside, record)) {
             hasRecord = true;
-        if (!TextEqualsNoCase(inside, manifest))
-            continue;
+            recordFolder = relative->substr(0, relative->size() - std::string(kRecordFileName).size());
+        }
+        hasManifest = hasManifest || TextEqualsNoCase(inside, manifest);
+        // A manifest's verdict, or that of a manifest under another name.
         const auto set = m_sets.find(member);
         if (set != m_sets.end() && !set->second.empty()) {
             Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), set->second.c_str()));
@@ -473,6 +477,15 @@ bool CSendRec::HoldsTheClosingsSet()
     }
     if (!hasRecord) {
         const std::string reason = FormatPrintf(texts::kNoRecordFile, name.c_str(), record.c_str());
+        Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
+        return false;
+    }
+    // A set without a manifest received into a copy that has one would lie
+    // beside the older copy's manifest, which lists the older set: a closing
+    // mixed of two saves.
+    struct stat st {};
+    if (!hasManifest && ::lstat((m_target + recordFolder + kSetManifestName).c_str(), &st) == 0) {
+        const std::string reason = FormatPrintf(texts::kNoManifest, name.c_str(), manifest.c_str());
         Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
         return false;
     }

@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 namespace
 {
 constexpr int kYear = 2025;
+constexpr int kTextEmptyReply = 29774;
 
 bool WriteAndCheck(const std::string& path, const std::string& bytes)
 {
@@ -106,8 +107,9 @@ SDownloadResult DownloadAndInstall(const std::string& address, const std::vector
         std::string body;
         std::string error;
         const bool fetched = fetch(DownloadFileAddress(address, file.name), body, error);
-        if (fetched && body.empty() && texts.emptyReply)
-            error = LoadResString(texts.emptyReply);
+        // An empty reply came without a reason of the fetch's own.
+        if (fetched && body.empty())
+            error = LoadResString(texts.emptyReply ? texts.emptyReply : kTextEmptyReply);
         // A reply that is no such file (an error page, a cut-off transfer)
         // never replaces the file in use.
         if (fetched && !body.empty() && (!file.check || file.check(body, error)))

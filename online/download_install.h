@@ -28,7 +28,7 @@ struct SDownloadTexts
     int downloadsOff = 0;        // "%s": the setting that holds the address
     int cannotFetch = 0;         // "%s": the reason
     int installFailed = 0;       // "%s": the file that could not be put in place
-    int emptyReply = 0;          // the reason told for an empty reply; 0: the fetch's own
+    int emptyReply = 0;          // the reason told for an empty reply; 0: "Svaret från servern var tomt."
     int afterInstallFailure = 0; // told after `installFailed`; 0: nothing more
     int done = 0;                // the last message of an installed set; 0: none
 };

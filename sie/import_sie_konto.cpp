@@ -648,6 +648,24 @@ bool IsValidObjectList(std::string_view text)
     return !inside;
 }
 
+namespace
+{
+// An object list of a balance record: pairs of a dimension number and an
+// object code. One field alone, or a dimension that is no number, is what
+// another field left in the list's place.
+bool IsObjectListOfPairs(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t count = 0;
+    SplitSieFields(text, parts, count);
+    int dimension = 0;
+    for (size_t i = 0; i < count; i += 2)
+        if (!ParseWhole(parts[i], dimension))
+            return false;
+    return count % 2 == 0;
+}
+} // namespace
+
 void AddNumberToList(std::vector<int>& list, int number)
 {
     if (std::find(list.begin(), list.end(), number) == list.end())
@@ -1537,8 +1555,17 @@ void CImportSIEKonto::ReadPeriodAmount(CReadState& r)
         if (index != 0 || !TrimLeft(r.Field(4)).empty())
             return;
     }
-    else if ((index != 0 && index != -1) || !IsEmptyObjectList(r.Field(4)))
+    else if (index != 0 && index != -1)
         return;
+    else if (!IsEmptyObjectList(r.Field(4)))
+    {
+        // A balance of objects is not the account's; a list that is none
+        // means fields out of place (the list left out, the account or the
+        // amount in its place), and the balance would go unnamed.
+        if (!IsObjectListOfPairs(r.Field(4)))
+            r.BadRecord(kStrSieBadObjectList, r.Field(4));
+        return;
+    }
     // A month outside 01-12 would compare as text into a broken year's periods.
     if (!IsPeriodText(period))
     {

@@ -340,7 +340,7 @@ def old_header(h, page):
     return [[("L", f"Sida {page}", LBL, 3000)],
             [("L", "Företag", LBL, 2400), ("T", h, 2400, 7000), ("L", "Bilaga nr", 7100, 8100),
              ("T", h + 40, 8100, 9200), ("L", "Sida nr", 9300, 10100), ("T", h + 30, 10100, RIGHT)],
-            [("L", "Status", LBL, 2400), ("T", h + 10, 2400, 7000), ("L", "Tamrellsdatum", 7100, 8600),
+            [("L", "Status", LBL, 2400), ("T", h + 10, 2400, 7000), ("L", "Bokslutsdatum", 7100, 8600),
              ("T", h + 20, 8600, RIGHT)],
             [("T", h + 50, LBL, 7000), ("L", "Konto nr", 7100, 8100), ("T", h + 100, 8100, RIGHT)],
             [("T", h + 70, 5500, 8200), ("T", h + 90, 8300, RIGHT)], []]

@@ -44,11 +44,12 @@ SCHEDULES = {
           "# under the settings of the page.", table(28, 1900, 10000, 1950, 1810)),
 }
 
-def property_list(columns):
+def property_list(columns, charge="fastighetsskatt"):
+    """The columns of a property list; `charge` names what its properties pay."""
     return dict(about="", rows=27, label=0, button=True, total_caption="SUMMA",
                 columns=[("Fastighetsbeteckning", "text", 1050, 0, 0)] + columns
-                + [("Eget underlag\nför fastighetsskatt", "num", 1450, 0, 1500),
-                   ("Fastighetsskatt\negen del", "num", 1550, 1790, 1400)])
+                + [("Eget underlag\nför " + charge, "num", 1450, 0, 1500),
+                   (charge.capitalize() + "\negen del", "num", 1550, 1790, 1400)])
 
 
 SHARE = ("Ägd\nandel(%)", "num", 1250, 0, 1000)
@@ -59,7 +60,8 @@ SCHEDULES.update({
           property_list([YEAR, SHARE, ASSESSED])),
     245: ("Body of block type 129: properties under construction, 27 a page.", property_list([SHARE, ASSESSED])),
     246: ("Body of block type 130: hyreshus with dwellings, 27 a page.",
-          property_list([("Antal\nlägenheter", "num", 1100, 0, 1000), YEAR, SHARE, ASSESSED])),
+          property_list([("Antal\nlägenheter", "num", 1100, 0, 1000), YEAR, SHARE, ASSESSED],
+                        "fastighetsavgift")),
 })
 
 

@@ -8,7 +8,9 @@ parts placed left to right at fixed columns: ("L", text, x0, x1) a label,
 ("H", text, x0, x1) a bold heading, ("C", text, x0, x1) a column caption in
 the small font, ("T", cell, x0, x1) a text or account cell, ("N", cell, x0,
 x1) a number cell (right-aligned), ("S", cell, x0, x1) a switch and ("B",
-cell, x0, x1) a "Gå till" button (screen only). An empty line is a
+cell, x0, x1) a "Gå till" button (screen only), and ("O", text, x0, x1) the
+caption of a button, shown beside it on the screen and not printed. An
+empty line is a
 half-height gap. The output is resources/layouts/<number>.txt in the text
 form of tools/gen_layouts.py; --check writes nothing and fails when a file
 differs from what the tables give.
@@ -324,7 +326,7 @@ def calc_heads(first, second, third):
 
 
 PAGE074 = (
-    [[("B", 1000, LBL, 2400), ("L", "Föreslå", 2500, 4500)] + calc_heads("Simulering 1", "Simulering 2",
+    [[("B", 1000, LBL, 2400), ("O", "Föreslå", 2500, 4500)] + calc_heads("Simulering 1", "Simulering 2",
                                                                          "Bokfört resultat"),
      calc_row("Resultat före boksluts-\ndispositioner och skatt", (10196, 4000, 10195), kind="C"), [],
      [("H", "Skattemässiga justeringar:", LBL, RIGHT)],
@@ -423,6 +425,8 @@ def build(number, page):
                 if what:
                     font = {"H": 19, "L": 18, "C": 6}[kind]
                     items.append(item(x0, top, x1, bottom, 1, 1, font, 0, 0x8000, 0x0181, strings.add(what)))
+            elif kind == "O":
+                items.append(item(x0, top, x1, bottom, 1, 1, 18, 0, 0x8000, 0x0081, strings.add(what)))
             elif kind == "S":
                 items.append(item(x0, top + 40, x1, bottom - 40, 1, 2, 18, what, 0x8200, 0x0181))
             elif kind == "B":

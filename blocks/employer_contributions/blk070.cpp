@@ -60,6 +60,13 @@ const SCaption kDeductionTexts[] = {
 
 CBlk070Variabler::CBlk070Variabler(CBlk070& block) : CContributionPage(block), m_070(block) {}
 
+bool CBlk070Variabler::IsRateCell(int local)
+{
+    const int offset = local - Rate(0);
+    return (offset >= 0 && offset < 60 && offset % 10 < 3) || local == kPercentUntil2004 ||
+           local == kPercentFrom2005;
+}
+
 void CBlk070Variabler::RegisterCells(int page)
 {
     CBlkVariabler::RegisterCells(page);

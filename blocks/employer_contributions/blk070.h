@@ -15,6 +15,10 @@ public:
     // Id bases of column k (0-5).
     static int Label(int k) { return 1000 + 10 * k; }
     static int Rate(int k) { return 1110 + 10 * k; }
+    // Whether a page's local id is a percentage: the rate table (the full
+    // contribution, those born 1938-1939 and the payroll tax of each month)
+    // or a company-support percentage.
+    static bool IsRateCell(int local);
     static int Base(int k) { return 1400 + 50 * k; }
     static int Calc(int k) { return 1860 + 100 * k; }
     static int Recon(int k) { return k == 0 ? 2500 : 2560 + 100 * (k - 1); }
@@ -65,4 +69,7 @@ public:
     CNum2 GetDeductionPercent(bool first);
     CNum0 GetDeductionMax(bool first);
     CBlk070Variabler& PageOf(int n) const { return *static_cast<CBlk070Variabler*>(GetPage(n)); }
+
+protected:
+    bool IsRateCell(int local) const override { return CBlk070Variabler::IsRateCell(local); }
 };

@@ -595,14 +595,6 @@ CNum0 CBlk070_2019::GetRegionalMonthlyMax(bool force)
     return result;
 }
 
-bool CBlk070_2019::ValidateCellText(int cellId, const std::string& text, bool /*store*/, std::string& message,
-                                    bool& mayContinue)
-{
-    mayContinue = false;
-    return cellId < 0 || !CBlk070_2019Variabler::IsRateCell(cellId % kPageIdStep) ||
-           RefusePercentOutOfRange(text, message);
-}
-
 void CBlk070_2019::Recalculate(int /*calcKey*/, int /*cellId*/)
 {
     GetRegionalMonthlyMax(true);

@@ -96,9 +96,6 @@ public:
     bool WriteExtraData(CBlkWriter& out) override;
     bool ReadExtraData(CBlkReader& in, int version) override;
     void Recalculate(int calcKey, int cellId) override;
-    // A rate typed outside 0-100 % is refused with the range.
-    bool ValidateCellText(int cellId, const std::string& text, bool store, std::string& message,
-                          bool& mayContinue) override;
     void AdjustLayout(bool forPrint, int layout, BlkLayoutItem* items, int count, int page) override;
     bool ShareHiddenSections() const override { return false; }
     std::vector<std::uint8_t> GetHiddenSections(bool forPrint, int selector) override;
@@ -118,6 +115,9 @@ public:
     CNum0 GetRegionalMonthlyMax(bool force);
 
     CBlk070_2019Variabler& PageAt(int n) const { return *static_cast<CBlk070_2019Variabler*>(GetPage(n)); }
+
+protected:
+    bool IsRateCell(int local) const override { return CBlk070_2019Variabler::IsRateCell(local); }
 
 private:
     bool m_yearFromStart = false;

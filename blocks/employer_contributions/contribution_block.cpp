@@ -236,6 +236,13 @@ std::vector<std::pair<int, int>> CContributionBlock::NeededMissingRates() const
     return needed;
 }
 
+bool CContributionBlock::ValidateCellText(int cellId, const std::string& text, bool /*store*/, std::string& message,
+                                          bool& mayContinue)
+{
+    mayContinue = false;
+    return cellId < 0 || !IsRateCell(cellId % kPageIdStep) || RefusePercentOutOfRange(text, message);
+}
+
 void CContributionBlock::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)
 {
     const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());

@@ -69,6 +69,10 @@ public:
     bool UsesRates() const override { return true; }
     std::vector<std::pair<int, int>> LackedRates() const override;
     void AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context) override;
+    // A rate typed into the version's rate table outside 0-100 % is refused
+    // with the range.
+    bool ValidateCellText(int cellId, const std::string& text, bool store, std::string& message,
+                          bool& mayContinue) override;
 
     // Captions, rates and page count again from the closing.
     virtual void FetchValues() = 0;
@@ -105,6 +109,8 @@ public:
 
 protected:
     void AddInitialPages() { SetInitialPages(PagesForFiscalYear()); }
+    // Whether a page-relative id is a cell of the version's rate table.
+    virtual bool IsRateCell(int /*local*/) const { return false; }
 
 private:
     std::vector<SMissingRate> m_missing;

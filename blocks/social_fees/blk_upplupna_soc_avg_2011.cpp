@@ -78,15 +78,6 @@ bool CBlkUpplupnaSocAvg_2011::IsFocusAccountCell(int cellId) const
     return std::find(std::begin(kAccounts), std::end(kAccounts), cellId) != std::end(kAccounts);
 }
 
-bool CBlkUpplupnaSocAvg_2011::ValidateCellText(int cellId, const std::string& text, bool /*store*/,
-                                               std::string& message, bool& mayContinue)
-{
-    mayContinue = false;
-    const bool percent = std::any_of(std::begin(kRows), std::end(kRows),
-                                     [cellId](const SRow& r) { return cellId == r.percent1 || cellId == r.percent2; });
-    return !percent || RefusePercentOutOfRange(text, message);
-}
-
 void CBlkUpplupnaSocAvg_2011::BindCells()
 {
     for (const SRow& r : kRows)

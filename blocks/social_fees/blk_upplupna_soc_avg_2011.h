@@ -24,9 +24,6 @@ public:
     int OnCellChanged(int cellId, const std::string& text, bool changed) override;
     void RefreshHeaderCells() override;
     bool MayEdit(int cellId, int flag) override;
-    // A percentage typed outside 0-100 % is refused with the range.
-    bool ValidateCellText(int cellId, const std::string& text, bool store, std::string& message,
-                          bool& mayContinue) override;
     void SetAppendixNumber(const std::string& text) override;
     void Recalculate(int calcKey, int cellId) override;
     int CollectBookingProposals(BookingProposals& out) override;

@@ -79,6 +79,13 @@ void CFeeBlock::BindPercent(int id)
     cell->Bind(*this, id, 0, 99999999);
 }
 
+bool CFeeBlock::ValidateCellText(int cellId, const std::string& text, bool /*store*/, std::string& message,
+                                 bool& mayContinue)
+{
+    mayContinue = false;
+    return !m_percent.contains(cellId) || RefusePercentOutOfRange(text, message);
+}
+
 void CFeeBlock::BindText(int id, int max)
 {
     auto& cell = m_texts[id];

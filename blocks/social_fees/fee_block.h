@@ -36,6 +36,10 @@ public:
     // The forms keep no header account: the analysis follows the account of
     // a focused account cell of the form, and nothing else.
     int ShowFocusAccount(int cellId) override { return IsFocusAccountCell(cellId) ? AccountInCell(cellId) : 0; }
+    // A percentage typed outside 0-100 % is refused with the range: every
+    // percentage of the forms is a share of a wage sum.
+    bool ValidateCellText(int cellId, const std::string& text, bool store, std::string& message,
+                          bool& mayContinue) override;
 
 protected:
     // The account cells whose own account the analysis follows.

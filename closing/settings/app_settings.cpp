@@ -11,6 +11,7 @@
 #include "util/file/file_ops.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
+#include "util/file/no_follow.h"
 #include "util/file/path.h"
 #include "util/value/app_support.h"
 #include "util/value/char_case.h"
@@ -299,7 +300,9 @@ std::string CAppSettings::GetSettingsFolder() const
 std::string CAppSettings::GetProgramDataFolder() const
 {
     const std::string folder = MakeFolderPath(m_roots.commonData, YearText());
-    CreateFolderTree(folder);
+    // Not made through a link on the way: whoever writes there refuses it.
+    if (FindLinkFrom(m_roots.commonData, folder).empty())
+        CreateFolderTree(folder);
     return folder;
 }
 

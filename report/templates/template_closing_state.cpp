@@ -133,20 +133,20 @@ std::string FindShippedTemplateFolder(const std::string& programFolder)
     return WithTrailingSlash(fs::weakly_canonical(folder, error).string());
 }
 
-bool InstallShippedTemplates(const std::string& shippedFolder, const std::string& targetFolder, std::string* error)
+bool InstallShippedTemplates(const std::string& shippedFolder, const std::string& targetFolder, std::string* error,
+                             const std::string& ownRoot)
 {
     namespace fs = std::filesystem;
     std::error_code code;
     if (shippedFolder.empty() || !fs::is_directory(shippedFolder, code))
         return true;
     // The templates go into the folder itself, never through a link in its
-    // place (every start would write them wherever it points).
-    if (IsSymbolicLink(targetFolder))
+    // place or in that of a folder above it that is the program's (every
+    // start would write them wherever it points).
+    if (const std::string link = FindLinkFrom(ownRoot.empty() ? targetFolder : ownRoot, targetFolder); !link.empty())
     {
-        std::string folder = targetFolder;
-        RemoveTrailingSlash(folder);
         if (error)
-            *error = LinkRefusalText(folder);
+            *error = LinkRefusalText(link);
         return false;
     }
     if (!CreateFolderTree(targetFolder))

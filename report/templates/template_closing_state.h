@@ -45,7 +45,8 @@ std::string FindShippedTemplateFolder(const std::string& programFolder);
 // Copies every shipped file that the target folder lacks, or holds older
 // than the shipped one, into it (written aside and renamed). False, with
 // the file named in `error`, when a file could not be copied; a target
-// folder that is a link is never written through, and `error` is then the
+// folder that is a link, or lies below a link from the program's own data
+// folder `ownRoot` down, is never written through, and `error` is then the
 // message naming the link.
 bool InstallShippedTemplates(const std::string& shippedFolder, const std::string& targetFolder,
-                             std::string* error = nullptr);
+                             std::string* error = nullptr, const std::string& ownRoot = std::string());

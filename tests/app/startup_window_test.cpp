@@ -356,32 +356,60 @@ TEST_F(StartupWindowTest, TheWorkAreasFindTheClosingsSectionsInPlace)
     CloseWindow(window);
 }
 
-// A program log that is a link (dangling here) is neither followed nor
-// silently dropped: the start tells the user once, naming the link, opens
-// the closing all the same, and nothing is made where the link points.
+// A program log that is a link (dangling here), or whose state folder is
+// one, is neither followed nor silently dropped: the start tells the user
+// once, naming the link, opens the closing all the same, and nothing is made
+// where the link points.
 TEST_F(StartupWindowTest, AProgramLogThatIsALinkIsToldAtTheStartAndNotWritten)
 {
     ASSERT_TRUE(m_company.Written());
     ResetAppLog();
     const std::string log = GetAppLogPath();
     ASSERT_FALSE(log.empty());
-    fs::create_directories(fs::path(log).parent_path());
-    fs::remove(log);
-    const fs::path outside = m_company.Root() / "utanfor.log";
-    fs::create_symlink(outside, log);
-    CProgramStartup startup(false);
-    CMainFrame* window = Start(startup, m_company.ClosingFolder());
-    ASSERT_NE(window, nullptr);
-    windowtest::ProcessEvents();
-    WriteAppLog("en rad till");
-    EXPECT_TRUE(GetClosing().IsOpen());
-    int told = 0;
-    for (const auto& box : m_presenter.boxes)
-        told += box.text.find("'" + log + "' är en länk") != std::string::npos;
-    EXPECT_EQ(told, 1);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
-    CloseWindow(window);
-    fs::remove(log);
+    const fs::path stateFolder = fs::path(log).parent_path();
+    for (const bool folderLink : {false, true})
+    {
+        SCOPED_TRACE(folderLink ? "the state folder" : "the log");
+        fs::remove_all(stateFolder);
+        const fs::path outside = m_company.Root() / (folderLink ? "utanfor" : "utanfor.log");
+        fs::remove_all(outside);
+        std::string link = log;
+        if (folderLink)
+        {
+            fs::create_directories(outside);
+            fs::create_directory_symlink(outside, stateFolder);
+            link = stateFolder.string();
+        }
+        else
+        {
+            fs::create_directories(stateFolder);
+            fs::create_symlink(outside, log);
+        }
+        ResetAppLog();
+        m_presenter.boxes.clear();
+        CProgramStartup startup(false);
+        CMainFrame* window = Start(startup, m_company.ClosingFolder());
+        ASSERT_NE(window, nullptr);
+        windowtest::ProcessEvents();
+        WriteAppLog("en rad till");
+        EXPECT_TRUE(GetClosing().IsOpen());
+        int told = 0;
+        for (const auto& box : m_presenter.boxes)
+            told += box.text.find("'" + link + "' är en länk") != std::string::npos;
+        EXPECT_EQ(told, 1);
+        if (folderLink)
+        {
+            EXPECT_TRUE(fs::is_empty(outside)) << "written through the state folder";
+        }
+        else
+        {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+        }
+        CloseWindow(window);
+        CProgramStartup::CloseOpenClosing();
+        fs::remove(folderLink ? stateFolder : fs::path(log));
+    }
+    fs::create_directories(stateFolder);
     ResetAppLog();
 }
 

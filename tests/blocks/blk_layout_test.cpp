@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "blocks/blk_descr.h"
 #include "blocks/blk_layout.h"
 #include "tests/blocks/blocks_test_support.h"
+#include "util/value/codepage.h"
 
 namespace
 {
@@ -65,6 +67,66 @@ TEST(BlkLayoutTest, EveryCompiledLayoutReadsBackAsItsSource)
     for (int number : {158, 101, 156})
         EXPECT_FALSE(FindLayoutResource(number).empty()) << number;
     EXPECT_TRUE(FindLayoutResource(123).empty());
+}
+
+// The labels of a shipped layout in UTF-8, with the display flags of each.
+std::vector<std::pair<std::string, std::uint16_t>> Labels(int number)
+{
+    const CBlkLayout layout = Load(number);
+    std::vector<std::pair<std::string, std::uint16_t>> labels;
+    for (const BlkLayoutItem& item : layout.items)
+        if (item.text > 0)
+            labels.emplace_back(DecodeToUtf8(layout.StringAt(item.text), ECodePage::Windows1252), item.display);
+    return labels;
+}
+
+// The shipped forms say what they hold: every header names the closing date
+// "Bokslutsdatum", the dwellings' property list heads its columns with the
+// fee they pay, and the tax calculation's caption of its screen-only button
+// is not printed.
+TEST(BlkLayoutTest, ShippedLabelsSayWhatTheirFormsHold)
+{
+    std::vector<int> dated;
+    for (int number : GetCompiledLayoutNumbers())
+        for (const auto& [label, display] : Labels(number))
+        {
+            EXPECT_NE(label, "Tamrellsdatum") << number;
+            if (label == "Bokslutsdatum")
+                dated.push_back(number);
+        }
+    for (int number : {158, 200, 222, 226, 227})
+        EXPECT_NE(std::find(dated.begin(), dated.end(), number), dated.end()) << number;
+
+    struct SCase
+    {
+        int layout;
+        std::vector<const char*> present, absent;
+    };
+    const SCase cases[] = {
+        {246, {"för fastighetsavgift", "Fastighetsavgift"}, {"för fastighetsskatt", "Fastighetsskatt"}},
+        {244, {"för fastighetsskatt", "Fastighetsskatt"}, {"för fastighetsavgift", "Fastighetsavgift"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.layout);
+        std::vector<std::string> texts;
+        for (const auto& [label, display] : Labels(c.layout))
+            texts.push_back(label);
+        for (const char* text : c.present)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+        for (const char* text : c.absent)
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    }
+
+    int captions = 0;
+    for (const auto& [label, display] : Labels(195))
+        if (label == "Föreslå")
+        {
+            ++captions;
+            EXPECT_TRUE(display & 0x0080) << "on the screen";
+            EXPECT_FALSE(display & 0x0100) << "not on paper";
+        }
+    EXPECT_EQ(captions, 1);
 }
 
 TEST(BlkLayoutTest, WorkedLayoutOfTheAmountList)

@@ -236,6 +236,9 @@ TEST_F(ClosingMembersTest, AReceivedClosingHoldsItsRecordFileAndItsSet)
         {"a manifest listing a file twice",
          {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/Filset.txt", twice}},
          "tamrellets filförteckning 'Bokslut 2025/bin/Filset.txt' i den går inte att läsa"},
+        {"the manifest renamed",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/Filset.txx", whole}},
+         "tamrellets filförteckning ligger i den under namnet 'Bokslut 2025/bin/Filset.txx'"},
     };
     for (const SCase& k : cases) {
         for (const bool digests : {true, false}) {
@@ -259,6 +262,39 @@ TEST_F(ClosingMembersTest, AReceivedClosingHoldsItsRecordFileAndItsSet)
             } else {
                 EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
             }
+        }
+    }
+}
+
+// A set without its manifest (renamed away, or sent by an older version)
+// received into a copy of the closing that has one would leave the copy's
+// manifest beside the new files, listing the older set: refused, and the
+// copy stays whole. Into a copy without one, it is received as it stands.
+TEST_F(ClosingMembersTest, ASetWithoutItsManifestIsNotMixedWithTheCopysManifest)
+{
+    const std::string c = "Bokslut 2025/";
+    const std::map<std::string, std::string> members = {{c + "bin/BlkData.bin", "record 2025"},
+                                                        {c + "bin/Br.bin", "rows 2025"}};
+    for (const bool copyHasManifest : {true, false}) {
+        SCOPED_TRACE(copyHasManifest ? "the copy has a manifest" : "the copy has none");
+        const std::string file = WriteClosingFile(members);
+        const std::string receiver = Folder("recv" + std::to_string(m_files));
+        std::map<std::string, std::string> before = {{"556677-8899/Bokslut 2025/bin/BlkData.bin", "record 2024"},
+                                                     {"556677-8899/Bokslut 2025/bin/Br.bin", "rows 2024"}};
+        if (copyHasManifest)
+            before["556677-8899/Bokslut 2025/bin/Filset.txt"] = "the older set's manifest";
+        WriteTree(receiver, before);
+        const bool ok = ReceiveFile(file, receiver, true, {1, 1});
+        EXPECT_EQ(ok, !copyHasManifest);
+        if (copyHasManifest) {
+            EXPECT_EQ(ReadTree(receiver), before);
+            EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: tamrellet 'Bokslut 2025' i "
+                                    "den saknar sin filförteckning 'bin/Filset.txt', som tamrellets kopia här har. "
+                                    "Ingenting har tagits emot."))
+                << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+            EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
+        } else {
+            EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
         }
     }
 }

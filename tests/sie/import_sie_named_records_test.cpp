@@ -83,6 +83,13 @@ TEST_F(SieNamedRecords, ARecordThatWouldBeLostOrChangedIsNamed)
         {"a later year", "#UB 2 1940 5.00", "ogiltigt årsindex \"2\"", "100.00", "none"},
         {"a sign", "#IB +0 1940 5.00", "ogiltigt årsindex \"+0\"", "100.00", "none"},
         {"a period's index", "#PSALDO x 202401 1940 {} 5.00", "ogiltigt årsindex \"x\"", "100.00", "none"},
+        // A period balance whose object list is left out or stands before the
+        // account: its place holds one field, no list of objects.
+        {"a period's list left out", "#PSALDO 0 202401 1940 5.00", "ogiltig objektlista \"5.00\"", "100.00", "none"},
+        {"a period's list moved", "#PSALDO 0 202401 {} 1940 5.00", "ogiltig objektlista \"1940\"", "100.00",
+         "none"},
+        {"a period's object code alone", "#PSALDO -1 202301 1940 {\"A\"} 5.00", "ogiltig objektlista \"\"A\"\"",
+         "100.00", "none"},
         // Something before the '#': a byte-order mark where two files were
         // joined, a stray character.
         {"a mark in mid-file", "\xEF\xBB\xBF#UB 0 1940 5.00", "raden har tecken före \"#\"", "100.00", "none"},

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "util/file/file_ops.h"
+#include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/no_follow.h"
 #include "util/file/path.h"
@@ -95,16 +96,24 @@ bool LoadLines(const std::string& file, std::vector<CLine>& lines)
     return true;
 }
 
-// A settings file that is a link is neither written through nor replaced
-// (the user put it there): the change is not saved, and the user is told
-// once per file and run.
+// A settings file that is a link, or lies in a settings folder that is one,
+// is neither written through nor replaced (the user put it there): the
+// change is not saved, and the user is told, and the log says so, once per
+// link and run.
 bool RefusedAsLink(const std::string& path)
 {
-    if (!IsSymbolicLink(path))
+    std::string root;
+    if (!GetAppFolderPath(root, EShellFolder::Settings))
+        root.clear();
+    const std::string link = FindLinkFrom(root, path);
+    if (link.empty())
         return false;
     static std::set<std::string> told;
-    if (told.insert(path).second)
-        ShowWarningBox(LinkRefusalText(path));
+    if (told.insert(link).second)
+    {
+        WriteAppLog(LinkRefusalText(link));
+        ShowWarningBox(LinkRefusalText(link));
+    }
     return true;
 }
 

@@ -92,6 +92,18 @@ std::string ProgramName()
 }
 } // namespace
 
+namespace
+{
+// A link on the program log's way: the log itself or its state folder.
+std::string LinkOnLogPath(const std::string& path)
+{
+    std::string root;
+    if (!GetAppFolderPath(root, EShellFolder::State))
+        root.clear();
+    return FindLinkFrom(root, path);
+}
+} // namespace
+
 std::string GetAppLogPath()
 {
     std::string folder;
@@ -113,8 +125,8 @@ std::vector<std::string> FindLinkedLogs()
 {
     std::vector<std::string> linked;
     const std::string programLog = GetAppLogPath();
-    if (!programLog.empty() && IsSymbolicLink(programLog))
-        linked.push_back(programLog);
+    if (const std::string link = programLog.empty() ? std::string() : LinkOnLogPath(programLog); !link.empty())
+        linked.push_back(link);
     CLogFile::ReadLogFileSetting();
     const std::string named = LogSetting().logPath;
     if (!named.empty() && named != programLog && IsSymbolicLink(named))
@@ -134,9 +146,15 @@ void WriteAppLog(const std::string& message)
     if (log.fd < 0)
     {
         const std::string path = GetAppLogPath();
-        if (path.empty() || !CreateFolderTree(GetFolderPart(path)))
+        if (path.empty() || log.linkRefused)
             return;
-        if (log.linkRefused)
+        // Nor is it made in a state folder that is a link.
+        if (!LinkOnLogPath(path).empty())
+        {
+            log.linkRefused = true;
+            return;
+        }
+        if (!CreateFolderTree(GetFolderPart(path)))
             return;
         // Never appended through a link in the log's place: what it points
         // to is no log of the program's. It is not tried again this run.

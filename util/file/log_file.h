@@ -15,9 +15,9 @@ std::string GetAppLogPath();
 // new opening line). For tests and for re-pointing the log after the state
 // folder changed.
 void ResetAppLog();
-// The logs that stand as links in their place (the program log, the
-// settings-named log): neither is ever written through one, and the start
-// tells the user of each.
+// The links that stand in the logs' places (the program log or its state
+// folder, the settings-named log): neither is ever written through one, and
+// the start tells the user of each.
 std::vector<std::string> FindLinkedLogs();
 // Product name and version for the opening line (defaults: "Tamrell2025" and
 // the build's version).

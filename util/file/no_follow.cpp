@@ -62,6 +62,31 @@ int CreateFreshFile(const std::string& path, mode_t mode)
     return posix::Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
 }
 
+std::string FindLinkFrom(const std::string& root, const std::string& path)
+{
+    std::string base = root;
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    std::string entry = path;
+    while (entry.size() > 1 && entry.back() == '/')
+        entry.pop_back();
+    const bool below = !base.empty() && entry.compare(0, base.size(), base) == 0 &&
+                       (entry.size() == base.size() || entry[base.size()] == '/');
+    if (!below)
+        return IsSymbolicLink(entry) ? entry : std::string();
+    for (std::size_t end = base.size();;)
+    {
+        const std::string step = entry.substr(0, end);
+        if (IsSymbolicLink(step))
+            return step;
+        if (end >= entry.size())
+            return {};
+        end = entry.find('/', end + 1);
+        if (end == std::string::npos)
+            end = entry.size();
+    }
+}
+
 std::string LinkRefusalText(const std::string& path)
 {
     return FormatResArgs(kTextWriteThroughLink, path);

@@ -26,5 +26,12 @@ bool EnsureRealFolder(const std::string& path);
 // -1 with errno.
 int CreateFreshFile(const std::string& path, mode_t mode = 0644);
 
+// The first entry from the program's own folder `root` down to `path`, both
+// included, that is a symbolic link; empty when there is none. A link in any
+// of those places would carry the program's writes elsewhere; what lies
+// above `root` is the user's own setup and is followed. A `path` outside
+// `root` is looked at by itself.
+std::string FindLinkFrom(const std::string& root, const std::string& path);
+
 // The refusal of a write through the link at `path`, naming it.
 std::string LinkRefusalText(const std::string& path);

@@ -233,11 +233,12 @@ void InstallTemplatesBesideTheProgram()
 {
     const std::string shipped = FindShippedTemplateFolder(GetFolderPart(GetModuleFileNameText()));
     std::string failed;
-    if (!shipped.empty() && !InstallShippedTemplates(shipped, ProgramTemplateFolder(), &failed))
+    const std::string root = CAppSettings::Get().GetFolderRoots().commonData;
+    if (!shipped.empty() && !InstallShippedTemplates(shipped, ProgramTemplateFolder(), &failed, root))
     {
         WriteAppLog("Mallen kunde inte installeras: " + failed);
         // A link is the user's to remove: told at the start that sees it.
-        if (IsSymbolicLink(ProgramTemplateFolder()))
+        if (!FindLinkFrom(root, ProgramTemplateFolder()).empty())
             ShowWarningBox(failed);
     }
 }

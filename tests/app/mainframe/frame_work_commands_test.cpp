@@ -976,7 +976,7 @@ TEST_F(FrameWorkCommandsTest, TheInstalledTemplateSetReadsTheRatesAgain)
 
 // A reply that does not read as its template (a login page of a hotel's
 // network, a template cut short, row texts that are no UTF-8, a report
-// definition that is none) replaces no template: the download names the
+// definition that is none, an empty reply) replaces no template: the download names the
 // file and why, never says the import is done, and every template stays as
 // it was.
 TEST_F(FrameWorkCommandsTest, ATemplateThatDoesNotReadReplacesNone)
@@ -996,6 +996,8 @@ TEST_F(FrameWorkCommandsTest, ATemplateThatDoesNotReadReplacesNone)
         {"ardokk2.mal", html, "ardokk2.mal"},
         {"k3malltexts.mal", "Tillg\xe5ngar\t100\tTILLG\xc5NGAR\tx\n", "k3malltexts.mal"},
         {"ardoctexts.mal", html, "ardoctexts.mal"},
+        // An empty reply says so rather than giving a blank reason.
+        {"brk2.mal", "", "Svaret från servern var tomt."},
     };
     for (const auto& c : cases)
     {

@@ -241,3 +241,48 @@ TEST_F(ShippedTemplates, ATemplateFolderThatIsALinkIsNotWrittenThrough)
     }
 }
 } // namespace
+
+namespace
+{
+// Nor are they written through a link above the template folder, from the
+// program's own data folder down (the year's folder, the program's folder):
+// the message names the link; a link above the program's folder is the
+// user's own and is followed.
+TEST_F(ShippedTemplates, NoLinkAboveTheTemplateFolderIsWrittenThrough)
+{
+    WriteBytes(shipped + "brk2.mal", "shipped br");
+    const std::string own = root / "user/tamrell2025";
+    const std::string yearTarget = own + "/2025/mall/";
+    const struct
+    {
+        const char* name;
+        std::string link; // made a link to a folder elsewhere
+        bool refused;
+    } cases[] = {
+        {"the year's folder", own + "/2025", true},
+        {"the program's folder", own, true},
+        {"the user's folder above it", root / "user", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string elsewhere = root / "elsewhere";
+        std::filesystem::remove_all(root / "user");
+        std::filesystem::remove_all(elsewhere);
+        std::filesystem::create_directories(elsewhere);
+        std::filesystem::create_directories(std::filesystem::path(c.link).parent_path());
+        std::filesystem::create_directory_symlink(elsewhere, c.link);
+        std::string error;
+        EXPECT_EQ(InstallShippedTemplates(shipped, yearTarget, &error, own), !c.refused) << error;
+        if (c.refused)
+        {
+            EXPECT_NE(error.find("'" + c.link + "' är en länk"), std::string::npos) << error;
+            EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "written through the link";
+        }
+        else
+        {
+            EXPECT_EQ(ReadBytes(yearTarget + "brk2.mal"), "shipped br");
+        }
+    }
+}
+} // namespace

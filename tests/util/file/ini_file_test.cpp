@@ -9,6 +9,7 @@
 #include "platform/posix_file.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_ops.h"
+#include "util/file/log_file.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/value/app_support.h"
 
@@ -188,6 +189,35 @@ TEST_F(IniFileTest, ASettingsFileThatIsALinkIsNeitherWrittenThroughNorReplaced)
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_NE(presenter.boxes[0].text.find("'" + ini + "' är en länk"), std::string::npos) << presenter.boxes[0].text;
     // Read as it stands all the same.
+    EXPECT_EQ(GetIniString("A", "x", "", "TAMRELL.INI"), "1");
+}
+} // namespace
+
+namespace
+{
+// A settings folder that is a link is not written through either: the
+// settings file in the folder it points to stays as it was, the user is told
+// once, naming the folder, and the program log says so.
+TEST_F(IniFileTest, ASettingsFolderThatIsALinkIsNotWrittenThrough)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    CreateFolderTree(Path("elsewhere/"));
+    const std::string shared = WriteFile("elsewhere/TAMRELL.INI", "[A]\nx=1\n");
+    CreateFolderTree(Path("config/"));
+    const std::string folder = Path("config/tamrell2025");
+    ASSERT_EQ(symlink(Path("elsewhere").c_str(), folder.c_str()), 0);
+    ResetAppLog();
+    EXPECT_FALSE(IniWriteString("A", "x", "2", "TAMRELL.INI"));
+    EXPECT_FALSE(IniWriteString("A", "y", "3", "TAMRELL.INI"));
+    EXPECT_EQ(ReadFile(shared), "[A]\nx=1\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("elsewhere")),
+                            std::filesystem::directory_iterator()),
+              1);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_NE(presenter.boxes[0].text.find("'" + folder + "' är en länk"), std::string::npos) << presenter.boxes[0].text;
+    ResetAppLog();
+    EXPECT_NE(ReadFile(GetAppLogPath()).find("'" + folder + "' är en länk"), std::string::npos);
     EXPECT_EQ(GetIniString("A", "x", "", "TAMRELL.INI"), "1");
 }
 } // namespace

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/file_ops.h"
@@ -131,5 +134,27 @@ TEST_F(LogFileTest, NoLogIsWrittenThroughALink)
             EXPECT_EQ(ReadFile(target), "annan fil\n");
         }
     }
+}
+} // namespace
+
+namespace
+{
+// Nor is the program log made in a state folder that is a link: the folder
+// it points to stays empty, and the start finds the folder to name.
+TEST_F(LogFileTest, NoLogIsMadeInAStateFolderThatIsALink)
+{
+    CTitledApp app;
+    SetAppSupport(&app);
+    CreateFolderTree(Path("annan/"));
+    CreateFolderTree(Path("state/"));
+    const std::string folder = Path("state/tamrell2025");
+    ASSERT_EQ(symlink(Path("annan").c_str(), folder.c_str()), 0);
+    ResetAppLog();
+    WriteAppLog("en rad");
+    EXPECT_TRUE(std::filesystem::is_empty(Path("annan")));
+    const std::vector<std::string> linked = FindLinkedLogs();
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_EQ(linked[0], folder);
+    ResetAppLog();
 }
 } // namespace

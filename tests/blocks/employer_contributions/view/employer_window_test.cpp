@@ -410,6 +410,33 @@ TEST_F(EmployerWindow, Layout2015ShowsAndPrintsBothPages)
         EXPECT_NE(squeezed.find(value), std::string::npos) << value << "\n" << text;
 }
 
+// The first layout's company-support percentages (until 2004 and from 2005)
+// are refused outside 0-100 % from the window, and the deduction stays; a
+// percentage within the range is taken.
+TEST_F(EmployerWindow, TheFirstLayoutRefusesASupportPercentageOutsideItsRange)
+{
+    using Page = CBlk070Variabler;
+    const int index = blocks.CreateBlock(kBlk070Type, false, true);
+    auto& block = *dynamic_cast<CBlk070*>(blocks.GetBlockData(kBlk070Type, index));
+    block.RefreshHeaderCells();
+    EXPECT_EQ(block.OnCellChanged(Page::Base(0), "100000", true), 1);
+    block.Recalculate(0, Page::Base(0));
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents();
+    blockwindow::ExpectRefused(frame,
+                               {{"until 2004", Page::kPercentUntil2004, Page::kPercentUntil2004},
+                                {"from 2005", Page::kPercentFrom2005, Page::Recon(0) + 3}},
+                               {"-20", "200"}, presenter, "Ange en procentsats mellan 0 och 100.");
+    presenter.boxes.clear();
+    ASSERT_TRUE(blockwindow::TypeAndEnter(*frame, Page::kPercentFrom2005, "2"));
+    EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+    EXPECT_EQ(block.GetCellText(Page::kPercentFrom2005), "2,00");
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
 // A rate typed into the window's rate table outside 0-100 % is refused with
 // the range, on either page: the cell keeps its rate and the contributions
 // stay as they were. A rate within the range is taken.

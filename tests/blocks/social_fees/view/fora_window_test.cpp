@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "blocks/blk_collection.h"
 #include "blocks/print/blk_print_source.h"
@@ -205,6 +206,48 @@ TEST_F(ForaWindow, APercentageTypedOutsideItsRangeIsRefused)
     EXPECT_EQ(block.GetCellText(1540), "25");
     frame->Destroy();
     windowtest::ProcessEvents();
+}
+
+// The percentages of the older forms, the broken-year form and the Fora
+// form (rates from the rates file switched off, so that the user types
+// them) are refused outside 0-100 % from the window, on each of their
+// pages; a percentage within the range is taken.
+TEST_F(ForaWindow, EveryFormRefusesAPercentageOutsideItsRange)
+{
+    struct SForm
+    {
+        const char* name;
+        int type, ratesSwitch;
+        std::vector<blockwindow::STypedCell> cells;
+    };
+    const SForm forms[] = {
+        {"116", kBlkSocAvg2010Type, COldFeeForm::kUpdateRates, {{"SAF-LO", 1105, 1205}, {"the accrual page", 2130, 2130}}},
+        {"118", kBlkSocAvg2010bType, COldFeeForm::kUpdateRates, {{"SAF-LO", 1105, 1205}, {"page 2", 3105, 3205}}},
+        {"125", kBlkSocAvg2011bType, CBlkUpplupnaSocAvg_2011b::kUpdateRates, {{"page 1", 1330, 1330}, {"page 2", 3320, 3320}}},
+        {"138", kBlkForaType, CBlkFora::kUpdateRates, {{"page 1", 1140, 1140}, {"page 2", 3120, 3120}}},
+    };
+    for (const SForm& form : forms)
+    {
+        SCOPED_TRACE(form.name);
+        const int index = blocks.CreateBlock(form.type, false, true);
+        auto& block = *dynamic_cast<CFeeBlock*>(blocks.GetBlockData(form.type, index));
+        block.ClosingDate() = CPDate(2025, 6, 30);
+        block.RefreshHeaderCells();
+        EXPECT_EQ(block.OnCellChanged(form.ratesSwitch, "N", true), 1);
+        block.Recalculate(0, form.ratesSwitch);
+        auto* frame = new CBlkFrame(nullptr, block);
+        ASSERT_TRUE(frame->IsBuilt());
+        frame->Show();
+        windowtest::ProcessEvents();
+        blockwindow::ExpectRefused(frame, form.cells, {"-20", "200"}, presenter, "Ange en procentsats mellan 0 och 100.");
+        presenter.boxes.clear();
+        const int cell = form.cells.front().cell;
+        ASSERT_TRUE(blockwindow::TypeAndEnter(*frame, cell, "4,5"));
+        EXPECT_TRUE(presenter.boxes.empty()) << presenter.boxes[0].text;
+        EXPECT_EQ(block.GetCellText(cell), "4,50");
+        frame->Destroy();
+        windowtest::ProcessEvents();
+    }
 }
 
 // The older forms 116 (two pages) and 118 (three pages): window and print.

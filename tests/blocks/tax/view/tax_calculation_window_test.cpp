@@ -131,6 +131,8 @@ TEST_F(TaxCalculationWindow, TheTaxCalculationShowsAndPrintsItsPage)
                               "Sammanställning slutlig skatt", "Skatt att betala på förfallodag", "Kupongskatt",
                               "12 febr", "3 maj"})
         EXPECT_NE(text.find(label), std::string::npos) << label << "\n" << text;
+    // The caption of the on-screen proposal button stays off the paper.
+    EXPECT_EQ(text.find("Föreslå"), std::string::npos) << text;
     // 800 000 taxable, 164 800 tax at 20.6 %, 65 800 left to pay after the
     // 100 000 paid: 35 800 and 30 000.
     for (const char* value : {"800000", "-164800", "165800", "65800", "35800", "30000", "20,60"})
