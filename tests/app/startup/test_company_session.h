@@ -17,6 +17,7 @@
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
 #include "util/file/file_dialog.h"
 
@@ -46,18 +47,24 @@ public:
 };
 
 // Runs `work` on the window of type T once it is shown (a modal dialog the
-// program opens), looking again a while after every event round.
+// program opens, or the dialog that the modal container shown holds),
+// looking again a while after every event round.
 template <class T>
 void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
 {
     wxTheApp->CallAfter([work = std::move(work), triesLeft] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && !dialog)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (triesLeft > 0)
             WhenShown<T>(work, triesLeft - 1);
     });
