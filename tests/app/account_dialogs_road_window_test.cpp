@@ -42,6 +42,7 @@ TEST_F(AccountDialogsRoadTest, TheMappingTableRunsOnTheDialogBaseInTheContainer)
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
+    CRefusePlainDialogs plain;
     bool ran = false;
     WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
         auto* mapping = dynamic_cast<CKopplingDlg*>(container.GetPage());
@@ -73,6 +74,7 @@ TEST_F(AccountDialogsRoadTest, TheMappingTableRunsOnTheDialogBaseInTheContainer)
     frame->RunCommand(kCmdKopplingstabell);
     windowtest::ProcessEvents();
     EXPECT_TRUE(ran) << "the mapping table did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     Quit(frame);
 }
 
@@ -85,6 +87,7 @@ TEST_F(AccountDialogsRoadTest, TheMappingTablesSearchChoosesInTheSelectDialog)
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
+    CRefusePlainDialogs plain;
     bool ran = false, chosen = false;
     std::string wanted, current;
     WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
@@ -130,6 +133,7 @@ TEST_F(AccountDialogsRoadTest, TheMappingTablesSearchChoosesInTheSelectDialog)
     frame->RunCommand(kCmdKopplingstabell);
     windowtest::ProcessEvents();
     EXPECT_TRUE(ran) << "the mapping table did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     EXPECT_TRUE(chosen) << "OK did not end the select dialog";
     EXPECT_FALSE(wanted.empty());
     EXPECT_EQ(current.rfind(wanted + " ", 0), 0u) << current;

@@ -208,6 +208,7 @@ TEST_F(RoadReferenceCheckTest, TheReferenceDialogRunsOnTheDialogBaseInTheContain
     ASSERT_NE(editor, nullptr) << "no note with a table";
     editor->GetGrid()->GetGridWindow()->SetFocus();
     windowtest::ProcessEvents();
+    CRefusePlainDialogs plain;
     bool shown = false, closed = false;
     const size_t boxes = m_presenter.boxes.size();
     WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
@@ -237,6 +238,7 @@ TEST_F(RoadReferenceCheckTest, TheReferenceDialogRunsOnTheDialogBaseInTheContain
     frame->RunCommand(45008);
     windowtest::ProcessEvents();
     EXPECT_TRUE(shown) << "the reference dialog did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     EXPECT_TRUE(closed);
     EXPECT_EQ(m_presenter.boxes.size(), boxes) << "an unchanged dialog closes unasked";
 }

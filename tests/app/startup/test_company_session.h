@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/modalhook.h>
 
 #include "app/main_window.h"
 #include "app/program_wiring.h"
@@ -69,6 +71,25 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
             WhenShown<T>(work, triesLeft - 1);
     });
 }
+
+// While it lives, a modal dialog that is not the modal container is not
+// shown but ends at once with Cancel, and its caption is noted: a test of a
+// dialog that must run in the container fails instead of waiting on it.
+class CRefusePlainDialogs : public wxModalDialogHook
+{
+public:
+    CRefusePlainDialogs() { Register(); }
+    ~CRefusePlainDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (dynamic_cast<CModalContainerDlg*>(dialog))
+            return wxID_NONE;
+        refused.push_back(dialog->GetTitle().utf8_string());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<std::string> refused;
+};
 
 class CTestCompanySession : public ::testing::Test
 {
