@@ -62,8 +62,8 @@ std::string Squeezed(const std::string& text)
 }
 } // namespace
 
-bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& store,
-                     const CKopplingsTabellData& table, int limit, CKontoLists& lists)
+bool CollectKontoRows(const CKopplingsGridData& grid, const CKontoHanterare& store, int limit, bool stopWhenFull,
+                      const KontoRowRule& picks, CKontoLists& lists, const KontoRowFound& found)
 {
     lists = CKontoLists();
     int withCount = 0;
@@ -73,21 +73,40 @@ bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& stor
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const CKontoplanKontoInfo& row = rows[i];
-        if (row.m_kreditRad || row.m_konto <= 999)
-            continue;
-        CKopplingsKontoInfo info;
-        const bool mapped = row.m_baskonto >= 1 && table.FindBaskonto(row.m_baskonto, &info) && !info.m_namn.empty();
-        if (mapped)
+        if (!picks(row))
             continue;
         any = true;
+        const int index = static_cast<int>(i);
         if (lists.first < 0)
-            lists.first = static_cast<int>(i);
-        if (HasBalance(store, row.m_konto))
-            AddToList(lists.withBalance, withCount, limit, row.m_konto);
-        else
-            AddToList(lists.withoutBalance, withoutCount, limit, row.m_konto);
+            lists.first = index;
+        const bool balance = HasBalance(store, row.m_konto);
+        const bool more = balance ? AddToList(lists.withBalance, withCount, limit, row.m_konto)
+                                  : AddToList(lists.withoutBalance, withoutCount, limit, row.m_konto);
+        if (found)
+            found(index, balance);
+        if (!more && stopWhenFull)
+            break;
     }
     return any;
+}
+
+bool IsUnmappedRow(const CKontoplanKontoInfo& row, const CKopplingsTabellData* table)
+{
+    if (row.m_konto <= 999)
+        return false;
+    const int base = row.m_kreditRad ? row.m_baskontoKredit : row.m_baskonto;
+    if (base < 1)
+        return true;
+    CKopplingsKontoInfo info;
+    return !table || !table->FindBaskonto(base, &info) || info.m_namn.empty();
+}
+
+bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& store,
+                     const CKopplingsTabellData& table, int limit, CKontoLists& lists, const KontoRowFound& found)
+{
+    return CollectKontoRows(
+        grid, store, limit, false, [&table](const CKontoplanKontoInfo& row) { return IsUnmappedRow(row, &table); },
+        lists, found);
 }
 
 std::string BuildUnmappedMessage(const CKontoLists& lists)
@@ -98,34 +117,18 @@ std::string BuildUnmappedMessage(const CKontoLists& lists)
 bool CheckFieldCodes(const CKopplingsGridData& grid, const CKontoHanterare& store,
                      const CKopplingsTabellData& table, int limit, CKontoLists& lists)
 {
-    lists = CKontoLists();
-    int withCount = 0;
-    int withoutCount = 0;
-    bool any = false;
-    const auto& rows = grid.Rows();
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        const CKontoplanKontoInfo& row = rows[i];
+    const auto differs = [&table](const CKontoplanKontoInfo& row) {
         const int main = GetMainAccountNumber(row.m_konto);
         if (row.m_konto < 1000 || (main >= 9000 && main <= 9999))
-            continue;
+            return false;
         const int base = row.m_kreditRad ? row.m_baskontoKredit : row.m_baskonto;
         const int code1 = row.m_kreditRad ? row.m_faltkod1Kredit : row.m_faltkod1;
         const int code2 = row.m_kreditRad ? row.m_faltkod2Kredit : row.m_faltkod2;
         int sru1 = 0;
         int sru2 = 0;
-        if (base == 0 || !table.GetBaskontoSru(base, sru1, sru2) || (sru1 == code1 && sru2 == code2))
-            continue;
-        any = true;
-        if (lists.first < 0)
-            lists.first = static_cast<int>(i);
-        const bool more = HasBalance(store, row.m_konto)
-                              ? AddToList(lists.withBalance, withCount, limit, row.m_konto)
-                              : AddToList(lists.withoutBalance, withoutCount, limit, row.m_konto);
-        if (!more)
-            break;
-    }
-    return any;
+        return base != 0 && table.GetBaskontoSru(base, sru1, sru2) && (sru1 != code1 || sru2 != code2);
+    };
+    return CollectKontoRows(grid, store, limit, true, differs, lists);
 }
 
 std::string BuildFieldCodeMessage(const CKontoLists& lists)

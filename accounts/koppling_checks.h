@@ -9,6 +9,7 @@
 class CKontoHanterare;
 class CKopplingsGridData;
 class CKopplingsTabellData;
+struct CKontoplanKontoInfo;
 
 // The checks of the mapping-table dialog, without the dialog: accounts
 // without a valid base account, field codes that differ from the base
@@ -23,10 +24,27 @@ struct CKontoLists
     int first = -1; // row index of the first account found, -1 none
 };
 
-// Accounts above 999 whose base account is below 1 or missing (or nameless)
-// in the base chart; true when there are any.
+// Which rows a check lists.
+using KontoRowRule = std::function<bool(const CKontoplanKontoInfo& row)>;
+// Told of every listed row: its index in the rows and whether its account
+// has a balance.
+using KontoRowFound = std::function<void(int index, bool hasBalance)>;
+
+// The walk the checks share: every row the rule picks goes, in row order,
+// into the list of accounts with a balance (after closing transactions, or
+// last year's) or into the list of those without. With `stopWhenFull` the
+// walk ends once a list passed `limit`. True when the rule picked any row.
+bool CollectKontoRows(const CKopplingsGridData& grid, const CKontoHanterare& store, int limit, bool stopWhenFull,
+                      const KontoRowRule& picks, CKontoLists& lists, const KontoRowFound& found = {});
+
+// An account above 999 whose base account (a credit row's credit base
+// account) is below 1, or missing or nameless in the base chart.
+bool IsUnmappedRow(const CKontoplanKontoInfo& row, const CKopplingsTabellData* table);
+
+// The unmapped rows (IsUnmappedRow); true when there are any.
 bool CollectUnmapped(const CKopplingsGridData& grid, const CKontoHanterare& store,
-                     const CKopplingsTabellData& table, int limit, CKontoLists& lists);
+                     const CKopplingsTabellData& table, int limit, CKontoLists& lists,
+                     const KontoRowFound& found = {});
 // The save check's text (followed by the question) for the lists.
 std::string BuildUnmappedMessage(const CKontoLists& lists);
 

@@ -151,8 +151,9 @@ bool RunKopplingDlg(wxWindow* parent)
     setup.confirmUnlock = [&closing] { return closing.ConfirmUnlockForChange(CBaseBokfData::kPartClosing); };
     setup.mappingFolder = MappingTableFolder();
     setup.companyName = closing.GetCompanyName();
-    CKopplingDlg dialog(parent, store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
-    if (dialog.ShowModal() != wxID_OK)
+    if (CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+            return new CKopplingDlg(store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
+        }) != wxID_OK)
         return false;
     closing.SetModified(true);
     // The statements' account rows follow the new mapping.

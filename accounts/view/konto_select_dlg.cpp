@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "accounts/konto_hanterare.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "accounts/view/konto_skapa_dlg.h"
 
 namespace
@@ -19,15 +20,21 @@ wxString W(const std::string& s)
 }
 }
 
-CKontoSelectDlg::CKontoSelectDlg(wxWindow* parent, CKontoHanterare& store, bool canCreate, bool readOnly,
-                                 int companyType)
-    : wxDialog(parent, wxID_ANY, W("Välj konto"), wxDefaultPosition, wxSize(460, 480),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_companyType(companyType), m_readOnly(readOnly)
+CKontoSelectDlg::CKontoSelectDlg(CKontoHanterare& store, bool canCreate, bool readOnly, int companyType)
+    : CBaseDialog(canCreate ? kCreateTemplateId : kChooseTemplateId), m_store(store), m_companyType(companyType),
+      m_canCreate(canCreate), m_readOnly(readOnly)
 {
     m_model.SetReadOnly(readOnly);
     m_model.FillFromStore(store);
+    SetSizable(true);
+}
+
+void CKontoSelectDlg::CreateControls()
+{
+    const bool canCreate = m_canCreate;
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, W("Välj konto")), 0, wxLEFT | wxTOP, 8);
     auto* fields = new wxFlexGridSizer(2, 6, 8);
     fields->AddGrowableCol(1);
     m_number = new wxTextCtrl(this, kIdNumber);
@@ -48,8 +55,9 @@ CKontoSelectDlg::CKontoSelectDlg(wxWindow* parent, CKontoHanterare& store, bool 
     buttons->Add(new wxButton(this, wxID_CANCEL, "Avbryt"), 0);
     outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(outer);
+    SetMinSize(wxSize(460, 480));
 
-    m_model.TypeNumber("");
+    m_model.TypeNumber(m_preset);
     ShowModel();
     m_number->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         m_model.TypeNumber(m_number->GetValue().utf8_string());
@@ -63,13 +71,22 @@ CKontoSelectDlg::CKontoSelectDlg(wxWindow* parent, CKontoHanterare& store, bool 
         m_model.ChooseLine(m_list->GetSelection());
         ShowModel();
     });
-    auto confirm = [this] {
-        if (!m_readOnly && m_model.CanConfirm() && IsModal())
-            EndModal(wxID_OK);
-    };
-    m_list->Bind(wxEVT_LISTBOX_DCLICK, [confirm](wxCommandEvent&) { confirm(); });
-    Bind(wxEVT_BUTTON, [confirm](wxCommandEvent&) { confirm(); }, kIdConfirm);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Create(); }, kIdCreate);
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, kIdConfirm);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CreateAccount(); }, kIdCreate);
+}
+
+void CKontoSelectDlg::OnOK()
+{
+    if (!m_readOnly && m_model.CanConfirm() && IsModal())
+        EndDialog(wxID_OK);
+}
+
+void CKontoSelectDlg::EndDialog(int code)
+{
+    if (code == wxID_OK && m_chosen)
+        *m_chosen = GetSelectedNumber();
+    CBaseDialog::EndDialog(code);
 }
 
 void CKontoSelectDlg::ShowModel()
@@ -96,7 +113,7 @@ int CKontoSelectDlg::GetSelectedNumber() const
     return static_cast<int>(std::strtol(m_model.GetNumberText().c_str(), nullptr, 10));
 }
 
-void CKontoSelectDlg::Create()
+void CKontoSelectDlg::CreateAccount()
 {
     if (m_readOnly)
         return;

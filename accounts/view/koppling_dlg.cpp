@@ -34,21 +34,7 @@ wxString W(const std::string& s)
 {
     return wxString::FromUTF8(s);
 }
-
-void AppendLimited(std::string& list, int& count, int limit, int number)
-{
-    ++count;
-    if (count > limit)
-    {
-        if (count == limit + 1)
-            list += LoadResString(kStrListMore);
-        return;
-    }
-    if (!list.empty())
-        list += ", ";
-    list += std::to_string(number);
-}
-}
+} // namespace
 
 bool CKopplingsGridView::StoreCellText(int r, int c, const std::string& text)
 {
@@ -99,14 +85,10 @@ int CKopplingsGridView::GetColumnPercent(int c)
     return c >= 0 && c < 5 ? kPercent[c] : 0;
 }
 
-CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsTabellData* table,
-                           const CIktCompany& company, bool mayEdit, int currentKonto, CKopplingDlgSetup setup)
-    : wxDialog(parent, wxID_ANY,
-               W("Kopplingstabell: " + GetChartTypeText(company.chartType) + " (" + company.yearStart.ToText(2, '-') +
-                 "-" + company.yearEnd.ToText(2, '-') + ")"),
-               wxDefaultPosition, wxSize(960, 680), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_table(table), m_model(store, table), m_mayEdit(mayEdit), m_setup(std::move(setup)),
-      m_company(company)
+CKopplingDlg::CKopplingDlg(CKontoHanterare& store, CKopplingsTabellData* table, const CIktCompany& company,
+                           bool mayEdit, int currentKonto, CKopplingDlgSetup setup)
+    : CTamrellBaseDialog(kTemplateId, false), m_store(store), m_table(table), m_model(store, table),
+      m_mayEdit(mayEdit), m_setup(std::move(setup)), m_company(company), m_currentKonto(currentKonto)
 {
     store.CopyKontonTo(m_snapshot);
     m_model.SetCompany(company);
@@ -115,9 +97,28 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
         m_modified = true;
         UpdateInfoTexts();
     });
-
     m_view->SetBaseChart(m_table);
+    // The grid grows with the window, which never gets smaller than designed.
+    SetSizable(true);
+}
+
+bool CKopplingDlg::PreTranslateKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool cellKey = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE;
+    if (cellKey && m_grid && m_grid->IsCellEditControlEnabled())
+        return false;
+    return CTamrellBaseDialog::PreTranslateKey(event);
+}
+
+void CKopplingDlg::CreateControls()
+{
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, kHeaderTextId,
+                                W("Kopplingstabell: " + GetChartTypeText(m_company.chartType) + " (" +
+                                  m_company.yearStart.ToText(2, '-') + "-" + m_company.yearEnd.ToText(2, '-') + ")")),
+               0, wxLEFT | wxTOP, 8);
     m_info = new wxStaticText(this, kIdInfo, wxString());
     outer->Add(m_info, 0, wxEXPAND | wxALL, 8);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -143,17 +144,7 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
     buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
     outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(outer);
-
-    m_usedOnly->SetValue(true);
-    const int row = m_model.Load(currentKonto, false);
-    m_grid->AttachData(m_view.get());
-    if (row >= 0)
-    {
-        const int visible = m_model.RowToVisible(row);
-        if (visible >= 0)
-            m_grid->SetCurCell(visible, 2, kCurCellShow);
-    }
-    UpdateInfoTexts();
+    SetMinSize(wxSize(960, 680));
 
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kIdShowAll);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kIdUsedOnly);
@@ -166,16 +157,6 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CheckAndUpdateFieldCodes(); }, kIdFieldCodes);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowCommonTableInfo(); }, kIdInfoTable);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, kIdPrint);
-    // The start guide creates and changes no account here.
-    if (m_setup.guideMode)
-        for (int id : {static_cast<int>(kIdNew), static_cast<int>(kIdChange)})
-            FindWindow(id)->Disable();
-    // Proposals are offered once, when the dialog is first shown.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        event.Skip();
-        if (event.IsShown() && !m_proposalChecked && m_mayEdit)
-            CallAfter([this] { OfferProposals(); });
-    });
     // The grid asks before a cell opens for typing: a closing without write
     // access takes none (its store would refuse the text after the user typed it).
     Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
@@ -186,8 +167,32 @@ CKopplingDlg::CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsT
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToNextUnmapped(); }, kIdNextUnmapped);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); }, kIdSave);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); }, wxID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
+}
+
+bool CKopplingDlg::OnInitDialog()
+{
+    const bool done = CTamrellBaseDialog::OnInitDialog();
+    m_usedOnly->SetValue(true);
+    const int row = m_model.Load(m_currentKonto, false);
+    m_grid->AttachData(m_view.get());
+    if (row >= 0)
+    {
+        const int visible = m_model.RowToVisible(row);
+        if (visible >= 0)
+            m_grid->SetCurCell(visible, 2, kCurCellShow);
+    }
+    UpdateInfoTexts();
+    // The start guide creates and changes no account here.
+    if (m_setup.guideMode)
+        for (int id : {static_cast<int>(kIdNew), static_cast<int>(kIdChange)})
+            EnableCtrl(id, false);
+    // Proposals are offered once, when the dialog has come up.
+    if (m_mayEdit)
+        CallAfter([this] {
+            if (!m_proposalChecked)
+                OfferProposals();
+        });
+    return done;
 }
 
 CKopplingDlg::~CKopplingDlg()
@@ -209,54 +214,35 @@ void CKopplingDlg::RebuildRows()
     UpdateInfoTexts();
 }
 
-bool CKopplingDlg::IsUnmapped(const CKontoplanKontoInfo& row) const
-{
-    if (row.m_konto <= 999)
-        return false;
-    const int base = row.m_kreditRad ? row.m_baskontoKredit : row.m_baskonto;
-    if (base < 1)
-        return true;
-    CKopplingsKontoInfo info;
-    return !m_table || !m_table->FindBaskonto(base, &info) || info.m_namn.empty();
-}
-
-bool CKopplingDlg::HasBalance(int konto) const
-{
-    const CNum2 saldo = m_store.GetSaldo(konto, false);
-    const CNum2 fg = m_store.GetFgSaldo(konto);
-    return (saldo.IsValue() && saldo.GetRaw() != 0) || (fg.IsValue() && fg.GetRaw() != 0);
-}
-
 bool CKopplingDlg::CollectUnmapped(std::string* withBalance, std::string* withoutBalance, int limit,
                                    int& nextRow) const
 {
     const int current = CurrentRow();
+    const bool showAll = m_showAll && m_showAll->GetValue();
     int first = -1;
     nextRow = -1;
-    int countWith = 0, countWithout = 0;
-    bool any = false;
-    const auto& rows = m_model.Rows();
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        if (!IsUnmapped(rows[i]))
-            continue;
-        any = true;
-        const bool balance = HasBalance(rows[i].m_konto);
-        std::string scratch;
-        std::string& list = balance ? (withBalance ? *withBalance : scratch) : (withoutBalance ? *withoutBalance : scratch);
-        AppendLimited(list, balance ? countWith : countWithout, limit, rows[i].m_konto);
-        if (!balance && !m_showAll->GetValue())
-            continue;
-        const int visible = m_model.RowToVisible(static_cast<int>(i));
+    // The rows to go to: those with a balance, and while all rows show, those without.
+    const auto remember = [&](int index, bool balance) {
+        if (!balance && !showAll)
+            return;
+        const int visible = m_model.RowToVisible(index);
         if (visible < 0)
-            continue;
+            return;
         if (first < 0)
             first = visible;
         if (nextRow < 0 && visible > current)
             nextRow = visible;
-    }
+    };
+    CKontoLists lists;
+    const bool any = CollectKontoRows(
+        m_model, m_store, limit, false,
+        [this](const CKontoplanKontoInfo& row) { return IsUnmappedRow(row, m_table); }, lists, remember);
     if (nextRow < 0)
         nextRow = first;
+    if (withBalance)
+        *withBalance = lists.withBalance;
+    if (withoutBalance)
+        *withoutBalance = lists.withoutBalance;
     return any;
 }
 
@@ -336,8 +322,7 @@ bool CKopplingDlg::Save()
     // Nothing changed: nothing is written, so nothing needs unlocking.
     if (!m_modified)
     {
-        if (IsModal())
-            EndModal(wxID_OK);
+        EndDialog(wxID_OK);
         return true;
     }
     if (!ConfirmUnlock())
@@ -372,8 +357,7 @@ bool CKopplingDlg::Save()
     if (!m_setup.mappingFolder.empty())
         m_model.SaveCommonTable(GetMappingService(), m_setup.mappingFolder);
     m_modified = false;
-    if (IsModal())
-        EndModal(wxID_OK);
+    EndDialog(wxID_OK);
     return true;
 }
 
@@ -393,10 +377,7 @@ void CKopplingDlg::Cancel()
             return;
         m_store.ReplaceKonton(m_snapshot);
     }
-    if (IsModal())
-        EndModal(wxID_CANCEL);
-    else
-        Hide();
+    EndDialog(wxID_CANCEL);
 }
 
 // ---- proposals, field codes, search, the common table ---------------------------
@@ -562,10 +543,15 @@ bool CKopplingDlg::GoToKonto(int number)
 
 void CKopplingDlg::Search()
 {
-    CKontoSelectDlg dialog(this, m_store, true, false);
-    if (dialog.ShowModal() != wxID_OK)
+    // The mapping table's form: choose among its accounts, create none here.
+    int chosen = 0;
+    if (CBaseDialog::RunModal(this, [&]() -> CBaseDialog* {
+            auto* dialog = new CKontoSelectDlg(m_store, false, false, m_company.companyType);
+            dialog->ReportChosenTo(&chosen);
+            return dialog;
+        }) != wxID_OK)
         return;
-    GoToKonto(dialog.GetSelectedNumber());
+    GoToKonto(chosen);
 }
 
 bool CKopplingDlg::ShowCommonTableInfo()

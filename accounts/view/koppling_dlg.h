@@ -8,6 +8,7 @@
 
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_grid_data.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/grid/grid_data.h"
 
 class CPGrid;
@@ -64,10 +65,12 @@ struct CKopplingDlgSetup
 
 // "Kopplingstabell": every account mapped to a base account and two field
 // codes. Edits go to the rows; "Spara" writes them into the account store,
-// "Avbryt" puts the accounts back as they were.
-class CKopplingDlg : public wxDialog
+// "Avbryt" puts the accounts back as they were. Shown modally in the modal
+// container (CBaseDialog::RunModal); it ends with wxID_OK after a save.
+class CKopplingDlg : public CTamrellBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 134;
     enum : int
     {
         kIdInfo = 1487,
@@ -84,9 +87,13 @@ public:
         kIdSearch = 64133 - 0x8000, // the "Sök" command as a window id
         kIdPrint = 64134 - 0x8000,  // the "Skriv ut" command as a window id
     };
-    CKopplingDlg(wxWindow* parent, CKontoHanterare& store, CKopplingsTabellData* table, const CIktCompany& company,
-                 bool mayEdit, int currentKonto = -1, CKopplingDlgSetup setup = CKopplingDlgSetup());
+    CKopplingDlg(CKontoHanterare& store, CKopplingsTabellData* table, const CIktCompany& company, bool mayEdit,
+                 int currentKonto = -1, CKopplingDlgSetup setup = CKopplingDlgSetup());
     ~CKopplingDlg() override;
+
+    // "Spara" is the dialog's OK; "Avbryt", Escape and the close box cancel.
+    void OnOK() override { Save(); }
+    void OnCancel() override { Cancel(); }
 
     // Commands (also for tests).
     bool Save();
@@ -129,10 +136,15 @@ public:
     wxRadioButton* GetShowAll() const { return m_showAll; }
     bool IsModified() const { return m_modified; }
 
+protected:
+    void CreateControls() override;
+    // Return and Escape in the grid's open cell editor (a drop-down one
+    // too) are the cell's, not the dialog's OK and Cancel.
+    bool PreTranslateKey(wxKeyEvent& event) override;
+    bool OnInitDialog() override;
+
 private:
     void UpdateInfoTexts();
-    bool IsUnmapped(const CKontoplanKontoInfo& row) const;
-    bool HasBalance(int konto) const;
     int CurrentRow() const;
     bool ConfirmUnlock() const { return !m_setup.confirmUnlock || m_setup.confirmUnlock(); }
     void SelectRow(int row, int column);
@@ -150,6 +162,7 @@ private:
     wxStaticText* m_info = nullptr;
     CKopplingDlgSetup m_setup;
     CIktCompany m_company;
+    int m_currentKonto;
     bool m_proposalChecked = false;
 };
 

@@ -172,12 +172,16 @@ SAccountCellAccess ActiveAccountCell()
 bool ChooseAccount(wxWindow* parent, const std::string& text, std::string& account)
 {
     CKontoHanterare& store = GetKontoHanterare();
-    CKontoSelectDlg dialog(parent, store, true, false, store.GetEnvironment().GetCompanyType());
-    dialog.GetModel().TypeNumber(text);
-    dialog.ShowModel();
-    if (dialog.ShowModal() != wxID_OK || dialog.GetSelectedNumber() == 0)
+    int chosen = 0;
+    const int code = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+        auto* dialog = new CKontoSelectDlg(store, true, false, store.GetEnvironment().GetCompanyType());
+        dialog->PresetNumberText(text);
+        dialog->ReportChosenTo(&chosen);
+        return dialog;
+    });
+    if (code != wxID_OK || chosen == 0)
         return false;
-    account = std::to_string(dialog.GetSelectedNumber());
+    account = std::to_string(chosen);
     return true;
 }
 

@@ -87,12 +87,25 @@ std::string CARKopplaRefDlg::DefaultTemplateName(int regime)
     return regime == 3 ? "VadrikMallK3.xml" : "VadrikMall.xml";
 }
 
-CARKopplaRefDlg::CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReportDoc* report,
-                                 const std::string& defaultTemplate, const std::string& fileFolder)
-    : wxDialog(parent, 219, U("Koppla referenser"), wxDefaultPosition, wxSize(820, 520),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_mapping(mapping), m_data(mapping), m_report(report), m_defaultTemplate(defaultTemplate),
-      m_fileFolder(fileFolder)
+CARKopplaRefDlg::CARKopplaRefDlg(CRefMapping& mapping, CReportDoc* report, const std::string& defaultTemplate,
+                                 const std::string& fileFolder)
+    : CBaseDialog(kTemplateId), m_mapping(mapping), m_data(mapping), m_report(report),
+      m_defaultTemplate(defaultTemplate), m_fileFolder(fileFolder)
+{
+    // The grid grows with the window, which never gets smaller than designed.
+    SetSizable(true);
+}
+
+bool CARKopplaRefDlg::PreTranslateKey(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool cellKey = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE;
+    if (cellKey && m_grid && m_grid->IsCellEditControlEnabled())
+        return false;
+    return CBaseDialog::PreTranslateKey(event);
+}
+
+void CARKopplaRefDlg::CreateControls()
 {
     m_mapping.ask = [this](const std::string& question) {
         return PMessageBoxQuestion(question, std::string("OK;Avbryt"), 1, 2) == 1;
@@ -104,6 +117,9 @@ CARKopplaRefDlg::CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReport
     m_mapping.Recount(m_report, false);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    sizer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, U("Koppla referenser")), 0,
+               wxLEFT | wxTOP, 8);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new wxStaticText(this, wxID_ANY, U("&Dokument:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_heading = new wxTextCtrl(this, kIdHeading, U(m_mapping.HeadingText()), wxDefaultPosition, wxDefaultSize,
@@ -145,6 +161,7 @@ CARKopplaRefDlg::CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReport
     bottom->Add(new wxButton(this, wxID_HELP, U("&Hjälp")), 0);
     sizer->Add(bottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(sizer);
+    SetMinSize(wxSize(820, 520));
     m_grid->AttachData(&m_data);
 
     const int storedAlternative = m_mapping.groupAlternativeIndex;
@@ -193,13 +210,12 @@ CARKopplaRefDlg::CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReport
     }, kIdRowLevel);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Confirm(); }, kIdOk);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Preview(); }, kIdPreview);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); }, wxID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
 }
 
 CARKopplaRefDlg::~CARKopplaRefDlg()
 {
-    m_grid->SetData(nullptr);
+    if (m_grid)
+        m_grid->SetData(nullptr);
     m_mapping.ask = nullptr;
 }
 
@@ -387,13 +403,7 @@ void CARKopplaRefDlg::Confirm()
 
 void CARKopplaRefDlg::Finish(int code)
 {
-    if (IsModal())
-        EndModal(code);
-    else
-    {
-        SetReturnCode(code);
-        Hide();
-    }
+    EndDialog(code);
 }
 
 void CARKopplaRefDlg::Preview()
@@ -441,9 +451,10 @@ void InstallReferenceMappingDialog()
         CReportDoc* report = GetAnnualReportPrintSource(source) && source.report ? source.report->GetDataDoc() : nullptr;
         const CAppSettings& settings = CAppSettings::Get();
         const std::string folder = GetClosing().IsOpen() ? GetSieFolder(GetClosing(), true) : std::string();
-        CARKopplaRefDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, mapping, report,
-                               settings.GetTemplateFilePath(CARKopplaRefDlg::DefaultTemplateName(CurrentReportRegime())),
-                               folder);
-        dialog.ShowModal();
+        const std::string groupTemplate =
+            settings.GetTemplateFilePath(CARKopplaRefDlg::DefaultTemplateName(CurrentReportRegime()));
+        CBaseDialog::RunModal(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, [&]() -> CBaseDialog* {
+            return new CARKopplaRefDlg(mapping, report, groupTemplate, folder);
+        });
     });
 }

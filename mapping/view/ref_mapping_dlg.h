@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include <wx/dialog.h>
-
 #include "mapping/ref_mapping.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/grid/grid_data.h"
 
 class CPGrid;
@@ -45,10 +44,11 @@ private:
 // "Koppla referenser" (219): the group program's document, alternative and
 // source of rows for the heading, the grid, and row or cell level. OK
 // writes the connection into the report; cancelling after a change asks
-// whether to keep it.
-class CARKopplaRefDlg : public wxDialog
+// whether to keep it. Shown in the modal container (CBaseDialog::RunModal).
+class CARKopplaRefDlg : public CBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 219;
     enum : int
     {
         kIdHeading = 2852,
@@ -62,9 +62,13 @@ public:
         kIdPreview = 1004,
     };
 
-    CARKopplaRefDlg(wxWindow* parent, CRefMapping& mapping, CReportDoc* report, const std::string& defaultTemplate,
+    CARKopplaRefDlg(CRefMapping& mapping, CReportDoc* report, const std::string& defaultTemplate,
                     const std::string& fileFolder);
     ~CARKopplaRefDlg() override;
+
+    // "&OK" confirms; "Avbryt", Escape and the close box cancel.
+    void OnOK() override { Confirm(); }
+    void OnCancel() override { Cancel(); }
 
     CRefMapping& Mapping() { return m_mapping; }
     wxChoice* Documents() const { return m_documents; }
@@ -87,6 +91,12 @@ public:
 
     // The default group template of a report: "VadrikMallK3.xml" for K3.
     static std::string DefaultTemplateName(int regime);
+
+protected:
+    void CreateControls() override;
+    // Return and Escape in the grid's open cell editor (a drop-down one
+    // too) are the cell's, not the dialog's OK and Cancel.
+    bool PreTranslateKey(wxKeyEvent& event) override;
 
 private:
     bool Load(const std::string& path);

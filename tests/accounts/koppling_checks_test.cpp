@@ -54,6 +54,29 @@ TEST_F(KopplingChecksTest, UnmappedAccountsAreListedByBalanceAndCut)
                   lists.withoutBalance + "\n\n");
 }
 
+// The walk the checks share: a credit row counts by its own base account,
+// and only a check that stops when full ends the walk at the limit.
+TEST_F(KopplingChecksTest, TheSharedWalkTakesCreditRowsAndStopsOnlyWhenAsked)
+{
+    Add(1930, 1930, 5)->m_baskontoKredit = 4711; // the credit side is not in the base chart
+    for (int n = 2000; n < 2004; ++n)
+        Add(n, 0, 0);
+    m_grid.Load(-1, true);
+    CKontoLists lists;
+    ASSERT_TRUE(CollectUnmapped(m_grid, m_store, m_table, 10, lists));
+    EXPECT_EQ(lists.withBalance, "1930") << "the credit row";
+    EXPECT_EQ(lists.withoutBalance, "2000, 2001, 2002, 2003");
+
+    const auto every = [](const CKontoplanKontoInfo&) { return true; };
+    for (const bool stop : {false, true})
+    {
+        int told = 0;
+        ASSERT_TRUE(CollectKontoRows(m_grid, m_store, 2, stop, every, lists, [&told](int, bool) { ++told; }));
+        EXPECT_EQ(lists.withoutBalance, "2000, 2001 ... m. fl.") << stop;
+        EXPECT_EQ(told, stop ? 5 : static_cast<int>(m_grid.Rows().size())) << stop;
+    }
+}
+
 TEST_F(KopplingChecksTest, FieldCodesAreComparedWithTheBaseChartAndUpdated)
 {
     Add(1930, 1930, 5)->m_faltkod1 = 7281;    // as the base chart says

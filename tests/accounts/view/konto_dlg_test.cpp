@@ -280,7 +280,10 @@ namespace
 {
 TEST_F(KontoDlgTest, SelectAccountByNumberOrName)
 {
-    CKontoSelectDlg dialog(nullptr, store, true, false);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025", wxDefaultPosition, wxSize(520, 560));
+    auto& dialog = *new CKontoSelectDlg(store, true, false);
+    ASSERT_TRUE(dialog.Create(frame));
+    frame->Show();
     dialog.Show();
     windowtest::ProcessEvents();
     auto* list = Find<wxListBox>(&dialog, CKontoSelectDlg::kIdList);
@@ -296,6 +299,7 @@ TEST_F(KontoDlgTest, SelectAccountByNumberOrName)
     EXPECT_EQ(dialog.GetSelectedNumber(), 5010);
     windowtest::ProcessEvents();
     EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_select_dialog").empty());
+    delete frame;
 }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
 #include <wx/radiobut.h>
 
 #include "accounts/kopplings_tabell_data.h"
@@ -40,19 +41,37 @@ protected:
         company.yearStart = CPDateEx(2025, 1, 1);
         company.yearEnd = CPDateEx(2025, 12, 31);
     }
+    void TearDown() override
+    {
+        for (wxFrame* frame : frames)
+            delete frame;
+    }
+    // The dialog made as the page of a window of its own; the program shows
+    // it in its modal container.
+    template <class... A>
+    CKopplingDlg& Make(A&&... args)
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025", wxDefaultPosition, wxSize(1000, 760));
+        frames.push_back(frame);
+        auto* dialog = new CKopplingDlg(std::forward<A>(args)...);
+        EXPECT_TRUE(dialog->Create(frame));
+        frame->Show();
+        return *dialog;
+    }
     CKontoHanterare store;
     CKopplingsTabellData table;
     CIktCompany company;
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope{&presenter};
+    std::vector<wxFrame*> frames;
 };
 
 TEST_F(KopplingDlgTest, MapsAnAccountAndSaves)
 {
-    CKopplingDlg dialog(nullptr, store, &table, company, true);
+    CKopplingDlg& dialog = Make(store, &table, company, true);
     dialog.Show();
     windowtest::ProcessEvents();
-    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Kopplingstabell: EUBAS (2025-01-01-2025-12-31)");
+    EXPECT_EQ(dialog.GetHeaderText(), "Kopplingstabell: EUBAS (2025-01-01-2025-12-31)");
     CPGrid* grid = dialog.GetGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetNumberRows(), 2) << "only the used accounts";
@@ -97,7 +116,7 @@ TEST_F(KopplingDlgTest, MapsAnAccountAndSaves)
 TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)
 {
     {
-        CKopplingDlg dialog(nullptr, store, &table, company, true);
+        CKopplingDlg& dialog = Make(store, &table, company, true);
         dialog.Show();
         windowtest::ProcessEvents();
         ASSERT_TRUE(dialog.GoToNextUnmapped());
@@ -126,7 +145,7 @@ TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)
     EXPECT_EQ(store.FindKonto(3001)->m_faltkod1, 7410);
 
     {
-        CKopplingDlg dialog(nullptr, store, &table, company, true);
+        CKopplingDlg& dialog = Make(store, &table, company, true);
         dialog.Show();
         windowtest::ProcessEvents();
         dialog.GetShowAll()->SetValue(true);
@@ -173,7 +192,7 @@ TEST_F(KopplingDlgTest, TheServicesProposalsAreTakenAfterTheQuestion)
     service.table[3001] = CKoppladeKonto{3001, 3001, -1, ""};
     CKopplingsTabellData served(true, CMappingContext(), &service);
     served.ParseBaseAccounts(kBaseChart);
-    CKopplingDlg dialog(nullptr, store, &served, company, true);
+    CKopplingDlg& dialog = Make(store, &served, company, true);
     presenter.answers = {2};
     EXPECT_EQ(dialog.OfferProposals(), 0) << "Nej keeps the rows";
     ASSERT_EQ(presenter.boxes.size(), 1u);
@@ -192,7 +211,7 @@ TEST_F(KopplingDlgTest, TheServicesProposalsAreTakenAfterTheQuestion)
 TEST_F(KopplingDlgTest, DifferingFieldCodesAreListedAndTakenFromTheBaseChart)
 {
     store.FindKonto(1930)->m_faltkod1 = 7251; // the base chart says 7281
-    CKopplingDlg dialog(nullptr, store, &table, company, true);
+    CKopplingDlg& dialog = Make(store, &table, company, true);
     presenter.answers = {1};
     EXPECT_TRUE(dialog.CheckAndUpdateFieldCodes());
     ASSERT_EQ(presenter.boxes.size(), 1u);
@@ -211,7 +230,7 @@ TEST_F(KopplingDlgTest, DifferingFieldCodesAreListedAndTakenFromTheBaseChart)
 
 TEST_F(KopplingDlgTest, AChangedAccountGetsACreditRowAndSearchFindsRows)
 {
-    CKopplingDlg dialog(nullptr, store, &table, company, true);
+    CKopplingDlg& dialog = Make(store, &table, company, true);
     dialog.Show();
     windowtest::ProcessEvents();
     ASSERT_TRUE(dialog.GoToKonto(1930));
@@ -238,7 +257,7 @@ TEST_F(KopplingDlgTest, TheStartGuideNeitherCreatesNorChangesAccounts)
 {
     CKopplingDlgSetup setup;
     setup.guideMode = true;
-    CKopplingDlg dialog(nullptr, store, &table, company, true, 1930, setup);
+    CKopplingDlg& dialog = Make(store, &table, company, true, 1930, setup);
     EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdChange)->IsEnabled());
     EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdNew)->IsEnabled());
     EXPECT_FALSE(dialog.ChangeRow([](CKontoSkapaDlg&) { return wxID_OK; }));
@@ -246,7 +265,7 @@ TEST_F(KopplingDlgTest, TheStartGuideNeitherCreatesNorChangesAccounts)
 
 TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
 {
-    CKopplingDlg dialog(nullptr, store, &table, company, true);
+    CKopplingDlg& dialog = Make(store, &table, company, true);
     EXPECT_EQ(dialog.MakePrintJob(false, false, false, false), nullptr);
     std::unique_ptr<CPrintHandler> job = dialog.MakePrintJob(true, false, true, false);
     ASSERT_NE(job, nullptr);
@@ -274,9 +293,18 @@ TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
 #include "closing/bokf_data.h"
 #include "ui/frame/work_registry.h"
 #include "tests/ui/grid/window/refused_edit.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 namespace
 {
+// The mapping dialog that the modal container `top` runs, else null.
+CKopplingDlg* ShownMappingDialog(wxWindow* top)
+{
+    auto* container = dynamic_cast<CModalContainerDlg*>(top);
+    auto* dialog = container ? dynamic_cast<CKopplingDlg*>(container->GetPage()) : nullptr;
+    return dialog && dialog->IsModal() ? dialog : nullptr;
+}
+
 // "Kopplingstabell..." from the menu on a locked closing: a field code typed
 // into the grid opens no editor (the grid asks the dialog first), so nothing
 // is refused behind the user's back; then each way out closes the dialog
@@ -307,7 +335,7 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
         bool shown = false, editing = true, left = false;
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<CKopplingDlg*>(top); dialog && dialog->IsModal())
+                if (auto* dialog = ShownMappingDialog(top))
                 {
                     shown = true;
                     windowtest::ProcessEvents();
@@ -326,7 +354,7 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
                         left = windowtest::WaitFor(closed);
                     }
                     else
-                        left = gridtest::LeaveBy(dialog, grid, way, "Avbryt", "&Spara", closed);
+                        left = gridtest::LeaveBy(static_cast<wxTopLevelWindow*>(top), grid, way, "Avbryt", "&Spara", closed);
                     if (dialog->IsModal())
                         dialog->EndModal(wxID_CANCEL);
                     return;

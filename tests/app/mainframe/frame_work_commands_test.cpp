@@ -787,7 +787,11 @@ TEST_F(FrameWorkCommandsTest, TheMappingTableLeftWithOkRefreshesTheMainAppendice
 {
     struct COkHook : wxModalDialogHook
     {
-        int Enter(wxDialog* dialog) override { return dynamic_cast<CKopplingDlg*>(dialog) ? wxID_OK : wxID_NONE; }
+        int Enter(wxDialog* dialog) override
+        {
+            auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
+            return container && dynamic_cast<CKopplingDlg*>(container->GetPage()) ? wxID_OK : wxID_NONE;
+        }
         void Exit(wxDialog*) override {}
     } hook;
     CAppendixWork* work = GetAppendixWork();

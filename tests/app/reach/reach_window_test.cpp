@@ -56,6 +56,7 @@
 #include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/konto_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include <wx/uiaction.h>
 #include "accounts/view/konto_menu.h"
@@ -160,12 +161,18 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
 {
     wxTheApp->CallAfter([work = std::move(work), triesLeft] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            // A dialog on the program's base runs as the page of its modal container.
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && !dialog)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (triesLeft > 0)
             WhenShown<T>(work, triesLeft - 1);
     });

@@ -23,6 +23,7 @@
 #include "tests/support/navigation_click.h"
 #include "tests/support/pdf_text.h"
 #include "tests/ui/grid/window/refused_edit.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 
@@ -32,6 +33,19 @@ namespace
 {
 class RoadReferenceCheckTest : public CRoadProgramTest
 {
+protected:
+    // The program's templates, as an install puts them beside its data.
+    void InstallShippedTemplates()
+    {
+        const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
+        fs::create_directories(templates);
+        for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
+            fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    // The report page made from its template ("&Ja") with the first note
+    // that has a table of two rows or more selected, and the group
+    // program's templates for it in the template folder; null on failure.
+    CArDlg* OpenFirstNoteTable(CMainFrame& frame, int& noteLine, std::string& note);
 };
 
 // The group program's template with one document for the note: two rows
@@ -63,28 +77,18 @@ void ClickButton(wxWindow& dialog, int id)
 }
 } // namespace
 
-TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
+CArDlg* RoadReferenceCheckTest::OpenFirstNoteTable(CMainFrame& frame, int& noteLine, std::string& note)
 {
-    if (!testsupport::HasPdfToText())
-        GTEST_SKIP() << "pdftotext is not installed";
-    // The program's templates, as an install puts them beside its data.
-    const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
-    fs::create_directories(templates);
-    for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
-        fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
-    CMainFrame* frame = Start();
-    ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(GetClosing().IsOpen());
-
     // The report page makes the annual report from its template ("&Ja").
     m_presenter.answers = {1};
-    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CArDlg::kPageId));
+    if (!windowtest::ClickNavigationPage(*frame.GetNavigateBar(), CArDlg::kPageId))
+        return nullptr;
     auto* editor = dynamic_cast<CArDlg*>(ShownPage());
-    ASSERT_NE(editor, nullptr);
+    if (!editor)
+        return nullptr;
     // The first note with a table (the notes follow the heading "Noter").
-    int noteLine = -1;
+    noteLine = -1;
     bool inNotes = false;
-    std::string note;
     for (int line = 0; line < static_cast<int>(editor->GetLines().size()) && noteLine < 0; ++line)
     {
         CReportRub* heading = editor->GetLines()[static_cast<size_t>(line)].heading;
@@ -97,10 +101,27 @@ TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
         noteLine = line;
         note = heading->GetSwedishText();
     }
-    ASSERT_GE(noteLine, 0) << "no note with a table";
-    CRepTabell* table = FirstTable(*editor->GetLines()[static_cast<size_t>(noteLine)].heading);
+    if (noteLine < 0)
+        return nullptr;
     for (const char* name : {"VadrikMall.xml", "VadrikMallK3.xml"})
         std::ofstream(m_settings->GetTemplateFilePath(name)) << GroupTemplate(note);
+    return editor;
+}
+
+TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    InstallShippedTemplates();
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    int noteLine = -1;
+    std::string note;
+    CArDlg* editor = OpenFirstNoteTable(*frame, noteLine, note);
+    ASSERT_NE(editor, nullptr);
+    CRepTabell* table = FirstTable(*editor->GetLines()[static_cast<size_t>(noteLine)].heading);
 
     std::string checkText;
     std::string tableText;
@@ -170,4 +191,54 @@ TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
         EXPECT_TRUE(testsupport::HasLineWith(checkText, {rowName.substr(0, 12), "KR101"})) << checkText;
     }
     EXPECT_EQ(table->GetRow(pickedRow)->m_linkReference, "") << "nothing written before OK";
+}
+
+// "Koppla referenser" from the main window's menu runs on the program's
+// dialog base in the modal container: the container carries its caption,
+// can be made larger (the grid grows with it) but never smaller than the
+// dialog was made, and Escape on an unchanged dialog closes it unasked.
+TEST_F(RoadReferenceCheckTest, TheReferenceDialogRunsOnTheDialogBaseInTheContainer)
+{
+    InstallShippedTemplates();
+    CMainFrame* frame = Start();
+    ASSERT_NE(frame, nullptr);
+    int noteLine = -1;
+    std::string note;
+    CArDlg* editor = OpenFirstNoteTable(*frame, noteLine, note);
+    ASSERT_NE(editor, nullptr) << "no note with a table";
+    editor->GetGrid()->GetGridWindow()->SetFocus();
+    windowtest::ProcessEvents();
+    CRefusePlainDialogs plain;
+    bool shown = false, closed = false;
+    const size_t boxes = m_presenter.boxes.size();
+    WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+        auto* dialog = dynamic_cast<CARKopplaRefDlg*>(container.GetPage());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_EQ(container.GetTitle().utf8_string(), "Koppla referenser");
+        EXPECT_TRUE(container.HasFlag(wxRESIZE_BORDER));
+        const wxSize designed = container.GetSize();
+        const int gridWidth = dialog->Grid()->GetSize().x;
+        container.SetSize(designed.x + 150, designed.y + 60);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(dialog->Grid()->GetSize().x, gridWidth + 150);
+        container.SetSize(designed.x - 300, designed.y - 200);
+        windowtest::ProcessEvents();
+        EXPECT_GE(container.GetSize().x, designed.x);
+        EXPECT_GE(container.GetSize().y, designed.y);
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(dialog->Grid());
+        container.ProcessWindowEvent(escape);
+        windowtest::ProcessEvents();
+        closed = !container.IsModal();
+        if (container.IsModal())
+            container.EndModal(wxID_ABORT);
+    });
+    frame->RunCommand(45008);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(shown) << "the reference dialog did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(m_presenter.boxes.size(), boxes) << "an unchanged dialog closes unasked";
 }

@@ -421,12 +421,18 @@ void WhenShown(std::function<void(T&)> work,
 {
     wxTheApp->CallAfter([work = std::move(work), until] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            // A dialog on the program's base runs as the page of its modal container.
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && !dialog)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (std::chrono::steady_clock::now() < until)
             WhenShown<T>(work, until);
     });

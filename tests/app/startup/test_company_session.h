@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/modalhook.h>
 
 #include "app/main_window.h"
 #include "app/program_wiring.h"
@@ -17,6 +19,7 @@
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
 #include "util/file/file_dialog.h"
 
@@ -46,22 +49,47 @@ public:
 };
 
 // Runs `work` on the window of type T once it is shown (a modal dialog the
-// program opens), looking again a while after every event round.
+// program opens, or the dialog that the modal container shown holds),
+// looking again a while after every event round.
 template <class T>
 void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
 {
     wxTheApp->CallAfter([work = std::move(work), triesLeft] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && !dialog)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (triesLeft > 0)
             WhenShown<T>(work, triesLeft - 1);
     });
 }
+
+// While it lives, a modal dialog that is not the modal container is not
+// shown but ends at once with Cancel, and its caption is noted: a test of a
+// dialog that must run in the container fails instead of waiting on it.
+class CRefusePlainDialogs : public wxModalDialogHook
+{
+public:
+    CRefusePlainDialogs() { Register(); }
+    ~CRefusePlainDialogs() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (dynamic_cast<CModalContainerDlg*>(dialog))
+            return wxID_NONE;
+        refused.push_back(dialog->GetTitle().utf8_string());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+    std::vector<std::string> refused;
+};
 
 class CTestCompanySession : public ::testing::Test
 {

@@ -18,6 +18,7 @@
 #include "closing/settings/app_settings.h"
 #include "mapping/ref_mapping.h"
 #include "mapping/view/ref_mapping_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "print/print_handler.h"
 #include "print/view/preview_dialog.h"
 #include "report/editor/editor_links.h"
@@ -93,12 +94,21 @@ protected:
     CScopedMessagePresenter m_scoped{&m_presenter};
 };
 
+// The dialog made as a page of the test's window; the program shows it in
+// its modal container.
+template <class... A>
+CARKopplaRefDlg* MakeDialog(wxWindow* parent, A&&... args)
+{
+    auto* dialog = new CARKopplaRefDlg(std::forward<A>(args)...);
+    EXPECT_TRUE(dialog->Create(parent));
+    return dialog;
+}
 } // namespace
 
 TEST_F(RefMappingDlgWindowTest, ChoosesTheHeadingsDocumentAndWritesOnlyOnOk)
 {
     CRefMapping mapping(*m_heading, *m_table);
-    auto* dialog = new CARKopplaRefDlg(m_frame, mapping, &m_report, m_file.string(), fs::temp_directory_path().string());
+    auto* dialog = MakeDialog(m_frame, mapping, &m_report, m_file.string(), fs::temp_directory_path().string());
     dialog->Show();
     windowtest::ProcessEvents();
     EXPECT_TRUE(m_presenter.boxes.empty());
@@ -171,7 +181,7 @@ TEST_F(RefMappingDlgWindowTest, ChoosesTheHeadingsDocumentAndWritesOnlyOnOk)
 TEST_F(RefMappingDlgWindowTest, AMissingTemplateIsNamedAndCancellingAfterAChangeAsks)
 {
     CRefMapping mapping(*m_heading, *m_table);
-    auto* dialog = new CARKopplaRefDlg(m_frame, mapping, &m_report, "/saknas/VadrikMall.xml", "/tmp");
+    auto* dialog = MakeDialog(m_frame, mapping, &m_report, "/saknas/VadrikMall.xml", "/tmp");
     dialog->Show();
     windowtest::ProcessEvents();
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
@@ -219,7 +229,7 @@ TEST_F(RefMappingDlgWindowTest, OkWritesTheGroupDocumentUnlessFiledDigitallyAndK
         m_heading->m_linkAltIndex = c.storedAlternative;
         CRefMapping mapping(*m_heading, *m_table);
         auto* dialog =
-            new CARKopplaRefDlg(m_frame, mapping, &m_report, m_file.string(), fs::temp_directory_path().string());
+            MakeDialog(m_frame, mapping, &m_report, m_file.string(), fs::temp_directory_path().string());
         dialog->Show();
         windowtest::ProcessEvents();
         EXPECT_EQ(dialog->Documents()->GetSelection(), 1);
@@ -260,7 +270,8 @@ void WhenTheDialogIsShown(const std::function<void(CARKopplaRefDlg&)>& work, int
 {
     wxTheApp->CallAfter([work, tries] {
         for (wxWindow* top : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CARKopplaRefDlg*>(top); dialog && dialog->IsModal())
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
+                if (auto* dialog = dynamic_cast<CARKopplaRefDlg*>(container->GetPage()); dialog && dialog->IsModal())
             {
                 work(*dialog);
                 return;
@@ -349,7 +360,8 @@ TEST_F(RefMappingDlgWindowTest, ARefusedReferenceThenEveryWayOut)
             closed = c.way == EWayOut::SaveButton
                          ? (gridtest::ClickWindow(gridtest::FindButton(&dialog, "&OK")),
                             windowtest::WaitFor([&dialog] { return !dialog.IsModal(); }))
-                         : gridtest::LeaveBy(&dialog, grid, c.way, "Avbryt", "&OK",
+                         : gridtest::LeaveBy(static_cast<wxTopLevelWindow*>(dialog.GetParent()), grid, c.way,
+                                             "Avbryt", "&OK",
                                              [&dialog] { return !dialog.IsModal(); });
             if (dialog.IsModal())
                 dialog.EndModal(wxID_CANCEL);

@@ -53,7 +53,8 @@ protected:
     {
         wxTheApp->CallAfter([this, account] {
             for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<CKontoSelectDlg*>(window); dialog && dialog->IsModal())
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(window))
+                    if (auto* dialog = dynamic_cast<CKontoSelectDlg*>(container->GetPage()); dialog && dialog->IsModal())
                 {
                     ++asked;
                     typed = dialog->GetModel().GetNumberText();

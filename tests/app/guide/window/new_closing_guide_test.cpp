@@ -1066,19 +1066,22 @@ TEST_F(SieGuideTest, AnOldChartThatDoesNotNameItsKindIsAskedAndNotMappedByNumber
         company.companyType = 1;
         CKopplingDlgSetup setup;
         setup.guideMode = true;
-        CKopplingDlg dialog(parent, sections.Accounts(), sections.Accounts().GetEnvironment().GetMappingTable(),
-                            company, true, -1, setup);
+        CKopplingDlg* dialog = nullptr;
         // Saved once its proposal has been offered and answered.
         int ticks = 0;
         wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (dialog.IsModal() && ++ticks == 4)
-                dialog.Save();
-            else if (ticks > 40 && dialog.IsModal())
-                dialog.EndModal(wxID_CANCEL);
+            if (dialog && dialog->IsModal() && ++ticks == 4)
+                dialog->Save();
+            else if (ticks > 40 && dialog && dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
         });
         timer.Start(50);
-        const bool saved = dialog.ShowModal() == wxID_OK;
+        const bool saved = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+            return dialog = new CKopplingDlg(sections.Accounts(),
+                                             sections.Accounts().GetEnvironment().GetMappingTable(), company, true,
+                                             -1, setup);
+        }) == wxID_OK;
         timer.Stop();
         return saved;
     };
