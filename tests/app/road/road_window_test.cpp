@@ -694,8 +694,6 @@ protected:
         const std::string resultText = ImportThroughTheWindows(&frame, m_sie, "2", 33062);
         SetGuidePageRunner({});
         m_guidePages = shown;
-        if (!m_guideFinishes)
-            return resultText;
         EXPECT_GE(shown.size(), 4u);
         EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + std::min<size_t>(3, shown.size())),
                   (std::vector<int>{203, 121, 122}))
@@ -1362,7 +1360,6 @@ protected:
     SRoadFile m_road{};
     bool m_digitalFiling = false; // the guide chooses digital filing
     int m_regimeButton = 8154;    // and this regime
-    bool m_guideFinishes = true;  // the guide is expected to make the closing
     std::vector<int> m_guidePages; // the pages the last guide showed
     fs::path m_root;
     fs::path m_savedFolder;
