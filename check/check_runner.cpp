@@ -258,7 +258,7 @@ void CCheckRunner::CheckAnnualReport()
             (IsCreditInstitutionLoanAccount(account.number) || IsCreditInstitutionLoanAccount(account.baseAccount)))
             loans.push_back(account.number);
     });
-    CheckPledgesForBankLoans(m_list, report, loans, PledgesTypedInAppendix(m_context.AppendixRules()));
+    CheckPledgesForBankLoans(m_list, report, loans);
     CheckBusinessDescription(m_list, report);
     if (m_context.GetRegime() == 3)
         CheckK3CitedForItsYears(m_list, report, dates.fiscalYearEnd);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "check/appendix_rules.h"
 #include "check/check.h"
 #include "check/check_texts.h"
 #include "report/model/rep_visitor.h"
@@ -267,29 +266,9 @@ bool IsCreditInstitutionLoanAccount(int number)
            (number >= 2480 && number <= 2489);
 }
 
-bool PledgesTypedInAppendix(const IAppendixRuleContext* context)
+void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts)
 {
-    if (!context)
-        return false;
-    // The block types of "201" (35 lines) and "112" (36 lines); the four
-    // amount columns of line i are the cells 1200 + i ... 1500 + i.
-    for (const auto& [type, lines] : {std::pair<int, int>{52, 35}, {104, 36}})
-        for (int b = 0; b < context->GetBlockCount(type); ++b)
-            if (const ICheckedBlock* block = context->GetBlock(type, b))
-                for (int column = 1200; column <= 1500; column += 100)
-                    for (int i = 0; i < lines; ++i)
-                    {
-                        const CNum2 amount = block->GetCellAmount(column + i);
-                        if (amount.IsValue() && amount.GetRaw() != 0)
-                            return true;
-                    }
-    return false;
-}
-
-void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts,
-                              bool pledgedInAppendix)
-{
-    if (!dataDoc || loanAccounts.empty() || pledgedInAppendix)
+    if (!dataDoc || loanAccounts.empty())
         return;
     CPledgeFinder finder;
     finder.VisitDoc(*dataDoc);

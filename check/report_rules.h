@@ -7,7 +7,6 @@
 #include "report/model/rubrik_finder.h"
 #include "util/value/date.h"
 
-class IAppendixRuleContext;
 class CBrRrTreeNodePtrList;
 class CCheckList;
 class CReportRub;
@@ -64,13 +63,9 @@ void CheckBusinessDescription(CCheckList& list, CReportDoc* dataDoc);
 void CheckK3CitedForItsYears(CCheckList& list, CReportDoc* dataDoc, const CPDateEx& fiscalYearEnd);
 bool IsCreditInstitutionLoanAccount(int number);
 // Loans from credit institutions without pledges in the report's note. The
-// pledges typed in an appendix of pledged assets ("201", or its newer form
-// "112") are documented too, though the note does not take them: the
-// finding does not call them missing.
-void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts,
-                              bool pledgedInAppendix = false);
-// Whether an appendix of pledged assets holds an amount other than zero.
-bool PledgesTypedInAppendix(const IAppendixRuleContext* context);
+// note does not take the amounts of an appendix of pledged assets, so the
+// finding stays until the report itself states them.
+void CheckPledgesForBankLoans(CCheckList& list, CReportDoc* dataDoc, const std::vector<int>& loanAccounts);
 
 // ---- translations --------------------------------------------------------------------------
 

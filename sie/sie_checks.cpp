@@ -1,7 +1,11 @@
 #include "sie/sie_checks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
 
 #include "accounts/accounts_texts.h"
 #include "sie/import_sie_konto.h"
@@ -10,6 +14,7 @@
 
 #include "util/file/message_box.h"
 #include "util/file/path.h"
+#include "util/value/char_case.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
@@ -78,6 +83,52 @@ std::string SieFileOrganisationNumber(const std::string& path)
 {
     CSieFileRow row;
     return ReadSieHeaderRow(path, row) ? row.orgNo : std::string();
+}
+
+std::string SieFileCompanyType(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    // The header stands before the accounts.
+    for (int read = 0; read < 1000 && std::getline(in, line); ++read)
+    {
+        std::istringstream fields(line);
+        std::string keyword, value;
+        fields >> keyword;
+        if (TextEqualsNoCase(keyword, "#KONTO") || TextEqualsNoCase(keyword, "#VER"))
+            break;
+        if (!TextEqualsNoCase(keyword, "#FTYP"))
+            continue;
+        fields >> value;
+        value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+        return value;
+    }
+    return std::string();
+}
+
+int SieCompanyForm(const std::string& companyType)
+{
+    static const std::pair<const char*, int> kForms[] = {
+        {"AB", 1}, {"BAB", 1}, {"FAB", 1}, {"MB", 1}, {"SB", 1},  {"OFB", 1}, {"EK", 1}, {"KHF", 1}, {"BRF", 1},
+        {"SE", 1}, {"SCE", 1}, {"I", 2},   {"S", 2},  {"HB", 3}, {"KB", 3},  {"E", 4},
+    };
+    for (const auto& [type, form] : kForms)
+        if (TextEqualsNoCase(TrimWhite(companyType), type))
+            return form;
+    return 0;
+}
+
+bool ConfirmSieCompanyForm(const std::string& companyType, int closingForm)
+{
+    static const char* const kNames[] = {"", "ett aktiebolag eller en ekonomisk förening",
+                                         "en ideell förening eller stiftelse", "ett handels- eller kommanditbolag",
+                                         "en enskild firma"};
+    const int fileForm = SieCompanyForm(companyType);
+    if (fileForm == 0 || closingForm < 1 || closingForm > 4 || fileForm == closingForm)
+        return true;
+    return PMessageBoxQuestion(FormatResArgs(kStrSieCompanyFormDiffers, std::string(kNames[fileForm]),
+                                             TrimWhite(companyType), std::string(kNames[closingForm])),
+                               std::string("OK;Avbryt"), 2, 2) == 1;
 }
 
 bool ConfirmSieOrganisationNumber(const std::string& fileNumber, const std::string& closingNumber)

@@ -69,6 +69,20 @@ std::string SieFileOrganisationNumber(const std::string& path);
 // ("Filens org nr ... stämmer inte ..."). True to go on.
 bool ConfirmSieOrganisationNumber(const std::string& fileNumber, const std::string& closingNumber);
 
+// The company type an SIE file's header names in its #FTYP ("AB", "E", ...;
+// "" for none or for a file that cannot be read).
+std::string SieFileCompanyType(const std::string& path);
+
+// The program's company form (1 aktiebolag or ekonomisk förening, 2 ideell
+// förening or stiftelse, 3 handels- or kommanditbolag, 4 enskild firma) of
+// an #FTYP company type, compared without case; 0 for a type without one.
+int SieCompanyForm(const std::string& companyType);
+
+// Whether the books of a file whose #FTYP names another company form than
+// the closing's may go into it: the user is asked, "Avbryt" the default.
+// True to go on; also when either form is not known.
+bool ConfirmSieCompanyForm(const std::string& companyType, int closingForm);
+
 // The folder of the SIE files, with a trailing separator: stand-alone, the
 // setting "SiePath" when it is asked for and set, else the start data's path
 // and "SIE"; started by the client-manager program, the company folder's

@@ -101,6 +101,7 @@ enum ESieTextId : int
     kStrSieAmountRounded = 24121,
     kStrSiePreviousClosedAtZeroHead = 24122,
     kStrSieOrgNoUnreadable = 24123,
+    kStrSieCompanyFormDiffers = 24124,
 
     // File and folder choice, open dialogs, preview, import and export runs.
     kStrSieScanningFiles = 24300,

@@ -459,7 +459,11 @@ public:
                 siechecks::ConfirmSieOrganisationNumber(siechecks::SieFileOrganisationNumber(m_balancePath),
                                                         Closing().GetOrganisationNumber())) &&
                siechecks::CheckSieFiscalYear(m_balances->GetFiscalYearText(), m_balancePath, fromProgram,
-                                             ParsedDate(m_start), accountingsource::GetAccountingProgramName(m_program));
+                                             ParsedDate(m_start), accountingsource::GetAccountingProgramName(m_program)) &&
+               // Another company form's books (a sole trader's into an
+               // aktiebolag) have another chart and report: asked.
+               siechecks::ConfirmSieCompanyForm(siechecks::SieFileCompanyType(m_balancePath),
+                                                m_companyForm > 0 ? m_companyForm : m_choices.companyForm);
     }
 
     bool TakeAccounts(bool basedOnEarlier) override
@@ -477,16 +481,25 @@ public:
         const auto& read = m_balances->GetKonton();
         const bool oldChart = std::any_of(read.begin(), read.end(),
                                           [](const auto& konto) { return TellsOfOldChart(konto->number, konto->name); });
+        // The earlier closing's kind, which a copy must match.
+        const int earlierKind = Closing().m_baseChartOfAccounts;
         int recognised = kind;
         if (CheckChartKind(oldChart, recognised) && recognised == kind)
+        {
+            // The mapping table proposes for the closing's kind: the kind the
+            // file named or the reader's question answered is the closing's
+            // before anything is proposed from it.
+            if (!basedOnEarlier)
+                Closing().m_baseChartOfAccounts = kind;
             m_balances->CompleteBaseAccounts(!basedOnEarlier, accounts->GetEnvironment().GetMappingTable());
+        }
         if (basedOnEarlier)
         {
             // The earlier closing's chart stays: the file's accounts it lacks
             // are checked by the user. A refused or stopped transfer leaves
             // the chart as it was.
             CTransferAccountsDialogUi ui(m_context.parent, *accounts, accounts->GetEnvironment().GetCompanyType());
-            if (!m_balances->TransferToAccounts(*accounts, kind, true, Closing().m_baseChartOfAccounts, &ui))
+            if (!m_balances->TransferToAccounts(*accounts, kind, true, earlierKind, &ui))
                 return false;
         }
         else if (!m_balances->TransferToAccounts(*accounts, kind))

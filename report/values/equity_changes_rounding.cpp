@@ -115,10 +115,15 @@ void ShowDecreaseAsReduction(CRepTabell& table, Amounts& amounts, int last)
     // A decrease the reduction does not explain is left for the closing
     // check to name; the new issue shows none of it.
     issued = std::max(issued, 0LL);
-    if (issued == at(issueRow))
-        return;
-    amounts[share][issueRow] = issued;
-    Show(table, share, issueRow, issued);
+    // Every column that works the new issue out from the share capital (the
+    // paper tables' total beside the share capital's own) shows the same.
+    for (int i = share; i < table.GetColumnCount(); ++i)
+        if ((i == share || (IsAmountColumn(table, i) && TextHas(table, i, issueRow, "#Aktiekapital#"))) &&
+            amounts[i][issueRow].value_or(0) != issued)
+        {
+            amounts[i][issueRow] = issued;
+            Show(table, i, issueRow, issued);
+        }
 }
 
 // A column with a closing amount, which shows nothing when it is zero.

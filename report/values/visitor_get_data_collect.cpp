@@ -238,6 +238,15 @@ std::string NormaliseColumnHeader(const std::string& header)
     return std::string();
 }
 
+namespace
+{
+// A shown amount other than none or zero ("", "0", "-").
+bool HoldsAmount(const std::string& shown)
+{
+    return shown.find_first_of("123456789") != std::string::npos;
+}
+} // namespace
+
 std::string FormatGroupedAmountText(const std::string& text)
 {
     if (text.empty())
@@ -1124,10 +1133,11 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
                                         "' har ett värde för ett år som inte är angivet under Grunduppgifter.");
             else if (outcome.conflict && sumCell)
             {
-                // A note's sum against the statement row or another document.
+                // A note's sum against the statement row or another document,
+                // on one line: the check's list shows a finding on its row.
                 const std::string columnPart = header.empty() ? std::string() : " i kolumnen '" + header + "'";
                 m_rowAgreementErrors.push_back(m_currentDocumentId + "\t" + m_currentHeadingText + "\tDokumentet '" +
-                                               headingLabel + "' har felaktigt värde" + columnPart + ".\r\nRaden '" +
+                                               headingLabel + "' har felaktigt värde" + columnPart + ". Raden '" +
                                                label + "' (" + outcome.newValue + "). " + DescribeStatementRow(key) +
                                                " (" + outcome.oldValue + ").");
             }
@@ -1144,9 +1154,10 @@ void CVisitorGetData::CollectTable(CRepTabell& table)
                                                   : " Se följande dokument: " + where->second + ".";
                 // The year's result at the start of the year is what 2099
                 // held: last year's result left there, unlike last year's
-                // income statement.
+                // income statement. Books with nothing there have left
+                // nothing on 2099.
                 const std::string cause =
-                    EndsWithNoCase(NormalizeBalanceKey(key), "AretsResultat_Ingaende")
+                    EndsWithNoCase(NormalizeBalanceKey(key), "AretsResultat_Ingaende") && HoldsAmount(outcome.newValue)
                         ? " Föregående års resultat ligger kvar på konto 2099 Årets resultat med " + outcome.newValue +
                               " och skiljer sig från föregående års resultat i resultaträkningen, " + outcome.oldValue +
                               "."

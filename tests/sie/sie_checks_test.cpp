@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "sie/sie_checks.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -200,4 +203,54 @@ TEST(SieChecks, AnotherOrganisationNumberIsAsked)
                                                "'556677-8907'.\n\nFortsätt importen?");
         }
     }
+}
+
+// The company form of a file's #FTYP against the closing's: asked only where
+// both are known and differ, "Avbryt" the default.
+TEST(SieChecks, AnotherCompanyFormIsAsked)
+{
+    const struct
+    {
+        const char* type;
+        int closingForm;
+        int answer;
+        bool goesOn;
+        bool asked;
+    } cases[] = {
+        {"AB", 1, 0, true, false},  {"ek", 1, 0, true, false}, {"E", 4, 0, true, false},
+        {"", 1, 0, true, false},    {"XYZ", 1, 0, true, false}, {"E", 0, 0, true, false},
+        {"E", 1, 1, true, true},    {"E", 1, 2, false, true},  {"HB", 1, 2, false, true},
+        {"AB", 4, 1, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.type) + " / " + std::to_string(c.closingForm));
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        if (c.answer)
+            presenter.answers = {c.answer};
+        EXPECT_EQ(siechecks::ConfirmSieCompanyForm(c.type, c.closingForm), c.goesOn);
+        ASSERT_EQ(presenter.boxes.size(), c.asked ? 1u : 0u);
+    }
+    // The header's #FTYP, up to the accounts.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ftyp-" + std::to_string(::getpid()) + ".se")).string();
+    for (const auto& [bytes, type] : std::vector<std::pair<std::string, std::string>>{
+             {"#FLAGGA 0\r\n#FTYP E\r\n#KONTO 1930 \"Bank\"\r\n", "E"},
+             {"#FLAGGA 0\r\n#FTYP \"AB\"\r\n", "AB"},
+             {"#FLAGGA 0\r\n#KONTO 1930 \"Bank\"\r\n#FTYP E\r\n", ""},
+             {"#FLAGGA 0\r\n", ""}})
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_EQ(siechecks::SieFileCompanyType(path), type) << bytes;
+    }
+    std::filesystem::remove(path);
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    presenter.answers = {2};
+    EXPECT_FALSE(siechecks::ConfirmSieCompanyForm("E", 1));
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Filen är bokföringen för en enskild firma (#FTYP E), men tamrellet gäller ett "
+                                       "aktiebolag eller en ekonomisk förening. Kontoplanen och årsredovisningen "
+                                       "skiljer sig mellan företagsformerna.\n\nFortsätt importen?");
 }

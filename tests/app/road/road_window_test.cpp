@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -304,6 +305,9 @@ public:
     int ShowMessageBox(CMessageBoxRequest& request) override
     {
         texts.push_back(request.text);
+        for (const auto& [start, button] : answers)
+            if (request.text.rfind(start, 0) == 0)
+                return button;
         if (request.text.find("Vilken baskontoplan") != std::string::npos)
             return 2;
         return 1;
@@ -321,6 +325,8 @@ public:
         return all;
     }
     std::vector<std::string> texts;
+    // The button of a question by the start of its text (else the first).
+    std::map<std::string, int> answers;
 };
 
 // The file and folder choosers: answer the path the test has put in.
@@ -623,6 +629,8 @@ protected:
             if (id == 127)
             {
                 unmappedAtTheMappingPage.clear();
+                // An old chart's numbers are not the base chart's.
+                const bool oldChart = GetKontoHanterare().GetEnvironment().GetChartType() == 1;
                 const CKopplingsTabellData* table = GetKontoHanterare().GetEnvironment().GetMappingTable();
                 EXPECT_NE(table, nullptr);
                 const auto nonZero = [](const CNum& n) { return n.IsValue() && n.GetRaw() != 0; };
@@ -631,7 +639,7 @@ protected:
                     {
                         unmappedAtTheMappingPage.push_back(konto->m_nummer);
                         CKopplingsKontoInfo base;
-                        EXPECT_FALSE(table && table->FindBaskonto(konto->m_nummer, &base))
+                        EXPECT_FALSE(!oldChart && table && table->FindBaskonto(konto->m_nummer, &base))
                             << konto->m_nummer << " is an account of the base chart and came without its base account";
                     }
             }
@@ -691,6 +699,7 @@ protected:
         });
         const std::string resultText = ImportThroughTheWindows(&frame, m_sie, "2", 33062);
         SetGuidePageRunner({});
+        m_guidePages = shown;
         EXPECT_GE(shown.size(), 4u);
         EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + std::min<size_t>(3, shown.size())),
                   (std::vector<int>{203, 121, 122}))
@@ -1357,6 +1366,7 @@ protected:
     SRoadFile m_road{};
     bool m_digitalFiling = false; // the guide chooses digital filing
     int m_regimeButton = 8154;    // and this regime
+    std::vector<int> m_guidePages; // the pages the last guide showed
     fs::path m_root;
     fs::path m_savedFolder;
     std::string m_sie;
@@ -1838,6 +1848,73 @@ std::vector<long long> FirstAmountsOfLines(const std::string& text, const std::s
 class CReportSteps : protected CRoadFixture
 {
 protected:
+    // A pledge typed where the user documents pledged assets: the appendix
+    // "Ställda säkerheter" made under a main appendix through "Ny bilaga",
+    // opened from the tree and the amount typed under "Företagsinteckning"
+    // on its first line.
+    void TypeAPledgeInTheAppendix(CMainFrame& frame, const std::string& amount)
+    {
+        const int line = appendixroad::MakeStandardSubAppendix(frame, "Ställda säkerheter");
+        ASSERT_GE(line, 0) << "no pledged-assets appendix made through \"Ny bilaga\": " << m_presenter.All();
+        auto* page = dynamic_cast<CTamrellBilDlg*>(PageDialog(frame));
+        ASSERT_NE(page, nullptr);
+        appendixroad::ChooseAppendixLine(*page, line);
+        page->GetListBox()->ActivateSelected();
+        windowtest::ProcessEvents();
+        CBlkFrame* window = GetActiveBlockWindow();
+        ASSERT_NE(window, nullptr) << "the appendix did not open";
+        ASSERT_EQ(window->GetBlock().GetType(), 52);
+        // Line 1, "Företagsinteckning": cell 1300.
+        const BlkPageItem* item = window->GetBlock().GetDescr()->GetItemByCell(1300);
+        ASSERT_NE(item, nullptr);
+        CBlkView* view = window->GetView();
+        view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
+        ASSERT_EQ(view->CellEdit().GetCell(), 1300);
+        wxUIActionSimulator typing;
+        view->CellEdit().SetFocus();
+        windowtest::ProcessEvents();
+        typing.Text(amount.c_str());
+        windowtest::ProcessEvents();
+        typing.Char(WXK_TAB);
+        windowtest::WaitFor([&] { return view->CellEdit().GetCell() != 1300; });
+        EXPECT_FALSE(windowtest::SaveScreenshot(window, Shot("pledged_assets_appendix")).empty());
+        window->Close();
+        windowtest::ProcessEvents();
+    }
+
+    // The pledge typed where the report states it: the pledged-assets note's
+    // row "Ställda säkerheter", this year's column, in the report's editor.
+    void TypeAPledgeInTheNote(CMainFrame& frame, const std::string& amount)
+    {
+        ASSERT_TRUE(ChooseInTree(frame, CArDlg::kPageId)) << m_presenter.All();
+        auto* editor = dynamic_cast<CArDlg*>(PageDialog(frame));
+        ASSERT_NE(editor, nullptr);
+        editor->SetReviewMode(false);
+        windowtest::ProcessEvents();
+        int line = -1;
+        for (int i = 0; i < static_cast<int>(editor->GetLines().size()) && line < 0; ++i)
+        {
+            const CArTreeLine& tree = editor->GetLines()[static_cast<size_t>(i)];
+            if (tree.heading && tree.heading->GetDocId() == "NotStalldaSakerheter")
+                line = i;
+        }
+        ASSERT_GE(line, 0) << "no pledged-assets note in the editor's tree";
+        ASSERT_TRUE(editor->SelectLine(line));
+        windowtest::ProcessEvents();
+        CAltGrid* grid = editor->GetGrid();
+        ASSERT_NE(grid, nullptr);
+        int row = -1;
+        for (int r = 0; r < grid->GetNumberRows() && row < 0; ++r)
+            if (grid->GetCellValue(r, 0).utf8_string() == "Ställda säkerheter")
+                row = r;
+        ASSERT_GE(row, 0) << "no row \"Ställda säkerheter\" in the note";
+        ASSERT_FALSE(grid->IsReadOnly(row, 1));
+        grid->SetFocus();
+        grid->SetGridCursor(row, 1);
+        ASSERT_TRUE(grid->SetCurrentCellText(amount)) << m_presenter.All();
+        windowtest::ProcessEvents();
+    }
+
     // Step 5 of the road: the year's result booked from the result window.
     void BookTheResult(CMainFrame& frame)
     {
@@ -2578,40 +2655,6 @@ protected:
         });
     }
 
-    // A pledge typed where the user documents pledged assets: the appendix
-    // "Ställda säkerheter" made under a main appendix through "Ny bilaga",
-    // opened from the tree and the amount typed under "Företagsinteckning"
-    // on its first line.
-    void TypeAPledgeInTheAppendix(CMainFrame& frame, const std::string& amount)
-    {
-        const int line = appendixroad::MakeStandardSubAppendix(frame, "Ställda säkerheter");
-        ASSERT_GE(line, 0) << "no pledged-assets appendix made through \"Ny bilaga\": " << m_presenter.All();
-        auto* page = dynamic_cast<CTamrellBilDlg*>(PageDialog(frame));
-        ASSERT_NE(page, nullptr);
-        appendixroad::ChooseAppendixLine(*page, line);
-        page->GetListBox()->ActivateSelected();
-        windowtest::ProcessEvents();
-        CBlkFrame* window = GetActiveBlockWindow();
-        ASSERT_NE(window, nullptr) << "the appendix did not open";
-        ASSERT_EQ(window->GetBlock().GetType(), 52);
-        // Line 1, "Företagsinteckning": cell 1300.
-        const BlkPageItem* item = window->GetBlock().GetDescr()->GetItemByCell(1300);
-        ASSERT_NE(item, nullptr);
-        CBlkView* view = window->GetView();
-        view->ClickAt((item->left + item->right) / 2, (item->top + item->bottom) / 2);
-        ASSERT_EQ(view->CellEdit().GetCell(), 1300);
-        wxUIActionSimulator typing;
-        view->CellEdit().SetFocus();
-        windowtest::ProcessEvents();
-        typing.Text(amount.c_str());
-        windowtest::ProcessEvents();
-        typing.Char(WXK_TAB);
-        windowtest::WaitFor([&] { return view->CellEdit().GetCell() != 1300; });
-        EXPECT_FALSE(windowtest::SaveScreenshot(window, Shot("pledged_assets_appendix")).empty());
-        window->Close();
-        windowtest::ProcessEvents();
-    }
-
     // The signing place and every board member's signing date, typed in the
     // signatures table of the annual report's editor.
     void SignTheReport(CMainFrame& frame, const std::string& date)
@@ -2750,14 +2793,19 @@ TEST_P(RoadDigitalSubmissionTest, AGuideMadeDigitalClosingIsValidatedPreviewedAn
     EXPECT_NE(findings.find("Datum för årsstämman saknas."), std::string::npos) << findings;
     // The board's seat typed on the company page is the registered office.
     EXPECT_EQ(findings.find("Säte saknas."), std::string::npos) << findings;
-    // A loan from a credit institution: the pledges typed in their appendix
-    // are documented, and the check no longer calls them missing.
+    // A loan from a credit institution: a pledge typed in its appendix does
+    // not reach the report's note, which still prints none, so the check
+    // still says the report lacks it.
     const bool loans = m_facts.RangeSum(2330, 2359) != 0;
     if (loans)
     {
         EXPECT_NE(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
         TypeAPledgeInTheAppendix(*frame, "500000");
         findings = CheckListText(*frame, "digital_submission_check_pledged");
+        EXPECT_NE(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
+        // Typed in the note, the report holds it and the check agrees.
+        TypeAPledgeInTheNote(*frame, "500 000");
+        findings = CheckListText(*frame, "digital_submission_check_noted");
         EXPECT_EQ(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
     }
     ASSERT_TRUE(ChooseInTree(*frame, 11003)) << m_presenter.All();
@@ -2977,3 +3025,212 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadDigitalSubmissionTest,
                                            SDigitalRoad{"digital_submission_reduced_capital_k3", 8155, 9,
                                                         "../sie_report/Balanserad förlust.se", 2016}),
                          [](const ::testing::TestParamInfo<SDigitalRoad>& info) { return std::string(info.param.tag); });
+
+namespace
+{
+// The small files of the guide's road (tests/data/sie_guide/).
+const std::string kGuideFiles = "../sie_guide/";
+
+// A file's bytes without one of its lines.
+void RemoveLine(const std::string& path, const std::string& line)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t at = bytes.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    bytes.erase(at, line.size());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+int TimesAsked(const CRoadPresenter& presenter, const std::string& start)
+{
+    return static_cast<int>(std::count_if(presenter.texts.begin(), presenter.texts.end(),
+                                          [&](const std::string& text) { return text.rfind(start, 0) == 0; }));
+}
+
+const char kWhichChart[] = "Vilken baskontoplan baserar sig kontoplanen på?";
+
+struct SOldChartRoad
+{
+    const char* tag;
+    bool namedInFile; // the file's #KPTYP BAS96; else none, and the reader's question answered "BAS95/96"
+};
+void PrintTo(const SOldChartRoad& road, std::ostream* out) { *out << road.tag; }
+
+class RoadOldChartTest : public ::testing::TestWithParam<SOldChartRoad>, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        StartRoad(SRoadFile{"../sie_guide/Gammal kontoplan.se", GetParam().tag});
+        if (!GetParam().namedInFile)
+        {
+            RemoveLine(m_sie, "#KPTYP BAS96\r\n");
+            m_presenter.answers[kWhichChart] = 1;
+        }
+    }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// An old chart (1010 Kassa, 2910 Aktiekapital) whose kind the file names or
+// the reader's question is answered with: the closing is of that kind before
+// the mapping table proposes anything, the guide does not ask again on its
+// base-chart page, and the balance-sheet accounts are not mapped by their
+// numbers as a newer chart's: the cash is no development expenditure, the
+// share capital no accrued expenses.
+TEST_P(RoadOldChartTest, TheKindIsOneFactAndTheNumbersAreNotMappedAsANewerChart)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    EXPECT_EQ(std::count(m_guidePages.begin(), m_guidePages.end(), 124), 0) << testing::PrintToString(m_guidePages);
+    EXPECT_EQ(TimesAsked(m_presenter, kWhichChart), GetParam().namedInFile ? 0 : 1) << m_presenter.All();
+    EXPECT_EQ(GetKontoHanterare().GetEnvironment().GetChartType(), 1);
+    for (int number : {1010, 2910})
+    {
+        const CKonto* konto = GetKontoHanterare().FindKonto(number);
+        ASSERT_NE(konto, nullptr) << number;
+        EXPECT_LE(konto->m_baskonto, 0) << number << " " << konto->m_namn;
+    }
+    const std::string sheet = Plain(StatementPdf(*frame, 11005, "balance_sheet"));
+    for (const char* wrong : {"Balanserade utgifter", "Upplupna kostnader"})
+        EXPECT_EQ(sheet.find(wrong), std::string::npos) << wrong << "\n" << sheet;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(GuideFiles, RoadOldChartTest,
+                         ::testing::Values(SOldChartRoad{"old_chart_named", true},
+                                           SOldChartRoad{"old_chart_answered", false}),
+                         [](const ::testing::TestParamInfo<SOldChartRoad>& info) { return std::string(info.param.tag); });
+
+namespace
+{
+class RoadReducedCapitalTest : public ::testing::TestWithParam<SReportFile>, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = GetParam().digital;
+        m_regimeButton = GetParam().regimeButton;
+        StartRoad(SRoadFile{GetParam().file, GetParam().tag});
+    }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// Balances only: the share capital reduced from 100 000 to 50 000 into
+// retained earnings, no debit turnover on 2081, and no 2099 (last year's
+// loss of 20 370 already moved on). Printed on paper and digitally, K2 and
+// K3, the changes in equity show the reduction row and no negative new issue
+// in any column, total included; the check finds that they add up, names no
+// 2099 the books do not have, and every finding stands on its one line.
+TEST_P(RoadReducedCapitalTest, TheReductionIsPrintedAndTheCheckAgrees)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    const std::string findings = Plain(CheckListText(*frame, "check"));
+    EXPECT_EQ(findings.find("Förändringar i eget kapital går inte ihop"), std::string::npos) << findings;
+    EXPECT_EQ(findings.find("konto 2099"), std::string::npos) << findings;
+    EXPECT_EQ(findings.find('\r'), std::string::npos) << findings;
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string pdf = ReportPdf(*frame, "report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    ExpectEquityChangesAsTheBooksHaveThem(Plain(PdfText(pdf)), m_facts);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GuideFiles, RoadReducedCapitalTest,
+    ::testing::Values(SReportFile{"../sie_guide/Minskat aktiekapital.se", "reduced_paper_k2", false, 8154, true},
+                      SReportFile{"../sie_guide/Minskat aktiekapital.se", "reduced_paper_k3", false, 8155, true},
+                      SReportFile{"../sie_guide/Minskat aktiekapital.se", "reduced_digital_k2", true, 8154, true}),
+    [](const ::testing::TestParamInfo<SReportFile>& info) { return std::string(info.param.tag); });
+
+namespace
+{
+const char kOtherForm[] = "Filen är bokföringen för en enskild firma (#FTYP E), men tamrellet gäller ett aktiebolag "
+                          "eller en ekonomisk förening.";
+
+class RoadSoleTraderTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"../sie_guide/Enskild firma.se", "sole_trader"}); }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// A sole trader's books (#FTYP E) taken into an aktiebolag: the guide asks
+// before it takes them, "Avbryt" its default; "OK" takes them.
+TEST_F(RoadSoleTraderTest, AnotherCompanyFormIsAskedBeforeTheBooksAreTaken)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    EXPECT_EQ(TimesAsked(m_presenter, kOtherForm), 1) << m_presenter.All();
+    EXPECT_NE(GetKontoHanterare().FindKonto(2010), nullptr);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+class RoadPledgeTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = true;
+        StartRoad(SRoadFile{"../sie_guide/Banklån.se", "pledge"});
+    }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// A bank loan and no pledge in the report: the check says so. A pledge
+// typed in the pledged-assets appendix does not reach the report's note,
+// so the check still says so; typed in the note, the report states it,
+// prints it, and the check no longer asks for it.
+TEST_F(RoadPledgeTest, TheCheckAsksForWhatTheReportsNoteHolds)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    std::string findings = CheckListText(*frame, "check");
+    EXPECT_NE(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
+    TypeAPledgeInTheAppendix(*frame, "500000");
+    findings = CheckListText(*frame, "check_appendix");
+    EXPECT_NE(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
+    TypeAPledgeInTheNote(*frame, "500 000");
+    findings = CheckListText(*frame, "check_note");
+    EXPECT_EQ(findings.find("Ställda säkerheter saknas"), std::string::npos) << findings;
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string text = Plain(PdfText(ReportPdf(*frame, "report")));
+    const std::size_t note = text.find("Ställda säkerheter och eventualförpliktelser", text.find("Noter"));
+    ASSERT_NE(note, std::string::npos) << text;
+    EXPECT_EQ(FirstAmountOnLine(text.substr(note), "Ställda säkerheter"), 50000000) << text.substr(note);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

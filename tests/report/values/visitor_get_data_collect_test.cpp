@@ -355,7 +355,7 @@ TEST(VisitorGetDataCollect, ConflictsOfSumAndValueCells)
     ASSERT_EQ(data.RowAgreementErrors().size(), 1u);
     EXPECT_EQ(data.RowAgreementErrors()[0],
               "NotMaskiner\tRubrik NotMaskiner\tDokumentet 'Rubrik NotMaskiner' har felaktigt värde i kolumnen "
-              "'aktuellt år'.\r\nRaden 'Summa maskiner' (1 200 000). 'Maskiner och inventarier' i balansräkningen "
+              "'aktuellt år'. Raden 'Summa maskiner' (1 200 000). 'Maskiner och inventarier' i balansräkningen "
               "(1 234 567).");
     ASSERT_EQ(data.ValueErrors().size(), 1u);
     EXPECT_EQ(data.ValueErrors()[0],
