@@ -13,6 +13,12 @@
 #include "app/mainframe/work_page_view.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_help_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
+#include "report/editor/view/change_text_dlg.h"
+#include "report/editor/ar_dialog_rules.h"
+#include "report/model/report_closing.h"
+#include "report/model/report_rub.h"
+#include "closing/bokf_data.h"
 #include "report/print/print_adjustment.h"
 #include "report/view/print_central_dlg.h"
 #include "report/templates/view/brrr_mall_dlg.h"
@@ -38,7 +44,11 @@ constexpr int kBalanceSheetTemplatePage = 11005;
 class LibraryDialogsRoadTest : public CTestCompanySession
 {
 protected:
-    LibraryDialogsRoadTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
+    // `withReport` false: the closing has no annual report yet.
+    explicit LibraryDialogsRoadTest(bool withReport = true)
+        : CTestCompanySession(CTestCompanyFolder::EResult::Booked, withReport)
+    {
+    }
 
     static void Quit(CMainFrame* frame)
     {
@@ -232,5 +242,98 @@ TEST_F(LibraryDialogsRoadTest, ThePrintSelectionIsALibraryDialogInTheContainer)
     windowtest::ProcessEvents();
     EXPECT_TRUE(selectionShown);
     EXPECT_TRUE(previewStayed) << "Escape in the selection keeps the preview";
+    Quit(frame);
+}
+
+namespace
+{
+// A closing without an annual report yet, which the test switches to K3
+// and digital filing before the report is made from the template.
+class ChangeTextRoadTest : public LibraryDialogsRoadTest
+{
+protected:
+    ChangeTextRoadTest() : LibraryDialogsRoadTest(false) {}
+};
+} // namespace
+
+// In a K3 report filed digitally a key in the heading of a document opens
+// "Ändra text på raden" as a library dialog in the dialog container, modal
+// over the report: it shows the heading's own text, the own text edit asks
+// the dialog before it changes, and "&Spara" stores the new text as the
+// heading the report page shows.
+TEST_F(ChangeTextRoadTest, AKeyInADigitalReportsHeadingOpensTheChangeTextDialogInTheContainer)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBokfData& closing = GetClosing();
+    ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+    version.SetRegime(3);
+    version.SetDigital(true);
+    closing.m_kFrameworkReport = true;
+    closing.SetModified(true);
+    ASSERT_TRUE(frame->SaveOpenClosing());
+    m_presenter.answers = {1}; // "Ja": the report from the template
+    ASSERT_TRUE(frame->ShowPage(CArDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* report = dynamic_cast<CArDlg*>(view->GetDialog());
+    ASSERT_NE(report, nullptr);
+    // The page opens for reading; editing as the user switches to it.
+    report->SetReviewMode(false);
+    windowtest::ProcessEvents();
+
+    // The first sub-document whose heading only the dialog changes, and
+    // which the user may change there.
+    int line = -1;
+    for (int i = 1; i < static_cast<int>(report->GetLines().size()) && line < 0; ++i)
+    {
+        const CArTreeLine& entry = report->GetLines()[static_cast<size_t>(i)];
+        const std::string& docId = entry.heading->GetDocId();
+        const std::string name = ardlg::ChangeTextElementName(entry.heading->GetName(), docId);
+        if (ardlg::UsesChangeTextDialog(true, true, docId, "") && docId.find("Underteckn") == std::string::npos &&
+            !ardlg::IsChangeTextReadOnly(name, false, true, entry.depth + 1))
+            line = i;
+    }
+    ASSERT_GE(line, 1);
+    ASSERT_TRUE(report->SelectLine(line));
+    windowtest::ProcessEvents();
+    wxTextCtrl* heading = report->GetHeadingBox();
+    const std::string before = heading->GetValue().utf8_string();
+    ASSERT_FALSE(before.empty());
+
+    bool shown = false;
+    WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+        auto* dialog = dynamic_cast<CChangeTextDlg*>(container.GetPage());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_TRUE(container.IsModal());
+        EXPECT_EQ(container.GetTitle().utf8_string(), "Ändra text på raden");
+        EXPECT_NE(dynamic_cast<CPDialog2*>(dialog), nullptr);
+        EXPECT_EQ(dialog->GetTemplateId(), CChangeTextDlg::kTemplateId);
+        EXPECT_EQ(dialog->GetOwnTextCtrl()->GetValue().utf8_string(), before);
+        EXPECT_TRUE(dialog->OnCtrlMayInput(CChangeTextDlg::kIdOwnText, 0));
+        dialog->GetOwnTextCtrl()->SetValue(wxString::FromUTF8(before + " (egen)"));
+        EXPECT_TRUE(dialog->IsChanged());
+        EXPECT_FALSE(windowtest::SaveScreenshot(&container, "road_change_text").empty());
+        Click(*dialog, 1000);
+        EXPECT_FALSE(container.IsModal());
+    });
+    heading->SetFocus();
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = 'X';
+    key.m_uniChar = 'x';
+    key.SetEventObject(heading);
+    heading->GetEventHandler()->ProcessEvent(key);
+    windowtest::ProcessEvents();
+    std::string told;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        told += box.text + "\n";
+    EXPECT_TRUE(shown) << "no change-text dialog for " << report->GetLines()[static_cast<size_t>(line)].heading->GetDocId()
+                       << "\n" << told;
+    EXPECT_EQ(heading->GetValue().utf8_string(), before + " (egen)");
+    EXPECT_EQ(report->GetLines()[static_cast<size_t>(line)].heading->GetSwedishText(), before + " (egen)");
     Quit(frame);
 }
