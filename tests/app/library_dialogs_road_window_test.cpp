@@ -24,6 +24,7 @@
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "report/view/print_margins_dlg.h"
 #include "print/view/preview_dialog.h"
+#include "print/view/ml_text_dlg.h"
 #include "print/view/preview_selection_dlg.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/navigation_click.h"
@@ -33,7 +34,9 @@
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/navigate_bar.h"
+#include "ui/sys/window_presenter.h"
 #include "util/file/ini_file.h"
+#include "util/file/log_message.h"
 
 namespace
 {
@@ -335,5 +338,54 @@ TEST_F(ChangeTextRoadTest, AKeyInADigitalReportsHeadingOpensTheChangeTextDialogI
                        << "\n" << told;
     EXPECT_EQ(heading->GetValue().utf8_string(), before + " (egen)");
     EXPECT_EQ(report->GetLines()[static_cast<size_t>(line)].heading->GetSwedishText(), before + " (egen)");
+    Quit(frame);
+}
+
+// A collection of messages shows in the long-text dialog as a library
+// dialog in a sizable dialog container, modal over the main window; the
+// text scrolls from the close button, and Escape ends the dialog as
+// cancelled.
+TEST_F(LibraryDialogsRoadTest, TheCollectedMessagesShowInALibraryDialogInTheContainer)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    // The program's own boxes and dialogs, not the test's script.
+    CWindowMessagePresenter windows;
+    CScopedMessagePresenter presenter(&windows);
+    CLogMessage log;
+    log.m_title = "Kontroll av tamrellet";
+    log.m_heading = "@fFöljande konton saknas:@n";
+    for (int account = 1000; account < 1080; ++account)
+        log.AddMessage(std::to_string(account) + " Konto");
+
+    bool shown = false;
+    WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+        auto* dialog = dynamic_cast<CMLTextDlg*>(container.GetPage());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        EXPECT_TRUE(container.IsModal());
+        EXPECT_EQ(container.GetParent(), frame);
+        EXPECT_TRUE(container.HasFlag(wxRESIZE_BORDER));
+        EXPECT_EQ(container.GetTitle().utf8_string(), "Kontroll av tamrellet");
+        EXPECT_NE(dynamic_cast<CPDialog2*>(dialog), nullptr);
+        ASSERT_NE(dialog->GetTextWnd(), nullptr);
+        EXPECT_EQ(dialog->GetCtrl(CMLTextDlg::kTextId), dialog->GetTextWnd());
+        EXPECT_GT(dialog->GetTextWnd()->GetScrollMax(), 0);
+        wxWindow* close = dialog->GetCtrl(CMLTextDlg::kCloseId);
+        ASSERT_NE(close, nullptr);
+        wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+        pageDown.m_keyCode = WXK_PAGEDOWN;
+        pageDown.SetEventObject(close);
+        close->GetEventHandler()->ProcessEvent(pageDown);
+        EXPECT_GT(dialog->GetTextWnd()->GetScrollOffset(), 0);
+        EXPECT_FALSE(windowtest::SaveScreenshot(&container, "road_long_text").empty());
+        PressEscape(container);
+        EXPECT_FALSE(container.IsModal());
+    });
+    // The collector's dialog of the standard template, which answers the end code.
+    EXPECT_EQ(log.ShowInDialogTemplate(903, 0), IDCANCEL) << "Escape cancels";
+    EXPECT_TRUE(shown);
     Quit(frame);
 }
