@@ -1,6 +1,7 @@
 #include "print/view/ml_text_dlg.h"
 
 #include "print/print_handler.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/sys/window_presenter.h"
 #include "util/file/message_box.h"
 #include "util/file/sys_helpers.h"
@@ -122,8 +123,13 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
     long style = wxDEFAULT_DIALOG_STYLE;
     if (m_resizable)
         style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
-    if (!wxDialog::Create(parent, wxID_ANY, "#", wxDefaultPosition, wxSize(420, 300), style))
+    const std::string caption = m_title == "#" ? std::string() : m_title;
+    auto* container = new CModalContainerDlg(parent, U(caption), style);
+    if (!CreateWindow(container))
+    {
+        container->Destroy();
         return false;
+    }
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxWindow(this, kTextId, wxDefaultPosition, wxSize(380, 200)), 1, wxEXPAND | wxALL, 7);
@@ -163,15 +169,12 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
     }
     top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
     SetSizer(top);
-    SetEscapeId(wxID_CANCEL);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommand(wxID_CANCEL); }, wxID_CANCEL);
-    Fit();
+    container->Adopt(this);
     if (wxButton* close = dynamic_cast<wxButton*>(FindWindow(kCloseId)))
         close->SetDefault();
 
     // Initialisation.
-    const std::string caption = m_title == "#" ? std::string() : m_title;
-    wxDialog::SetTitle(U(caption));
     m_textWnd = new CTextWnd();
     m_textWnd->SetFontSize(m_screenSize);
     m_textWnd->SetFontFace(m_screenFace);
@@ -180,13 +183,12 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
     m_textWnd->SetWidthLimit(GetTextWidthLimit());
     if (!m_text.empty())
         m_textWnd->SetText(m_text);
-    SetMinSize(GetSize());
+    container->SetMinSize(container->GetSize());
     // The given size, within the work area of the display, centred.
-    wxRect work = wxDisplay(wxDisplay::GetFromWindow(this) == wxNOT_FOUND ? 0u
-                                                                          : unsigned(wxDisplay::GetFromWindow(this)))
-                      .GetClientArea();
-    SetSize(std::min(m_width, work.width), std::min(m_height, work.height));
-    Centre();
+    const int display = wxDisplay::GetFromWindow(container);
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    container->SetSize(std::min(m_width, work.width), std::min(m_height, work.height));
+    container->Centre();
     if (!m_closeText.empty())
         if (wxWindow* close = FindWindow(kCloseId))
             close->SetLabel(U(m_closeText));
@@ -195,9 +197,18 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
         if (m_textWnd)
             m_textWnd->Refresh(false);
     });
-    Layout();
-    return true;
+    container->Layout();
+    return RunInitDialog();
 }
+
+bool CMLTextDlg::Destroy()
+{
+    if (auto* container = dynamic_cast<CModalContainerDlg*>(GetParent()))
+        return container->Destroy();
+    return CPDialog2::Destroy();
+}
+
+void CMLTextDlg::OnCancel() { Finish(IDCANCEL); }
 
 int CMLTextDlg::DoModal(wxWindow* parent)
 {
@@ -208,11 +219,11 @@ int CMLTextDlg::DoModal(wxWindow* parent)
 
 void CMLTextDlg::Finish(int result)
 {
-    if (IsModal())
-        EndModal(result);
-    else
-        Hide();
-    SetReturnCode(result);
+    // A modal dialog ends its container; one shown without being modal hides it.
+    const bool modal = IsModal();
+    EndDialog(result);
+    if (wxWindow* window = GetParent(); !modal && window && window->IsTopLevel())
+        window->Hide();
 }
 
 void CMLTextDlg::OnCommand(int id)
@@ -260,14 +271,19 @@ int CMLTextDlg::PrintContentsWithSettings(CPrintInfoStruct*) { return PrintConte
 int RunLongTextDialog(const CTextDialogRequest& request)
 {
     wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    CMLTextDlg dialog(true, request.templateId, -1);
+    auto* dialog = new CMLTextDlg(true, request.templateId, -1);
     // Without a title of its own the box is captioned with the program's name.
-    dialog.SetTitleText(request.title == "#" || request.title.empty() ? request.secondCaption : request.title);
-    dialog.SetText(request.text);
-    dialog.SetPrintable(static_cast<bool>(request.print));
+    dialog->SetTitleText(request.title == "#" || request.title.empty() ? request.secondCaption : request.title);
+    dialog->SetText(request.text);
+    dialog->SetPrintable(static_cast<bool>(request.print));
     if (request.print)
-        dialog.SetPrintAction(request.print);
-    return dialog.DoModal(main && main->IsShown() ? main : nullptr) == IDOK ? IDOK : IDCANCEL;
+        dialog->SetPrintAction(request.print);
+    const int result = dialog->DoModal(main && main->IsShown() ? main : nullptr);
+    if (dialog->GetParent() != nullptr)
+        dialog->Destroy();
+    else
+        delete dialog;
+    return result == IDOK ? IDOK : IDCANCEL;
 }
 
 void InstallLongTextDialog()

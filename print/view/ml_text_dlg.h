@@ -3,7 +3,7 @@
 #include "print/print_data.h"
 #include "print/view/text_wnd.h"
 
-#include <wx/dialog.h>
+#include "ui/dialog/extended_dialog.h"
 
 #include <array>
 #include <functional>
@@ -36,7 +36,10 @@ private:
 // The modal dialog around a long "@"-marked text: a caption, the text, a
 // close button and a print button; resizable, and printable itself.
 // Template 903 is the standard one; 707 adds "&Importera" and "&Hjälp".
-class CMLTextDlg : public wxDialog, public CPrintData
+//
+// The dialog is a panel in a dialog container of its own, which
+// CreateDialog makes; Destroy destroys that window.
+class CMLTextDlg : public CPDialog2, public CPrintData
 {
 public:
     enum
@@ -53,6 +56,9 @@ public:
 
     // Builds the window and runs the initialisation; false when it cannot be made.
     bool CreateDialog(wxWindow* parent);
+    bool Destroy() override;
+    // Escape, the close box and "&Avbryt" end the dialog with IDCANCEL.
+    void OnCancel() override;
     // Shows the dialog modally: IDOK (1) closed, IDCANCEL (2) cancelled.
     int DoModal(wxWindow* parent = nullptr);
 
@@ -85,7 +91,7 @@ public:
     void SetPrintable(bool printable) { m_printable = printable; }
 
     virtual int GetTextWidthLimit() const { return m_widthLimit; }
-    virtual int GetHelpId() const;
+    int GetHelpId() const override;
     CTextWnd* GetTextWnd() const { return m_textWnd; }
     // Prints the text (the print button).
     bool PrintText();

@@ -206,7 +206,10 @@ int CMLTextDocument::ShowInDialog(int width, int height)
     if (height != -1)
         dialog->SetHeight(height);
     const int result = dialog->DoModal();
-    dialog->Destroy();
+    if (dialog->GetParent() != nullptr)
+        dialog->Destroy();
+    else
+        delete dialog;
     return result;
 }
 

@@ -352,8 +352,11 @@ void CPreviewDlg::OnButton(int id)
         break;
     case kSelectionId:
     {
-        CPreviewSelBaseDlg selection(this);
-        if (OnSelection(selection))
+        CPreviewSelBaseDlg* selection = CPreviewSelBaseDlg::Open(this);
+        const bool done = selection && OnSelection(*selection);
+        if (selection)
+            selection->Destroy();
+        if (done)
             Finish(kSelectionId);
         break;
     }

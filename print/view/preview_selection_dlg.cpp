@@ -1,5 +1,6 @@
 #include "print/view/preview_selection_dlg.h"
 
+#include "ui/dialog/modal_container_dlg.h"
 #include "util/value/res_string.h"
 
 #include <wx/button.h>
@@ -19,9 +20,36 @@ namespace
 wxString U(const char* text) { return wxString::FromUTF8(text); }
 }
 
-CPreviewSelBaseDlg::CPreviewSelBaseDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, U("Skriv ut - urval"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE)
+CPreviewSelBaseDlg::CPreviewSelBaseDlg() : CPDialog2(kTemplateId) {}
+
+CPreviewSelBaseDlg* CPreviewSelBaseDlg::Open(wxWindow* parent)
 {
+    CPreviewSelBaseDlg* dialog = nullptr;
+    auto* container = new CModalContainerDlg(parent, [&](wxWindow* host) -> CContainerPage* {
+        dialog = new CPreviewSelBaseDlg();
+        if (!dialog->Create(host))
+        {
+            delete dialog;
+            dialog = nullptr;
+        }
+        return dialog;
+    });
+    if (!dialog)
+        container->Destroy();
+    return dialog;
+}
+
+bool CPreviewSelBaseDlg::Destroy()
+{
+    if (auto* container = dynamic_cast<CModalContainerDlg*>(GetParent()))
+        return container->Destroy();
+    return CPDialog2::Destroy();
+}
+
+bool CPreviewSelBaseDlg::Create(wxWindow* parent)
+{
+    if (!CreateWindow(parent))
+        return false;
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     auto* fields = new wxBoxSizer(wxVERTICAL);
     m_all = new wxRadioButton(this, kAllId, U("&Alla"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
@@ -66,24 +94,20 @@ CPreviewSelBaseDlg::CPreviewSelBaseDlg(wxWindow* parent)
         if (b.id == kHelpId)
             button->Disable();
         else
-            button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) {
-                if (IsModal())
-                    EndModal(id == kPrintId ? 1 : id);
-                else
-                    Hide();
-                SetReturnCode(id == kPrintId ? 1 : id);
-            });
+            button->Bind(wxEVT_BUTTON,
+                         [this, id = b.id](wxCommandEvent&) { EndDialog(id == kPrintId ? 1 : id); });
     }
     top->Add(buttons, 0, wxALL, 6);
     SetSizerAndFit(top);
-    SetEscapeId(2);
-    SetAffirmativeId(kPrintId);
+    // The window title of the container.
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, U("Skriv ut - urval"));
 
     m_all->SetValue(true);
     m_copies->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnCopiesChanged(); });
     m_from->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnPageFieldChanged(); });
     m_to->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnPageFieldChanged(); });
     OnCopiesChanged();
+    return RunInitDialog();
 }
 
 wxTextCtrl* CPreviewSelBaseDlg::AddNumberField(wxWindow* parent, int id, wxSizer* sizer, bool stepTo)
@@ -151,6 +175,6 @@ int CPreviewSelBaseDlg::RunSelection(int currentPage, int defaultCopies)
 {
     SetCurrentPage(currentPage);
     SetCopiesText(std::to_string(defaultCopies));
-    CentreOnParent();
+    GetDialogWindow()->CentreOnParent();
     return ShowModal();
 }

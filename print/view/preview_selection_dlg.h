@@ -3,7 +3,7 @@
 #include "print/page_store.h"
 #include "print/view/page_range_rules.h"
 
-#include <wx/dialog.h>
+#include "ui/dialog/extended_dialog.h"
 
 class wxChoice;
 class wxRadioButton;
@@ -22,7 +22,9 @@ public:
 
 // "Skriv ut - urval": all pages, the page in view or a range, copies, and odd
 // or even pages; ends with print (1), PDF (9602) or mail (1634).
-class CPreviewSelBaseDlg : public wxDialog, public IPreviewSelection
+//
+// The dialog is a panel in the dialog container; Open makes both.
+class CPreviewSelBaseDlg : public CPDialog2, public IPreviewSelection
 {
 public:
     enum
@@ -39,8 +41,16 @@ public:
         kMailId = 1634,
         kHelpId = wxID_HELP // 57670 does not fit a window id
     };
+    static constexpr int kTemplateId = 701;
 
-    explicit CPreviewSelBaseDlg(wxWindow* parent);
+    CPreviewSelBaseDlg();
+    // The dialog in a container window over `parent`; RunSelection shows it.
+    // Null when it could not be made.
+    static CPreviewSelBaseDlg* Open(wxWindow* parent);
+    // Makes the controls as a child of `parent`.
+    bool Create(wxWindow* parent);
+    // Destroys the window that holds the dialog.
+    bool Destroy() override;
 
     int RunSelection(int currentPage, int defaultCopies) override;
     CPageSelection GetSelection() override;

@@ -61,8 +61,11 @@ void CPreviewMDI::OnButton(int id)
         break;
     case kSelectionId:
     {
-        CPreviewSelBaseDlg selection(this);
-        if (OnSelection(selection))
+        CPreviewSelBaseDlg* selection = CPreviewSelBaseDlg::Open(this);
+        const bool done = selection && OnSelection(*selection);
+        if (selection)
+            selection->Destroy();
+        if (done)
             ClosePage();
         break;
     }

@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "report/print/print_adjustment.h"
+#include "ui/dialog/edit_ctrl.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
 #include "util/file/sys_helpers.h"
@@ -26,12 +26,14 @@ constexpr int kTextTestPage = 21527;
 constexpr int kTextHelp = 21528;
 constexpr int kTextExplanation = 21529;
 constexpr int kTextCannotStore = 21530;
+// The edits take text, and the user may type in them.
+constexpr unsigned kShiftEditStyle = 0x401;
 
 wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
 } // namespace
 
-CPrintMargins::CPrintMargins(wxWindow* parent, std::string iniFile, std::string section, std::string device)
-    : wxDialog(parent, wxID_ANY, Res(kTextCaption)), m_iniFile(std::move(iniFile)), m_section(std::move(section)),
+CPrintMargins::CPrintMargins(std::string iniFile, std::string section, std::string device)
+    : CBaseDialog(kTemplateId), m_iniFile(std::move(iniFile)), m_section(std::move(section)),
       m_device(std::move(device))
 {
     if (m_device.empty())
@@ -39,22 +41,35 @@ CPrintMargins::CPrintMargins(wxWindow* parent, std::string iniFile, std::string 
         std::string driver, port;
         GetPrinterNames(driver, m_device, port);
     }
-    const CPrintAdjustment stored = ReadPrintAdjustment(m_iniFile, m_section, m_device);
-    m_flag = stored.flag;
+}
 
+int CPrintMargins::Run(wxWindow* parent, const std::string& iniFile, const std::string& section)
+{
+    return CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* { return new CPrintMargins(iniFile, section); });
+}
+
+wxTextCtrl* CPrintMargins::GetSideways() const { return m_sideways; }
+wxTextCtrl* CPrintMargins::GetVertical() const { return m_vertical; }
+
+void CPrintMargins::CreateControls()
+{
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* frame = new wxStaticBoxSizer(wxVERTICAL, this, Res(kTextFrame));
     auto* grid = new wxFlexGridSizer(3, 6, 6);
-    m_sideways = new wxTextCtrl(frame->GetStaticBox(), kIdSideways, wxString::Format("%d", stored.sidewaysMm));
-    m_vertical = new wxTextCtrl(frame->GetStaticBox(), kIdVertical, wxString::Format("%d", stored.verticalMm));
-    grid->Add(new wxStaticText(frame->GetStaticBox(), wxID_ANY, Res(kTextSideways)), 0, wxALIGN_CENTER_VERTICAL);
+    // The edits are the dialog's own children, so that the dialog hears of
+    // their changes and reaches them by id.
+    m_sideways = new CPEdit();
+    m_sideways->CreateEdit(this, kIdSideways, kShiftEditStyle);
+    m_vertical = new CPEdit();
+    m_vertical->CreateEdit(this, kIdVertical, kShiftEditStyle);
+    grid->Add(new wxStaticText(this, wxID_ANY, Res(kTextSideways)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_sideways);
-    grid->Add(new wxStaticText(frame->GetStaticBox(), wxID_ANY, Res(kTextMm)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(new wxStaticText(frame->GetStaticBox(), wxID_ANY, Res(kTextVertical)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, wxID_ANY, Res(kTextMm)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, wxID_ANY, Res(kTextVertical)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_vertical);
-    grid->Add(new wxStaticText(frame->GetStaticBox(), wxID_ANY, Res(kTextMm)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(this, wxID_ANY, Res(kTextMm)), 0, wxALIGN_CENTER_VERTICAL);
     frame->Add(grid, 0, wxALL, 6);
-    auto* explanation = new wxStaticText(frame->GetStaticBox(), wxID_ANY, Res(kTextExplanation));
+    auto* explanation = new wxStaticText(this, wxID_ANY, Res(kTextExplanation));
     explanation->Wrap(320);
     frame->Add(explanation, 0, wxALL, 6);
     sizer->Add(frame, 0, wxEXPAND | wxALL, 12);
@@ -71,20 +86,39 @@ CPrintMargins::CPrintMargins(wxWindow* parent, std::string iniFile, std::string 
     buttons->Add(new wxButton(this, kIdHelp, Res(kTextHelp)));
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizerAndFit(sizer);
-    CentreOnParent();
+    // The window title when the dialog runs on its own.
+    auto* title = new wxStaticText(this, CModalContainerDlg::kTitleTextId, Res(kTextCaption));
+    title->Hide();
 
-    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateOkButton(); }, kIdSideways);
-    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateOkButton(); }, kIdVertical);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StoreAndClose(); }, kIdOk);
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, kIdTestPage);
     // The dialog's topic through the program's help, which says when it cannot show it.
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); },
-         kIdHelp);
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
+}
+
+bool CPrintMargins::OnInitDialog()
+{
+    if (!CBaseDialog::OnInitDialog())
+        return false;
+    const CPrintAdjustment stored = ReadPrintAdjustment(m_iniFile, m_section, m_device);
+    m_flag = stored.flag;
+    m_sideways->SetText(FormatArgs("%d", stored.sidewaysMm));
+    m_vertical->SetText(FormatArgs("%d", stored.verticalMm));
     UpdateOkButton();
+    return true;
+}
+
+void CPrintMargins::OnCtrlChanged(int ctrlId, int code)
+{
+    CBaseDialog::OnCtrlChanged(ctrlId, code);
+    if (ctrlId == kIdSideways || ctrlId == kIdVertical)
+        UpdateOkButton();
 }
 
 void CPrintMargins::UpdateOkButton()
 {
+    if (!m_ok || !m_sideways || !m_vertical)
+        return;
     const bool ok = IsWholeNumberText(m_sideways->GetValue().utf8_string()) &&
                     IsWholeNumberText(m_vertical->GetValue().utf8_string());
     m_ok->Enable(ok);
@@ -102,9 +136,6 @@ bool CPrintMargins::StoreAndClose()
         ShowWarningBox(FormatResArgs(kTextCannotStore, ResolveIniPath(m_iniFile)));
         return false;
     }
-    if (IsModal())
-        EndModal(wxID_OK);
-    else
-        SetReturnCode(wxID_OK);
+    EndDialog(wxID_OK);
     return true;
 }

@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include <wx/dialog.h>
+#include "ui/frame/base_dialog.h"
 
 class wxButton;
 class wxTextCtrl;
+class CPEdit;
 
 // "Justering av bilageutskrift": the shift of the appendix printout on the
 // current printer, in whole millimetres sideways and vertically. OK stores
 // both texts as typed (with the flag the printer's entry had) under the
 // printer's name; OK is enabled only while both edits hold whole numbers.
-class CPrintMargins : public wxDialog
+class CPrintMargins : public CBaseDialog
 {
 public:
     static constexpr int kIdSideways = 9721;
@@ -25,14 +26,23 @@ public:
 
     // iniFile and section: where the program keeps its settings; device:
     // the printer (empty: the application's current printer).
-    CPrintMargins(wxWindow* parent, std::string iniFile, std::string section, std::string device = std::string());
+    CPrintMargins(std::string iniFile, std::string section, std::string device = std::string());
 
-    wxTextCtrl* GetSideways() const { return m_sideways; }
-    wxTextCtrl* GetVertical() const { return m_vertical; }
+    // Shows the dialog modally over `parent`; the end code.
+    static int Run(wxWindow* parent, const std::string& iniFile, const std::string& section);
+
+    wxTextCtrl* GetSideways() const;
+    wxTextCtrl* GetVertical() const;
     wxButton* GetOkButton() const { return m_ok; }
     // What OK does: stores the value and ends the dialog; false (dialog
     // open) when the settings file could not be written.
     bool StoreAndClose();
+
+    void OnCtrlChanged(int ctrlId, int code) override;
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     void UpdateOkButton();
@@ -41,7 +51,7 @@ private:
     std::string m_section;
     std::string m_device;
     bool m_flag = false;
-    wxTextCtrl* m_sideways = nullptr;
-    wxTextCtrl* m_vertical = nullptr;
+    CPEdit* m_sideways = nullptr;
+    CPEdit* m_vertical = nullptr;
     wxButton* m_ok = nullptr;
 };

@@ -129,8 +129,7 @@ CPrintTabPage::CPrintTabPage(wxWindow* parent, IPrintArParantDlg& host, EPrintTa
         auto* margins = new wxButton(this, kIdMargins, Res(kTextMargins));
         sizer->Add(margins, 0, wxALL, 3);
         margins->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-            CPrintMargins dialog(this, kAppIniFile, kAppIniSection);
-            dialog.ShowModal();
+            CPrintMargins::Run(this, kAppIniFile, kAppIniSection);
         });
         m_rule = [this, &r](int id) {
             const print_tab_rules::CAppendixEnables e = print_tab_rules::ApplyAppendixRules(r, id);

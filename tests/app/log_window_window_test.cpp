@@ -16,6 +16,7 @@
 #include "print/printer_system.h"
 #include "print/view/gtk_printer.h"
 #include "print/view/ml_text_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "print/view/pdf_save_ui.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/window_test.h"
@@ -60,9 +61,11 @@ protected:
 
 CMLTextDlg* ShownLongTextDialog()
 {
+    // The dialog is the page of its window.
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<CMLTextDlg*>(window); dialog && dialog->IsShown())
-            return dialog;
+        if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsShown())
+            if (auto* dialog = dynamic_cast<CMLTextDlg*>(container->GetPage()))
+                return dialog;
     return nullptr;
 }
 
@@ -101,7 +104,7 @@ TEST_F(LogWindowTest, TheCollectedMessagesShowInTheLongTextDialogAndPrint)
         ASSERT_TRUE(windowtest::WaitFor([] { return ShownLongTextDialog() != nullptr; }));
         windowtest::ProcessEvents();
         CMLTextDlg* dialog = ShownLongTextDialog();
-        EXPECT_EQ(static_cast<wxDialog*>(dialog)->GetTitle().utf8_string(), "Kontroll av tamrellet");
+        EXPECT_EQ(dialog->GetDialogWindow()->GetLabel().utf8_string(), "Kontroll av tamrellet");
         ASSERT_NE(dialog->GetTextWnd(), nullptr);
         const std::string plain = dialog->GetTextWnd()->GetPlainText();
         EXPECT_EQ(plain.rfind("Följande konton saknas:", 0), 0u) << plain; // the markup is drawn, not shown
@@ -113,7 +116,7 @@ TEST_F(LogWindowTest, TheCollectedMessagesShowInTheLongTextDialogAndPrint)
         EXPECT_TRUE(print->IsShown());
         Click(print); // printed; the dialog stays
         windowtest::ProcessEvents();
-        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_TRUE(dialog->GetDialogWindow()->IsShown());
         Click(dialog->FindWindow(CMLTextDlg::kCloseId));
         acted = true;
     });

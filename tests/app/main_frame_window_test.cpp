@@ -1733,8 +1733,9 @@ TEST_F(MainFrameWindowTest, TheChangeTextDialogsHelpOpensItsOwnPage)
         void SetOwnText(const std::string&) override {}
         bool BeginChange() override { return true; }
     } holder;
-    auto* dialog = new CChangeTextDlg(frame, "Aktiekapital", false, holder);
-    dialog->Show();
+    auto* dialog = CChangeTextDlg::Open(frame, "Aktiekapital", false, holder);
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetDialogWindow()->Show();
     windowtest::ProcessEvents();
     wxWindow* help = dialog->FindWindow(WxCommandId(CChangeTextDlg::kIdHelp));
     ASSERT_NE(help, nullptr);

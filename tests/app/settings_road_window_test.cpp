@@ -737,8 +737,11 @@ TEST_F(SettingsRoadTest, TheAppendixShiftOfThePrinterMovesOnlyTheAppendixPages)
 
     bool shown = false;
     PrintReportAndAppendices(*frame, [&shown](CPrintCentralDlg& centre) {
-        WhenShown<CPrintMargins>([&shown](CPrintMargins& margins) {
-            shown = margins.GetTitle() == "Justering av bilageutskrift";
+        WhenShown<CModalContainerDlg>([&shown](CModalContainerDlg& container) {
+            auto* found = dynamic_cast<CPrintMargins*>(container.GetPage());
+            ASSERT_NE(found, nullptr);
+            CPrintMargins& margins = *found;
+            shown = container.GetTitle() == "Justering av bilageutskrift";
             margins.GetSideways()->SetValue("10");
             margins.GetVertical()->SetValue("-5");
             wxCommandEvent ok(wxEVT_BUTTON, CPrintMargins::kIdOk);
@@ -827,7 +830,10 @@ TEST_F(SettingsRoadTest, EveryHelpRequestWithoutItsAddressSaysWhichSettingIsMiss
     bool marginsShown = false;
     WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
         centreSaid = told([&] { click(&centre, wxID_HELP); });
-        WhenShown<CPrintMargins>([&](CPrintMargins& margins) {
+        WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+            auto* found = dynamic_cast<CPrintMargins*>(container.GetPage());
+            ASSERT_NE(found, nullptr);
+            CPrintMargins& margins = *found;
             marginsShown = true;
             marginsSaid = told([&] { click(&margins, CPrintMargins::kIdHelp); });
             margins.EndModal(wxID_CANCEL);

@@ -1,15 +1,32 @@
 #include "report/editor/view/ar_help_dlg.h"
 
 #include <wx/display.h>
-#include <wx/sizer.h>
-#include <wx/textctrl.h>
 
+#include "ui/dialog/ctrl_protocol.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/lib_settings.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "util/value/res_string.h"
 
 namespace
 {
 constexpr int kStrTitle = 29200;
+// A text the user reads and copies from but does not change.
+constexpr unsigned kNoteEditStyle = EDITSTYLE_READONLY | static_cast<unsigned>(EDITKIND_TEXT);
 CARHelpDlg* g_window = nullptr;
+
+// The description edit: the library's edit on a light yellow note, which
+// keeps that colour through focus changes and its read-only state.
+class CPARHelpEdit : public CPEdit
+{
+public:
+    static constexpr ColorRef kNoteColor = RgbColor(255, 255, 192);
+    CPARHelpEdit() { colourKind = COLORKIND_OWN; }
+    unsigned GetCtrlColorKind(int part) override
+    {
+        return part == 2 ? kNoteColor : CPEdit::GetCtrlColorKind(part);
+    }
+};
 std::string& WaitingText()
 {
     static std::string text;
@@ -17,25 +34,10 @@ std::string& WaitingText()
 }
 } // namespace
 
-CARHelpDlg::CARHelpDlg()
-    : wxDialog(nullptr, kDialogId, wxString::FromUTF8(LoadResString(kStrTitle)), wxDefaultPosition, wxSize(360, 260),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+CARHelpDlg::CARHelpDlg() : CPDialog2(kDialogId)
 {
-    m_edit = new wxTextCtrl(this, kIdEdit, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                            wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
-    // A light yellow note.
-    m_edit->SetBackgroundColour(wxColour(255, 255, 192));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_edit, 1, wxEXPAND);
-    SetSizer(sizer);
-    // OK, Cancel and closing the window end it.
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, wxID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, wxID_CANCEL);
-    SetEscapeId(wxID_CANCEL);
-    // The top right corner of the screen.
-    const wxRect screen = wxDisplay(0u).GetGeometry();
-    Move(screen.GetRight() + 1 - GetSize().GetWidth(), screen.GetTop());
+    // The user sizes the window; the edit fills it.
+    SetSizable(true);
 }
 
 CARHelpDlg::~CARHelpDlg()
@@ -44,20 +46,75 @@ CARHelpDlg::~CARHelpDlg()
         g_window = nullptr;
 }
 
+bool CARHelpDlg::Create()
+{
+    auto* container = new CModalContainerDlg(nullptr, wxString::FromUTF8(LoadResString(kStrTitle)),
+                                             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    if (!CreateWindow(container))
+    {
+        container->Destroy();
+        return false;
+    }
+    m_edit = new CPARHelpEdit();
+    const wxSize size = FromDIP(wxSize(360, 260));
+    m_edit->CreateEdit(this, kIdEdit, kNoteEditStyle, wxPoint(0, 0), size,
+                       wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    SetClientSize(size);
+    SetMinSize(GetSize());
+    // The edit fills the window as the user sizes it.
+    static const CtrlResizeEntry kResize[] = {{kIdEdit, 1, 1}, {-1, 0, 0}};
+    SetResizeTable(kResize);
+    container->Adopt(this);
+    RunInitDialog();
+    return true;
+}
+
+bool CARHelpDlg::OnInitDialog()
+{
+    if (!CPDialog2::OnInitDialog())
+        return false;
+    // The top right corner of the screen.
+    wxWindow* window = GetParent();
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    window->Move(screen.GetRight() + 1 - window->GetSize().GetWidth(), screen.GetTop());
+    return true;
+}
+
+bool CARHelpDlg::Destroy()
+{
+    if (auto* container = dynamic_cast<CModalContainerDlg*>(GetParent()))
+        return container->Destroy();
+    return CPDialog2::Destroy();
+}
+
+void CARHelpDlg::EndDialog(int /*code*/)
+{
+    // OK and Cancel end the window.
+    Destroy();
+}
+
 CARHelpDlg* CARHelpDlg::Find() { return g_window; }
+
+wxTextCtrl* CARHelpDlg::GetEdit() const { return m_edit; }
 
 CARHelpDlg* CARHelpDlg::ShowWindow()
 {
     if (g_window)
     {
-        g_window->Raise();
+        g_window->GetParent()->Raise();
         g_window->m_edit->SetFocus();
         return g_window;
     }
-    g_window = new CARHelpDlg();
+    auto* dialog = new CARHelpDlg();
+    if (!dialog->Create())
+    {
+        delete dialog;
+        return nullptr;
+    }
+    g_window = dialog;
     if (!WaitingText().empty())
         g_window->ShowText(WaitingText());
-    g_window->Show();
+    g_window->GetParent()->Show();
     return g_window;
 }
 
@@ -72,6 +129,6 @@ const std::string& CARHelpDlg::GetDescription() { return WaitingText(); }
 
 void CARHelpDlg::ShowText(const std::string& text)
 {
-    m_edit->ChangeValue(wxString::FromUTF8(text));
+    m_edit->SetCtrlText(text);
     m_edit->Refresh();
 }

@@ -2,15 +2,20 @@
 
 #include <string>
 
-#include <wx/dialog.h>
+#include "ui/dialog/extended_dialog.h"
 
+class CPEdit;
 class wxTextCtrl;
 
 // The description window "Beskrivning": a modeless window with one edit
 // that shows the description of the document and alternative shown in the
 // annual-report dialog. The program keeps one at most; while none is open
 // the latest description waits and is shown when the window opens.
-class CARHelpDlg : public wxDialog
+//
+// The dialog is a panel in a window of its own (the dialog container, shown
+// without being modal); OK, Cancel, Escape and the close box destroy that
+// window.
+class CARHelpDlg : public CPDialog2
 {
 public:
     static constexpr int kDialogId = 801;
@@ -26,12 +31,19 @@ public:
     static void SetDescription(const std::string& text);
     static const std::string& GetDescription();
 
-    wxTextCtrl* GetEdit() const { return m_edit; }
+    wxTextCtrl* GetEdit() const;
     ~CARHelpDlg() override;
+    // Destroys the window that holds the dialog.
+    bool Destroy() override;
+    void EndDialog(int code) override;
+
+protected:
+    bool OnInitDialog() override;
 
 private:
     CARHelpDlg();
+    bool Create();
     void ShowText(const std::string& text);
 
-    wxTextCtrl* m_edit = nullptr;
+    CPEdit* m_edit = nullptr;
 };

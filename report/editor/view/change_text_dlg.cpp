@@ -16,6 +16,7 @@
 #include "ui/dialog/app_support_ex.h"
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/base_dialog_model.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "util/file/file_ops.h"
 #include "util/value/codepage.h"
 #include "util/value/res_string.h"
@@ -112,20 +113,57 @@ CTemplateRowTexts& GetK3TemplateTexts()
     return *texts;
 }
 
-CChangeTextDlg::CChangeTextDlg(wxWindow* parent, const std::string& defaultText, bool longText,
-                               IChangeTextHolder& holder, CTemplateRowTexts* texts)
-    : wxDialog(parent, wxID_ANY, Text(kTextTitle), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_holder(holder)
+CChangeTextDlg::CChangeTextDlg(const std::string& defaultText, bool longText, IChangeTextHolder& holder,
+                               CTemplateRowTexts* texts)
+    : CPDialog2(kTemplateId), m_defaultText(defaultText), m_texts(texts), m_holder(holder)
 {
+    m_maxLength = longText ? 2048 : 1024;
+    // The user sizes the window; its place is kept by Destroy.
+    SetSizable(true);
+}
+
+CChangeTextDlg::~CChangeTextDlg() = default;
+
+CChangeTextDlg* CChangeTextDlg::Open(wxWindow* parent, const std::string& defaultText, bool longText,
+                                     IChangeTextHolder& holder, CTemplateRowTexts* texts)
+{
+    CChangeTextDlg* dialog = nullptr;
+    auto* container = new CModalContainerDlg(parent, [&](wxWindow* host) -> CContainerPage* {
+        dialog = new CChangeTextDlg(defaultText, longText, holder, texts);
+        if (!dialog->Create(host))
+        {
+            delete dialog;
+            dialog = nullptr;
+        }
+        return dialog;
+    });
+    if (!dialog)
+    {
+        container->Destroy();
+        return nullptr;
+    }
+    container->SetTitle(Text(kTextTitle));
+    // The place the window had when it was last closed.
+    if (const std::optional<SRect> saved = ParseDialogPos(GetLibProfileString(DialogPosKey(kTemplateId), "")))
+    {
+        const SRect rect = ClampDialogPos(*saved, GetWorkAreaOf(container));
+        container->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+    return dialog;
+}
+
+bool CChangeTextDlg::Create(wxWindow* parent)
+{
+    if (!CreateWindow(parent))
+        return false;
     m_openingText = m_holder.GetOwnText();
     std::string standard = m_holder.GetStandardText();
     if (standard.empty())
-        standard = defaultText;
+        standard = m_defaultText;
     // A template row shows the table's standard text and what the row means;
     // any other row keeps its own standard text.
     std::string rowMeaning;
-    if (std::string shown; texts && texts->Lookup(defaultText, standard, shown, rowMeaning))
+    if (std::string shown; m_texts && m_texts->Lookup(m_defaultText, standard, shown, rowMeaning))
         standard = shown;
     const long style = wxTE_MULTILINE;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -138,15 +176,15 @@ CChangeTextDlg::CChangeTextDlg(wxWindow* parent, const std::string& defaultText,
                                 style | wxTE_READONLY);
     sizer->Add(m_standard, 1, wxEXPAND | wxALL, 8);
     sizer->Add(new wxStaticText(this, wxID_ANY, Text(kTextOwn)), 0, wxLEFT | wxRIGHT, 8);
-    m_own = new wxTextCtrl(this, 9690, wxString::FromUTF8(m_openingText), wxDefaultPosition, wxSize(520, 60), style);
-    m_maxLength = longText ? 2048 : 1024;
+    m_own = new wxTextCtrl(this, kIdOwnText, wxString::FromUTF8(m_openingText), wxDefaultPosition, wxSize(520, 60),
+                           style);
     sizer->Add(m_own, 1, wxEXPAND | wxALL, 8);
     // A key may change the text only once the change has begun.
     m_own->Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
         const bool moves = event.GetKeyCode() == WXK_TAB || event.GetKeyCode() == WXK_LEFT ||
                            event.GetKeyCode() == WXK_RIGHT || event.GetKeyCode() == WXK_UP ||
                            event.GetKeyCode() == WXK_DOWN;
-        if (moves || MayChange())
+        if (moves || OnCtrlMayInput(kIdOwnText, 0))
             event.Skip();
     });
     // A paste, a drop or a middle click changes the text without a key:
@@ -166,18 +204,34 @@ CChangeTextDlg::CChangeTextDlg(wxWindow* parent, const std::string& defaultText,
             frame->ShowHelp(static_cast<unsigned long>(GetHelpIdForTemplate(kTemplateId)), kHelpContext);
     });
     SetSizerAndFit(sizer);
-    if (const std::optional<SRect> saved = ParseDialogPos(GetLibProfileString(DialogPosKey(kTemplateId), "")))
-    {
-        const SRect rect = ClampDialogPos(*saved, GetWorkAreaOf(this));
-        SetSize(rect.left, rect.top, rect.Width(), rect.Height());
-    }
+    return RunInitDialog();
 }
 
-CChangeTextDlg::~CChangeTextDlg()
+bool CChangeTextDlg::OnCtrlMayInput(int ctrlId, int code)
 {
-    const wxRect rect = GetScreenRect();
+    if (ctrlId == kIdOwnText)
+        return MayChange();
+    return CPDialog2::OnCtrlMayInput(ctrlId, code);
+}
+
+void CChangeTextDlg::RememberPlace()
+{
+    // The place of the window the user moves and sizes: the container.
+    wxWindow* window = GetParent();
+    if (m_placeKept || window == nullptr || !window->IsTopLevel())
+        return;
+    m_placeKept = true;
+    const wxRect rect = window->GetScreenRect();
     WriteLibProfileString(DialogPosKey(kTemplateId),
                           FormatDialogPos(SRect::FromSize(rect.x, rect.y, rect.width, rect.height)));
+}
+
+bool CChangeTextDlg::Destroy()
+{
+    RememberPlace();
+    if (auto* container = dynamic_cast<CModalContainerDlg*>(GetParent()))
+        return container->Destroy();
+    return CPDialog2::Destroy();
 }
 
 std::string CChangeTextDlg::GetRowMeaningShown() const
@@ -190,7 +244,7 @@ void CChangeTextDlg::OnOwnTextChanged()
     const wxString now = m_own->GetValue();
     if (now == m_acceptedText)
         return;
-    if (!MayChange())
+    if (!OnCtrlMayInput(kIdOwnText, 0))
     {
         m_own->ChangeValue(m_acceptedText);
         return;
@@ -231,16 +285,17 @@ void CChangeTextDlg::Save()
     if (equity::ApplyOwnText(m_openingText, own.utf8_string(),
                              [this](const std::string& text) { m_holder.SetOwnText(text); }))
         m_holder.OnTextChanged();
-    if (IsModal())
-        EndModal(wxID_OK);
-    else
-        SetReturnCode(wxID_OK);
+    EndDialog(wxID_OK);
 }
 
 bool RunChangeTextDialog(wxWindow* parent, const std::string& defaultText, bool longText, IChangeTextHolder* holder)
 {
     if (!holder)
         return false;
-    CChangeTextDlg dialog(parent, defaultText, longText, *holder, &GetK3TemplateTexts());
-    return dialog.ShowModal() == wxID_OK && dialog.IsChanged();
+    CChangeTextDlg* dialog = CChangeTextDlg::Open(parent, defaultText, longText, *holder, &GetK3TemplateTexts());
+    if (!dialog)
+        return false;
+    const bool changed = dialog->ShowModal() == wxID_OK && dialog->IsChanged();
+    dialog->Destroy();
+    return changed;
 }

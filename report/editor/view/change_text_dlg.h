@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include <wx/dialog.h>
+#include "ui/dialog/extended_dialog.h"
 
 class wxTextCtrl;
 
@@ -52,15 +52,28 @@ CTemplateRowTexts& GetK3TemplateTexts();
 // when it may not; the text never grows beyond its limit. "Spara" stores
 // any change of the text, one of letter case only included. The window's
 // place is remembered between uses.
-class CChangeTextDlg : public wxDialog
+//
+// The dialog is a panel in the dialog container; Open makes both.
+class CChangeTextDlg : public CPDialog2
 {
 public:
     static constexpr int kTemplateId = 229;
     static constexpr int kIdHelp = 57670;
+    static constexpr int kIdOwnText = 9690;
     // `texts`: the template row texts to look the row up in (null: none).
-    CChangeTextDlg(wxWindow* parent, const std::string& defaultText, bool longText, IChangeTextHolder& holder,
+    CChangeTextDlg(const std::string& defaultText, bool longText, IChangeTextHolder& holder,
                    CTemplateRowTexts* texts = nullptr);
     ~CChangeTextDlg() override;
+
+    // The dialog in a container window over `parent`, at its remembered
+    // place; shown by ShowModal (or Show on its window). Null when it could
+    // not be made.
+    static CChangeTextDlg* Open(wxWindow* parent, const std::string& defaultText, bool longText,
+                                IChangeTextHolder& holder, CTemplateRowTexts* texts = nullptr);
+    // Makes the controls as a child of `parent`.
+    bool Create(wxWindow* parent);
+    // Remembers the window's place and destroys the window.
+    bool Destroy() override;
 
     std::string GetRowMeaningShown() const;
 
@@ -71,14 +84,20 @@ public:
     void Save();
     // Asks for the right to change (the first key does it).
     bool MayChange();
+    // The own text asks before a key or a paste changes it.
+    bool OnCtrlMayInput(int ctrlId, int code) override;
 
 private:
     void OnOwnTextChanged();
+    void RememberPlace();
 
+    std::string m_defaultText;
+    CTemplateRowTexts* m_texts = nullptr;
     IChangeTextHolder& m_holder;
     std::string m_openingText;
     wxString m_acceptedText;
     bool m_changed = false;
+    bool m_placeKept = false;
     size_t m_maxLength = 1024;
     wxTextCtrl* m_meaning = nullptr;
     wxTextCtrl* m_standard = nullptr;

@@ -792,7 +792,8 @@ TEST_F(PrintCentralDlgTest, TheAppendixTabIsWholeAtTheOpeningSizeAndTheDefaultPr
     bool shown = false;
     wxTheApp->CallAfter([&shown] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* margins = dynamic_cast<CPrintMargins*>(window); margins && margins->IsModal())
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
+                if (auto* margins = dynamic_cast<CPrintMargins*>(container->GetPage()))
             {
                 shown = true;
                 margins->GetSideways()->SetValue("3");

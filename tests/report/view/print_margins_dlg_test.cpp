@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <wx/button.h>
 #include <wx/textctrl.h>
@@ -11,6 +12,7 @@
 #include "platform/posix_file.h"
 #include "report/view/print_margins_dlg.h"
 #include "tests/support/window_test.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/ini_file.h"
 
@@ -30,30 +32,44 @@ protected:
         std::ofstream(ini) << "[TRVX Tamrell]\nKontorsskrivare=5,-3, 1\n";
     }
     void TearDown() override { fs::remove_all(folder); }
+    // The dialog in its window, as the print centre opens it.
+    CPrintMargins& Open(const char* device)
+    {
+        container = std::make_unique<CModalContainerDlg>(nullptr, [&](wxWindow* host) -> CContainerPage* {
+            auto* made = new CPrintMargins(ini, "TRVX Tamrell", device);
+            made->SetPageFlags(made->GetPageFlags() | kPageInContainer);
+            EXPECT_TRUE(made->Create(host));
+            return made;
+        });
+        auto* made = dynamic_cast<CPrintMargins*>(container->GetPage());
+        EXPECT_NE(made, nullptr);
+        return *made;
+    }
+    std::unique_ptr<CModalContainerDlg> container;
     fs::path folder;
     std::string ini;
 };
 
 TEST_F(PrintMarginsDlg, ShowsTheStoredShiftAndWritesItBackUnchanged)
 {
-    CPrintMargins dialog(nullptr, ini, "TRVX Tamrell", "Kontorsskrivare");
-    dialog.Show();
+    CPrintMargins& dialog = Open("Kontorsskrivare");
+    container->Show();
     windowtest::ProcessEvents();
-    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Justering av bilageutskrift");
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Justering av bilageutskrift");
     EXPECT_EQ(dialog.GetSideways()->GetValue().utf8_string(), "5");
     EXPECT_EQ(dialog.GetVertical()->GetValue().utf8_string(), "-3");
     EXPECT_TRUE(dialog.GetOkButton()->IsEnabled());
     EXPECT_FALSE(dialog.FindWindow(CPrintMargins::kIdTestPage)->IsShown());
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_margins").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container.get(), "print_margins").empty());
     EXPECT_TRUE(dialog.StoreAndClose());
     EXPECT_EQ(ReadIniValue(ini, "TRVX Tamrell", "Kontorsskrivare").value_or(""), "5,-3, 1");
-    dialog.Hide();
+    container->Hide();
 }
 
 TEST_F(PrintMarginsDlg, OkNeedsTwoWholeNumbers)
 {
-    CPrintMargins dialog(nullptr, ini, "TRVX Tamrell", "Ny skrivare");
-    dialog.Show();
+    CPrintMargins& dialog = Open("Ny skrivare");
+    container->Show();
     windowtest::ProcessEvents();
     EXPECT_EQ(dialog.GetSideways()->GetValue().utf8_string(), "0");
     struct Case
@@ -72,14 +88,14 @@ TEST_F(PrintMarginsDlg, OkNeedsTwoWholeNumbers)
     }
     EXPECT_TRUE(dialog.StoreAndClose());
     EXPECT_EQ(ReadIniValue(ini, "TRVX Tamrell", "Ny skrivare").value_or(""), "-4,12, 0");
-    dialog.Hide();
+    container->Hide();
 }
 
 TEST_F(PrintMarginsDlg, AnUnwritableSettingsFileIsReported)
 {
     CScriptedPresenter presenter;
     CScopedMessagePresenter scoped(&presenter);
-    CPrintMargins dialog(nullptr, ini, "TRVX Tamrell", "Kontorsskrivare");
+    CPrintMargins& dialog = Open("Kontorsskrivare");
     dialog.GetSideways()->SetValue("8");
     {
         posix::CScopedFileFault fault(posix::EFileOp::Rename, EACCES, 0, true);

@@ -87,9 +87,9 @@ TEST(MLTextDlg, ShowsTheTextAndPrintsIt)
     dialog.SetTitleText("Importlogg");
     dialog.SetText(LongText(60));
     ASSERT_TRUE(dialog.CreateDialog(nullptr));
-    dialog.Show();
+    dialog.GetDialogWindow()->Show();
     windowtest::ProcessEvents(std::chrono::milliseconds(150));
-    EXPECT_EQ(dialog.wxDialog::GetTitle().utf8_string(), "Importlogg");
+    EXPECT_EQ(dialog.GetDialogWindow()->GetLabel().utf8_string(), "Importlogg");
     ASSERT_NE(dialog.GetTextWnd(), nullptr);
     EXPECT_EQ(dialog.GetTextWnd()->GetId(), CMLTextDlg::kTextId);
     EXPECT_GT(dialog.GetTextWnd()->GetScrollMax(), 0);

@@ -358,7 +358,9 @@ TEST_F(PreviewPrinting, SelectionAsksForLongJobsAndRefusesPdfOfEmbeddedDocuments
 
 TEST(PreviewSelectionDialog, FieldsFollowTheRules)
 {
-    CPreviewSelBaseDlg dialog(nullptr);
+    CPreviewSelBaseDlg* opened = CPreviewSelBaseDlg::Open(nullptr);
+    ASSERT_NE(opened, nullptr);
+    CPreviewSelBaseDlg& dialog = *opened;
     auto* copies = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CPreviewSelBaseDlg::kCopiesId));
     auto* from = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CPreviewSelBaseDlg::kFromId));
     auto* to = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CPreviewSelBaseDlg::kToId));
@@ -379,5 +381,7 @@ TEST(PreviewSelectionDialog, FieldsFollowTheRules)
     to->SetValue("");
     EXPECT_EQ(dialog.GetFields().range, page_range::kAll);
     EXPECT_EQ(dialog.GetSelection().last, INT_MAX);
+    dialog.Destroy();
+    windowtest::ProcessEvents();
 }
 }

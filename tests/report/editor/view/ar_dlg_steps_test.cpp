@@ -93,11 +93,11 @@ TEST_F(ArDlgStepsTest, DescriptionWindowShowsAndFollowsTheShownDocument)
     Send(CArDlg::kCmdDescription);
     CARHelpDlg* help = CARHelpDlg::Find();
     ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->GetTitle().utf8_string(), "Beskrivning");
+    EXPECT_EQ(help->GetDialogWindow()->GetLabel().utf8_string(), "Beskrivning");
     // The document's text, then the text of its alternative in the data file.
     const std::string both = "Här beskrivs det första dokumentet.\r\n\r\nHjälp till alternativet";
     EXPECT_EQ(help->GetEdit()->GetValue().utf8_string(), both);
-    EXPECT_FALSE(windowtest::SaveScreenshot(help, "ar_help_dlg").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(help->GetDialogWindow(), "ar_help_dlg").empty());
     // A second command focuses the same window.
     Send(CArDlg::kCmdDescription);
     EXPECT_EQ(CARHelpDlg::Find(), help);
@@ -105,7 +105,7 @@ TEST_F(ArDlgStepsTest, DescriptionWindowShowsAndFollowsTheShownDocument)
     Send(40809);
     EXPECT_EQ(help->GetEdit()->GetValue().utf8_string(), "");
     // Closed, the program forgets it; the text waits for the next opening.
-    help->Close();
+    help->GetDialogWindow()->Close();
     windowtest::ProcessEvents();
     EXPECT_EQ(CARHelpDlg::Find(), nullptr);
     Send(40806);

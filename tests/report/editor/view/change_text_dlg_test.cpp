@@ -44,7 +44,7 @@ public:
 TEST(ChangeTextDlgTest, ACaseOnlyChangeIsStored)
 {
     CHolder holder;
-    auto* dialog = new CChangeTextDlg(nullptr, "Aktiekapital", false, holder);
+    auto* dialog = CChangeTextDlg::Open(nullptr, "Aktiekapital", false, holder);
     EXPECT_EQ(dialog->GetStandardTextShown(), "Aktiekapital"); // the default for a holder without one
     ASSERT_TRUE(dialog->MayChange());
     dialog->GetOwnTextCtrl()->SetValue("Aktiekapital");
@@ -62,7 +62,7 @@ TEST(ChangeTextDlgTest, AnUnchangedTextOrARefusedChangeStoresNothing)
 {
     CHolder holder;
     holder.standard = "Eget kapital";
-    auto* dialog = new CChangeTextDlg(nullptr, "Standard", true, holder);
+    auto* dialog = CChangeTextDlg::Open(nullptr, "Standard", true, holder);
     EXPECT_EQ(dialog->GetStandardTextShown(), "Eget kapital");
     dialog->Save();
     EXPECT_EQ(holder.stored, 0);
@@ -70,7 +70,7 @@ TEST(ChangeTextDlgTest, AnUnchangedTextOrARefusedChangeStoresNothing)
     dialog->Destroy();
     CHolder locked;
     locked.mayChange = false;
-    auto* refused = new CChangeTextDlg(nullptr, "", false, locked);
+    auto* refused = CChangeTextDlg::Open(nullptr, "", false, locked);
     EXPECT_FALSE(refused->MayChange());
     EXPECT_FALSE(refused->IsChanged());
     refused->Destroy();
@@ -84,7 +84,7 @@ TEST(ChangeTextDlgTest, OwnTextsAreCutToTheirLimit)
     for (const bool longText : {false, true})
     {
         CHolder holder;
-        auto* dialog = new CChangeTextDlg(nullptr, "", longText, holder);
+        auto* dialog = CChangeTextDlg::Open(nullptr, "", longText, holder);
         ASSERT_TRUE(dialog->MayChange());
         dialog->GetOwnTextCtrl()->SetValue(wxString(std::string(3000, 'a')));
         dialog->Save();
@@ -103,7 +103,7 @@ TEST(ChangeTextDlgTest, AChangeWithoutAKeyAsksFirst)
         SCOPED_TRACE(mayChange);
         CHolder holder;
         holder.mayChange = mayChange;
-        auto* dialog = new CChangeTextDlg(nullptr, "", false, holder);
+        auto* dialog = CChangeTextDlg::Open(nullptr, "", false, holder);
         dialog->GetOwnTextCtrl()->SetValue("Inklistrad text");
         EXPECT_EQ(holder.asked, 1);
         EXPECT_EQ(dialog->IsChanged(), mayChange);
@@ -121,7 +121,7 @@ TEST(ChangeTextDlgTest, AnInsertionStopsAtTheLimit)
 {
     CHolder holder;
     holder.own = std::string(510, 'a') + std::string(510, 'b');
-    auto* dialog = new CChangeTextDlg(nullptr, "", false, holder);
+    auto* dialog = CChangeTextDlg::Open(nullptr, "", false, holder);
     ASSERT_TRUE(dialog->MayChange());
     dialog->GetOwnTextCtrl()->SetValue(std::string(510, 'a') + "0123456789" + std::string(510, 'b'));
     EXPECT_EQ(dialog->GetOwnTextCtrl()->GetValue().utf8_string(),
@@ -149,13 +149,13 @@ TEST(ChangeTextDlgTest, TemplateRowsShowTheirMeaning)
     EXPECT_EQ(meaning, "Bundet eget kapital för förluster");
 
     CHolder holder; // no standard text of its own: the default is looked up
-    auto* dialog = new CChangeTextDlg(nullptr, "Aktiekapital", false, holder, &texts);
+    auto* dialog = CChangeTextDlg::Open(nullptr, "Aktiekapital", false, holder, &texts);
     EXPECT_EQ(dialog->GetStandardTextShown(), "Aktiekapital");
     EXPECT_EQ(dialog->GetRowMeaningShown(), "Bolagets registrerade kapital");
     dialog->Destroy();
     CHolder other;
     other.standard = "Övriga skulder";
-    dialog = new CChangeTextDlg(nullptr, "Skulder", false, other, &texts);
+    dialog = CChangeTextDlg::Open(nullptr, "Skulder", false, other, &texts);
     EXPECT_EQ(dialog->GetStandardTextShown(), "Övriga skulder");
     EXPECT_EQ(dialog->GetRowMeaningShown(), "");
     dialog->Destroy();
@@ -176,9 +176,9 @@ TEST(ChangeTextDlgTest, TheWindowsPlaceIsRemembered)
     CAppSupport* const before = GetAppSupport();
     SetAppSupport(&support);
     CHolder holder;
-    auto* dialog = new CChangeTextDlg(nullptr, "", false, holder);
-    dialog->SetSize(60, 50, 640, 430);
-    const wxSize size = dialog->GetSize();
+    auto* dialog = CChangeTextDlg::Open(nullptr, "", false, holder);
+    dialog->GetDialogWindow()->SetSize(60, 50, 640, 430);
+    const wxSize size = dialog->GetDialogWindow()->GetSize();
     dialog->Destroy();
     windowtest::ProcessEvents();
     const std::optional<SRect> saved =
@@ -186,8 +186,8 @@ TEST(ChangeTextDlgTest, TheWindowsPlaceIsRemembered)
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->Width(), size.GetWidth());
     EXPECT_EQ(saved->Height(), size.GetHeight());
-    dialog = new CChangeTextDlg(nullptr, "", false, holder);
-    EXPECT_EQ(dialog->GetSize(), size);
+    dialog = CChangeTextDlg::Open(nullptr, "", false, holder);
+    EXPECT_EQ(dialog->GetDialogWindow()->GetSize(), size);
     dialog->Destroy();
     windowtest::ProcessEvents();
     SetAppSupport(before);
