@@ -54,6 +54,15 @@ protected:
         windowtest::ProcessEvents();
         return m_frame;
     }
+    // The program's templates, as an install puts them beside its data.
+    void InstallShippedTemplates() const
+    {
+        namespace fs = std::filesystem;
+        const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
+        fs::create_directories(templates);
+        for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
+            fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
     CBaseDialog2* ShownPage() const
     {
         auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());

@@ -67,11 +67,7 @@ TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
 {
     if (!testsupport::HasPdfToText())
         GTEST_SKIP() << "pdftotext is not installed";
-    // The program's templates, as an install puts them beside its data.
-    const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
-    fs::create_directories(templates);
-    for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
-        fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    InstallShippedTemplates();
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(GetClosing().IsOpen());
