@@ -13,6 +13,10 @@
 #include <wx/textctrl.h>
 
 #include "app/guide/mall_dialog_view.h"
+#include "report/templates/brrr_mall_node_info.h"
+#include "report/templates/page/brrr_mall_editor.h"
+#include "report/templates/page/brrr_tree_list.h"
+#include "report/templates/view/brrr_mall_dlg.h"
 #include "closing/bokf_data.h"
 #include "report/editor/view/translate_dlg.h"
 #include "report/templates/page/rounding_rows.h"
@@ -195,5 +199,50 @@ TEST_F(RoadHeaderButtonsTest, EveryShownHeaderButtonOfTheStatementByFunctionOpen
         });
         EXPECT_TRUE(opened) << "nothing opened";
         EXPECT_EQ(OpenModal(), nullptr);
+    }
+}
+
+// On the balance-sheet and income-statement templates too, every header
+// button the page shows opens its window, with a template row chosen.
+TEST_F(RoadHeaderButtonsTest, EveryShownHeaderButtonOfTheTemplatePagesOpensItsWindow)
+{
+    ASSERT_NE(Start(), nullptr);
+    GetClosing().m_englishReport.SetValue(1);
+    for (const int pageId : {mallview::kPageBalanceSheet, mallview::kPageIncomeStatement})
+    {
+        SCOPED_TRACE(pageId);
+        ASSERT_TRUE(m_frame->ShowPage(pageId));
+        windowtest::ProcessEvents();
+        auto* view = dynamic_cast<CMallDialogView*>(m_frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        CBrRrMallDlg* page = view->GetTemplatePage();
+        ASSERT_NE(page, nullptr) << "the real page";
+        for (const int command : {int{mallview::kCmdCreate}, int{mallview::kCmdChange}, kRoundingButton,
+                                  kPrintCentreButton, kTranslateButton})
+        {
+            SCOPED_TRACE(command);
+            wxWindow* button = view->GetViewButton(command);
+            if (!button || !button->IsShown())
+                continue;
+            // A heading row is chosen, as the user clicks one first.
+            CBrRrTreeList& tree = page->Editor().Tree();
+            for (int line = 0; line < tree.GetLineCount(); ++line)
+                if (auto* row = static_cast<CBrRrMallNodeInfo*>(tree.GetNodeAtLine(line)); row && row->IsHeading())
+                {
+                    tree.SelectNode(row);
+                    break;
+                }
+            windowtest::ProcessEvents();
+            bool opened = false;
+            Click(*view, command, [&] {
+                if (wxDialog* dialog = OpenModal())
+                {
+                    opened = true;
+                    dialog->EndModal(wxID_CANCEL);
+                }
+            });
+            EXPECT_TRUE(opened) << "nothing opened";
+            EXPECT_EQ(OpenModal(), nullptr);
+        }
     }
 }
