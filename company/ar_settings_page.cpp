@@ -92,14 +92,12 @@ bool CArSettingsPage::ChooseRegime(int regime)
     return true;
 }
 
-bool TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
+void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
 {
     // Dates as "YYYY-MM-DD" order as their texts do.
-    if (yearEnd.size() != 10 || yearEnd >= "2021-12-31")
-        return false;
-    ShowInfoBox("Denna version stödjer inte slutdatum äldre än 2021-12-31. Räkenskapsåret slutar " + yearEnd +
-                ": årsredovisningen kan inte lämnas in digitalt.");
-    return true;
+    if (yearEnd.size() == 10 && yearEnd < "2021-12-31")
+        ShowInfoBox("Denna version stödjer inte slutdatum äldre än 2021-12-31. Räkenskapsåret slutar " + yearEnd +
+                    ": årsredovisningen kan inte lämnas in digitalt.");
 }
 
 bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,

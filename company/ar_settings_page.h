@@ -12,9 +12,9 @@ int RegimeFromFramework(int framework);
 int FrameworkFromRegime(int regime);
 
 // Digital filing takes fiscal years that end 2021-12-31 or later; choosing
-// it for a year that ends before ("YYYY-MM-DD") tells the user so, and
-// answers true. The caller decides what becomes of the choice.
-bool TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd);
+// it for a year that ends before ("YYYY-MM-DD") tells the user so. The
+// choice stands: the report may still be printed for signing by hand.
+void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd);
 
 // The regime, filing form and report type of the annual-report company-data
 // page with their questions and rules. They are working values: the closing

@@ -411,14 +411,7 @@ void CStartGuide1::TellIfYearEndRefusedUnderDigital()
     if (end.empty() || end == m_toldYearEnd)
         return;
     m_toldYearEnd = end;
-    // The guide does not go on with a filing form it has just said the year
-    // cannot have: the closing is filed on paper.
-    if (TellIfDigitalFilingRefusesYearEnd(end))
-    {
-        m_choices.digital = kPaper;
-        ApplyAcceptedChoices(m_choices);
-        ShowChoices();
-    }
+    TellIfDigitalFilingRefusesYearEnd(end);
 }
 
 void CStartGuide1::SetStartText(const std::string& text)
@@ -520,9 +513,9 @@ bool CStartGuide1::ChooseButton(int id)
         m_choices.regime = kRegimeK3;
         break;
     case 2939:
+        m_choices.digital = kDigital;
         m_toldYearEnd = NormaliseDate(U(Find<CPDateCombo>(this, 1968)->GetValue()));
-        // A year digital filing does not take stays on paper.
-        m_choices.digital = TellIfDigitalFilingRefusesYearEnd(m_toldYearEnd) ? kPaper : kDigital;
+        TellIfDigitalFilingRefusesYearEnd(m_toldYearEnd);
         break;
     case 8191:
         m_choices.digital = kPaper;

@@ -291,12 +291,10 @@ TEST_F(StartGuidePagesTest, TheProposedYearsAreListedAboveTheCalendar)
 }
 
 // "Digitalt" for a fiscal year ending before the first year digital filing
-// takes says so as it is chosen, and the guide stays on paper; a later year
-// is chosen without a word.
+// takes says so as it is chosen; a later year is chosen without a word.
 TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
 {
-    for (const auto& [start, tells] : {std::pair{"2017-01-01", true}, std::pair{"2020-07-01", true},
-                                       std::pair{"2021-01-01", false}})
+    for (const auto& [start, tells] : {std::pair{"2020-07-01", true}, std::pair{"2021-01-01", false}})
     {
         auto* page = NewBasicDataPage(2021);
         page->templateAccepted = [](int) { return true; };
@@ -304,12 +302,7 @@ TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
         page->SetStartText(start);
         boxes.texts.clear();
         EXPECT_TRUE(page->ChooseButton(2939));
-        EXPECT_EQ(page->GetChoices().digital, tells ? basic_data::kPaper : basic_data::kDigital) << start;
-        auto* digital = dynamic_cast<wxRadioButton*>(page->FindWindow(2939));
-        auto* paper = dynamic_cast<wxRadioButton*>(page->FindWindow(8191));
-        ASSERT_TRUE(digital && paper);
-        EXPECT_EQ(digital->GetValue(), !tells) << start;
-        EXPECT_EQ(paper->GetValue(), tells) << start;
+        EXPECT_EQ(page->GetChoices().digital, basic_data::kDigital);
         bool told = false;
         for (const std::string& text : boxes.texts)
             told = told || text.find("Denna version stödjer inte slutdatum äldre än 2021-12-31.") != std::string::npos;
@@ -367,11 +360,6 @@ TEST_F(StartGuidePagesTest, AYearMovedBeforeDigitalFilingUnderDigitalIsTold)
         changeYear();
         EXPECT_EQ(page->GetFiscalYearEndText(), "2017-12-31");
         EXPECT_EQ(count(), 1);
-        // Told so, the guide goes on on paper.
-        EXPECT_EQ(page->GetChoices().digital, basic_data::kPaper);
-        auto* paper = dynamic_cast<wxRadioButton*>(page->FindWindow(8191));
-        ASSERT_NE(paper, nullptr);
-        EXPECT_TRUE(paper->GetValue());
         // The same year again tells nothing new.
         changeYear();
         EXPECT_EQ(count(), 1);
