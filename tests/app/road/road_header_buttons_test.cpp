@@ -92,6 +92,19 @@ protected:
         button->ProcessWindowEvent(click);
         windowtest::ProcessEvents();
     }
+    // Whether the click opens a modal window (left at once by its Avbryt).
+    static bool ClickOpensAWindow(CMallDialogView& view, int command)
+    {
+        bool opened = false;
+        Click(view, command, [&] {
+            if (wxDialog* dialog = OpenModal())
+            {
+                opened = true;
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        return opened && OpenModal() == nullptr;
+    }
 };
 } // namespace
 
@@ -189,16 +202,7 @@ TEST_F(RoadHeaderButtonsTest, EveryShownHeaderButtonOfTheStatementByFunctionOpen
     for (const int command : {kRoundingButton, kPrintCentreButton, kTranslateButton})
     {
         SCOPED_TRACE(command);
-        bool opened = false;
-        Click(*view, command, [&] {
-            if (wxDialog* dialog = OpenModal())
-            {
-                opened = true;
-                dialog->EndModal(wxID_CANCEL);
-            }
-        });
-        EXPECT_TRUE(opened) << "nothing opened";
-        EXPECT_EQ(OpenModal(), nullptr);
+        EXPECT_TRUE(ClickOpensAWindow(*view, command)) << "nothing opened";
     }
 }
 
@@ -233,16 +237,7 @@ TEST_F(RoadHeaderButtonsTest, EveryShownHeaderButtonOfTheTemplatePagesOpensItsWi
                     break;
                 }
             windowtest::ProcessEvents();
-            bool opened = false;
-            Click(*view, command, [&] {
-                if (wxDialog* dialog = OpenModal())
-                {
-                    opened = true;
-                    dialog->EndModal(wxID_CANCEL);
-                }
-            });
-            EXPECT_TRUE(opened) << "nothing opened";
-            EXPECT_EQ(OpenModal(), nullptr);
+            EXPECT_TRUE(ClickOpensAWindow(*view, command)) << "nothing opened";
         }
     }
 }

@@ -72,10 +72,7 @@ TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(GetClosing().IsOpen());
 
-    // The report page makes the annual report from its template ("&Ja").
-    m_presenter.answers = {1};
-    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CArDlg::kPageId));
-    auto* editor = dynamic_cast<CArDlg*>(ShownPage());
+    auto* editor = dynamic_cast<CArDlg*>(OpenReportPage(CArDlg::kPageId));
     ASSERT_NE(editor, nullptr);
     // The first note with a table (the notes follow the heading "Noter").
     int noteLine = -1;

@@ -27,10 +27,7 @@ TEST_F(RoadReportNotesTest, ANoteGivenATextIsNumberedInTheTreeAtOnce)
     CMainFrame* frame = Start();
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(GetClosing().IsOpen());
-    // The report page makes the annual report from its template ("&Ja").
-    m_presenter.answers = {1};
-    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CArDlg::kPageId));
-    auto* editor = dynamic_cast<CArDlg*>(ShownPage());
+    auto* editor = dynamic_cast<CArDlg*>(OpenReportPage(CArDlg::kPageId));
     ASSERT_NE(editor, nullptr);
     editor->SetReviewMode(false);
     // An unnumbered note whose text box takes a text.

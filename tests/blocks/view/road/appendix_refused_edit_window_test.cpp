@@ -46,6 +46,17 @@ protected:
     AppendixRefusedEditTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
     static CBlk000* ChooseMainAppendix(CMainFrame& frame) { return appendixroad::ChooseMainAppendix(frame); }
+    // A main appendix chosen on the appendix page and opened in its window;
+    // null when either did not happen.
+    static CBlkFrame* OpenMainAppendix(CMainFrame& frame, CBlk000*& block)
+    {
+        block = ChooseMainAppendix(frame);
+        if (!block)
+            return nullptr;
+        GetAppendixDialog()->GetListBox()->ActivateSelected();
+        windowtest::ProcessEvents();
+        return FindBlockWindow(*block);
+    }
 };
 
 // The amount cell of the first account's first text row of a main appendix.
@@ -197,11 +208,8 @@ TEST_F(AppendixRefusedEditTest, EscInTheRefusedNumberQuestionGoesBackToTheCell)
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
-    CBlk000* block = ChooseMainAppendix(*frame);
-    ASSERT_NE(block, nullptr);
-    GetAppendixDialog()->GetListBox()->ActivateSelected();
-    windowtest::ProcessEvents();
-    CBlkFrame* window = FindBlockWindow(*block);
+    CBlk000* block = nullptr;
+    CBlkFrame* window = OpenMainAppendix(*frame, block);
     ASSERT_NE(window, nullptr);
     const int cell = FirstAmountCell(*block);
     const std::string before = block->GetCellText(cell);
@@ -272,11 +280,8 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
             CProgramStartup startup(false);
             CMainFrame* frame = Start(startup);
             ASSERT_NE(frame, nullptr);
-            CBlk000* block = ChooseMainAppendix(*frame);
-            ASSERT_NE(block, nullptr);
-            GetAppendixDialog()->GetListBox()->ActivateSelected();
-            windowtest::ProcessEvents();
-            CBlkFrame* window = FindBlockWindow(*block);
+            CBlk000* block = nullptr;
+            CBlkFrame* window = OpenMainAppendix(*frame, block);
             ASSERT_NE(window, nullptr);
             const int cell = cellOf(*block);
             ASSERT_GT(cell, 0);
