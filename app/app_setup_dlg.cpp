@@ -397,6 +397,21 @@ void CAppSetup::OnCtrlInputDone(int ctrlId, int /*code*/)
 
 void CAppSetup::OnOK()
 {
+    // A margin typed as something other than a whole number is refused with
+    // the field's own message, not stored as 0.
+    CDInt* marginValues[] = {&m_marginTop, &m_marginLeft, &m_marginRight, &m_marginBottom};
+    for (size_t i = 0; i < 4; ++i)
+    {
+        if (marginValues[i]->IsValid())
+            continue;
+        PMessageBoxWarning(marginValues[i]->GetInvalidValueMessage(), std::string("OK"));
+        if (m_margins[i])
+        {
+            m_margins[i]->SetFocus();
+            m_margins[i]->SelectAll();
+        }
+        return;
+    }
     m_autoSave = appsetup::ChosenAutoSave(m_autoSaveItems, m_autoSaveList ? m_autoSaveList->GetCurSel() : -1);
     if (const std::string bad = appsetup::CheckESignAddress(m_esignAddress.Text()); !bad.empty())
     {

@@ -17,6 +17,7 @@
 #include "company/client_manager.h"
 #include "app/lifecycle/close_program.h"
 #include "closing/closing_save.h"
+#include "util/file/deferred_open.h"
 #include "util/file/folder_ops.h"
 #include "app/lifecycle/frame_settings.h"
 #include "app/main_window.h"
@@ -63,12 +64,8 @@ public:
     bool IsMaximised() const override { return m_frame.IsMaximized(); }
     bool IsClientManagerWindowOpen(const std::string& productName) const override
     {
-        // Only the program's own windows can be seen from here.
-        for (const wxWindow* window : wxTopLevelWindows)
-            if (window->IsShown() && !productName.empty() &&
-                window->GetLabel().utf8_string().substr(0, 50).find(productName) != std::string::npos)
-                return true;
-        return false;
+        // The client manager's own window, on the desktop.
+        return !productName.empty() && IsWindowOpen(productName);
     }
     void StartClientManager() override { m_frame.RunCommand(kCmdClientManager); }
     void ReleaseResources() override

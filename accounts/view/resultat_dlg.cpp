@@ -46,6 +46,14 @@ CKontostellningDlg::CKontostellningDlg(wxWindow* parent, CKontoHanterare& store,
         if (m_bookResult)
             m_bookResult();
         Refresh4();
+        // The booking's dialogs and the page it shows leave the main window
+        // active; the window the user booked from takes the keys back, so
+        // Esc closes it.
+        CallAfter([this] {
+            Raise();
+            if (wxWindow* close = FindWindow(wxID_CANCEL))
+                close->SetFocus();
+        });
     }, kIdBoka);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
@@ -129,10 +137,12 @@ void SetBookResultHandler(BookResultHandler handler)
 CKontostellningDlg* OpenProgramResultWindow(wxWindow* parent)
 {
     std::function<void()> book;
+    // The booking's dialogs belong to the result window: when they close,
+    // the window the user booked from is active again.
     if (BookResult())
         book = [parent] {
             if (BookResult())
-                BookResult()(parent);
+                BookResult()(g_window ? static_cast<wxWindow*>(g_window) : parent);
         };
     return OpenResultWindow(parent, GetKontoHanterare(), std::move(book));
 }

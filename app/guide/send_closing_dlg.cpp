@@ -69,11 +69,19 @@ void CSkickaTamrellDlg::CreateControls()
     m_list = new wxListBox(this, kClosingList, wxDefaultPosition, wxSize(380, 160));
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
     sizer->Add(m_list, 1, wxEXPAND | wxALL, 4);
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
+        UpdateSendButton();
+        event.Skip();
+    });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, W("OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 4);
+    m_send = new wxButton(this, kSendButton, W(m_standAlone ? "S&kicka" : "Skicka"));
+    m_send->SetDefault();
+    m_send->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
+    buttons->Add(m_send, 0, wxALL, 4);
     buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxALL, 4);
+    auto* help = new wxButton(this, kHelpButton, W("&Hjälp"));
+    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); });
+    buttons->Add(help, 0, wxALL, 4);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 6);
     SetSizer(sizer);
     // The company opened last, with its closing, when they are still there.
@@ -145,6 +153,14 @@ void CSkickaTamrellDlg::FillClosings()
         m_list->Append(W(closing));
     if (!m_closings.empty())
         m_list->SetSelection(0);
+    UpdateSendButton();
+}
+
+void CSkickaTamrellDlg::UpdateSendButton()
+{
+    // Sending needs a chosen closing.
+    if (m_send)
+        m_send->Enable(m_list && m_list->GetSelection() != wxNOT_FOUND);
 }
 
 void CSkickaTamrellDlg::SelectCompany(int index)
@@ -162,6 +178,7 @@ void CSkickaTamrellDlg::SelectClosing(int index)
 {
     if (m_list && index >= 0 && index < static_cast<int>(m_list->GetCount()))
         m_list->SetSelection(index);
+    UpdateSendButton();
 }
 
 void CSkickaTamrellDlg::ChooseEmail(bool email)

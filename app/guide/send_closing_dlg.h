@@ -9,6 +9,7 @@
 #include <vector>
 
 class CPDialogCombo;
+class wxButton;
 class wxListBox;
 class wxRadioButton;
 
@@ -22,6 +23,9 @@ public:
     static constexpr int kByEmail = 1634;
     static constexpr int kCompanyCombo = 1265;
     static constexpr int kClosingList = 1266;
+    static constexpr int kSendButton = 1000;
+    // The help command's own id lies above the toolkit's window ids.
+    static constexpr int kHelpButton = wxID_HELP;
 
     // `dataFolder` is the base data folder (ending with '/'); in
     // client-manager mode `companyFolder` holds the current company's
@@ -57,6 +61,7 @@ protected:
 
 private:
     void FillClosings();
+    void UpdateSendButton();
     // The company the combo's key names; -1 for none.
     int ChosenCompany() const;
     static std::string Field(const std::string& list, int index);
@@ -73,6 +78,7 @@ private:
     wxRadioButton* m_byEmail = nullptr;
     CPDialogCombo* m_company = nullptr;
     wxListBox* m_list = nullptr;
+    wxButton* m_send = nullptr;
 };
 
 // Runs the send dialog modally; false unless it ended with OK.

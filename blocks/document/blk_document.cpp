@@ -131,7 +131,8 @@ bool IsLinkButtonText(const std::string& text)
 int AskContinue(const std::string& message)
 {
     CBlkMessageDepthScope depth;
-    return PMessageBoxQuestion(message, LoadResString(kStrBlkContinueCancel));
+    // Esc is "Avbryt": back to the cell with the text kept.
+    return PMessageBoxQuestion(message, LoadResString(kStrBlkContinueCancel), 1, 2);
 }
 } // namespace
 

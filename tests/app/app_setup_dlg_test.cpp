@@ -403,6 +403,39 @@ TEST_F(AppSetupWindowTest, TypingInAMarginFieldReplacesItsNumber)
     EXPECT_EQ(result.marginLeft, 12);
 }
 
+// Letters in a margin field are refused at OK with the field's message and
+// the focus back on it; nothing is stored until the field holds a number.
+TEST_F(AppSetupWindowTest, LettersInAMarginFieldAreRefusedNotStoredAsZero)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    Open(Values(5));
+    CPEdit* left = dialog->GetMarginEdit(CAppSetup::kIdMarginLeft);
+    ASSERT_NE(left, nullptr);
+    left->SetFocus();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == left; }));
+    left->SelectAll();
+    left->WriteText("ab");
+    windowtest::ProcessEvents();
+    result.marginLeft = -1;
+    dialog->FindWindow(CAppSetup::kIdMarginTop)->SetFocus();
+    windowtest::ProcessEvents();
+    dialog->OnOK();
+    windowtest::ProcessEvents();
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Felaktigt angivet heltal.");
+    EXPECT_EQ(result.marginLeft, -1) << "nothing stored";
+    EXPECT_TRUE(container->IsShown());
+    EXPECT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == left; }));
+
+    left->SelectAll();
+    left->WriteText("15");
+    windowtest::ProcessEvents();
+    dialog->OnOK();
+    EXPECT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(result.marginLeft, 15);
+}
+
 // The margins typed in the program settings are those of the printout.
 TEST(MainWindowSettings, ThePrintoutUsesTheMarginsTypedInTheSettings)
 {

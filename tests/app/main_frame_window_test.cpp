@@ -2322,7 +2322,8 @@ TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)
     window->Raise();
     window->SetFocus();
     windowtest::ProcessEvents(std::chrono::milliseconds(100));
-    // Every dialog the booking shows is left with Esc's own answer.
+    // Every dialog the booking shows is left with Esc's own answer; as the
+    // window manager does, the closed dialog's parent window is made active.
     bool booking = false;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -2330,7 +2331,13 @@ TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)
             if (auto* dialog = dynamic_cast<wxDialog*>(w); dialog && dialog->IsModal())
             {
                 booking = true;
+                wxWindow* owner = dialog->GetParent() ? wxGetTopLevelParent(dialog->GetParent()) : nullptr;
                 dialog->EndModal(wxID_CANCEL);
+                if (owner)
+                    owner->CallAfter([owner] {
+                        owner->Raise();
+                        owner->SetFocus();
+                    });
             }
     });
     timer.Start(50);
@@ -2343,15 +2350,10 @@ TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)
     windowtest::ProcessEvents(std::chrono::milliseconds(100));
     EXPECT_TRUE(booking);
     ASSERT_TRUE(IsResultWindowOpen());
-    // Esc goes where the focus is.
-    wxWindow* focus = wxWindow::FindFocus();
-    ASSERT_NE(focus, nullptr);
-    wxKeyEvent hook(wxEVT_CHAR_HOOK);
-    hook.SetEventObject(focus);
-    hook.m_keyCode = WXK_ESCAPE;
-    focus->ProcessWindowEvent(hook);
-    windowtest::ProcessEvents();
-    EXPECT_FALSE(IsResultWindowOpen());
+    // Esc as the keyboard gives it, to the window the display has made active.
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(sim.Char(WXK_ESCAPE));
+    EXPECT_TRUE(windowtest::WaitFor([] { return !IsResultWindowOpen(); }, std::chrono::milliseconds(1500)));
     CloseResultWindow();
     windowtest::ProcessEvents();
     GetClosing().SetModified(false);

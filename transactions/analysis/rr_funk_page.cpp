@@ -108,6 +108,27 @@ bool CRRFunkPageModel::StoreTranslation(int row, const std::string& swedish, con
     return true;
 }
 
+bool CRRFunkPageModel::TranslateRow(int row)
+{
+    if (!MayChange() || !m_context.translate || row < 0 || row >= m_statement.GetRowCount())
+        return false;
+    std::string swedish, english;
+    m_statement.GetRowTexts(row, swedish, english);
+    if (!m_context.translate(swedish, english))
+        return false;
+    return StoreTranslation(row, swedish, english);
+}
+
+bool CRRFunkPageModel::RunRounding()
+{
+    if (!MayChange() || !m_context.rounding || !m_context.rounding())
+        return false;
+    if (m_context.markChanged)
+        m_context.markChanged();
+    Refresh();
+    return true;
+}
+
 std::string CRRFunkPageModel::GetTemplateButtonText() const
 {
     const bool newer = m_context.newerTemplate && m_context.newerTemplate();

@@ -50,6 +50,12 @@ struct CRRFunkPageContext
     // The preview job of the statement in Swedish or English (the sign mode
     // on while it is made); null when it cannot be made.
     std::function<std::unique_ptr<CPrintHandler>(bool english)> makePreview;
+    // "Översätt": the translation dialog over a row's Swedish and English
+    // texts; true when the user saved a change (both texts then hold it).
+    std::function<bool(std::string& swedish, std::string& english)> translate;
+    // "Avrundning": the rounding-difference dialog; true when it ended with
+    // OK and moved a difference.
+    std::function<bool()> rounding;
 };
 
 // The Swedish and English texts of a row in one text: the Swedish text, then
@@ -83,6 +89,12 @@ public:
     bool StoreCellText(int row, int column, const std::string& text);
     // The translation of a row: both texts into column 0.
     bool StoreTranslation(int row, const std::string& swedish, const std::string& english);
+    // The translation dialog over a row (the closing open and not locked);
+    // true when the row took the translation.
+    bool TranslateRow(int row);
+    // The rounding-difference dialog (the closing open and not locked);
+    // true when it changed the statement's rounding rows.
+    bool RunRounding();
 
     // "Uppdatera mall" or "Byt till äldre mall".
     std::string GetTemplateButtonText() const;

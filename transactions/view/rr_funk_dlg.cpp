@@ -7,6 +7,7 @@
 
 #include "print/print_handler.h"
 #include "print/view/preview_dialog.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 
@@ -68,6 +69,9 @@ void CRRFunkDlg::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ManageKeys(); }, kIdKeys);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Preview(false); }, kIdPreview);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Preview(true); }, kIdPreviewEnglish);
+    // The hosting view sends its header buttons' commands as menu commands.
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { TranslateCurrentRow(); }, WxCommandId(kCmdTranslate));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunRounding(); }, WxCommandId(kCmdRounding));
 }
 
 bool CRRFunkDlg::OnInitDialog()
@@ -124,6 +128,22 @@ void CRRFunkDlg::Preview(bool english)
         return;
     if (std::unique_ptr<CPrintHandler> job = m_model.Context().makePreview(english))
         ShowPrintPreview(this, std::move(job));
+}
+
+void CRRFunkDlg::TranslateCurrentRow()
+{
+    if (!m_grid)
+        return;
+    int row = -1, column = -1;
+    m_grid->GetCurCell(row, column);
+    if (m_model.TranslateRow(row))
+        RefreshPage();
+}
+
+void CRRFunkDlg::RunRounding()
+{
+    if (m_model.RunRounding())
+        RefreshPage();
 }
 
 int CRRFunkDlg::GetLeaveVerdict()

@@ -60,6 +60,9 @@ public:
         kIdKeys = 8114,
         kIdPreview = 8110,
         kIdPreviewEnglish = 8111,
+        // The commands of the hosting view's header buttons.
+        kCmdRounding = 32815,
+        kCmdTranslate = 45023,
     };
 
     CRRFunkDlg(std::unique_ptr<IRRFunkStatement> statement, CRRFunkPageContext context);
@@ -72,6 +75,10 @@ public:
     void SwitchTemplate();
     void ManageKeys();
     void Preview(bool english);
+    // "Översätt" on the grid's current row; a locked closing: nothing.
+    void TranslateCurrentRow();
+    // "Avrundning": the rounding-difference dialog, the page repainted after OK.
+    void RunRounding();
     int GetLeaveVerdict() override;
 
 protected:

@@ -26,7 +26,17 @@ public:
         return result;
     }
 };
+SRRFunkDialogs& Dialogs()
+{
+    static SRRFunkDialogs dialogs;
+    return dialogs;
+}
 } // namespace
+
+void SetRRFunkDialogs(SRRFunkDialogs dialogs)
+{
+    Dialogs() = std::move(dialogs);
+}
 
 CRRFunkStatement::CRRFunkStatement() : m_data(std::make_unique<CRRFunkData>())
 {
@@ -109,6 +119,10 @@ CRRFunkPageContext MakeRRFunkPageContext(CBokfData& closing)
         if (const WorkCommandHandler* command = CWorkRegistry::Get().FindCommand(kCmdAllocationKeys))
             (*command)(SWorkContext{c, nullptr});
     };
+    context.translate = [](std::string& swedish, std::string& english) {
+        return Dialogs().translate && Dialogs().translate(swedish, english);
+    };
+    context.rounding = [] { return Dialogs().rounding && Dialogs().rounding(); };
     context.makePreview = [](bool english) {
         auto job = std::make_unique<CPrintHandler>();
         job->AddOwnedPrintData(std::make_unique<CPrintSignFunkData>(english), 0);

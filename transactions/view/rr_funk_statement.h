@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "transactions/analysis/rr_funk_page.h"
 
@@ -39,3 +41,13 @@ private:
 // statement is the newer template), the changed mark, the allocation-key
 // command through the work registry and a preview in the print sign.
 CRRFunkPageContext MakeRRFunkPageContext(CBokfData& closing);
+
+// The dialogs behind the page's "Översätt" and "Avrundning", which belong
+// to the report templates; they install them. Without them the commands do
+// nothing.
+struct SRRFunkDialogs
+{
+    std::function<bool(std::string& swedish, std::string& english)> translate;
+    std::function<bool()> rounding;
+};
+void SetRRFunkDialogs(SRRFunkDialogs dialogs);

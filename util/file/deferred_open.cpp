@@ -2,9 +2,13 @@
 
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
+#include "util/value/app_support.h"
+#include "util/value/char_case.h"
 #include "util/value/format.h"
 
 #include <deque>
+
+#include <unistd.h>
 
 namespace
 {
@@ -66,8 +70,40 @@ size_t GetPendingDeferredOpenCount()
     return Pending().size();
 }
 
-bool FindWindowWithTitle(const CTextOrId&, bool)
+bool IsFileManagerClass(const std::string& lowerClass)
 {
+    // The desktop's folder windows, as their programs name their class.
+    for (const char* name : {"nautilus", "nemo", "caja", "thunar", "pcmanfm", "dolphin", "spacefm"})
+        if (lowerClass.find(name) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool FindWindowWithTitle(const CTextOrId& title, bool includeExplorer)
+{
+    return FindWindowWithTitleIn(ListDesktopWindows(), title, includeExplorer);
+}
+
+bool FindWindowWithTitleIn(const std::vector<SDesktopWindow>& windows, const CTextOrId& title, bool includeExplorer)
+{
+    const std::string wanted = LowerText(title.Resolve());
+    const CAppSupport* support = GetAppSupport();
+    const std::string appTitle = LowerText(LoadResString(support ? support->GetAppTitleId() : CAppSupport::kAppTitleId));
+    const long ownPid = static_cast<long>(getpid());
+    for (const SDesktopWindow& window : windows)
+    {
+        if (window.title.empty() || (window.pid != 0 && window.pid == ownPid))
+            continue;
+        if (LowerText(window.title).find(wanted) == std::string::npos)
+            continue;
+        // The program's own windows are never found.
+        const std::string lowerClass = LowerText(window.className);
+        if (!appTitle.empty() && lowerClass.find(appTitle) != std::string::npos)
+            continue;
+        if (IsFileManagerClass(lowerClass) && !includeExplorer)
+            continue;
+        return true;
+    }
     return false;
 }
 

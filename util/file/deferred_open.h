@@ -6,15 +6,17 @@
 // Each deferred request carries its own path and show-error flag in a queue,
 // so a second request before the first was handled opens both paths.
 //
-// Finding other programs' windows by title and handing them the foreground
-// have no counterpart on the Linux desktop (the window manager decides);
-// those functions keep their interface, find nothing and do nothing.
+// Other programs' windows are found by title on the X display (none without
+// one). Handing them the foreground has no counterpart on this desktop (the
+// window manager decides): that function keeps its interface and does nothing.
 
+#include "platform/desktop_windows.h"
 #include "util/value/text_or_id.h"
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The main window installs the poster: it schedules ProcessDeferredOpens()
 // on its event queue. Without one a deferred request is carried out at once.
@@ -29,8 +31,15 @@ bool OpenWithShell(bool deferred, const std::string& path, bool showError);
 void ProcessDeferredOpens();
 size_t GetPendingDeferredOpenCount();
 
-// Always false: other programs' windows cannot be searched on this desktop.
+// Whether a top-level window of another program shows a title that holds
+// `title` (both lower-cased). The program's own windows (its process, or a
+// class that holds its title) never count; the file manager's folder windows
+// count only with includeExplorer.
 bool FindWindowWithTitle(const CTextOrId& title, bool includeExplorer);
+bool FindWindowWithTitleIn(const std::vector<SDesktopWindow>& windows, const CTextOrId& title, bool includeExplorer);
+// FindWindowWithTitle without the folder windows.
 bool IsWindowOpen(const CTextOrId& title);
+// Whether a file manager shows the window of this class.
+bool IsFileManagerClass(const std::string& lowerClass);
 // Nothing to allow: the window manager gives the foreground.
 void AllowForegroundForProcess(const CTextOrId& title);

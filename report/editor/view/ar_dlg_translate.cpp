@@ -164,6 +164,9 @@ void CArDlg::StoreTexts()
     for (int id : {kIdBody, kIdSecondBody})
         StoreTextBox(*heading, TextBoxView(id));
     m_shown = DescribeHeading(*heading, m_english);
+    // A note that has a text now is printed, and numbered: the tree's
+    // titles take the numbers at once.
+    RefreshPage();
 }
 
 void CArDlg::StoreTextBox(CReportRub& heading, const STextBoxView& view)

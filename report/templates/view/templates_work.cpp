@@ -24,7 +24,12 @@
 #include "report/templates/print/brrr_print.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
+#include "report/editor/view/translate_dlg.h"
+#include "report/templates/page/abridged_settings.h"
+#include "report/templates/page/rounding_rows.h"
+#include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_mall_dlg.h"
+#include "transactions/view/rr_funk_statement.h"
 #include "report/templates/view/brrr_skapa_rad.h"
 #include "report/templates/view/print_run_parts.h"
 #include "report/print/print_run.h"
@@ -335,9 +340,38 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     AddClosingReadObserver(GetClosing().Hooks(), &AfterClosingRead);
 }
 
+// The income statement by function's "Översätt" and "Avrundning" open the
+// translation dialog over a row's texts and the rounding-difference dialog,
+// as the template pages do.
+namespace
+{
+void InstallRRFunkDialogs()
+{
+    SRRFunkDialogs dialogs;
+    dialogs.translate = [](std::string& swedish, std::string& english) {
+        CTranslateItem item;
+        item.m_swedish = swedish;
+        item.m_english = english;
+        if (!RunTranslateDialog(&item, GetAppMainFrame(), true))
+            return false;
+        swedish = item.m_swedish;
+        english = item.m_english;
+        return true;
+    };
+    dialogs.rounding = [] {
+        int chosen[kRoundingSlots] = {};
+        const int result = CBaseDialog::RunModal(
+            GetAppMainFrame(), [&]() -> CBaseDialog* { return new CAvrDiffMallDlg(BrRr().digitalFiling, chosen); });
+        return result == wxID_OK && ApplyRoundingChoices(chosen);
+    };
+    SetRRFunkDialogs(std::move(dialogs));
+}
+} // namespace
+
 void RegisterTemplatesWork()
 {
     InstallTemplatesBesideTheProgram();
+    InstallRRFunkDialogs();
     InstallTemplateClosingHooks(ProgramTemplateFolder());
     RegisterTemplatePrinting(CPrintRunRegistry::Instance());
     CWorkRegistry& registry = CWorkRegistry::Get();

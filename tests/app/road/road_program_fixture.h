@@ -16,7 +16,9 @@
 #include "app/startup_window.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
+#include "ui/frame/navigate_bar.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/frame/work_registry.h"
 
@@ -53,6 +55,24 @@ protected:
         m_frame = m_startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
         windowtest::ProcessEvents();
         return m_frame;
+    }
+    // The program's templates, as an install puts them beside its data.
+    void InstallShippedTemplates() const
+    {
+        namespace fs = std::filesystem;
+        const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
+        fs::create_directories(templates);
+        for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
+            fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
+    }
+    // The annual report's page, reached by its line in the navigation tree;
+    // a report not made yet is made from its template ("&Ja").
+    CBaseDialog2* OpenReportPage(int reportPageId)
+    {
+        m_presenter.answers = {1};
+        if (!windowtest::ClickNavigationPage(*m_frame->GetNavigateBar(), reportPageId))
+            return nullptr;
+        return ShownPage();
     }
     CBaseDialog2* ShownPage() const
     {

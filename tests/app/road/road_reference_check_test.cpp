@@ -34,14 +34,6 @@ namespace
 class RoadReferenceCheckTest : public CRoadProgramTest
 {
 protected:
-    // The program's templates, as an install puts them beside its data.
-    void InstallShippedTemplates()
-    {
-        const fs::path templates = fs::path(m_settings->GetTemplateFilePath("x")).parent_path();
-        fs::create_directories(templates);
-        for (const fs::directory_entry& file : fs::directory_iterator(TAMRELL_SHIPPED_TEMPLATE_DIR))
-            fs::copy_file(file.path(), templates / file.path().filename(), fs::copy_options::overwrite_existing);
-    }
     // The report page made from its template ("&Ja") with the first note
     // that has a table of two rows or more selected, and the group
     // program's templates for it in the template folder; null on failure.

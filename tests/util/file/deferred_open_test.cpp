@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -82,6 +84,32 @@ TEST_F(DeferredOpenTest, FailuresWarnOnlyWhenAsked)
     EXPECT_EQ(Opened(), first + "\n");
 
     EXPECT_FALSE(IsWindowOpen("Bokslut"));
-    EXPECT_FALSE(FindWindowWithTitle(2, true));
+}
+
+// The window search over a desktop's windows: the title holds the text in
+// any case, the program's own windows never count, and folder windows count
+// only when asked for.
+TEST(DeferredOpen, TheWindowSearchFindsOtherProgramsWindowsByTitle)
+{
+    const long own = static_cast<long>(getpid());
+    const std::vector<SDesktopWindow> windows = {
+        {"Larnex Gelvik - Klienter", "gelvik Gelvik", own + 1},
+        {"Räkenskaper – Åkesson", "other Other", 0},
+        {"Kunder Kopia", "org.gnome.Nautilus org.gnome.Nautilus", own + 2},
+        {"Min egen Bokslut", "own Own", own},
+    };
+    const struct
+    {
+        const char* wanted;
+        bool includeFolders;
+        bool found;
+    } cases[] = {
+        {"larnex gelvik", false, true},  {"LARNEX GELVIK", false, true}, {"räkenskaper – å", false, true},
+        {"Kunder", false, false},        {"Kunder", true, true},         {"Min egen", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindWindowWithTitleIn(windows, c.wanted, c.includeFolders), c.found) << c.wanted;
+    EXPECT_FALSE(FindWindowWithTitleIn({}, "", true));
+    EXPECT_FALSE(FindWindowWithTitleIn({{"", "x x", 0}}, "", true)) << "a window without a title";
 }
 }

@@ -365,11 +365,18 @@ TEST_F(GuideWindowTest, SendDialogAnswersTheChosenCompanyAndClosing)
     EXPECT_EQ(Label(dialog, CSkickaTamrellDlg::kToFile), "&Spara på fil");
     EXPECT_EQ(Label(dialog, CSkickaTamrellDlg::kByEmail), "&E-postmottagare");
     EXPECT_TRUE(dialog->GetClosings().empty()) << "the first company has no closings";
+    wxWindow* send = dialog->FindWindow(CSkickaTamrellDlg::kSendButton);
+    ASSERT_NE(send, nullptr);
+    EXPECT_EQ(send->GetLabel().utf8_string(), "S&kicka");
+    EXPECT_FALSE(send->IsEnabled()) << "nothing to send";
+    EXPECT_EQ(Label(dialog, CSkickaTamrellDlg::kHelpButton), "&Hjälp");
+    EXPECT_EQ(dialog->FindWindow(wxID_OK), nullptr);
     dialog->OnOK();
     EXPECT_TRUE(answer.closing.empty()) << "OK needs a closing";
 
     dialog->SelectCompany(1);
     EXPECT_EQ(dialog->GetClosings(), (std::vector<std::string>{"2024.1", "2023"}));
+    EXPECT_TRUE(send->IsEnabled());
     dialog->SelectClosing(0);
     dialog->ChooseEmail(true);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_send_dialog").empty());
@@ -446,7 +453,14 @@ TEST_F(GuideWindowTest, ClientManagerSendDialogHasNoCompanyChoice)
     dialog->SetAnswerTarget(&answer);
     EXPECT_EQ(dialog->GetTemplateId(), 213);
     EXPECT_EQ(dialog->FindWindow(CSkickaTamrellDlg::kCompanyCombo), nullptr);
-    dialog->OnOK();
+    EXPECT_EQ(Label(dialog, CSkickaTamrellDlg::kSendButton), "Skicka");
+    EXPECT_EQ(Label(dialog, CSkickaTamrellDlg::kHelpButton), "&Hjälp");
+    // The button itself sends.
+    wxWindow* send = dialog->FindWindow(CSkickaTamrellDlg::kSendButton);
+    ASSERT_TRUE(send && send->IsEnabled());
+    wxCommandEvent click(wxEVT_BUTTON, CSkickaTamrellDlg::kSendButton);
+    click.SetEventObject(send);
+    send->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(answer.closing, "2025");
     EXPECT_FALSE(answer.sendEmail);
     EXPECT_TRUE(answer.orgNo.empty()) << "the start data give the company";

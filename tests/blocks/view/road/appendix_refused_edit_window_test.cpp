@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "accounts/account_hooks.h"
@@ -30,6 +33,8 @@
 #include "transactions/view/transactions_work.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/grid/grid_window.h"
+#include "ui/sys/message_box_dialog.h"
+#include "ui/sys/window_presenter.h"
 
 namespace
 {
@@ -41,6 +46,17 @@ protected:
     AppendixRefusedEditTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
     static CBlk000* ChooseMainAppendix(CMainFrame& frame) { return appendixroad::ChooseMainAppendix(frame); }
+    // A main appendix chosen on the appendix page and opened in its window;
+    // null when either did not happen.
+    static CBlkFrame* OpenMainAppendix(CMainFrame& frame, CBlk000*& block)
+    {
+        block = ChooseMainAppendix(frame);
+        if (!block)
+            return nullptr;
+        GetAppendixDialog()->GetListBox()->ActivateSelected();
+        windowtest::ProcessEvents();
+        return FindBlockWindow(*block);
+    }
 };
 
 // The amount cell of the first account's first text row of a main appendix.
@@ -183,6 +199,74 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
     QuitProgram(frame);
 }
 
+// The question about a number the cell refuses is the program's own box:
+// Esc in it answers "Avbryt", as its buttons say, so the box closes and the
+// typed text waits in the cell for mending; nothing is stored.
+TEST_F(AppendixRefusedEditTest, EscInTheRefusedNumberQuestionGoesBackToTheCell)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* block = nullptr;
+    CBlkFrame* window = OpenMainAppendix(*frame, block);
+    ASSERT_NE(window, nullptr);
+    const int cell = FirstAmountCell(*block);
+    const std::string before = block->GetCellText(cell);
+
+    CWindowMessagePresenter boxes;
+    CScopedMessagePresenter real(&boxes);
+    std::string seen;
+    bool closedByEsc = false;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* top : wxTopLevelWindows)
+        {
+            auto* box = dynamic_cast<CPMessageBox*>(top);
+            if (!box || !box->IsModal())
+                continue;
+            if (seen.empty())
+            {
+                seen = box->GetTextCtrl()->GetLabelText().utf8_string();
+                wxKeyEvent esc(wxEVT_CHAR_HOOK);
+                esc.SetEventObject(box);
+                esc.m_keyCode = WXK_ESCAPE;
+                box->ProcessWindowEvent(esc);
+                closedByEsc = !box->IsModal();
+            }
+            else if (++ticks > 3)
+            {
+                // Never left hanging: ended by its "Avbryt".
+                for (wxButton* button : box->GetButtons())
+                    if (button->GetLabel() == "Avbryt")
+                    {
+                        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                        click.SetEventObject(button);
+                        button->ProcessWindowEvent(click);
+                        break;
+                    }
+            }
+            break;
+        }
+    });
+    timer.Start(100);
+    ASSERT_TRUE(ClickIntoCell(*window, cell));
+    wxUIActionSimulator sim;
+    sim.Text("12x");
+    windowtest::ProcessEvents();
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return !seen.empty(); }, std::chrono::milliseconds(3000)));
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    timer.Stop();
+    EXPECT_EQ(seen, "Felaktigt tal.");
+    EXPECT_TRUE(closedByEsc) << "Esc left the box open";
+    EXPECT_EQ(window->GetView()->CellEdit().GetCell(), cell);
+    EXPECT_EQ(window->GetView()->CellEdit().GetText(), "12x");
+    EXPECT_EQ(block->GetCellText(cell), before);
+    QuitProgram(frame);
+}
+
 // The same refused numbers left pending in the window while the closing is
 // closed, and while the program is quit: the window goes with the closing,
 // and nothing of the refused text reaches the saved closing.
@@ -196,11 +280,8 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberPendingWhileTheClosingCloses)
             CProgramStartup startup(false);
             CMainFrame* frame = Start(startup);
             ASSERT_NE(frame, nullptr);
-            CBlk000* block = ChooseMainAppendix(*frame);
-            ASSERT_NE(block, nullptr);
-            GetAppendixDialog()->GetListBox()->ActivateSelected();
-            windowtest::ProcessEvents();
-            CBlkFrame* window = FindBlockWindow(*block);
+            CBlk000* block = nullptr;
+            CBlkFrame* window = OpenMainAppendix(*frame, block);
             ASSERT_NE(window, nullptr);
             const int cell = cellOf(*block);
             ASSERT_GT(cell, 0);

@@ -1,0 +1,19 @@
+#pragma once
+
+// The top-level windows the desktop's display shows, of every program, as
+// the X display lists them: the children of the root window, and theirs
+// where a window manager has put each client window into a frame of its own.
+// Without a display (none set, or one that cannot be opened) the list is
+// empty.
+
+#include <string>
+#include <vector>
+
+struct SDesktopWindow
+{
+    std::string title;     // _NET_WM_NAME, else WM_NAME; UTF-8
+    std::string className; // WM_CLASS: instance and class, joined by a blank
+    long pid = 0;          // _NET_WM_PID; 0 when the window does not say
+};
+
+std::vector<SDesktopWindow> ListDesktopWindows();
