@@ -11,6 +11,7 @@
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/help_request.h"
+#include "report/editor/mall_texts.h"
 #include "report/model/equity_carry.h"
 #include "closing/settings/app_settings.h"
 #include "ui/dialog/app_support_ex.h"
@@ -55,65 +56,8 @@ wxString LimitInsertion(const wxString& before, const wxString& now, size_t limi
 }
 } // namespace
 
-bool CTemplateRowTexts::Lookup(const std::string& defaultText, const std::string& standardText, std::string& shown,
-                               std::string& meaning)
-{
-    if (m_entries.empty())
-    {
-        std::string bytes;
-        if (!ReadWholeFile(m_path, bytes))
-            return false;
-        if (!utf8::IsValid(bytes))
-            bytes = DecodeToUtf8(bytes, ECodePage::Windows1252);
-        size_t start = 0;
-        while (start < bytes.size())
-        {
-            size_t end = bytes.find('\n', start);
-            if (end == std::string::npos)
-                end = bytes.size();
-            std::string line = bytes.substr(start, end - start);
-            start = end + 1;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            std::vector<std::string> fields;
-            for (size_t from = 0;;)
-            {
-                const size_t tab = line.find('\t', from);
-                fields.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-                if (tab == std::string::npos)
-                    break;
-                from = tab + 1;
-            }
-            if (line.empty() || fields.size() < 4)
-                continue;
-            m_entries.emplace(fields[0] + "\t" + fields[1], SEntry{fields[2], fields[3]});
-        }
-    }
-    const auto found = m_entries.find(defaultText + "\t" + standardText);
-    if (found == m_entries.end())
-        return false;
-    shown = found->second.shown;
-    meaning = found->second.meaning;
-    return true;
-}
-
-CTemplateRowTexts& GetK3TemplateTexts()
-{
-    static std::unique_ptr<CTemplateRowTexts> texts;
-    static std::string path;
-    std::string folder = CAppSettings::Get().GetProgramDataFolder();
-    AddTrailingSlash(folder);
-    const std::string now = folder + "mall/k3malltexts.mal";
-    if (!texts || now != path)
-    {
-        path = now;
-        texts = std::make_unique<CTemplateRowTexts>(path);
-    }
-    return *texts;
-}
-
 CChangeTextDlg::CChangeTextDlg(wxWindow* parent, const std::string& defaultText, bool longText,
-                               IChangeTextHolder& holder, CTemplateRowTexts* texts)
+                               IChangeTextHolder& holder, bool templateTexts)
     : wxDialog(parent, wxID_ANY, Text(kTextTitle), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_holder(holder)
@@ -125,7 +69,7 @@ CChangeTextDlg::CChangeTextDlg(wxWindow* parent, const std::string& defaultText,
     // A template row shows the table's standard text and what the row means;
     // any other row keeps its own standard text.
     std::string rowMeaning;
-    if (std::string shown; texts && texts->Lookup(defaultText, standard, shown, rowMeaning))
+    if (std::string shown; templateTexts && LookupMallText(defaultText, standard, shown, rowMeaning))
         standard = shown;
     const long style = wxTE_MULTILINE;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -241,6 +185,6 @@ bool RunChangeTextDialog(wxWindow* parent, const std::string& defaultText, bool 
 {
     if (!holder)
         return false;
-    CChangeTextDlg dialog(parent, defaultText, longText, *holder, &GetK3TemplateTexts());
+    CChangeTextDlg dialog(parent, defaultText, longText, *holder, true);
     return dialog.ShowModal() == wxID_OK && dialog.IsChanged();
 }
