@@ -24,6 +24,7 @@
 #include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/blocks/view/road/appendix_create_road.h"
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"

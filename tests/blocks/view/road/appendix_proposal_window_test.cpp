@@ -14,6 +14,7 @@
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blocks_work.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/blocks/view/road/appendix_create_road.h"
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/trans_booking_dlg.h"

@@ -13,7 +13,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/listbox.h>
 #include <wx/uiaction.h>
 
 #include "app/main_window.h"
@@ -27,10 +26,8 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_create.h"
 #include "blocks/work/appendix_work.h"
-#include "tests/app/startup/test_company_session.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
-#include "tests/ui/grid/window/refused_edit.h"
 #include "ui/frame/navigate_bar.h"
 
 // A click on the page's line in the navigation tree.
@@ -201,45 +198,5 @@ inline int MakeStandardSubAppendix(CMainFrame& frame, const std::string& name)
     create->ProcessWindowEvent(click);
     windowtest::ProcessEvents();
     return chosen ? FindAppendixLine(*page, name) : -1;
-}
-
-// "&Ny bilaga" on the appendix page, the standard appendix `name` chosen
-// and "OK": the window the new appendix opens in, or null.
-inline CBlkFrame* CreateAppendix(CMainFrame& frame, const std::string& name)
-{
-    OpenNavigationPage(frame, kAppendixPageId);
-    CTamrellBilDlg* page = GetAppendixDialog();
-    if (!page)
-        return nullptr;
-    page->GetTreeList().SetSelectedLine(1);
-    bool picked = false;
-    const std::function<void(CBilagaSkapa&)> choose = [&](CBilagaSkapa& create) {
-        wxListBox* list = create.StandardList();
-        const int at = list->FindString(wxString::FromUTF8(name), true);
-        if (at != wxNOT_FOUND)
-        {
-            list->SetSelection(at);
-            wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
-            select.SetEventObject(list);
-            select.SetInt(at);
-            list->GetEventHandler()->ProcessEvent(select);
-            picked = true;
-        }
-        gridtest::ClickWindow(create.FindWindow(picked ? wxID_OK : wxID_CANCEL));
-        if (create.IsModal())
-            create.EndModal(wxID_CANCEL);
-    };
-    wxButton* button = gridtest::FindButton(page, "&Ny bilaga");
-    if (!button)
-        return nullptr;
-    // The pointer on the button first: the dialog is looked for from the click on.
-    const wxRect rect = button->GetScreenRect();
-    wxUIActionSimulator sim;
-    sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    windowtest::ProcessEvents();
-    WhenShown<CBilagaSkapa>(choose);
-    sim.MouseClick();
-    windowtest::ProcessEvents();
-    return picked ? GetActiveBlockWindow() : nullptr;
 }
 } // namespace appendixroad
