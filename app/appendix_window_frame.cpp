@@ -26,7 +26,7 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
-#include "report/templates/page/ready_mark_text.h"
+#include "blocks/ready_mark_text.h"
 #include "report/view/report_work.h"
 #include "transactions/transactions_texts.h"
 #include "transactions/view/track_konto_dlg.h"

@@ -38,7 +38,7 @@
 #include "accounts/view/konto_menu.h"
 #include "ui/frame/calculator_dlg.h"
 #include "app/appendix_window_frame.h"
-#include "report/templates/page/ready_mark_text.h"
+#include "blocks/ready_mark_text.h"
 #include "app/auto_save.h"
 #include "app/backup/backup_paths.h"
 #include "ui/frame/app_key_filter.h"
