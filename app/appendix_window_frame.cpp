@@ -26,6 +26,7 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "blocks/ready_mark_text.h"
 #include "report/view/report_work.h"
 #include "transactions/transactions_texts.h"
 #include "transactions/view/track_konto_dlg.h"
@@ -62,14 +63,6 @@ int SearchNumber(const std::string& text)
     if (errno != 0 || end == text.c_str() || *end != '\0' || value < 1 || value > 0x7fffffff)
         return 0;
     return static_cast<int>(value);
-}
-
-void ToggleReady(CStatus& status)
-{
-    if (status.GetState() == 1)
-        status.Reset();
-    else
-        status.SetReady();
 }
 
 bool OpenBySearch(int number)
@@ -113,7 +106,7 @@ bool MarkCurrentAppendixReady()
     CBlkData2* block = GetCurrentAppendixBlock();
     if (!block)
         return false;
-    ToggleReady(block->Status());
+    ToggleReadyMark(block->Status());
     closing.SetModified(true);
     // The account analysis lists the appendices with their marks.
     if (CTrackKontoDlg* analysis = GetKontoAnalysisDlg(); analysis && analysis->GetCurrentAccount() != 0)

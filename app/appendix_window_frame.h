@@ -8,7 +8,6 @@
 class CBlkData2;
 class CBokfData;
 class CBlkFrame;
-class CStatus;
 class wxComboBox;
 
 // The main frame's part of every appendix window: a header band with the
@@ -40,9 +39,6 @@ const SHeaderButton* HeaderButtons(int& count);
 // The number the search box's text names: its decimal value when that is
 // 1 or more, else 0 (nothing is opened).
 int SearchNumber(const std::string& text);
-// The ready mark toggled: none (0) or changed since (2) become ready,
-// ready (1) is cleared.
-void ToggleReady(CStatus& status);
 // Opens the appendix of the appendix tree's entry with the number, unless
 // the entry is of kind 6; false when nothing was opened.
 bool OpenBySearch(int number);

@@ -7,6 +7,7 @@
 #include "blocks/blk_layout.h"
 #include "blocks/blk_registry.h"
 #include "blocks/blk_texts.h"
+#include "blocks/ready_mark_text.h"
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -256,12 +257,7 @@ void CBlkData2::RemoveChildRow(int childType, int childIndex, int childId)
 
 void CBlkData2::ShowStatus()
 {
-    switch (m_status.GetState())
-    {
-    case 1: m_statusText.SetText(LoadResString(kStrBlkStatusReady)); break;
-    case 2: m_statusText.SetText(LoadResString(kStrBlkStatusChanged)); break;
-    default: m_statusText.SetText(""); break;
-    }
+    m_statusText.SetText(GetStatusText(m_status));
     RedrawAll();
 }
 

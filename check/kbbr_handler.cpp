@@ -17,11 +17,6 @@ void AddTo(CNum2& sum, const CNum2& amount)
     sum = result;
 }
 
-bool IsPlainHeading(const CBrRrMallNodeInfo& row)
-{
-    return (row.m_kind == kNodeRoot || row.m_kind == kNodeFolder) && row.m_intervals.empty();
-}
-
 // The asset side's top row of this list (the first row when none is marked).
 const CNodeInfo* AssetSideOf(const CBrRrTreeNodePtrList& list)
 {
@@ -29,34 +24,6 @@ const CNodeInfo* AssetSideOf(const CBrRrTreeNodePtrList& list)
     if (side && list.IndexOf(side) >= 0)
         return side;
     return list.IsEmpty() ? nullptr : list.GetAt(0);
-}
-
-// Sums the heading at `index` from its direct children, setting the sum
-// rows under it on the way; the heading's total.
-CNum2 SumHeading(CBrRrTreeNodePtrList& list, int index, const CBrRrMallNodeInfo* equityAdjustment)
-{
-    CBrRrMallNodeInfo& heading = *list.Row(index);
-    heading.m_current.SetEmpty();
-    CNum2 total(0);
-    for (int j = index + 1; j < list.GetCount() && list.Row(j)->m_level > heading.m_level; ++j)
-    {
-        CBrRrMallNodeInfo& child = *list.Row(j);
-        if (child.m_level != heading.m_level + 1)
-            continue;
-        if (child.m_kind == kNodeRoot || child.m_kind == kNodeFolder)
-        {
-            const CNum2 amount = child.m_intervals.empty() ? SumHeading(list, j, equityAdjustment) : child.m_current;
-            if (!amount.IsEmpty())
-                AddTo(total, amount);
-        }
-        else if (child.m_kind == kNodeSum)
-        {
-            child.m_current = total;
-            if (TitleIs(child, "Summa eget kapital") || TitleIs(child, "Summa eget kapital och skulder"))
-                AddTo(child.m_current, equityAdjustment->m_current);
-        }
-    }
-    return total;
 }
 } // namespace
 
@@ -164,24 +131,8 @@ int CKBBRHandler::Recalculate(int index)
     const int equityIndex = ComputeAdjustmentSums();
     const CBrRrMallNodeInfo* equityAdjustment = RecalcRow(equityIndex);
     if (equityAdjustment)
-        ResumControls(equityAdjustment);
+        m_controls.RollUpSums(equityAdjustment);
     return equityIndex;
-}
-
-void CKBBRHandler::ResumControls(const CBrRrMallNodeInfo* equityAdjustment)
-{
-    // Every heading at the top of the tree sums its own sub-tree; a row is at
-    // the top when no row before it lies higher.
-    int topLevel = 0x7fffffff;
-    for (int i = 0; i < m_controls.GetCount(); ++i)
-    {
-        const CBrRrMallNodeInfo& row = *m_controls.Row(i);
-        if (row.m_level > topLevel)
-            continue;
-        topLevel = row.m_level;
-        if (IsPlainHeading(row))
-            SumHeading(m_controls, i, equityAdjustment);
-    }
 }
 
 std::vector<std::string> CheckKontrollBalans(const CKontrollBalansData& data)

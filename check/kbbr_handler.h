@@ -32,8 +32,6 @@ public:
     int GetRowCount() const { return m_balances.GetCount(); }
 
 private:
-    void ResumControls(const CBrRrMallNodeInfo* equityAdjustment);
-
     CKontrollBalansData& m_data;
     CBrRrTreeNodePtrList m_balances;
     CBrRrTreeNodePtrList m_adjustments;

@@ -27,6 +27,7 @@
 #include "closing/settings/app_settings.h"
 #include "sie/view/sie_work.h"
 #include "util/file/message_box.h"
+#include "util/file/path.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "util/file/path.h"
@@ -134,7 +135,10 @@ void ReceiveClosing()
         Warn(problem);
         return;
     }
-    const std::string companyFolder = dataDir + received.orgNo + '/';
+    // The company's folder is named by its organisation number.
+    std::string companyFolder = dataDir;
+    AppendPath(companyFolder, received.orgNo.c_str());
+    AddTrailingSlash(companyFolder);
     const auto ask = [](const std::string& question) {
         return PMessageBoxQuestion(question, LoadResString(guide_texts::kChangeFormButtons), 2, 2) == 1;
     };

@@ -6,6 +6,7 @@
 #include "blocks/assets/fastighet.h"
 #include "blocks/assets/property_list.h"
 #include "blocks/blk_accounts.h"
+#include "blocks/routines/blk_routines.h"
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
 #include "check/appendix_rules.h"
@@ -20,15 +21,6 @@ int ClosingYear()
     IBlkClosingInfo* info = GetBlkClosingInfo();
     const CPDate end = info ? info->GetClosingDate() : CPDate(EDateInit::Unset);
     return end.HasValue() ? end.GetYear() : 0;
-}
-
-CNum2 LedgerBalance(int account)
-{
-    IBlkAccounts* accounts = GetBlkAccounts();
-    if (account <= 0 || !accounts || !accounts->KontoExists(account))
-        return CNum2(0);
-    CNum2 balance = accounts->GetSaldo(account);
-    return balance.IsEmpty() ? CNum2(0) : balance;
 }
 } // namespace
 
@@ -264,26 +256,12 @@ int CBlkFastighetSamling::CollectBookingProposals(BookingProposals& out)
     const int cost = AccountIn(kCostAccount), liability = AccountIn(kLiabilityAccount);
     if (cost <= 0 || liability <= 0)
         return 0;
-    CNum2 q, r;
-    CNum2(Num(kYearTotal)).Subtract(LedgerBalance(cost), q);
-    CNum2(Num(kLiability)).Add(LedgerBalance(liability), r);
-    // A line of no amount, or of an amount that cannot be told, is left out.
-    int n = 0;
-    if (q.IsValue() && q.GetRaw() != 0)
-    {
-        CNum2 size;
-        CNum::Negate(q, size);
-        out.push_back({cost, q.GetRaw() > 0 ? q : size, q.GetRaw() > 0 ? kSideDebit : kSideCredit});
-        ++n;
-    }
-    if (r.IsValue() && r.GetRaw() != 0)
-    {
-        CNum2 size;
-        CNum::Negate(r, size);
-        out.push_back({liability, r.GetRaw() > 0 ? r : size, r.GetRaw() > 0 ? kSideCredit : kSideDebit});
-        ++n;
-    }
-    return n;
+    IBlkAccounts* accounts = GetBlkAccounts();
+    if (!accounts)
+        return 0;
+    // The year's fee as a cost, the fee still owed as a debt; a line of no
+    // amount, or of an amount that cannot be told, is left out.
+    return MakeTwoAccountProposal(*accounts, cost, Num(kYearTotal), liability, Num(kLiability), out);
 }
 
 void CBlkFastighetSamling::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/blk_accounts.h"
+#include "blocks/routines/blk_routines.h"
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_io.h"
 #include "check/appendix_rules.h"
@@ -537,28 +538,8 @@ int CScheduleBlock::CollectBookingProposals(BookingProposals& out)
     // credit balance, the year's depreciation as a cost. Each difference
     // stands on its own: an unbooked depreciation is proposed even when the
     // acquisitions agree with the ledger.
-    CNum2 targets[3];
-    targets[0] = CNum2(0);
-    targets[0].Add(last.Num(m_map.costTotal), targets[0]);
-    CNum2 through(0);
-    through.Add(last.Num(m_map.throughTotal), through);
-    CNum::Negate(through, targets[1]);
-    targets[2] = CNum2(0);
-    targets[2].Add(last.Num(m_map.yearTotal), targets[2]);
-    int n = 0;
-    for (int i = 0; i < 3; ++i)
-    {
-        CNum2 balance = accounts->GetSaldo(account[i]);
-        if (balance.IsEmpty())
-            balance = CNum2(0);
-        CNum2 d;
-        targets[i].Subtract(balance, d);
-        if (!d.IsValue() || d.GetRaw() == 0)
-            continue;
-        out.push_back({account[i], d, d.GetRaw() > 0 ? kSideDebit : kSideCredit});
-        ++n;
-    }
-    return n;
+    return MakeThreeAccountProposal(*accounts, account[0], last.Num(m_map.costTotal), account[1],
+                                    last.Num(m_map.throughTotal), account[2], last.Num(m_map.yearTotal), out);
 }
 
 void CScheduleBlock::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)

@@ -12,6 +12,7 @@
 #include "blocks/blk_registry.h"
 #include "check/appendix_rules.h"
 #include "blocks/blk_texts.h"
+#include "blocks/ready_mark_text.h"
 #include "util/file/xml_writer.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -613,9 +614,7 @@ void CBlk000::WriteCommentsBack()
 
 void CBlk000::UpdateStatusCells()
 {
-    const int state = Status().GetState();
-    const std::string text = state == 1 ? LoadResString(kStrBlkStatusReady)
-                                        : state == 2 ? LoadResString(kStrBlkStatusChanged) : std::string();
+    const std::string text = GetStatusText(Status());
     for (int p = 0; p < GetPageCount(); ++p)
         GetBlkPage(p)->status.SetText(text);
 }

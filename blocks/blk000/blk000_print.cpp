@@ -3,6 +3,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk000/blk000_texts.h"
 #include "blocks/blk_texts.h"
+#include "blocks/ready_mark_text.h"
 #include "print/line_print.h"
 #include "util/value/res_string.h"
 
@@ -106,11 +107,7 @@ int CBlk000Print::OnPageTop(int, int pageInGroup)
             0);
     if (m_statusLine)
     {
-        const int state = m_block.Status().GetState();
-        const std::string status = state == 1 ? LoadResString(kStrBlkStatusReady)
-                                   : state == 2 ? LoadResString(kStrBlkStatusChanged)
-                                                : std::string();
-        PrintAt(84, LoadResString(kStrBlk000PrintStatus) + " " + status, 0);
+        PrintAt(84, LoadResString(kStrBlk000PrintStatus) + " " + GetStatusText(m_block.Status()), 0);
     }
     NewLine(100);
     NewLine(100);

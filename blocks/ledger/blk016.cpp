@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "blocks/blk_accounts.h"
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 
 namespace
@@ -129,24 +130,10 @@ int CBlk016::CollectBookingProposals(BookingProposals& out)
     if (!accounts || !accounts->KontoExists(cost) || !accounts->KontoExists(depreciation)
         || !accounts->KontoExists(expense))
         return 0;
-    CNum2 accumulated;
-    CNum::Negate(Amount(1110), accumulated);
-    const std::pair<int, CNum2> targets[] = {{cost, CNum2(Amount(1050))}, {depreciation, accumulated},
-                                             {expense, CNum2(Amount(1100))}};
-    int n = 0;
-    for (const auto& [account, target] : targets)
-    {
-        CNum2 balance = accounts->GetSaldo(account);
-        if (balance.IsEmpty())
-            balance = CNum2(0);
-        CNum2 d;
-        target.Subtract(balance, d);
-        if (!d.IsValue() || d.GetRaw() == 0)
-            continue;
-        out.push_back({account, d, d.GetRaw() > 0 ? kSideDebit : kSideCredit});
-        ++n;
-    }
-    return n;
+    // Cost as a debit balance, accumulated depreciation as a credit
+    // balance, the year's depreciation as a cost.
+    return MakeThreeAccountProposal(*accounts, cost, Amount(1050), depreciation, Amount(1110), expense,
+                                    Amount(1100), out);
 }
 
 void CBlk016::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/blk_accounts.h"
+#include "blocks/routines/blk_routines.h"
 #include "blocks/ledger/blk016.h"
 #include "blocks/ledger/import_fit.h"
 #include "check/appendix_rules.h"
@@ -12,7 +13,6 @@ namespace
 constexpr int kLimit = 99999999;
 
 bool IsAbove(const CNum& n, const CNum& than) { return n.IsValue() && than.IsValue() && than < n; }
-bool IsNonZero(const CNum& n) { return n.IsValue() && n.GetRaw() != 0; }
 int IndexOfAccount(int local)
 {
     const int* at = std::find(std::begin(CBlk018::kAccounts), std::end(CBlk018::kAccounts), local);
@@ -177,27 +177,12 @@ int CBlk018::CollectBookingProposals(BookingProposals& out)
     IBlkAccounts* accounts = GetBlkAccounts();
     if (!accounts || GetPageCount() == 0)
         return 0;
-    for (int id : kAccounts)
-        if (!accounts->KontoExists(AccountOf(0, id)))
-            return 0;
-    const CNum& a = LastPageNum(kCostTotal);
-    const CNum& d = LastPageNum(kDepreciationTotal);
-    const CNum& gain = LastPageNum(kGain);
-    const CNum& loss = LastPageNum(kLoss);
-    int n = 0;
-    auto add = [&](int cell, const CNum& amount, int side) {
-        out.push_back({AccountOf(0, cell), CNum2(amount), side});
-        ++n;
-    };
-    if (IsNonZero(a))
-        add(kCostAccount, a, kSideCredit);
-    if (IsNonZero(d))
-        add(kDepreciationAccount, d, kSideDebit);
-    if (IsAbove(gain, CNum2(0)))
-        add(kGainAccount, gain, kSideCredit);
-    if (IsAbove(loss, CNum2(0)))
-        add(kLossAccount, loss, kSideDebit);
-    return n;
+    // The sold assets' cost out (credit), their depreciation back (debit),
+    // a gain credited and a loss debited, on the first page's accounts.
+    return MakeFourAccountProposal(*accounts, AccountOf(0, kCostAccount), AccountOf(0, kDepreciationAccount),
+                                   AccountOf(0, kGainAccount), AccountOf(0, kLossAccount),
+                                   LastPageNum(kCostTotal), LastPageNum(kDepreciationTotal), LastPageNum(kGain),
+                                   LastPageNum(kLoss), out);
 }
 
 const CBlkRowTable* CBlk018::GetRowTables() const

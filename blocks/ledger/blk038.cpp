@@ -1,6 +1,7 @@
 #include "blocks/ledger/blk038.h"
 
 #include "blocks/blk_accounts.h"
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 
 namespace
@@ -208,27 +209,9 @@ int CBlk038::CollectBookingProposals(BookingProposals& out)
         return 0;
     const int wipAccount = static_cast<int>(m_wipAccount.GetValue());
     const int advanceAccount = static_cast<int>(m_advanceAccount.GetValue());
-    int count = 0;
     // Work in progress is an asset (a debit balance); the advances are a
-    // debt (a credit balance, negative in the ledger). Both differences in
-    // the ledger's sign.
-    CNum2 wip;
-    m_sums[3].Subtract(accounts->GetSaldo(wipAccount), wip);
-    if (wip.IsValue() && wip.GetRaw() != 0)
-    {
-        out.push_back({wipAccount, wip, wip.GetRaw() > 0 ? kSideDebit : kSideCredit});
-        ++count;
-    }
-    CNum2 advance;
-    m_sums[4].Add(accounts->GetSaldo(advanceAccount), advance);
-    if (advance.IsValue() && advance.GetRaw() != 0)
-    {
-        CNum2 change;
-        CNum::Negate(advance, change);
-        out.push_back({advanceAccount, change, change.GetRaw() > 0 ? kSideDebit : kSideCredit});
-        ++count;
-    }
-    return count;
+    // debt (a credit balance, negative in the ledger).
+    return MakeTwoAccountProposal(*accounts, wipAccount, m_sums[3], advanceAccount, m_sums[4], out);
 }
 
 void CBlk038::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -60,92 +61,25 @@ int ClassFromBase(int base, int account)
     return (main >= 9000 && main <= 9999) ? account : 0;
 }
 
-// The makers that need no account signs, over the account store or the
-// blocks' accounts interface.
-template <class Accounts>
-int TransferProposalOver(const Accounts& accounts, int account, int counterAccount, const CNum& amount,
-                         BookingProposals& out)
+// The account store seen through the blocks' accounts interface, for the
+// makers that need only existence and balances: the store's overloads go
+// through it, so each maker has one body.
+class CStoreBalances final : public IBlkAccounts
 {
-    if (!accounts.KontoExists(account))
-        return 0;
-    CNum2 s = ToCents(amount);
-    s.Add(Balance(accounts, account), s);
-    if (!IsNonZeroValue(s))
-        return 0;
-    const bool above = IsAboveZero(s);
-    out.push_back({account, s, above ? kSideCredit : kSideDebit});
-    out.push_back({counterAccount, s, above ? kSideDebit : kSideCredit});
-    return 2;
-}
+public:
+    explicit CStoreBalances(const CKontoHanterare& store) : m_store(store) {}
+    bool KontoExists(int account) const override { return m_store.KontoExists(account); }
+    CNum2 GetSaldo(int account) const override { return m_store.GetSaldo(account, false); }
+    CNum2 GetFgSaldo(int account) const override { return m_store.GetFgSaldo(account); }
+    CNum2 GetBokfSaldo(int account) const override { return m_store.GetBokfSaldo(account); }
+    void RegisterKontoField(int, int, int, int) override {}
+    int IsAssetSideRow(int) const override { return -1; }
+    bool ChooseAccount(const std::string&, std::string&) override { return false; }
+    bool CreateAccount(const std::string&, std::string&) override { return false; }
 
-template <class Accounts>
-int TwoAccountProposalOver(const Accounts& accounts, int a, const CNum& qa, int b, const CNum& rb,
-                           BookingProposals& out)
-{
-    if (!accounts.KontoExists(a) || !accounts.KontoExists(b))
-        return 0;
-    const CNum2 d1 = Difference(qa, Balance(accounts, a));
-    CNum2 d2 = ToCents(rb);
-    d2.Add(Balance(accounts, b), d2);
-    int n = AddSignedEntry(a, d1, out);
-    if (IsNonZeroValue(d2))
-    {
-        if (IsAboveZero(d2))
-            out.push_back({b, d2, kSideCredit});
-        else
-            out.push_back({b, -d2, kSideDebit});
-        ++n;
-    }
-    return n;
-}
-
-template <class Accounts>
-int ThreeAccountProposalOver(const Accounts& accounts, int a, const CNum& qa, int b, const CNum& rb, int c,
-                             const CNum& sc, BookingProposals& out)
-{
-    if (!accounts.KontoExists(a) || !accounts.KontoExists(b) || !accounts.KontoExists(c))
-        return 0;
-    const CNum2 d1 = Difference(qa, Balance(accounts, a));
-    const CNum2 d2 = Difference(-ToCents(rb), Balance(accounts, b));
-    const CNum2 d3 = Difference(sc, Balance(accounts, c));
-    int n = AddSignedEntry(a, d1, out);
-    n += AddSignedEntry(b, d2, out);
-    n += AddSignedEntry(c, d3, out);
-    return n;
-}
-
-template <class Accounts>
-int FourAccountProposalOver(const Accounts& accounts, int a, int b, int c, int d, const CNum& q,
-                            const CNum& r, const CNum& s, const CNum& t, BookingProposals& out)
-{
-    if (!accounts.KontoExists(a) || !accounts.KontoExists(b) || !accounts.KontoExists(c)
-        || !accounts.KontoExists(d))
-        return 0;
-    int n = 0;
-    if (IsNonZeroValue(q))
-        out.push_back({a, ToCents(q), kSideCredit}), ++n;
-    if (IsNonZeroValue(r))
-        out.push_back({b, ToCents(r), kSideDebit}), ++n;
-    if (IsAboveZero(s))
-        out.push_back({c, ToCents(s), kSideCredit}), ++n;
-    if (IsAboveZero(t))
-        out.push_back({d, ToCents(t), kSideDebit}), ++n;
-    return n;
-}
-
-template <class Accounts>
-int SumAndRestProposalOver(const Accounts& accounts, int a, int b, const CNum& s, BookingProposals& out)
-{
-    CNum2 x = ToCents(s);
-    x.Add(Balance(accounts, a), x);
-    if (!IsNonZeroValue(x))
-        return 0;
-    const CNum2 rest = Difference(x, Balance(accounts, b));
-    const bool below = IsBelowZero(x);
-    out.push_back({a, x, below ? kSideDebit : kSideCredit});
-    out.push_back({b, rest, below ? kSideCredit : kSideDebit});
-    return 2;
-}
+private:
+    const CKontoHanterare& m_store;
+};
 } // namespace
 
 // ---- rounding ------------------------------------------------------------------
@@ -354,37 +288,68 @@ int MakeAdjustProposalWithExtra(const CKontoHanterare& accounts, int account, co
 int MakeTransferProposal(const CKontoHanterare& accounts, int account, int counterAccount, const CNum& amount,
                          BookingProposals& out)
 {
-    return TransferProposalOver(accounts, account, counterAccount, amount, out);
+    return MakeTransferProposal(CStoreBalances(accounts), account, counterAccount, amount, out);
 }
 
 int MakeTransferProposal(const IBlkAccounts& accounts, int account, int counterAccount, const CNum& amount,
                          BookingProposals& out)
 {
-    return TransferProposalOver(accounts, account, counterAccount, amount, out);
+    if (!accounts.KontoExists(account))
+        return 0;
+    CNum2 s = ToCents(amount);
+    s.Add(Balance(accounts, account), s);
+    if (!IsNonZeroValue(s))
+        return 0;
+    const bool above = IsAboveZero(s);
+    out.push_back({account, s, above ? kSideCredit : kSideDebit});
+    out.push_back({counterAccount, s, above ? kSideDebit : kSideCredit});
+    return 2;
 }
 
 int MakeTwoAccountProposal(const CKontoHanterare& accounts, int a, const CNum& qa, int b, const CNum& rb,
                            BookingProposals& out)
 {
-    return TwoAccountProposalOver(accounts, a, qa, b, rb, out);
+    return MakeTwoAccountProposal(CStoreBalances(accounts), a, qa, b, rb, out);
 }
 
 int MakeTwoAccountProposal(const IBlkAccounts& accounts, int a, const CNum& qa, int b, const CNum& rb,
                            BookingProposals& out)
 {
-    return TwoAccountProposalOver(accounts, a, qa, b, rb, out);
+    if (!accounts.KontoExists(a) || !accounts.KontoExists(b))
+        return 0;
+    const CNum2 d1 = Difference(qa, Balance(accounts, a));
+    CNum2 d2 = ToCents(rb);
+    d2.Add(Balance(accounts, b), d2);
+    int n = AddSignedEntry(a, d1, out);
+    if (IsNonZeroValue(d2))
+    {
+        if (IsAboveZero(d2))
+            out.push_back({b, d2, kSideCredit});
+        else
+            out.push_back({b, -d2, kSideDebit});
+        ++n;
+    }
+    return n;
 }
 
 int MakeThreeAccountProposal(const CKontoHanterare& accounts, int a, const CNum& qa, int b, const CNum& rb, int c,
                              const CNum& sc, BookingProposals& out)
 {
-    return ThreeAccountProposalOver(accounts, a, qa, b, rb, c, sc, out);
+    return MakeThreeAccountProposal(CStoreBalances(accounts), a, qa, b, rb, c, sc, out);
 }
 
 int MakeThreeAccountProposal(const IBlkAccounts& accounts, int a, const CNum& qa, int b, const CNum& rb, int c,
                              const CNum& sc, BookingProposals& out)
 {
-    return ThreeAccountProposalOver(accounts, a, qa, b, rb, c, sc, out);
+    if (!accounts.KontoExists(a) || !accounts.KontoExists(b) || !accounts.KontoExists(c))
+        return 0;
+    const CNum2 d1 = Difference(qa, Balance(accounts, a));
+    const CNum2 d2 = Difference(-ToCents(rb), Balance(accounts, b));
+    const CNum2 d3 = Difference(sc, Balance(accounts, c));
+    int n = AddSignedEntry(a, d1, out);
+    n += AddSignedEntry(b, d2, out);
+    n += AddSignedEntry(c, d3, out);
+    return n;
 }
 
 int MakeThreeAccountProposalSwapped(const CKontoHanterare& accounts, int a, int b, int c, const CNum& q,
@@ -419,23 +384,43 @@ int MakeAdjustAndRowsProposal(const CKontoHanterare& accounts, int account, cons
 int MakeFourAccountProposal(const CKontoHanterare& accounts, int a, int b, int c, int d, const CNum& q,
                             const CNum& r, const CNum& s, const CNum& t, BookingProposals& out)
 {
-    return FourAccountProposalOver(accounts, a, b, c, d, q, r, s, t, out);
+    return MakeFourAccountProposal(CStoreBalances(accounts), a, b, c, d, q, r, s, t, out);
 }
 
 int MakeFourAccountProposal(const IBlkAccounts& accounts, int a, int b, int c, int d, const CNum& q,
                             const CNum& r, const CNum& s, const CNum& t, BookingProposals& out)
 {
-    return FourAccountProposalOver(accounts, a, b, c, d, q, r, s, t, out);
+    if (!accounts.KontoExists(a) || !accounts.KontoExists(b) || !accounts.KontoExists(c)
+        || !accounts.KontoExists(d))
+        return 0;
+    int n = 0;
+    if (IsNonZeroValue(q))
+        out.push_back({a, ToCents(q), kSideCredit}), ++n;
+    if (IsNonZeroValue(r))
+        out.push_back({b, ToCents(r), kSideDebit}), ++n;
+    if (IsAboveZero(s))
+        out.push_back({c, ToCents(s), kSideCredit}), ++n;
+    if (IsAboveZero(t))
+        out.push_back({d, ToCents(t), kSideDebit}), ++n;
+    return n;
 }
 
 int MakeSumAndRestProposal(const CKontoHanterare& accounts, int a, int b, const CNum& s, BookingProposals& out)
 {
-    return SumAndRestProposalOver(accounts, a, b, s, out);
+    return MakeSumAndRestProposal(CStoreBalances(accounts), a, b, s, out);
 }
 
 int MakeSumAndRestProposal(const IBlkAccounts& accounts, int a, int b, const CNum& s, BookingProposals& out)
 {
-    return SumAndRestProposalOver(accounts, a, b, s, out);
+    CNum2 x = ToCents(s);
+    x.Add(Balance(accounts, a), x);
+    if (!IsNonZeroValue(x))
+        return 0;
+    const CNum2 rest = Difference(x, Balance(accounts, b));
+    const bool below = IsBelowZero(x);
+    out.push_back({a, x, below ? kSideDebit : kSideCredit});
+    out.push_back({b, rest, below ? kSideCredit : kSideDebit});
+    return 2;
 }
 
 int MakeAdjustProposalWhole(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out)

@@ -360,20 +360,9 @@ int CBlk121::CollectBookingProposals(BookingProposals& out)
         !accounts->KontoExists(m_credit.GetValue()))
         return 0;
     // The liability less what the credit account already holds (a
-    // liability's balance is negative).
-    CNum2 difference;
-    difference.Assign(amount, false, 2);
-    CNum2 balance = accounts->GetSaldo(m_credit.GetValue());
-    if (balance.IsEmpty())
-        balance = CNum2(0);
-    difference.Add(balance, difference);
-    if (!difference.IsValue() || difference.GetRaw() == 0)
-        return 0;
-    const bool positive = difference > CNum2(0);
+    // liability's balance is negative), moved from the debit account.
     const int debit = m_debit.IsEmpty() ? 0 : m_debit.GetValue();
-    out.push_back({m_credit.GetValue(), difference, positive ? kSideCredit : kSideDebit});
-    out.push_back({debit, difference, positive ? kSideDebit : kSideCredit});
-    return 2;
+    return MakeTransferProposal(*accounts, m_credit.GetValue(), debit, amount, out);
 }
 
 void CBlk121::AddClosingChecks(CCheckList& list, const IAppendixRuleContext& context)

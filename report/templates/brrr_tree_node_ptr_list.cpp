@@ -303,7 +303,12 @@ bool CBrRrTreeNodePtrList::IsOutsideAssetSide(const CNodeInfo* row) const
 {
     if (!m_assetSideRow)
         return true;
-    return row != m_assetTotalRow && !HasAncestor(row, m_assetSideRow);
+    if (row == m_assetTotalRow)
+        return false;
+    // A computation marked the asset side's rows once at its start.
+    if (m_computing)
+        return !static_cast<const CBrRrMallNodeInfo*>(row)->m_underAssetSide;
+    return !HasAncestor(row, m_assetSideRow);
 }
 
 CBrRrMallNodeInfo* CBrRrTreeNodePtrList::FindRowByTextWithIntervals(const std::string& text) const

@@ -160,9 +160,6 @@ private:
             return currentYear ? row.m_signCur : row.m_signPrev;
         return AccountMatchesSign(row, AccountOf(row), currentYear);
     }
-    // Account rows keep their balance's sign: rows of the asset side and
-    // its total row while an asset side is set.
-    bool KeepsSign(const CBrRrMallNodeInfo& row) const;
     // The row's index: where the fetch found it when it is still there,
     // else searched.
     int IndexOfRow(const CBrRrMallNodeInfo& row) const

@@ -186,7 +186,7 @@ bool CBrRrTreeNodePtrList::GetAccountRowAmounts(const CBrRrMallNodeInfo& row, CN
         current = CNum(0);
         previous = CNum(0);
     }
-    if (!KeepsSign(row))
+    if (IsOutsideAssetSide(&row))
     {
         CNum2 c, p;
         CNum::Negate(current, c);
@@ -631,14 +631,13 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
     {
         if (incomeStatement)
         {
-            bool curFlag = false, prevFlag = false;
             const bool own = this == &s.incomeStatement;
             if (own)
             {
                 m_assetSideRow = m_assetTotalRow = nullptr;
                 PrepareAccountRows();
             }
-            CalculateIncomeStatementRoundingDifference(s.diffCur, s.diffPrev, curFlag, prevFlag, true);
+            CalculateIncomeStatementDifferences();
             m_prepared = false;
         }
         else if (!s.totalsGuard)
@@ -792,7 +791,7 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
             // One balance in the unit gives both the row's amount and its
             // sign match, as GetAccountRowAmounts and AccountMatchesSign
             // would give them.
-            const bool keepSign = KeepsSign(row);
+            const bool keepSign = !IsOutsideAssetSide(&row);
             const SFetchedBalance* fetched = Fetched(row);
             if (fetched && fetched->account != account)
                 fetched = nullptr;
@@ -1022,12 +1021,6 @@ bool CBrRrTreeNodePtrList::IsYearResultRow(const CBrRrMallNodeInfo& row, int acc
     return IsYearResultAccount(account);
 }
 
-bool CBrRrTreeNodePtrList::KeepsSign(const CBrRrMallNodeInfo& row) const
-{
-    return m_assetSideRow && (&row == m_assetTotalRow ||
-                              (m_computing ? row.m_underAssetSide : HasAncestor(&row, m_assetSideRow)));
-}
-
 bool CBrRrTreeNodePtrList::AccountRowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const
 {
     return AccountMatchesSign(row, AccountOf(row), currentYear);
@@ -1088,14 +1081,16 @@ void CBrRrTreeNodePtrList::RollUpSums(const CBrRrMallNodeInfo* resultRow)
             break;
         if (!row.IsHeading() || !row.m_intervals.empty())
             continue;
+        // A heading of headings shows no amount of its own: its roll-up only
+        // fills the sum rows under it.
         row.m_current.SetEmpty();
-        row.m_current = RollUpHeading(row, resultRow);
+        RollUpHeading(row, resultRow);
     }
 }
 
 CNum2 CBrRrTreeNodePtrList::RollUpHeading(CBrRrMallNodeInfo& heading, const CBrRrMallNodeInfo* resultRow)
 {
-    CNum2 sum;
+    CNum2 sum(0);
     const int start = IndexOf(&heading);
     if (start < 0)
         return sum;

@@ -38,6 +38,7 @@
 #include "accounts/view/konto_menu.h"
 #include "ui/frame/calculator_dlg.h"
 #include "app/appendix_window_frame.h"
+#include "blocks/ready_mark_text.h"
 #include "app/auto_save.h"
 #include "app/backup/backup_paths.h"
 #include "ui/frame/app_key_filter.h"
@@ -1087,11 +1088,12 @@ TEST(AppendixWindowFrame, SearchNumbersAndReadyMarks)
                                                    {"12a", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
     for (const auto& [text, number] : numbers)
         EXPECT_EQ(appendixframe::SearchNumber(text), number) << text;
-    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}})
+    // A state the mark does not know stays as it is.
+    for (const auto& [before, after] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}, std::pair{3, 3}})
     {
         CStatus status;
         status.SetStateQuiet(before);
-        appendixframe::ToggleReady(status);
+        ToggleReadyMark(status);
         EXPECT_EQ(status.GetState(), after) << before;
     }
 }

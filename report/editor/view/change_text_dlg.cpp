@@ -11,6 +11,7 @@
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/help_request.h"
+#include "report/editor/mall_texts.h"
 #include "report/model/equity_carry.h"
 #include "closing/settings/app_settings.h"
 #include "ui/dialog/app_support_ex.h"
@@ -56,66 +57,9 @@ wxString LimitInsertion(const wxString& before, const wxString& now, size_t limi
 }
 } // namespace
 
-bool CTemplateRowTexts::Lookup(const std::string& defaultText, const std::string& standardText, std::string& shown,
-                               std::string& meaning)
-{
-    if (m_entries.empty())
-    {
-        std::string bytes;
-        if (!ReadWholeFile(m_path, bytes))
-            return false;
-        if (!utf8::IsValid(bytes))
-            bytes = DecodeToUtf8(bytes, ECodePage::Windows1252);
-        size_t start = 0;
-        while (start < bytes.size())
-        {
-            size_t end = bytes.find('\n', start);
-            if (end == std::string::npos)
-                end = bytes.size();
-            std::string line = bytes.substr(start, end - start);
-            start = end + 1;
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            std::vector<std::string> fields;
-            for (size_t from = 0;;)
-            {
-                const size_t tab = line.find('\t', from);
-                fields.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
-                if (tab == std::string::npos)
-                    break;
-                from = tab + 1;
-            }
-            if (line.empty() || fields.size() < 4)
-                continue;
-            m_entries.emplace(fields[0] + "\t" + fields[1], SEntry{fields[2], fields[3]});
-        }
-    }
-    const auto found = m_entries.find(defaultText + "\t" + standardText);
-    if (found == m_entries.end())
-        return false;
-    shown = found->second.shown;
-    meaning = found->second.meaning;
-    return true;
-}
-
-CTemplateRowTexts& GetK3TemplateTexts()
-{
-    static std::unique_ptr<CTemplateRowTexts> texts;
-    static std::string path;
-    std::string folder = CAppSettings::Get().GetProgramDataFolder();
-    AddTrailingSlash(folder);
-    const std::string now = folder + "mall/k3malltexts.mal";
-    if (!texts || now != path)
-    {
-        path = now;
-        texts = std::make_unique<CTemplateRowTexts>(path);
-    }
-    return *texts;
-}
-
 CChangeTextDlg::CChangeTextDlg(const std::string& defaultText, bool longText, IChangeTextHolder& holder,
-                               CTemplateRowTexts* texts)
-    : CPDialog2(kTemplateId), m_defaultText(defaultText), m_texts(texts), m_holder(holder)
+                               bool templateTexts)
+    : CPDialog2(kTemplateId), m_defaultText(defaultText), m_templateTexts(templateTexts), m_holder(holder)
 {
     m_maxLength = longText ? 2048 : 1024;
     // The user sizes the window; its place is kept by Destroy.
@@ -125,11 +69,11 @@ CChangeTextDlg::CChangeTextDlg(const std::string& defaultText, bool longText, IC
 CChangeTextDlg::~CChangeTextDlg() = default;
 
 CChangeTextDlg* CChangeTextDlg::Open(wxWindow* parent, const std::string& defaultText, bool longText,
-                                     IChangeTextHolder& holder, CTemplateRowTexts* texts)
+                                     IChangeTextHolder& holder, bool templateTexts)
 {
     CChangeTextDlg* dialog = nullptr;
     auto* container = new CModalContainerDlg(parent, [&](wxWindow* host) -> CContainerPage* {
-        dialog = new CChangeTextDlg(defaultText, longText, holder, texts);
+        dialog = new CChangeTextDlg(defaultText, longText, holder, templateTexts);
         if (!dialog->Create(host))
         {
             delete dialog;
@@ -163,7 +107,7 @@ bool CChangeTextDlg::Create(wxWindow* parent)
     // A template row shows the table's standard text and what the row means;
     // any other row keeps its own standard text.
     std::string rowMeaning;
-    if (std::string shown; m_texts && m_texts->Lookup(m_defaultText, standard, shown, rowMeaning))
+    if (std::string shown; m_templateTexts && LookupMallText(m_defaultText, standard, shown, rowMeaning))
         standard = shown;
     const long style = wxTE_MULTILINE;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -292,7 +236,7 @@ bool RunChangeTextDialog(wxWindow* parent, const std::string& defaultText, bool 
 {
     if (!holder)
         return false;
-    CChangeTextDlg* dialog = CChangeTextDlg::Open(parent, defaultText, longText, *holder, &GetK3TemplateTexts());
+    CChangeTextDlg* dialog = CChangeTextDlg::Open(parent, defaultText, longText, *holder, true);
     if (!dialog)
         return false;
     const bool changed = dialog->ShowModal() == wxID_OK && dialog->IsChanged();

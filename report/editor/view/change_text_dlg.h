@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "ui/dialog/extended_dialog.h"
@@ -22,30 +21,6 @@ public:
     virtual bool BeginChange() = 0;
 };
 
-// The texts the dialog shows for a row of the K3 templates: the standard
-// text to show and what the row means, by the pair (default text, standard
-// text). Read once from a file of lines "default<TAB>standard<TAB>shown<TAB>
-// meaning" (UTF-8, or Windows-1252 when not valid UTF-8); while nothing is
-// read, each lookup tries the file again.
-class CTemplateRowTexts
-{
-public:
-    explicit CTemplateRowTexts(std::string path) : m_path(std::move(path)) {}
-    bool Lookup(const std::string& defaultText, const std::string& standardText, std::string& shown,
-                std::string& meaning);
-
-private:
-    struct SEntry
-    {
-        std::string shown;
-        std::string meaning;
-    };
-    std::string m_path;
-    std::map<std::string, SEntry> m_entries;
-};
-// The program's table: "k3malltexts.mal" in the data folder's "mall".
-CTemplateRowTexts& GetK3TemplateTexts();
-
 // "Ändra text på raden": the row's meaning, its standard text and the own
 // text that replaces it. Any change of the own text (a key, a paste, a
 // drop) first asks the holder whether a change may begin, and is undone
@@ -60,16 +35,17 @@ public:
     static constexpr int kTemplateId = 229;
     static constexpr int kIdHelp = 57670;
     static constexpr int kIdOwnText = 9690;
-    // `texts`: the template row texts to look the row up in (null: none).
+    // `templateTexts`: the row is looked up in the program's standard texts
+    // of the template rows.
     CChangeTextDlg(const std::string& defaultText, bool longText, IChangeTextHolder& holder,
-                   CTemplateRowTexts* texts = nullptr);
+                   bool templateTexts = false);
     ~CChangeTextDlg() override;
 
     // The dialog in a container window over `parent`, at its remembered
     // place; shown by ShowModal (or Show on its window). Null when it could
     // not be made.
     static CChangeTextDlg* Open(wxWindow* parent, const std::string& defaultText, bool longText,
-                                IChangeTextHolder& holder, CTemplateRowTexts* texts = nullptr);
+                                IChangeTextHolder& holder, bool templateTexts = false);
     // Makes the controls as a child of `parent`.
     bool Create(wxWindow* parent);
     // Remembers the window's place and destroys the window.
@@ -92,7 +68,7 @@ private:
     void RememberPlace();
 
     std::string m_defaultText;
-    CTemplateRowTexts* m_texts = nullptr;
+    bool m_templateTexts = false;
     IChangeTextHolder& m_holder;
     std::string m_openingText;
     wxString m_acceptedText;

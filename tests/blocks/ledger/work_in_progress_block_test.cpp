@@ -97,7 +97,7 @@ TEST_F(WorkInProgressTest, TwoProposalsAndTheAccountChecks)
     EXPECT_EQ(T(out[0].amount), "50.00");
     EXPECT_EQ(out[0].side, kSideDebit);
     EXPECT_EQ(out[1].account, 2420);
-    EXPECT_EQ(T(out[1].amount), "-20.00");
+    EXPECT_EQ(T(out[1].amount), "20.00");
     EXPECT_EQ(out[1].side, kSideCredit);
     CCheckList list;
     block.AddClosingChecks(list, context);

@@ -316,7 +316,7 @@ TEST(AbridgedRows, HeadingsAreCollectedOnceAndSummedWithTheirNotes)
     EXPECT_EQ(Text(rr.FindRowById(205)->m_current), "50.00");
 }
 
-TEST(RowAmounts, RollUpGivesHeadingsWithoutIntervalsTheSumOfTheirChildren)
+TEST(RowAmounts, RollUpFillsTheSumRowsUnderHeadingsWithoutIntervals)
 {
     StateGuard guard;
     CBrRrTreeNodePtrList list;
@@ -341,9 +341,11 @@ TEST(RowAmounts, RollUpGivesHeadingsWithoutIntervalsTheSumOfTheirChildren)
     add(kNodeEnd, 0, 0, "", "", 0);
     CBrRrMallNodeInfo result;
     result.m_current = CNum(25);
+    list.Row(0)->m_current = CNum(7); // a heading of headings shows no amount
     list.RollUpSums(&result);
-    EXPECT_EQ(Text(list.Row(2)->m_current), "40.00");
+    EXPECT_TRUE(list.Row(0)->m_current.IsEmpty());
+    EXPECT_TRUE(list.Row(2)->m_current.IsEmpty());
+    EXPECT_EQ(Text(list.Row(1)->m_current), "100.00") << "a heading with intervals keeps its own";
     EXPECT_EQ(Text(list.Row(5)->m_current), "40.00");
-    EXPECT_EQ(Text(list.Row(0)->m_current), "140.00");
     EXPECT_EQ(Text(list.Row(6)->m_current), "165.00"); // with the year's result
 }

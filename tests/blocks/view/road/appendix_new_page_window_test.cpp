@@ -24,6 +24,7 @@
 #include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/blocks/view/road/appendix_create_road.h"
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
@@ -74,48 +75,6 @@ class AppendixNewPageTest : public CTestCompanySession
 {
 protected:
     AppendixNewPageTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
-
-
-    // "&Ny bilaga" on the appendix page, the standard appendix `name` chosen
-    // and "OK": the window the new appendix opens in, or null.
-    static CBlkFrame* CreateAppendix(CMainFrame& frame, const std::string& name)
-    {
-        OpenNavigationPage(frame, kAppendixPageId);
-        CTamrellBilDlg* page = GetAppendixDialog();
-        if (!page)
-            return nullptr;
-        page->GetTreeList().SetSelectedLine(1);
-        bool picked = false;
-        const std::function<void(CBilagaSkapa&)> choose = [&](CBilagaSkapa& create) {
-            wxListBox* list = create.StandardList();
-            const int at = list->FindString(wxString::FromUTF8(name), true);
-            if (at != wxNOT_FOUND)
-            {
-                list->SetSelection(at);
-                wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
-                select.SetEventObject(list);
-                select.SetInt(at);
-                list->GetEventHandler()->ProcessEvent(select);
-                picked = true;
-            }
-            gridtest::ClickWindow(create.FindWindow(picked ? wxID_OK : wxID_CANCEL));
-            if (create.IsModal())
-                create.EndModal(wxID_CANCEL);
-        };
-        wxButton* button = gridtest::FindButton(page, "&Ny bilaga");
-        if (!button)
-            return nullptr;
-        // The pointer on the button first: the dialog is looked for from the click on.
-        const wxRect rect = button->GetScreenRect();
-        wxUIActionSimulator sim;
-        sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-        windowtest::ProcessEvents();
-        WhenShown<CBilagaSkapa>(choose);
-        sim.MouseClick();
-        windowtest::ProcessEvents();
-        return picked ? GetActiveBlockWindow() : nullptr;
-    }
-
 };
 
 // Ctrl+Ins in the cell: "&Skjut in rad".
@@ -165,7 +124,7 @@ TEST_F(AppendixNewPageTest, ARowInsertedWithTheLastRowInUseAsksForANewPage)
         CProgramStartup startup(false);
         CMainFrame* frame = Start(startup);
         ASSERT_NE(frame, nullptr);
-        CBlkFrame* window = CreateAppendix(*frame, "Specifikation belopp");
+        CBlkFrame* window = appendixroad::CreateAppendix(*frame, "Specifikation belopp");
         ASSERT_NE(window, nullptr) << "the new appendix did not open";
         auto* block = dynamic_cast<CBlkData2Multi*>(&window->GetBlock());
         ASSERT_NE(block, nullptr);
@@ -212,7 +171,7 @@ TEST_F(AppendixNewPageTest, ALockedClosingTakesANewPageOnlyOnceUnlocked)
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
-    CBlkFrame* window = CreateAppendix(*frame, "Specifikation belopp");
+    CBlkFrame* window = appendixroad::CreateAppendix(*frame, "Specifikation belopp");
     ASSERT_NE(window, nullptr) << "the new appendix did not open";
     CBlkData& block = window->GetBlock();
     GetClosing().m_closingLocked.SetValue(1);
@@ -253,7 +212,7 @@ TEST_F(AppendixNewPageTest, CommandCellElevenShowsTheNewPageChoiceAndChangesNoth
         for (const int answer : {wxID_OK, wxID_CANCEL})
         {
             SCOPED_TRACE(std::string(name) + (answer == wxID_OK ? ", OK" : ", Avbryt"));
-            CBlkFrame* window = CreateAppendix(*frame, name);
+            CBlkFrame* window = appendixroad::CreateAppendix(*frame, name);
             ASSERT_NE(window, nullptr) << "the new appendix did not open";
             CBlkData& block = window->GetBlock();
             ASSERT_TRUE(TypeIntoCell(*window, kTextColumn, "Nordbanken"));

@@ -52,9 +52,9 @@ inline bool ClickIntoCell(CBlkFrame& window, int cell)
     return true;
 }
 
-// Typed into the cell, clicked into first, and Enter pressed; true when the
-// cell took the text.
-inline bool TypeIntoCell(CBlkFrame& window, int cell, const std::string& text)
+// Typed into the cell, clicked into first, and Enter pressed; false when
+// the click did not open the cell.
+inline bool TypeAndEnter(CBlkFrame& window, int cell, const std::string& text)
 {
     if (!ClickIntoCell(window, cell))
         return false;
@@ -63,7 +63,13 @@ inline bool TypeIntoCell(CBlkFrame& window, int cell, const std::string& text)
     windowtest::ProcessEvents();
     sim.Char(WXK_RETURN);
     windowtest::ProcessEvents();
-    return window.GetBlock().GetCellText(cell) == text;
+    return true;
+}
+
+// The same; true when the cell took the text as typed.
+inline bool TypeIntoCell(CBlkFrame& window, int cell, const std::string& text)
+{
+    return TypeAndEnter(window, cell, text) && window.GetBlock().GetCellText(cell) == text;
 }
 
 // The main window closed and the closing with it.

@@ -7,6 +7,7 @@
 
 #include <wx/textctrl.h>
 
+#include "report/editor/mall_texts.h"
 #include "report/editor/view/change_text_dlg.h"
 #include "ui/dialog/app_support_ex.h"
 #include "ui/dialog/base_dialog_model.h"
@@ -138,28 +139,29 @@ TEST(ChangeTextDlgTest, TemplateRowsShowTheirMeaning)
 {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("k3malltexts_" + std::to_string(::getpid()) + ".mal");
-    std::filesystem::remove(file);
-    CTemplateRowTexts texts(file.string());
-    std::string shown, meaning;
-    EXPECT_FALSE(texts.Lookup("Aktiekapital", "Aktiekapital", shown, meaning));
     std::ofstream(file, std::ios::binary) << "Aktiekapital\tAktiekapital\tAktiekapital\tBolagets registrerade kapital\r\n"
                                           << "\r\n"
-                                          << "Reservfond\tReservfond\tReservfond\tBundet eget kapital f\xf6r f\xf6rluster\r\n";
-    EXPECT_TRUE(texts.Lookup("Reservfond", "Reservfond", shown, meaning));
-    EXPECT_EQ(meaning, "Bundet eget kapital för förluster");
+                                          << "Reservfond\tReservfond\tReservfond\tBundet eget kapital för förluster\r\n";
+    SetMallTextsPath(file.string());
 
     CHolder holder; // no standard text of its own: the default is looked up
-    auto* dialog = CChangeTextDlg::Open(nullptr, "Aktiekapital", false, holder, &texts);
+    auto* dialog = CChangeTextDlg::Open(nullptr, "Aktiekapital", false, holder, true);
     EXPECT_EQ(dialog->GetStandardTextShown(), "Aktiekapital");
     EXPECT_EQ(dialog->GetRowMeaningShown(), "Bolagets registrerade kapital");
     dialog->Destroy();
+    CHolder reserve;
+    reserve.standard = "Reservfond";
+    dialog = CChangeTextDlg::Open(nullptr, "Reservfond", false, reserve, true);
+    EXPECT_EQ(dialog->GetRowMeaningShown(), "Bundet eget kapital för förluster");
+    dialog->Destroy();
     CHolder other;
     other.standard = "Övriga skulder";
-    dialog = CChangeTextDlg::Open(nullptr, "Skulder", false, other, &texts);
+    dialog = CChangeTextDlg::Open(nullptr, "Skulder", false, other, true);
     EXPECT_EQ(dialog->GetStandardTextShown(), "Övriga skulder");
     EXPECT_EQ(dialog->GetRowMeaningShown(), "");
     dialog->Destroy();
     windowtest::ProcessEvents();
+    SetMallTextsPath({});
     std::filesystem::remove(file);
 }
 

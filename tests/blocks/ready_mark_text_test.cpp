@@ -1,6 +1,6 @@
 // The ready mark's text and its toggle, through the mark's own operations.
 
-#include "report/templates/page/ready_mark_text.h"
+#include "blocks/ready_mark_text.h"
 
 #include <gtest/gtest.h>
 

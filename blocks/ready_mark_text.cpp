@@ -1,12 +1,11 @@
-#include "report/templates/page/ready_mark_text.h"
+#include "blocks/ready_mark_text.h"
 
 #include "blocks/blk_data2.h"
+#include "blocks/blk_texts.h"
 #include "util/value/res_string.h"
 
 namespace
 {
-constexpr int kReadyTextId = 27401;
-constexpr int kChangedTextId = 27402;
 constexpr int kStateNone = 0;
 constexpr int kStateReady = 1;
 constexpr int kStateChanged = 2;
@@ -16,8 +15,8 @@ std::string GetStatusText(const CStatus& mark)
 {
     switch (mark.GetState())
     {
-    case kStateReady: return LoadResString(kReadyTextId);
-    case kStateChanged: return LoadResString(kChangedTextId);
+    case kStateReady: return LoadResString(kStrBlkStatusReady);
+    case kStateChanged: return LoadResString(kStrBlkStatusChanged);
     default: return std::string();
     }
 }
