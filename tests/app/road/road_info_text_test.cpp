@@ -50,7 +50,7 @@ const SPageInfo kPageInfos[] = {
      "företagsform.",
      "Om företaget redan finns upplagt väljer du det aktuella företaget i listan"},
     {120, 2852, "Första gången du gör ett tamrell måste du välja Nytt tamrell.",
-     "Den text som du skrev in till förra årets årsredovisning förs över till det nya tamrellet."},
+     "De huvudbilagor och underbilagor som du använde i förra tamrellet skapas även i detta tamrell."},
     {121, 9577, "K2 Årstamrell - För årstamrell enligt BFN:s allmänna råd (BFNAR 2017:3)",
      "{uPH353:Läs mer om Skapa nytt tamrell för digital inlämning}"},
 };
@@ -74,6 +74,12 @@ TEST_F(RoadInfoTextTest, TheGuidesFirstPageShowsItsInfoTextFromTheResource)
                            const std::function<void(CStartGuidePage&)>& read) {
         const int id = page->GetTemplateId();
         shown.push_back(id);
+        // Cancel ends the guide; a guide that asks again is answered once more, then not.
+        if (shown.size() > 3)
+        {
+            ADD_FAILURE() << "the guide went on after Avbryt";
+            return static_cast<int>(wxID_CANCEL);
+        }
         wxDialog host(parent, wxID_ANY, "Nytt tamrell", wxDefaultPosition, wxSize(760, 620));
         EXPECT_TRUE(page->Create(&host));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
