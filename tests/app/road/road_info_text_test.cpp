@@ -78,6 +78,7 @@ TEST_F(RoadInfoTextTest, TheGuidesFirstPageShowsItsInfoTextFromTheResource)
         if (shown.size() > 3)
         {
             ADD_FAILURE() << "the guide went on after Avbryt";
+            delete page;
             return static_cast<int>(wxID_CANCEL);
         }
         wxDialog host(parent, wxID_ANY, "Nytt tamrell", wxDefaultPosition, wxSize(760, 620));
