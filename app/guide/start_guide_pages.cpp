@@ -358,7 +358,13 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     auto* drop = new wxCheckBox(parent, 2938, W("&Ta bort externa bilagor från fg år"));
     drop->Hide();
     body->Add(drop);
-    body->Add(new wxCheckBox(parent, 9610, W("Årsredovisning på &engelska")));
+    // The English report's help link beside its check box, from the info texts.
+    auto* englishRow = new wxBoxSizer(wxHORIZONTAL);
+    englishRow->Add(new wxCheckBox(parent, 9610, W("Årsredovisning på &engelska")), 0, wxALIGN_CENTER_VERTICAL);
+    auto* englishInfo = new CPText;
+    englishInfo->CreateFromTemplate(parent, 9578, "#NCINFO[SGuide1_5]", wxSize(kInfoWidth, 20));
+    englishRow->Add(englishInfo, 0, wxLEFT, 12);
+    body->Add(englishRow);
 
     start->Bind(wxEVT_COMBOBOX, [this, start](wxCommandEvent&) { SetStartText(U(start->GetValue())); });
     for (wxWindow* window : {static_cast<wxWindow*>(start), static_cast<wxWindow*>(start->GetTextCtrl())})

@@ -41,11 +41,11 @@ protected:
     virtual void OnNext() { EndDialog(wxID_OK); }
     void CreateControls() override;
     void ShowMessage(const std::string& text, wxWindow* focus);
+    static constexpr int kInfoWidth = 260;
 
 private:
     // Basic data keeps its info text on the second info control.
     int InfoCtrlId() const { return GetTemplateId() == 121 ? 9577 : 2852; }
-    static constexpr int kInfoWidth = 260;
 
     std::string m_pageCaption;
     std::string m_infoKey; // section of the info-text resource; empty: none

@@ -24,6 +24,8 @@ public:
     void Reload();
     void ReloadAndApply();
     void ShowInfoTexts(bool show);
+    // The info-text resource as Attach or Reload read it.
+    const std::string& GetInfoSource() const { return m_text; }
 
     // The info control ids (the first is the main one) and the id of the area
     // around them; the application support answers them, these are the fallbacks.

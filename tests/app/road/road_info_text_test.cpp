@@ -1,18 +1,26 @@
 // The info texts of the new-closing guide come from the program's info-text
-// resource: "Nytt tamrell..." from the menu on the test company, and the
-// guide's first page shows its section in its info box.
+// resource: "Nytt tamrell..." from the menu on the test company, a new
+// company with a closing whose chart is typed in by hand; every page the
+// guide shows on that way holds its sections in its info boxes.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
 #include "closing/bokf_data.h"
+#include "closing/settings/app_settings.h"
+#include "sie/view/open_dlg.h"
+#include "sie/view/sie_dialog_runner.h"
+#include "tests/app/road/info_box_checks.h"
 #include "tests/app/startup/test_company_session.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/text/text_ctrl.h"
@@ -36,24 +44,50 @@ public:
     std::vector<std::string> texts;
 };
 
-// The first and last lines of each guide page's info text.
+// An info box of a guide page.
 struct SPageInfo
 {
     int templateId;
-    int infoCtrlId;
-    const char* first;
-    const char* last;
+    SInfoBox box;
 };
+// The guide's pages with their info texts.
 const SPageInfo kPageInfos[] = {
-    {203, 2852,
+    {203, {2852,
      "Om du ska arbeta med ett helt nytt företag måste du först lägga upp detta med organisationsnummer, namn och "
      "företagsform.",
-     "Om företaget redan finns upplagt väljer du det aktuella företaget i listan"},
-    {120, 2852, "Första gången du gör ett tamrell måste du välja Nytt tamrell.",
-     "De huvudbilagor och underbilagor som du använde i förra tamrellet skapas även i detta tamrell."},
-    {121, 9577, "K2 Årstamrell - För årstamrell enligt BFN:s allmänna råd (BFNAR 2017:3)",
-     "{uPH353:Läs mer om Skapa nytt tamrell för digital inlämning}"},
+     "Om företaget redan finns upplagt väljer du det aktuella företaget i listan", true}},
+    {120, {2852, "Första gången du gör ett tamrell måste du välja Nytt tamrell.",
+     "De huvudbilagor och underbilagor som du använde i förra tamrellet skapas även i detta tamrell.", true}},
+    {121, {9577, "K2 Årstamrell - För årstamrell enligt BFN:s allmänna råd (BFNAR 2017:3)",
+     "{uPH350:Läs mer om Skapa nytt tamrell}                {uPH353:Läs mer om Skapa nytt tamrell för digital "
+     "inlämning}",
+     true}},
+    {121, {9578, "{uPH352:Läs mer om årsredovisning på engelska}", nullptr, false}},
+    {122, {2852, "Du ska här välja hur du vill att kontoplanen och saldon för aktuellt och föregående år ska läsas in.",
+     "Du väljer ett av alternativen.", true}},
+    {123, {2852, "Du har valt att mata in saldon till kontoplanen manuellt.",
+     "Du väljer kontoplan för tamrellet och sedan om du vill att konto ska föreslås i kontoplanen.", true}},
 };
+
+void Click(wxWindow& top, int id)
+{
+    wxWindow* button = top.FindWindow(id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void Radio(wxWindow& top, int id)
+{
+    auto* radio = dynamic_cast<wxRadioButton*>(top.FindWindow(id));
+    ASSERT_NE(radio, nullptr) << "no radio button " << id;
+    radio->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, id);
+    event.SetEventObject(radio);
+    event.SetInt(1);
+    radio->ProcessWindowEvent(event);
+}
 
 class RoadInfoTextTest : public CTestCompanySession
 {
@@ -61,11 +95,11 @@ protected:
     RoadInfoTextTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 };
 
-TEST_F(RoadInfoTextTest, TheGuidesFirstPageShowsItsInfoTextFromTheResource)
+// Runs the guide from the menu over `order` and checks every page's info
+// texts: a new closing (in the stand-alone program of a new company) whose
+// chart is typed in by hand; the last page is left with Avbryt.
+void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAlone)
 {
-    CProgramStartup startup(false);
-    CMainFrame* frame = Start(startup);
-    ASSERT_NE(frame, nullptr);
     CFirstButtonPresenter boxes;
     CScopedMessagePresenter scoped(&boxes);
 
@@ -74,13 +108,6 @@ TEST_F(RoadInfoTextTest, TheGuidesFirstPageShowsItsInfoTextFromTheResource)
                            const std::function<void(CStartGuidePage&)>& read) {
         const int id = page->GetTemplateId();
         shown.push_back(id);
-        // Cancel ends the guide; a guide that asks again is answered once more, then not.
-        if (shown.size() > 3)
-        {
-            ADD_FAILURE() << "the guide went on after Avbryt";
-            delete page;
-            return static_cast<int>(wxID_CANCEL);
-        }
         wxDialog host(parent, wxID_ANY, "Nytt tamrell", wxDefaultPosition, wxSize(760, 620));
         EXPECT_TRUE(page->Create(&host));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -90,33 +117,73 @@ TEST_F(RoadInfoTextTest, TheGuidesFirstPageShowsItsInfoTextFromTheResource)
         host.Show();
         windowtest::ProcessEvents();
 
-        const SPageInfo* expected = nullptr;
+        bool known = false;
         for (const SPageInfo& info : kPageInfos)
             if (info.templateId == id)
-                expected = &info;
-        EXPECT_NE(expected, nullptr) << "the guide began with page " << id;
-        if (expected != nullptr)
-        {
-            auto* info = dynamic_cast<CPText*>(page->FindWindow(expected->infoCtrlId));
-            EXPECT_NE(info, nullptr) << "page " << id << " has no marked-up info text";
-            if (info != nullptr)
             {
-                const std::string& text = info->GetText();
-                // The section replaced the reference, line breaks as the resource has them.
-                EXPECT_EQ(text.rfind(expected->first, 0), 0u) << text;
-                EXPECT_NE(text.find(std::string("\r\n") + expected->last), std::string::npos) << text;
-                EXPECT_EQ(text.find('['), std::string::npos) << text;
-                EXPECT_TRUE(info->IsInfoBox());
-                EXPECT_TRUE(info->IsShown());
-                // The box grew to its text: more than one line of it.
-                EXPECT_GT(info->GetSize().y, 2 * info->GetCharHeight()) << info->GetSize().y;
+                known = true;
+                ExpectInfoBox(*page, info.box);
+            }
+        EXPECT_TRUE(known) << "the guide showed page " << id;
+        EXPECT_FALSE(windowtest::SaveScreenshot(&host, "info_text_guide_" + std::to_string(id)).empty());
+
+        const size_t messages = boxes.texts.size();
+        int result = wxID_CANCEL;
+        switch (id)
+        {
+        case 203:
+            Radio(*page, CStartGuideBolag::kNewCompany);
+            dynamic_cast<wxTextCtrl*>(page->FindWindow(1264))->SetValue("559912-3451");
+            dynamic_cast<wxTextCtrl*>(page->FindWindow(1697))->SetValue("Infotext AB");
+            if (auto* form = dynamic_cast<wxChoice*>(page->FindWindow(2502)))
+            {
+                form->SetSelection(1);
+                wxCommandEvent chosen(wxEVT_CHOICE, 2502);
+                chosen.SetEventObject(form);
+                chosen.SetInt(1);
+                form->ProcessWindowEvent(chosen);
+            }
+            result = wxID_OK;
+            break;
+        case 120:
+            Radio(*page, 2710);
+            result = wxID_OK;
+            break;
+        case 121:
+            Radio(*page, 8154);
+            Radio(*page, 8191);
+            result = wxID_OK;
+            break;
+        case 122:
+            Radio(*page, 2611);
+            result = wxID_OK;
+            break;
+        default: break;
+        }
+        if (result == wxID_OK)
+        {
+            Click(*page, CStartGuidePage::kNext);
+            windowtest::ProcessEvents();
+            if (boxes.texts.size() != messages)
+            {
+                ADD_FAILURE() << "page " << id << " refused Next: " << boxes.texts.back();
+                result = wxID_CANCEL;
             }
         }
-        EXPECT_FALSE(windowtest::SaveScreenshot(&host, "info_text_guide_" + std::to_string(id)).empty());
         read(*page);
         host.SetSizer(nullptr);
         page->Destroy();
         windowtest::ProcessEvents();
+        return result;
+    });
+    // Avbryt, and "Ja" to ending the guide, lead to "Öppna tamrell", which
+    // the user leaves with Avbryt too.
+    std::vector<std::string> afterwards;
+    SetSieDialogRunner([&](wxDialog& dialog) {
+        afterwards.push_back(dialog.GetTitle().utf8_string());
+        const bool open = standAlone ? dynamic_cast<CFOpenDlg*>(&dialog) != nullptr
+                                     : dynamic_cast<COpenDlg*>(&dialog) != nullptr;
+        EXPECT_TRUE(open) << afterwards.back();
         return static_cast<int>(wxID_CANCEL);
     });
     wxCommandEvent event(wxEVT_MENU, WxCommandId(kCmdNewClosing));
@@ -124,7 +191,30 @@ TEST_F(RoadInfoTextTest, TheGuidesFirstPageShowsItsInfoTextFromTheResource)
     frame->ProcessWindowEvent(event);
     windowtest::ProcessEvents();
     SetGuidePageRunner({});
-    ASSERT_FALSE(shown.empty()) << "the guide showed no page";
+    SetSieDialogRunner({});
+    EXPECT_EQ(shown, order);
+    EXPECT_EQ(afterwards.size(), 1u) << "the guide ended without the open dialog";
+}
+
+TEST_F(RoadInfoTextTest, TheGuidesPagesShowTheirInfoTextsFromTheResource)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    // Under the client-manager program the company is the client's.
+    RunGuideOver(frame, {120, 121, 122, 123}, false);
+}
+
+TEST_F(RoadInfoTextTest, TheStandAloneGuidesCompanyPageShowsItsInfoText)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CAppSettings& settings = CAppSettings::Get();
+    const bool standAlone = settings.IsStandAlone();
+    settings.SetStandAlone(true);
+    RunGuideOver(frame, {203, 121, 122, 123}, true);
+    settings.SetStandAlone(standAlone);
 }
 
 } // namespace

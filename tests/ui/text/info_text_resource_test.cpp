@@ -14,7 +14,7 @@ std::string ShippedInfoTexts()
     return LoadTextResource(GetProgramResources(), CResName(1000), CResName(257));
 }
 
-TEST(InfoTextResource, HasEverySectionTheGuideNamesWithItsText)
+TEST(InfoTextResource, HasEverySectionTheWindowsNameWithItsText)
 {
     const std::string source = ShippedInfoTexts();
     ASSERT_FALSE(source.empty()) << "the program has no info-text resource";
@@ -34,6 +34,10 @@ TEST(InfoTextResource, HasEverySectionTheGuideNamesWithItsText)
         {"[SGuideKonto]", "Kontoplanen är inläst"},
         {"[SGuideKoppl]", "Kopplingstabellen är till för"},
         {"[SelectCompanyType]", "För att Larnex Tamrell ska kunna hantera SRU-koder"},
+        {"[KonvertTax17To21]", "Då det är nya fält i mallen"},
+        {"[KontrollBalansDlg]", "Kontrollbalansräkningen upprättas"},
+        {"[DigitalInlKontroll]", "Kontrollera uppgifter som räkenskapsår"},
+        {"[DigitalInlInlamning]", "Lämna in årsredovisningen till bolagets eget utrymme"},
     };
     for (const auto& c : cases)
     {
