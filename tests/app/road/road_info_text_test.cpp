@@ -10,6 +10,7 @@
 
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -18,6 +19,7 @@
 #include "app/guide/start_guide_pages.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "sie/link/company_folder.h"
 #include "sie/view/open_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/app/road/info_box_checks.h"
@@ -56,6 +58,10 @@ const SPageInfo kPageInfos[] = {
      "Om du ska arbeta med ett helt nytt företag måste du först lägga upp detta med organisationsnummer, namn och "
      "företagsform.",
      "Om företaget redan finns upplagt väljer du det aktuella företaget i listan", true}},
+    {326, {2852,
+            "För att Larnex Tamrell ska kunna hantera SRU-koder på rätt sätt måste du ange vilken företagsform ditt "
+            "företag har.",
+            nullptr, true}},
     {120, {2852, "Första gången du gör ett tamrell måste du välja Nytt tamrell.",
      "De huvudbilagor och underbilagor som du använde i förra tamrellet skapas även i detta tamrell.", true}},
     {121, {9577, "K2 Årstamrell - För årstamrell enligt BFN:s allmänna råd (BFNAR 2017:3)",
@@ -96,9 +102,11 @@ protected:
 };
 
 // Runs the guide from the menu over `order` and checks every page's info
-// texts: a new closing (in the stand-alone program of a new company) whose
-// chart is typed in by hand; the last page is left with Avbryt.
-void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAlone)
+// texts: a new closing (in the stand-alone program of a new company, or of
+// `existingCompany` when given) whose chart is typed in by hand; the last
+// page is left with Avbryt.
+void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAlone,
+                  const char* existingCompany = nullptr)
 {
     CFirstButtonPresenter boxes;
     CScopedMessagePresenter scoped(&boxes);
@@ -132,6 +140,23 @@ void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAl
         switch (id)
         {
         case 203:
+            if (existingCompany)
+            {
+                Radio(*page, CStartGuideBolag::kExistingCompany);
+                wxListBox* list = static_cast<CStartGuideBolag*>(page)->GetList();
+                int at = wxNOT_FOUND;
+                for (unsigned i = 0; i < list->GetCount(); ++i)
+                    if (list->GetString(i).utf8_string().find(existingCompany) != std::string::npos)
+                        at = static_cast<int>(i);
+                EXPECT_NE(at, wxNOT_FOUND) << existingCompany << " is not listed";
+                list->SetSelection(at);
+                wxCommandEvent select(wxEVT_LISTBOX, list->GetId());
+                select.SetEventObject(list);
+                select.SetInt(at);
+                list->ProcessWindowEvent(select);
+                result = wxID_OK;
+                break;
+            }
             Radio(*page, CStartGuideBolag::kNewCompany);
             dynamic_cast<wxTextCtrl*>(page->FindWindow(1264))->SetValue("559912-3451");
             dynamic_cast<wxTextCtrl*>(page->FindWindow(1697))->SetValue("Infotext AB");
@@ -143,6 +168,10 @@ void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAl
                 chosen.SetInt(1);
                 form->ProcessWindowEvent(chosen);
             }
+            result = wxID_OK;
+            break;
+        case 326: // Aktiebolag
+            Radio(*page, 1679);
             result = wxID_OK;
             break;
         case 120:
@@ -214,6 +243,21 @@ TEST_F(RoadInfoTextTest, TheStandAloneGuidesCompanyPageShowsItsInfoText)
     const bool standAlone = settings.IsStandAlone();
     settings.SetStandAlone(true);
     RunGuideOver(frame, {203, 121, 122, 123}, true);
+    settings.SetStandAlone(standAlone);
+}
+
+TEST_F(RoadInfoTextTest, TheCompanyFormPageShowsItsInfoText)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CAppSettings& settings = CAppSettings::Get();
+    const bool standAlone = settings.IsStandAlone();
+    settings.SetStandAlone(true);
+    // A company of the data folder whose form was never chosen: the guide
+    // asks for it on its own page.
+    ASSERT_TRUE(CreateCompanyFolder(settings.GetDataFilesFolder(), "559912-3451", "Formlös AB", 0, false));
+    RunGuideOver(frame, {203, 326, 121, 122, 123}, true, "Formlös AB");
     settings.SetStandAlone(standAlone);
 }
 
