@@ -4,10 +4,14 @@
 // guide shows on that way holds its sections in its info boxes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -73,7 +77,54 @@ const SPageInfo kPageInfos[] = {
      "Du väljer ett av alternativen.", true}},
     {123, {2852, "Du har valt att mata in saldon till kontoplanen manuellt.",
      "Du väljer kontoplan för tamrellet och sedan om du vill att konto ska föreslås i kontoplanen.", true}},
+    {127, {2852,
+           "Kopplingstabellen är till för att programmet ska kunna placera in företagets konton på rätt plats i "
+           "balans- och resultaträkningen,",
+           "Det gör du genom att klicka på Kopplingstabell nedan.", true}},
 };
+
+wxButton* FindButton(wxWindow& window, const char* label)
+{
+    for (wxWindow* child : window.GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && button->IsShown() && button->GetLabel() == wxString::FromUTF8(label))
+            return button;
+        if (wxButton* inner = FindButton(*child, label))
+            return inner;
+    }
+    return nullptr;
+}
+
+// The guide's chart step, a modal window of its own after the manual base
+// chart page: "&Nästa >>" once it is up (looked for again until then, for
+// at most half a minute).
+void PressNextInTheChartStep(std::shared_ptr<int> pressed, std::chrono::steady_clock::time_point until)
+{
+    wxTheApp->CallAfter([pressed, until] {
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal())
+            {
+                ++*pressed;
+                wxButton* next = FindButton(*dialog, "&Nästa >>");
+                EXPECT_NE(next, nullptr) << dialog->GetTitle().utf8_string();
+                if (next)
+                {
+                    wxCommandEvent click(wxEVT_BUTTON, next->GetId());
+                    click.SetEventObject(next);
+                    next->ProcessWindowEvent(click);
+                }
+                if (dialog->IsModal())
+                {
+                    ADD_FAILURE() << "the chart step stayed open after Nästa";
+                    dialog->EndModal(wxID_CANCEL);
+                }
+                return;
+            }
+        if (std::chrono::steady_clock::now() < until)
+            PressNextInTheChartStep(pressed, until);
+    });
+}
 
 void Click(wxWindow& top, int id)
 {
@@ -103,8 +154,8 @@ protected:
 
 // Runs the guide from the menu over `order` and checks every page's info
 // texts: a new closing (in the stand-alone program of a new company, or of
-// `existingCompany` when given) whose chart is typed in by hand; the last
-// page is left with Avbryt.
+// `existingCompany` when given) whose chart is proposed from the base chart
+// and typed in by hand; the mapping page, the last, is left with Avbryt.
 void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAlone,
                   const char* existingCompany = nullptr)
 {
@@ -112,6 +163,7 @@ void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAl
     CScopedMessagePresenter scoped(&boxes);
 
     std::vector<int> shown;
+    auto chartSteps = std::make_shared<int>(0);
     SetGuidePageRunner([&](wxWindow* parent, CStartGuidePage* page,
                            const std::function<void(CStartGuidePage&)>& read) {
         const int id = page->GetTemplateId();
@@ -187,6 +239,9 @@ void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAl
             Radio(*page, 2611);
             result = wxID_OK;
             break;
+        case 123: // the chart from the base chart, then typed in
+            result = wxID_OK;
+            break;
         default: break;
         }
         if (result == wxID_OK)
@@ -203,6 +258,8 @@ void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAl
         host.SetSizer(nullptr);
         page->Destroy();
         windowtest::ProcessEvents();
+        if (id == 123 && result == wxID_OK)
+            PressNextInTheChartStep(chartSteps, std::chrono::steady_clock::now() + std::chrono::seconds(30));
         return result;
     });
     // Avbryt, and "Ja" to ending the guide, lead to "Öppna tamrell", which
@@ -222,6 +279,8 @@ void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAl
     SetGuidePageRunner({});
     SetSieDialogRunner({});
     EXPECT_EQ(shown, order);
+    // The chart step came between the base chart and the mapping table.
+    EXPECT_EQ(*chartSteps, 1);
     EXPECT_EQ(afterwards.size(), 1u) << "the guide ended without the open dialog";
 }
 
@@ -231,7 +290,7 @@ TEST_F(RoadInfoTextTest, TheGuidesPagesShowTheirInfoTextsFromTheResource)
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
     // Under the client-manager program the company is the client's.
-    RunGuideOver(frame, {120, 121, 122, 123}, false);
+    RunGuideOver(frame, {120, 121, 122, 123, 127}, false);
 }
 
 TEST_F(RoadInfoTextTest, TheStandAloneGuidesCompanyPageShowsItsInfoText)
@@ -242,7 +301,7 @@ TEST_F(RoadInfoTextTest, TheStandAloneGuidesCompanyPageShowsItsInfoText)
     CAppSettings& settings = CAppSettings::Get();
     const bool standAlone = settings.IsStandAlone();
     settings.SetStandAlone(true);
-    RunGuideOver(frame, {203, 121, 122, 123}, true);
+    RunGuideOver(frame, {203, 121, 122, 123, 127}, true);
     settings.SetStandAlone(standAlone);
 }
 
@@ -257,7 +316,7 @@ TEST_F(RoadInfoTextTest, TheCompanyFormPageShowsItsInfoText)
     // A company of the data folder whose form was never chosen: the guide
     // asks for it on its own page.
     ASSERT_TRUE(CreateCompanyFolder(settings.GetDataFilesFolder(), "559912-3451", "Formlös AB", 0, false));
-    RunGuideOver(frame, {203, 326, 121, 122, 123}, true, "Formlös AB");
+    RunGuideOver(frame, {203, 326, 121, 122, 123, 127}, true, "Formlös AB");
     settings.SetStandAlone(standAlone);
 }
 
