@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/dialog/app_support_ex.h"
 
@@ -18,6 +19,14 @@ public:
     std::string GetIniFolder() const override { return m_iniFolder; }
     std::string GetIniFileName() const override { return m_iniFileName; }
     std::string GetAppName() const override { return m_section; }
+    // The info controls of the dialogs (2852 the main one) and the info-text
+    // resource: 1000 of the custom type 257.
+    std::vector<int> GetInfoTextCtrlIds() const override { return {2852, 9576, 9577, 9578, 9579, 9580, 9581}; }
+    void GetInfoTextResource(int& id, int& type) const override
+    {
+        id = 1000;
+        type = 257;
+    }
 
 private:
     std::string m_iniFolder;

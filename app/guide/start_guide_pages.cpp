@@ -12,6 +12,7 @@
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
+#include "ui/text/text_ctrl.h"
 #include "util/file/path.h"
 
 #include <wx/button.h>
@@ -56,9 +57,9 @@ T* Find(wxWindow* window, int id)
 
 // ---- CStartGuidePage --------------------------------------------------------
 
-CStartGuidePage::CStartGuidePage(int templateId, std::string caption, int infoTextId, bool hasPrevious,
+CStartGuidePage::CStartGuidePage(int templateId, std::string caption, std::string infoKey, bool hasPrevious,
                                  std::string nextText)
-    : CBaseDialog2(templateId), m_pageCaption(std::move(caption)), m_infoTextId(infoTextId),
+    : CBaseDialog2(templateId), m_pageCaption(std::move(caption)), m_infoKey(std::move(infoKey)),
       m_hasPrevious(hasPrevious), m_nextText(std::move(nextText))
 {
 }
@@ -70,10 +71,12 @@ void CStartGuidePage::CreateControls()
     auto* body = new wxBoxSizer(wxVERTICAL);
     CreateBody(this, body);
     row->Add(body, 1, wxEXPAND | wxALL, 10);
-    if (m_infoTextId)
+    if (!m_infoKey.empty())
     {
-        auto* info = new wxStaticText(this, wxID_ANY, W(LoadResString(m_infoTextId)));
-        info->Wrap(260);
+        // The info control names its section of the info-text resource; the
+        // info texts fill it when the page opens.
+        auto* info = new CPText;
+        info->CreateFromTemplate(this, InfoCtrlId(), "#INFO[" + m_infoKey + "]", wxSize(kInfoWidth, 40));
         row->Add(info, 0, wxALL, 10);
     }
     sizer->Add(row, 1, wxEXPAND);
@@ -98,6 +101,7 @@ bool CStartGuidePage::OnInitDialog()
 {
     const bool ok = CBaseDialog2::OnInitDialog();
     SetTitle(m_pageCaption);
+    CInfoTextSupport::Attach(this, false);
     return ok;
 }
 
@@ -111,7 +115,7 @@ void CStartGuidePage::ShowMessage(const std::string& text, wxWindow* focus)
 // ---- CStartGuideBolag --------------------------------------------------------
 
 CStartGuideBolag::CStartGuideBolag(std::string scanFolder)
-    : CStartGuidePage(203, "Nytt Tamrell - Välj företag", guide_texts::kInfoCompanyPage, false),
+    : CStartGuidePage(203, "Nytt Tamrell - Välj företag", "SGuideBolag", false),
       m_scanFolder(std::move(scanFolder))
 {
 }
@@ -251,7 +255,7 @@ void CStartGuideBolag::OnNext()
 // ---- CStartGuide0 -----------------------------------------------------------
 
 CStartGuide0::CStartGuide0(std::string companyFolder)
-    : CStartGuidePage(120, "Nytt Tamrell - Välj källa för tamrell", guide_texts::kInfoSourcePage, false),
+    : CStartGuidePage(120, "Nytt Tamrell - Välj källa för tamrell", "SGuide0", false),
       path(std::move(companyFolder))
 {
 }
@@ -290,7 +294,7 @@ void CStartGuide0::OnNext()
 // ---- CStartGuide1 -----------------------------------------------------------
 
 CStartGuide1::CStartGuide1(CChoices choices)
-    : CStartGuidePage(121, "Nytt Tamrell - steg 1: Grunduppgifter", guide_texts::kInfoBasicDataPage, false),
+    : CStartGuidePage(121, "Nytt Tamrell - steg 1: Grunduppgifter", "SGuide1_4MEDK3", false),
       m_choices(std::move(choices))
 {
 }
@@ -354,7 +358,13 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     auto* drop = new wxCheckBox(parent, 2938, W("&Ta bort externa bilagor från fg år"));
     drop->Hide();
     body->Add(drop);
-    body->Add(new wxCheckBox(parent, 9610, W("Årsredovisning på &engelska")));
+    // The English report's help link beside its check box, from the info texts.
+    auto* englishRow = new wxBoxSizer(wxHORIZONTAL);
+    englishRow->Add(new wxCheckBox(parent, 9610, W("Årsredovisning på &engelska")), 0, wxALIGN_CENTER_VERTICAL);
+    auto* englishInfo = new CPText;
+    englishInfo->CreateFromTemplate(parent, 9578, "#NCINFO[SGuide1_5]", wxSize(kInfoWidth, 20));
+    englishRow->Add(englishInfo, 0, wxLEFT, 12);
+    body->Add(englishRow);
 
     start->Bind(wxEVT_COMBOBOX, [this, start](wxCommandEvent&) { SetStartText(U(start->GetValue())); });
     for (wxWindow* window : {static_cast<wxWindow*>(start), static_cast<wxWindow*>(start->GetTextCtrl())})
@@ -630,7 +640,7 @@ SBasicDataValues CStartGuide1::GetValues() const
 // ---- CStartGuide2 -----------------------------------------------------------
 
 CStartGuide2::CStartGuide2()
-    : CStartGuidePage(122, "Nytt Tamrell - steg 2: Kontoplan enligt bokföringen", guide_texts::kInfoChartSourcePage,
+    : CStartGuidePage(122, "Nytt Tamrell - steg 2: Kontoplan enligt bokföringen", "SGuide2",
                       true)
 {
 }
@@ -660,7 +670,7 @@ void CStartGuide2::OnNext()
 CStartGuideBPL::CStartGuideBPL(int templateId, bool basedOnEarlier)
     : CStartGuidePage(templateId,
                       templateId == 123 ? "Nytt Tamrell - steg 3: Ange baskontoplan" : "Nytt Tamrell - Ange baskontoplan",
-                      templateId == 123 ? guide_texts::kInfoManualChartPage : guide_texts::kInfoBaseChartPage, true),
+                      templateId == 123 ? "SGuideMan" : "SGuideBas", true),
       m_basedOnEarlier(basedOnEarlier)
 {
 }
@@ -711,17 +721,17 @@ const char* KnappCaption(int templateId)
     }
 }
 
-int KnappInfoText(int templateId)
+const char* KnappInfoKey(int templateId)
 {
     if (templateId == 126)
-        return guide_texts::kInfoChartCheckPage;
-    return templateId == 127 ? guide_texts::kInfoMappingPage : 0;
+        return "SGuideKonto";
+    return templateId == 127 ? "SGuideKoppl" : "";
 }
 
 } // namespace
 
 CStartGuideKnapp::CStartGuideKnapp(int templateId)
-    : CStartGuidePage(templateId, KnappCaption(templateId), KnappInfoText(templateId), true,
+    : CStartGuidePage(templateId, KnappCaption(templateId), KnappInfoKey(templateId), true,
                       templateId == 126 ? "&Nästa >>" : "&Slutför"),
       m_templateId(templateId)
 {
@@ -749,7 +759,7 @@ void CStartGuideKnapp::CreateBody(wxWindow* parent, wxSizer* body)
 
 CSelectCompanyTypeDlg::CSelectCompanyTypeDlg(int mode, std::string dataFolder, std::string key, std::string name)
     : CStartGuidePage(326, mode == 0 ? "Välj företagsform" : "Nytt Tamrell - Välj företagsform",
-                      guide_texts::kInfoCompanyFormPage, false, mode == 0 ? "&OK" : "&Nästa >>"),
+                      "SelectCompanyType", false, mode == 0 ? "&OK" : "&Nästa >>"),
       m_dataFolder(std::move(dataFolder)), m_key(std::move(key)), m_name(std::move(name))
 {
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/frame/base_dialog.h"
+#include "ui/text/info_text_support.h"
 #include "app/guide/model/basic_data_apply.h"
 #include "app/guide/model/basic_data_rules.h"
 
@@ -23,13 +24,13 @@ class CBokfData;
 // wxID_OK from Next after its checks, kPrevious from "<< Föregående" and
 // wxID_CANCEL from "Avbryt". The command reads the pages' fields between
 // them and does the work.
-class CStartGuidePage : public CBaseDialog2
+class CStartGuidePage : public CBaseDialog2, public CInfoTextSupport
 {
 public:
     static constexpr int kNext = 1000;
     static constexpr int kPrevious = 1413;
 
-    CStartGuidePage(int templateId, std::string caption, int infoTextId, bool hasPrevious,
+    CStartGuidePage(int templateId, std::string caption, std::string infoKey, bool hasPrevious,
                     std::string nextText = "&Nästa >>");
 
 protected:
@@ -40,10 +41,14 @@ protected:
     virtual void OnNext() { EndDialog(wxID_OK); }
     void CreateControls() override;
     void ShowMessage(const std::string& text, wxWindow* focus);
+    static constexpr int kInfoWidth = 260;
 
 private:
+    // Basic data keeps its info text on the second info control.
+    int InfoCtrlId() const { return GetTemplateId() == 121 ? 9577 : 2852; }
+
     std::string m_pageCaption;
-    int m_infoTextId;
+    std::string m_infoKey; // section of the info-text resource; empty: none
     bool m_hasPrevious;
     std::string m_nextText;
 };

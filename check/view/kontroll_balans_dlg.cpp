@@ -8,6 +8,7 @@
 
 #include "ui/grid/grid_data.h"
 #include "ui/grid/grid_window.h"
+#include "ui/text/text_ctrl.h"
 #include "util/file/message_box.h"
 #include "check/check_dates.h"
 #include "util/value/format.h"
@@ -155,6 +156,10 @@ void CKontrollBalansDlg::CreateControls()
     auto* title = new wxStaticText(this, wxID_ANY, Wx("Kontrollbalansräkning"));
     title->SetFont(title->GetFont().Bold().Scaled(1.4f));
     top->Add(title, 0, wxALL, 6);
+    // The info text names its section; it is filled when the page opens.
+    auto* info = new CPText;
+    info->CreateFromTemplate(this, kIdInfo, "#INFO[KontrollBalansDlg]", wxSize(700, 40));
+    top->Add(info, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
 
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     dateRow->Add(new wxStaticText(this, wxID_ANY, Wx("Upprättad per:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
@@ -274,6 +279,7 @@ bool CKontrollBalansDlg::OnInitDialog()
     m_boardGrid->AttachData(m_views[2].get());
     m_auditorGrid->AttachData(m_views[3].get());
     UpdateTotals(m_handler.Recalculate(-1));
+    CInfoTextSupport::Attach(this, false);
     m_filling = false;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/frame/base_dialog.h"
+#include "ui/text/info_text_support.h"
 #include "check/kb_grids.h"
 #include "check/kb_print.h"
 #include "check/kbbr_handler.h"
@@ -20,8 +21,9 @@ class wxTextCtrl;
 // its three amount columns and the note column, the notes, the board's
 // place, date and signers, the auditor's statement, firm and signers, and
 // the two totals of "Summa eget kapital". Edits go straight into the
-// closing's control balance sheet data.
-class CKontrollBalansDlg : public CTamrellBaseDialog
+// closing's control balance sheet data. The info text under the heading
+// comes from the program's info-text resource.
+class CKontrollBalansDlg : public CTamrellBaseDialog, public CInfoTextSupport
 {
 public:
     static constexpr int kTemplateId = 119;
@@ -42,6 +44,7 @@ public:
     static constexpr int kIdNotesGrid = 1165;
     static constexpr int kIdBoardGrid = 1166;
     static constexpr int kIdAuditorGrid = 1167;
+    static constexpr int kIdInfo = 2852;
 
     struct CSetup
     {

@@ -23,6 +23,7 @@
 #include "company/company_parts.h"
 #include "company/styrelse_kontakt.h"
 #include "ui/grid/grid_window.h"
+#include "ui/text/text_ctrl.h"
 #include "online/finish_texts.h"
 #include "online/signing_service.h"
 #include "online/service_login.h"
@@ -39,9 +40,7 @@ constexpr int kTextNotice = 28532;
 constexpr int kTextNoReportToPreview = 28541;
 constexpr int kTextNoMinutesToPreview = 28542;
 constexpr int kTextNoReportToSign = 28543;
-constexpr int kTextCheckIntro = 28544;
 constexpr int kTextSignIntro = 28545;
-constexpr int kTextSubmitIntro = 28546;
 constexpr int kTextRegisterLead = 28563;
 constexpr int kTextPriceLead = 28564;
 constexpr int kTextNoClosing = 23074;
@@ -97,6 +96,15 @@ wxStaticText* Paragraph(wxWindow* parent, int textId)
 {
     auto* text = new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(LoadResString(textId)));
     text->Wrap(560);
+    return text;
+}
+
+// An unframed info text that names its section of the info-text resource;
+// the page fills it when it opens.
+CPText* InfoParagraph(wxWindow* parent, int id, const std::string& key)
+{
+    auto* text = new CPText;
+    text->CreateFromTemplate(parent, id, "#NCINFO[" + key + "]", wxSize(560, 20));
     return text;
 }
 } // namespace
@@ -200,6 +208,7 @@ void CDigitalInlDlg::CreateControls()
     // The page scrolls where the view is lower than its groups.
     auto* area = new wxScrolledWindow(this, wxID_ANY);
     area->SetScrollRate(12, 12);
+    m_area = area;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     // The header band above the page carries its heading.
     sizer->AddSpacer(8);
@@ -232,7 +241,7 @@ void CDigitalInlDlg::CreateControls()
     top->Add(submitter, 0, wxEXPAND | wxRIGHT, 12);
 
     auto* check = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("1. Kontrollera uppgifter"));
-    check->Add(Paragraph(check->GetStaticBox(), kTextCheckIntro), 0, wxALL, 6);
+    check->Add(InfoParagraph(check->GetStaticBox(), kCheckInfo, "DigitalInlKontroll"), 0, wxALL, 6);
     check->Add(button(check->GetStaticBox(), kValidate, "&Kontroll mot Bolagsverket ..."), 0, wxALL, 6);
     top->Add(check, 1, wxEXPAND);
     sizer->Add(top, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
@@ -306,7 +315,7 @@ void CDigitalInlDlg::CreateControls()
     sizer->Add(sign, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
 
     auto* submit = new wxStaticBoxSizer(wxVERTICAL, area, wxString::FromUTF8("3. Lämna in årsredovisningen"));
-    submit->Add(Paragraph(submit->GetStaticBox(), kTextSubmitIntro), 0, wxALL, 6);
+    submit->Add(InfoParagraph(submit->GetStaticBox(), kSubmitInfo, "DigitalInlInlamning"), 0, wxALL, 6);
     auto* adoptionTitle = new wxStaticText(submit->GetStaticBox(), wxID_ANY,
                                            wxString::FromUTF8("Undertecknare av fastställelseintyg:"));
     submit->Add(adoptionTitle, 0, wxLEFT | wxRIGHT, 6);
@@ -348,6 +357,19 @@ void CDigitalInlDlg::CreateControls()
         GetDigitalSubmission().RefreshSigningStatusOnOpen();
         RefreshPage();
     });
+}
+
+bool CDigitalInlDlg::OnInitDialog()
+{
+    const bool ok = CBaseDialog2::OnInitDialog();
+    CInfoTextSupport::Attach(this, false);
+    // The groups take the heights of their filled info texts.
+    if (m_area != nullptr)
+    {
+        m_area->Layout();
+        m_area->FitInside();
+    }
+    return ok;
 }
 
 void CDigitalInlDlg::OnLinkClicked(int link)

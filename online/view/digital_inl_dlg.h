@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/frame/base_dialog.h"
+#include "ui/text/info_text_support.h"
 #include "online/digital_submission.h"
 #include "online/view/signer_grid_data.h"
 
@@ -22,8 +23,9 @@ class CPGrid;
 // minutes with their settings, and the submission of the annual report.
 // The page checks what it can itself and hands each service call to the
 // digital-submission service (GetDigitalSubmission); the signing settings
-// are the closing's and are saved with it.
-class CDigitalInlDlg : public CBaseDialog2
+// are the closing's and are saved with it. The explanations of the check
+// and of the submission are info texts of the program's info-text resource.
+class CDigitalInlDlg : public CBaseDialog2, public CInfoTextSupport
 {
 public:
     static constexpr int kTemplateId = 170;
@@ -58,6 +60,9 @@ public:
     // prices.
     static constexpr int kRegisterLink = 8204;
     static constexpr int kPriceLink = 8205;
+    // The info texts of "1. Kontrollera uppgifter" and "3. Lämna in årsredovisningen".
+    static constexpr int kCheckInfo = 9576;
+    static constexpr int kSubmitInfo = 9579;
 
     explicit CDigitalInlDlg(CBokfData& closing);
 
@@ -87,6 +92,7 @@ public:
 
 protected:
     void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     SDigitalFacts Facts() const;
@@ -98,6 +104,7 @@ private:
     CBokfData& m_closing;
     std::unique_ptr<wxTimer> m_statusTimer;
     bool m_signRuleBound = false;
+    wxWindow* m_area = nullptr; // the scrolled area that holds the groups
     wxStaticText* m_notice = nullptr;
     wxTextCtrl* m_personalNumber = nullptr;
     wxChoice* m_validity[2] = {};

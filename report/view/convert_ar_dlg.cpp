@@ -14,6 +14,7 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "ui/text/text_ctrl.h"
 
 namespace
 {
@@ -23,7 +24,6 @@ constexpr int kTextCancel = 28102;
 constexpr int kTextIntro = 28103;
 constexpr int kTextStep1 = 28104;
 constexpr int kTextStep2 = 28105;
-constexpr int kTextInfo = 28106;
 constexpr int kTextDone = 28107;
 constexpr int kTextNotDigital = 28108;
 constexpr int kTextNoRegime = 28109;
@@ -50,8 +50,9 @@ CConvertARDlg::CConvertARDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Res(
     sizer->Add(new wxStaticText(this, wxID_ANY, Res(kTextStep1)), 0, wxLEFT, indent);
     sizer->AddSpacer(ConvertDialogToPixels(wxSize(0, 2)).y);
     sizer->Add(new wxStaticText(this, wxID_ANY, Res(kTextStep2)), 0, wxLEFT, indent);
-    auto* info = new wxStaticText(this, kIdInfo, Res(kTextInfo));
-    info->Wrap(ConvertDialogToPixels(wxSize(398, 0)).x);
+    // The info box names its section of the info-text resource.
+    auto* info = new CPText;
+    info->CreateFromTemplate(this, kIdInfo, "#INFO[KonvertTax17To21]", ConvertDialogToPixels(wxSize(398, 78)));
     sizer->Add(info, 1, wxLEFT | wxTOP | wxRIGHT, indent);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* upgrade = new wxButton(this, kIdUpgrade, Res(kTextUpgrade));
@@ -60,6 +61,7 @@ CConvertARDlg::CConvertARDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Res(
     buttons->Add(new wxButton(this, wxID_CANCEL, Res(kTextCancel)));
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(sizer);
+    Attach(this, false);
     SetMinClientSize(size);
     Fit();
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, kIdUpgrade);

@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 
 #include "report/templates/upgrade/ar_template_upgrade.h"
+#include "ui/text/info_text_support.h"
 
 class CBrRrTreeNodePtrList;
 class CReportCtrl;
@@ -14,7 +15,7 @@ struct SWorkContext;
 // "Uppdatera till senaste årsredovisningsmallen": what the upgrade of the
 // annual report to the newest template does, with the documents to look
 // over afterwards. "Uppdatera årsredovisningen" ends it with OK.
-class CConvertARDlg : public wxDialog
+class CConvertARDlg : public wxDialog, public CInfoTextSupport
 {
 public:
     static constexpr int kIdUpgrade = 1000;

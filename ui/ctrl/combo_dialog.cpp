@@ -16,6 +16,8 @@
 #include "ui/ctrl/drop_down_rules.h"
 #include "ui/ctrl/push_button.h"
 #include "ui/dialog/extended_dialog.h"
+#include "ui/text/info_text_model.h"
+#include "ui/text/text_ctrl.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -245,9 +247,7 @@ void CPComboDialog::Build()
     int y = m_list->GetRect().GetBottom() + 1 + 2;
     if (combo && combo->HasInfoText())
     {
-        m_info = new wxStaticText(m_panel, IDC_COMBODLG_INFO, wxString::FromUTF8(combo->GetInfoText()),
-                                  wxPoint(du(4, 0).x, y + du(0, 3).y));
-        m_info->Wrap(width - 2 * du(4, 0).x);
+        CreateInfoText(combo->GetInfoText(), wxPoint(du(4, 0).x, y + du(0, 3).y), width - 2 * du(4, 0).x);
         y = m_info->GetRect().GetBottom() + 1 + du(0, 3).y;
     }
     if (combo && combo->HasNewButton())
@@ -273,6 +273,23 @@ void CPComboDialog::Build()
     }
     m_panel->Bind(EVT_PLIST_SORT_REQUEST, &CPComboDialog::OnSortRequest, this);
     SetClientSize(width, y);
+}
+
+void CPComboDialog::CreateInfoText(const std::string& infoText, const wxPoint& at, int width)
+{
+    // The info box names its section "CSText <text>" of the info-text
+    // resource; without that section it shows the combo's text itself, not
+    // the reference.
+    const std::string reference = "[CSText " + infoText + "]";
+    m_info = new CPText;
+    m_info->CreateFromTemplate(m_panel, IDC_COMBODLG_INFO, "#INFO" + reference, wxSize(width, 20));
+    m_info->Move(at);
+    CInfoTextSupport::Attach(m_panel, false);
+    std::string section;
+    if (!FindInfoSection(GetInfoSource(), reference, section))
+        m_info->SetText(infoText);
+    // Filled from its section and sized to the text.
+    ApplyInfoText(*m_panel, IDC_COMBODLG_INFO, false, GetInfoSource());
 }
 
 bool CPComboDialog::Show(const SRect& comboRect)

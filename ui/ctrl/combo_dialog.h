@@ -7,11 +7,13 @@
 #include "ui/ctrl/dialog_combo_model.h"
 #include "ui/ctrl/list.h"
 #include "ui/dialog/ctrl_protocol.h"
+#include "ui/text/info_text_support.h"
 
 class CPDialogCombo;
 class CPDialogComboEdit;
 class CPComboDialog;
 class CPButton;
+class CPText;
 class wxCheckBox;
 class wxStaticText;
 
@@ -123,7 +125,9 @@ public:
 
 // The list drop-down: a sortable list under a column header, optionally a
 // "Ny ..." button, an information text and the "Fäll ut automatiskt" box.
-class CPComboDialog : public CPBaseComboDialog
+// The list drop-down; its info text (the combo's) comes from the info-text
+// resource when the resource has a section for it.
+class CPComboDialog : public CPBaseComboDialog, public CInfoTextSupport
 {
 public:
     CPComboDialog(wxWindow* owner, CPDialogComboEdit* edit, const SRect& comboRect);
@@ -139,6 +143,7 @@ public:
     CPComboDialogList* GetList() const { return m_list; }
     CPButton* GetNewButton() const { return m_newButton; }
     wxCheckBox* GetAutoDropBox() const { return m_autoDrop; }
+    CPText* GetInfo() const { return m_info; }
     void Accept(int how);
     void Cancel();
 
@@ -155,6 +160,8 @@ private:
     wxWindow* m_panel = nullptr;
     CPComboDialogList* m_list = nullptr;
     CPButton* m_newButton = nullptr;
-    wxStaticText* m_info = nullptr;
+    void CreateInfoText(const std::string& infoText, const wxPoint& at, int width);
+
+    CPText* m_info = nullptr;
     wxCheckBox* m_autoDrop = nullptr;
 };

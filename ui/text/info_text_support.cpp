@@ -36,6 +36,78 @@ std::string LoadInfoResource()
         CInfoTextSupport::s_resources != nullptr ? *CInfoTextSupport::s_resources : GetProgramResources();
     return LoadTextResource(source, CResName(id), CResName(type));
 }
+
+// The dialog library's own operations when the window is one of its
+// dialogs; the plain window operations on any other window (a page laid
+// out by sizers), so that both run the same info-text rules.
+CPDialog2* LibraryDialog(wxWindow& window)
+{
+    return dynamic_cast<CPDialog2*>(&window);
+}
+
+wxWindow* InfoCtrl(wxWindow& window, int id)
+{
+    if (CPDialog2* dialog = LibraryDialog(window))
+        return dialog->GetCtrl(id);
+    return window.FindWindow(id);
+}
+
+std::string InfoCtrlText(wxWindow& window, int id)
+{
+    if (CPDialog2* dialog = LibraryDialog(window))
+        return dialog_texts::GetCtrlText(*dialog, id);
+    wxWindow* ctrl = window.FindWindow(id);
+    if (auto* marked = dynamic_cast<CPText*>(ctrl))
+        return marked->GetText();
+    return ctrl != nullptr ? ctrl->GetLabel().utf8_string() : std::string();
+}
+
+void SetInfoCtrlText(wxWindow& window, int id, const std::string& text)
+{
+    if (CPDialog2* dialog = LibraryDialog(window))
+        return dialog_texts::SetCtrlText(*dialog, id, text);
+    wxWindow* ctrl = window.FindWindow(id);
+    if (auto* marked = dynamic_cast<CPText*>(ctrl))
+        marked->SetText(text);
+    else if (ctrl != nullptr)
+        ctrl->SetLabel(wxString::FromUTF8(text));
+}
+
+void ShowInfoCtrl(wxWindow& window, int id, bool show)
+{
+    if (CPDialog2* dialog = LibraryDialog(window))
+        return dialog_texts::ShowCtrl(*dialog, id, show);
+    if (wxWindow* ctrl = window.FindWindow(id))
+    {
+        ctrl->Show(show);
+        ctrl->Enable(show);
+    }
+}
+
+CPArea* InfoArea(wxWindow& window, int id)
+{
+    if (CPDialog2* dialog = LibraryDialog(window))
+        return dialog_texts::GetArea(*dialog, id);
+    return dynamic_cast<CPArea*>(window.FindWindow(id));
+}
+
+std::string PlaceholderText(wxWindow& window, const std::string& name)
+{
+    if (auto* hooks = dynamic_cast<ITextDialogHooks*>(&window))
+        return hooks->GetPlaceholderText(name);
+    return name;
+}
+
+void FitInfoDialog(wxWindow& window)
+{
+    if (CPDialog2* dialog = LibraryDialog(window))
+    {
+        dialog->SizeToContent();
+        dialog->FitToWorkArea();
+        return;
+    }
+    window.Layout();
+}
 } // namespace
 
 std::vector<int> CInfoTextSupport::GetInfoTextCtrlIds()
@@ -51,7 +123,7 @@ bool IsInfoCtrlId(int id)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-void CInfoTextSupport::Attach(CPDialog2* dialog, bool adjust)
+void CInfoTextSupport::Attach(wxWindow* dialog, bool adjust)
 {
     m_dialog = dialog;
     m_adjust = adjust;
@@ -78,59 +150,52 @@ void CInfoTextSupport::ShowInfoTexts(bool show)
         ::ShowInfoTexts(*m_dialog, show, relayout != 0);
 }
 
-std::vector<int> CollectInfoCtrls(CPDialog2& dialog)
+std::vector<int> CollectInfoCtrls(wxWindow& dialog)
 {
     std::vector<int> out;
     for (int id : CInfoTextSupport::GetInfoTextCtrlIds())
     {
         if (out.size() >= 10)
             break;
-        if (dialog.GetCtrl(id) == nullptr)
+        if (InfoCtrl(dialog, id) == nullptr)
             continue;
-        const std::string text = dialog_texts::GetCtrlText(dialog, id);
+        const std::string text = InfoCtrlText(dialog, id);
         if (!IsHideText(text) && !IsHideAdjustText(text))
             out.push_back(id);
     }
     return out;
 }
 
-void ApplyInfoTexts(CPDialog2& dialog, bool adjust, const std::string& source)
+void ApplyInfoTexts(wxWindow& dialog, bool adjust, const std::string& source)
 {
     const std::vector<int> ids = CInfoTextSupport::GetInfoTextCtrlIds();
     const std::vector<int> collected = CollectInfoCtrls(dialog);
-    const bool hasArea = CInfoTextSupport::s_infoAreaId != -1 && dialog.GetCtrl(CInfoTextSupport::s_infoAreaId);
+    const bool hasArea = CInfoTextSupport::s_infoAreaId != -1 && InfoCtrl(dialog, CInfoTextSupport::s_infoAreaId);
     for (int id : collected)
     {
-        wxWindow* ctrl = dialog.GetCtrl(id);
+        wxWindow* ctrl = InfoCtrl(dialog, id);
         if (ctrl == nullptr || !ctrl->IsShown())
             continue;
         ApplyInfoText(dialog, id, id == ids.front() && (adjust || hasArea), source);
     }
     if (!collected.empty())
-    {
-        dialog.SizeToContent();
-        dialog.FitToWorkArea();
-    }
+        FitInfoDialog(dialog);
 }
 
-void ShowInfoTexts(CPDialog2& dialog, bool show, bool relayout)
+void ShowInfoTexts(wxWindow& dialog, bool show, bool relayout)
 {
     const std::vector<int> collected = CollectInfoCtrls(dialog);
     if (collected.empty())
         return;
-    if (CPArea* area = dialog_texts::GetArea(dialog, CInfoTextSupport::s_infoAreaId))
+    if (CPArea* area = InfoArea(dialog, CInfoTextSupport::s_infoAreaId))
         area->SetExpanded(show ? 1 : 0);
-    std::vector<int> ids = collected;
-    ids.push_back(-1);
-    dialog_texts::ShowCtrls(dialog, ids.data(), show);
+    for (int id : collected)
+        ShowInfoCtrl(dialog, id, show);
     if (relayout)
-    {
-        dialog.SizeToContent();
-        dialog.FitToWorkArea();
-    }
+        FitInfoDialog(dialog);
 }
 
-int FindNextCtrlTop(CPDialog2& dialog, int y)
+int FindNextCtrlTop(wxWindow& dialog, int y)
 {
     int best = INT_MAX;
     for (wxWindow* child : dialog.GetChildren())
@@ -144,7 +209,7 @@ int FindNextCtrlTop(CPDialog2& dialog, int y)
     return best;
 }
 
-void MoveCtrlsBelow(CPDialog2& dialog, int y, int dy, bool infoOnly)
+void MoveCtrlsBelow(wxWindow& dialog, int y, int dy, bool infoOnly)
 {
     CMovingGuard guard;
     for (wxWindow* child : dialog.GetChildren())
@@ -160,12 +225,12 @@ void MoveCtrlsBelow(CPDialog2& dialog, int y, int dy, bool infoOnly)
     dialog.SetClientSize(client.x, client.y + dy);
 }
 
-void ApplyInfoText(CPDialog2& dialog, int id, bool adjustHeight, const std::string& source)
+void ApplyInfoText(wxWindow& dialog, int id, bool adjustHeight, const std::string& source)
 {
-    wxWindow* ctrl = dialog.GetCtrl(id);
+    wxWindow* ctrl = InfoCtrl(dialog, id);
     if (ctrl == nullptr)
         return;
-    std::string text = dialog_texts::GetCtrlText(dialog, id);
+    std::string text = InfoCtrlText(dialog, id);
     std::string prefix;
     if (StartsWithNoCase(text, "#INFO"))
     {
@@ -188,13 +253,13 @@ void ApplyInfoText(CPDialog2& dialog, int id, bool adjustHeight, const std::stri
         text = section;
         // Values are data: they never become markup of the text.
         ExpandPlaceholders(text, [&dialog](const std::string& name) {
-            const std::string value = dialog_texts::GetPlaceholderText(dialog, name);
+            const std::string value = PlaceholderText(dialog, name);
             return value == name ? value : EscapeMarkupValue(value);
         });
         if (IsHideText(text) || IsHideAdjustText(text))
         {
-            dialog_texts::SetCtrlText(dialog, id, text);
-            dialog.ShowCtrl(id, false);
+            SetInfoCtrlText(dialog, id, text);
+            ShowInfoCtrl(dialog, id, false);
             if (adjustHeight || IsHideAdjustText(text))
             {
                 const int next = FindNextCtrlTop(dialog, r.GetBottom() + 1);
@@ -204,14 +269,18 @@ void ApplyInfoText(CPDialog2& dialog, int id, bool adjustHeight, const std::stri
             return;
         }
         hints = CutInfoHints(text, adjustHeight);
-        dialog_texts::SetCtrlText(dialog, id, prefix + text);
+        SetInfoCtrlText(dialog, id, prefix + text);
     }
     const std::string shown = prefix.empty() ? text : ReadTextDirectives(prefix + text).text;
     SRect m{r.x + 3, r.y + 3, r.GetRight() + 1 - 3, r.GetBottom() + 1 - 3};
     const int h = MeasureMarkup(ctrl, shown, m, kDtCalcRect | kDtNoClip | kDtWordBreak);
     if (hints.noResize)
         return;
-    ctrl->SetSize(r.x, r.y, r.width, h + CAppSupportEx::s_defaultFontHeight / 2);
+    const int height = h + CAppSupportEx::s_defaultFontHeight / 2;
+    ctrl->SetSize(r.x, r.y, r.width, height);
+    // In a sizer the control keeps the height of its text.
+    if (ctrl->GetContainingSizer() != nullptr)
+        ctrl->SetMinSize(wxSize(r.width, height));
     if (h > templateHeight)
     {
         const int d = h - templateHeight;

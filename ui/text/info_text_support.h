@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-class CPDialog2;
+class wxWindow;
 class IResourceSource;
 
 // Fills the info texts of a dialog from the program's info-text resource:
 // an info control's template text names its section ("#INFO[Name]"), the
 // section's text replaces it with its placeholders filled, the control is
 // sized to the text and the controls below follow when the section asks;
-// a section "<hide>" hides the control. Dialogs hold one as a base part.
+// a section "<hide>" hides the control. Dialogs hold one as a base part;
+// a library dialog is run through its own operations, any other window
+// (a page laid out by sizers) through the plain window ones.
 class CInfoTextSupport
 {
 public:
@@ -18,10 +20,12 @@ public:
     virtual ~CInfoTextSupport() = default;
 
     // Loads the resource and applies it; dialogs call it from their initialisation.
-    void Attach(CPDialog2* dialog, bool adjust);
+    void Attach(wxWindow* dialog, bool adjust);
     void Reload();
     void ReloadAndApply();
     void ShowInfoTexts(bool show);
+    // The info-text resource as Attach or Reload read it.
+    const std::string& GetInfoSource() const { return m_text; }
 
     // The info control ids (the first is the main one) and the id of the area
     // around them; the application support answers them, these are the fallbacks.
@@ -34,17 +38,17 @@ public:
 
 private:
     bool m_adjust = false;
-    CPDialog2* m_dialog = nullptr; // not owned
+    wxWindow* m_dialog = nullptr; // not owned
     std::string m_text;
 };
 
-void ApplyInfoTexts(CPDialog2& dialog, bool adjust, const std::string& source);
-void ApplyInfoText(CPDialog2& dialog, int id, bool adjustHeight, const std::string& source);
-std::vector<int> CollectInfoCtrls(CPDialog2& dialog);
-void ShowInfoTexts(CPDialog2& dialog, bool show, bool relayout);
+void ApplyInfoTexts(wxWindow& dialog, bool adjust, const std::string& source);
+void ApplyInfoText(wxWindow& dialog, int id, bool adjustHeight, const std::string& source);
+std::vector<int> CollectInfoCtrls(wxWindow& dialog);
+void ShowInfoTexts(wxWindow& dialog, bool show, bool relayout);
 // Moves every control whose top is at or below y by dy (with infoOnly only
 // the info controls) and grows the dialog by dy.
-void MoveCtrlsBelow(CPDialog2& dialog, int y, int dy, bool infoOnly);
+void MoveCtrlsBelow(wxWindow& dialog, int y, int dy, bool infoOnly);
 // The smallest top of a control at or below y; INT32_MAX when none.
-int FindNextCtrlTop(CPDialog2& dialog, int y);
+int FindNextCtrlTop(wxWindow& dialog, int y);
 bool IsInfoCtrlId(int id);

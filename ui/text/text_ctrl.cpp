@@ -116,11 +116,27 @@ bool CPText::TakeOverStatic(CPDialog* dialog, int id, std::string& templateText)
     return true;
 }
 
+bool CPText::CreateFromTemplate(wxWindow* parent, int id, const std::string& templateText, const wxSize& size)
+{
+    m_dialog = dynamic_cast<CPDialog*>(parent);
+    m_format = FormatFromStyle(0);
+    if (!Create(parent, id, wxDefaultPosition, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE))
+        return false;
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CPText::OnPaint, this);
+    return ReadTemplate(id, templateText);
+}
+
 bool CPText::Attach(CPDialog* dialog, int id)
 {
     std::string templateText;
     if (!TakeOverStatic(dialog, id, templateText))
         return false;
+    return ReadTemplate(id, templateText);
+}
+
+bool CPText::ReadTemplate(int id, const std::string& templateText)
+{
     const STextDirectives directives = ReadTextDirectives(templateText);
     m_subInfo = directives.subInfo;
     m_infoFrame = directives.infoFrame;

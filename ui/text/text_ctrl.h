@@ -24,6 +24,9 @@ public:
 
     // Takes over the dialog's static control `id`; false when there is none.
     bool Attach(CPDialog* dialog, int id);
+    // Made from a template text on any parent (a page laid out by sizers):
+    // the directives are read as Attach reads them.
+    bool CreateFromTemplate(wxWindow* parent, int id, const std::string& templateText, const wxSize& size);
     // Replaces the marked-up text (directives are not read again, and no
     // buttons are added once they exist).
     void SetText(const std::string& text);
@@ -55,6 +58,7 @@ protected:
     void CreateActionButtons(const CTextActionList& actions);
     unsigned FormatFlags() const { return m_format; }
     bool TakeOverStatic(CPDialog* dialog, int id, std::string& templateText);
+    bool ReadTemplate(int id, const std::string& templateText);
 
     CPDialog* m_dialog = nullptr;
     std::string m_text;

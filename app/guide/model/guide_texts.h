@@ -58,17 +58,6 @@ enum : int
     kChooseEarlierClosing = 26336,
     kCompanyFormNotSaved = 26337,
 
-    // the guide pages' info texts
-    kInfoCompanyPage = 26340,
-    kInfoSourcePage = 26341,
-    kInfoChartSourcePage = 26342,
-    kInfoManualChartPage = 26343,
-    kInfoBaseChartPage = 26344,
-    kInfoChartCheckPage = 26345,
-    kInfoMappingPage = 26346,
-    kInfoCompanyFormPage = 26347,
-    kInfoBasicDataPage = 26348,
-
     // restoring backups
     kAskRestoreAll = 26349,
     kRestoreAllButtons = 26350,

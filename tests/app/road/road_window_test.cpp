@@ -70,6 +70,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_work.h"
 #include "tests/blocks/view/road/appendix_road.h"
+#include "tests/app/road/info_box_checks.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -656,6 +657,11 @@ protected:
             host.Layout();
             host.Show();
             windowtest::ProcessEvents();
+            // The chart's check on the import's way shows its info text
+            // from the info-text resource.
+            if (id == 126)
+                ExpectInfoBox(*page, {2852, "Kontoplanen är inläst och alla konton har lagts in med saldon",
+                                      "Detta gör du genom att klicka på knappen Kontoplan nedan.", true});
             int result = wxID_CANCEL;
             switch (id)
             {

@@ -20,6 +20,8 @@
 #include "report/model/report_doc.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
 #include "tests/support/window_test.h"
+#include "ui/dialog/app_support_ex.h"
+#include "ui/text/text_ctrl.h"
 #include "tests/util/file/scripted_presenter.h"
 
 namespace
@@ -32,15 +34,34 @@ std::string LabelOf(wxWindow& dialog, int id)
     return control ? control->GetLabel().utf8_string() : std::string("<none>");
 }
 
+// The program's answers about its info texts: the main info control 2852
+// and the shipped info-text resource 1000 of type 257.
+class CProgramInfoTexts : public CAppSupportEx
+{
+public:
+    std::vector<int> GetInfoTextCtrlIds() const override { return {2852}; }
+    void GetInfoTextResource(int& id, int& type) const override
+    {
+        id = 1000;
+        type = 257;
+    }
+};
+
 TEST(ConvertArDlg, TellsWhatTheUpgradeDoesAndGoesOnOnlyByItsButton)
 {
+    CProgramInfoTexts support;
     CConvertARDlg dialog(nullptr);
     dialog.Show();
     windowtest::ProcessEvents();
     EXPECT_EQ(dialog.GetTitle().utf8_string(), "Uppdatera till senaste årsredovisningsmallen");
     EXPECT_EQ(LabelOf(dialog, CConvertARDlg::kIdUpgrade), "Uppdatera årsredovisningen");
     EXPECT_EQ(LabelOf(dialog, wxID_CANCEL), "Avbryt");
-    const std::string info = LabelOf(dialog, CConvertARDlg::kIdInfo);
+    // The info box shows its section of the shipped info-text resource.
+    auto* box = dynamic_cast<CPText*>(dialog.FindWindow(CConvertARDlg::kIdInfo));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsInfoBox());
+    const std::string info = box->GetText();
+    EXPECT_EQ(info.find('['), std::string::npos) << info;
     for (const char* part : {"bör följande dokument stämmas av", "   - Förändringar i eget kapital",
                              "   - Upplysning om moderföretag", "manuellt kopplade noter"})
         EXPECT_NE(info.find(part), std::string::npos) << part;

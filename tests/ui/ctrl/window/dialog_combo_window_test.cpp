@@ -24,9 +24,12 @@
 #include "ui/ctrl/menu_utils.h"
 #include "ui/ctrl/push_button.h"
 #include "ui/ctrl/spin_button.h"
+#include "ui/dialog/app_support_ex.h"
 #include "ui/dialog/bound_num.h"
 #include "ui/dialog/edit_ctrl.h"
+#include "ui/text/text_ctrl.h"
 #include "util/value/clock.h"
+#include "util/value/res_text.h"
 
 namespace
 {
@@ -230,6 +233,71 @@ TEST_F(DialogComboWindowTest, TypingOpensTheFilteredListAndEnterChooses)
     EXPECT_EQ(nullptr, CPDialogComboEdit::s_pDropDown);
     EXPECT_EQ("1920", page->accountCombo->GetItemKey());
     EXPECT_TRUE(page->Noted(1501, CTRLCODE_DROPDOWN_CLOSED, true));
+}
+
+namespace
+{
+// An info-text resource with a section for the account combo's text.
+class CComboInfoResources : public IResourceSource
+{
+public:
+    EFind Find(const CResName& name, const CResName& type, std::string& bytes) const override
+    {
+        if (!name.IsId() || name.GetId() != 1000 || !type.IsId() || type.GetId() != 257)
+            return EFind::Missing;
+        bytes = "Info texts\r\n[CSText Välj konto i listan eller skriv början av numret.]\r\n"
+                "Kontona visas med nummer och namn.\r\nSkriv början av numret för att korta listan.";
+        return EFind::Found;
+    }
+};
+
+// The program's answer about its info-text resource: 1000 of type 257.
+class CComboInfoSupport : public CAppSupportEx
+{
+public:
+    void GetInfoTextResource(int& id, int& type) const override
+    {
+        id = 1000;
+        type = 257;
+    }
+};
+} // namespace
+
+TEST_F(DialogComboWindowTest, TheListShowsTheCombosInfoTextFromItsSectionOrAsItStands)
+{
+    CComboInfoSupport support;
+    const CComboInfoResources withSection;
+    const struct
+    {
+        const IResourceSource* resources; // null: the program's own
+        const char* shown;
+    } cases[] = {
+        // The shipped resource has no section for it: the combo's text stands.
+        {nullptr, "Välj konto i listan eller skriv början av numret."},
+        {&withSection, "Kontona visas med nummer och namn.\r\nSkriv början av numret för att korta listan."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        CInfoTextSupport::s_resources = c.resources;
+        Type(AccountEdit(), "1");
+        CPComboDialog* list = OpenList();
+        ASSERT_NE(nullptr, list);
+        CPText* info = list->GetInfo();
+        ASSERT_NE(nullptr, info);
+        EXPECT_EQ(info->GetText(), c.shown);
+        EXPECT_TRUE(info->IsInfoBox());
+        EXPECT_GT(info->GetSize().y, info->GetCharHeight());
+        // The controls below the box stand below its text.
+        ASSERT_NE(nullptr, list->GetNewButton());
+        EXPECT_GE(list->GetNewButton()->GetPosition().y, info->GetRect().GetBottom());
+        // Emptying the edit drops the list down again: that one goes too.
+        AccountEdit()->Clear();
+        windowtest::ProcessEvents();
+        CPDialogComboEdit::CancelOpenDropDown();
+        windowtest::ProcessEvents();
+    }
+    CInfoTextSupport::s_resources = nullptr;
 }
 
 TEST_F(DialogComboWindowTest, AClickOnAnItemChoosesIt)
