@@ -100,6 +100,7 @@
 #include "transactions/vouchers/trans_section.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
@@ -160,12 +161,18 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
 {
     wxTheApp->CallAfter([work = std::move(work), triesLeft] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            // A dialog of the program's base shows as the page of a modal container.
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); !dialog && container)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (triesLeft > 0)
             WhenShown<T>(work, triesLeft - 1);
     });

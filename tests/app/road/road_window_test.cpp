@@ -421,12 +421,18 @@ void WhenShown(std::function<void(T&)> work,
 {
     wxTheApp->CallAfter([work = std::move(work), until] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            // A dialog of the program's base shows as the page of a modal container.
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); !dialog && container)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (std::chrono::steady_clock::now() < until)
             WhenShown<T>(work, until);
     });
@@ -825,7 +831,7 @@ protected:
         int offered = -1;
         WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
             offered = picker.GetGrid()->GetNumberRows();
-            EXPECT_FALSE(windowtest::SaveScreenshot(&picker, Shot("4_appendix_actions")).empty());
+            EXPECT_FALSE(windowtest::SaveScreenshot(picker.GetDialogWindow(), Shot("4_appendix_actions")).empty());
             picker.EndModal(wxID_CANCEL);
         });
         Menu(&frame, kCmdAppendixActions);
@@ -1014,7 +1020,7 @@ protected:
         fs::create_directories(archive.parent_path());
         bool chosen = false;
         WhenShown<CBackupDlg>([&](CBackupDlg& companies) {
-            EXPECT_FALSE(windowtest::SaveScreenshot(&companies, Shot("9_backup_companies")).empty());
+            EXPECT_FALSE(windowtest::SaveScreenshot(companies.GetDialogWindow(), Shot("9_backup_companies")).empty());
             Click(&companies, CBackupDlg::kIdOk);
             chosen = true;
         });

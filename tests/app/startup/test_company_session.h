@@ -17,6 +17,7 @@
 #include "tests/app/startup/test_company.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
 #include "util/file/file_dialog.h"
 
@@ -52,12 +53,18 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
 {
     wxTheApp->CallAfter([work = std::move(work), triesLeft] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            // A dialog of the program's base shows as the page of a modal container.
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); !dialog && container)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (triesLeft > 0)
             WhenShown<T>(work, triesLeft - 1);
     });
