@@ -39,10 +39,18 @@ std::string ProgramFolder()
 }
 } // namespace
 
-CAboutDlg::CAboutDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, FromUtf8(about::MakeCaption()), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE)
+CAboutDlg::CAboutDlg() : CBaseDialog(kTemplateId)
 {
+}
+
+int CAboutDlg::Run(wxWindow* parent)
+{
+    return CBaseDialog::RunModal(parent, [] { return new CAboutDlg(); });
+}
+
+void CAboutDlg::CreateControls()
+{
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, FromUtf8(about::MakeCaption()));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
 
     auto* title = new wxStaticText(this, wxID_ANY, FromUtf8(LoadResString(kTextApplicationTitle)));
@@ -70,10 +78,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     buttons->Add(close);
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 12);
 
-    SetSizerAndFit(sizer);
     SetMinSize(wxSize(420, -1));
-    Fit();
-    CentreOnParent();
+    SetSizerAndFit(sizer);
 
     Bind(wxEVT_BUTTON, &CAboutDlg::OnTermsOfUse, this, kIdTermsOfUse);
     Bind(wxEVT_BUTTON, &CAboutDlg::OnSystemInfo, this, kIdSystemInfo);
@@ -98,6 +104,7 @@ void CAboutDlg::OnSystemInfo(wxCommandEvent&)
     sources.settingsFolder = settings.GetSettingsFolder();
     sources.logFolder = GetFolderPart(GetAppLogPath());
     sources.dataFolder = settings.GetDataFolder();
-    CSystemInfoDlg dialog(nullptr, GetDefaultSystemInfoRows(), sources);
-    dialog.ShowModal();
+    CBaseDialog::RunModal(GetDialogWindow(), [&sources]() -> CBaseDialog* {
+        return new CSystemInfoDlg(GetDefaultSystemInfoRows(), sources);
+    });
 }

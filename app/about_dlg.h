@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include <wx/dialog.h>
+#include "ui/frame/base_dialog.h"
 
 class wxStaticText;
 
 // The program's About box: title, version with its build date, the years of
 // publication, the terms of use and the way to the system information.
-class CAboutDlg : public wxDialog
+class CAboutDlg : public CBaseDialog
 {
 public:
     static constexpr int kIdVersion = 2590;
@@ -16,10 +16,17 @@ public:
     static constexpr int kIdTermsOfUse = 2738;
     static constexpr int kIdSystemInfo = 8126;
 
-    explicit CAboutDlg(wxWindow* parent);
+    static constexpr int kTemplateId = 100;
+
+    CAboutDlg();
+    // Shows the box modally over `parent`.
+    static int Run(wxWindow* parent);
 
     // The document of the terms of use, in the program's folder.
     static std::string GetTermsOfUsePath();
+
+protected:
+    void CreateControls() override;
 
 private:
     void OnTermsOfUse(wxCommandEvent& event);

@@ -25,10 +25,20 @@ wxString FromUtf8(const std::string& text)
 }
 } // namespace
 
-CDeleteDlg::CDeleteDlg(wxWindow* parent, std::string folder, std::string companyName, bool closingsMode)
-    : wxDialog(parent, wxID_ANY, FromUtf8(LoadResString(kTextCaption))), m_folder(std::move(folder)),
-      m_companyName(std::move(companyName)), m_closingsMode(closingsMode)
+CDeleteDlg::CDeleteDlg(std::string folder, std::string companyName, bool closingsMode)
+    : CBaseDialog(kTemplateId), m_folder(std::move(folder)), m_companyName(std::move(companyName)),
+      m_closingsMode(closingsMode)
 {
+}
+
+int CDeleteDlg::Run(wxWindow* parent, const std::string& folder, const std::string& companyName, bool closingsMode)
+{
+    return CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* { return new CDeleteDlg(folder, companyName, closingsMode); });
+}
+
+void CDeleteDlg::CreateControls()
+{
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, FromUtf8(LoadResString(kTextCaption)));
     std::string label = LoadResString(kTextCompanies);
     if (m_closingsMode)
     {
@@ -64,7 +74,6 @@ CDeleteDlg::CDeleteDlg(wxWindow* parent, std::string folder, std::string company
     buttons->Add(new wxButton(this, wxID_CANCEL, FromUtf8(LoadResString(kTextClose))));
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 12);
     SetSizerAndFit(sizer);
-    CentreOnParent();
 
     FillList();
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, &CDeleteDlg::OnSelectionChanged, this);

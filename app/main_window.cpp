@@ -590,14 +590,12 @@ void CMainFrame::ShowDeleteDialog(bool closingsMode)
         if (saved == ESaveOutcome::Failed || saved == ESaveOutcome::Refused)
             return;
     }
-    CDeleteDlg dialog(this, folder, settings.GetStartData().m_companyName, closingsMode);
-    dialog.ShowModal();
+    CDeleteDlg::Run(this, folder, settings.GetStartData().m_companyName, closingsMode);
 }
 
 void CMainFrame::ShowAbout()
 {
-    CAboutDlg dialog(this);
-    dialog.ShowModal();
+    CAboutDlg::Run(this);
 }
 
 void CMainFrame::ShowClosingCaption(const std::string& caption)

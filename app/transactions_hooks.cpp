@@ -30,17 +30,17 @@ void RunRates(wxWindow* parent)
     };
     setup.editable = MayChangeRates(settings.IsStandAlone(), settings.GetStartData().m_readWrite, closing.IsOpen(),
                                     closing.m_closingLocked.GetValue() != 0);
-    CProcDlg dialog(parent, std::move(setup));
-    dialog.ShowModal();
+    CProcDlg::Run(parent, std::move(setup));
 }
 
 bool RunReportSetup(wxWindow* parent, SReportSetupTexts& texts)
 {
-    CReportSetupDlg dialog(parent, texts.fontName, texts.bodySize);
-    if (dialog.ShowModal() != wxID_OK)
+    std::string face = texts.fontName;
+    std::string size = texts.bodySize;
+    if (!CReportSetupDlg::Run(parent, face, size))
         return false;
-    texts.fontName = dialog.GetFace();
-    texts.bodySize = dialog.GetSize();
+    texts.fontName = face;
+    texts.bodySize = size;
     return true;
 }
 } // namespace

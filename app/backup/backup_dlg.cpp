@@ -22,11 +22,17 @@ wxString Text(int id)
 }
 }
 
-CBackupDlg::CBackupDlg(wxWindow* parent, const std::string& dataFolder, const std::string& promptFolder)
-    : wxDialog(parent, wxID_ANY, Text(kDialogCaption))
+CBackupDlg::CBackupDlg(std::string dataFolder, std::string promptFolder, std::string* keysOut)
+    : CBaseDialog(kTemplateId), m_dataFolder(std::move(dataFolder)), m_promptFolder(std::move(promptFolder)),
+      m_keysOut(keysOut)
 {
+}
+
+void CBackupDlg::CreateControls()
+{
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, Text(kDialogCaption));
     auto* top = new wxBoxSizer(wxVERTICAL);
-    const std::string prompt = FormatResPrintf(kDialogPrompt, promptFolder.c_str());
+    const std::string prompt = FormatResPrintf(kDialogPrompt, m_promptFolder.c_str());
     top->Add(new wxStaticText(this, kIdPrompt, wxString::FromUTF8(prompt)), 0, wxALL | wxEXPAND, 10);
 
     auto* group = new wxStaticBoxSizer(new wxStaticBox(this, kIdGroup, Text(kGroupCaption)), wxVERTICAL);
@@ -56,8 +62,6 @@ CBackupDlg::CBackupDlg(wxWindow* parent, const std::string& dataFolder, const st
     buttons->Add(new wxButton(this, wxID_HELP, Text(kHelp)), 0, wxALL, 4);
     top->Add(buttons, 0, wxALL | wxEXPAND, 6);
     SetSizerAndFit(top);
-    SetAffirmativeId(kIdOk);
-    SetEscapeId(wxID_CANCEL);
     m_ok->SetDefault();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAll(); }, kIdSelectAll);
@@ -69,11 +73,10 @@ CBackupDlg::CBackupDlg(wxWindow* parent, const std::string& dataFolder, const st
         UpdateOkState();
     });
 
-    m_model.Fill(dataFolder);
+    m_model.Fill(m_dataFolder);
     for (const CBackupDlgModel::CEntry& entry : m_model.Entries())
         m_list->Append(wxString::FromUTF8(entry.name));
     SelectCurrentCompany();
-    CentreOnParent();
 }
 
 void CBackupDlg::SelectAll()
@@ -103,6 +106,8 @@ void CBackupDlg::Accept()
     if (!m_model.IsOkEnabled())
         return;
     m_model.selectedKeys = m_model.MakeSelectedKeys();
+    if (m_keysOut)
+        *m_keysOut = m_model.selectedKeys;
     EndModal(wxID_OK);
 }
 
@@ -132,10 +137,11 @@ void CBackupDlg::UpdateOkState()
 bool ChooseBackupCompanies(wxWindow* parent, const std::string& dataFolder, const std::string& promptFolder,
                            std::string& keys)
 {
-    CBackupDlg dialog(parent, dataFolder, promptFolder);
-    if (dialog.ShowModal() != wxID_OK)
+    std::string chosen;
+    if (CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* { return new CBackupDlg(dataFolder, promptFolder, &chosen); }) !=
+        wxID_OK)
         return false;
-    keys = dialog.GetSelectedKeys();
+    keys = chosen;
     return true;
 }
 

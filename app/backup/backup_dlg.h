@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include <wx/dialog.h>
-
 #include "app/backup/backup_dlg_model.h"
+#include "ui/frame/base_dialog.h"
 
 class wxButton;
 class wxListBox;
@@ -12,9 +11,11 @@ class wxListBox;
 // The choice of the companies of a stand-alone data folder that go into a
 // backup. OK answers the tab-separated keys of the chosen companies, or the
 // empty text when all are chosen.
-class CBackupDlg : public wxDialog
+class CBackupDlg : public CBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 205;
+
     enum
     {
         kIdPrompt = 2706,
@@ -27,7 +28,8 @@ public:
     };
 
     // promptFolder: the folder named in the prompt (the company folder).
-    CBackupDlg(wxWindow* parent, const std::string& dataFolder, const std::string& promptFolder);
+    // OK also writes the chosen keys to `keysOut` when it is given.
+    CBackupDlg(std::string dataFolder, std::string promptFolder, std::string* keysOut = nullptr);
 
     const std::string& GetSelectedKeys() const { return m_model.selectedKeys; }
     CBackupDlgModel& Model() { return m_model; }
@@ -40,12 +42,18 @@ public:
     void SelectCurrentCompany();
     void Accept();
 
+protected:
+    void CreateControls() override;
+
 private:
     void ShowModelSelection();
     void TakeListSelection();
     void UpdateOkState();
 
     CBackupDlgModel m_model;
+    std::string m_dataFolder;
+    std::string m_promptFolder;
+    std::string* m_keysOut = nullptr;
     wxListBox* m_list = nullptr;
     wxButton* m_ok = nullptr;
 };

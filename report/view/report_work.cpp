@@ -204,8 +204,7 @@ bool ChooseProgramAppendices(wxWindow* parent, IAppendixSelection& selection)
     auto* program = dynamic_cast<CProgramAppendixSelection*>(&selection);
     if (!program)
         return false;
-    CPrDeklSel dialog(parent, program->Refreshed());
-    return dialog.ShowModal() == wxID_OK;
+    return CPrDeklSel::Run(parent, program->Refreshed());
 }
 
 // The appendix the user is working on, as the appendix windows name it.

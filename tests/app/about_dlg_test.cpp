@@ -4,14 +4,15 @@
 #include <wx/stattext.h>
 
 #include "app/about_dlg.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/shell.h"
 
 TEST(AboutDlg, ShowsTitleVersionAndYears)
 {
-    CAboutDlg dialog(nullptr);
-    dialog.Show();
+    auto* container = windowtest::ShowInContainer(new CAboutDlg());
+    auto& dialog = *container;
     windowtest::ProcessEvents();
 
     EXPECT_EQ(dialog.GetTitle().utf8_string(), "Om Larnex Tamrell");
@@ -22,7 +23,8 @@ TEST(AboutDlg, ShowsTitleVersionAndYears)
     ASSERT_NE(years, nullptr);
     EXPECT_TRUE(years->GetLabel().Contains("1998-2025"));
     EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "about_dialog").empty());
-    dialog.Hide();
+    container->Destroy();
+    windowtest::ProcessEvents();
 }
 
 TEST(AboutDlg, TermsOfUseThatCannotOpenWarnsAndStaysOpen)
@@ -31,8 +33,8 @@ TEST(AboutDlg, TermsOfUseThatCannotOpenWarnsAndStaysOpen)
     CScopedMessagePresenter scoped(&presenter);
     SetShellOpenProgram("/bin/false");
 
-    CAboutDlg dialog(nullptr);
-    dialog.Show();
+    auto* container = windowtest::ShowInContainer(new CAboutDlg());
+    auto& dialog = *container;
     windowtest::ProcessEvents();
     wxCommandEvent click(wxEVT_BUTTON, CAboutDlg::kIdTermsOfUse);
     dialog.FindWindow(CAboutDlg::kIdTermsOfUse)->GetEventHandler()->ProcessEvent(click);
@@ -41,5 +43,6 @@ TEST(AboutDlg, TermsOfUseThatCannotOpenWarnsAndStaysOpen)
     EXPECT_NE(presenter.boxes[0].text.find("Kan ej öppna PDF-filen."), std::string::npos);
     EXPECT_TRUE(dialog.IsShown());
     SetShellOpenProgram("xdg-open");
-    dialog.Hide();
+    container->Destroy();
+    windowtest::ProcessEvents();
 }

@@ -8,6 +8,7 @@
 
 #include "app/delete_dlg.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -21,8 +22,9 @@ TEST(DeleteDlg, DeletingAClosingEmptiesTheListAndKeepsTheDialogOpen)
     CScopedMessagePresenter scoped(&presenter);
     const std::string companyFolder = company.DataFolder() + "/556677-8899/";
 
-    CDeleteDlg dialog(nullptr, companyFolder, std::string());
-    dialog.Show();
+    auto* page = new CDeleteDlg(companyFolder, std::string());
+    auto* container = windowtest::ShowInContainer(page);
+    CDeleteDlg& dialog = *page;
     windowtest::ProcessEvents();
     // No company name given: the company file names it.
     EXPECT_EQ(dialog.FindWindow(CDeleteDlg::kIdLabel)->GetLabel().utf8_string(), "&Tamrell tillhörande Testab");
@@ -33,24 +35,29 @@ TEST(DeleteDlg, DeletingAClosingEmptiesTheListAndKeepsTheDialogOpen)
     dialog.GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     windowtest::ProcessEvents();
     EXPECT_TRUE(dialog.GetDeleteButton()->IsEnabled());
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "delete_dialog").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "delete_dialog").empty());
 
     presenter.answers = {1, 1};
     dialog.DeleteSelected();
     EXPECT_FALSE(fs::exists(companyFolder + "Bokslut 2025"));
     EXPECT_EQ(dialog.GetList()->GetItemCount(), 0);
     EXPECT_FALSE(dialog.GetDeleteButton()->IsEnabled());
-    EXPECT_TRUE(dialog.IsShown());
-    dialog.Hide();
+    EXPECT_TRUE(container->IsShown());
+    container->Destroy();
+    windowtest::ProcessEvents();
 }
 
 TEST(DeleteDlg, CompaniesModeShowsNameAndOrganisationNumber)
 {
     CTestCompanyFolder company(CTestCompanyFolder::ELayout::StandAlone);
     ASSERT_TRUE(company.Written());
-    CDeleteDlg dialog(nullptr, company.DataFolder(), "Testab", false);
+    auto* page = new CDeleteDlg(company.DataFolder(), "Testab", false);
+    auto* container = windowtest::ShowInContainer(page);
+    CDeleteDlg& dialog = *page;
     EXPECT_EQ(dialog.FindWindow(CDeleteDlg::kIdLabel)->GetLabel().utf8_string(), "&Företag:");
     ASSERT_EQ(dialog.GetList()->GetItemCount(), 1);
     EXPECT_EQ(dialog.GetList()->GetItemText(0, 0).utf8_string(), "Testab");
     EXPECT_EQ(dialog.GetList()->GetItemText(0, 1).utf8_string(), "556677-8899");
+    container->Destroy();
+    windowtest::ProcessEvents();
 }

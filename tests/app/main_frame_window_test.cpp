@@ -87,6 +87,7 @@
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/navigation_click.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -2120,22 +2121,21 @@ TEST_F(MainFrameWindowTest, EscClosesTheCalculator)
     int ticks = 0;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (wxWindow* w : wxTopLevelWindows)
-            if (auto* calc = dynamic_cast<CCalculatorDlg*>(w); calc && calc->IsShown() && calc->IsModal())
+        if (auto* calc = windowtest::ShownModalPage<CCalculatorDlg>())
+        {
+            if (pressing)
+                return;
+            if (!seen)
             {
-                if (pressing)
-                    return;
-                if (!seen)
-                {
-                    seen = pressing = true;
-                    PressEscapeOn(*calc, simulated);
-                    closedByEsc = !calc->IsModal();
-                    pressing = false;
-                }
-                // Never left hanging: ended as its button ends it.
-                if (++ticks > 3 && calc->IsModal())
-                    calc->EndModal(wxID_CANCEL);
+                seen = pressing = true;
+                PressEscapeOn(*calc->GetDialogWindow(), simulated);
+                closedByEsc = !calc->IsModal();
+                pressing = false;
             }
+            // Never left hanging: ended as its button ends it.
+            if (++ticks > 3 && calc->IsModal())
+                calc->EndModal(wxID_CANCEL);
+        }
     });
     timer.Start(50);
     wxCommandEvent command(wxEVT_MENU, WxCommandId(cmd::kCalculator));

@@ -21,6 +21,7 @@
 #include "app/about_dlg.h"
 #include "app/main_window.h"
 #include "closing/settings/app_settings.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "ui/frame/system_info_dlg.h"
 #include "ui/grid/grid_window.h"
@@ -30,15 +31,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-template <class T>
-T* ShownModal()
-{
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<T*>(w); dialog && dialog->IsShown() && dialog->IsModal())
-            return dialog;
-    return nullptr;
-}
-
 wxPoint CellOnScreen(wxGrid& grid, int row, int col)
 {
     const wxRect rect = grid.CellToRect(row, col);
@@ -136,11 +128,12 @@ TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder
             seen.firstWidth = grid->GetColSize(0);
             seen.bothWidths = grid->GetColSize(0) + grid->GetColSize(1);
             seen.clientWidth = grid->GetGridWindow()->GetClientSize().x;
-            dialog.Bind(wxEVT_MENU_OPEN, [&menuOpen](wxMenuEvent& event) {
+            wxWindow* window = dialog.GetDialogWindow();
+            window->Bind(wxEVT_MENU_OPEN, [&menuOpen](wxMenuEvent& event) {
                 menuOpen = true;
                 event.Skip();
             });
-            dialog.SetSize(dialog.GetSize().x + 300, dialog.GetSize().y);
+            window->SetSize(window->GetSize().x + 300, window->GetSize().y);
             return true;
         },
         [&](CSystemInfoDlg& dialog) {
@@ -172,7 +165,7 @@ TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         ++ticks;
-        CSystemInfoDlg* info = ShownModal<CSystemInfoDlg>();
+        CSystemInfoDlg* info = windowtest::ShownModalPage<CSystemInfoDlg>();
         if (info && (next < steps.size() && ticks < 200))
         {
             if (steps[next](*info))
@@ -184,7 +177,7 @@ TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder
             info->EndModal(wxID_OK);
             return;
         }
-        CAboutDlg* box = ShownModal<CAboutDlg>();
+        CAboutDlg* box = windowtest::ShownModalPage<CAboutDlg>();
         if (!box)
             return;
         if (!clickedSystemInfo && ticks < 200)

@@ -100,15 +100,27 @@ int CAtgardsGridData::GetColumnPercent(int c)
 
 // ---- the checklist -----------------------------------------------------------
 
-CAtgardsDlg::CAtgardsDlg(wxWindow* parent, CAppendixActionTarget target)
-    : wxDialog(parent, wxID_ANY, U("Åtgärder balans- och resultatkonton"), wxDefaultPosition, wxSize(980, 600),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_target(std::move(target)),
+CAtgardsDlg::CAtgardsDlg(CAppendixActionTarget target)
+    : CTamrellBaseDialog(kTemplateId, false), m_target(std::move(target)),
       m_session(StoreOrEmpty(m_target.store), m_target.blockId, m_target.templatePath),
       m_data(m_session, m_target)
 {
+    SetSizable(true);
     for (int base : m_target.baseAccounts)
         m_session.AssignAccount(base);
+}
+
+int CAtgardsDlg::Run(wxWindow* parent, CAppendixActionTarget target)
+{
+    CBaseDialog* dialog = nullptr;
+    const auto container =
+        MakeInContainer(parent, [&target]() -> CBaseDialog* { return new CAtgardsDlg(std::move(target)); }, dialog);
+    return dialog ? static_cast<CAtgardsDlg*>(dialog)->Run() : wxID_CANCEL;
+}
+
+void CAtgardsDlg::CreateControls()
+{
+    SetTitle("Åtgärder balans- och resultatkonton");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_grid = new CPGrid(this, kIdGrid);
     sizer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
@@ -127,13 +139,13 @@ CAtgardsDlg::CAtgardsDlg(wxWindow* parent, CAppendixActionTarget target)
     buttons->Add(new wxButton(this, wxID_HELP, U("&Hjälp")), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(sizer);
+    SetInitialSize(wxSize(980, 600));
     m_grid->AttachData(&m_data);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PickMore(); }, kIdMore);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveCurrent(); }, kIdRemove);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { RemoveCurrent(); }, 40803);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kIdPrint);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Accept(); }, wxID_OK);
     // The grid asks before a cell opens for typing: a locked closing takes
     // none (the list would refuse the text after the user typed it).
     Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
@@ -167,8 +179,17 @@ bool CAtgardsDlg::PickMore()
         PMessageBoxInfo(kNoAppendixActionsText, std::string("OK"));
         return false;
     }
-    CStandardAtgardsDlg picker(this, m_session);
-    const int answer = m_runPicker ? m_runPicker(picker) : picker.ShowModal();
+    int answer = wxID_CANCEL;
+    if (m_runPicker)
+    {
+        CBaseDialog* picker = nullptr;
+        const auto container = MakeInContainer(
+            GetDialogWindow(), [this]() -> CBaseDialog* { return new CStandardAtgardsDlg(m_session); }, picker);
+        if (picker)
+            answer = m_runPicker(*static_cast<CStandardAtgardsDlg*>(picker));
+    }
+    else
+        answer = CBaseDialog::RunModal(GetDialogWindow(), [this] { return new CStandardAtgardsDlg(m_session); });
     m_grid->RefreshFromData();
     return answer == wxID_OK;
 }
@@ -260,11 +281,15 @@ private:
     CAppendixActionSession& m_session;
 };
 
-CStandardAtgardsDlg::CStandardAtgardsDlg(wxWindow* parent, CAppendixActionSession& session)
-    : wxDialog(parent, wxID_ANY, U("Standardåtgärder balans- och resultatkonton"), wxDefaultPosition,
-               wxSize(760, 520), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_session(session), m_data(std::make_unique<CPickerData>(session))
+CStandardAtgardsDlg::CStandardAtgardsDlg(CAppendixActionSession& session)
+    : CTamrellBaseDialog(kTemplateId, false), m_session(session), m_data(std::make_unique<CPickerData>(session))
 {
+    SetSizable(true);
+}
+
+void CStandardAtgardsDlg::CreateControls()
+{
+    SetTitle("Standardåtgärder balans- och resultatkonton");
     m_session.Working().MarkChosenTemplates();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* intro = new wxStaticText(this, wxID_ANY,
@@ -281,13 +306,8 @@ CStandardAtgardsDlg::CStandardAtgardsDlg(wxWindow* parent, CAppendixActionSessio
     buttons->Add(new wxButton(this, wxID_HELP, U("&Hjälp")), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(sizer);
+    SetInitialSize(wxSize(760, 520));
     m_grid->AttachData(m_data.get());
-    Bind(wxEVT_BUTTON,
-         [this](wxCommandEvent&) {
-             TakeChosen();
-             EndModal(wxID_OK);
-         },
-         wxID_OK);
 }
 
 CStandardAtgardsDlg::~CStandardAtgardsDlg()
@@ -301,6 +321,12 @@ bool CStandardAtgardsDlg::Tick(int row, const std::string& text)
     const bool stored = m_data->StoreCellText(row, 0, text);
     m_grid->RefreshFromData();
     return stored;
+}
+
+void CStandardAtgardsDlg::OnOK()
+{
+    TakeChosen();
+    EndModal(wxID_OK);
 }
 
 void CStandardAtgardsDlg::TakeChosen()

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <wx/dialog.h>
-
 #include "transactions/actions/appendix_action_session.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/grid/grid_data.h"
 
 class CPGrid;
@@ -67,7 +66,7 @@ class CStandardAtgardsDlg;
 // "Åtgärder balans- och resultatkonton": the checklist of one main
 // appendix with the appendix's note, on a working copy of the closing's
 // appendix actions.
-class CAtgardsDlg : public wxDialog
+class CAtgardsDlg : public CTamrellBaseDialog
 {
 public:
     enum : int
@@ -80,11 +79,16 @@ public:
         kIdPrint = 1004,
     };
 
-    CAtgardsDlg(wxWindow* parent, CAppendixActionTarget target);
+    static constexpr int kTemplateId = 136;
+
+    explicit CAtgardsDlg(CAppendixActionTarget target);
     ~CAtgardsDlg() override;
 
-    // Opens the dialog modally; an appendix without actions goes to the
-    // picker first, and cancelling it ends everything (wxID_CANCEL).
+    // Makes the checklist in the modal container over `parent` and runs it.
+    static int Run(wxWindow* parent, CAppendixActionTarget target);
+    // Opens the dialog (made in its container) modally; an appendix without
+    // actions goes to the picker first, and cancelling it ends everything
+    // (wxID_CANCEL).
     int Run();
     // "&Fler ...": the picker; false when it cannot open.
     bool PickMore();
@@ -93,13 +97,17 @@ public:
     // "&OK": the note and every appendix action back to the closing; the
     // dialog stays while a cell holds a text the grid refused.
     void Accept();
+    void OnOK() override { Accept(); }
     std::unique_ptr<CPrintHandler> MakePrintJob() const;
 
     CAppendixActionSession& GetSession() { return m_session; }
     CPGrid* GetGrid() const { return m_grid; }
     wxTextCtrl* GetNote() const { return m_note; }
-    // How a modal picker runs (tests answer it); default ShowModal.
+    // How a picker runs (tests answer it); default modally in its container.
     void SetPickerRunner(std::function<int(CStandardAtgardsDlg&)> run) { m_runPicker = std::move(run); }
+
+protected:
+    void CreateControls() override;
 
 private:
     bool MayEdit() const { return !m_target.mayEdit || m_target.mayEdit(); }
@@ -115,16 +123,23 @@ private:
 // "Standardåtgärder balans- och resultatkonton": the standard appendix
 // actions of the template that belong to the appendix; ticked ones join the
 // list on "OK".
-class CStandardAtgardsDlg : public wxDialog
+class CStandardAtgardsDlg : public CTamrellBaseDialog
 {
 public:
-    CStandardAtgardsDlg(wxWindow* parent, CAppendixActionSession& session);
+    static constexpr int kTemplateId = 142;
+
+    explicit CStandardAtgardsDlg(CAppendixActionSession& session);
     ~CStandardAtgardsDlg() override;
 
     CPGrid* GetGrid() const { return m_grid; }
     // A tick ("1") or its removal in a row.
     bool Tick(int row, const std::string& text);
     void TakeChosen();
+    // "OK": the ticked ones join the list.
+    void OnOK() override;
+
+protected:
+    void CreateControls() override;
 
 private:
     class CPickerData;

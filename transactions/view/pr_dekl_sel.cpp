@@ -14,11 +14,20 @@ wxString U(const std::string& text)
 }
 }
 
-CPrDeklSel::CPrDeklSel(wxWindow* parent, CBlkSel& list)
-    : wxDialog(parent, wxID_ANY, U("Skriv ut utvalda bilagor"), wxDefaultPosition, wxSize(720, 480),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_items(list)
+CPrDeklSel::CPrDeklSel(CBlkSel& list) : CBaseDialog(kTemplateId), m_items(list)
 {
+    SetSizable(true);
+}
+
+bool CPrDeklSel::Run(wxWindow* parent, CBlkSel& list)
+{
+    return CBaseDialog::RunModal(parent, [&list]() -> CBaseDialog* { return new CPrDeklSel(list); }) == wxID_OK;
+}
+
+void CPrDeklSel::CreateControls()
+{
+    CBlkSel& list = m_items;
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, U("Skriv ut utvalda bilagor"));
     auto* outer = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(new wxStaticText(this, wxID_ANY, U("Bilag&or")), 0, wxBOTTOM, 4);
@@ -60,6 +69,7 @@ CPrDeklSel::CPrDeklSel(wxWindow* parent, CBlkSel& list)
     right->Add(new wxButton(this, wxID_HELP, U("&Hjälp")), 0, wxEXPAND | wxTOP, 4);
     outer->Add(right, 0, wxEXPAND | wxALL, 8);
     SetSizer(outer);
+    SetInitialSize(wxSize(720, 480));
 
     for (int i = 0; i < list.GetCount(); ++i)
         if (list.GetItem(i).selected)
@@ -71,10 +81,6 @@ CPrDeklSel::CPrDeklSel(wxWindow* parent, CBlkSel& list)
     for (const auto& [id, pick] : pickButtons)
         Bind(wxEVT_BUTTON, [this, pick = pick](wxCommandEvent&) { Pick(pick); }, id);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PickBranch(); }, kIdBranch);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        TakeSelection();
-        EndModal(wxID_OK);
-    }, wxID_OK);
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
         m_current = event.GetSelection();
         UpdateCounters();
@@ -122,6 +128,12 @@ void CPrDeklSel::PickBranch()
     std::vector<bool> lines = GetLines();
     ::PickBranch(m_items, m_current, lines);
     SetLines(lines);
+}
+
+void CPrDeklSel::OnOK()
+{
+    TakeSelection();
+    EndModal(wxID_OK);
 }
 
 void CPrDeklSel::TakeSelection()

@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include <wx/dialog.h>
-
 #include "transactions/printouts/blk_sel.h"
+#include "ui/frame/base_dialog.h"
 
 class wxListBox;
 class wxStaticText;
 
 // "Skriv ut utvalda bilagor": the printable appendices indented by level,
 // with the quick selections; OK writes the selected marks into the list.
-class CPrDeklSel : public wxDialog
+class CPrDeklSel : public CBaseDialog
 {
 public:
     enum : int
@@ -28,7 +27,11 @@ public:
         kIdNone = 9529,
     };
 
-    CPrDeklSel(wxWindow* parent, CBlkSel& list);
+    static constexpr int kTemplateId = 131;
+
+    explicit CPrDeklSel(CBlkSel& list);
+    // Shows the dialog modally over `parent`; true when it ended with OK.
+    static bool Run(wxWindow* parent, CBlkSel& list);
 
     void Pick(EAppendixPick pick);
     // "&Gren" from the current line (the one last clicked).
@@ -36,9 +39,13 @@ public:
     void SetCurrentLine(int line);
     // "&OK": the selected lines become the selected items.
     void TakeSelection();
+    void OnOK() override;
     std::vector<bool> GetLines() const;
     wxListBox* GetList() const { return m_list; }
     int GetSelectedCount() const;
+
+protected:
+    void CreateControls() override;
 
 private:
     void SetLines(const std::vector<bool>& lines);

@@ -32,16 +32,25 @@ bool CProcGridData::StoreCellText(int r, int c, const std::string& text)
     return false;
 }
 
-CProcDlg::CProcDlg(wxWindow* parent, CProcDlgSetup setup)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Procentsatser/belopp"), wxDefaultPosition, wxSize(900, 620),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_setup(std::move(setup)), m_store(1), m_data(m_table, m_setup.editable, m_setup.decimalSign)
+CProcDlg::CProcDlg(CProcDlgSetup setup)
+    : CBaseDialog2(kTemplateId), m_setup(std::move(setup)), m_store(1),
+      m_data(m_table, m_setup.editable, m_setup.decimalSign)
 {
+    SetSizable(true);
     m_store.SetProgramYear(0);
     if (!m_setup.readPath.empty())
         m_store.ReadRatesFile(m_setup.readPath);
     m_table.LoadTable(m_store);
+}
 
+int CProcDlg::Run(wxWindow* parent, CProcDlgSetup setup)
+{
+    return CBaseDialog::RunModal(parent, [&setup]() -> CBaseDialog* { return new CProcDlg(std::move(setup)); });
+}
+
+void CProcDlg::CreateControls()
+{
+    SetTitle("Procentsatser/belopp");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_grid = new CPGrid(this, kIdGrid);
     m_grid->AttachData(&m_data);
@@ -58,8 +67,8 @@ CProcDlg::CProcDlg(wxWindow* parent, CProcDlgSetup setup)
     buttons->Add(new wxButton(this, wxID_CANCEL, "Avbryt"), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(sizer);
+    SetInitialSize(wxSize(900, 620));
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { UpdateFromInternet(); }, kIdUpdate);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveAndClose(); }, wxID_OK);
 }
 
 CProcDlg::~CProcDlg() = default;

@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include <wx/dialog.h>
 
 #include "closing/constants/constant_handler.h"
 #include "transactions/analysis/proc_table.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/grid/grid_data.h"
 
 class CPGrid;
@@ -56,18 +56,27 @@ struct CProcDlgSetup
 };
 
 // "Procentsatser/belopp": the rates grid with download and save.
-class CProcDlg : public wxDialog
+class CProcDlg : public CBaseDialog2
 {
 public:
-    CProcDlg(wxWindow* parent, CProcDlgSetup setup);
+    static constexpr int kTemplateId = 185;
+
+    explicit CProcDlg(CProcDlgSetup setup);
     ~CProcDlg() override;
+    // Shows the dialog modally over `parent`.
+    static int Run(wxWindow* parent, CProcDlgSetup setup);
 
     CProcTable& GetTable() { return m_table; }
     CPGrid* GetGrid() const { return m_grid; }
     wxButton* GetUpdateButton() const { return m_update; }
     // The button commands (also for tests).
     bool SaveAndClose();
+    // "&OK" saves and closes.
+    void OnOK() override { SaveAndClose(); }
     void UpdateFromInternet();
+
+protected:
+    void CreateControls() override;
 
 private:
     CProcDlgSetup m_setup;

@@ -18,9 +18,35 @@ wxString U(const std::string& text)
 }
 } // namespace
 
-CReportSetupDlg::CReportSetupDlg(wxWindow* parent, const std::string& face, const std::string& size)
-    : wxDialog(parent, wxID_ANY, U("Rapportinställningar"))
+CReportSetupDlg::CReportSetupDlg(std::string face, std::string size)
+    : CBaseDialog(kTemplateId), m_initialFace(std::move(face)), m_initialSize(std::move(size))
 {
+}
+
+bool CReportSetupDlg::Run(wxWindow* parent, std::string& face, std::string& size)
+{
+    return CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+               auto* dialog = new CReportSetupDlg(face, size);
+               dialog->m_faceOut = &face;
+               dialog->m_sizeOut = &size;
+               return dialog;
+           }) == wxID_OK;
+}
+
+void CReportSetupDlg::OnOK()
+{
+    if (m_faceOut)
+        *m_faceOut = GetFace();
+    if (m_sizeOut)
+        *m_sizeOut = GetSize();
+    CBaseDialog::OnOK();
+}
+
+void CReportSetupDlg::CreateControls()
+{
+    const std::string& face = m_initialFace;
+    const std::string& size = m_initialSize;
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, U("Rapportinställningar"));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Tecken");
     auto* grid = new wxFlexGridSizer(2, 6, 6);

@@ -112,15 +112,29 @@ private:
     CResStandardAtgardsDlg& m_owner;
 };
 
-CResStandardAtgardsDlg::CResStandardAtgardsDlg(wxWindow* parent, CStandardAtgardHanterare& store,
-                                               const std::string& rekoRex,
+CResStandardAtgardsDlg::CResStandardAtgardsDlg(CStandardAtgardHanterare& store, std::string rekoRex,
                                                std::function<void(const std::string&)> saveRekoRex)
-    : wxDialog(parent, wxID_ANY,
-               U(store.GetKind() == CStandardAtgardHanterare::kAnnualReport ? "Åtgärder årsredovisning, Reko/Rex"
-                                                                            : "Generella åtgärder, Reko/Rex"),
-               wxDefaultPosition, wxSize(760, 560), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_saveRekoRex(std::move(saveRekoRex)), m_data(std::make_unique<CPickerData>(*this))
+    : CTamrellBaseDialog(kTemplateId, store.GetKind() == CStandardAtgardHanterare::kAnnualReport), m_store(store),
+      m_saveRekoRex(std::move(saveRekoRex)), m_rekoRex(std::move(rekoRex)),
+      m_data(std::make_unique<CPickerData>(*this))
 {
+    SetSizable(true);
+}
+
+int CResStandardAtgardsDlg::Run(wxWindow* parent, CStandardAtgardHanterare& store, const std::string& rekoRex,
+                                std::function<void(const std::string&)> saveRekoRex)
+{
+    return CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+        return new CResStandardAtgardsDlg(store, rekoRex, std::move(saveRekoRex));
+    });
+}
+
+void CResStandardAtgardsDlg::CreateControls()
+{
+    CStandardAtgardHanterare& store = m_store;
+    const std::string& rekoRex = m_rekoRex;
+    SetTitle(store.GetKind() == CStandardAtgardHanterare::kAnnualReport ? "Åtgärder årsredovisning, Reko/Rex"
+                                                                        : "Generella åtgärder, Reko/Rex");
     m_store.MarkChosenTemplates();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const std::string list = store.GetKind() == CStandardAtgardHanterare::kAnnualReport
@@ -149,6 +163,7 @@ CResStandardAtgardsDlg::CResStandardAtgardsDlg(wxWindow* parent, CStandardAtgard
     buttons->Add(new wxButton(this, wxID_CANCEL, "Avbryt"), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(sizer);
+    SetInitialSize(wxSize(760, 560));
 
     std::string lower = rekoRex;
     for (char& ch : lower)
@@ -159,12 +174,6 @@ CResStandardAtgardsDlg::CResStandardAtgardsDlg(wxWindow* parent, CStandardAtgard
     m_search->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { Filter(); });
     m_reko->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseRex(false); });
     m_rex->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseRex(true); });
-    Bind(wxEVT_BUTTON,
-         [this](wxCommandEvent&) {
-             TakeChosen();
-             EndModal(wxID_OK);
-         },
-         wxID_OK);
 }
 
 CResStandardAtgardsDlg::~CResStandardAtgardsDlg()
@@ -192,6 +201,12 @@ void CResStandardAtgardsDlg::ChooseRex(bool rex)
     if (m_saveRekoRex)
         m_saveRekoRex(rex ? "Rex" : "Reko");
     Filter();
+}
+
+void CResStandardAtgardsDlg::OnOK()
+{
+    TakeChosen();
+    EndModal(wxID_OK);
 }
 
 void CResStandardAtgardsDlg::Tick(int row, const std::string& text)

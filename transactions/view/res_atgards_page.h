@@ -7,6 +7,7 @@
 #include <wx/panel.h>
 
 #include "transactions/actions/action_grid.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/grid/grid_data.h"
 
 class CPGrid;
@@ -48,14 +49,19 @@ private:
 
 // The standard-action picker: the Reko or Rex entries of the template with a
 // search field; ticked entries become actions on OK.
-class CResStandardAtgardsDlg : public wxDialog
+class CResStandardAtgardsDlg : public CTamrellBaseDialog
 {
 public:
     // `rekoRex` is the setting "RekoRex"; the picker writes the choice back
     // through `saveRekoRex`.
-    CResStandardAtgardsDlg(wxWindow* parent, CStandardAtgardHanterare& store, const std::string& rekoRex,
+    static constexpr int kTemplateId = 173;
+
+    CResStandardAtgardsDlg(CStandardAtgardHanterare& store, std::string rekoRex,
                            std::function<void(const std::string&)> saveRekoRex);
     ~CResStandardAtgardsDlg() override;
+    // Shows the picker modally over `parent`.
+    static int Run(wxWindow* parent, CStandardAtgardHanterare& store, const std::string& rekoRex,
+                   std::function<void(const std::string&)> saveRekoRex);
 
     void SetSearchText(const std::string& text);
     void ChooseRex(bool rex);
@@ -65,6 +71,10 @@ public:
     void Tick(int row, const std::string& text);
     // OK: the ticked entries join the list.
     void TakeChosen();
+    void OnOK() override;
+
+protected:
+    void CreateControls() override;
 
 private:
     class CPickerData;
@@ -72,6 +82,7 @@ private:
 
     CStandardAtgardHanterare& m_store;
     std::function<void(const std::string&)> m_saveRekoRex;
+    std::string m_rekoRex;
     std::vector<int> m_rows;
     std::unique_ptr<CPickerData> m_data;
     CPGrid* m_grid = nullptr;

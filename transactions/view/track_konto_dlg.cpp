@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "print/print_handler.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "transactions/printouts/print_track.h"
 #include "util/file/message_box.h"
@@ -55,10 +56,10 @@ wxListCtrl* MakeList(wxWindow* parent, int id, const std::vector<std::pair<const
 } // namespace
 
 CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
-    : wxDialog(parent, wxID_ANY, "Kontoanalys", wxDefaultPosition, wxSize(620, 720),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_source(std::move(source))
+    : CPDialog2(kTemplateId), m_source(std::move(source))
 {
+    auto* window = new CModalContainerDlg(parent, "Kontoanalys", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    CreateWindow(window);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxFlexGridSizer(2, 4, 4);
     top->AddGrowableCol(1);
@@ -94,6 +95,10 @@ CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
     buttons->Add(new wxButton(this, wxID_CANCEL, U("&Stäng")), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(sizer);
+    SetInitialSize(wxSize(620, 720));
+    window->Adopt(this);
+    // It may be made smaller than it opens.
+    window->SetMinSize(wxDefaultSize);
 
     m_combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         const std::string text = m_combo->GetValue().utf8_string();
@@ -111,8 +116,21 @@ CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
     m_goTo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToVoucher(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1004);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, wxID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
     UpdateGoTo();
+    RunInitDialog();
+}
+
+bool CTrackKontoDlg::Destroy()
+{
+    if (g_window == this)
+        g_window = nullptr;
+    wxWindow* window = GetParent();
+    const bool own = window && window->IsTopLevel() && !window->IsBeingDeleted();
+    // The dialog goes at once (as a child window does); its window after it.
+    const bool done = CPDialog2::Destroy();
+    if (own)
+        window->Destroy();
+    return done;
 }
 
 CTrackKontoDlg::~CTrackKontoDlg()
@@ -292,7 +310,7 @@ CTrackKontoDlg* ShowKontoAnalysisDlg(wxWindow* parent, const CKontoAnalysisSourc
     if (!g_window)
     {
         g_window = new CTrackKontoDlg(parent, source);
-        g_window->Show();
+        g_window->GetDialogWindow()->Show();
         if (g_pendingKonto == -1 && source.accounts)
         {
             const auto accounts = source.accounts();
@@ -303,7 +321,7 @@ CTrackKontoDlg* ShowKontoAnalysisDlg(wxWindow* parent, const CKontoAnalysisSourc
             g_window->ShowKonto(g_pendingKonto);
     }
     else if (focus)
-        g_window->Raise();
+        g_window->GetDialogWindow()->Raise();
     return g_window;
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include <wx/dialog.h>
+#include "ui/dialog/extended_dialog.h"
 
 #include "transactions/analysis/konto_analys.h"
 
@@ -35,11 +35,18 @@ struct CKontoAnalysisSource
 // "Kontoanalys": one modeless window with an account's balances, the
 // vouchers that touch it, the rows of the chosen voucher and the appendices
 // that use it.
-class CTrackKontoDlg : public wxDialog
+class CTrackKontoDlg : public CPDialog2
 {
 public:
+    static constexpr int kTemplateId = 156;
+
+    // Made in a modeless window of its own over `parent`.
     CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source);
     ~CTrackKontoDlg() override;
+    // The window goes with the dialog in it.
+    bool Destroy() override;
+    // "&Stäng", Esc and the close box end the window.
+    void OnCancelCommand() override { Destroy(); }
 
     int GetCurrentAccount() const { return m_account; }
     // Shows an account; returns the one shown before. An account whose main

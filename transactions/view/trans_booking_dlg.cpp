@@ -20,16 +20,34 @@ wxString U(const std::string& text)
 }
 } // namespace
 
-CTransBookingDlg::CTransBookingDlg(wxWindow* parent, CTransHanterare& store, const std::vector<BookingEntry>& entries,
+CTransBookingDlg::CTransBookingDlg(CTransHanterare& store, const std::vector<BookingEntry>& entries,
                                    const std::string& text, CTransGridData::CColumns columns, char decimalSign)
-    : wxDialog(parent, wxID_ANY, "Tamrellstransaktion", wxDefaultPosition, wxSize(900, 520),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_working(&store), m_data(store.GetAccounts(), columns, decimalSign), m_decimalSign(decimalSign)
+    : CTamrellBaseDialog(kTemplateId, false), m_store(store), m_working(&store),
+      m_data(store.GetAccounts(), columns, decimalSign), m_decimalSign(decimalSign)
 {
+    SetSizable(true);
     m_working.text = text;
     ApplyBookingProposal(m_working, entries);
     m_targets = BookingTargets(store);
+}
 
+int CTransBookingDlg::Run(wxWindow* parent, const std::function<CTransBookingDlg*()>& make, CTrans*& result,
+                          const std::function<int(CTransBookingDlg&)>& run)
+{
+    result = nullptr;
+    CBaseDialog* made = nullptr;
+    const auto container = MakeInContainer(parent, [&make]() -> CBaseDialog* { return make ? make() : nullptr; }, made);
+    if (!made)
+        return wxID_CANCEL;
+    auto* dialog = static_cast<CTransBookingDlg*>(made);
+    const int code = run ? run(*dialog) : container->ShowModal();
+    result = dialog->GetResult();
+    return code;
+}
+
+void CTransBookingDlg::CreateControls()
+{
+    SetTitle("Tamrellstransaktion");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* fields = new wxFlexGridSizer(2, 4, 4);
     fields->AddGrowableCol(1);
@@ -66,6 +84,7 @@ CTransBookingDlg::CTransBookingDlg(wxWindow* parent, CTransHanterare& store, con
     buttons->Add(new wxButton(this, wxID_CANCEL, "Avbryt"), 0);
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(sizer);
+    SetInitialSize(wxSize(900, 520));
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (SaveAsNew())
             EndModal(wxID_OK);

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include <wx/dialog.h>
-
 #include "transactions/view/trans_grid_data.h"
 #include "transactions/vouchers/trans_booking.h"
+#include "ui/frame/base_dialog.h"
 
 class CPGrid;
 class wxChoice;
@@ -16,12 +15,19 @@ class wxTextCtrl;
 
 // "Tamrellstransaktion" in booking mode: a proposal of rows that the user
 // saves as a new closing transaction or adds to a transaction he picks.
-class CTransBookingDlg : public wxDialog
+class CTransBookingDlg : public CTamrellBaseDialog
 {
 public:
-    CTransBookingDlg(wxWindow* parent, CTransHanterare& store, const std::vector<BookingEntry>& entries,
-                     const std::string& text, CTransGridData::CColumns columns, char decimalSign);
+    static constexpr int kTemplateId = 115;
+
+    CTransBookingDlg(CTransHanterare& store, const std::vector<BookingEntry>& entries, const std::string& text,
+                     CTransGridData::CColumns columns, char decimalSign);
     ~CTransBookingDlg() override;
+    // Makes the dialog `make` gives in the modal container over `parent` and
+    // runs it there, or through `run` when one is given (tests answer it);
+    // answers the end code, and the transaction saved or added to in `result`.
+    static int Run(wxWindow* parent, const std::function<CTransBookingDlg*()>& make, CTrans*& result,
+                   const std::function<int(CTransBookingDlg&)>& run = {});
 
     CTrans& Working() { return m_working; }
     CPGrid* GetGrid() const { return m_grid; }
@@ -34,6 +40,9 @@ public:
     void Empty();
     // The transaction saved or added to (null before).
     CTrans* GetResult() const { return m_result; }
+
+protected:
+    void CreateControls() override;
 
 private:
     bool PassChecks();

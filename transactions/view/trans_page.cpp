@@ -393,15 +393,20 @@ void CTransPage::BookYearResult()
         return;
     const std::vector<BookingEntry> entries =
         ProposeYearResult(m_setup.yearResult, *m_store.GetAccounts(), m_setup.createResultAccount);
-    CTransBookingDlg dialog(this, m_store, entries, LoadResString(kStrYearResultText), m_setup.columns,
-                            m_setup.decimalSign);
-    const int result = m_setup.runBooking ? m_setup.runBooking(dialog) : dialog.ShowModal();
-    if (result != wxID_OK || !dialog.GetResult())
+    CTrans* booked = nullptr;
+    const int result = CTransBookingDlg::Run(
+        this,
+        [&] {
+            return new CTransBookingDlg(m_store, entries, LoadResString(kStrYearResultText), m_setup.columns,
+                                        m_setup.decimalSign);
+        },
+        booked, m_setup.runBooking);
+    if (result != wxID_OK || !booked)
         return;
     if (m_setup.afterChange)
         m_setup.afterChange();
     // The booked transaction is shown.
-    ShowTrans(m_store.GetDisplayIndexOf(dialog.GetResult()));
+    ShowTrans(m_store.GetDisplayIndexOf(booked));
 }
 
 std::string CTransPage::GetFieldText(const char* field) const

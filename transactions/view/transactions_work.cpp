@@ -115,8 +115,7 @@ void RunAppendixActions(const SWorkContext& context)
         PMessageBoxInfo(LoadResString(kStrChooseMainAppendix), std::string("OK"));
         return;
     }
-    CAtgardsDlg dialog(context.parent, MakeAppendixTarget(*context.closing, *actions, *block));
-    dialog.Run();
+    CAtgardsDlg::Run(context.parent, MakeAppendixTarget(*context.closing, *actions, *block));
 }
 
 // A year's result account made in the program's chart, and the windows
@@ -246,7 +245,7 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
             return page;
         },
         false);
-    dialog->SetOnCreated([closing, noteIndex, &store, annualReport](CPanelPageDialog& page) {
+    dialog->SetOnCreated([closing, noteIndex, &store](CPanelPageDialog& page) {
         // The note is a field of the closing.
         if (auto* edit = dynamic_cast<wxTextCtrl*>(page.FindWindow(kActionsNoteId)))
             edit->Bind(wxEVT_TEXT, [closing, noteIndex, edit](wxCommandEvent& event) {
@@ -254,18 +253,15 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
                 closing->SetModified(true);
                 event.Skip();
             });
-        page.AddCommand(kCmdCreate, [&page, &store, annualReport] {
+        page.AddCommand(kCmdCreate, [&page, &store] {
             auto* list = dynamic_cast<CResAtgardsPage*>(page.GetPanel());
             if (!list)
                 return;
-            CResStandardAtgardsDlg picker(&page, store, CAppSettings::Get().GetSettingString("RekoRex"),
-                                          [](const std::string& choice) {
-                                              CAppSettings::Get().WriteSettingString("RekoRex", choice);
-                                          });
-            if (annualReport)
-                picker.SetTitle(wxString::FromUTF8("Åtgärder årsredovisning, Reko/Rex"));
             // "OK" takes the ticked entries into the list.
-            picker.ShowModal();
+            CResStandardAtgardsDlg::Run(&page, store, CAppSettings::Get().GetSettingString("RekoRex"),
+                                        [](const std::string& choice) {
+                                            CAppSettings::Get().WriteSettingString("RekoRex", choice);
+                                        });
             list->GetGrid()->RefreshFromData();
         });
         page.AddCommand(kCmdRemove, [&page] {
@@ -416,8 +412,10 @@ bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, co
     if (!store.GetAccounts())
         return false;
     CAccountSums sums = SumsByAccount(store);
-    CTransBookingDlg dialog(parent, store, entries, text, CTransGridData::CColumns(), ',');
-    if (dialog.ShowModal() != wxID_OK || !dialog.GetResult())
+    CTrans* booked = nullptr;
+    const int code = CTransBookingDlg::Run(
+        parent, [&] { return new CTransBookingDlg(store, entries, text, CTransGridData::CColumns(), ','); }, booked);
+    if (code != wxID_OK || !booked)
         return false;
     TellMovedAccounts(store, sums);
     AfterTransChange(closing);

@@ -359,23 +359,25 @@ void CPListFooter::OnPaint(wxPaintEvent&)
 
 CListHeaderDlg::CListHeaderDlg(wxWindow* parent, CListSearchBase* target, int column, const wxPoint& point,
                                const std::string& title, wxChar firstChar)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Sök på kolumn: " + title), wxDefaultPosition,
-               wxDefaultSize, wxCAPTION | wxSYSTEM_MENU),
-      m_target(target), m_column(column), m_previousFocus(wxWindow::FindFocus())
+    : CPDialog(kTemplateId), m_target(target), m_column(column), m_previousFocus(wxWindow::FindFocus())
 {
+    auto* window = new CModalContainerDlg(parent, wxString::FromUTF8("Sök på kolumn: " + title),
+                                          wxCAPTION | wxSYSTEM_MENU);
+    CreateWindow(window);
     m_edit = new wxTextCtrl(this, 9009, wxEmptyString, wxDefaultPosition, wxSize(220, -1), wxTE_PROCESS_ENTER);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_edit, 1, wxALL, 1);
     SetSizerAndFit(sizer);
-    Move(std::max(0, point.x), std::max(0, point.y - 32));
+    window->Adopt(this);
+    window->Move(std::max(0, point.x), std::max(0, point.y - 32));
+    RunInitDialog();
     m_target->SaveSearchStart();
     if (firstChar)
         m_edit->ChangeValue(wxString(firstChar));
     m_edit->Bind(wxEVT_TEXT, &CListHeaderDlg::OnText, this);
     Bind(wxEVT_CHAR_HOOK, &CListHeaderDlg::OnKey, this);
-    Bind(wxEVT_ACTIVATE, &CListHeaderDlg::OnActivate, this);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Finish(true); });
-    Show();
+    window->Bind(wxEVT_ACTIVATE, &CListHeaderDlg::OnActivate, this);
+    window->Show();
     m_edit->SetFocus();
     m_edit->SetInsertionPointEnd();
     wxCommandEvent first;
@@ -415,7 +417,11 @@ void CListHeaderDlg::Finish(bool keep)
         m_target->RestoreSearchStart();
     if (m_previousFocus && m_previousFocus->IsEnabled())
         m_previousFocus->SetFocus();
-    Destroy();
+    // The window goes with the dialog in it.
+    if (wxWindow* window = GetParent(); window && window->IsTopLevel())
+        window->Destroy();
+    else
+        Destroy();
 }
 
 // ------------------------------------------------------------------- list

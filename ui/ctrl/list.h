@@ -8,6 +8,7 @@
 
 #include "ui/ctrl/list_model.h"
 #include "ui/ctrl/title_tip.h"
+#include "ui/dialog/base_dialog.h"
 
 class CPList;
 
@@ -69,13 +70,18 @@ private:
 };
 
 // The small search window over a column: every change searches the list
-// again; Enter or leaving keeps the found item, Escape goes back.
-class CListHeaderDlg : public wxDialog
+// again; Enter or leaving keeps the found item, Escape goes back. A dialog
+// of the library in a modeless window of its own, which it ends with itself.
+class CListHeaderDlg : public CPDialog
 {
 public:
+    static constexpr int kTemplateId = 901;
+
     CListHeaderDlg(wxWindow* parent, CListSearchBase* target, int column, const wxPoint& point,
                    const std::string& title, wxChar firstChar);
     wxTextCtrl* GetEdit() const { return m_edit; }
+    // The window's close box keeps the found item.
+    void OnCancelCommand() override { Finish(true); }
 
 private:
     void OnText(wxCommandEvent& event);

@@ -208,6 +208,28 @@ std::string CPDialog2::FormatComboItemText(int /*comboId*/, const std::string& i
 
 // ---- layout -------------------------------------------------------------------------------
 
+CPDialog2::SPageHost CPDialog2::FindPageHost() const
+{
+    SPageHost found;
+    for (wxWindow* window = GetParent(); window != nullptr; window = window->GetParent())
+    {
+        found.direct = window == GetParent();
+        if (auto* dialog = dynamic_cast<CPDialog2*>(window))
+        {
+            found.dialog = dialog;
+            return found;
+        }
+        if (auto* host = dynamic_cast<IDialogPageHost*>(window))
+        {
+            found.host = host;
+            return found;
+        }
+        if (window->IsTopLevel())
+            break;
+    }
+    return {};
+}
+
 SRect CPDialog2::GetWorkArea() const
 {
     if (GetHandle() == nullptr)
@@ -263,13 +285,20 @@ void CPDialog2::SizeToContent()
         return;
     if (placementFlags & PLACEMENT_HOSTED_PAGE)
     {
-        if (auto* host = dynamic_cast<CPDialog2*>(GetParent()))
+        const SPageHost found = FindPageHost();
+        if (CPDialog2* host = found.dialog; host && found.direct)
         {
             host->SetContentRect(content);
             host->SetClientSize(content.Width(), content.Height());
             const wxPoint hostScroll = host->GetScrollOffset();
             SetContentRect(content);
             SetSize(-hostScroll.x, -hostScroll.y, content.Width(), content.Height());
+        }
+        else if (found.host)
+        {
+            // The host sizes itself to the content and lays the page out in it.
+            SetContentRect(content);
+            found.host->SizeHostToPage(content);
         }
         return;
     }
@@ -321,12 +350,20 @@ void CPDialog2::FitToWorkArea()
         frame->SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
     }
     if ((flags & PLACEMENT_HOSTED_PAGE) && !(flags & PLACEMENT_NAVIGATION))
-        if (auto* host = dynamic_cast<CPDialog2*>(GetParent()))
+    {
+        const SPageHost found = FindPageHost();
+        if (CPDialog2* host = found.dialog)
         {
-            const SRect fitted = FitRectIntoWorkArea(ToSRect(host->GetRect()), workArea, m_vBarFlag, m_hBarFlag);
-            host->SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+            if (found.direct)
+            {
+                const SRect fitted = FitRectIntoWorkArea(ToSRect(host->GetRect()), workArea, m_vBarFlag, m_hBarFlag);
+                host->SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
+            }
             host->FitToWorkArea();
         }
+        else if (found.host)
+            found.host->FitHostToWorkArea(workArea, m_vBarFlag, m_hBarFlag);
+    }
     if ((flags & PLACEMENT_WORK_AREA) || (!(flags & PLACEMENT_HOSTED_PAGE) && (flags == 0 || (flags & 5))))
         UpdateScrollBars();
 }
@@ -374,14 +411,19 @@ void CPDialog2::EnsureVisible(int left, int top, int right, int bottom)
 {
     if ((placementFlags & PLACEMENT_HOSTED_PAGE) && !(placementFlags & (PLACEMENT_NAVIGATION | PLACEMENT_WORK_AREA)))
     {
-        if (auto* host = dynamic_cast<CPDialog2*>(GetParent()))
+        const SPageHost found = FindPageHost();
+        if (CPDialog2* host = found.dialog)
         {
+            // In the host's content coordinates: through the screen, as the
+            // page may sit in panels of the host.
             const wxPoint hostScroll = host->GetScrollOffset();
-            const wxPoint origin = GetPosition();
+            const wxPoint origin = host->ScreenToClient(ClientToScreen(wxPoint(0, 0)));
             host->EnsureVisible(left + origin.x - hostScroll.x, top + origin.y - hostScroll.y,
                                 right + origin.x - hostScroll.x, bottom + origin.y - hostScroll.y);
+            return;
         }
-        return;
+        if (found.host && found.host->EnsurePageRectVisible(this, {left, top, right, bottom}))
+            return;
     }
     const wxSize clientSize = GetClientSize();
     const SRect client{0, 0, clientSize.x, clientSize.y};

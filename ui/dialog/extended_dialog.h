@@ -6,6 +6,7 @@
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/edit_model.h"
 #include "ui/dialog/extended_layout.h"
+#include "ui/dialog/page_host.h"
 
 class CPLibCtrl;
 class CPEdit;
@@ -111,6 +112,17 @@ protected:
     wxPoint GetScrollOffset() const override { return wxPoint(m_scrollX, m_scrollY); }
 
 private:
+    // The window a hosted page hands its layout to: the nearest dialog of
+    // the library or page host above it (null when there is none). `direct`
+    // tells whether the dialog is the host's own content, not a page
+    // behind the tabs of another dialog.
+    struct SPageHost
+    {
+        CPDialog2* dialog = nullptr;
+        IDialogPageHost* host = nullptr;
+        bool direct = false;
+    };
+    SPageHost FindPageHost() const;
     std::vector<SRect> VisibleChildRects(bool useCaptured) const;
     void OnMouseWheel(wxMouseEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);

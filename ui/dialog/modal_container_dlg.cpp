@@ -2,6 +2,8 @@
 
 #include <wx/sizer.h>
 
+#include "ui/dialog/extended_dialog.h"
+
 bool CContainerPage::CloseDialog(int code)
 {
     auto* container = dynamic_cast<CModalContainerDlg*>(GetParent());
@@ -43,6 +45,35 @@ void CModalContainerDlg::Adopt(CContainerPage* page)
     SetSizerAndFit(sizer);
     if (m_page && m_page->WantsSizingBorder())
         SetMinSize(GetSize());
+}
+
+int CModalContainerDlg::ShowModal()
+{
+    if (auto* dialog = dynamic_cast<CPDialog2*>(m_page))
+        dialog->FitToWorkArea();
+    return wxDialog::ShowModal();
+}
+
+void CModalContainerDlg::SizeHostToPage(const SRect& content)
+{
+    // Before the page is adopted the container takes the page's size then.
+    if (!m_page || content.Width() <= 0 || content.Height() <= 0)
+        return;
+    // Never smaller than the page was designed (its minimum size).
+    wxSize client(content.Width(), content.Height());
+    client.IncTo(m_page->GetMinSize());
+    SetClientSize(client);
+    Layout();
+}
+
+void CModalContainerDlg::FitHostToWorkArea(const SRect& workArea, bool& vBarFlag, bool& hBarFlag)
+{
+    if (!m_page)
+        return;
+    const wxRect now = GetRect();
+    const SRect fitted =
+        FitRectIntoWorkArea(SRect::FromSize(now.x, now.y, now.width, now.height), workArea, vBarFlag, hBarFlag);
+    SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
 }
 
 void CModalContainerDlg::BindHandlers()

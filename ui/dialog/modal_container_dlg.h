@@ -5,6 +5,8 @@
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
+#include "ui/dialog/page_host.h"
+
 // A page that can run inside the modal container. Its cancel handling
 // decides whether and how the container closes.
 class CContainerPage : public wxPanel
@@ -23,7 +25,9 @@ public:
 // Runs a page as a modal dialog: the page is created inside the container,
 // which takes its size from the page and its caption from the page's title
 // control (id 1411, hidden then; no such control gives an empty caption).
-class CModalContainerDlg : public wxDialog
+// It is the page's host: the page's content sizes it, and it fits itself
+// into the work area, never smaller than the page was designed.
+class CModalContainerDlg : public wxDialog, public IDialogPageHost
 {
 public:
     static constexpr int kTitleTextId = 1411;
@@ -34,8 +38,16 @@ public:
     // Adopt gives it its page.
     CModalContainerDlg(wxWindow* parent, const wxString& title, long style);
     CContainerPage* GetPage() const { return m_page; }
+    // Fits a page of the dialog library into the work area first: the
+    // container has its place by now.
+    int ShowModal() override;
     // Takes the page (a child of this container) and sizes itself to it.
     void Adopt(CContainerPage* page);
+
+    // ---- IDialogPageHost ----
+    void SizeHostToPage(const SRect& content) override;
+    void FitHostToWorkArea(const SRect& workArea, bool& vBarFlag, bool& hBarFlag) override;
+    bool EnsurePageRectVisible(wxWindow* /*page*/, const SRect& /*rect*/) override { return false; }
 
 private:
     void BindHandlers();

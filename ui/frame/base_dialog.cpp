@@ -130,7 +130,16 @@ bool CBaseDialog::Create(wxWindow* parent)
 int CBaseDialog::RunModal(wxWindow* parent, const std::function<CBaseDialog*()>& make)
 {
     CBaseDialog* dialog = nullptr;
-    CModalContainerDlg container(parent, [&](wxWindow* host) -> CContainerPage* {
+    const std::unique_ptr<CModalContainerDlg> container = MakeInContainer(parent, make, dialog);
+    return dialog ? container->ShowModal() : wxID_CANCEL;
+}
+
+std::unique_ptr<CModalContainerDlg> CBaseDialog::MakeInContainer(wxWindow* parent,
+                                                                 const std::function<CBaseDialog*()>& make,
+                                                                 CBaseDialog*& dialog)
+{
+    dialog = nullptr;
+    auto container = std::make_unique<CModalContainerDlg>(parent, [&](wxWindow* host) -> CContainerPage* {
         dialog = make ? make() : nullptr;
         if (!dialog)
             return nullptr;
@@ -142,10 +151,9 @@ int CBaseDialog::RunModal(wxWindow* parent, const std::function<CBaseDialog*()>&
         }
         return dialog;
     });
-    if (!dialog)
-        return wxID_CANCEL;
-    container.CentreOnParent();
-    return container.ShowModal();
+    if (dialog)
+        container->CentreOnParent();
+    return container;
 }
 
 bool CBaseDialog::UseTabAnchor()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ public:
     // Runs a dialog made by `make` in the modal container; the container
     // owns it. Answers the end code (wxID_CANCEL when it could not be made).
     static int RunModal(wxWindow* parent, const std::function<CBaseDialog*()>& make);
+    // Makes the dialog `make` gives as the page of a new modal container
+    // over `parent`, centred and not yet shown; `dialog` is null (and the
+    // container empty) when it could not be made.
+    static std::unique_ptr<CModalContainerDlg> MakeInContainer(wxWindow* parent,
+                                                               const std::function<CBaseDialog*()>& make,
+                                                               CBaseDialog*& dialog);
 
     unsigned GetPageFlags() const { return m_pageFlags; }
     void SetPageFlags(unsigned flags) { m_pageFlags = flags; }

@@ -3,9 +3,11 @@
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "ui/dialog/modal_container_dlg.h"
 #include "util/value/locale_settings.h"
 #include "util/value/res_string.h"
 
@@ -42,15 +44,23 @@ wxGrid* FindGridOf(wxWindow* window)
 }
 }
 
-CCalculatorDlg::CCalculatorDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Räknare")), m_model(s_memory)
+CCalculatorDlg::CCalculatorDlg() : CPDialog2(kTemplateId), m_model(s_memory)
 {
-    wxWindow* focus = wxWindow::FindFocus();
+    m_focusAtOpen = wxWindow::FindFocus();
+    s_open = true;
+}
+
+bool CCalculatorDlg::Create(wxWindow* parent)
+{
+    if (!CreateWindow(parent))
+        return false;
     m_model.Open();
     CreateControls();
-    s_open = true;
-    TakeTarget(focus);
+    TakeTarget(m_focusAtOpen.get());
     ShowModelState();
+    const bool done = RunInitDialog();
+    m_display->SetFocus();
+    return done;
 }
 
 CCalculatorDlg::~CCalculatorDlg()
@@ -60,6 +70,7 @@ CCalculatorDlg::~CCalculatorDlg()
 
 void CCalculatorDlg::CreateControls()
 {
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, wxString::FromUTF8("Räknare"));
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_display = new wxTextCtrl(this, calcid::kDisplay, wxEmptyString, wxDefaultPosition, wxSize(220, -1),
                                wxTE_RIGHT | wxTE_PROCESS_ENTER);
@@ -84,17 +95,26 @@ void CCalculatorDlg::CreateControls()
     bottom->Add(m_buttons[wxID_CANCEL], 0);
     top->Add(bottom, 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(top);
-    SetEscapeId(wxID_CANCEL);
 
     Bind(wxEVT_BUTTON, &CCalculatorDlg::OnButton, this);
     m_display->Bind(wxEVT_CHAR, &CCalculatorDlg::OnDisplayChar, this);
     m_display->Bind(wxEVT_KEY_DOWN, &CCalculatorDlg::OnDisplayKeyDown, this);
-    m_display->SetFocus();
+}
+
+void CCalculatorDlg::OnEnterKey()
+{
+    Press(m_model.GetDefaultButton());
+}
+
+void CCalculatorDlg::OnCancelCommand()
+{
+    // With nothing to take the result the one button left is the close button.
+    Press(m_target ? wxID_CANCEL : calcid::kTransfer);
 }
 
 void CCalculatorDlg::TakeTarget(wxWindow* focus)
 {
-    if (!focus || focus == this || IsDescendant(focus))
+    if (!focus || focus == this || IsDescendant(focus) || focus == wxGetTopLevelParent(this))
         focus = nullptr;
     bool readOnly = false;
     std::string text;
@@ -135,8 +155,6 @@ void CCalculatorDlg::TakeTarget(wxWindow* focus)
         m_kind = kTargetNone;
         m_buttons[calcid::kTransfer]->SetLabel(wxString::FromUTF8(LoadResString(1608)));
         m_buttons[wxID_CANCEL]->Hide();
-        // Esc presses the one button left: a hidden button takes no key.
-        SetEscapeId(calcid::kTransfer);
         Layout();
     }
 }
@@ -259,9 +277,20 @@ int RunCalculator(wxWindow* parent)
 {
     if (CCalculatorDlg::IsOpen())
         return 0;
-    CCalculatorDlg dialog(parent);
-    const int result = dialog.ShowModal();
+    CCalculatorDlg* dialog = nullptr;
+    CModalContainerDlg container(parent, [&dialog](wxWindow* host) -> CContainerPage* {
+        dialog = new CCalculatorDlg();
+        if (dialog->Create(host))
+            return dialog;
+        delete dialog;
+        dialog = nullptr;
+        return nullptr;
+    });
+    if (!dialog)
+        return 0;
+    container.CentreOnParent();
+    const int result = container.ShowModal();
     if (result == wxID_OK)
-        dialog.Transfer();
+        dialog->Transfer();
     return result;
 }

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include <wx/dialog.h>
 #include <wx/weakref.h>
 
+#include "ui/dialog/extended_dialog.h"
 #include "ui/frame/calculator_model.h"
 
 class wxButton;
@@ -15,7 +15,7 @@ class wxTextCtrl;
 // The pocket calculator. Opened while an input field or a grid cell has the
 // focus, it starts from that field's number, and "Överför" writes the result
 // back into it.
-class CCalculatorDlg : public wxDialog
+class CCalculatorDlg : public CPDialog2
 {
 public:
     enum ETargetKind
@@ -25,9 +25,13 @@ public:
         kTargetGrid = 2,
     };
 
+    static constexpr int kTemplateId = 1400;
+
     // The target is the window that has the focus now.
-    explicit CCalculatorDlg(wxWindow* parent);
+    CCalculatorDlg();
     ~CCalculatorDlg() override;
+    // Makes the window in `parent` (the modal container); false when that failed.
+    bool Create(wxWindow* parent);
 
     ETargetKind GetTargetKind() const { return m_kind; }
     const CCalculatorModel& GetModel() const { return m_model; }
@@ -43,6 +47,11 @@ public:
     // Whether a calculator is open now; a second one is never opened.
     static bool IsOpen() { return s_open; }
 
+    // Enter presses the default button; Escape cancels, or closes when
+    // nothing takes the result.
+    void OnEnterKey() override;
+    void OnCancelCommand() override;
+
 private:
     void CreateControls();
     void TakeTarget(wxWindow* focus);
@@ -54,6 +63,7 @@ private:
     CCalculatorModel m_model;
     wxTextCtrl* m_display = nullptr;
     std::map<int, wxButton*> m_buttons;
+    wxWeakRef<wxWindow> m_focusAtOpen;
     wxWeakRef<wxWindow> m_target;
     ETargetKind m_kind = kTargetNone;
     static inline bool s_open = false;

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "ui/grid/grid_window.h"
 #include "ui/grid/tab_grid_window.h"
@@ -16,11 +17,15 @@ constexpr int kGridHeight = 200;
 constexpr int kMinGridWidth = 600;
 }
 
-CSystemInfoDlg::CSystemInfoDlg(wxWindow* parent, std::vector<SSystemInfoRow> rows, SSystemInfoSources sources)
-    : wxDialog(parent, wxID_ANY, wxString::FromUTF8("Systeminfo"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_data(std::move(rows), std::move(sources))
+CSystemInfoDlg::CSystemInfoDlg(std::vector<SSystemInfoRow> rows, SSystemInfoSources sources)
+    : CBaseDialog(kTemplateId), m_data(std::move(rows), std::move(sources))
 {
+    SetSizable(true);
+}
+
+void CSystemInfoDlg::CreateControls()
+{
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, wxString::FromUTF8("Systeminfo"));
     // The label column has 22 % of the width: the grid starts wide enough
     // for the longest label to show whole.
     int labelWidth = 0;
@@ -47,7 +52,6 @@ CSystemInfoDlg::CSystemInfoDlg(wxWindow* parent, std::vector<SSystemInfoRow> row
     close->SetDefault();
     sizer->Add(close, 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(sizer);
-    SetEscapeId(wxID_OK);
 }
 
 void CSystemInfoDlg::OnGridNotify(CGridNotifyEvent& event)

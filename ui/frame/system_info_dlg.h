@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <wx/dialog.h>
+#include "ui/frame/base_dialog.h"
 
 #include "ui/frame/system_info_grid_data.h"
 
@@ -11,13 +11,18 @@ class CGridNotifyEvent;
 
 // The read-only table of system facts with "Stäng"; a folder row's context
 // menu opens that folder.
-class CSystemInfoDlg : public wxDialog
+class CSystemInfoDlg : public CBaseDialog
 {
 public:
     static constexpr int kIdGrid = 1495;
 
-    CSystemInfoDlg(wxWindow* parent, std::vector<SSystemInfoRow> rows, SSystemInfoSources sources);
+    static constexpr int kTemplateId = 1408;
+
+    CSystemInfoDlg(std::vector<SSystemInfoRow> rows, SSystemInfoSources sources);
     CPGrid* GetGrid() const { return m_grid; }
+
+protected:
+    void CreateControls() override;
 
 private:
     void OnGridNotify(CGridNotifyEvent& event);

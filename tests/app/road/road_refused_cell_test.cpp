@@ -43,6 +43,12 @@ namespace fs = std::filesystem;
 
 namespace
 {
+// The window the rates dialog shows in: its modal container.
+wxTopLevelWindow* RatesWindow(CProcDlg& dialog)
+{
+    return dynamic_cast<wxTopLevelWindow*>(dialog.GetDialogWindow());
+}
+
 constexpr int kRRFunkPage = 11007;
 constexpr int kBalanceTemplatePage = 11005;
 constexpr int kCmdSaveClosing = 57603;
@@ -191,14 +197,15 @@ protected:
         };
         const auto findRates = []() -> wxTopLevelWindow* {
             for (wxWindow* top : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<CProcDlg*>(top); dialog && dialog->IsModal())
-                    return dialog;
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                    container && container->IsModal() && dynamic_cast<CProcDlg*>(container->GetPage()))
+                    return container;
             return nullptr;
         };
         WhenShown(findSettings, [&](wxTopLevelWindow& window) {
             auto& settings = static_cast<CModalContainerDlg&>(window);
             WhenShown(findRates, [&](wxTopLevelWindow& dialog) {
-                auto& rates = static_cast<CProcDlg&>(dialog);
+                auto& rates = static_cast<CProcDlg&>(*static_cast<CModalContainerDlg&>(dialog).GetPage());
                 shown = true;
                 windowtest::ProcessEvents();
                 work(rates);
@@ -312,11 +319,11 @@ TEST_F(RoadRefusedCellTest, ARefusedRateThenEveryWayOut)
                 EXPECT_TRUE(gridtest::TypeRefusedText(grid, row, col, refused, [this] { return Told(kRefusedRate); }));
                 EXPECT_TRUE(Told(kRefusedRate));
                 const auto closed = [&dialog] { return !dialog.IsModal(); };
-                EXPECT_TRUE(gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", closed));
+                EXPECT_TRUE(gridtest::LeaveBy(RatesWindow(dialog), grid, way, "Avbryt", "&OK", closed));
                 if (way == EWayOut::SaveButton)
                 {
                     EXPECT_EQ(grid->GetActiveControlText(), refused) << "OK stays with the refused text";
-                    EXPECT_TRUE(gridtest::LeaveBy(&dialog, grid, EWayOut::CancelButton, "Avbryt", "&OK", closed));
+                    EXPECT_TRUE(gridtest::LeaveBy(RatesWindow(dialog), grid, EWayOut::CancelButton, "Avbryt", "&OK", closed));
                 }
             });
             EXPECT_EQ(FileText(ratesFile), ratesBefore);

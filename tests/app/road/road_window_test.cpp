@@ -846,7 +846,7 @@ protected:
         int offered = -1;
         WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
             offered = picker.GetGrid()->GetNumberRows();
-            EXPECT_FALSE(windowtest::SaveScreenshot(&picker, Shot("4_appendix_actions")).empty());
+            EXPECT_FALSE(windowtest::SaveScreenshot(picker.GetDialogWindow(), Shot("4_appendix_actions")).empty());
             picker.EndModal(wxID_CANCEL);
         });
         Menu(&frame, kCmdAppendixActions);
@@ -1035,7 +1035,7 @@ protected:
         fs::create_directories(archive.parent_path());
         bool chosen = false;
         WhenShown<CBackupDlg>([&](CBackupDlg& companies) {
-            EXPECT_FALSE(windowtest::SaveScreenshot(&companies, Shot("9_backup_companies")).empty());
+            EXPECT_FALSE(windowtest::SaveScreenshot(companies.GetDialogWindow(), Shot("9_backup_companies")).empty());
             Click(&companies, CBackupDlg::kIdOk);
             chosen = true;
         });

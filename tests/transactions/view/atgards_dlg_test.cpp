@@ -4,6 +4,7 @@
 
 #include <wx/textctrl.h>
 
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -52,7 +53,8 @@ protected:
 
 TEST_F(AppendixActionsDlgTest, TheFirstOpeningPicksAndCancellingChangesNothing)
 {
-    CAtgardsDlg dialog(nullptr, target);
+    auto* container = windowtest::MakeInContainer(new CAtgardsDlg(target));
+    auto& dialog = static_cast<CAtgardsDlg&>(*container->GetPage());
     int pickerRows = -1;
     dialog.SetPickerRunner([&](CStandardAtgardsDlg& picker) {
         pickerRows = picker.GetGrid()->GetNumberRows();
@@ -63,11 +65,13 @@ TEST_F(AppendixActionsDlgTest, TheFirstOpeningPicksAndCancellingChangesNothing)
     EXPECT_EQ(closingStore.GetCount(), 1);
     EXPECT_EQ(accepted, 0);
     EXPECT_EQ(note, "");
+    windowtest::DestroyContainer(container);
 }
 
 TEST_F(AppendixActionsDlgTest, PickedAndTypedActionsReachTheClosingOnOk)
 {
-    CAtgardsDlg dialog(nullptr, target);
+    auto* container = windowtest::MakeInContainer(new CAtgardsDlg(target));
+    auto& dialog = static_cast<CAtgardsDlg&>(*container->GetPage());
     dialog.SetPickerRunner([](CStandardAtgardsDlg& picker) {
         EXPECT_EQ(picker.GetGrid()->GetCellValue(0, 1).utf8_string(), "Stäm av kassa och bank");
         EXPECT_TRUE(picker.Tick(0, "1"));
@@ -99,15 +103,16 @@ TEST_F(AppendixActionsDlgTest, PickedAndTypedActionsReachTheClosingOnOk)
     EXPECT_EQ(closingStore.GetCount(), 1) << "nothing reaches the closing before OK";
 
     dialog.GetNote()->SetValue(wxString::FromUTF8("Bankkonton, avstämda mot årsbesked"));
-    dialog.Show();
+    container->Show();
     windowtest::ProcessEvents();
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "appendix_actions_dialog").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "appendix_actions_dialog").empty());
     dialog.Accept();
     EXPECT_EQ(accepted, 1);
     EXPECT_EQ(note, "Bankkonton, avstämda mot årsbesked");
     ASSERT_EQ(closingStore.CountPostsForAppendix(12), 2);
     EXPECT_EQ(closingStore.GetPostForAppendix(12, 1)->number, 10008);
     EXPECT_EQ(closingStore.CountPostsForAppendix(55), 1) << "the other appendix keeps its action";
+    windowtest::DestroyContainer(container);
 }
 
 TEST_F(AppendixActionsDlgTest, RemovingAsksAndTheEmptyRowRemovesNothing)
@@ -117,8 +122,8 @@ TEST_F(AppendixActionsDlgTest, RemovingAsksAndTheEmptyRowRemovesNothing)
     post->code = 12;
     post->text = "Stäm av kassa och bank";
     closingStore.AddPost(std::move(post));
-    CAtgardsDlg dialog(nullptr, target);
-    dialog.Show();
+    auto* container = windowtest::ShowInContainer(new CAtgardsDlg(target));
+    auto& dialog = static_cast<CAtgardsDlg&>(*container->GetPage());
     windowtest::ProcessEvents();
     CPGrid* grid = dialog.GetGrid();
     ASSERT_TRUE(grid->SetCurCell(1, 0, kCurCellShow));
@@ -136,16 +141,18 @@ TEST_F(AppendixActionsDlgTest, RemovingAsksAndTheEmptyRowRemovesNothing)
 
     // A locked closing: nothing is removed, no question.
     target.mayEdit = [] { return false; };
-    CAtgardsDlg locked(nullptr, target);
+    auto* lockedContainer = windowtest::MakeInContainer(new CAtgardsDlg(target));
+    auto& locked = static_cast<CAtgardsDlg&>(*lockedContainer->GetPage());
     EXPECT_FALSE(locked.RemoveCurrent());
     EXPECT_EQ(presenter.boxes.size(), 3u);
+    windowtest::DestroyContainer(lockedContainer);
+    windowtest::DestroyContainer(container);
 }
 
 TEST_F(AppendixActionsDlgTest, AnAppendixWithoutAccountsCannotPick)
 {
     target.baseAccounts.clear();
-    CAtgardsDlg dialog(nullptr, target);
-    EXPECT_EQ(dialog.Run(), wxID_CANCEL);
+    EXPECT_EQ(CAtgardsDlg::Run(nullptr, target), wxID_CANCEL);
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, kNoAppendixActionsText);
 }
@@ -185,7 +192,9 @@ TEST(AppendixPrintSelectionTest, PicksCountAndOnlyOkKeepsTheSelection)
     CBlkSel list(&tree);
     list.Rebuild(true);
     {
-        CPrDeklSel dialog(nullptr, list);
+        auto* page = new CPrDeklSel(list);
+        auto* container = windowtest::ShowInContainer(page);
+        CPrDeklSel& dialog = *page;
         EXPECT_EQ(dialog.GetList()->GetCount(), 3u);
         EXPECT_FALSE(dialog.FindWindow(wxID_OK)->IsEnabled()) << "nothing selected";
         EXPECT_FALSE(dialog.FindWindow(CPrDeklSel::kIdBranch)->IsEnabled()) << "no current line";
@@ -193,12 +202,15 @@ TEST(AppendixPrintSelectionTest, PicksCountAndOnlyOkKeepsTheSelection)
         EXPECT_EQ(dialog.GetSelectedCount(), 2);
         EXPECT_EQ(static_cast<wxStaticText*>(dialog.FindWindow(CPrDeklSel::kIdSelected))->GetLabel(), "2");
         EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
-        dialog.Show();
         windowtest::ProcessEvents();
-        EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "appendix_print_selection").empty());
+        EXPECT_FALSE(windowtest::SaveScreenshot(container, "appendix_print_selection").empty());
+        container->Destroy();
+        windowtest::ProcessEvents();
     } // closed without OK
     EXPECT_FALSE(list.GetItem(0).selected);
-    CPrDeklSel dialog(nullptr, list);
+    auto* page = new CPrDeklSel(list);
+    auto* container = windowtest::ShowInContainer(page);
+    CPrDeklSel& dialog = *page;
     dialog.Pick(EAppendixPick::IncomeStatement);
     dialog.SetCurrentLine(0);
     dialog.PickBranch();
@@ -206,5 +218,7 @@ TEST(AppendixPrintSelectionTest, PicksCountAndOnlyOkKeepsTheSelection)
     EXPECT_TRUE(list.GetItem(0).selected);
     EXPECT_TRUE(list.GetItem(1).selected);
     EXPECT_TRUE(list.GetItem(2).selected);
+    container->Destroy();
+    windowtest::ProcessEvents();
 }
 }

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 
 #include "closing/constants/constant_keys.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -46,8 +47,9 @@ protected:
 
 TEST_F(ProcDlgTest, ShowsTheYearsAndSavesAnEdit)
 {
-    CProcDlg dialog(nullptr, setup);
-    dialog.Show();
+    auto* page = new CProcDlg(setup);
+    auto* container = windowtest::ShowInContainer(page);
+    CProcDlg& dialog = *page;
     windowtest::ProcessEvents();
     CPGrid* grid = dialog.GetGrid();
     ASSERT_NE(grid, nullptr);
@@ -57,7 +59,7 @@ TEST_F(ProcDlgTest, ShowsTheYearsAndSavesAnEdit)
     EXPECT_EQ(grid->GetCellValue(0, 1).utf8_string(), "31,42");
     EXPECT_FALSE(dialog.GetUpdateButton()->IsEnabled()) << "no address set";
     EXPECT_NE(dialog.GetUpdateButton()->GetLabel().utf8_string().find("ingen adress"), std::string::npos);
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "rates_dialog").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "rates_dialog").empty());
 
     // Unchanged: OK writes nothing.
     EXPECT_TRUE(dialog.SaveAndClose());
@@ -67,7 +69,8 @@ TEST_F(ProcDlgTest, ShowsTheYearsAndSavesAnEdit)
     EXPECT_TRUE(dialog.SaveAndClose());
     EXPECT_EQ(writes, 1);
     EXPECT_NE(ReadFile(Path("procent.mal")).find(" 2025 0.206000"), std::string::npos);
-    dialog.Hide();
+    container->Destroy();
+    windowtest::ProcessEvents();
 }
 
 TEST_F(ProcDlgTest, DownloadNeedsAClosingAndAGoodFile)
@@ -79,15 +82,20 @@ TEST_F(ProcDlgTest, DownloadNeedsAClosingAndAGoodFile)
         return true;
     };
     {
-        CProcDlg noClosing(nullptr, setup);
-        EXPECT_TRUE(noClosing.GetUpdateButton()->IsEnabled());
-        noClosing.UpdateFromInternet();
+        auto* noClosing = new CProcDlg(setup);
+        auto* window = windowtest::ShowInContainer(noClosing);
+        EXPECT_TRUE(noClosing->GetUpdateButton()->IsEnabled());
+        noClosing->UpdateFromInternet();
+        window->Destroy();
+        windowtest::ProcessEvents();
         ASSERT_EQ(presenter.boxes.size(), 1u);
         EXPECT_NE(presenter.boxes[0].text.find("inget tamrell inläst"), std::string::npos);
     }
     std::filesystem::create_directories(Path("bin"));
     setup.binFolder = Path("bin");
-    CProcDlg dialog(nullptr, setup);
+    auto* page = new CProcDlg(setup);
+    auto* container = windowtest::ShowInContainer(page);
+    CProcDlg& dialog = *page;
     dialog.UpdateFromInternet();
     ASSERT_EQ(presenter.boxes.size(), 2u);
     EXPECT_NE(presenter.boxes[1].text.find("Importen misslyckades"), std::string::npos);
@@ -98,5 +106,7 @@ TEST_F(ProcDlgTest, DownloadNeedsAClosingAndAGoodFile)
     EXPECT_EQ(presenter.boxes[2].text, "Importen klar");
     EXPECT_TRUE(dialog.GetTable().IsModified());
     EXPECT_TRUE(Exists(Path("bin/procent.mal")));
+    container->Destroy();
+    windowtest::ProcessEvents();
 }
 }

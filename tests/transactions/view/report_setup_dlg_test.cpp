@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -9,8 +10,9 @@ namespace
 TEST(ReportSetupDlgTest, KeepsTheWholeFaceAndTheTypedSize)
 {
     const std::string longFace = "Ett mycket långt typsnittsnamn för rapporterna";
-    CReportSetupDlg dialog(nullptr, "DejaVu Sans", "10");
-    dialog.Show();
+    auto* page = new CReportSetupDlg("DejaVu Sans", "10");
+    auto* container = windowtest::ShowInContainer(page);
+    CReportSetupDlg& dialog = *page;
     windowtest::ProcessEvents();
     EXPECT_EQ(dialog.GetFace(), "DejaVu Sans");
     dialog.SetFace(longFace);
@@ -21,8 +23,9 @@ TEST(ReportSetupDlgTest, KeepsTheWholeFaceAndTheTypedSize)
     dialog.SetFace("DejaVu Sans");
     dialog.SetSize(14);
     windowtest::ProcessEvents();
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "report_setup_dialog").empty());
-    dialog.Hide();
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "report_setup_dialog").empty());
+    container->Destroy();
+    windowtest::ProcessEvents();
 }
 }
 

@@ -4,6 +4,7 @@
 
 #include <wx/frame.h>
 
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/grid/grid_window.h"
@@ -70,19 +71,21 @@ TEST_F(ActionPageTest, PageAndPickerShowTheListAndTheTemplate)
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "general_actions_page").empty());
 
     std::string saved;
-    CResStandardAtgardsDlg picker(frame, store, "", [&saved](const std::string& choice) { saved = choice; });
-    picker.Show();
+    auto* pickerPage = new CResStandardAtgardsDlg(store, "", [&saved](const std::string& choice) { saved = choice; });
+    auto* container = windowtest::ShowInContainer(pickerPage, frame);
+    CResStandardAtgardsDlg& picker = *pickerPage;
     windowtest::ProcessEvents();
     EXPECT_EQ(picker.GetShownCount(), 2) << "the Reko entries";
     EXPECT_EQ(picker.GetGrid()->GetCellValue(1, 0).utf8_string(), "1") << "already in the list";
     picker.Tick(0, "1");
     picker.SetSearchText("SKATTE");
     EXPECT_EQ(picker.GetShownCount(), 1);
-    EXPECT_FALSE(windowtest::SaveScreenshot(&picker, "general_actions_picker").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "general_actions_picker").empty());
     picker.ChooseRex(true);
     EXPECT_EQ(saved, "Rex");
     picker.TakeChosen();
-    picker.Hide();
+    container->Destroy();
+    windowtest::ProcessEvents();
     ASSERT_EQ(store.GetCount(), 3);
     EXPECT_EQ(store.GetPost(0)->number, 1) << "the ticked entry, hidden by the search, still came in";
 }

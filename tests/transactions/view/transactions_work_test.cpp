@@ -39,6 +39,7 @@
 #include "ui/ctrl/date_combo.h"
 #include "ui/frame/dialog_page_view.h"
 #include "ui/frame/work_registry.h"
+#include "tests/support/modal_page.h"
 #include "ui/grid/grid_window.h"
 #include "util/value/num_text.h"
 
@@ -394,15 +395,14 @@ TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
     const int before = GetTransactionsSection().ClosingTransactions().GetCount();
     bool shown = false;
     wxTheApp->CallAfter([&] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CTransBookingDlg*>(top); dialog && dialog->IsModal())
-            {
-                shown = true;
-                EXPECT_EQ(dialog->Working().GetRowCount(), 2) << "8999 and 2099";
-                const bool saved = dialog->SaveAsNew();
-                EXPECT_TRUE(saved);
-                dialog->EndModal(saved ? wxID_OK : wxID_CANCEL);
-            }
+        if (auto* dialog = windowtest::ShownModalPage<CTransBookingDlg>())
+        {
+            shown = true;
+            EXPECT_EQ(dialog->Working().GetRowCount(), 2) << "8999 and 2099";
+            const bool saved = dialog->SaveAsNew();
+            EXPECT_TRUE(saved);
+            dialog->EndModal(saved ? wxID_OK : wxID_CANCEL);
+        }
     });
     wxCommandEvent click(wxEVT_BUTTON, CKontostellningDlg::kIdBoka);
     book->GetEventHandler()->ProcessEvent(click);
@@ -451,14 +451,13 @@ TEST_F(TransactionsWorkTest, AResultBookingWithoutAccountsIsRefusedAndTheMissing
     const auto book = [&](const std::function<void(CTransBookingDlg&)>& work) {
         bool shown = false;
         wxTheApp->CallAfter([&] {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<CTransBookingDlg*>(top); dialog && dialog->IsModal())
-                {
-                    shown = true;
-                    work(*dialog);
-                    if (dialog->IsModal())
-                        dialog->EndModal(wxID_CANCEL);
-                }
+            if (auto* dialog = windowtest::ShownModalPage<CTransBookingDlg>())
+            {
+                shown = true;
+                work(*dialog);
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+            }
         });
         wxCommandEvent click(wxEVT_BUTTON, CKontostellningDlg::kIdBoka);
         window->FindWindow(CKontostellningDlg::kIdBoka)->GetEventHandler()->ProcessEvent(click);
@@ -600,25 +599,24 @@ TEST_F(TransactionsWorkTest, ARefusedAccountInTheBookingDialogThenEveryWayOut)
         bool shown = false, refused = false, left = false;
         std::size_t toldOnEnter = 0;
         wxTheApp->CallAfter([&] {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* booking = dynamic_cast<CTransBookingDlg*>(top); booking && booking->IsModal())
-                {
-                    shown = true;
-                    windowtest::ProcessEvents();
-                    auto* grid = dynamic_cast<CPGrid*>(booking->FindWindow(1164));
-                    ASSERT_NE(grid, nullptr);
-                    // (The question whether to create the result accounts came before.)
-                    const std::size_t before = presenter.boxes.size();
-                    refused = gridtest::TypeRefusedText(grid, 0, 0, "1234",
-                                                        [&] { return presenter.boxes.size() > before; });
-                    windowtest::ProcessEvents(std::chrono::milliseconds(300));
-                    toldOnEnter = presenter.boxes.size() - before;
-                    left = gridtest::LeaveBy(booking, grid, way, "Avbryt", "&Spara",
-                                             [booking] { return !booking->IsModal(); });
-                    if (booking->IsModal())
-                        booking->EndModal(wxID_CANCEL);
-                    return;
-                }
+            if (auto* booking = windowtest::ShownModalPage<CTransBookingDlg>())
+            {
+                shown = true;
+                windowtest::ProcessEvents();
+                auto* grid = dynamic_cast<CPGrid*>(booking->FindWindow(1164));
+                ASSERT_NE(grid, nullptr);
+                // (The question whether to create the result accounts came before.)
+                const std::size_t before = presenter.boxes.size();
+                refused = gridtest::TypeRefusedText(grid, 0, 0, "1234",
+                                                    [&] { return presenter.boxes.size() > before; });
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                toldOnEnter = presenter.boxes.size() - before;
+                left = gridtest::LeaveBy(dynamic_cast<wxTopLevelWindow*>(booking->GetDialogWindow()), grid, way, "Avbryt", "&Spara",
+                                         [booking] { return !booking->IsModal(); });
+                if (booking->IsModal())
+                    booking->EndModal(wxID_CANCEL);
+                return;
+            }
         });
         wxCommandEvent click(wxEVT_BUTTON, book->GetId());
         click.SetEventObject(book);

@@ -7,6 +7,7 @@
 
 #include "app/backup/backup_paths.h"
 #include "closing/company_file.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 
@@ -33,8 +34,8 @@ protected:
 
 TEST_F(BackupDlgTest, OpensWithTheCurrentCompanySelected)
 {
-    auto* dialog = new CBackupDlg(nullptr, Path("data/"), Path("data/"));
-    dialog->Show();
+    auto* dialog = new CBackupDlg(Path("data/"), Path("data/"));
+    auto* container = windowtest::ShowInContainer(dialog);
     windowtest::ProcessEvents();
 
     wxListBox* list = dialog->List();
@@ -51,17 +52,20 @@ TEST_F(BackupDlgTest, OpensWithTheCurrentCompanySelected)
     dialog->SelectAll();
     EXPECT_TRUE(dialog->OkButton()->IsEnabled());
     windowtest::ProcessEvents();
-    EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "backup_company_dialog").empty());
-    dialog->Destroy();
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "backup_company_dialog").empty());
+    container->Destroy();
     windowtest::ProcessEvents();
 }
 
 TEST_F(BackupDlgTest, OkAnswersTheSelectedKeysInListOrder)
 {
-    CBackupDlg dialog(nullptr, Path("data/"), Path("data/"));
+    std::string keys;
     // The user picks "Bygg & Bo HB" and "Örn AB" (not the current company)
     // and presses OK; the list reports each click.
-    dialog.CallAfter([&dialog] {
+    auto* page = new CBackupDlg(Path("data/"), Path("data/"), &keys);
+    CBackupDlg& dialog = *page;
+    const int code = CBaseDialog::RunModal(nullptr, [&]() -> CBaseDialog* {
+        dialog.CallAfter([&dialog] {
         wxListBox* list = dialog.List();
         list->Deselect(0);
         for (int row : {1, 2}) {
@@ -74,9 +78,11 @@ TEST_F(BackupDlgTest, OkAnswersTheSelectedKeysInListOrder)
         wxCommandEvent click(wxEVT_BUTTON, CBackupDlg::kIdOk);
         click.SetEventObject(dialog.OkButton());
         dialog.OkButton()->GetEventHandler()->ProcessEvent(click);
+        });
+        return page;
     });
-    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
-    EXPECT_EQ(dialog.GetSelectedKeys(), "333\t111");
+    EXPECT_EQ(code, wxID_OK);
+    EXPECT_EQ(keys, "333\t111");
 }
 
 } // namespace

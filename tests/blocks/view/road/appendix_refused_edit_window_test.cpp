@@ -23,6 +23,7 @@
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
@@ -64,6 +65,20 @@ int FirstAmountCell(const CBlk000& block)
 {
     const int pageRow = block.GetAccountRows().front()->textRows.front()->pageRow;
     return (pageRow / 100) * 100000 + kBlk000AmountCol + pageRow % 100;
+}
+
+// The checklist whose picker this is: the page of the window the picker's
+// window stands over (the checklist is made before its picker).
+CAtgardsDlg* ChecklistOf(CStandardAtgardsDlg& picker)
+{
+    auto* over = dynamic_cast<CModalContainerDlg*>(picker.GetDialogWindow()->GetParent());
+    return over ? dynamic_cast<CAtgardsDlg*>(over->GetPage()) : nullptr;
+}
+
+// The modal window the checklist shows in.
+wxTopLevelWindow* WindowOf(CAtgardsDlg& dialog)
+{
+    return dynamic_cast<wxTopLevelWindow*>(dialog.GetDialogWindow());
 }
 
 // A click on the picker's first "Ingår" box; true when it is ticked.
@@ -357,7 +372,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
             refused = gridtest::TypeRefusedText(grid, 0, kColDate, "2025-13-01",
                                                 [&] { return !m_presenter.boxes.empty(); });
             const auto closed = [&dialog] { return !dialog.IsModal(); };
-            left = gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", closed);
+            left = gridtest::LeaveBy(WindowOf(dialog), grid, way, "Avbryt", "&OK", closed);
             if (way == EWayOut::SaveButton && left)
             {
                 // The user mends the date in its cell; "&OK" then takes it.
@@ -378,8 +393,8 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
             picked = TickFirstEntry(picker);
             // The checklist opens once the picker is gone (the picker's
             // parent, made before it).
-            if (auto* checklist = dynamic_cast<CAtgardsDlg*>(picker.GetParent()))
-                checklist->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
+            if (CAtgardsDlg* checklist = ChecklistOf(picker))
+                checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
                     event.Skip();
                     if (event.IsShown() && !shown)
                         checklist->CallAfter([&, checklist] {
@@ -452,13 +467,13 @@ TEST_F(AppendixRefusedEditTest, ALockedClosingsAppendixActionsTakeNoTypingThenEv
                 left = windowtest::WaitFor(closed);
             }
             else
-                left = gridtest::LeaveBy(&dialog, grid, way, "Avbryt", "&OK", closed);
+                left = gridtest::LeaveBy(WindowOf(dialog), grid, way, "Avbryt", "&OK", closed);
             if (dialog.IsModal())
                 dialog.EndModal(wxID_CANCEL);
         };
         WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
-            if (auto* checklist = dynamic_cast<CAtgardsDlg*>(picker.GetParent()))
-                checklist->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
+            if (CAtgardsDlg* checklist = ChecklistOf(picker))
+                checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
                     event.Skip();
                     if (event.IsShown() && !shown)
                         checklist->CallAfter([&, checklist] {

@@ -39,6 +39,7 @@
 #include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/res_atgards_page.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/pdf_outline.h"
@@ -104,12 +105,18 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
 {
     wxTheApp->CallAfter([work = std::move(work), triesLeft] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<T*>(window); dialog && dialog->IsShown())
+        {
+            // A dialog of the program's base shows as the page of a modal container.
+            T* dialog = dynamic_cast<T*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); !dialog && container)
+                dialog = dynamic_cast<T*>(container->GetPage());
+            if (dialog && window->IsShown())
             {
                 windowtest::ProcessEvents();
                 work(*dialog);
                 return;
             }
+        }
         if (triesLeft > 0)
             WhenShown<T>(work, triesLeft - 1);
     });

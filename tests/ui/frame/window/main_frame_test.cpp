@@ -23,6 +23,7 @@
 #include "ui/frame/work_notebook.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/support/navigation_click.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "util/file/ini_file.h"
 
@@ -182,29 +183,26 @@ TEST_F(MainFrameTest, F8OpensTheCalculatorAndTransfersToTheField)
     bool secondOpened = false;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        for (wxWindow* w : wxTopLevelWindows)
+        auto* calc = windowtest::ShownModalPage<CCalculatorDlg>();
+        if (!calc || done)
+            return;
+        if (!seen)
         {
-            auto* calc = dynamic_cast<CCalculatorDlg*>(w);
-            if (!calc || !calc->IsShown() || done)
-                continue;
-            if (!seen)
-            {
-                seen = true;
-                startDisplay = calc->GetModel().GetDisplay();
-                // F8 while it is open opens no second one.
-                secondOpened = RunCalculator(frame) != 0;
-                calc->Type("+4,5=");
-            }
-            // Give the dialog time to be painted before it is photographed.
-            if (++ticksShown < 6)
-                return;
-            done = true;
-            timer.Stop();
-            calc->Refresh();
-            windowtest::ProcessEvents(std::chrono::milliseconds(200));
-            windowtest::SaveScreenshot(calc, "app_frame_calculator");
-            calc->Press(calcid::kTransfer);
+            seen = true;
+            startDisplay = calc->GetModel().GetDisplay();
+            // F8 while it is open opens no second one.
+            secondOpened = RunCalculator(frame) != 0;
+            calc->Type("+4,5=");
         }
+        // Give the dialog time to be painted before it is photographed.
+        if (++ticksShown < 6)
+            return;
+        done = true;
+        timer.Stop();
+        calc->Refresh();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        windowtest::SaveScreenshot(calc->GetDialogWindow(), "app_frame_calculator");
+        calc->Press(calcid::kTransfer);
     });
     timer.Start(50);
 
@@ -233,7 +231,12 @@ TEST_F(MainFrameTest, CalculatorWithoutANumericTargetOnlyCloses)
     start->field->SetValue("Bank");
     start->field->SetFocus();
     windowtest::ProcessEvents();
-    CCalculatorDlg dialog(frame);
+    auto* page = new CCalculatorDlg();
+    CModalContainerDlg container(frame, [page](wxWindow* host) -> CContainerPage* {
+        EXPECT_TRUE(page->Create(host));
+        return page;
+    });
+    CCalculatorDlg& dialog = *page;
     EXPECT_EQ(dialog.GetTargetKind(), CCalculatorDlg::kTargetNone);
     EXPECT_EQ(dialog.GetButton(calcid::kTransfer)->GetLabel().utf8_string(), "Stäng");
     EXPECT_FALSE(dialog.GetButton(wxID_CANCEL)->IsShown());

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
+
+#include "ui/dialog/modal_container_dlg.h"
+#include "ui/frame/base_dialog.h"
+
+namespace windowtest
+{
+// The dialog of type T that a shown modal container holds; null when none.
+template <class T>
+T* ShownModalPage()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* container = dynamic_cast<CModalContainerDlg*>(window);
+            container && container->IsShown() && container->IsModal())
+            if (auto* page = dynamic_cast<T*>(container->GetPage()))
+                return page;
+    return nullptr;
+}
+
+// Makes `dialog` in a modal container of its own as RunModal does, not
+// shown; the container owns the dialog.
+inline CModalContainerDlg* MakeInContainer(CBaseDialog* dialog, wxWindow* parent = nullptr)
+{
+    CBaseDialog* made = nullptr;
+    return CBaseDialog::MakeInContainer(parent, [dialog] { return dialog; }, made).release();
+}
+
+// As MakeInContainer, with the container shown without a modal loop.
+inline CModalContainerDlg* ShowInContainer(CBaseDialog* dialog, wxWindow* parent = nullptr)
+{
+    CModalContainerDlg* container = MakeInContainer(dialog, parent);
+    container->Show();
+    return container;
+}
+
+// Destroys a container a test made, with the dialog in it.
+inline void DestroyContainer(CModalContainerDlg* container)
+{
+    container->Destroy();
+    wxTheApp->ProcessIdle();
+}
+} // namespace windowtest
