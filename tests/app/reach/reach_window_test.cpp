@@ -101,7 +101,6 @@
 #include "transactions/vouchers/trans_section.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
-#include "ui/dialog/modal_container_dlg.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/file_dialog.h"
