@@ -102,15 +102,6 @@ CKopplingDlg::CKopplingDlg(CKontoHanterare& store, CKopplingsTabellData* table, 
     SetSizable(true);
 }
 
-bool CKopplingDlg::PreTranslateKey(wxKeyEvent& event)
-{
-    const int key = event.GetKeyCode();
-    const bool cellKey = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE;
-    if (cellKey && m_grid && m_grid->IsCellEditControlEnabled())
-        return false;
-    return CTamrellBaseDialog::PreTranslateKey(event);
-}
-
 void CKopplingDlg::CreateControls()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);

@@ -138,9 +138,6 @@ public:
 
 protected:
     void CreateControls() override;
-    // Return and Escape in the grid's open cell editor (a drop-down one
-    // too) are the cell's, not the dialog's OK and Cancel.
-    bool PreTranslateKey(wxKeyEvent& event) override;
     bool OnInitDialog() override;
 
 private:

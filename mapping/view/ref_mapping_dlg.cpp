@@ -96,15 +96,6 @@ CARKopplaRefDlg::CARKopplaRefDlg(CRefMapping& mapping, CReportDoc* report, const
     SetSizable(true);
 }
 
-bool CARKopplaRefDlg::PreTranslateKey(wxKeyEvent& event)
-{
-    const int key = event.GetKeyCode();
-    const bool cellKey = key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_ESCAPE;
-    if (cellKey && m_grid && m_grid->IsCellEditControlEnabled())
-        return false;
-    return CBaseDialog::PreTranslateKey(event);
-}
-
 void CARKopplaRefDlg::CreateControls()
 {
     m_mapping.ask = [this](const std::string& question) {

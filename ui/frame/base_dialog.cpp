@@ -31,10 +31,11 @@ bool IsGridWindow(wxWindow* window)
     return false;
 }
 
-// The focus is in the open editor of a grid's cell.
+// The focus is in the open editor of a grid's cell (a drop-down editor's
+// own text field stands several windows below the grid).
 bool IsInOpenCellEditor(wxWindow* window)
 {
-    for (int depth = 0; window && depth < 3; ++depth, window = window->GetParent())
+    for (; window && !window->IsTopLevel(); window = window->GetParent())
         if (auto* grid = dynamic_cast<wxGrid*>(window))
             return grid->IsCellEditControlEnabled();
     return false;
@@ -458,8 +459,10 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
     }
     if (key.key == SDialogKey::kReturn && !IsChildPage() && !IsEmbedded())
     {
+        // Return in a cell being edited ends that edit, not the dialog.
         const EFocusKind kind = GetFocusKind(focus);
-        if (kind == EFocusKind::kMultiLineEdit || kind == EFocusKind::kPushButton || kind == EFocusKind::kGrid)
+        if (kind == EFocusKind::kMultiLineEdit || kind == EFocusKind::kPushButton || kind == EFocusKind::kGrid ||
+            IsInOpenCellEditor(focus))
             return false;
         OnOK();
         return true;
