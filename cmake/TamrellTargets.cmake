@@ -1,7 +1,8 @@
 # Helpers that keep every folder's CMakeLists to a line or two.
 
 # tamrell_library(<name> [DEPS <targets>...])
-# A static library of every .cpp in the calling folder (not its sub-folders).
+# A library of every .cpp in the calling folder (not its sub-folders):
+# static, or shared in the sanitizer build (TAMRELL_LIBRARY_TYPE).
 # Sub-folders that are libraries of their own have their own CMakeLists.
 function(tamrell_library name)
     cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
@@ -10,7 +11,7 @@ function(tamrell_library name)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
     endforeach()
     if(sources)
-        add_library(${name} STATIC ${sources})
+        add_library(${name} ${TAMRELL_LIBRARY_TYPE} ${sources})
         set(scope PUBLIC)
     else()
         # A folder whose code is headers only (or not written yet).
