@@ -108,7 +108,7 @@ def page064(period):
     """The rows of layout 176 (before 20184), 253 (20184-20193) or 255."""
     rows = [[("L", "Redovisning på INK2S", LBL, CODE0), ("C", "Fält\nkod", CODE0, CODE1),
              ("C", "Notering", NOTE0, NOTE1), ("C", "Belopp", AMT0, AMT1)],
-            [("B", 10146, LBL, 2400), ("L", "Föreslå belopp från kontonas SRU-koder", 2500, RIGHT)], [],
+            [("B", 10146, LBL, 2400), ("O", "Föreslå belopp från kontonas SRU-koder", 2500, RIGHT)], [],
             [("H", "Avyttring av delägarrätter", LBL, RIGHT)],
             field("Bokförd vinst", "4.7.a", "-", 10147, 10148),
             field("Kapitalvinst för beskattningsåret", "4.7.e", "+", 10149, 10150),
@@ -155,7 +155,7 @@ def page064(period):
              [("T", 10310, LBL, CODE0 - 30), ("T", 10313, CODE0, CODE1), ("T", 10311, NOTE0, NOTE1),
               ("L", "-", S0, AMT0), ("N", 10312, AMT0, AMT1)], [],
              [("L", "SUMMA", LBL, CODE0), ("N", 10193, AMT0, AMT1)], [],
-             [("B", 10194, LBL, 2400), ("L", "Skatteberäkning", 2500, RIGHT)]]
+             [("B", 10194, LBL, 2400), ("O", "Skatteberäkning", 2500, RIGHT)]]
     return rows
 
 
@@ -194,7 +194,7 @@ def spec_page(costs):
         rows = [intro, [],
                 [("L", "Text på SD2", SD0, SD1), ("C", "SRU kod", SRU0, SRU1), ("C", "Notering", SN0, SN1),
                  ("C", "Belopp", AMT0, AMT1)],
-                [("B", 10108, LBL, 2400), ("L", "Föreslå", 2500, 4000), ("T", 10109, SN0, SN1),
+                [("B", 10108, LBL, 2400), ("O", "Föreslå", 2500, 4000), ("T", 10109, SN0, SN1),
                  ("N", 10110, AMT0, AMT1)],
                 fixed("Ackordvinster", "656", 10112, 10113),
                 fixed("Aktieägartillskott", "657", 10115, 10116, 10114),
@@ -202,7 +202,7 @@ def spec_page(costs):
                 fixed("Andra intäkter enl spec nedan", "604", 10120, 10121),
                 [("L", "SUMMA", SD0, SD1), ("N", 10122, AMT0, AMT1)],
                 [("B", 10123, LBL, LBL + GOTO_WIDTH)],
-                [("B", 10111, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],
+                [("B", 10111, LBL, 2400), ("O", "Skatteberäkning", 2500, 4000)], [],
                 [("H", "Specifikation av andra intäkter (SRU kod 604)", LBL, RIGHT)],
                 [("C", "Typ av intäkt", LBL, 6400), ("C", "Bokfört belopp", 6450, 8850),
                  ("C", "Ej skattepliktig del", AMT0, AMT1)]]
@@ -213,14 +213,14 @@ def spec_page(costs):
     rows = [intro, [],
             [("L", "Text på SD2", SD0, SD1), ("C", "SRU kod SD2", SRU0, SRU1), ("C", "Notering", SN0, SN1),
              ("C", "Belopp", AMT0, AMT1)],
-            [("B", 12000, LBL, 2400), ("L", "Föreslå", 2500, 4000)],
+            [("B", 12000, LBL, 2400), ("O", "Föreslå", 2500, 4000)],
             fixed("Svenska allmänna skatter", "607", 10128, 10129),
             fixed("Ej avdragsgill representation", "608", 10130, 10131),
             fixed("Andra kostnader", "609", 10132, 10133),
             fixed("Andra kostnader enligt uppställning nedan", "609", 10134, 10135),
             [("L", "SUMMA", SD0, SD1), ("N", 10136, AMT0, AMT1)],
             [("B", 10137, LBL, LBL + GOTO_WIDTH)],
-            [("B", 12001, LBL, 2400), ("L", "Skatteberäkning", 2500, 4000)], [],
+            [("B", 12001, LBL, 2400), ("O", "Skatteberäkning", 2500, 4000)], [],
             [("H", "Specifikation av andra kostnader (SRU kod 609)", LBL, RIGHT)],
             [("C", "Typ av kostnad", LBL, 4200), ("C", "Bokfört belopp", 4250, 5600),
              ("C", "Ej avdragsgill del", 5650, 7000), ("C", "Moms-\nsats", 7050, 7700),
@@ -237,7 +237,7 @@ def variant_page(foundation):
     form = "INK3" if foundation else "INK4S"
     rows = [[("L", "Redovisning på " + form, LBL, CODE0), ("C", "Fält-\nkod", CODE0, CODE1),
              ("C", "Notering", NOTE0, NOTE1), ("C", "Belopp", AMT0, AMT1)],
-            [("B", 10146, LBL, 2400), ("L", "Föreslå belopp från kontonas SRU-koder", 2500, RIGHT)], []]
+            [("B", 10146, LBL, 2400), ("O", "Föreslå belopp från kontonas SRU-koder", 2500, RIGHT)], []]
     fund = lambda code: [("L", "Beräknad schablonintäkt på fondandelar", LBL, CODE0 - 30), ("L", code, CODE0, CODE1),
                          ("N", 800, NOTE0, 8150), ("L", "x", 8170, 8300), ("N", 801, 8300, NOTE1),
                          ("L", "+", S0, AMT0), ("N", 803, AMT0, AMT1)]
@@ -276,7 +276,7 @@ def variant_page(foundation):
                  field("Skogs-/substansminskningsavdrag", "7.7", "-", 10187, 10188)]
     rows += [[], [("L", "SUMMA", LBL, CODE0), ("N", 10193, AMT0, AMT1)]]
     if foundation:
-        rows += [[], [("B", 10194, LBL, 2400), ("L", "Skatteberäkning", 2500, RIGHT)]]
+        rows += [[], [("B", 10194, LBL, 2400), ("O", "Skatteberäkning", 2500, RIGHT)]]
     return rows
 
 

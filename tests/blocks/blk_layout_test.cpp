@@ -82,8 +82,7 @@ std::vector<std::pair<std::string, std::uint16_t>> Labels(int number)
 
 // The shipped forms say what they hold: every header names the closing date
 // "Bokslutsdatum", the dwellings' property list heads its columns with the
-// fee they pay, and the tax calculation's caption of its screen-only button
-// is not printed.
+// fee they pay, and the captions of screen-only buttons are not printed.
 TEST(BlkLayoutTest, ShippedLabelsSayWhatTheirFormsHold)
 {
     std::vector<int> dated;
@@ -118,15 +117,20 @@ TEST(BlkLayoutTest, ShippedLabelsSayWhatTheirFormsHold)
             EXPECT_EQ(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
 
-    int captions = 0;
-    for (const auto& [label, display] : Labels(195))
-        if (label == "Föreslå")
-        {
-            ++captions;
-            EXPECT_TRUE(display & 0x0080) << "on the screen";
-            EXPECT_FALSE(display & 0x0100) << "not on paper";
-        }
-    EXPECT_EQ(captions, 1);
+    // The caption beside a proposal button or the tax calculation's button is
+    // the screen's: in every shipped layout it shows on the screen and stays
+    // off the paper.
+    std::vector<int> captioned;
+    for (int number : GetCompiledLayoutNumbers())
+        for (const auto& [label, display] : Labels(number))
+            if (label.rfind("Föreslå", 0) == 0 || label == "Skatteberäkning")
+            {
+                captioned.push_back(number);
+                EXPECT_TRUE(display & 0x0080) << number << " " << label << ": on the screen";
+                EXPECT_FALSE(display & 0x0100) << number << " " << label << ": not on paper";
+            }
+    for (int number : {174, 175, 176, 195, 214, 250, 253, 255})
+        EXPECT_NE(std::find(captioned.begin(), captioned.end(), number), captioned.end()) << number;
 }
 
 TEST(BlkLayoutTest, WorkedLayoutOfTheAmountList)
