@@ -12,6 +12,7 @@
 #include "ui/frame/accel_names.h"
 #include "app/appendix_window_frame.h"
 #include "app/about_dlg.h"
+#include "app/tamrell_app.h"
 #include "app/auto_save.h"
 #include "app/delete_dlg.h"
 #include "app/frame_wiring.h"
@@ -103,6 +104,12 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
         help->Append(WxCommandId(kCmdAbout), wxString::FromUTF8("&Om Larnex Tamrell..."));
     }
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAbout(); }, WxCommandId(kCmdAbout));
+    // The desktop's colours changed: the palette follows them (and the
+    // stored colour settings), then the windows repaint in it.
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& event) {
+        CTamrellApp::RefreshSystemColours();
+        event.Skip();
+    });
     // A page's button for a frame command follows the menu item's rule.
     CWorkRegistry::Get().SetFrameCommandRule([this](int command) { return IsCommandEnabledNow(command); });
     CWorkRegistry::Get().RegisterCommand(filemenu::kCmdSave, [](const SWorkContext&) {

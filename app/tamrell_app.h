@@ -18,9 +18,10 @@ public:
     int OnExit() override;
 
     const CProgramStartup& GetStartup() const { return *m_startup; }
-    // After the colour settings changed: the palette again, and the
-    // library's shared dialog colours from it.
-    void RefreshSystemColours();
+    // After the colour settings or the desktop's colours changed: the
+    // palette again, and the library's shared dialog colours from it. Needs
+    // no application state, so the main frame calls it as it is.
+    static void RefreshSystemColours();
 
 private:
     std::unique_ptr<CProgramStartup> m_startup;

@@ -92,17 +92,20 @@ int CMetaFileCreater::WritePages(std::FILE* file, const CObject* objects, int co
         const long lengthAt = std::ftell(file);
         ok = Write32(file, 0xFFFFFFFFu);
         positions.push_back(std::ftell(file));
-        const std::string bytes = RecordPage(engine, p);
-        if (bytes.empty())
+        if (ok && !WritePage(engine, p, file))
         {
-            // Kept in the block so that readers find the later pages, but
-            // never passed over in silence.
-            m_failed = true;
-            char text[256];
-            std::snprintf(text, sizeof text, LoadResString(7612).c_str(), p);
-            ShowWarningBox(text);
+            if (std::ferror(file))
+                ok = false;
+            else
+            {
+                // A page that could not be recorded keeps its empty block so
+                // that readers find the later pages, but never in silence.
+                m_failed = true;
+                char text[256];
+                std::snprintf(text, sizeof text, LoadResString(7612).c_str(), p);
+                ShowWarningBox(text);
+            }
         }
-        ok = ok && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
         const long end = std::ftell(file);
         ok = ok && std::fseek(file, lengthAt, SEEK_SET) == 0 &&
              Write32(file, static_cast<std::uint32_t>(end - lengthAt - 4)) && std::fseek(file, end, SEEK_SET) == 0;

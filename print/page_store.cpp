@@ -131,8 +131,17 @@ int CMetaHandleStorage::PrintToPrinter(bool showPrintDialog, const CPageSelectio
     CPrinterMode chosenMode;
     if (m_pages.empty() || !system.GetCurrentPrinter(chosenNames, chosenMode))
         return 0;
-    if (showPrintDialog && !system.ShowPrintDialog(chosenNames, chosenMode))
-        return 0;
+    if (showPrintDialog)
+    {
+        // The dialog works on copies of its own, taken back only on OK.
+        std::unique_ptr<CPrinterMode> dialogMode;
+        std::unique_ptr<CPrinterNames> dialogNames;
+        if (!CopyPrinterHandles(&chosenNames, &chosenMode, dialogMode, dialogNames) ||
+            !system.ShowPrintDialog(*dialogNames, *dialogMode))
+            return 0;
+        chosenNames = *dialogNames;
+        chosenMode = *dialogMode;
+    }
 
     CPrintSession session(system, documentName);
     if (!session.Open(chosenNames, chosenMode))

@@ -99,7 +99,7 @@ void CPrintData::PrintCaption(int stringId)
     if (!m_engine)
         return;
     SetTextStyle(3);
-    PrintAt(0, LoadResString(stringId), 1);
+    PrintLineRes(stringId);
     SetTextStyle(0);
     NewLine(100);
 }

@@ -224,8 +224,7 @@ void RunRestore()
     CAppSettings& settings = CAppSettings::Get();
     if (!CloseAndSave())
         return;
-    const int answer = PMessageBoxQuestion(LoadResString(guide_texts::kAskRestoreAll),
-                                           LoadResString(guide_texts::kRestoreAllButtons), 1, 3);
+    const int answer = PMessageBoxQuestionRes(guide_texts::kRestoreAllButtons, guide_texts::kAskRestoreAll, 1, 3, 0);
     if (answer != 1 && answer != 2)
         return;
     CBackup restore(CPBackup::kModeRestore, CBackupEnvironment::FromSettings(settings));

@@ -653,7 +653,7 @@ public:
 
     bool AskYesNo(int textId) override
     {
-        return PMessageBoxQuestion(LoadResString(textId), LoadResString(guide_texts::kYesNoButtons), 1, 2) == 1;
+        return PMessageBoxQuestionRes(guide_texts::kYesNoButtons, textId, 1, 2, 0) == 1;
     }
 
     void Warn(int textId, const std::string& argument) override

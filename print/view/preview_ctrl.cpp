@@ -427,7 +427,11 @@ void CPreviewCtrlMeta::OnLeftDown(wxMouseEvent& event)
     int index = 0;
     if (!HitTest(event.GetPosition(), index))
         return;
-    ApplyZoomAt(m_layout.NextClickZoom(), event.GetPosition());
+    // Each click takes the next step: full width, 100 %, whole page; the
+    // step past the last one gives the whole page and starts the cycle again.
+    const int step = m_layout.GetClickStep() + 1;
+    m_layout.SetClickStep(step);
+    SetZoomStep(step, event.GetPosition());
 }
 
 void CPreviewCtrlMeta::OnRightDown(wxMouseEvent& event)

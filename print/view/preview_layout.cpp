@@ -239,19 +239,3 @@ int CPreviewLayout::ZoomFromText(const std::string& text)
         return kWholePage;
     return 100;
 }
-
-int CPreviewLayout::NextClickZoom()
-{
-    switch (m_clickStep)
-    {
-    case 0:
-        m_clickStep = 1;
-        return kFullWidth;
-    case 1:
-        m_clickStep = 2;
-        return 100;
-    default:
-        m_clickStep = 0;
-        return kWholePage;
-    }
-}

@@ -92,9 +92,7 @@ public:
     // page, anything else 100.
     static int ZoomFromText(const std::string& text);
 
-    // The click zoom cycle: full width, 100 %, whole page. Returns the zoom
-    // to apply and advances the step.
-    int NextClickZoom();
+    // The step of the click zoom cycle (the control's SetZoomStep applies it).
     int GetClickStep() const { return m_clickStep; }
     void SetClickStep(int step) { m_clickStep = step; }
 

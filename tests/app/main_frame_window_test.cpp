@@ -55,6 +55,7 @@
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "app/program_wiring.h"
+#include "platform/spawn.h"
 #include "accounts/view/resultat_dlg.h"
 #include "report/editor/view/change_text_dlg.h"
 #include "app/mainframe/first_pages.h"
@@ -1367,6 +1368,26 @@ TEST_F(MainFrameWindowTest, TheWorkMenuHasOneSubMenuPerGroup)
 
 // Side by side, one below the other, and back as tabs of one strip; the
 // window in front stays in front.
+// "Hemsida" and the other commands that show a web page are enabled exactly
+// when the desktop's opener, which shows the pages, is installed.
+TEST_F(MainFrameWindowTest, TheWebPageCommandsAreEnabledWhereTheDesktopOpensPages)
+{
+    if (FindProgramOnPath("xdg-open").empty())
+        GTEST_SKIP() << "no desktop opener on this machine";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    for (int command : {cmd::kHomePage, cmd::kSupport, cmd::kUpdateFromCd, cmd::kUpdateViaInternet})
+    {
+        wxUpdateUIEvent event(WxCommandId(command));
+        frame->ProcessWindowEvent(event);
+        EXPECT_TRUE(event.GetEnabled()) << command;
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 TEST_F(MainFrameWindowTest, TheWindowMenuArrangesTheWorkWindows)
 {
     ASSERT_TRUE(m_company.Written());

@@ -386,6 +386,42 @@ TEST_F(SettingsRoadTest, TheSettingsFieldsShowTheirColours)
     windowtest::ProcessEvents();
 }
 
+// A change of the desktop's colours reaches the running program: its
+// palette is made again from the stored colour settings, so a colour scheme
+// chosen meanwhile ("ColorUsage" 2) gives the dialogs its colours, and
+// "ColorUsage" 0 brings the program's own colours back.
+TEST_F(SettingsRoadTest, ADesktopColourChangeAppliesTheStoredColourSettings)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const wxColour ownBackground = ToWxColour(LibSettings::DialogDefaultBkColor);
+    const wxColour ownText = ToWxColour(LibSettings::DialogDefaultTextColor);
+    const auto desktopColoursChange = [frame] {
+        wxSysColourChangedEvent changed;
+        changed.SetEventObject(frame);
+        frame->GetEventHandler()->ProcessEvent(changed);
+        windowtest::ProcessEvents();
+    };
+
+    ASSERT_TRUE(IniWriteString("ColorScheme 3", "DlgBkColor", "200,10,20", kAppIniFile));
+    ASSERT_TRUE(IniWriteString("ColorScheme 3", "DlgTextColor", "0,0,128", kAppIniFile));
+    ASSERT_TRUE(IniWriteInt(kAppIniSection, "ColorScheme", 3, kAppIniFile));
+    ASSERT_TRUE(IniWriteInt(kAppIniSection, "ColorUsage", 2, kAppIniFile));
+    EXPECT_EQ(ToWxColour(LibSettings::DialogDefaultBkColor), ownBackground) << "nothing changes before the event";
+    desktopColoursChange();
+    EXPECT_EQ(ToWxColour(LibSettings::DialogDefaultBkColor), wxColour(200, 10, 20));
+    EXPECT_EQ(ToWxColour(LibSettings::DialogDefaultTextColor), wxColour(0, 0, 128));
+
+    ASSERT_TRUE(IniWriteInt(kAppIniSection, "ColorUsage", 0, kAppIniFile));
+    desktopColoursChange();
+    EXPECT_EQ(ToWxColour(LibSettings::DialogDefaultBkColor), ownBackground);
+    EXPECT_EQ(ToWxColour(LibSettings::DialogDefaultTextColor), ownText);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 // The fields of the settings dialog have the flat look: the theme's own
 // frame gives way to a thin two-level frame at the field's edge, its
 // inner line dark while the field has the focus or the mouse is over it.

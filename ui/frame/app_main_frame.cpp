@@ -12,7 +12,6 @@
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
 #include <wx/menu.h>
-#include <wx/mimetype.h>
 #include <wx/msgdlg.h>
 #include <wx/srchctrl.h>
 #include <wx/statusbr.h>
@@ -49,22 +48,6 @@ constexpr int kNavigateBarId = 123;
 // The texts of the caps-lock and num-lock panes.
 constexpr int kTextCapsLock = 30276;
 constexpr int kTextNumLock = 30277;
-
-// -1 not asked yet, else whether a browser can show web pages.
-int g_browserRegistered = -1;
-
-bool IsBrowserRegistered()
-{
-    if (g_browserRegistered < 0)
-    {
-        std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension("htm"));
-        wxString command;
-        g_browserRegistered = type && type->GetOpenCommand(&command, wxFileType::MessageParameters("x.htm"))
-                                  ? 1
-                                  : 0;
-    }
-    return g_browserRegistered == 1;
-}
 
 // The pictures named in menu texts.
 wxBitmap MenuPicture(const std::string& name)
@@ -723,7 +706,8 @@ void CAppMainFrame::OnUpdateNeedsActiveChild(wxUpdateUIEvent& event)
 
 void CAppMainFrame::OnUpdateNeedsBrowser(wxUpdateUIEvent& event)
 {
-    event.Enable(IsBrowserRegistered());
+    // Web pages open through the desktop's opener: without it they cannot.
+    event.Enable(HasHtmAssociation());
 }
 
 namespace

@@ -97,8 +97,8 @@ void CAbortDlg::Start(int templateId)
     m_view = g_factory->CreateAbortView(*this, templateId, Divisor(m_placementDivisor));
     if (!m_view)
         return;
-    m_previous = g_current;
-    g_current = this;
+    m_previous = GetCurrentProgressDialog();
+    SetCurrentProgressDialog(this);
 }
 
 void CAbortDlg::SetStatusText(int ctrlId, const std::string& text)
@@ -128,7 +128,7 @@ bool CAbortDlg::DestroyWindow()
 {
     if (IsSilent() || !m_view)
         return true;
-    g_current = m_previous;
+    SetCurrentProgressDialog(m_previous);
     m_previous = nullptr;
     m_view.reset();
     return true;
@@ -176,8 +176,8 @@ bool CAbortDlg2::Start(int templateId, int progressCtrlId, bool percentWanted)
                                            Divisor(m_placementDivisor));
     if (!m_view)
         return false;
-    m_previous = g_current;
-    g_current = this;
+    m_previous = GetCurrentProgressDialog();
+    SetCurrentProgressDialog(this);
     if (m_view->HasBar())
     {
         m_view->SetBarRange(m_lower, m_upper);
@@ -194,7 +194,7 @@ void CAbortDlg2::SetRange(int lower, int upper, int step)
     m_lower = lower;
     m_upper = upper;
     m_position = std::clamp(m_position, std::min(lower, upper), std::max(lower, upper));
-    m_step = step;
+    SetStep(step);
 }
 
 int CAbortDlg2::SetStep(int step)
@@ -306,7 +306,7 @@ bool CAbortDlg2::DestroyWindow()
 {
     if (!m_view)
         return true;
-    g_current = m_previous;
+    SetCurrentProgressDialog(m_previous);
     m_previous = nullptr;
     m_view.reset();
     return true;

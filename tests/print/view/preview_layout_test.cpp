@@ -83,15 +83,6 @@ TEST(PreviewLayout, ZoomTexts)
     EXPECT_EQ(CPreviewLayout::NormaliseZoom(-5), 100);
 }
 
-TEST(PreviewLayout, ClickZoomCycles)
-{
-    CPreviewLayout layout = Screen({kA4});
-    EXPECT_EQ(layout.NextClickZoom(), CPreviewLayout::kFullWidth);
-    EXPECT_EQ(layout.NextClickZoom(), 100);
-    EXPECT_EQ(layout.NextClickZoom(), CPreviewLayout::kWholePage);
-    EXPECT_EQ(layout.NextClickZoom(), CPreviewLayout::kFullWidth);
-}
-
 TEST(PreviewLayout, PageIndicatorAndPaging)
 {
     CPreviewLayout layout = Screen({kA4, kA4, kA4, kA4}, 900, 1153);

@@ -234,16 +234,28 @@ TEST(PrintPreviewWindow, ShowsZoomsAndPagesThroughAJob)
     press(wxEVT_SPIN_DOWN);
     EXPECT_EQ(preview->GetCurrentPage(), 0);
 
-    // Clicking a page cycles full width, 100 %, whole page.
-    const wxRect visible = preview->GetPageRect(preview->GetCurrentPage());
-    const wxPoint inside(visible.x + visible.width / 2, std::max(visible.y, 0) + 20);
-    wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.SetPosition(inside);
-    preview->GetEventHandler()->ProcessEvent(click);
+    // Clicking a page cycles full width, 100 %, whole page, and the fourth
+    // click starts the cycle again with full width.
+    const auto clickPage = [&] {
+        const wxRect visible = preview->GetPageRect(preview->GetCurrentPage());
+        const wxPoint inside(visible.x + visible.width / 2, std::max(visible.y, 0) + 20);
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(inside);
+        preview->GetEventHandler()->ProcessEvent(click);
+        windowtest::ProcessEvents();
+    };
+    clickPage();
     EXPECT_EQ(preview->GetLayout().GetZoomMode(), CPreviewLayout::kFullWidth);
     EXPECT_EQ(Text(zoom)[0], 'F');
-    windowtest::ProcessEvents();
     windowtest::SaveScreenshot(dialog, "print_preview_full_width");
+    clickPage();
+    EXPECT_EQ(preview->GetLayout().GetZoomMode(), CPreviewLayout::kPercent);
+    EXPECT_EQ(preview->GetZoom(), 100);
+    clickPage();
+    EXPECT_EQ(preview->GetLayout().GetZoomMode(), CPreviewLayout::kWholePage);
+    EXPECT_EQ(Text(zoom)[0], 'H');
+    clickPage();
+    EXPECT_EQ(preview->GetLayout().GetZoomMode(), CPreviewLayout::kFullWidth);
 }
 
 TEST(PrintPreviewWindow, EmptyStorePaintsOnlyTheBackground)
