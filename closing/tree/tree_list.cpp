@@ -238,19 +238,16 @@ void CPTreeList::ExpandSubtree(CNodeInfo* node)
 
 void CPTreeList::CollapseAll()
 {
+    bool anyRoot = false;
     for (CNodeInfo* n = GetFirstNode(); !IsEnd(n); n = GetNextNode(n))
     {
         if (n->m_kind != kNodeRoot)
             continue;
-        for (CNodeInfo* selected = GetSelectedNode(); selected && selected != n && IsDescendantOf(selected, n);
-             selected = GetSelectedNode())
-        {
-            if (SelectParent(selected, m_selected) == selected)
-                break;
-        }
-        SetSubtreeExpanded(n, false);
+        anyRoot = true;
+        CollapseSubtree(n);
     }
-    Refill(GetSelectedNode(), false);
+    if (!anyRoot)
+        RefreshKeepSelection();
 }
 
 void CPTreeList::CollapseSubtree(CNodeInfo* node)
@@ -278,6 +275,14 @@ void CPTreeList::CollapseToTopLevel()
         else if (n->m_level <= 0)
             n->m_expanded = 1;
     }
+    Refill(keep, true);
+}
+
+void CPTreeList::OpenFolderBranches()
+{
+    const CNodeInfo* keep = GetSelectedNode();
+    for (CNodeInfo* n = GetFirstNode(); !IsEnd(n); n = GetNextNode(n))
+        n->m_expanded = HasFolderBelow(n) ? 1 : 0;
     Refill(keep, true);
 }
 
@@ -441,7 +446,6 @@ int CPTreeList::MoveSubtreeAfter(CNodeInfo* node, CNodeInfo* target, bool keepLe
     target->m_expanded = 1;
     if (IsDescendantOf(target, node))
         return -2;
-    const CNodeInfo* keep = GetSelectedNode();
     const int shift = keepLevels ? 0 : target->m_level - node->m_level + 1;
     const int level = node->m_level;
     CTreeNodePtrList& list = GetNodeList();
@@ -462,7 +466,9 @@ int CPTreeList::MoveSubtreeAfter(CNodeInfo* node, CNodeInfo* target, bool keepLe
         current = next;
     }
     m_modified = true;
-    Refill(keep, false);
+    // The lines still hold the moved nodes, so the selection finds its node
+    // again after the refill.
+    RefreshKeepSelection();
     return 1;
 }
 

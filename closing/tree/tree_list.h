@@ -60,6 +60,9 @@ public:
     void CollapseAll();
     void CollapseSubtree(CNodeInfo* node);
     void CollapseToTopLevel();
+    // Opens exactly the nodes with a folder below them; the selection stays
+    // on its node, or else on the nearest shown node before it.
+    void OpenFolderBranches();
     void RefreshKeepSelection();
 
     // ---- selection ------------------------------------------------------------

@@ -765,7 +765,7 @@ bool CArDlg::RunCommand(int command)
         InsertPicture();
         return true;
     case kCmdExpandAll:
-        m_tree->ExpandAll();
+        ExpandAllDocuments();
         return true;
     case kCmdCollapseAll:
         // The top-level documents stay in sight (the report line is hidden).
@@ -861,6 +861,15 @@ void CArDlg::WriteCell(CRepTabell* table, int row, int col, const std::string& t
         table->SetCellText(col, row, text);
     heading->MarkActiveAltModified();
     ShowTable(table);
+}
+
+void CArDlg::ExpandAllDocuments()
+{
+    m_tree->ExpandAll();
+    // The list's first item, now selected, is the one the page shows.
+    const int line = m_tree->GetSelectedDocumentLine();
+    if (line >= 0)
+        SelectLine(line);
 }
 
 void CArDlg::ShowAfterStructureChange(CReportRub* select)
@@ -1107,7 +1116,7 @@ bool CArDlg::CreateStandardDocuments()
     ShowAfterStructureChange(shown);
     // Every branch open, and the last heading added shown (or else the
     // first document the dialog added).
-    m_tree->ExpandAll();
+    ExpandAllDocuments();
     for (int i = 0; added && i < static_cast<int>(m_lines.size()); ++i)
     {
         if (m_lines[static_cast<std::size_t>(i)].heading == added)

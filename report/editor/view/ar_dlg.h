@@ -372,6 +372,8 @@ private:
     // The document list's menu at a point of the list (wxDefaultPosition: by the keyboard).
     void ShowDocumentListMenu(const wxPoint& point);
     void ShowAfterStructureChange(CReportRub* select);
+    // Opens every branch of the document list and shows its first item.
+    void ExpandAllDocuments();
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
     bool RunProperties(const CElementProps& props, bool readOnly);

@@ -82,6 +82,8 @@ bool CArTreeListBox::IsDocumentExpanded(int docLine) const
 void CArTreeListBox::ExpandAll()
 {
     m_items.RebuildLines();
+    // With every branch open the list starts again at its first item.
+    m_items.SelectLineOfNode(m_items.GetFirstNode());
     SyncFromList();
 }
 

@@ -38,6 +38,7 @@ public:
     int GetSelectedDocumentLine() const { return m_items.GetSelectedDocumentLine(); }
 
     bool IsDocumentExpanded(int docLine) const;
+    // Opens every branch and selects the first item.
     void ExpandAll();
     void CollapseAll();
     // Opens the sub-tree of a document line and everything below it.

@@ -57,9 +57,7 @@ void CBrRrMallEditor::RefillLines()
     m_tree.FillLines();
     if (line >= 0 && line < m_tree.GetLineCount())
         m_tree.SetSelectedLine(line);
-    else if (node && m_tree.FindLine(node) >= 0)
-        m_tree.SetSelectedLine(m_tree.FindLine(node));
-    else if (m_tree.GetLineCount() > 0)
+    else if (!m_tree.SelectLineOfNode(node) && m_tree.GetLineCount() > 0)
         m_tree.SetSelectedLine(0);
 }
 
@@ -150,9 +148,7 @@ bool CBrRrMallEditor::DeleteSelected()
             if (list.Row(i)->m_kind == kNodeDocument)
                 UpdateAccountIncludedMarks(list.Row(i)->m_text, std::string());
         m_tree.DeleteNode(row);
-        if (before && m_tree.FindLine(before) >= 0)
-            m_tree.SetSelectedLine(m_tree.FindLine(before));
-        else if (line > 0)
+        if (!m_tree.SelectLineOfNode(before) && line > 0)
             m_tree.SetSelectedLine(line - 1);
     }
     RecordChange();
@@ -168,8 +164,7 @@ bool CBrRrMallEditor::MoveSelected(bool down)
     const int moved = down ? m_tree.MoveDown(row, true) : m_tree.MoveUp(row, true);
     RecordChange();
     RefillLines();
-    if (m_tree.FindLine(row) >= 0)
-        m_tree.SetSelectedLine(m_tree.FindLine(row));
+    m_tree.SelectLineOfNode(row);
     return moved == 1;
 }
 
@@ -282,19 +277,9 @@ void CBrRrMallEditor::ExpandAll()
 
 void CBrRrMallEditor::HeadingsOnly()
 {
-    const CNodeInfo* selected = m_tree.GetSelectedNode();
-    CBrRrTreeNodePtrList& list = List();
-    for (int i = 0; i < list.GetCount(); ++i)
-        list.Row(i)->m_expanded = m_tree.HasFolderBelow(list.Row(i)) ? 1 : 0;
-    m_tree.ClearLines();
-    m_tree.FillLines();
-    for (int i = list.IndexOf(selected); i >= 0; --i)
-        if (m_tree.FindLine(list.GetAt(i)) >= 0)
-        {
-            m_tree.SetSelectedLine(m_tree.FindLine(list.GetAt(i)));
-            return;
-        }
-    m_tree.SetSelectedLine(m_tree.GetLineCount() > 0 ? 0 : -1);
+    m_tree.OpenFolderBranches();
+    if (m_tree.GetSelectedLine() < 0)
+        m_tree.SetSelectedLine(m_tree.GetLineCount() > 0 ? 0 : -1);
 }
 
 void CBrRrMallEditor::Save()

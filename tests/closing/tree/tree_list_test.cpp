@@ -104,6 +104,30 @@ TEST_F(TreeListTest, SelectionFollowsItsNode)
     EXPECT_EQ(list.GetSelectedNode(), Node(5));
 }
 
+// Closing every root moves a selection inside the second root up to it, and
+// opening the folder branches leaves open exactly the nodes with a folder
+// below them.
+TEST_F(TreeListTest, CollapseAllAndFolderBranches)
+{
+    list.RebuildLines();
+    ASSERT_TRUE(list.SelectNode(Node(8)));
+    list.CollapseAll();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Balans", "Resultat"}));
+    EXPECT_EQ(list.GetSelectedNode(), Node(7));
+
+    list.RebuildLines();
+    ASSERT_TRUE(list.SelectNode(Node(6)));
+    list.OpenFolderBranches(); // 1910 loses its line: the nearest shown node before it
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Balans", "Omsättning", "Kassa", "Resultat"}));
+    EXPECT_EQ(list.GetSelectedNode(), Node(5));
+    EXPECT_TRUE(Node(0)->m_expanded);
+    EXPECT_FALSE(Node(1)->m_expanded);
+    EXPECT_FALSE(Node(7)->m_expanded);
+    ASSERT_TRUE(list.SelectNode(Node(1)));
+    list.OpenFolderBranches(); // a node that keeps its line keeps the selection
+    EXPECT_EQ(list.GetSelectedNode(), Node(1));
+}
+
 TEST_F(TreeListTest, KeysOpenCloseAndTypeAhead)
 {
     list.FillLines();
