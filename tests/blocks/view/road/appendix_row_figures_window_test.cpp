@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "blocks/ledger/blk017.h"
 #include "blocks/ledger/blk019.h"
 #include "blocks/ledger/blk034.h"
 #include "blocks/view/blk_view.h"
@@ -133,6 +134,50 @@ TEST_F(AppendixRowFiguresTest, APeriodSplitsAtTheClosingDate)
         EXPECT_EQ(Shown(*block, CBlk019::kPageTotal), std::to_string(sum));
         window->Close();
         windowtest::ProcessEvents();
+    }
+    QuitProgram(frame);
+}
+
+// "Inköp av inventarier": a purchase dated inside the fiscal year up to the
+// closing date is taken quietly; one dated before the year's first day or
+// after the closing date is told with the date message.
+TEST_F(AppendixRowFiguresTest, APurchaseDateOutsideTheClosingPeriodIsTold)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const int line = appendixroad::MakeStandardSubAppendix(*frame, "Inköp av inventarier");
+    ASSERT_GE(line, 0) << "no purchase appendix made through \"Ny bilaga\"";
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    appendixroad::ChooseAppendixLine(*page, line);
+    page->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    CBlkFrame* window = GetActiveBlockWindow();
+    ASSERT_NE(window, nullptr) << "the appendix did not open";
+    auto* block = dynamic_cast<CBlk017*>(&window->GetBlock());
+    ASSERT_NE(block, nullptr);
+    const CPDate closing = block->ClosingDate();
+    ASSERT_TRUE(closing.HasValue());
+    const struct
+    {
+        int days; // from the closing date
+        bool told;
+    } kDates[] = {{0, false}, {-200, false}, {1, true}, {-400, true}};
+    int row = 0;
+    for (const auto& [days, told] : kDates)
+    {
+        SCOPED_TRACE(days);
+        m_presenter.boxes.clear();
+        m_presenter.answers = {1};
+        ASSERT_TRUE(TypeAndEnter(*window, CBlk017::kDate + row, DaysFrom(closing, days)));
+        ASSERT_EQ(m_presenter.boxes.size(), told ? 1u : 0u);
+        if (told)
+        {
+            EXPECT_EQ(m_presenter.boxes[0].text, "Felaktigt datum.\n\nDatum ska ligga inom räkenskapsåret/perioden");
+        }
+        ++row;
     }
     QuitProgram(frame);
 }
