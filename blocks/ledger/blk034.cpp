@@ -1,6 +1,8 @@
 #include "blocks/ledger/blk034.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "blocks/ledger/page_dated_rows.h"
 #include "blocks/routines/blk_routines.h"
@@ -34,8 +36,19 @@ CBlk034::CBlk034() : CColumnListBlock(kBlk034Type, PageDef())
 void CBlk034::ComputeRow(CColumnPage& page, int local, const CPDate& closing)
 {
     CPageDatedRows rows(page, {kFrom, kRate, kDebt, kInterest}, true, kTotal);
-    if (ComputeInterestRow(rows.Table(), local, closing))
-        rows.WriteBack(local);
+    if (!ComputeInterestRow(rows.Table(), local, closing))
+        return;
+    // An interest beyond what the cell holds is no figure: it is invalid,
+    // and the page total with it.
+    int row = 0, base = 0;
+    if (FindPageColumn(local, {kFrom, kRate, kDebt}, base, row))
+        if (CNum& interest = rows.Table().results[row];
+            interest.IsValue() && std::llabs(interest.GetRaw()) > std::int64_t{kAmountLimit} * CNum::kMillion)
+        {
+            interest.SetInvalid();
+            ComputeInterestRow(rows.Table(), kInterest, closing);
+        }
+    rows.WriteBack(local);
 }
 
 void CBlk034::Recalculate(int calcKey, int cellId)

@@ -481,7 +481,10 @@ bool ComputeInterestRow(const CDatedRowTable& table, int changedCell, const CPDa
         {
             CNum4 product;
             CNum::MultiplyExact(amount, rate, product, false);
-            SetWhole(table.results[row], product.ToDouble() * (days / 365.0 / 100.0));
+            if (product.IsValue())
+                SetWhole(table.results[row], product.ToDouble() * (days / 365.0 / 100.0));
+            else
+                table.results[row].SetInvalid(); // beyond what a number holds
         }
         else
             table.results[row] = CNum0(0);
