@@ -4,6 +4,7 @@
 
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_texts.h"
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
 #include "util/file/message_box.h"
@@ -32,15 +33,15 @@ bool IsOne(const CNum* n) { return n && n->IsValue() && n->GetRaw() == CNum::kMi
 std::string DateText(const CPDate& date) { return date.ToText(2, '-'); }
 } // namespace
 
-bool IsDateInClosingYear(const CPDate& date)
+CClosingDates ClosingPeriodDates()
 {
-    IBlkClosingInfo* info = GetBlkClosingInfo();
-    if (!info || !date.HasValue())
-        return true;
-    const CPDate start = info->GetFiscalYearStart(), end = info->GetClosingDate();
-    if (start.HasValue() && date.GetDayNumber() < start.GetDayNumber())
-        return false;
-    return !(end.HasValue() && date.GetDayNumber() > end.GetDayNumber());
+    CClosingDates dates;
+    if (IBlkClosingInfo* info = GetBlkClosingInfo())
+    {
+        dates.fiscalStart = info->GetFiscalYearStart();
+        dates.periodEnd = info->GetClosingDate();
+    }
+    return dates;
 }
 
 CAssetMovementBlock::CAssetMovementBlock(int type, const CColumnPageDef& def, int textColumn, int amountColumn)
@@ -247,7 +248,7 @@ void CAssetMovementBlock::WarnDateOutsidePeriod(int cellId, std::initializer_lis
         return;
     for (int base : dateColumns)
         if (local >= base && local < base + RowsPerPage())
-            if (const CBlkDate* date = PageAt(p).Date(local); date && !IsDateInClosingYear(*date))
+            if (const CBlkDate* date = PageAt(p).Date(local); date && !IsDateInClosingPeriod(ClosingPeriodDates(), *date))
                 PMessageBox("Felaktigt datum.\n\nDatum ska ligga inom räkenskapsåret/perioden", "OK", 0);
 }
 
@@ -257,12 +258,13 @@ void CAssetMovementBlock::AddDateChecks(CCheckList& list, const IAppendixRuleCon
     const ICheckedBlock* self = context.GetBlock(GetType(), GetIndex());
     if (!self)
         return;
+    const CClosingDates period = ClosingPeriodDates();
     for (int p = 0; p < GetPageCount(); ++p)
         for (int base : dateColumns)
             for (int row = 0; row < RowsPerPage(); ++row)
             {
                 const CBlkDate* date = PageAt(p).Date(base + row);
-                if (!date || IsDateInClosingYear(*date))
+                if (!date || IsDateInClosingPeriod(period, *date))
                     continue;
                 list.AddCheck(std::make_unique<CBilageCheck>(
                     kCheckError, 38,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "blocks/ledger/column_page.h"
+#include "blocks/routines/blk_routines.h"
 
 inline constexpr int kBlk017Type = 30;
 inline constexpr int kBlk018Type = 31;
@@ -95,5 +96,6 @@ private:
     int m_textColumn, m_amountColumn;
 };
 
-// The fiscal year of the open closing as the date checks use it.
-bool IsDateInClosingYear(const CPDate& date);
+// The fiscal year's start and the closing period's end of the open closing,
+// as the date checks use them (unset without an open closing).
+CClosingDates ClosingPeriodDates();

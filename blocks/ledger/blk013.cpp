@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
 
@@ -46,7 +47,7 @@ bool CBlk013::AccrualOfRow(const CPDate& from, const CPDate& to, const CPDate& c
     const int days = last - first + 1;
     const int part = last <= c ? days : first > c ? 0 : c - first + 1;
     accrue = paid.ToDouble() / days * part;
-    accrue.Round(0);
+    RoundToWholeUnits(accrue);
     if (paid.IsInvalid())
         accrue.SetInvalidWithoutHook();
     return true;

@@ -7,6 +7,7 @@
 #include "blocks/blk_registry.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "blocks/ledger/shared_deficit.h"
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
 #include "closing/constants/rate_functions.h"
@@ -228,8 +229,7 @@ void CBlk015::Recalculate(int calcKey, int cellId)
     // The base: cut to tens; under 200 kronor (a loss too) nothing is taxed.
     CNum0 base(0);
     if (taxable.IsValue())
-        base = taxable;
-    base.Truncate(-1);
+        AssignTruncatedToTens(taxable, base);
     if (base < CNum0(200))
         base = CNum0(0);
     Cell(kBase) = base;

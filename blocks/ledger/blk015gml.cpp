@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "blocks/ledger/ledger_facts.h"
+#include "blocks/routines/blk_routines.h"
 
 namespace
 {
@@ -127,9 +128,9 @@ void CBlk015Gml::Recalculate(int calcKey, int cellId)
     AddTo(base, Amount(1360));
     AddTo(base, Amount(1490), true);
     AddTo(base, Amount(1500), true);
-    CNum0 whole;
-    whole.Assign(base.IsValue() ? base : CNum2(0), true, 0);
-    whole.Truncate(-1);
+    CNum0 whole(0);
+    if (base.IsValue())
+        AssignTruncatedToTens(base, whole);
     Amount(1520) = whole;
     CNum2 product;
     CNum::MultiplyExact(Amount(1510), whole, product, false);

@@ -1,7 +1,5 @@
 #include "blocks/ledger/blk019.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "blocks/blk_accounts.h"
@@ -79,26 +77,18 @@ bool CBlk019::ShareOfRow(int kind, const CPDate& from, const CPDate& to, const C
     // amount (the check names the row).
     if (!from.HasValue() || !to.HasValue() || !periodEnd.HasValue())
         return false;
-    const int f = from.GetJulianDay(), t = to.GetJulianDay(), p = periodEnd.GetJulianDay();
-    const int n = std::max(std::abs(t - f) + 1, 1);
-    const double s = total.ToDouble();
-    const bool fromAfter = f > p;
-    const bool bothAfter = fromAfter && t > p;
-    double value = 0;
+    CPDate first[1] = {from};
+    CPDate second[1] = {to};
+    CNum amount[1] = {total};
+    CNum result[1];
+    const CDatedRowTable row{{kFrom, kTo, kTotal, kShare}, 1, first, second, nullptr, amount, result, nullptr};
     if (kind == kKindA || kind == kKindC)
-    {
-        const int e = fromAfter ? n : std::min(std::abs(p - f) + 1, n);
-        value = bothAfter ? s : s - s / n * e;
-    }
+        ComputePeriodRemainderRow(row, kFrom, periodEnd);
     else
-    {
-        // B and D: the part up to the period end; a period wholly after it
-        // has none.
-        const int e = t < p ? n : std::abs(p - f) + 1;
-        value = fromAfter ? 0 : s / n * e;
-    }
-    share = value;
-    share.Round(0);
+        // B and D: the part up to the period end; a period that starts
+        // after it has none.
+        ComputePeriodShareRow(row, kFrom, periodEnd, true, false);
+    share = result[0];
     if (total.IsInvalid())
         share.SetInvalidWithoutHook();
     return true;

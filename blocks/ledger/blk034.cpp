@@ -1,7 +1,11 @@
 #include "blocks/ledger/blk034.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "blocks/ledger/page_dated_rows.h"
+#include "blocks/routines/blk_routines.h"
 
 namespace
 {
@@ -29,27 +33,22 @@ CBlk034::CBlk034() : CColumnListBlock(kBlk034Type, PageDef())
     RowInfo().SetSize(GetPageCount() * kLedgerRowsPerPage, true);
 }
 
-CNum0 CBlk034::Interest(const CNum& debt, const CNum& rate, const CPDate& from, const CPDate& to)
+void CBlk034::ComputeRow(CColumnPage& page, int local, const CPDate& closing)
 {
-    CNum0 interest(0);
-    if (debt.IsInvalid() || rate.IsInvalid())
-    {
-        interest.SetInvalidWithoutHook();
-        return interest;
-    }
-    if (!from.HasValue() || !to.HasValue() || debt.IsEmpty() || rate.IsEmpty())
-        return interest;
-    const int days = CPDate::DaysBetween(to, from) + 1;
-    if (days == kNoDayCount + 1 || days < 0)
-        return interest;
-    const double amount = debt.ToDouble() * rate.ToDouble() / 100.0 * days / 365.0;
-    const double whole = std::round(amount); // halves away from zero
-    if (!(std::fabs(whole) <= kAmountLimit))
-    {
-        interest.SetInvalidWithoutHook();
-        return interest;
-    }
-    return CNum0(static_cast<int>(whole));
+    CPageDatedRows rows(page, {kFrom, kRate, kDebt, kInterest}, true, kTotal);
+    if (!ComputeInterestRow(rows.Table(), local, closing))
+        return;
+    // An interest beyond what the cell holds is no figure: it is invalid,
+    // and the page total with it.
+    int row = 0, base = 0;
+    if (FindPageColumn(local, {kFrom, kRate, kDebt}, base, row))
+        if (CNum& interest = rows.Table().results[row];
+            interest.IsValue() && std::llabs(interest.GetRaw()) > std::int64_t{kAmountLimit} * CNum::kMillion)
+        {
+            interest.SetInvalid();
+            ComputeInterestRow(rows.Table(), kInterest, closing);
+        }
+    rows.WriteBack(local);
 }
 
 void CBlk034::Recalculate(int calcKey, int cellId)
@@ -65,14 +64,9 @@ void CBlk034::Recalculate(int calcKey, int cellId)
         CColumnPage& page = PageAt(p);
         // Only the row that was edited: the same row of other pages keeps
         // what it holds, typed interest included; the carried row is never
-        // computed.
-        if (rowInput && p == edited && !(p > 0 && row == 0))
-            page.NumAt(kInterest, row) =
-                Interest(page.NumAt(kDebt, row), page.NumAt(kRate, row), *page.Date(kFrom + row), ClosingDate());
-        CNum0 total(0);
-        for (int i = 0; i < page.Rows(); ++i)
-            total += page.NumAt(kInterest, i);
-        *page.Num(kTotal) = total;
+        // computed. A cell of the interest column only sums the page.
+        const bool compute = rowInput && p == edited && !(p > 0 && row == 0);
+        ComputeRow(page, compute ? local : kInterest, ClosingDate());
     }
 }
 
@@ -87,8 +81,7 @@ void CBlk034::RefreshHeaderCells()
         CColumnPage& page = PageAt(p);
         for (int r = p > 0 ? 1 : 0; r < page.Rows(); ++r)
             if (page.Date(kFrom + r)->HasValue())
-                page.NumAt(kInterest, r) =
-                    Interest(page.NumAt(kDebt, r), page.NumAt(kRate, r), *page.Date(kFrom + r), ClosingDate());
+                ComputeRow(page, kFrom + r, ClosingDate());
     }
     Recalculate(0, 0);
 }

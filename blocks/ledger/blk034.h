@@ -17,12 +17,6 @@ public:
     CBlk034();
     static const CColumnPageDef& PageDef();
 
-    // debt x rate / 100 x days / 365 to whole kronor (halves away from zero),
-    // days counted from `from` to `to` both included. 0 without a date, a
-    // rate or a debt, or for a date after `to`; invalid when the rate or the
-    // debt is, or the amount is beyond the cell's limit.
-    static CNum0 Interest(const CNum& debt, const CNum& rate, const CPDate& from, const CPDate& to);
-
     // The edited row's interest on the edited page, when its date, rate or
     // debt changed (a typed interest stays), then the carries and totals of
     // every page.
@@ -42,5 +36,10 @@ public:
     std::unique_ptr<CBlkVariabler> CreatePage() override;
 
 private:
+    // The interest of the row of the page-relative cell (none for a cell of
+    // the interest column) up to `closing`, by the shared interest routine,
+    // and the page total.
+    static void ComputeRow(CColumnPage& page, int local, const CPDate& closing);
+
     mutable CBlkRowTable m_rowTables[2];
 };

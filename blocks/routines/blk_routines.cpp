@@ -1,5 +1,6 @@
 #include "blocks/routines/blk_routines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -472,11 +473,18 @@ bool ComputeInterestRow(const CDatedRowTable& table, int changedCell, const CPDa
         const CNum& amount = table.amounts[row];
         const bool dated = date.HasValue() && interestDate.HasValue();
         const int days = dated ? Jd(interestDate) - Jd(date) + 1 : -1;
-        if (days >= 0 && !rate.IsEmpty() && !amount.IsEmpty())
+        // An invalid rate or amount makes the interest invalid: a 0 would
+        // pass for a computed figure.
+        if (rate.IsInvalid() || amount.IsInvalid())
+            table.results[row].SetInvalid();
+        else if (days >= 0 && !rate.IsEmpty() && !amount.IsEmpty())
         {
             CNum4 product;
             CNum::MultiplyExact(amount, rate, product, false);
-            SetWhole(table.results[row], product.ToDouble() * (days / 365.0 / 100.0));
+            if (product.IsValue())
+                SetWhole(table.results[row], product.ToDouble() * (days / 365.0 / 100.0));
+            else
+                table.results[row].SetInvalid(); // beyond what a number holds
         }
         else
             table.results[row] = CNum0(0);
@@ -532,7 +540,9 @@ bool ComputePeriodRemainderRow(const CDatedRowTable& table, int changedCell, con
         {
             const int total = PeriodDays(first, second);
             const bool firstAfter = Jd(first) > Jd(cutOff);
-            const int x = firstAfter ? total : std::abs(Jd(first) - Jd(cutOff)) + 1;
+            // Never more days than the period has: a period wholly before
+            // the cut-off leaves nothing, not a negative remainder.
+            const int x = firstAfter ? total : std::min(std::abs(Jd(first) - Jd(cutOff)) + 1, total);
             const double amount = table.amounts[row].ToDouble();
             const bool bothAfter = firstAfter && Jd(second) > Jd(cutOff);
             SetWhole(result, bothAfter ? amount : amount - amount / total * x);

@@ -156,8 +156,8 @@ struct CDatedRowTable
 
 // Interest from the row's date (first dates) to the interest date, both
 // included: amount x rate % x days / 365, in whole units; 0 when the row's
-// date is missing or after the interest date, or rate or amount is empty. A
-// change in the result column only sums. False when the cell is in none of
+// date is missing or after the interest date, or rate or amount is empty;
+// invalid when rate or amount is. A change in the result column only sums. False when the cell is in none of
 // the columns.
 bool ComputeInterestRow(const CDatedRowTable& table, int changedCell, const CPDate& interestDate);
 // The share of the row's period (first to second date) up to the cut-off
@@ -169,7 +169,9 @@ bool ComputeInterestRow(const CDatedRowTable& table, int changedCell, const CPDa
 bool ComputePeriodShareRow(const CDatedRowTable& table, int changedCell, const CPDate& cutOff, bool share,
                            bool skip);
 // What remains of the amount after the cut-off date: the whole amount for a
-// row wholly after it, else amount - amount / days of the period x days.
+// row wholly after it, else amount - amount / days of the period x days up
+// to the cut-off (at most the period's days: nothing for a row wholly
+// before it).
 bool ComputePeriodRemainderRow(const CDatedRowTable& table, int changedCell, const CPDate& cutOff);
 
 // ---- VAT rows -----------------------------------------------------------------

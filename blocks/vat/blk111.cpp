@@ -1,5 +1,6 @@
 #include "blocks/vat/blk111.h"
 
+#include "blocks/routines/blk_routines.h"
 #include "blocks/vat/vat_fiscal_year.h"
 #include "blocks/vat/vat_texts.h"
 #include "util/value/res_string.h"
@@ -134,9 +135,9 @@ void CBlk111Variabler::SetHeadings(int page)
         std::string yearText;
         if ((k == 1 && page == 0) || m == 1 || m == 13)
             yearText = std::to_string(year++);
-        if (++m > 13)
-            m %= 12;
-        m_headings[k - 1].SetText(GetDelimitedField(names, m - 2, '\t') + " " + yearText);
+        // The counter runs past 12 to 13 before it wraps; the label is the one before it.
+        const int label = AdvancePeriodCounter(m) - 1;
+        m_headings[k - 1].SetText(GetDelimitedField(names, label, '\t') + " " + yearText);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
+#include "blocks/routines/blk_routines.h"
 #include "blocks/vat/blk066_050.h"
 #include "blocks/vat/blk061.h"
 #include "blocks/vat/blk067.h"
@@ -128,9 +129,9 @@ void CBlk111_2Variabler::SetColumnHeadings(int page, bool reset)
             std::string yearText;
             if ((k == 1 && page == 0) || m == 1 || m == 13)
                 yearText = std::to_string(year++);
-            if (++m > 13)
-                m %= 12;
-            const std::string name = GetDelimitedField(names, m - 2, '\t');
+            // The counter runs past 12 to 13 before it wraps; the label is the one before it.
+            const int label = AdvancePeriodCounter(m) - 1;
+            const std::string name = GetDelimitedField(names, label, '\t');
             m_headings[k - 1].SetText(name + " " + yearText);
         }
         return;

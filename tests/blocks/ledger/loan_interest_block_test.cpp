@@ -93,6 +93,16 @@ TEST_F(LoanInterestTest, InvalidInputGivesAnInvalidInterestNotZero)
     EXPECT_TRUE(block.GetReconcileAmount().IsInvalid()) << "the total over it is invalid";
     Type(block, 1300, "5");
     EXPECT_EQ(Interest(block, 0, 0), "425");
+    // An interest beyond what the cell holds is invalid too, and so is one
+    // whose product of debt and rate is beyond any number.
+    Type(block, 1401, "99999999");
+    Type(block, 1201, "2025-01-01");
+    for (const char* rate : {"200", "99999999"})
+    {
+        Type(block, 1301, rate);
+        EXPECT_TRUE(block.PageAt(0).NumAt(CBlk034::kInterest, 1).IsInvalid()) << rate;
+        EXPECT_TRUE(block.GetReconcileAmount().IsInvalid()) << rate;
+    }
 }
 
 TEST_F(LoanInterestTest, OnlyTheEditedRowIsComputedAndTotalsCarryOverThreePages)

@@ -438,6 +438,14 @@ TEST(BlkDatedRows, InterestFromTheRowDate)
     rates[1].SetEmpty();
     ASSERT_TRUE(ComputeInterestRow(table, 201, interestDate));
     EXPECT_EQ(results[1].ToInt(), 0);
+    // An invalid amount gives an invalid interest, and the sum is invalid.
+    amounts[0].SetInvalid();
+    ASSERT_TRUE(ComputeInterestRow(table, 300, interestDate));
+    EXPECT_TRUE(results[0].IsInvalid());
+    EXPECT_TRUE(sum.IsInvalid());
+    amounts[0] = CNum2E(10000);
+    ASSERT_TRUE(ComputeInterestRow(table, 300, interestDate));
+    EXPECT_EQ(results[0].ToInt(), 501);
     EXPECT_EQ(sum.ToInt(), 501);
     // A typed result is only summed.
     results[2] = CNum0(9);
@@ -479,11 +487,10 @@ TEST(BlkDatedRows, PeriodShareAndRemainder)
         ASSERT_TRUE(ComputePeriodShareRow(table, 30, cutOff, false, false));
         EXPECT_EQ(results[0].ToInt(), c.unshared) << c.amount;
         EXPECT_EQ(sum.ToInt(), c.unshared);
-        if (c.remainder != 0)
-        {
-            ASSERT_TRUE(ComputePeriodRemainderRow(table, 10, cutOff));
-            EXPECT_EQ(results[0].ToInt(), c.remainder) << c.amount;
-        }
+        // A row wholly before the cut-off leaves nothing after it (never a
+        // negative remainder).
+        ASSERT_TRUE(ComputePeriodRemainderRow(table, 10, cutOff));
+        EXPECT_EQ(results[0].ToInt(), c.remainder) << c.amount;
         // With the skip flag only the sum is made.
         results[0] = CNum0(1);
         ASSERT_TRUE(ComputePeriodShareRow(table, 30, cutOff, true, true));
