@@ -5,6 +5,7 @@
 
 #include "check/check.h"
 #include "check/check_texts.h"
+#include "print/rtf/markup_rtf.h"
 #include "report/model/rep_visitor.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_doc.h"
@@ -34,13 +35,6 @@ bool IsPictureReference(const std::string& text)
     return head.size() >= 2 && head.back() == '#' && head.find('#', 1) == head.size() - 1;
 }
 
-std::string WithoutMarkup(std::string text)
-{
-    for (const char* code : {"@n", "@U", "@u", "@f", "@k"})
-        for (size_t at = text.find(code); at != std::string::npos; at = text.find(code, at))
-            text.erase(at, 2);
-    return text;
-}
 // Whether the pledged-assets note holds a pledge: a cell other than the row
 // text that holds an amount other than zero, on a row that is not the
 // contingent liabilities.
@@ -178,7 +172,7 @@ public:
         if (!Within())
             return;
         // The seat's sentence is left out: what remains must describe the business.
-        std::string rest = WithoutMarkup(text.GetSwedishText());
+        std::string rest = markup::StripMarkup(text.GetSwedishText());
         static const std::string kSeat = "Bolaget har sitt säte i #Styrelsens säte#.";
         for (size_t at = rest.find(kSeat); at != std::string::npos; at = rest.find(kSeat))
             rest.erase(at, kSeat.size());
@@ -375,7 +369,7 @@ void CRepVisitorCheckTranslation::VisitText(CRepText& text)
     std::string missing;
     int flag = 0;
     if (!FindMissingTranslation(text.GetSwedishText(), text.GetEnglishText(), missing, flag))
-        AddMissingTranslation(WithoutMarkup(missing), flag);
+        AddMissingTranslation(markup::StripMarkup(missing), flag);
 }
 
 void RunTranslationCheck(CCheckList& list, CReportDoc* dataDoc)

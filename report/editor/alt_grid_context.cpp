@@ -42,7 +42,7 @@ CAltGridContext MakeEditorGridContext(CReportCtrl* report, CReportRub& heading, 
         if (auto* table = dynamic_cast<CRepTabell*>(alt->GetPart(tablePart)))
             context.tupleTable = !table->GetTupleName().empty() || table->HasTupleColumnElement();
     }
-    context.elementChoices = [](const std::string& element) { return GetListChoicesWithEmpty(element, true); };
+    context.elementChoices = [](const std::string& element) { return GetListChoiceTexts(element); };
     if (report)
         context.notes = BuildNoteChoiceList(report->GetDataDoc(), report->GetTemplateDoc());
     CReportRub* owner = &heading;

@@ -658,9 +658,11 @@ CReportRub* CArCtrl::ApplyHeadingEdit(CArRubMan& manager)
 
     if (manager.IsChanged() || created)
     {
+        // A document without an id becomes an own one, numbered after the
+        // highest own number of the report.
+        if (!manager.HasDocumentId())
+            manager.SetDocumentId("E" + std::to_string(MaxOwnDocumentNumber() + 1));
         manager.ApplyToHeading(*heading);
-        if (heading->GetDocId().empty())
-            heading->m_docId = "E" + std::to_string(MaxOwnDocumentNumber() + 1);
         // A new document prints its name until it is given a heading text.
         if (created && heading->GetSwedishText().empty())
             heading->SetSwedishText(heading->GetName());

@@ -551,14 +551,11 @@ int GetRowKind(const CRepTabell& table, int row)
 {
     if (row == -1)
         return ArStyle::kTableHeadingRow;
+    if (table.RowHasSum(row))
+        return ArStyle::kTableSumRow;
+    if (table.RowHasDelSum(row))
+        return ArStyle::kTableSubSumRow;
     const CRepTabellRad* r = table.GetRow(row);
-    if (r)
-    {
-        if (r->HasSum())
-            return ArStyle::kTableSumRow;
-        if (r->HasDelSum())
-            return ArStyle::kTableSubSumRow;
-    }
     ArTemplateVersion& version = GetReportClosing().TemplateVersion();
     const bool digitalK3 = version.GetRegime() == 3 && version.IsDigital();
     if (r && digitalK3 && r->m_subHeading == 1)

@@ -13,18 +13,6 @@ bool IsRefusedFileChar(unsigned char c)
     return c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' ||
            c == '<' || c == '>' || c == '|';
 }
-
-int TemplateIndex(const CReportDoc* templateDoc, const std::string& docId)
-{
-    if (!templateDoc || docId.empty())
-        return -1;
-    for (int i = 0; i < templateDoc->GetHeadingCount(); ++i)
-    {
-        if (TextEqualsNoCase(templateDoc->GetHeading(i)->GetDocId(), docId))
-            return i;
-    }
-    return -1;
-}
 } // namespace
 
 bool IsStatementHeading(const CReportRub& heading)
@@ -169,21 +157,15 @@ CReportRub* PlaceImportedDocument(CReportDoc& report, CReportRub* container, con
         return placed;
     }
     int at = count;
-    if (!IsOwnDocumentId(*document))
+    if (templateDoc && !IsOwnDocumentId(*document) && !document->GetDocId().empty())
     {
-        const int own = TemplateIndex(templateDoc, document->GetDocId());
-        if (own >= 0)
-        {
-            for (int i = 0; i < count; ++i)
-            {
-                const CReportRub* sibling = container ? container->GetSubHeading(i) : report.GetHeading(i);
-                if (TemplateIndex(templateDoc, sibling->GetDocId()) > own)
-                {
-                    at = i;
-                    break;
-                }
-            }
-        }
+        // Before the first document here that follows it in the template.
+        CDocIdMap following;
+        templateDoc->CollectFollowingDocIds(following, document->GetDocId(), container != nullptr);
+        const int next =
+            container ? container->FindFirstSubHeadingInMap(following) : report.FindFirstHeadingInMap(following);
+        if (next >= 0)
+            at = next;
     }
     insertAt(at);
     return placed;

@@ -37,6 +37,7 @@ public:
     bool IsNote() const { return m_note; }
     // The heading being edited (the heading manager's working copy).
     CReportRub& GetWorkingHeading() { return m_manager.GetWorkingHeading(); }
+    CArRubMan& GetHeadingManager() { return m_manager; }
     // The report itself is edited: heading text, place and print settings are off.
     bool IsRootEdit() const { return m_rootEdit; }
     // Page header, page number and new numbering apply to top-level documents.

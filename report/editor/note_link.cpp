@@ -1,6 +1,7 @@
 #include "report/editor/note_link.h"
 
 #include "closing/tree/node_info.h"
+#include "report/ctrl/ar_rub_man.h"
 #include "report/model/rep_not_def.h"
 #include "report/model/report_rub.h"
 #include "report/templates/brrr_mall_node_info.h"
@@ -127,20 +128,42 @@ bool MayMakeNumberedNote(CReportRub& note, bool digitalFiling)
     return text.size() >= 4 && TextEqualsNoCase(text.substr(0, 4), "Not ");
 }
 
-bool ApplyNoteLinks(const std::vector<CNoteLinkRow>& rows, CReportRub& note)
+namespace
 {
-    CRepNotDef& definition = note.GetNoteDefinition();
-    definition.SetOwner(&note);
+// The checks against the definition's references: `add` or `remove` for
+// each listed row whose check differs.
+template <class Add, class Remove>
+bool ApplyChecks(const std::vector<CNoteLinkRow>& rows, const CRepNotDef& definition, Add add, Remove remove)
+{
     bool changed = false;
     for (const CNoteLinkRow& row : rows)
     {
         const bool referred = definition.HasReference(row.id);
         if (row.checked && !referred)
-            changed = definition.AddReference(row.id) || changed;
+            changed = add(row.id) || changed;
         else if (!row.checked && referred)
-            changed = definition.RemoveReference(row.id) || changed;
+            changed = remove(row.id) || changed;
     }
+    return changed;
+}
+} // namespace
+
+bool ApplyNoteLinks(const std::vector<CNoteLinkRow>& rows, CReportRub& note)
+{
+    CRepNotDef& definition = note.GetNoteDefinition();
+    definition.SetOwner(&note);
+    const bool changed = ApplyChecks(
+        rows, definition, [&](int id) { return definition.AddReference(id); },
+        [&](int id) { return definition.RemoveReference(id); });
     if (changed)
         note.SetModified();
     return changed;
+}
+
+bool ApplyNoteLinks(const std::vector<CNoteLinkRow>& rows, CArRubMan& manager)
+{
+    return ApplyChecks(
+        rows, manager.GetWorkingHeading().GetNoteDefinition(),
+        [&](int id) { return manager.AddNoteReference(id) != 0; },
+        [&](int id) { return manager.RemoveNoteReference(id) != 0; });
 }

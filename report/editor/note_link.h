@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+class CArRubMan;
 class CBrRrTreeNodePtrList;
 class CRepNotDef;
 class CReportRub;
@@ -51,3 +52,6 @@ bool MayMakeNumberedNote(CReportRub& note, bool digitalFiling);
 // Writes the checks back: new references for checked rows, the first
 // reference of each unchecked listed row removed. Answers whether anything changed.
 bool ApplyNoteLinks(const std::vector<CNoteLinkRow>& rows, CReportRub& note);
+// The same on the heading manager's working heading, through the manager,
+// which records that the document changed.
+bool ApplyNoteLinks(const std::vector<CNoteLinkRow>& rows, CArRubMan& manager);

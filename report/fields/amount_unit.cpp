@@ -35,12 +35,8 @@ CNum Divide(const CNum& amount, int decimals)
     return result;
 }
 
-CNum ScaleWithZeroRule(const CNum& amount, int decimals)
-{
-    if (amount.IsEmpty() || (amount.IsValue() && amount.GetRaw() == 0) || IsAmountUnitWhole())
-        return amount;
-    return Divide(amount, decimals);
-}
+// An empty amount, or a valid zero, stays as it is when scaled.
+bool KeepsItsZero(const CNum& amount) { return amount.IsEmpty() || (amount.IsValue() && amount.GetRaw() == 0); }
 } // namespace
 
 int CurrentAmountUnitCode()
@@ -100,8 +96,12 @@ std::string AmountUnitTextOfCode(int code, int reportCode, bool sekForm)
     return UnitText(code, CBaseBokfData::UnitDivisor(code), IsEuroCode(reportCode), sekForm);
 }
 
-CNum ScaleAmountToReportUnit(const CNum& amount) { return ScaleWithZeroRule(amount, 2); }
-CNum ScaleAmountToReportUnit6(const CNum& amount) { return ScaleWithZeroRule(amount, 6); }
+CNum ScaleAmountToReportUnit(const CNum& amount)
+{
+    return KeepsItsZero(amount) || IsAmountUnitWhole() ? amount : Divide(amount, 2);
+}
+
+CNum ScaleAmountToReportUnit6(const CNum& amount) { return KeepsItsZero(amount) ? amount : DivideByAmountUnit6(amount); }
 
 CNum DivideByAmountUnit0(const CNum& amount)
 {

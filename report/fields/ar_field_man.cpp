@@ -195,20 +195,12 @@ std::string CArFieldMan::GetBoardMemberField(const std::string& name) const
 
 std::string CArFieldMan::GetNameAt(int index) const
 {
-    if (IsStandardIndex(index))
-        return m_standardNames[index];
-    if (IsExtraIndex(index))
-        return m_extraNames[index - GetStandardCount()];
-    return std::string();
+    return IsStandardIndex(index) ? GetStandardNameAt(index) : GetExtraNameAt(index);
 }
 
 std::string CArFieldMan::GetValueAt(int index) const
 {
-    if (IsStandardIndex(index))
-        return m_standardValues[index];
-    if (IsExtraIndex(index))
-        return m_extraValues[index - GetStandardCount()];
-    return std::string();
+    return IsStandardIndex(index) ? GetStandardValueAt(index) : GetExtraValueAt(index);
 }
 
 std::string CArFieldMan::GetStandardNameAt(int index) const

@@ -204,7 +204,7 @@ void CRepNotDef::RebuildIdsText()
     {
         if (i > 0)
             m_idsText += ", ";
-        m_idsText += m_references[i]->GetIdText();
+        m_idsText += GetReferenceIdText(static_cast<int>(i));
     }
 }
 

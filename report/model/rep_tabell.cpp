@@ -426,8 +426,8 @@ std::string CRepTabell::GetCellText(int i, int j) const
 
 std::string CRepTabell::GetCellTextEnglish(int i, int j) const
 {
-    const CRepTabellCell* cell = GetCell(i, j);
-    return cell ? cell->english : std::string();
+    const CRepTabellRad* row = GetRow(j);
+    return row ? row->GetCellEnglish(i) : std::string();
 }
 
 std::string CRepTabell::GetCellValue(int i, int j) const

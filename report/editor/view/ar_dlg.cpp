@@ -591,6 +591,21 @@ void CArDlg::FillAlternatives()
     m_alternativeCount->SetLabel(wxString::Format(Wx(LoadResString(30011)), static_cast<int>(offer.entries.size())));
 }
 
+bool CArDlg::SelectShownHeading(CArCtrl& ctrl) const
+{
+    CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
+    if (!document || m_selected < 0)
+        return false;
+    ctrl.Attach(document);
+    const CReportRub* shown = m_lines[m_selected].heading;
+    for (int node = 0; node < ctrl.GetNodeCount(); ++node)
+    {
+        if (ctrl.GetNode(node)->heading == shown)
+            return ctrl.SelectNode(node);
+    }
+    return false;
+}
+
 bool CArDlg::ChooseAlternativeEntry(int entry)
 {
     CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
@@ -1456,18 +1471,22 @@ bool CArDlg::InsertOrDeleteRow(bool insert)
     // "Ska aktuell rad tas bort?" before a row goes.
     if (!insert && PMessageBoxQuestion(LoadResString(kStrDeleteRowQuestion), std::string("&Ja;&Nej"), 1, 2) != 1)
         return false;
-    CRepTabell* table = ShownTablePart();
-    if (!table)
+    // The structure control makes the shown alternative the heading's own
+    // before its table changes.
+    CArCtrl ctrl;
+    if (!SelectShownHeading(ctrl))
         return false;
-    CReportRub* heading = m_lines[m_selected].heading;
-    if (insert)
-        table->InsertRow(row);
-    else
-        table->DeleteRow(row);
-    heading->MarkActiveAltModified();
-    ShowTable(table);
+    const int part = m_shown.tablePart;
+    if (!(insert ? ctrl.InsertTableRow(part, row) : ctrl.DeleteTableRow(part, row)))
+        return false;
+    const int column = std::max(0, m_grid->GetGridCursorCol());
+    m_lines[m_selected].heading->MarkActiveAltModified();
+    ShowTable(ShownTable());
     if (m_grid->GetNumberRows() > 0)
-        m_grid->SetGridCursor(std::clamp(row, 0, m_grid->GetNumberRows() - 1), std::max(0, m_grid->GetGridCursorCol()));
+        m_grid->SetGridCursor(std::clamp(row, 0, m_grid->GetNumberRows() - 1), column);
+    StoreTexts();
+    // The alternative is now the heading's own and changed: its entry shows so.
+    FillAlternatives();
     return true;
 }
 

@@ -328,6 +328,9 @@ protected:
 private:
     void FillTree();
     void FillAlternatives();
+    // Attaches `ctrl` to the data document with the shown heading selected;
+    // false when the document no longer holds it.
+    bool SelectShownHeading(CArCtrl& ctrl) const;
     // The tree's six document icons (ar_dlg_tree_icons.cpp), and each line's
     // icon set again from its ready mark.
     void CreateTreeIcons();

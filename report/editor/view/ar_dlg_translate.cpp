@@ -5,6 +5,7 @@
 #include <wx/grid.h>
 
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/ar_ctrl.h"
 #include "report/editor/report_lookups.h"
 #include "report/editor/translate_all_ar.h"
 #include "report/editor/view/translate_dlg.h"
@@ -142,15 +143,12 @@ void CArDlg::StoreHeading()
     CReportRub* heading = m_lines[m_selected].heading;
     std::string text;
     m_heading->GetText(text);
-    if (m_boxesEnglish)
-        heading->SetEnglishText(text);
-    else
-    {
-        heading->SetSwedishText(text);
-        if (IsEnglishAvailable())
-            heading->SetEnglishText(m_heading->GetEnglish());
-    }
-    heading->SetModified();
+    CArCtrl ctrl;
+    if (!SelectShownHeading(ctrl))
+        return;
+    ctrl.SetHeadingText(text, !m_boxesEnglish);
+    if (!m_boxesEnglish && IsEnglishAvailable())
+        ctrl.SetHeadingText(m_heading->GetEnglish(), false);
     m_heading->MarkTextStored();
     RefreshTreeTitle(m_selected);
     m_shown = DescribeHeading(*heading, m_english);

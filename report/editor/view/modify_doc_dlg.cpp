@@ -398,7 +398,7 @@ bool CModifyDocDlg::OpenNoteLinks()
         TrimWhite(m_text->GetValue().utf8_string()) == "Not Fordringar hos övriga företag som det finns ett ägarintresse i")
         ShowInfoBox(LoadResString(30331));
     // The report itself has no rows to link.
-    if (!RunNoteLinkDialog(this, m_model.GetWorkingHeading(), m_digitalFiling, !m_model.IsRootEdit(),
+    if (!RunNoteLinkDialog(this, m_model.GetHeadingManager(), m_digitalFiling, !m_model.IsRootEdit(),
                            m_model.IsNote()))
         return false;
     ShowNoteLinks();

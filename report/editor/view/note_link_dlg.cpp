@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "closing/bokf_data.h"
+#include "report/ctrl/ar_rub_man.h"
 #include "report/model/report_rub.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/funk_data.h"
@@ -26,6 +27,12 @@ CKopplaNot2BrRr::CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool link
     : CTamrellBaseDialog(kTemplateId, true), m_note(note), m_digitalFiling(digitalFiling), m_linkable(linkable),
       m_openNumbered(openNumbered)
 {
+}
+
+CKopplaNot2BrRr::CKopplaNot2BrRr(CArRubMan& manager, bool digitalFiling, bool linkable, bool openNumbered)
+    : CKopplaNot2BrRr(manager.GetWorkingHeading(), digitalFiling, linkable, openNumbered)
+{
+    m_manager = &manager;
 }
 
 std::vector<CNoteLinkRow> ClosingNoteLinkRows(bool listAll)
@@ -165,17 +172,22 @@ bool CKopplaNot2BrRr::Confirm()
         if (!any && PMessageBoxQuestion(LoadResString(27209), LoadResString(27266), 2, 2) != 1)
             return false;
     }
-    m_note.m_noteFlag = numbered ? 1 : 0;
+    if (m_manager)
+        m_manager->SetNoteFlag(numbered ? 1 : 0);
+    else
+        m_note.m_noteFlag = numbered ? 1 : 0;
     m_note.SetModified();
     // A note made unnumbered keeps its references.
-    if (numbered)
+    if (numbered && m_manager)
+        ApplyNoteLinks(m_rows, *m_manager);
+    else if (numbered)
         ApplyNoteLinks(m_rows, m_note);
     return true;
 }
 
-bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable, bool openNumbered)
+bool RunNoteLinkDialog(wxWindow* parent, CArRubMan& manager, bool digitalFiling, bool linkable, bool openNumbered)
 {
-    return CBaseDialog::RunModal(parent, [&note, digitalFiling, linkable, openNumbered]() -> CBaseDialog* {
-               return new CKopplaNot2BrRr(note, digitalFiling, linkable, openNumbered);
+    return CBaseDialog::RunModal(parent, [&manager, digitalFiling, linkable, openNumbered]() -> CBaseDialog* {
+               return new CKopplaNot2BrRr(manager, digitalFiling, linkable, openNumbered);
            }) == wxID_OK;
 }

@@ -5,6 +5,7 @@
 #include "ui/frame/base_dialog.h"
 #include "report/editor/note_link.h"
 
+class CArRubMan;
 class CReportRub;
 class wxCheckBox;
 class wxCheckListBox;
@@ -21,6 +22,9 @@ public:
     // the list stays empty and disabled and OK changes nothing.
     // `openNumbered`: "Numrerad not" is checked on opening.
     CKopplaNot2BrRr(CReportRub& note, bool digitalFiling, bool linkable = true, bool openNumbered = false);
+    // On the working heading of the document dialog's heading manager: the
+    // flag and the links go through the manager.
+    CKopplaNot2BrRr(CArRubMan& manager, bool digitalFiling, bool linkable = true, bool openNumbered = false);
 
     // The controls' work, as their events do it; false when refused.
     bool SetNumbered(bool numbered);
@@ -43,6 +47,7 @@ private:
     void ShowLinks();
 
     CReportRub& m_note;
+    CArRubMan* m_manager = nullptr;
     bool m_digitalFiling;
     bool m_linkable;
     bool m_openNumbered;
@@ -55,7 +60,7 @@ private:
 };
 
 // Runs the dialog modally; true after OK.
-bool RunNoteLinkDialog(wxWindow* parent, CReportRub& note, bool digitalFiling, bool linkable = true,
+bool RunNoteLinkDialog(wxWindow* parent, CArRubMan& manager, bool digitalFiling, bool linkable = true,
                        bool openNumbered = false);
 
 // The open closing's statement rows a note may be linked to (its

@@ -163,10 +163,7 @@ EArUpgradeOutcome UpgradeArTemplate(CReportCtrl& report, IReportClosing& closing
         return EArUpgradeOutcome::kTemplateUnreadable;
     if (ReportCtrlHooks().translateTexts && report.GetTemplateDoc())
         ReportCtrlHooks().translateTexts(*report.GetTemplateDoc(), 1);
-    if (balanceSheet)
-        UpgradeStatementTemplateRows(*balanceSheet, true, true, regime);
-    if (incomeStatement)
-        UpgradeStatementTemplateRows(*incomeStatement, false, true, regime);
+    UpgradeStatementTemplatesForTaxonomy(balanceSheet, incomeStatement, version.IsDigital(), true, regime);
     report.DeleteData();
     report.AdoptDataDocument(aside.ReleaseDataDocument());
     report.RenumberNotes();

@@ -91,6 +91,17 @@ void UpgradeStatementTemplateRows(CBrRrTreeNodePtrList& rows, bool balanceSheet,
     view.WriteBack();
 }
 
+void UpgradeStatementTemplatesForTaxonomy(CBrRrTreeNodePtrList* balanceSheet, CBrRrTreeNodePtrList* incomeStatement,
+                                          bool digitalTemplates, bool repair, int regime)
+{
+    CBrRrTreeNodePtrList none;
+    CStatementRows balance(balanceSheet ? *balanceSheet : none);
+    CStatementRows income(incomeStatement ? *incomeStatement : none);
+    UpdateTemplatesForTaxonomy(balance, income, digitalTemplates, repair, regime);
+    balance.WriteBack();
+    income.WriteBack();
+}
+
 void UpgradeEarlierTemplateDefaults(CEarlierTemplates& earlier, int regime)
 {
     UpgradeStatementTemplateRows(earlier.defaults[0], true, true, regime);

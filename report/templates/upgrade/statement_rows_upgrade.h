@@ -8,6 +8,11 @@ struct CEarlierTemplates;
 // K2, 3 K3): the taxonomy's new texts of some rows and its added rows. With
 // `repair`, a row text with lone CRs gets CR LF for each of them.
 void UpgradeStatementTemplateRows(CBrRrTreeNodePtrList& rows, bool balanceSheet, bool repair, int regime);
+// Both statement templates of a closing whose templates are the
+// digital-submission ones (`digitalTemplates`), upgraded as above: the
+// balance sheet, then the income statement; a missing list is passed over.
+void UpgradeStatementTemplatesForTaxonomy(CBrRrTreeNodePtrList* balanceSheet, CBrRrTreeNodePtrList* incomeStatement,
+                                          bool digitalTemplates, bool repair, int regime);
 // The default templates that `earlier` compares its rows with, brought up
 // to the newest template of the regime as UpgradeStatementTemplateRows
 // brought the rows: what that upgrade rewrote then reads as the default of

@@ -108,3 +108,44 @@ TEST(DocumentTransfer, PlacementByNameTemplateOrderAndCopies)
     PlaceImportedDocument(report, container, &templateDoc, Doc("Not Anställda", "S3100", 2), EImportChoice::Copy);
     EXPECT_EQ(container->GetSubHeadingCount(), 1);
 }
+
+// A note keeps the order the notes have in the template's notes container:
+// it goes before the first note here that follows it there, an own note or
+// one the template does not know at the end.
+TEST(DocumentTransfer, NotesKeepTheTemplatesOrder)
+{
+    CReportDoc templateDoc("Mall");
+    templateDoc.AppendHeading(Doc("Förvaltningsberättelse", "S0100"));
+    auto templateNotes = Doc("Noter", "S1000");
+    for (const char* id : {"S3000", "S3100", "S3200", "S3300"})
+        templateNotes->AddSubHeading(Doc(id, id, 2));
+    templateDoc.AppendHeading(std::move(templateNotes));
+
+    struct SCase
+    {
+        const char* text;
+        const char* id;
+        std::vector<std::string> expected;
+    };
+    const SCase cases[] = {
+        {"S3100", "S3100", {"S3000", "S3100", "S3300", "Egen not"}},
+        {"S3200", "S3200", {"S3000", "S3200", "S3300", "Egen not"}},
+        {"Okänd not", "S9999", {"S3000", "S3300", "Egen not", "Okänd not"}},
+        {"Ny egen not", "E7", {"S3000", "S3300", "Egen not", "Ny egen not"}},
+    };
+    for (const SCase& c : cases)
+    {
+        CReportDoc report("Årsredovisning");
+        auto notes = Doc("Noter", "S1000");
+        CReportRub* container = notes.get();
+        for (const char* id : {"S3000", "S3300"})
+            container->AddSubHeading(Doc(id, id, 2));
+        container->AddSubHeading(Doc("Egen not", "E1", 2));
+        report.AppendHeading(std::move(notes));
+        PlaceImportedDocument(report, container, &templateDoc, Doc(c.text, c.id, 2), EImportChoice::Copy);
+        std::vector<std::string> texts;
+        for (int i = 0; i < container->GetSubHeadingCount(); ++i)
+            texts.push_back(container->GetSubHeading(i)->GetSwedishText());
+        EXPECT_EQ(texts, c.expected) << c.text;
+    }
+}

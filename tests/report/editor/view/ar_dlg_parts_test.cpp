@@ -465,3 +465,48 @@ TEST_F(ArDlgPartsTest, AKeystrokeMarksTheClosingChangedAndLoadingDoesNot)
         dialog->StoreShown();
     }
 }
+
+// Ctrl+Insert and Ctrl+Delete in the grid change the table of the shown
+// alternative: the alternatives list shows it changed at once, and the text
+// typed in the box above is stored with the row.
+TEST_F(ArDlgPartsTest, RowKeysMarkTheAlternativeAndStoreTheTexts)
+{
+    CReportRub* heading = ShowParts("xt");
+    ASSERT_FALSE(heading->IsActiveAltModified());
+    wxChoice* alternatives = dialog->GetAlternativesBox();
+    ASSERT_FALSE(alternatives->GetStringSelection().EndsWith("*"));
+    dialog->GetBodyBox()->SetMarkup("Text före raden");
+    dialog->GetBodyBox()->MarkDirty();
+
+    wxGrid* grid = dialog->GetGrid();
+    const int rows = grid->GetNumberRows();
+    ASSERT_GE(rows, 1);
+    frame->Raise();
+    grid->SetGridCursor(0, 0);
+    const wxString first = grid->GetCellValue(0, 0);
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_INSERT, wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return grid->GetNumberRows() == rows + 1; });
+    ASSERT_EQ(grid->GetNumberRows(), rows + 1);
+    EXPECT_TRUE(grid->GetCellValue(0, 0).empty());
+    EXPECT_EQ(grid->GetCellValue(1, 0), first);
+    EXPECT_TRUE(heading->IsActiveAltModified());
+    EXPECT_TRUE(alternatives->GetStringSelection().EndsWith("*")) << alternatives->GetStringSelection();
+    EXPECT_EQ(TextPart(heading, 0)->GetSwedishText(), "Text före raden");
+
+    // Delete asks first; Ja takes the new row away again.
+    presenter.boxes.clear();
+    presenter.answers = {1};
+    grid->SetGridCursor(0, 0);
+    grid->SetFocus();
+    windowtest::ProcessEvents();
+    sim.Char(WXK_DELETE, wxMOD_CONTROL);
+    windowtest::WaitFor([&] { return grid->GetNumberRows() == rows; });
+    EXPECT_EQ(grid->GetNumberRows(), rows);
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text, "Ska aktuell rad tas bort?");
+    EXPECT_EQ(grid->GetCellValue(0, 0), first);
+    EXPECT_TRUE(alternatives->GetStringSelection().EndsWith("*"));
+}

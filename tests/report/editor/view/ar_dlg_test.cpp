@@ -1254,8 +1254,14 @@ TEST_F(ArDlgTest, DocumentDialogShowsTheNotesLinkedRows)
     });
     presenter.boxes.clear();
     presenter.answers = {1};
+    EXPECT_FALSE(doc.manager.IsChanged());
     ASSERT_TRUE(page->OpenNoteLinks());
     EXPECT_TRUE(seen);
+    // The link went through the heading manager, which now has a change to
+    // give the real heading on OK.
+    EXPECT_TRUE(doc.manager.IsChanged());
+    EXPECT_TRUE(note.GetNoteDefinition().HasReference(2));
+    EXPECT_EQ(note.GetNoteDefinition().GetIdsText(), "3, 2");
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.front().text,
               "'Not Fordringar hos övriga företag som det finns ett ägarintresse' avser långfristig fordringar.\r\n"
