@@ -127,16 +127,15 @@ bool CStyrelseKontaktEdit::ChooseMeetingRole(int role)
         return true;
     const int ownId = m_working.GetId();
     std::vector<const CStyrelseKontakt*> holders;
-    // Looked up in the staged copies, so that a place freed earlier in this
-    // edit counts as free (a chairman and secretary holds both places).
+    // The list's holder, seen through the staged copies, so that a place
+    // freed earlier in this edit counts as free (a chairman and secretary
+    // holds both places).
     auto findOther = [&](int place) -> const CStyrelseKontakt* {
-        for (int i = 0; i < m_list.GetCount(); ++i)
-        {
-            const CStyrelseKontakt& person = View(*m_list.GetAt(i));
-            if (person.GetId() != ownId && person.HasStammaRoll(place))
-                return &person;
-        }
-        return nullptr;
+        const CStyrelseKontakt* holder = m_list.FindOtherByStammaRoll(place, ownId);
+        if (!holder)
+            return nullptr;
+        const CStyrelseKontakt& seen = View(*holder);
+        return seen.HasStammaRoll(place) ? &seen : nullptr;
     };
     if (role == kStammaChairman || role == kStammaChairmanAndSecretary)
         if (const CStyrelseKontakt* p = findOther(kStammaChairman))

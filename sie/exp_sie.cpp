@@ -88,19 +88,6 @@ std::string JoinList(const std::vector<std::string>& list, int count)
 }
 } // namespace
 
-std::string SieQuoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (const char c : text)
-    {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += (c == '\r' || c == '\n') ? ' ' : c;
-    }
-    out += '"';
-    return out;
-}
-
 std::string SieAmount(const CNum& amount)
 {
     CNum2 value = EmptyToZero(amount);
@@ -263,13 +250,9 @@ bool CExpSIE::WriteDimensions(CTransHanterare& store, bool leaveOut)
     std::string dims;
     for (const auto& dim : store.Dims())
         dims += (dims.empty() ? "" : "\r\n") + dim->text;
-    std::string objects;
     for (const auto& objekt : store.Objekts())
         NoteText(objekt->code + objekt->name, FormatResArgs(kStrSieExportObject, objekt->dimension, objekt->code));
-    for (const auto& objekt : store.Objekts())
-        objects += (objects.empty() ? "" : "\r\n") + std::string("#OBJEKT ") + std::to_string(objekt->dimension) +
-                   " " + SieQuoted(objekt->code) + " " + SieQuoted(objekt->name);
-    return WriteLine(dims) && WriteLine(objects);
+    return WriteLine(dims) && WriteLine(store.FormatObjektLines());
 }
 
 bool CExpSIE::WriteAccounts()

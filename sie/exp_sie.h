@@ -86,8 +86,5 @@ private:
     bool m_refused = false;
 };
 
-// The form of a quoted field: between quotes, with \" for a quote and a
-// doubled backslash for a backslash; line breaks become blanks.
-std::string SieQuoted(const std::string& text);
 // An amount with '.' and exactly two decimals.
 std::string SieAmount(const class CNum& amount);

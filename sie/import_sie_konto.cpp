@@ -392,13 +392,6 @@ std::string Yyyymm(const CPDate& date)
     return buffer;
 }
 
-// A YYYYMM bound as a number; an empty bound is open.
-int BoundValue(const std::string& bound, int open)
-{
-    int value = 0;
-    return !bound.empty() && ParseWhole(bound, value) ? value : open;
-}
-
 std::string TrimRight(std::string text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
@@ -605,8 +598,20 @@ std::string FormatPeriodBound(const CPDate& date, const CPDate& fallback)
 
 bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::string& end)
 {
-    const std::string month = Yyyymm(date);
-    return (start.empty() || start <= month) && (end.empty() || month <= end);
+    // Asked for every voucher of a file: the month is written in place
+    // rather than through a formatted string.
+    const int year = date.GetYear();
+    const int monthOfYear = date.GetMonth();
+    if (year < 0 || year > 9999 || monthOfYear < 0 || monthOfYear > 99)
+    {
+        const std::string month = Yyyymm(date);
+        return (start.empty() || start <= month) && (end.empty() || month <= end);
+    }
+    const char text[6] = {static_cast<char>('0' + year / 1000),        static_cast<char>('0' + year / 100 % 10),
+                          static_cast<char>('0' + year / 10 % 10),     static_cast<char>('0' + year % 10),
+                          static_cast<char>('0' + monthOfYear / 10),   static_cast<char>('0' + monthOfYear % 10)};
+    const std::string_view month(text, sizeof text);
+    return (start.empty() || std::string_view(start) <= month) && (end.empty() || month <= std::string_view(end));
 }
 
 std::string FormatNumberList(const std::vector<int>& numbers)
@@ -1093,15 +1098,6 @@ struct CImportSIEKonto::CReadState
     // YYYYMM bounds of the two years; a file's own #RAR fills an empty one.
     std::string yearStart;
     std::string yearEndBound;
-    // The two current-year bounds as numbers (an open one as the extreme),
-    // for the check of every voucher's date; see SetYearBounds.
-    int yearStartValue = 0;
-    int yearEndValue = INT32_MAX;
-    void SetYearBounds()
-    {
-        yearStartValue = BoundValue(yearStart, 0);
-        yearEndValue = BoundValue(yearEndBound, INT32_MAX);
-    }
     std::string previousStart;
     std::string previousEnd;
     // YYYYMM bounds of the file's own #RAR 0 (open until it is read): the
@@ -1221,7 +1217,6 @@ bool CImportSIEKonto::ImportFile(const std::string& path, int* chartType, const 
         options.previousPeriodEnd.IsEmpty() ? options.previousYearEnd : options.previousPeriodEnd;
     r.yearStart = FormatPeriodBound(options.yearStart, CPDateEx());
     r.yearEndBound = FormatPeriodBound(periodEnd, CPDateEx());
-    r.SetYearBounds();
     r.previousStart = FormatPeriodBound(options.previousYearStart, CPDateEx());
     r.previousEnd = FormatPeriodBound(previousPeriodEnd, CPDateEx());
 
@@ -1504,7 +1499,6 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
             r.yearStart = FormatPeriodBound(start, CPDateEx());
         if (datesOk && r.yearEndBound.empty())
             r.yearEndBound = FormatPeriodBound(end, CPDateEx());
-        r.SetYearBounds();
         if (datesOk)
         {
             r.fileYearStart = FormatPeriodBound(start, CPDateEx());
@@ -1642,8 +1636,7 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
         std::uint32_t dateIndex = 0;
         if (!r.dates.Parse(r.VerField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
             LeaveVoucherOut(r, v, kStrSieBadDate, v.line, std::string(r.VerField(3)));
-        else if (const int month = packed.Date(dateIndex).GetYear() * 100 + packed.Date(dateIndex).GetMonth();
-                 month < r.yearStartValue || month > r.yearEndValue)
+        else if (!IsDateInPeriod(packed.Date(dateIndex), r.yearStart, r.yearEndBound))
         {
             ++m_outOfYearCount;
             if (r.outOfYear.size() < 10)

@@ -164,8 +164,7 @@ std::vector<CSieFileRow> ScanSieFolder(const std::string& folder, const CPDate* 
                 warnings->push_back(text);
             continue;
         }
-        if (fiscalYearStart && fiscalYearStart->HasValue() &&
-            (!row.yearStart.HasValue() || row.yearStart.GetJulianDay() != fiscalYearStart->GetJulianDay()))
+        if (fiscalYearStart && fiscalYearStart->HasValue() && !SieFileMatchesFiscalYear(path.string(), *fiscalYearStart))
             continue;
         rows.push_back(std::move(row));
     }

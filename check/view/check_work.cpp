@@ -176,8 +176,7 @@ void FillClosingCheck(CBokfData& closing, CCheckList& list, bool digitalOnly)
         return link ? link->Ctrl().GetDataDoc() : nullptr;
     };
     const CStyrelseKontaktLista& board = GetCompanyParts().board;
-    for (int i = 0; i < board.GetCount(); ++i)
-        context.m_hasLiquidator = context.m_hasLiquidator || board.GetAt(i)->GetArRoll() == 9;
+    context.m_hasLiquidator = board.HasLiquidator();
     // The digital rules read the annual report as the submission collects it.
     std::unique_ptr<CReportCollector> collector;
     if (CReportDoc* data = context.m_reportDataDoc())

@@ -10,6 +10,7 @@
 #include "transactions/vouchers/packed_vouchers.h"
 #include "util/file/cache_file.h"
 #include "util/file/message_box.h"
+#include "util/file/sie_file.h"
 #include "util/value/codepage.h"
 #include "util/value/collate.h"
 #include "util/value/format.h"
@@ -685,6 +686,7 @@ void CTransHanterare::AddObjekt(int dimension, const std::string& code, const st
     m_objekts.insert(it, std::make_unique<CSieObjekt>(CSieObjekt{dimension, code, name}));
 }
 
+// Code and name are quoted as the SIE reader takes them back.
 std::string CTransHanterare::FormatObjektLines() const
 {
     std::string result;
@@ -692,7 +694,8 @@ std::string CTransHanterare::FormatObjektLines() const
     {
         if (!result.empty())
             result += "\r\n";
-        result += "#OBJEKT " + std::to_string(objekt->dimension) + " \"" + objekt->code + "\" \"" + objekt->name + "\"";
+        result += "#OBJEKT " + std::to_string(objekt->dimension) + " " + SieQuoted(objekt->code) + " " +
+                  SieQuoted(objekt->name);
     }
     return result;
 }

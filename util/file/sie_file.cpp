@@ -959,3 +959,16 @@ std::string CSieFile::FormatSieDate(const std::string& text)
         return {};
     return FormatSieDate(date);
 }
+
+std::string SieQuoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text)
+    {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    out += '"';
+    return out;
+}

@@ -38,6 +38,11 @@ struct CSieFileInfo
 // Writing goes to a temporary file beside the target; CloseFile() puts it in
 // place of the target when every line was written. A writer destroyed
 // without CloseFile() leaves the old file as it was.
+// The form of a quoted field as the reader takes it back: between quotes,
+// with \" for a quote and a doubled backslash for a backslash; line breaks
+// become blanks.
+std::string SieQuoted(const std::string& text);
+
 class CSieFile
 {
 public:

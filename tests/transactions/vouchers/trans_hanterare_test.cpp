@@ -337,6 +337,11 @@ TEST_F(VoucherStoreTest, DimensionsObjectsAndCopies)
     EXPECT_EQ(copy.GetTransAt(0)->GetOwner(), &copy);
     EXPECT_TRUE(copy.GetTransAt(0)->IsEqual(*imported.GetTransByPosition(1)));
     EXPECT_EQ(copy.FormatObjektLines(), imported.FormatObjektLines());
+    // A quote, a backslash or a line break in a name keeps the line one
+    // field of the SIE reader's.
+    CTransHanterare quoted(true);
+    quoted.AddObjekt(6, "P\\1", "Bygg \"Norr\"\r\netapp");
+    EXPECT_EQ(quoted.FormatObjektLines(), "#OBJEKT 6 \"P\\\\1\" \"Bygg \\\"Norr\\\"  etapp\"");
     imported.RemoveAll();
     EXPECT_EQ(imported.Dims().size(), 3u) << "dimensions outlive RemoveAll";
 }
