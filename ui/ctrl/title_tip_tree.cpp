@@ -2,7 +2,7 @@
 
 #include "ui/ctrl/tree_wnd.h"
 
-CPTitleTipTree::CPTitleTipTree(wxWindow* owner, CPTreeWnd* tree) : CPTitleTip(owner), m_tree(tree)
+CPTitleTipTree::CPTitleTipTree(wxWindow* owner) : CPTitleTip(owner), m_tree(dynamic_cast<CPTreeWnd*>(owner))
 {
 }
 

@@ -10,8 +10,8 @@ class CPTreeWnd;
 class CPTitleTipTree : public CPTitleTip
 {
 public:
-    // `tree` is the owner; null for another owner (then the tip acts as the base).
-    CPTitleTipTree(wxWindow* owner, CPTreeWnd* tree);
+    // An owner that is no tree window gets the base tip's behaviour.
+    explicit CPTitleTipTree(wxWindow* owner);
 
     void Forget() override;
 

@@ -46,7 +46,7 @@ CPTreeWnd::CPTreeWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_DEFAULT);
     m_tree->SetView(this);
     m_tree->SetMeasure(this);
-    m_tip = new CPTitleTipTree(this, this);
+    m_tip = new CPTitleTipTree(this);
     m_tip->SetOnHidden([this] { m_tree->SetTipNode(nullptr); });
     Bind(wxEVT_PAINT, &CPTreeWnd::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CPTreeWnd::OnLeftDown, this);
