@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
+#include <wx/utils.h>
 
 #include "ui/frame/accel_names.h"
 #include "app/appendix_window_frame.h"
@@ -28,6 +29,7 @@
 #include "closing/closing_save.h"
 #include "app/lifecycle/context_menu.h"
 #include "app/lifecycle/file_menu.h"
+#include "ui/ctrl/menu_utils.h"
 #include "app/lifecycle/frame_shortcuts.h"
 #include "app/lifecycle/frame_title.h"
 #include "app/mainframe/work_page_view.h"
@@ -725,23 +727,16 @@ void CMainFrame::ShowContextMenu(int kind, wxWindow* window)
         CAppMainFrame::ShowContextMenu(kind, window);
         return;
     }
-    wxMenu menu;
+    CPPopupMenu popup;
     for (const SContextMenuItem& item : items)
     {
-        if (item.command == 0)
-        {
-            menu.AppendSeparator();
-            continue;
-        }
-        menu.Append(WxCommandId(item.command), wxString::FromUTF8(item.text));
+        const int id = item.command == 0 ? -1 : WxCommandId(item.command);
+        popup.AppendMenuEntry(id, item.text);
         if (item.greyed)
-            menu.Enable(WxCommandId(item.command), false);
+            EnableMenuItemById(popup.GetMenu(), id, false);
     }
-    // The chosen command goes to the frame.
-    const int chosen = window->GetPopupMenuSelectionFromUser(menu);
-    if (chosen != wxID_NONE)
-    {
-        wxCommandEvent event(wxEVT_MENU, chosen);
-        ProcessWindowEvent(event);
-    }
+    // At the cursor. The chosen command goes first to the window that asked
+    // (the page's own commands, such as its line steps), then up to the frame.
+    const wxPoint mouse = wxGetMousePosition();
+    popup.Track(mouse.x, mouse.y, window->IsShownOnScreen() ? window : this);
 }

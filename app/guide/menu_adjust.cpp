@@ -1,5 +1,6 @@
 #include "app/guide/menu_adjust.h"
 
+#include "ui/ctrl/menu_utils.h"
 #include "ui/frame/frame_commands.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
@@ -21,28 +22,21 @@ wxMenu* FindMenu(wxMenuBar* bar, const char* title)
 
 void Remove(wxMenu* menu, int command)
 {
-    wxMenu* owner = nullptr;
-    if (wxMenuItem* item = menu ? menu->FindItem(WxCommandId(command), &owner) : nullptr)
-        owner->Destroy(item);
+    DeleteMenuItemById(menu, WxCommandId(command));
 }
 
 // Inserts the item right before (or after) another one of the same menu;
 // at the end of `menu` when that one is not there.
 void InsertBeside(wxMenu* menu, int command, const std::string& text, int neighbour, bool after)
 {
-    if (!menu || menu->FindItem(WxCommandId(command)))
+    if (!menu || FindMenuItem(menu, WxCommandId(command), nullptr) >= 0)
         return;
     wxMenu* owner = nullptr;
-    if (wxMenuItem* item = menu->FindItem(WxCommandId(neighbour), &owner))
-    {
-        const wxMenuItemList& items = owner->GetMenuItems();
-        size_t position = 0;
-        for (auto node = items.GetFirst(); node && node->GetData() != item; node = node->GetNext())
-            ++position;
-        owner->Insert(position + (after ? 1 : 0), WxCommandId(command), wxString::FromUTF8(text));
-        return;
-    }
-    menu->Append(WxCommandId(command), wxString::FromUTF8(text));
+    const int position = FindMenuItem(menu, WxCommandId(neighbour), &owner);
+    if (position >= 0)
+        InsertMenuEntryAt(owner, position + (after ? 1 : 0), WxCommandId(command), text, false);
+    else
+        AppendMenuEntry(menu, WxCommandId(command), text);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ bool CPTitleTip::ShowTip(const std::string& text, int offset, bool force, const 
     if (IsShown() || !wxWindow::FindFocus())
         return false;
     m_text = TitleTipText(text);
-    m_font = font;
+    m_font = SelectFont(font);
     const wxPoint screen = m_owner->ClientToScreen(wxPoint(cell.left, cell.top));
     wxClientDC dc(this);
     dc.SetFont(m_font);
@@ -62,13 +62,27 @@ bool CPTitleTip::ShowTip(const std::string& text, int offset, bool force, const 
 
 void CPTitleTip::HideTip()
 {
-    if (s_current == this)
-        s_current = nullptr;
     if (!IsShown())
+    {
+        CPTitleTip::Forget();
         return;
+    }
     Hide();
     if (m_onHidden)
         m_onHidden();
+    Forget();
+}
+
+void CPTitleTip::Forget()
+{
+    if (s_current == this)
+        s_current = nullptr;
+}
+
+void CPTitleTip::OnMouseWheel(wxMouseEvent& event)
+{
+    HideTip();
+    ForwardToOwner(event);
 }
 
 void CPTitleTip::OnPaint(wxPaintEvent&)
@@ -98,6 +112,11 @@ void CPTitleTip::ForwardToOwner(wxMouseEvent& event)
 
 void CPTitleTip::OnMouse(wxMouseEvent& event)
 {
+    if (event.GetEventType() == wxEVT_MOUSEWHEEL)
+    {
+        OnMouseWheel(event);
+        return;
+    }
     if (event.GetEventType() == wxEVT_MOTION && m_cellArea.Contains(event.GetX(), event.GetY()))
         return;
     HideTip();

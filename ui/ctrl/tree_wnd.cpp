@@ -46,7 +46,7 @@ CPTreeWnd::CPTreeWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_DEFAULT);
     m_tree->SetView(this);
     m_tree->SetMeasure(this);
-    m_tip = new CPTitleTip(this);
+    m_tip = new CPTitleTipTree(this);
     m_tip->SetOnHidden([this] { m_tree->SetTipNode(nullptr); });
     Bind(wxEVT_PAINT, &CPTreeWnd::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CPTreeWnd::OnLeftDown, this);
@@ -63,6 +63,9 @@ CPTreeWnd::CPTreeWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
 
 CPTreeWnd::~CPTreeWnd()
 {
+    // The tip asks this window when it hides: it goes first.
+    delete m_tip;
+    m_tip = nullptr;
     m_tree->SetView(nullptr);
     m_tree->SetMeasure(nullptr);
 }
@@ -222,7 +225,8 @@ void CPTreeWnd::ShowTipAt(const wxPoint& client)
     SRect cell = SRect::FromSize(topLeft.x, topLeft.y - 1, 0, rect.Height() + 1);
     cell.right = GetClientSize().GetWidth() - 3;
     m_tree->SetTipNode(node);
-    if (!m_tip->ShowTip(node->GetText(), 0, false, cell, GetNodeFont(*node, false)))
+    // The tip shows the text in the node's own font.
+    if (!m_tip->ShowTip(node->GetText(), 0, false, cell, m_font))
         m_tree->SetTipNode(nullptr);
 }
 

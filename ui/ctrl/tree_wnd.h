@@ -5,7 +5,7 @@
 #include <wx/imaglist.h>
 #include <wx/scrolwin.h>
 
-#include "ui/ctrl/title_tip.h"
+#include "ui/ctrl/title_tip_tree.h"
 #include "ui/ctrl/tree_repr.h"
 
 // An image list of the tree.
@@ -38,7 +38,7 @@ public:
     CPTreeRepr& GetTree() { return *m_tree; }
     CPTreeNodeBase* GetCurrentNode() const { return m_tree->GetCurrent(); }
     CPTreeNodeBase* GetTipNode() const { return m_tree->GetTipNode(); }
-    CPTitleTip* GetTitleTip() const { return m_tip; }
+    CPTitleTipTree* GetTitleTip() const { return m_tip; }
     void ResetHover();
     wxFont GetNodeFont(const CPTreeNodeBase& node, bool hot) const;
     // The point in content coordinates.
@@ -78,6 +78,6 @@ private:
     void ShowTipAt(const wxPoint& client);
 
     std::unique_ptr<CPTreeRepr> m_tree;
-    CPTitleTip* m_tip = nullptr;
+    CPTitleTipTree* m_tip = nullptr;
     wxFont m_font;
 };

@@ -18,6 +18,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "ui/ctrl/menu_utils.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/calculator_dlg.h"
@@ -807,19 +808,19 @@ void CAppMainFrame::ShowContextMenu(int /*kind*/, wxWindow* window)
     const std::vector<SShortcutCommand> commands = CollectShortcutCommands(GetMenuBar());
     if (commands.empty())
         return;
-    wxMenu menu;
+    CPPopupMenu popup;
     for (const SShortcutCommand& c : commands)
-        menu.Append(WxCommandId(c.command), wxString::FromUTF8(c.text));
-    wxWindow* owner = window && window->IsShownOnScreen() ? window : this;
+        popup.AppendMenuEntry(WxCommandId(c.command), c.text);
+    // The chosen command goes to the frame, as from its menu bar.
+    if (!window || !window->IsShownOnScreen())
+    {
+        popup.TrackAtFrameToolbar(this);
+        return;
+    }
     // At the pointer when it is over the window, else at the window's corner.
     const wxPoint mouse = wxGetMousePosition();
-    const wxPoint at = owner->GetScreenRect().Contains(mouse) ? owner->ScreenToClient(mouse) : wxPoint(8, 8);
-    const int chosen = owner->GetPopupMenuSelectionFromUser(menu, at);
-    if (chosen == wxID_NONE)
-        return;
-    wxCommandEvent run(wxEVT_MENU, chosen);
-    run.SetEventObject(this);
-    ProcessWindowEvent(run);
+    const wxPoint at = window->GetScreenRect().Contains(mouse) ? mouse : window->ClientToScreen(wxPoint(8, 8));
+    popup.Track(at.x, at.y, this);
 }
 
 void CAppMainFrame::OnCalculator(wxCommandEvent&)
