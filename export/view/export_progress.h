@@ -18,7 +18,6 @@ public:
 
     // Sets the status line and lets pending window messages through.
     void SetStatus(const std::string& text);
-    CAbortDlg& GetDialog() { return m_dialog; }
 
     static constexpr int kTemplateId = 107;
     static constexpr int kStatusId = 1487;
