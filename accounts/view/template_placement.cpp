@@ -1,6 +1,7 @@
 #include "accounts/view/template_placement.h"
 
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -15,6 +16,8 @@
 #include "util/file/sys_helpers.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 namespace
 {
@@ -42,6 +45,16 @@ std::string GetLeadingDigitsText(const std::string& text, int fallback)
     if (n == 0 && fallback >= 0)
         return std::to_string(fallback);
     return text.substr(0, n);
+}
+
+// The window the question goes over: the innermost modal dialog shown (the
+// account dialog that asks), else the active window.
+wxWindow* QuestionParent()
+{
+    for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+        if (auto* dialog = dynamic_cast<wxDialog*>(*it); dialog && dialog->IsShown() && dialog->IsModal())
+            return dialog;
+    return wxGetActiveWindow();
 }
 
 const CBrRrMallNodeInfo* FindRowHolding(const CBrRrTreeNodePtrList& list, int base)
@@ -122,8 +135,8 @@ bool CTemplatePlacement::AskPlacement(int base, const std::string& baseText)
     }
     else
     {
-        CPlaceraBasKontoDlg dialog(nullptr, baseText.empty() ? std::to_string(base) : baseText, list);
-        if (dialog.ShowModal() != wxID_OK)
+        if (RunPlaceraBasKontoDlg(QuestionParent(), baseText.empty() ? std::to_string(base) : baseText, list) !=
+            wxID_OK)
             return false;
     }
     if (m_afterPlacing)
@@ -131,25 +144,33 @@ bool CTemplatePlacement::AskPlacement(int base, const std::string& baseText)
     return true;
 }
 
-CPlaceraBasKontoDlg::CPlaceraBasKontoDlg(wxWindow* parent, const std::string& baseText, CBrRrTreeNodePtrList& list)
-    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_list(list),
+CPlaceraBasKontoDlg::CPlaceraBasKontoDlg(const std::string& baseText, CBrRrTreeNodePtrList& list)
+    : CPDialog(kTemplateId), m_list(list), m_baseText(baseText),
       m_balanceSheet(!baseText.empty() && (baseText[0] == '1' || baseText[0] == '2'))
 {
-    SetTitle(W(LoadResString(m_balanceSheet ? kStrPlaceCaptionBr : kStrPlaceCaptionRr)));
+}
+
+bool CPlaceraBasKontoDlg::CreateDialog(wxWindow* parent)
+{
+    auto* container = new CModalContainerDlg(
+        parent, W(LoadResString(m_balanceSheet ? kStrPlaceCaptionBr : kStrPlaceCaptionRr)), wxDEFAULT_DIALOG_STYLE);
+    if (!CreateWindow(container))
+    {
+        container->Destroy();
+        return false;
+    }
     auto* grid = new wxFlexGridSizer(2, 8, 8);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, W(LoadResString(kStrPlaceBaskontoLabel))), 0, wxALIGN_CENTER_VERTICAL);
-    m_edit = new wxTextCtrl(this, wxID_ANY, W(baseText), wxDefaultPosition, wxSize(360, -1), wxTE_READONLY);
+    // A library edit of kind 2, shown only: the user cannot type in it nor tab to it.
+    m_edit = new CPEdit();
+    m_edit->CreateEdit(this, kIdBaseEdit, EDITSTYLE_READONLY | 2, wxDefaultPosition, wxSize(360, -1));
     m_edit->SetCanFocus(false);
     grid->Add(m_edit, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, W(LoadResString(m_balanceSheet ? kStrPlaceRowBr : kStrPlaceRowRr))), 0,
-              wxALIGN_CENTER_VERTICAL);
-    m_combo = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(360, -1), wxArrayString(),
+    grid->Add(new wxStaticText(this, kIdRowLabel, W(LoadResString(m_balanceSheet ? kStrPlaceRowBr : kStrPlaceRowRr))),
+              0, wxALIGN_CENTER_VERTICAL);
+    m_combo = new wxComboBox(this, kIdRowCombo, wxString(), wxDefaultPosition, wxSize(360, -1), wxArrayString(),
                              wxCB_DROPDOWN);
-    m_rows = PlacementRows(list);
-    for (int index : m_rows)
-        m_combo->Append(W(ReplaceLineBreaksWithSpaces(list.Row(index)->m_text)));
     grid->Add(m_combo, 1, wxEXPAND);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -162,18 +183,33 @@ CPlaceraBasKontoDlg::CPlaceraBasKontoDlg(wxWindow* parent, const std::string& ba
     buttons->AddSpacer(8);
     buttons->Add(help);
     ok->SetDefault();
-    ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); });
-    help->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(187 + kHelpContextOffset); });
+    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelpContext(GetHelpId()); });
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(grid, 0, wxEXPAND | wxALL, 10);
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(sizer);
+    SetMinSize(GetSize());
+    container->Adopt(this);
+    container->CentreOnParent();
+    return RunInitDialog();
 }
 
-void CPlaceraBasKontoDlg::OnOk()
+bool CPlaceraBasKontoDlg::OnInitDialog()
 {
-    const std::string baseText = m_edit->GetValue().utf8_string();
+    if (!CPDialog::OnInitDialog())
+        return false;
+    m_edit->SetText(m_baseText);
+    m_rows = PlacementRows(m_list);
+    m_combo->Clear();
+    for (int index : m_rows)
+        m_combo->Append(W(ReplaceLineBreaksWithSpaces(m_list.Row(index)->m_text)));
+    return true;
+}
+
+void CPlaceraBasKontoDlg::OnOK()
+{
+    const std::string baseText = m_edit->GetText();
     // A typed text that is none of the items chooses no row.
     int choice = m_combo->GetSelection();
     if (choice == wxNOT_FOUND)
@@ -186,11 +222,18 @@ void CPlaceraBasKontoDlg::OnOk()
     }
     CBrRrMallNodeInfo* row = m_list.Row(m_rows[static_cast<size_t>(choice)]);
     row->m_intervals = AppendPlacedAccount(row->m_intervals, GetLeadingDigitsText(baseText, -1));
-    if (IsModal())
-        EndModal(wxID_OK);
+    EndDialog(wxID_OK);
+}
+
+int RunPlaceraBasKontoDlg(wxWindow* parent, const std::string& baseText, CBrRrTreeNodePtrList& list)
+{
+    auto* dialog = new CPlaceraBasKontoDlg(baseText, list);
+    const int code = dialog->CreateDialog(parent) ? dialog->ShowModal() : wxID_CANCEL;
+    // The container owns a dialog that was made; it goes now, not at the
+    // next idle time, so that it is gone when the caller goes on.
+    if (wxWindow* container = dialog->GetParent())
+        delete container;
     else
-    {
-        SetReturnCode(wxID_OK);
-        Hide();
-    }
+        delete dialog;
+    return code;
 }

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <wx/dialog.h>
-
 #include "accounts/konto_skapa.h"
+#include "ui/dialog/base_dialog.h"
 
 class CBrRrTreeNodePtrList;
+class CPEdit;
 class wxComboBox;
-class wxTextCtrl;
 
 // The base accounts' places in the program's balance-sheet and
 // income-statement templates: a heading row whose intervals hold the base
@@ -40,27 +39,47 @@ private:
 // Asks under which row of the balance sheet (base account text starting
 // with 1 or 2) or of the income statement a base account is to be
 // collected; OK appends the account to the chosen row's interval text.
-class CPlaceraBasKontoDlg : public wxDialog
+// A dialog of the library in a modal container of its own.
+class CPlaceraBasKontoDlg : public CPDialog
 {
 public:
-    CPlaceraBasKontoDlg(wxWindow* parent, const std::string& baseText, CBrRrTreeNodePtrList& list);
+    static constexpr int kTemplateId = 187;
+    enum : int
+    {
+        kIdBaseEdit = 1820,
+        kIdRowCombo = 8004,
+        kIdRowLabel = 2862,
+    };
+
+    CPlaceraBasKontoDlg(const std::string& baseText, CBrRrTreeNodePtrList& list);
+    // Makes the window in its container over `parent` and initialises it;
+    // false when it cannot be made.
+    bool CreateDialog(wxWindow* parent);
 
     bool IsBalanceSheet() const { return m_balanceSheet; }
     // The rows offered, in the order of the drop-down's items.
     const std::vector<int>& OfferedRows() const { return m_rows; }
     wxComboBox* RowCombo() const { return m_combo; }
-    wxTextCtrl* BaseEdit() const { return m_edit; }
+    CPEdit* BaseEdit() const { return m_edit; }
     // OK: warns and stays open while no row is chosen; else appends the
     // base account to the row and ends with OK.
-    void OnOk();
+    void OnOK() override;
+
+protected:
+    bool OnInitDialog() override;
 
 private:
     CBrRrTreeNodePtrList& m_list;
+    std::string m_baseText;
     bool m_balanceSheet = true;
     std::vector<int> m_rows;
-    wxTextCtrl* m_edit = nullptr;
+    CPEdit* m_edit = nullptr;
     wxComboBox* m_combo = nullptr;
 };
+
+// Runs the placement question modally over `parent`: wxID_OK when the base
+// account was appended to a row, anything else when nothing changed.
+int RunPlaceraBasKontoDlg(wxWindow* parent, const std::string& baseText, CBrRrTreeNodePtrList& list);
 
 // The rows a base account can be placed on: in list order up to the end
 // row, every first-level heading and folder.

@@ -42,17 +42,25 @@ std::string LinkedDocFolder(CAppendixWork& work)
 }
 } // namespace
 
-CBilagaSkapa::CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInfo* entry, CBilageNodeInfo* selected)
-    : wxDialog(parent, wxID_ANY, Res(entry ? 23731 : 23730), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_work(work), m_entry(entry)
+CBilagaSkapa::CBilagaSkapa(CAppendixWork& work, CBilageNodeInfo* entry, CBilageNodeInfo* selected)
+    : CTamrellBaseDialog(kTemplateId, false), m_work(work), m_entry(entry), m_selected(selected)
 {
     const std::string mall = BrRr().templateFolder;
     if (!mall.empty())
         m_standardList.Load(mall + "bilagor.mal", work.Closing().m_yearStart[0], work.Closing().m_yearEnd[0]);
     m_standardEntries = m_standardList.ListAll(false);
+    // The lists grow with the window, which never gets smaller than designed.
+    SetSizable(true);
+}
 
+void CBilagaSkapa::CreateControls()
+{
+    CAppendixWork& work = m_work;
+    CBilageNodeInfo* entry = m_entry;
+    CBilageNodeInfo* selected = m_selected;
     auto* top = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    top->Add(new wxStaticText(this, kHeaderTextId, Res(entry ? 23731 : 23730)), 0, wxLEFT | wxTOP, 6);
     wxArrayString kinds;
     for (int id : kKindTexts)
         kinds.Add(Res(id));
@@ -163,13 +171,12 @@ CBilagaSkapa::CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInf
     });
     m_standard->Bind(wxEVT_CHECKLISTBOX, &CBilagaSkapa::OnStandardTicked, this);
     browse->Bind(wxEVT_BUTTON, &CBilagaSkapa::OnBrowse, this);
-    Bind(
-        wxEVT_BUTTON,
-        [this](wxCommandEvent&) {
-            if (Commit())
-                EndModal(wxID_OK);
-        },
-        wxID_OK);
+}
+
+void CBilagaSkapa::OnOK()
+{
+    if (Commit())
+        EndDialog(wxID_OK);
 }
 
 int CBilagaSkapa::Kind() const

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include <wx/checklst.h>
-#include <wx/dialog.h>
 #include <wx/string.h>
 
 #include "blocks/standard_list.h"
 #include "blocks/work/appendix_create.h"
+#include "ui/frame/base_dialog.h"
 
 class CAppendixWork;
 class CBilageNodeInfo;
@@ -21,15 +21,20 @@ class wxTextCtrl;
 // rows of a main appendix, the sub-appendix kind from the standard list,
 // the heading, the parent, the number and an external document. OK checks
 // the whole request first and changes nothing when it is refused; the
-// dialog then stays open.
-class CBilagaSkapa : public wxDialog
+// dialog then stays open. Shown modally in the modal container
+// (CBaseDialog::MakeInContainer); it ends with wxID_OK after a commit.
+class CBilagaSkapa : public CTamrellBaseDialog
 {
 public:
-    // `entry` null: create mode, with `parent` preselected.
-    CBilagaSkapa(wxWindow* parent, CAppendixWork& work, CBilageNodeInfo* entry, CBilageNodeInfo* selected);
+    static constexpr int kTemplateId = 145;
+
+    // `entry` null: create mode, with `selected` preselected as the parent.
+    CBilagaSkapa(CAppendixWork& work, CBilageNodeInfo* entry, CBilageNodeInfo* selected);
 
     // Runs OK: true when the request was carried out.
     bool Commit();
+    // OK ends the dialog only when the request was carried out.
+    void OnOK() override;
     // The request the controls describe.
     CAppendixCreateRequest MakeRequest() const;
     const std::vector<CBilageNodeInfo*>& GetMade() const { return m_made; }
@@ -45,6 +50,9 @@ public:
     wxChoice* Parents() const { return m_parents; }
     wxTextCtrl* Path() const { return m_path; }
     void SetKind(int kind);
+
+protected:
+    void CreateControls() override;
 
 private:
     int Kind() const;
@@ -62,6 +70,7 @@ private:
 
     CAppendixWork& m_work;
     CBilageNodeInfo* m_entry;
+    CBilageNodeInfo* m_selected;
     CStandardList m_standardList;
     std::vector<const CStandardListObject*> m_standardEntries;
     std::vector<int> m_brIds, m_rrIds;

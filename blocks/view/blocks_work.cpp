@@ -330,13 +330,18 @@ int RunCreateAppendixDialog(wxWindow* parent, bool create)
         }
         entry = selected;
     }
-    CBilagaSkapa dialog(parent, *work, entry, selected);
-    const int result = dialog.ShowModal();
+    CBaseDialog* shown = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container = CBaseDialog::MakeInContainer(
+        parent, [&]() -> CBaseDialog* { return new CBilagaSkapa(*work, entry, selected); }, shown);
+    auto* dialog = static_cast<CBilagaSkapa*>(shown);
+    if (!dialog)
+        return wxID_CANCEL;
+    const int result = container->ShowModal();
     if (result == wxID_OK && page)
         page->ApplySelection();
     // A new appendix with a window of its own opens at once, ready to fill in.
     if (result == wxID_OK && create)
-        for (const CBilageNodeInfo* made : dialog.GetMade())
+        for (const CBilageNodeInfo* made : dialog->GetMade())
             if (made->m_appendixKind != kAppendixKindExternal && made->m_appendixKind != kAppendixKindPaper &&
                 made->m_blockType > 0 && made->m_blockType != kOleAppendixBlockType)
             {

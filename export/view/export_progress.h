@@ -1,30 +1,27 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-class wxDialog;
-class wxStaticText;
-class wxWindowDisabler;
+#include "util/file/progress.h"
 
-// The progress window of an export (107): "Larnex Tamrell" with one
-// centred status line (1487, "Vänta ..."), no cancel button; the other
-// windows of the program take no input while it is shown. Nothing is shown
-// when the program serves automation.
+// The progress window of an export: the program's progress dialog on
+// template 107 without its cancel button, its status line (1487) starting
+// at "Förbereder export ..."; the other windows of the program take no
+// input while it is shown. Nothing is shown when the program serves
+// automation.
 class CExportProgress
 {
 public:
     explicit CExportProgress(bool show);
-    ~CExportProgress();
     CExportProgress(const CExportProgress&) = delete;
     CExportProgress& operator=(const CExportProgress&) = delete;
 
-    // Sets the status line and lets the window repaint.
+    // Sets the status line and lets pending window messages through.
     void SetStatus(const std::string& text);
-    wxDialog* GetWindow() const { return m_dialog; }
+
+    static constexpr int kTemplateId = 107;
+    static constexpr int kStatusId = 1487;
 
 private:
-    wxDialog* m_dialog = nullptr;
-    wxStaticText* m_status = nullptr;
-    std::unique_ptr<wxWindowDisabler> m_disabler;
+    CAbortDlg m_dialog;
 };

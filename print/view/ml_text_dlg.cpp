@@ -131,48 +131,13 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
         return false;
     }
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(new wxWindow(this, kTextId, wxDefaultPosition, wxSize(380, 200)), 1, wxEXPAND | wxALL, 7);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    struct CButtonDef
-    {
-        int id;
-        const char* label;
-        bool visible;
-    };
-    std::vector<CButtonDef> buttons;
-    if (m_templateId == 707)
-        buttons = {{kCloseId, "&Importera", true}, {kCancelId, "&Avbryt", true}, {kPrintId, "Skriv &ut ...", true},
-                   {kHelpId, "&Hjälp", true}};
-    else
-        buttons = {{kCloseId, "&Stäng", true}, {kPrintId, "Skriv &ut ...", true}, {kCancelId, "&Avbryt", false}};
-    std::size_t hooked = 0;
-    for (const CButtonDef& b : buttons)
-    {
-        auto* button = new wxButton(this, b.id, U(b.label));
-        row->Add(button, 0, wxLEFT, 6);
-        if (b.id == kPrintId && !m_printable)
-        {
-            button->Hide();
-            button->Disable();
-            continue;
-        }
-        if (!b.visible)
-        {
-            button->Hide();
-            button->Disable();
-        }
-        button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnCommand(id); });
-        if (hooked < m_buttons.size() && b.visible)
-            m_buttons[hooked++].Hook(button);
-    }
-    top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
-    SetSizer(top);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommand(wxID_CANCEL); }, wxID_CANCEL);
+    CreateControls();
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
     container->Adopt(this);
     if (wxButton* close = dynamic_cast<wxButton*>(FindWindow(kCloseId)))
         close->SetDefault();
+    else if (wxButton* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK)))
+        ok->SetDefault();
 
     // Initialisation.
     m_textWnd = new CTextWnd();
@@ -199,6 +164,57 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
     });
     container->Layout();
     return RunInitDialog();
+}
+
+void CMLTextDlg::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new wxWindow(this, kTextId, wxDefaultPosition, wxSize(380, 200)), 1, wxEXPAND | wxALL, 7);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    struct CButtonDef
+    {
+        int id;
+        const char* label;
+        bool visible;
+    };
+    std::vector<CButtonDef> buttons;
+    if (m_templateId == 707)
+        buttons = {{kCloseId, "&Importera", true}, {kCancelId, "&Avbryt", true}, {kPrintId, "Skriv &ut ...", true},
+                   {kHelpId, "&Hjälp", true}};
+    else
+        buttons = {{kCloseId, "&Stäng", true}, {kPrintId, "Skriv &ut ...", true}, {kCancelId, "&Avbryt", false}};
+    for (const CButtonDef& b : buttons)
+    {
+        auto* button = new wxButton(this, b.id, U(b.label));
+        row->Add(button, 0, wxLEFT, 6);
+        if (b.id == kPrintId && !m_printable)
+        {
+            button->Hide();
+            button->Disable();
+            continue;
+        }
+        if (!b.visible)
+        {
+            button->Hide();
+            button->Disable();
+        }
+        button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnCommand(id); });
+        if (b.visible)
+            HookScrollKeys(button);
+    }
+    top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
+    SetSizer(top);
+}
+
+void CMLTextDlg::HookScrollKeys(wxButton* button)
+{
+    for (CMLTextDlgButton& hook : m_buttons)
+        if (!hook.IsHooked())
+        {
+            hook.Hook(button);
+            return;
+        }
 }
 
 bool CMLTextDlg::Destroy()

@@ -27,6 +27,7 @@ public:
     void Unhook();
     // False for keys left to the button's default handling.
     bool HandleKey(int keyCode, bool shift);
+    bool IsHooked() const { return m_button != nullptr; }
 
 private:
     void OnKeyDown(wxKeyEvent& event);
@@ -103,6 +104,13 @@ public:
     // CPrintData: the text, word-wrapped in the print font, then a page break.
     int PrintContents(unsigned flags) override;
     int PrintContentsWithSettings(CPrintInfoStruct* settings) override;
+
+protected:
+    // Lays out the controls around the text: a window with id kTextId marks
+    // where the text goes. A dialog with more controls builds its own.
+    virtual void CreateControls();
+    // Lets the button scroll the text while it has the focus (three buttons at most).
+    void HookScrollKeys(wxButton* button);
 
 private:
     void OnCommand(int id);

@@ -6,13 +6,22 @@
 
 #include <wx/stattext.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_tabell_data.h"
+#include "accounts/konto_skapa.h"
+#include "accounts/view/konto_dlg.h"
 #include "accounts/view/konto_menu.h"
+#include "accounts/view/konto_skapa_dlg.h"
+#include "accounts/view/template_placement.h"
 #include "closing/bokf_data.h"
 #include "accounts/view/konto_select_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "tests/app/startup/test_company_session.h"
+#include "ui/dialog/edit_ctrl.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "ui/grid/grid_window.h"
 
@@ -137,5 +146,89 @@ TEST_F(AccountDialogsRoadTest, TheMappingTablesSearchChoosesInTheSelectDialog)
     EXPECT_TRUE(chosen) << "OK did not end the select dialog";
     EXPECT_FALSE(wanted.empty());
     EXPECT_EQ(current.rfind(wanted + " ", 0), 0u) << current;
+    Quit(frame);
+}
+
+// "OK" in "Skapa konto" with a base account that no heading of the balance
+// sheet collects asks where it goes in the library's placement dialog, in
+// a dialog container modal over the account dialog: the base account shows
+// in the library's read-only edit, Return with no row chosen presses OK,
+// which warns and keeps the question open, and Escape cancels it, which
+// keeps the account dialog open and stores no account.
+TEST_F(AccountDialogsRoadTest, AnUnplacedBaseAccountIsAskedForInTheLibrarysPlacementDialog)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CKontoDlg* accounts = OpenKontoplanPage(*frame);
+    ASSERT_NE(accounts, nullptr);
+    IBaskontoPlacement* placement = GetBaskontoPlacement();
+    ASSERT_NE(placement, nullptr);
+    CKontoHanterare& store = GetKontoHanterare();
+    // A free balance-sheet number that is a base account of the base chart
+    // which no heading collects.
+    CKopplingsTabellData* mapping = store.GetEnvironment().GetMappingTable();
+    ASSERT_NE(mapping, nullptr);
+    int number = 0;
+    std::string row, intervals;
+    CKopplingsKontoInfo info;
+    for (int n = 1000; n < 3000 && number == 0; ++n)
+        if (!store.KontoExists(n) && mapping->FindBaskonto(n, &info) && !placement->FindPlacement(n, row, intervals))
+            number = n;
+    ASSERT_GT(number, 0);
+    const std::string text = std::to_string(number);
+
+    bool created = false;
+    bool asked = false;
+    WhenShown<CKontoSkapaDlg>([&](CKontoSkapaDlg& create) {
+        created = true;
+        static_cast<wxTextCtrl*>(create.FindWindow(kCtrlKontoNummer))->SetValue(wxString::FromUTF8(text));
+        static_cast<wxTextCtrl*>(create.FindWindow(kCtrlKontoNamn))->SetValue("Placeringskonto");
+        static_cast<wxComboBox*>(create.FindWindow(kCtrlBaskonto))->SetValue(wxString::FromUTF8(text));
+        create.SetChanged();
+        WhenShown<CPlaceraBasKontoDlg>([&](CPlaceraBasKontoDlg& place) {
+            asked = true;
+            auto* container = dynamic_cast<CModalContainerDlg*>(place.GetParent());
+            ASSERT_NE(container, nullptr);
+            EXPECT_TRUE(container->IsModal());
+            EXPECT_EQ(container->GetParent(), &create);
+            EXPECT_EQ(container->GetTitle().utf8_string(), "Bestäm var baskontot ska ligga i Balansräkningen");
+            auto* edit = dynamic_cast<CPEdit*>(place.GetCtrl(CPlaceraBasKontoDlg::kIdBaseEdit));
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(edit->IsReadOnlyEdit());
+            EXPECT_EQ(edit->GetText(), text);
+            EXPECT_EQ(place.GetCtrl(CPlaceraBasKontoDlg::kIdRowCombo), place.RowCombo());
+            EXPECT_GT(place.RowCombo()->GetCount(), 0u);
+            const size_t boxes = m_presenter.boxes.size();
+            wxKeyEvent enter(wxEVT_CHAR_HOOK);
+            enter.m_keyCode = WXK_RETURN;
+            enter.SetEventObject(place.RowCombo());
+            place.GetEventHandler()->ProcessEvent(enter);
+            windowtest::ProcessEvents();
+            ASSERT_EQ(m_presenter.boxes.size(), boxes + 1);
+            EXPECT_EQ(m_presenter.boxes.back().text,
+                      "Ange var baskonto '" + text + "' ska ligga i Balansräkningen");
+            EXPECT_TRUE(container->IsModal()) << "the question stays open";
+            EXPECT_FALSE(windowtest::SaveScreenshot(container, "road_placera_bas_konto").empty());
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            escape.SetEventObject(container);
+            container->GetEventHandler()->ProcessEvent(escape);
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(container->IsModal());
+        });
+        EXPECT_FALSE(create.RunOk());
+        EXPECT_TRUE(create.IsModal()) << "the account dialog stays open";
+        create.EndModal(wxID_CANCEL);
+    });
+    accounts->CreateKonto();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(created);
+    std::string told;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        told += box.text + "\n";
+    EXPECT_TRUE(asked) << number << "\n" << told;
+    EXPECT_FALSE(store.KontoExists(number));
     Quit(frame);
 }

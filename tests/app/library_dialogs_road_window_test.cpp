@@ -12,9 +12,11 @@
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/alt_grid.h"
 #include "report/editor/view/ar_help_dlg.h"
 #include "report/editor/view/ar_tree_list_box.h"
 #include "report/editor/view/change_text_dlg.h"
+#include "report/editor/view/trace_account_dlg.h"
 #include "report/editor/ar_dialog_rules.h"
 #include "report/model/report_closing.h"
 #include "report/model/report_rub.h"
@@ -66,6 +68,15 @@ protected:
         escape.SetEventObject(&window);
         window.GetEventHandler()->ProcessEvent(escape);
         windowtest::ProcessEvents();
+    }
+    // The annual report's page as the frame shows it; null when it is not there.
+    static CArDlg* ShowReportPage(CMainFrame& frame)
+    {
+        if (!frame.ShowPage(CArDlg::kPageId))
+            return nullptr;
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
+        return view ? dynamic_cast<CArDlg*>(view->GetDialog()) : nullptr;
     }
     static void Click(wxWindow& parent, int id)
     {
@@ -152,11 +163,7 @@ TEST_F(LibraryDialogsRoadTest, TheDescriptionWindowIsALibraryDialogThatFillsItsW
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(frame->ShowPage(CArDlg::kPageId));
-    windowtest::ProcessEvents(std::chrono::milliseconds(100));
-    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
-    ASSERT_NE(view, nullptr);
-    ASSERT_NE(dynamic_cast<CArDlg*>(view->GetDialog()), nullptr);
+    ASSERT_NE(ShowReportPage(*frame), nullptr);
     ASSERT_EQ(CARHelpDlg::Find(), nullptr);
 
     frame->RunCommand(CArDlg::kCmdDescription);
@@ -387,5 +394,67 @@ TEST_F(LibraryDialogsRoadTest, TheCollectedMessagesShowInALibraryDialogInTheCont
     // The collector's dialog of the standard template, which answers the end code.
     EXPECT_EQ(log.ShowInDialogTemplate(903, 0), IDCANCEL) << "Escape cancels";
     EXPECT_TRUE(shown);
+    Quit(frame);
+}
+
+// "Spåra konto" on a table cell of the annual report shows the trace dialog
+// as the long-text dialog in a sizable dialog container, modal over the
+// report: its preview is the dialog's text (control 9002), which scrolls
+// from the focused OK button, and OK writes the built formula into the cell.
+TEST_F(LibraryDialogsRoadTest, TheTraceDialogPreviewsInTheLongTextDialog)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CArDlg* report = ShowReportPage(*frame);
+    ASSERT_NE(report, nullptr);
+    report->SetReviewMode(false);
+    CAltGrid* grid = report->GetGrid();
+    bool found = false;
+    for (int i = 0; !found && i < static_cast<int>(report->GetLines().size()); ++i)
+    {
+        ASSERT_TRUE(report->SelectLine(i));
+        windowtest::ProcessEvents();
+        found = grid->IsShown() && grid->GetNumberRows() > 0 && grid->GetNumberCols() > 1;
+    }
+    ASSERT_TRUE(found) << "no document of the report shows a table";
+    grid->SetGridCursor(0, grid->GetNumberCols() - 1);
+    // Every account of the closing three times over: more lines than the preview shows.
+    const std::string formula = "#K1000..8999#+#K1000..8999#+#K1000..8999#";
+    m_presenter.answers = {1, 1}; // overwrite another content, unlock
+
+    bool shown = false;
+    WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+        auto* trace = dynamic_cast<CARSparaKontoDlg*>(container.GetPage());
+        ASSERT_NE(trace, nullptr);
+        shown = true;
+        EXPECT_TRUE(container.IsModal());
+        EXPECT_TRUE(container.HasFlag(wxRESIZE_BORDER));
+        EXPECT_EQ(container.GetTitle().utf8_string(), "Spåra konto");
+        EXPECT_NE(dynamic_cast<CMLTextDlg*>(trace), nullptr);
+        ASSERT_NE(trace->GetTextWnd(), nullptr);
+        EXPECT_EQ(trace->GetCtrl(CMLTextDlg::kTextId), trace->GetTextWnd());
+        trace->SetShowOnlyUsed(false);
+        trace->GetFormulaBox()->SetValue(wxString::FromUTF8(formula));
+        windowtest::ProcessEvents();
+        EXPECT_EQ(trace->GetTextWnd()->GetText(), trace->GetPreviewText());
+        EXPECT_NE(trace->GetPreviewText().find("@fSumma: "), std::string::npos);
+        EXPECT_GT(trace->GetTextWnd()->GetScrollMax(), 0);
+        wxWindow* ok = trace->GetCtrl(wxID_OK);
+        ASSERT_NE(ok, nullptr);
+        wxKeyEvent pageDown(wxEVT_KEY_DOWN);
+        pageDown.m_keyCode = WXK_PAGEDOWN;
+        pageDown.SetEventObject(ok);
+        ok->GetEventHandler()->ProcessEvent(pageDown);
+        EXPECT_GT(trace->GetTextWnd()->GetScrollOffset(), 0);
+        EXPECT_FALSE(windowtest::SaveScreenshot(&container, "road_trace_account").empty());
+        Click(*trace, wxID_OK);
+        EXPECT_FALSE(container.IsModal());
+    });
+    frame->RunCommand(CArDlg::kCmdTraceAccount);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(grid->GetTableCellText(grid->GetGridCursorRow(), grid->GetGridCursorCol()), formula);
     Quit(frame);
 }

@@ -39,35 +39,21 @@ constexpr int kPrintTextId = 30416;
 constexpr int kPrintTitleId = 30417;
 constexpr int kBoxColumnsId = 30418;
 constexpr int kHelpTextId = 23416; // "&Hjälp"
+constexpr int kDialogWidth = 760;
+constexpr int kDialogHeight = 720;
 
-// The preview on paper: the closing's page header on every page, then the
-// marked-up text.
-class CTracePrint : public CPrintData
-{
-public:
-    explicit CTracePrint(std::string text) : m_text(std::move(text)) {}
-    int OnPageTop(int, int) override
-    {
-        PrintClosingPageHeader(*this, false, LoadResString(kPrintTitleId));
-        NewLine(100);
-        return 1;
-    }
-    int PrintContents(unsigned) override
-    {
-        PrintWrappedText(m_text, "Arial", 10, 0, 100);
-        return 1;
-    }
-
-private:
-    std::string m_text;
-};
 } // namespace
 
 CARSparaKontoDlg::CARSparaKontoDlg(const std::string& cellText) : CARSparaKontoDlg(cellText, cellText) {}
 
 CARSparaKontoDlg::CARSparaKontoDlg(const std::string& cellText, const std::string& formula)
-    : CBaseDialog2(kTemplateId), m_cellText(cellText), m_formula(formula), m_choices(LastTermFlags(formula))
+    : CMLTextDlg(true, kTemplateId, kDialogWidth), m_cellText(cellText), m_formula(formula),
+      m_choices(LastTermFlags(formula))
 {
+    SetTitleText(LoadResString(27291));
+    SetPrintTitle(LoadResString(kPrintTitleId));
+    SetPrintFont("Arial", 10);
+    SetHeight(kDialogHeight);
 }
 
 void CARSparaKontoDlg::CreateControls()
@@ -111,19 +97,22 @@ void CARSparaKontoDlg::CreateControls()
     m_onlyUsedBox = new wxCheckBox(this, kOnlyUsedId, Res(kOnlyUsedTextId));
     m_onlyUsedBox->SetValue(m_onlyUsed);
     top->Add(m_onlyUsedBox, 0, wxALL, 8);
-    m_preview = new CTextWnd();
-    m_preview->CreateAt(this, wxDefaultPosition, FromDIP(wxSize(560, 260)));
-    top->Add(m_preview, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    // The long-text dialog puts its text window in this place.
+    top->Add(new wxWindow(this, kTextId, wxDefaultPosition, FromDIP(wxSize(560, 260))), 1, wxEXPAND | wxLEFT | wxRIGHT,
+             8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* print = new wxButton(this, kPrintId, Res(kPrintTextId));
     buttons->Add(print, 0, wxRIGHT, 24);
-    buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8(LoadResString(26053))), 0, wxRIGHT, 8);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    buttons->Add(ok, 0, wxRIGHT, 8);
+    auto* cancel = new wxButton(this, wxID_CANCEL, wxString::FromUTF8(LoadResString(26053)));
+    buttons->Add(cancel, 0, wxRIGHT, 8);
     auto* help = new wxButton(this, wxID_HELP, Res(kHelpTextId));
     buttons->Add(help);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(top);
-    SetPageCaption(nullptr, false, LoadResString(27291));
+    for (wxButton* button : {ok, cancel, print})
+        HookScrollKeys(button);
 
     m_base->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseBaseAccounts(true); });
     m_customer->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ChooseBaseAccounts(false); });
@@ -148,7 +137,7 @@ void CARSparaKontoDlg::CreateControls()
 
 bool CARSparaKontoDlg::OnInitDialog()
 {
-    if (!CBaseDialog2::OnInitDialog())
+    if (!CMLTextDlg::OnInitDialog())
         return false;
     ShowFormula();
     return true;
@@ -179,9 +168,7 @@ void CARSparaKontoDlg::ShowPreview()
     CKontoBuf buffer(&Store());
     m_evaluation = EvaluateTraceFormula(m_formula, &buffer);
     NameTracedAccounts(m_evaluation.records, Store(), m_mappingSet ? m_mapping : g_pKopplingsTabellData);
-    m_previewText = BuildTracePreviewText(m_evaluation.records, m_evaluation.total, m_onlyUsed);
-    if (m_preview)
-        m_preview->SetText(m_previewText);
+    SetText(BuildTracePreviewText(m_evaluation.records, m_evaluation.total, m_onlyUsed));
 }
 
 void CARSparaKontoDlg::SetShowOnlyUsed(bool on)
@@ -190,9 +177,7 @@ void CARSparaKontoDlg::SetShowOnlyUsed(bool on)
     if (m_onlyUsedBox)
         m_onlyUsedBox->SetValue(on);
     // The kept records are shown again, not evaluated anew.
-    m_previewText = BuildTracePreviewText(m_evaluation.records, m_evaluation.total, m_onlyUsed);
-    if (m_preview)
-        m_preview->SetText(m_previewText);
+    SetText(BuildTracePreviewText(m_evaluation.records, m_evaluation.total, m_onlyUsed));
 }
 
 void CARSparaKontoDlg::ShowFormula(bool typing)
@@ -299,7 +284,7 @@ void CARSparaKontoDlg::OnCtrlInputDone(int ctrlId, int code)
 {
     if (ctrlId == kFromBoxId || ctrlId == kToBoxId)
         CommitAccountBox(ctrlId == kFromBoxId);
-    CBaseDialog2::OnCtrlInputDone(ctrlId, code);
+    CMLTextDlg::OnCtrlInputDone(ctrlId, code);
 }
 
 void CARSparaKontoDlg::FillComboList(int comboId, CPComboDialogList* list, const std::string& filter, bool notTyping)
@@ -339,9 +324,8 @@ std::string CARSparaKontoDlg::FormatComboItemText(int, const std::string& itemTe
 bool CARSparaKontoDlg::PrintPreviewText()
 {
     auto job = std::make_unique<CPrintHandler>();
-    auto print = std::make_unique<CTracePrint>(m_previewText);
-    job->AddHeaderHookA(print.get(), 0);
-    job->AddOwnedPrintData(std::move(print), 0);
+    job->AddHeaderHookA(this, 0);
+    job->AddPrintDataWithSettings(this, std::make_unique<CPrintInfoStruct>());
     job->SetPreview(1);
     if (!job->PreparePrinterPages(1, 10000))
         return false;
@@ -350,6 +334,13 @@ bool CARSparaKontoDlg::PrintPreviewText()
     CModalPreviewDlg preview(this, std::move(job));
     preview.ShowModal();
     return true;
+}
+
+int CARSparaKontoDlg::OnPageTop(int, int)
+{
+    PrintClosingPageHeader(*this, false, LoadResString(kPrintTitleId));
+    NewLine(100);
+    return 1;
 }
 
 bool CARSparaKontoDlg::AddInterval(const std::string& fromText, const std::string& toText)
@@ -427,11 +418,15 @@ bool RunTraceAccountDialog(wxWindow* parent, std::string& formula)
     if (!ChooseTraceStart(formula, start))
         return false;
     std::string result = formula;
-    const int code = CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
-        auto* dialog = new CARSparaKontoDlg(formula, start);
-        dialog->SetResultTarget(&result);
-        return dialog;
-    });
+    auto* dialog = new CARSparaKontoDlg(formula, start);
+    dialog->SetResultTarget(&result);
+    const int code = dialog->DoModal(parent);
+    // The container owns a dialog that was made; it goes now, not at the
+    // next idle time, so that it is gone when the caller goes on.
+    if (wxWindow* container = dialog->GetParent())
+        delete container;
+    else
+        delete dialog;
     if (code != wxID_OK)
         return false;
     formula = result;

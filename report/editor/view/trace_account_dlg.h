@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/frame/base_dialog.h"
+#include "print/view/ml_text_dlg.h"
 #include "report/editor/trace_formula.h"
 #include "report/editor/trace_preview.h"
 #include "ui/ctrl/combo_hooks.h"
@@ -12,7 +12,6 @@ class CKontoHanterare;
 class CKopplingsTabellData;
 class CPDialogCombo;
 class CPrintHandler;
-class CTextWnd;
 class wxButton;
 class wxCheckBox;
 class wxListBox;
@@ -22,8 +21,9 @@ class wxTextCtrl;
 // "Spåra konto": builds a cell's account formula from intervals and the
 // terms' choices (base or customer accounts, year, sign), and previews every
 // term with its accounts, their balances and the total. The choices change
-// only the flags of the terms.
-class CARSparaKontoDlg : public CBaseDialog2, public IComboHooks
+// only the flags of the terms. The preview is the long-text dialog's text:
+// it scrolls from the buttons, and it prints as the dialog's print data.
+class CARSparaKontoDlg : public CMLTextDlg, public IComboHooks
 {
 public:
     static constexpr int kTemplateId = 221;
@@ -69,8 +69,8 @@ public:
     wxButton* GetAddButton() const { return m_add; }
     CPDialogCombo* GetFromBox() const { return m_from; }
     CPDialogCombo* GetToBox() const { return m_to; }
-    CTextWnd* GetPreview() const { return m_preview; }
-    const std::string& GetPreviewText() const { return m_previewText; }
+    CTextWnd* GetPreview() const { return GetTextWnd(); }
+    const std::string& GetPreviewText() const { return GetText(); }
     const CTraceEvaluation& GetEvaluation() const { return m_evaluation; }
     // The choices a new term gets: the last term's, or the user's own while
     // the formula has no term.
@@ -86,6 +86,9 @@ public:
     std::string GetComboColumnTitles(int comboId) override;
     std::string FormatComboItemText(int comboId, const std::string& itemText) override;
     void OnCtrlInputDone(int ctrlId, int code) override;
+
+    // On paper every page starts with the closing's page header.
+    int OnPageTop(int argument, int pageInGroup) override;
 
 protected:
     void CreateControls() override;
@@ -108,7 +111,6 @@ private:
     bool m_mappingSet = false;
     bool m_onlyUsed = true;
     CTraceEvaluation m_evaluation;
-    std::string m_previewText;
     wxButton* m_add = nullptr;
     wxRadioButton* m_base = nullptr;
     wxRadioButton* m_customer = nullptr;
@@ -121,7 +123,6 @@ private:
     CPDialogCombo* m_from = nullptr;
     CPDialogCombo* m_to = nullptr;
     wxTextCtrl* m_formulaBox = nullptr;
-    CTextWnd* m_preview = nullptr;
 };
 
 // Whether the trace may start on a cell holding `cellText`: a text that is no

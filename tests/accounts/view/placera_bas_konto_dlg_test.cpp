@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <wx/combobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include "accounts/view/template_placement.h"
+#include "ui/dialog/edit_ctrl.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -38,6 +41,23 @@ protected:
         income.Append(Row(7, kNodeRoot, "Nettoomsättning", "3000..3799"));
     }
 
+    // The dialog made as the program makes it, in its container.
+    CPlaceraBasKontoDlg& Open(const std::string& baseText, CBrRrTreeNodePtrList& list)
+    {
+        auto* dialog = new CPlaceraBasKontoDlg(baseText, list);
+        EXPECT_TRUE(dialog->CreateDialog(nullptr));
+        dialogs.push_back(dialog);
+        return *dialog;
+    }
+    void TearDown() override
+    {
+        for (CPlaceraBasKontoDlg* dialog : dialogs)
+            dialog->Destroy();
+        windowtest::ProcessEvents();
+    }
+    static wxString Title(CPlaceraBasKontoDlg& dialog) { return dialog.GetDialogWindow()->GetLabel(); }
+
+    std::vector<CPlaceraBasKontoDlg*> dialogs;
     CBrRrTreeNodePtrList balance;
     CBrRrTreeNodePtrList income;
     CScriptedPresenter presenter;
@@ -46,9 +66,9 @@ protected:
 
 TEST_F(PlaceraBasKontoDlgTest, OffersHeadingsAndFoldersUpToTheEndRow)
 {
-    CPlaceraBasKontoDlg dialog(nullptr, "1930 Företagskonto", balance);
+    CPlaceraBasKontoDlg& dialog = Open("1930 Företagskonto", balance);
     EXPECT_TRUE(dialog.IsBalanceSheet());
-    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Bestäm var baskontot ska ligga i Balansräkningen");
+    EXPECT_EQ(Title(dialog).utf8_string(), "Bestäm var baskontot ska ligga i Balansräkningen");
     EXPECT_EQ(dialog.BaseEdit()->GetValue().utf8_string(), "1930 Företagskonto");
     EXPECT_FALSE(dialog.BaseEdit()->IsEditable());
     ASSERT_EQ(dialog.RowCombo()->GetCount(), 2u);
@@ -62,9 +82,9 @@ TEST_F(PlaceraBasKontoDlgTest, OffersHeadingsAndFoldersUpToTheEndRow)
             rowLabel = true;
     EXPECT_TRUE(rowLabel);
 
-    CPlaceraBasKontoDlg incomeDialog(nullptr, "3850 Fakturerade kostnader", income);
+    CPlaceraBasKontoDlg& incomeDialog = Open("3850 Fakturerade kostnader", income);
     EXPECT_FALSE(incomeDialog.IsBalanceSheet());
-    EXPECT_EQ(incomeDialog.GetTitle().utf8_string(), "Bestäm var baskontot ska ligga i Resultaträkningen");
+    EXPECT_EQ(Title(incomeDialog).utf8_string(), "Bestäm var baskontot ska ligga i Resultaträkningen");
     bool incomeLabel = false;
     for (wxWindow* child : incomeDialog.GetChildren())
         if (auto* label = dynamic_cast<wxStaticText*>(child); label && label->GetLabel() == wxString::FromUTF8("&Rad i Rr"))
@@ -74,22 +94,22 @@ TEST_F(PlaceraBasKontoDlgTest, OffersHeadingsAndFoldersUpToTheEndRow)
 
 TEST_F(PlaceraBasKontoDlgTest, OkWithoutARowWarnsAndStaysOpen)
 {
-    CPlaceraBasKontoDlg dialog(nullptr, "1930 Företagskonto", balance);
-    dialog.Show();
+    CPlaceraBasKontoDlg& dialog = Open("1930 Företagskonto", balance);
+    dialog.GetDialogWindow()->Show();
     windowtest::ProcessEvents();
     // Nothing chosen, then a typed text that is none of the rows.
     for (const char* typed : {"", "Kassa"})
     {
         dialog.RowCombo()->SetValue(wxString::FromUTF8(typed));
-        dialog.OnOk();
+        dialog.OnOK();
         ASSERT_FALSE(presenter.boxes.empty());
         EXPECT_EQ(presenter.boxes.back().text, "Ange var baskonto '1930 Företagskonto' ska ligga i Balansräkningen");
-        EXPECT_TRUE(dialog.IsShown()) << typed;
+        EXPECT_TRUE(dialog.GetDialogWindow()->IsShown()) << typed;
     }
     EXPECT_EQ(presenter.boxes.size(), 2u);
     EXPECT_EQ(balance.Row(0)->m_intervals, "");
     EXPECT_EQ(balance.Row(1)->m_intervals, "1910..1919");
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "placera_bas_konto").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(dialog.GetDialogWindow(), "placera_bas_konto").empty());
 }
 
 TEST_F(PlaceraBasKontoDlgTest, OkAppendsTheBaseAccountToTheChosenRow)
@@ -104,16 +124,21 @@ TEST_F(PlaceraBasKontoDlgTest, OkAppendsTheBaseAccountToTheChosenRow)
     {
         balance.Row(0)->m_intervals = "";
         balance.Row(1)->m_intervals = "1910..1919";
-        CPlaceraBasKontoDlg dialog(nullptr, "1930 Företagskonto", balance);
-        dialog.Show();
-        if (c.typed)
-            dialog.RowCombo()->SetValue(dialog.RowCombo()->GetString(static_cast<unsigned>(c.item)));
-        else
-            dialog.RowCombo()->SetSelection(c.item);
-        dialog.OnOk();
+        CPlaceraBasKontoDlg& dialog = Open("1930 Företagskonto", balance);
+        // Shown modally, as the program shows it.
+        dialog.CallAfter([&] {
+            if (c.typed)
+                dialog.RowCombo()->SetValue(dialog.RowCombo()->GetString(static_cast<unsigned>(c.item)));
+            else
+                dialog.RowCombo()->SetSelection(c.item);
+            dialog.OnOK();
+            if (dialog.IsModal())
+                dialog.EndDialog(wxID_ABORT);
+        });
+        dialog.ShowModal();
         EXPECT_TRUE(presenter.boxes.empty());
         EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
-        EXPECT_FALSE(dialog.IsShown());
+        EXPECT_FALSE(dialog.GetDialogWindow()->IsShown());
         EXPECT_EQ(balance.Row(c.item)->m_intervals, c.expected) << c.item;
     }
 }

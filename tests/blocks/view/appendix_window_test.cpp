@@ -34,6 +34,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/ledger/blk002.h"
 #include "blocks/view/appendix_create_dialog.h"
+#include "tests/blocks/view/appendix_create_in_container.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/block_window_place.h"
@@ -255,11 +256,12 @@ TEST_F(AppendixWindowTest, TheCreateDialogAddsAPaperAppendixAndRefusesElevenMerg
     auto* cashNode = AsAppendixNode(nodes.GetAt(1));
     ASSERT_NE(cashNode, nullptr);
     {
-        CBilagaSkapa dialog(host, *work, nullptr, cashNode);
+        CAppendixCreateInContainer shown(host, *work, nullptr, cashNode);
+        CBilagaSkapa& dialog = *shown;
         dialog.SetKind(kCreatePaper);
         dialog.Heading()->SetValue("Kontoutdrag december");
         EXPECT_EQ(dialog.Parents()->GetStringSelection(), "Kassa och bank");
-        dialog.Show();
+        shown.container->Show();
         windowtest::ProcessEvents(std::chrono::milliseconds(100));
         EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "appendix_create_dialog").empty());
         ASSERT_TRUE(dialog.Commit());
@@ -274,7 +276,8 @@ TEST_F(AppendixWindowTest, TheCreateDialogAddsAPaperAppendixAndRefusesElevenMerg
     for (int i = 0; i < 11; ++i)
         AddRow(br, 1, kNodeFolder, 300 + i, "Rad " + std::to_string(i), std::to_string(1600 + i));
     work->RefreshTemplates();
-    CBilagaSkapa change(host, *work, cashNode, cashNode);
+    CAppendixCreateInContainer changing(host, *work, cashNode, cashNode);
+    CBilagaSkapa& change = *changing;
     change.Heading()->SetValue("Likvida medel");
     for (unsigned i = 0; i < change.BalanceRows()->GetCount(); ++i)
         change.BalanceRows()->Check(i, i < 11);
@@ -614,8 +617,7 @@ TEST_F(AppendixWindowTest, OkOnANewAppendixOpensItsWindow)
     dialog->GetTreeList().SetSelectedLine(1);
     bool picked = false;
     wxTheApp->CallAfter([&] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* create = dynamic_cast<CBilagaSkapa*>(window); create && create->IsShown())
+        if (CBilagaSkapa* create = FindShownAppendixCreate())
             {
                 wxListBox* list = create->StandardList();
                 const int at = list->FindString(wxString::FromUTF8("Saldospecifikation"), true);
@@ -629,6 +631,7 @@ TEST_F(AppendixWindowTest, OkOnANewAppendixOpensItsWindow)
                     picked = true;
                 }
                 wxCommandEvent ok(wxEVT_BUTTON, at != wxNOT_FOUND ? wxID_OK : wxID_CANCEL);
+                ok.SetEventObject(create->FindWindow(ok.GetId()));
                 create->FindWindow(ok.GetId())->GetEventHandler()->ProcessEvent(ok);
             }
     });
@@ -690,7 +693,8 @@ TEST_F(AppendixWindowTest, TheCreateDialogNeverCopiesADocumentThroughALink)
         else
             fs::create_symlink(test.target, test.link);
         const int lines = nodes.GetCount();
-        CBilagaSkapa dialog(host, *work, nullptr, cashNode);
+        CAppendixCreateInContainer shown(host, *work, nullptr, cashNode);
+        CBilagaSkapa& dialog = *shown;
         dialog.SetKind(kCreateExternal);
         dialog.Heading()->SetValue("Hyresavtal");
         dialog.Path()->SetValue(wxString::FromUTF8(document.string()));
@@ -705,7 +709,8 @@ TEST_F(AppendixWindowTest, TheCreateDialogNeverCopiesADocumentThroughALink)
     }
     // Without the links the document is copied in under its own name.
     fs::remove_all(bin);
-    CBilagaSkapa dialog(host, *work, nullptr, cashNode);
+    CAppendixCreateInContainer shown(host, *work, nullptr, cashNode);
+    CBilagaSkapa& dialog = *shown;
     dialog.SetKind(kCreateExternal);
     dialog.Heading()->SetValue("Hyresavtal");
     dialog.Path()->SetValue(wxString::FromUTF8(document.string()));

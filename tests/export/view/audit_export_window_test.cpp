@@ -42,6 +42,8 @@
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/frame/work_registry.h"
+#include "ui/sys/progress_window.h"
+#include "util/file/progress.h"
 #include "util/file/sie_file.h"
 
 namespace fs = std::filesystem;
@@ -303,8 +305,56 @@ public:
     std::vector<CFileDialogRequest> requests;
 };
 
+// The program's progress windows, noting what the work asked of them.
+class CNotingProgressFactory : public IProgressViewFactory
+{
+public:
+    std::unique_ptr<IProgressView> CreateAbortView(CAbortDlg& owner, int templateId, int divisor) override
+    {
+        templates.push_back(templateId);
+        return std::make_unique<CView>(m_windows.CreateAbortView(owner, templateId, divisor), *this);
+    }
+    std::unique_ptr<IProgressView> CreateProgressView(CAbortDlg2& owner, int templateId, int progressCtrlId,
+                                                      bool percentWanted, int divisor) override
+    {
+        return m_windows.CreateProgressView(owner, templateId, progressCtrlId, percentWanted, divisor);
+    }
+
+    std::vector<int> templates;
+    std::vector<std::string> statuses;
+    bool cancelLeftUsable = false;
+
+private:
+    class CView : public IProgressView
+    {
+    public:
+        CView(std::unique_ptr<IProgressView> window, CNotingProgressFactory& notes)
+            : m_window(std::move(window)), m_notes(notes)
+        {
+        }
+        ~CView() override { m_notes.cancelLeftUsable = m_notes.cancelLeftUsable || m_window->IsCancelUsable(); }
+        void Pump() override { m_window->Pump(); }
+        void SetStatusText(int ctrlId, const std::string& text) override
+        {
+            m_notes.statuses.push_back(std::to_string(ctrlId) + " " + text);
+            m_window->SetStatusText(ctrlId, text);
+        }
+        void RemoveCancelButton() override { m_window->RemoveCancelButton(); }
+        bool IsCancelUsable() const override { return m_window->IsCancelUsable(); }
+
+    private:
+        std::unique_ptr<IProgressView> m_window;
+        CNotingProgressFactory& m_notes;
+    };
+    CWindowProgressFactory m_windows;
+};
+
 } // namespace
 
+// Stand-alone the user's earlier file is replaced and a name the export
+// refuses is asked for again; meanwhile the export shows the program's
+// progress window of template 107 without a cancel button: "Förbereder
+// export ...", then the audit export's own status texts, on line 1487.
 TEST_F(AuditExportWindowTest, StandAloneTheChosenFileIsReplacedAndNamed)
 {
     ASSERT_TRUE(m_company.Written());
@@ -332,11 +382,20 @@ TEST_F(AuditExportWindowTest, StandAloneTheChosenFileIsReplacedAndNamed)
     CScriptedFiles files;
     files.paths = {(target.parent_path() / "revision.KTR").string(), target.string()};
     SetFileDialogPresenter(&files);
+    IProgressViewFactory* programs = GetProgressViewFactory();
+    CNotingProgressFactory progress;
+    SetProgressViewFactory(&progress);
     std::string error;
     const bool done = RunAuditExport(closing, true, error);
+    SetProgressViewFactory(programs);
     SetFileDialogPresenter(nullptr);
     settings.SetStandAlone(wasStandAlone);
     ASSERT_TRUE(done) << error;
+    EXPECT_EQ(progress.templates, std::vector<int>{107});
+    EXPECT_FALSE(progress.cancelLeftUsable);
+    ASSERT_GE(progress.statuses.size(), 2u);
+    EXPECT_EQ(progress.statuses[0], "1487 Förbereder export ...");
+    EXPECT_EQ(progress.statuses[1], "1487 Export till Larnex Nodra...");
     ASSERT_EQ(files.requests.size(), 2u);
     EXPECT_EQ(files.requests[0].fileName, closing.GetOrganisationNumber() + "_2025-12-31_1.KTR");
     EXPECT_EQ(files.requests[0].caption, "Export till Larnex Nodra");

@@ -26,6 +26,7 @@
 #include "blocks/social_fees/fee_block.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/appendix_create_dialog.h"
+#include "tests/blocks/view/appendix_create_in_container.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
@@ -106,7 +107,8 @@ protected:
     std::string CreateThroughTheDialog(const std::string& line, const std::string& shot,
                                        std::vector<CBilageNodeInfo*>& made)
     {
-        CBilagaSkapa dialog(nullptr, *work, nullptr, MainAppendix());
+        CAppendixCreateInContainer shown(nullptr, *work, nullptr, MainAppendix());
+        CBilagaSkapa& dialog = *shown;
         std::string picked;
         wxTheApp->CallAfter([&] {
             windowtest::ProcessEvents();
@@ -184,8 +186,9 @@ TEST_F(FeeAppendixCreate, EachFormIsMadeBelowTheMainAppendixThroughTheDialog)
 // The heading follows the kind last clicked until the user types one.
 TEST_F(FeeAppendixCreate, TheHeadingFollowsTheKindClickedUntilTheUserTypesOne)
 {
-    CBilagaSkapa dialog(nullptr, *work, nullptr, MainAppendix());
-    dialog.Show();
+    CAppendixCreateInContainer shown(nullptr, *work, nullptr, MainAppendix());
+    CBilagaSkapa& dialog = *shown;
+    shown.container->Show();
     windowtest::ProcessEvents();
     wxListBox* list = dialog.StandardList();
     auto click = [&](const char* line) {
@@ -207,5 +210,5 @@ TEST_F(FeeAppendixCreate, TheHeadingFollowsTheKindClickedUntilTheUserTypesOne)
     dialog.Heading()->SetValue(wxString::FromUTF8("Arbetsgivaravgifter december"));
     click("Övrig specifikation");
     EXPECT_EQ(heading(), "Arbetsgivaravgifter december");
-    dialog.Hide();
+    shown.container->Hide();
 }

@@ -1,7 +1,8 @@
 // List appendices made with "&Ny bilaga" in the running program on the test
 // company: a row inserted while the last row of the last page is in use
 // asks for a new page and moves on into it, and command cell 11 of the list
-// family shows "Ny bilaga/sida", whose answer changes nothing.
+// family shows "Ny bilaga/sida", whose answer changes nothing. "&Ny
+// bilaga" itself opens its dialog on the program's dialog base.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +29,8 @@
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
+#include "ui/dialog/modal_container_dlg.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/frame/navigate_bar.h"
 
 namespace
@@ -251,5 +254,61 @@ TEST_F(AppendixNewPageTest, CommandCellElevenShowsTheNewPageChoiceAndChangesNoth
             window->Close();
             windowtest::ProcessEvents();
         }
+    QuitProgram(frame);
+}
+
+// "&Ny bilaga" on the appendix page opens "Skapa ny bilaga" on the program's
+// dialog base in the modal container: the container carries the dialog's
+// caption, can be made larger (the standard list grows with it) but never
+// smaller than the dialog was made, and Escape ends it with nothing made.
+TEST_F(AppendixNewPageTest, TheNewAppendixDialogRunsOnTheDialogBaseInTheContainer)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    OpenNavigationPage(*frame, kAppendixPageId);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    page->GetTreeList().SetSelectedLine(1);
+    wxButton* button = gridtest::FindButton(page, "&Ny bilaga");
+    ASSERT_NE(button, nullptr);
+    const int lines = GetAppendixWork()->Tree().Nodes().GetCount();
+
+    CRefusePlainDialogs plain;
+    bool ran = false;
+    WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+        auto* create = dynamic_cast<CBilagaSkapa*>(container.GetPage());
+        ASSERT_NE(create, nullptr);
+        ran = true;
+        EXPECT_TRUE(container.IsModal());
+        EXPECT_EQ(container.GetTitle().utf8_string(), "Skapa ny bilaga");
+        EXPECT_FALSE(create->FindWindow(CBaseDialog2::kHeaderTextId)->IsShown()) << "the caption shows once";
+        EXPECT_TRUE(container.HasFlag(wxRESIZE_BORDER));
+        const wxSize designed = container.GetSize();
+        const int listWidth = create->StandardList()->GetSize().x;
+        container.SetSize(designed.x + 120, designed.y + 80);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(create->StandardList()->GetSize().x, listWidth + 120);
+        container.SetSize(designed.x - 300, designed.y - 200);
+        windowtest::ProcessEvents();
+        EXPECT_GE(container.GetSize().x, designed.x);
+        EXPECT_GE(container.GetSize().y, designed.y);
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(&container);
+        container.GetEventHandler()->ProcessEvent(escape);
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(container.IsModal());
+        if (container.IsModal())
+            container.EndModal(wxID_ABORT);
+    });
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(ran) << "the dialog did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
+    EXPECT_EQ(GetAppendixWork()->Tree().Nodes().GetCount(), lines) << "Escape made nothing";
     QuitProgram(frame);
 }

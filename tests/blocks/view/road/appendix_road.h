@@ -21,6 +21,7 @@
 #include "blocks/blk_descr.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/appendix_create_dialog.h"
+#include "tests/blocks/view/appendix_create_in_container.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
@@ -162,8 +163,7 @@ inline int MakeStandardSubAppendix(CMainFrame& frame, const std::string& name)
         return -1;
     bool chosen = false;
     std::function<void(int)> answer = [&](int triesLeft) {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CBilagaSkapa*>(window); dialog && dialog->IsShown())
+        if (CBilagaSkapa* dialog = FindShownAppendixCreate())
             {
                 windowtest::ProcessEvents();
                 dialog->SetKind(kCreateSub);

@@ -905,9 +905,12 @@ TEST_F(ArDlgTest, StylesAskTheLockQuestionAndFollowTheFilingRule)
 TEST_F(ArDlgTest, TraceDialogChangesOnlyTheTermsFlags)
 {
     auto* page = new CARSparaKontoDlg("#BF3000..3999,4010#");
-    ASSERT_TRUE(ShowInPlaceOfPage(page));
+    ASSERT_TRUE(page->CreateDialog(frame));
+    wxWindow* container = page->GetParent();
+    container->Show();
+    windowtest::ProcessEvents();
     EXPECT_EQ(page->GetIntervalList()->GetCount(), 3u); // two intervals and "Lägg till nytt intervall"
-    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "trace_account_dlg").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container, "trace_account_dlg").empty());
     page->ChooseBaseAccounts(false);
     EXPECT_EQ(page->GetFormula(), "#KF3000..3999,4010#");
     page->SetReverseSign(true);
@@ -922,6 +925,8 @@ TEST_F(ArDlgTest, TraceDialogChangesOnlyTheTermsFlags)
     EXPECT_EQ(page->GetFormula(), "#K-4010..4020#");
     EXPECT_EQ(page->GetFormulaBox()->GetValue().utf8_string(), page->GetFormula());
     EXPECT_FALSE(page->AddInterval("abc", ""));
+    page->Destroy();
+    windowtest::ProcessEvents();
 }
 
 TEST_F(ArDlgTest, TracedFormulaIsWrittenOnlyAfterTheLockQuestion)
