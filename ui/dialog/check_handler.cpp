@@ -5,6 +5,7 @@
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
 #include "util/value/ctrl_connector.h"
+#include "util/value/markup_text.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -14,50 +15,11 @@ constexpr int kContinueButtonsTextId = 814; // "&Fortsätt ändå;Avbryt"
 constexpr int kEmptyTransactionTextId = 61556;
 constexpr int kTransactionCtrlId = 1164;
 
-bool IsMarkupCode(char c)
-{
-    switch (c)
-    {
-    case 'B': case 'F': case 'H': case 'L': case 'P': case 'U':
-    case 'b': case 'c': case 'f': case 'i': case 'q': case 'u':
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Length of the markup group opener ("{", code letters, ":") at pos; 0 when none.
-std::size_t GroupOpenerLength(const std::string& text, std::size_t pos)
-{
-    if (text[pos] != '{')
-        return 0;
-    std::size_t end = pos + 1;
-    while (end < text.size() && IsMarkupCode(text[end]))
-        ++end;
-    if (end == pos + 1 || end >= text.size() || text[end] != ':')
-        return 0;
-    return end + 1 - pos;
-}
-
 // Tooltips show plain text: the markup group openers and closing braces go.
-std::string StripMarkupGroups(const std::string& text)
+std::string PlainText(std::string text)
 {
-    bool hasGroup = false;
-    for (std::size_t i = 0; i < text.size() && !hasGroup; ++i)
-        hasGroup = GroupOpenerLength(text, i) != 0;
-    if (!hasGroup)
-        return text;
-    std::string out;
-    for (std::size_t i = 0; i < text.size();)
-    {
-        if (const std::size_t opener = GroupOpenerLength(text, i))
-            i += opener;
-        else if (text[i] == '}')
-            ++i;
-        else
-            out += text[i++];
-    }
-    return out;
+    StripMarkup(text);
+    return text;
 }
 
 bool CheckMatches(const CDlgCheck& existing, int kind, const std::string& text, CPCtrlConnector* connector,
@@ -378,13 +340,13 @@ void CErrorWarningHandler::MarkTarget(ICheckWindow* window, int controlId, const
     if (window == nullptr || controlId == -1)
         return;
     if (ICheckMarkable* markable = window->FindMarkable(controlId))
-        markable->MarkCheck(StripMarkupGroups(text));
+        markable->MarkCheck(PlainText(text));
 }
 
 void CErrorWarningHandler::MarkConnector(CPCtrlConnector* connector, const std::string& text)
 {
     if (ICheckMarkable* markable = GetConnectorMarkable(connector))
-        markable->MarkCheck(StripMarkupGroups(text));
+        markable->MarkCheck(PlainText(text));
 }
 
 // ---- the add family ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/text/text_device.h"
+#include "util/value/markup_text.h"
 
 // Brace markup of dialog texts: "{codes:content}" groups, nestable, with
 // bold, italic, underline, colours, fonts and action parts (buttons, help
@@ -109,9 +110,3 @@ private:
     bool m_enabled = true;
 };
 
-// Whether the text holds a markup group: a "{" followed by a code letter
-// (B F H L P U b c f i q u) with a ":" somewhere after it.
-bool HasMarkup(std::string_view text);
-// The text without group openers ("{" up to ":") and closing braces; a text
-// without markup is left as it is.
-void StripMarkup(std::string& text);
