@@ -51,6 +51,18 @@ IPrinterSystem*& Installed()
 }
 }
 
+bool IPrinterSystem::GetCurrentPrinterNames(std::string& driver, std::string& device, std::string& port)
+{
+    CPrinterNames names;
+    CPrinterMode mode;
+    if (!GetCurrentPrinter(names, mode))
+        return false;
+    driver = names.driver;
+    device = names.device;
+    port = names.output;
+    return true;
+}
+
 IPrinterSystem& GetPrinterSystem()
 {
     static CBuiltInPrinterSystem builtIn;

@@ -43,6 +43,10 @@ public:
     virtual std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames& names, const CPrinterMode& mode) = 0;
     // The "ONEPAGEPERDOC" setting: every page as a document of its own.
     virtual bool OnePagePerDocument() = 0;
+
+    // The current printer's driver, device and port names; false (outputs
+    // unchanged) when there is no current printer.
+    bool GetCurrentPrinterNames(std::string& driver, std::string& device, std::string& port);
 };
 
 // The installed printer system (not owned), or the built-in one.

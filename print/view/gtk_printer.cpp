@@ -360,13 +360,3 @@ void CGtkPrinterSystem::SetCurrentPrinter(const CPrinterNames& names, const CPri
 {
     PrintDataFromPrinter(names, mode, m_current);
 }
-
-void CGtkPrinterSystem::GetCurrentPrinterNames(std::string& driver, std::string& device, std::string& port)
-{
-    CPrinterNames names;
-    CPrinterMode mode;
-    PrinterFromPrintData(m_current, names, mode);
-    driver = names.driver;
-    device = names.device;
-    port = names.output;
-}

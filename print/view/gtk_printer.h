@@ -74,9 +74,6 @@ public:
     void SetParentWindow(wxWindow* parent) { m_parent = parent; }
     wxPrintData& GetCurrentPrintData() { return m_current; }
 
-    // The current printer's driver, device and port names.
-    void GetCurrentPrinterNames(std::string& driver, std::string& device, std::string& port);
-
 private:
     wxPrintData m_current;
     wxWindow* m_parent = nullptr;

@@ -31,14 +31,7 @@ bool ReadInt(const std::string& text, std::size_t& pos, int& value)
 
 bool GetPrinterNames(std::string& driver, std::string& device, std::string& port)
 {
-    CPrinterNames names;
-    CPrinterMode mode;
-    if (!GetPrinterSystem().GetCurrentPrinter(names, mode))
-        return false;
-    driver = names.driver;
-    device = names.device;
-    port = names.output;
-    return true;
+    return GetPrinterSystem().GetCurrentPrinterNames(driver, device, port);
 }
 
 std::string PrintAdjustmentKey(const std::string& device)

@@ -277,10 +277,7 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); },
          wxID_HELP);
 
-    CPrinterNames names;
-    CPrinterMode mode;
-    if (GetPrinterSystem().GetCurrentPrinter(names, mode))
-        m_printerName->SetLabel(wxString::FromUTF8(names.device));
+    ShowCurrentPrinter();
 
     m_filling = true;
     m_allPages->SetValue(true);
@@ -668,7 +665,14 @@ void CPrintCentralDlg::OnPrinterSetup()
 {
     CPrinterNames names;
     if (ChooseCurrentPrinter(names))
-        m_printerName->SetLabel(wxString::FromUTF8(names.device));
+        ShowCurrentPrinter();
+}
+
+void CPrintCentralDlg::ShowCurrentPrinter()
+{
+    std::string driver, device, port;
+    if (GetPrinterSystem().GetCurrentPrinterNames(driver, device, port))
+        m_printerName->SetLabel(wxString::FromUTF8(device));
 }
 
 void CPrintCentralDlg::OnSaveList()

@@ -158,6 +158,8 @@ private:
     void KeepPdfFolder(const std::string& target);
     void EnablePage(int index, bool enable);
     void OnPrinterSetup();
+    // Shows the device name of the application's current printer.
+    void ShowCurrentPrinter();
     bool RunSigning(const std::vector<CPrintRunRow>& rows);
     // With the annual report among the rows and statement findings: asks
     // whether a draft is printed (the preview shows one without asking, the
