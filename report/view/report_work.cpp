@@ -18,6 +18,7 @@
 #include "company/foretags_uppg_ar.h"
 #include "company/styrelse_kontakt.h"
 #include "report/ctrl/report_closing_link.h"
+#include "report/editor/ar_sel.h"
 #include "report/editor/rep_not_man.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
@@ -214,6 +215,14 @@ std::function<SCurrentAppendix()>& CurrentAppendixSource()
     return source;
 }
 
+// The annual report's documents the print centre offers: one selection for
+// the Swedish and one for the English report, refilled at every opening.
+CARSel& ProgramDocumentSelection(bool english)
+{
+    static CARSel selections[2];
+    return selections[english ? 1 : 0];
+}
+
 // What the print centre is told of the open closing.
 CPrintCentreContext MakePrintCentreContext()
 {
@@ -230,13 +239,17 @@ CPrintCentreContext MakePrintCentreContext()
     // report in English too (not with the digital K3 templates).
     context.run.englishAvailable = IsEnglishTranslationAvailable();
     CAnnualReportPrintSource source;
-    if (GetAnnualReportPrintSource(source))
+    const bool loaded = GetAnnualReportPrintSource(source);
+    CReportDoc* document = loaded ? source.report->GetDataDoc() : nullptr;
+    CARSel& documents = ProgramDocumentSelection(false);
+    documents.CollectDocuments(document);
+    ProgramDocumentSelection(true).CollectDocuments(document);
+    if (loaded)
     {
         context.run.annualReportLoaded = true;
-        CReportDoc* document = source.report->GetDataDoc();
-        for (int i = 0; i < document->GetHeadingCount(); ++i)
+        for (int i = 0; i < documents.GetCount(); ++i)
         {
-            CReportRub* heading = document->GetHeading(i);
+            CReportRub* heading = documents.GetEntry(i)->heading;
             context.documents.push_back(heading->GetSwedishText().empty() ? heading->GetName()
                                                                           : heading->GetSwedishText());
             print_tab_rules::CDocumentLine marks;
@@ -253,6 +266,9 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
 {
     g_printClosing = work.closing;
     CPrintCentreContext context = MakePrintCentreContext();
+    PrintOptionSet& options = ProgramPrintOptions();
+    options.ArsRedovisning.Documents = &ProgramDocumentSelection(false);
+    options.ArsRedovisningEng.Documents = &ProgramDocumentSelection(true);
     if (work.closing)
     {
         CReportSettings report;

@@ -30,8 +30,10 @@
 #include "print/print_handler.h"
 #include "print/recorded_page.h"
 #include "print/view/preview_dialog.h"
+#include "report/editor/ar_sel.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_tree_list_box.h"
+#include "report/model/report_rub.h"
 #include "report/view/rich_edit_ctrl.h"
 #include "report/print/print_run.h"
 #include "report/view/print_central_dlg.h"
@@ -435,6 +437,26 @@ TEST_F(PrintRunWindowTest, FromTheAnnualReportThePrintCentreChoosesTheDocumentSh
             wxCheckListBox* documents = centre.GetDocumentList(false);
             for (unsigned i = 0; documents && i < documents->GetCount(); ++i)
                 checked.push_back(documents->IsChecked(i));
+            // Both annual-report records hold the report's documents, one
+            // entry per line of the list, in its order.
+            const PrintOptionSet& options = ProgramPrintOptions();
+            for (CARSel* selection : {options.ArsRedovisning.Documents, options.ArsRedovisningEng.Documents})
+            {
+                // No assertion may leave the dialog open: the test would hang.
+                if (selection == nullptr || documents == nullptr)
+                {
+                    ADD_FAILURE() << "no document selection";
+                    continue;
+                }
+                EXPECT_EQ(selection->GetCount(), static_cast<int>(documents->GetCount()));
+                for (int i = 0; i < selection->GetCount() && i < static_cast<int>(documents->GetCount()); ++i)
+                {
+                    const CReportRub* heading = selection->GetEntry(i)->heading;
+                    const std::string shown = heading->GetSwedishText().empty() ? heading->GetName()
+                                                                                : heading->GetSwedishText();
+                    EXPECT_EQ(documents->GetString(static_cast<unsigned>(i)).utf8_string(), shown) << i;
+                }
+            }
             centre.EndModal(wxID_CANCEL);
         });
         frame->RunCommand(command);
