@@ -17,6 +17,13 @@ public:
     virtual CNum2 GetSaldo(int account) const = 0;
     virtual CNum2 GetFgSaldo(int account) const = 0;
     virtual CNum2 GetBokfSaldo(int account) const = 0;
+    // The name and the balance after closing transactions that a block
+    // fetches into an account row; without a store of names the name is empty.
+    virtual void GetSaldoForBlock(int account, std::string& name, CNum2& balance) const
+    {
+        name.clear();
+        balance = GetSaldo(account);
+    }
     // The account link of a block's cell (account 0: no account).
     virtual void RegisterKontoField(int blockType, int blockId, int cellId, int account) = 0;
     // The asset-side mark of the heading above a template row: 1 asset

@@ -728,7 +728,7 @@ void CBlk000::OnBeforeDelete()
                 shared = shared || theirs->account == line->account;
         }
         if (!shared)
-            m_context->Accounts().SetKontoKommentar(line->account, "");
+            m_context->Accounts().ClearKontoKommentar(line->account);
     }
 }
 
@@ -1032,6 +1032,10 @@ int CKontoBlkAccounts::GetEffectiveBaseAccount(int account) const { return Effec
 CNum2 CKontoBlkAccounts::GetSaldo(int account) const { return m_store.GetSaldo(account, false); }
 CNum2 CKontoBlkAccounts::GetFgSaldo(int account) const { return m_store.GetFgSaldo(account); }
 CNum2 CKontoBlkAccounts::GetBokfSaldo(int account) const { return m_store.GetBokfSaldo(account); }
+void CKontoBlkAccounts::GetSaldoForBlock(int account, std::string& name, CNum2& balance) const
+{
+    m_store.GetSaldoForBlock(account, name, balance);
+}
 void CKontoBlkAccounts::RegisterKontoField(int blockType, int blockId, int cellId, int account)
 {
     m_store.RegisterKontoField(blockType, blockId, cellId, account);

@@ -229,6 +229,7 @@ public:
     CNum2 GetSaldo(int account) const override;
     CNum2 GetFgSaldo(int account) const override;
     CNum2 GetBokfSaldo(int account) const override;
+    void GetSaldoForBlock(int account, std::string& name, CNum2& balance) const override;
     void RegisterKontoField(int blockType, int blockId, int cellId, int account) override;
     int IsAssetSideRow(int rowId) const override { return m_assetSide ? m_assetSide(m_user, rowId) : -1; }
     int GetEffectiveBaseAccount(int account) const override;

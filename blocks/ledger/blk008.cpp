@@ -99,9 +99,11 @@ void CBlk008::FetchRow(int row, bool negateBelow3000)
     CheckAccountCell(kAccount + row);
     if (account.GetState() != VALUESTATE_VALUE || account.GetValue() == 0)
         return;
-    m_names[row].SetText(LedgerAccountName(account.GetValue()));
-    IBlkAccounts* accounts = GetBlkAccounts();
-    CNum2 balance = accounts ? accounts->GetSaldo(account.GetValue()) : CNum2(0);
+    std::string name;
+    CNum2 balance(0);
+    if (IBlkAccounts* accounts = GetBlkAccounts())
+        accounts->GetSaldoForBlock(account.GetValue(), name, balance);
+    m_names[row].SetText(name);
     if (negateBelow3000 && MainAccountOf(account.GetValue()) < 3000)
         CNum::Negate(balance, balance);
     CNum0 whole;

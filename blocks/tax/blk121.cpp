@@ -11,7 +11,9 @@
 #include "blocks/blk_registry.h"
 #include "blocks/ledger/ledger_facts.h"
 #include "blocks/routines/blk_routines.h"
+#include "blocks/tax/blk074.h"
 #include "blocks/tax/tax_facts.h"
+#include "blocks/tax/tax_transfer.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
 #include "closing/constants/rate_functions.h"
@@ -312,26 +314,20 @@ void CBlk121::Recalculate(int calcKey, int cellId)
 
 void CBlk121::TransferToTaxCalculation(bool refetch)
 {
-    CBlkCollection* blocks = GetCollection();
-    const int type = FindBlockTypeByCode("074");
-    if (!blocks || type < 0 || blocks->GetBlockCount(type) == 0)
+    auto* target = dynamic_cast<CBlk074*>(TaxFirstBlock(*this, "074"));
+    if (!target)
         return;
-    CBlkData* target = blocks->GetBlockData(type, 0);
-    const CBlkCellDesc* desc = target ? target->Cells().Lookup(kTaxCalculationCell) : nullptr;
-    CNum* cell = desc ? dynamic_cast<CNum*>(desc->value) : nullptr;
-    if (!cell)
-        return;
-    const CNum& amount = Amount(kBooking);
-    if (amount.IsValue())
-        cell->Assign(amount, false, 0);
-    else
-    {
-        cell->Assign(CNum0(0), false, 0);
-        cell->SetStateWithoutHook(amount.GetState());
-    }
-    cell->OnValueChanged();
     if (refetch)
-        target->Recalculate(-1, kTaxCalculationCell);
+    {
+        // The tax calculation takes the amount and refetches its booked column.
+        target->SetPensionYieldTax(GetType(), Amount(kBooking));
+        return;
+    }
+    if (CNum* cell = TaxCellOf(*target, kTaxCalculationCell))
+    {
+        *cell = TaxWholeKronor(Amount(kBooking));
+        cell->OnValueChanged();
+    }
 }
 
 bool CBlk121::ReadExtraData(CBlkReader& in, int version)

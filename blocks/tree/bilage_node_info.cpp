@@ -7,6 +7,7 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data.h"
 #include "blocks/blk_data2.h"
+#include "blocks/ready_mark_text.h"
 #include "closing/tree/tree_node_list.h"
 #include "util/file/cache_file.h"
 
@@ -145,8 +146,10 @@ int CBilageNodeInfo::GetIcon(const CAppendixTreeHost& host) const
     if (!block)
         return icons.missing;
     auto* appendix = dynamic_cast<CBlkData2*>(block);
-    const int state = appendix ? appendix->Status().GetState() : 0;
-    return state == 1 ? icons.ready : state == 2 ? icons.changed : icons.other;
+    // Only a mark with a text (ready or changed) has an icon of its own.
+    if (!appendix || !HasStatusText(appendix->Status()))
+        return icons.other;
+    return appendix->Status().GetState() == 1 ? icons.ready : icons.changed;
 }
 
 int CBilageNodeInfo::GetActionIcon(const CAppendixTreeHost& host) const

@@ -86,11 +86,6 @@ CTamrellBilDlg* GetAppendixDialog()
     return g_dialog;
 }
 
-CTreeNodePtrList& CTamrellsBilTreeList::GetNodeList()
-{
-    return m_work.Tree().Nodes();
-}
-
 CTamrellsBilListBox::CTamrellsBilListBox(wxWindow* parent, CTamrellsBilTreeList& list, CAppendixWork& work)
     : CPTreeListBox(parent, list, kIdList), m_work(work)
 {

@@ -6,24 +6,12 @@
 #include <vector>
 
 #include "ui/frame/base_dialog.h"
-#include "closing/tree/tree_list.h"
+#include "blocks/work/appendix_tree_list.h"
 #include "ui/ctrl/tree_list_box.h"
 
 class CAppendixWork;
 class CBokfData;
 class CBilageNodeInfo;
-
-// The lines of the appendix tree: the closing's appendix tree, shown under
-// the appendix selection.
-class CTamrellsBilTreeList : public CPTreeList
-{
-public:
-    explicit CTamrellsBilTreeList(CAppendixWork& work) : m_work(work) {}
-    CTreeNodePtrList& GetNodeList() override;
-
-private:
-    CAppendixWork& m_work;
-};
 
 // The list box of the appendix tree with its columns: text, balance,
 // action icon and appendix number.

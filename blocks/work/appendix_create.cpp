@@ -13,6 +13,7 @@
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/tree/appendix_tree.h"
 #include "blocks/tree/bilage_node_info.h"
+#include "blocks/work/appendix_tree_list.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/appendix_delete.h"
 #include "util/file/no_follow.h"
@@ -181,8 +182,7 @@ CBilageNodeInfo* AddUnder(CAppendixWork& work, CNodeInfo* parent, std::unique_pt
         node->m_parentId = parentNode->m_blockId;
     }
     CBilageNodeInfo* raw = node.get();
-    CTreeNodePtrList& tree = work.Tree().Nodes();
-    tree.InsertAfter(std::move(node), tree.GetSubtreeEnd(parent));
+    CTamrellsBilTreeList(work).InsertAfterSubtree(std::move(node), parent);
     const int index = CreateAppendixBlock(*raw, work.Build());
     if (CBlkData* block = index < 0 ? nullptr : work.Blocks().GetBlockData(raw->m_blockType, index))
     {

@@ -11,6 +11,7 @@
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
 #include "blocks/ledger/ledger_facts.h"
+#include "blocks/tax/blk074.h"
 #include "blocks/tax/blk121.h"
 #include "blocks/tax/tax_blocks.h"
 #include "check/check.h"
@@ -30,20 +31,6 @@ public:
     std::string GetUserName() const override { return "Anna"; }
     CPDate start{2025, 1, 1};
     CPDate end{2025, 12, 31};
-};
-
-// A tax calculation (074) holding the cell the liability goes to.
-class CFakeTaxCalculation : public CBlkData2
-{
-public:
-    void Attach(CBlkCollection* collection, int index) override
-    {
-        CBlkData2::Attach(collection, index);
-        pensionTax.Bind(*this, CBlk121::kTaxCalculationCell, 0, 0);
-    }
-    void Recalculate(int calcKey, int cellId) override { recalcs.push_back({calcKey, cellId}); }
-    CBlkNum0E pensionTax;
-    std::vector<std::pair<int, int>> recalcs;
 };
 
 using B = CBlk121;
@@ -245,21 +232,15 @@ TEST_F(Blk121Test, InsurancesAndTheirYear)
 
 TEST_F(Blk121Test, TheLiabilityIsBookedAndGoesToTheTaxCalculation)
 {
-    CScopedBlockFactory fake(FindBlockTypeByCode("074"), [](int) -> std::unique_ptr<CBlkData> {
-        auto block = std::make_unique<CFakeTaxCalculation>();
-        block->SetType(FindBlockTypeByCode("074"));
-        return block;
-    });
     const int type074 = FindBlockTypeByCode("074");
-    auto& calc = *dynamic_cast<CFakeTaxCalculation*>(blocks.GetBlockData(type074, blocks.CreateBlock(type074, false, true)));
+    auto* calc = dynamic_cast<CBlk074*>(blocks.GetBlockData(type074, blocks.CreateBlock(type074, false, true)));
+    ASSERT_NE(calc, nullptr);
     B& block = Make();
     EXPECT_EQ(block.AccountCell(B::kCreditAccount).GetValue(), 2944);
     EXPECT_EQ(block.AccountCell(B::kDebitAccount).GetValue(), 7550);
     EXPECT_EQ(block.Account().GetValue(), 2944) << "the header account is the liability's";
     Type(block, B::kOpeningProvision, "1000000");
-    EXPECT_EQ(calc.pensionTax.FormatText(0, '.', kNumSepNone), "750");
-    ASSERT_FALSE(calc.recalcs.empty());
-    EXPECT_EQ(calc.recalcs.back(), std::make_pair(-1, B::kTaxCalculationCell));
+    EXPECT_EQ(calc->Amount(CBlk074::kYieldTax).FormatText(0, '.', kNumSepNone), "750");
 
     BookingProposals out;
     ASSERT_EQ(block.CollectBookingProposals(out), 2);
