@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "blocks/blk_accounts.h"
-#include "blocks/ledger/ledger_facts.h"
 
 namespace
 {
