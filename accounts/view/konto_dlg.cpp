@@ -579,10 +579,13 @@ int CKontoDlg::CreateKonto()
         SelectRow(m_model.GetRowCount() - 1, 0);
         return -1;
     }
-    CKontoSkapaDlg dialog(this, m_store, nullptr, 0, m_setup.companyType, m_setup.mapping);
-    if (dialog.ShowModal() != wxID_OK || dialog.GetSavedNumber() == 0)
+    CKontoSkapaRun shown(this, m_store, nullptr, 0, m_setup.companyType, m_setup.mapping);
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
         return -1;
-    const int number = dialog.GetSavedNumber();
+    if (shown.ShowModal() != wxID_OK || dialog->GetSavedNumber() == 0)
+        return -1;
+    const int number = dialog->GetSavedNumber();
     m_model.KeepKonto(number);
     RebuildRows();
     SelectRow(m_model.FindRowOfKonto(number), 2);
@@ -599,14 +602,17 @@ bool CKontoDlg::ChangeKonto()
     const CKonto* konto = m_model.GetKontoAtRow(GetCurrentRow());
     if (!konto)
         return false;
-    CKontoSkapaDlg dialog(this, m_store, konto, 0, m_setup.companyType, m_setup.mapping);
-    if (dialog.ShowModal() != wxID_OK)
+    CKontoSkapaRun shown(this, m_store, konto, 0, m_setup.companyType, m_setup.mapping);
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
         return false;
-    if (dialog.GetSavedNumber() != 0)
-        m_model.KeepKonto(dialog.GetSavedNumber());
+    if (shown.ShowModal() != wxID_OK)
+        return false;
+    if (dialog->GetSavedNumber() != 0)
+        m_model.KeepKonto(dialog->GetSavedNumber());
     RebuildRows();
-    if (dialog.GetSavedNumber() != 0)
-        SelectRow(m_model.FindRowOfKonto(dialog.GetSavedNumber()), 0);
+    if (dialog->GetSavedNumber() != 0)
+        SelectRow(m_model.FindRowOfKonto(dialog->GetSavedNumber()), 0);
     m_changedSinceLeave = true;
     if (m_setup.afterChange)
         m_setup.afterChange();

@@ -201,12 +201,15 @@ int CKontoSammandlg::GetHeaderSearchSelectedRow() const
 
 int CKontoSammandlg::CreateKonto(const std::function<int(CKontoSkapaDlg&)>& run)
 {
-    CKontoSkapaDlg dialog(this, m_store, nullptr, 0, m_store.GetEnvironment().GetCompanyType(),
+    CKontoSkapaRun shown(this, m_store, nullptr, 0, m_store.GetEnvironment().GetCompanyType(),
                           m_store.GetEnvironment().GetMappingTable());
-    if ((run ? run(dialog) : dialog.ShowModal()) != wxID_OK || dialog.GetSavedNumber() == 0)
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
+        return -1;
+    if (shown.Run(run) != wxID_OK || dialog->GetSavedNumber() == 0)
         return -1;
     FillList();
-    return dialog.GetSavedNumber();
+    return dialog->GetSavedNumber();
 }
 
 bool CKontoSammandlg::ChangeKonto(const std::function<int(CKontoSkapaDlg&)>& run)
@@ -214,9 +217,12 @@ bool CKontoSammandlg::ChangeKonto(const std::function<int(CKontoSkapaDlg&)>& run
     const CKonto* konto = m_store.FindKonto(GetCurrentKonto());
     if (!konto)
         return false;
-    CKontoSkapaDlg dialog(this, m_store, konto, 0, m_store.GetEnvironment().GetCompanyType(),
+    CKontoSkapaRun shown(this, m_store, konto, 0, m_store.GetEnvironment().GetCompanyType(),
                           m_store.GetEnvironment().GetMappingTable());
-    if ((run ? run(dialog) : dialog.ShowModal()) != wxID_OK)
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
+        return false;
+    if (shown.Run(run) != wxID_OK)
         return false;
     FillList();
     return true;

@@ -118,13 +118,16 @@ void CKontoSelectDlg::CreateAccount()
     if (m_readOnly)
         return;
     const int preset = m_model.GetSelected() < 0 ? GetSelectedNumber() : 0;
-    CKontoSkapaDlg dialog(this, m_store, nullptr, preset, m_companyType);
+    CKontoSkapaRun shown(this, m_store, nullptr, preset, m_companyType);
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
+        return ;
     if (preset != 0)
-        dialog.SetChanged();
-    if (dialog.ShowModal() != wxID_OK || dialog.GetSavedNumber() == 0)
+        dialog->SetChanged();
+    if (shown.ShowModal() != wxID_OK || dialog->GetSavedNumber() == 0)
         return;
     m_model.FillFromStore(m_store);
     m_list->Clear();
-    m_model.TypeNumber(std::to_string(dialog.GetSavedNumber()));
+    m_model.TypeNumber(std::to_string(dialog->GetSavedNumber()));
     ShowModel();
 }

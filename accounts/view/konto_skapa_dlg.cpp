@@ -1,5 +1,6 @@
 #include "accounts/view/konto_skapa_dlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <wx/button.h>
@@ -46,11 +47,22 @@ public:
 };
 }
 
-CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const CKonto* konto, int presetNumber,
-                               int companyType, CKopplingsTabellData* mapping)
-    : wxDialog(parent, wxID_ANY, W(konto ? "Ändra konto" : "Skapa konto"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_store(store), m_mapping(mapping), m_companyType(companyType), m_create(konto == nullptr)
+CKontoSkapaDlg::CKontoSkapaDlg(CKontoHanterare& store, const CKonto* konto, int presetNumber, int companyType,
+                               CKopplingsTabellData* mapping)
+    : CTamrellBaseDialog(kTemplateId, false), m_store(store), m_mapping(mapping), m_companyType(companyType),
+      m_create(konto == nullptr), m_presetNumber(presetNumber)
+{
+    if (konto)
+    {
+        m_originalNumber = konto->m_nummer;
+        m_original = CKontoEntry::FromKonto(*konto);
+    }
+    // The name and base-account fields grow with the window, which never
+    // gets smaller than designed.
+    SetSizable(true);
+}
+
+void CKontoSkapaDlg::CreateControls()
 {
     auto* grid = new wxFlexGridSizer(4, 6, 8);
     grid->AddGrowableCol(1, 2);
@@ -133,6 +145,9 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
     box->Add(m_creditBox, 0, wxALL, 4);
     box->Add(place, 0, wxEXPAND | wxALL, 4);
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, kHeaderTextId, W(m_create ? "Skapa konto" : "Ändra konto")), 0,
+               wxLEFT | wxTOP, 10);
     outer->Add(grid, 0, wxEXPAND | wxALL, 10);
     outer->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -144,14 +159,24 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
     buttons->Add(new wxButton(this, kIdOk, "&OK"), 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, wxID_CANCEL, "Avbryt"), 0);
     outer->Add(buttons, 0, wxEXPAND | wxALL, 10);
-    SetSizerAndFit(outer);
-    SetMinSize(wxSize(680, GetSize().y));
-    SetSize(wxSize(680, GetSize().y));
+    // The combos would ask for the width of their longest line (a base
+    // account's name, a field code's description); the lists drop down wide
+    // enough anyway, so the boxes take a fixed share and the name keeps its room.
+    for (wxComboBox* combo : {m_base, m_baseCredit})
+        combo->SetMinSize(wxSize(FromDIP(220), -1));
+    for (CFieldBox* field : {&m_code1, &m_code2, &m_code1Credit, &m_code2Credit})
+        field->combo->SetMinSize(wxSize(FromDIP(140), -1));
+    SetSizer(outer);
+    const wxSize needed = outer->GetMinSize();
+    SetMinSize(wxSize(std::max(680, needed.x), needed.y));
+}
 
-    if (konto)
+bool CKontoSkapaDlg::OnInitDialog()
+{
+    const bool done = CTamrellBaseDialog::OnInitDialog();
+    if (m_original)
     {
-        m_originalNumber = konto->m_nummer;
-        const CKontoEntry entry = CKontoEntry::FromKonto(*konto);
+        const CKontoEntry& entry = *m_original;
         m_number->ChangeValue(W(entry.numberText));
         m_name->ChangeValue(W(entry.name));
         if (entry.baskonto > 0)
@@ -166,8 +191,8 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
         }
         m_creditBox->SetValue(entry.credit);
     }
-    else if (presetNumber != 0)
-        m_number->ChangeValue(W(std::to_string(presetNumber)));
+    else if (m_presetNumber != 0)
+        m_number->ChangeValue(W(std::to_string(m_presetNumber)));
     // A base account text selects its combo line; empty field codes are proposed.
     SelectBaseLine(m_base, LeadingNumber(U(m_base->GetValue())));
     SelectBaseLine(m_baseCredit, LeadingNumber(U(m_baseCredit->GetValue())));
@@ -176,7 +201,7 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
     if (BaskontoOfSide(true) > 0 && m_code1Credit.value == 0 && m_code2Credit.value == 0)
         ProposeFieldCodes(true);
     OnCreditToggled();
-    if (m_create && presetNumber != 0)
+    if (m_create && m_presetNumber != 0)
         OnNumberChanged();
     UpdatePlacement();
     m_filling = false;
@@ -224,10 +249,10 @@ CKontoSkapaDlg::CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const C
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOk(); }, kIdOk);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (IsModal())
-            EndModal(kCtrlGodkannAlla);
+        EndDialog(kCtrlGodkannAlla);
     }, kCtrlGodkannAlla);
     (m_create ? m_number : m_name)->SetFocus();
+    return done;
 }
 
 void CKontoSkapaDlg::PresetName(const std::string& name)
@@ -519,8 +544,7 @@ bool CKontoSkapaDlg::RunOk()
 {
     if (!m_changed)
     {
-        if (IsModal())
-            EndModal(wxID_OK);
+        EndDialog(wxID_OK);
         return true;
     }
     const CKontoEntry entry = GetEntry();
@@ -540,22 +564,51 @@ bool CKontoSkapaDlg::RunOk()
     else if (CKonto* konto = WriteKontoEntry(entry, m_create, m_originalNumber, m_store))
         m_savedNumber = konto->m_nummer;
     UpdatePlacement();
-    if (IsModal())
-        EndModal(wxID_OK);
+    EndDialog(wxID_OK);
     return true;
+}
+
+CKontoSkapaRun::CKontoSkapaRun(wxWindow* parent, CKontoHanterare& store, const CKonto* konto, int presetNumber,
+                               int companyType, CKopplingsTabellData* mapping)
+{
+    CBaseDialog* made = nullptr;
+    m_container = CBaseDialog::MakeInContainer(
+        parent, [&]() -> CBaseDialog* { return new CKontoSkapaDlg(store, konto, presetNumber, companyType, mapping); },
+        made);
+    m_dialog = static_cast<CKontoSkapaDlg*>(made);
+}
+
+wxDialog* CKontoSkapaRun::GetContainer() const
+{
+    return m_container.get();
+}
+
+int CKontoSkapaRun::ShowModal()
+{
+    return m_dialog ? m_container->ShowModal() : wxID_CANCEL;
+}
+
+int CKontoSkapaRun::Run(const std::function<int(CKontoSkapaDlg&)>& run)
+{
+    if (!m_dialog)
+        return wxID_CANCEL;
+    return run ? run(*m_dialog) : m_container->ShowModal();
 }
 
 int CreateImportedKonto(wxWindow* parent, CKontoHanterare& store, int companyType, CKopplingsTabellData* mapping,
                         int& number, const std::string& name, const std::function<int(wxDialog&)>& run)
 {
-    CKontoSkapaDlg dialog(parent, store, nullptr, number, companyType, mapping);
-    dialog.PresetName(name);
-    dialog.ShowGodkannAlla();
-    const int answer = run(dialog);
+    CKontoSkapaRun shown(parent, store, nullptr, number, companyType, mapping);
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
+        return 0;
+    dialog->PresetName(name);
+    dialog->ShowGodkannAlla();
+    const int answer = run(*shown.GetContainer());
     if (answer == wxID_OK)
     {
-        if (dialog.GetSavedNumber() != 0)
-            number = dialog.GetSavedNumber();
+        if (dialog->GetSavedNumber() != 0)
+            number = dialog->GetSavedNumber();
         return 1;
     }
     return answer == kCtrlGodkannAlla ? kCtrlGodkannAlla : 0;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/dialog.h>
 
 #include "accounts/konto_skapa.h"
+#include "ui/frame/base_dialog.h"
 
 class CKonto;
 class CKontoHanterare;
@@ -17,13 +20,16 @@ class wxTextCtrl;
 
 // "Skapa konto" / "Ändra konto": number, name, base account and field codes
 // (a second set for a credit balance). OK runs the checks and writes the
-// account into the store.
-class CKontoSkapaDlg : public wxDialog
+// account into the store. Shown modally in the modal container
+// (CKontoSkapaRun); it ends with wxID_OK after OK.
+class CKontoSkapaDlg : public CTamrellBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 160;
+
     // `konto` null: create mode (number preset from `presetNumber` when not 0).
-    CKontoSkapaDlg(wxWindow* parent, CKontoHanterare& store, const CKonto* konto, int presetNumber = 0,
-                   int companyType = 1, CKopplingsTabellData* mapping = nullptr);
+    CKontoSkapaDlg(CKontoHanterare& store, const CKonto* konto, int presetNumber = 0, int companyType = 1,
+                   CKopplingsTabellData* mapping = nullptr);
 
     bool IsCreateMode() const { return m_create; }
     // The number written on OK (0 before).
@@ -32,6 +38,7 @@ public:
     CKontoEntry GetEntry() const;
     // The OK command; false keeps the dialog open.
     bool RunOk();
+    void OnOK() override { RunOk(); }
     void SetChanged() { m_changed = true; }
     // For a batch (an import): the name preset and "&Godkänn alla", which
     // ends the dialog with 2738.
@@ -63,6 +70,10 @@ public:
         kIdPlaceCreditLabel = 2080,
     };
 
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+
 private:
     // A field-code box: the label as its text, the SRU code as its value.
     struct CFieldBox
@@ -90,6 +101,9 @@ private:
     int m_companyType;
     bool m_create;
     int m_originalNumber = 0;
+    int m_presetNumber = 0;
+    // The account changed (change mode), as it was.
+    std::optional<CKontoEntry> m_original;
     int m_savedNumber = 0;
     bool m_changed = false;
     bool m_filling = true;
@@ -111,9 +125,30 @@ private:
     wxTextCtrl* m_placeCreditBase = nullptr;
 };
 
+// The create/change-account dialog in a new modal container over `parent`,
+// not yet shown. The container owns the dialog.
+class CKontoSkapaRun
+{
+public:
+    CKontoSkapaRun(wxWindow* parent, CKontoHanterare& store, const CKonto* konto, int presetNumber = 0,
+                   int companyType = 1, CKopplingsTabellData* mapping = nullptr);
+    // Null when the dialog could not be made.
+    CKontoSkapaDlg* Get() const { return m_dialog; }
+    // The modal window around the dialog.
+    wxDialog* GetContainer() const;
+    // Shows it modally; wxID_CANCEL when the dialog could not be made.
+    int ShowModal();
+    // `run` gets the dialog in place of showing it (when set).
+    int Run(const std::function<int(CKontoSkapaDlg&)>& run);
+
+private:
+    std::unique_ptr<CModalContainerDlg> m_container;
+    CKontoSkapaDlg* m_dialog = nullptr;
+};
+
 // One new account of an import's batch in the create-account dialog: the
-// number and the imported name preset, "&Godkänn alla" shown, the dialog run
-// modally by `run`. 1 saved (`number` gets the number it was saved under),
+// number and the imported name preset, "&Godkänn alla" shown, the dialog's
+// modal container run by `run`. 1 saved (`number` gets the number it was saved under),
 // kCtrlGodkannAlla for "&Godkänn alla", 0 cancelled.
 int CreateImportedKonto(wxWindow* parent, CKontoHanterare& store, int companyType, CKopplingsTabellData* mapping,
                         int& number, const std::string& name, const std::function<int(wxDialog&)>& run);

@@ -474,12 +474,15 @@ bool CKopplingDlg::ChangeRow(const std::function<int(CKontoSkapaDlg&)>& run)
     konto.m_baskontoKredit = current.m_baskontoKredit > 0 ? current.m_baskontoKredit : 0;
     konto.m_faltkod1Kredit = current.m_faltkod1Kredit;
     konto.m_faltkod2Kredit = current.m_faltkod2Kredit;
-    CKontoSkapaDlg dialog(this, m_store, &konto, 0, m_company.companyType, m_table);
-    dialog.SetListMode(true);
-    dialog.SetNoPlacement(m_setup.guideMode);
-    if ((run ? run(dialog) : dialog.ShowModal()) != wxID_OK)
+    CKontoSkapaRun shown(this, m_store, &konto, 0, m_company.companyType, m_table);
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
         return false;
-    const CKontoEntry entry = dialog.GetEntry();
+    dialog->SetListMode(true);
+    dialog->SetNoPlacement(m_setup.guideMode);
+    if (shown.Run(run) != wxID_OK)
+        return false;
+    const CKontoEntry entry = dialog->GetEntry();
     CKontoplanKontoInfo changed;
     changed.m_konto = std::atoi(entry.numberText.c_str());
     changed.m_namn = entry.name;

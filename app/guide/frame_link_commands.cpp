@@ -188,12 +188,15 @@ bool ChooseAccount(wxWindow* parent, const std::string& text, std::string& accou
 bool CreateAccount(wxWindow* parent, const std::string& text, std::string& account)
 {
     CKontoHanterare& store = GetKontoHanterare();
-    CKontoSkapaDlg dialog(parent, store, nullptr, std::atoi(text.c_str()), store.GetEnvironment().GetCompanyType(),
+    CKontoSkapaRun shown(parent, store, nullptr, std::atoi(text.c_str()), store.GetEnvironment().GetCompanyType(),
                           store.GetEnvironment().GetMappingTable());
-    if (dialog.ShowModal() != wxID_OK || dialog.GetSavedNumber() == 0)
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
+        return false;
+    if (shown.ShowModal() != wxID_OK || dialog->GetSavedNumber() == 0)
         return false;
     GetClosing().SetModified(true);
-    account = std::to_string(dialog.GetSavedNumber());
+    account = std::to_string(dialog->GetSavedNumber());
     return true;
 }
 

@@ -192,7 +192,7 @@ TEST_F(AccountDialogsRoadTest, AnUnplacedBaseAccountIsAskedForInTheLibrarysPlace
             auto* container = dynamic_cast<CModalContainerDlg*>(place.GetParent());
             ASSERT_NE(container, nullptr);
             EXPECT_TRUE(container->IsModal());
-            EXPECT_EQ(container->GetParent(), &create);
+            EXPECT_EQ(container->GetParent(), wxGetTopLevelParent(&create));
             EXPECT_EQ(container->GetTitle().utf8_string(), "Bestäm var baskontot ska ligga i Balansräkningen");
             auto* edit = dynamic_cast<CPEdit*>(place.GetCtrl(CPlaceraBasKontoDlg::kIdBaseEdit));
             ASSERT_NE(edit, nullptr);
@@ -219,8 +219,10 @@ TEST_F(AccountDialogsRoadTest, AnUnplacedBaseAccountIsAskedForInTheLibrarysPlace
             EXPECT_FALSE(container->IsModal());
         });
         EXPECT_FALSE(create.RunOk());
-        EXPECT_TRUE(create.IsModal()) << "the account dialog stays open";
-        create.EndModal(wxID_CANCEL);
+        auto* shown = dynamic_cast<CModalContainerDlg*>(wxGetTopLevelParent(&create));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->IsModal()) << "the account dialog stays open";
+        shown->EndModal(wxID_CANCEL);
     });
     accounts->CreateKonto();
     windowtest::ProcessEvents();
@@ -230,5 +232,86 @@ TEST_F(AccountDialogsRoadTest, AnUnplacedBaseAccountIsAskedForInTheLibrarysPlace
         told += box.text + "\n";
     EXPECT_TRUE(asked) << number << "\n" << told;
     EXPECT_FALSE(store.KontoExists(number));
+    Quit(frame);
+}
+
+// "Nytt konto" on the chart of accounts opens "Skapa konto" on the dialog
+// base in the modal container: the container carries the caption, the
+// name field has room at the designed size and grows when the container is
+// made larger, the container never gets smaller than designed, and Return
+// in the name field is OK: the account is stored and the dialog closed.
+TEST_F(AccountDialogsRoadTest, TheCreateAccountDialogRunsOnTheDialogBaseInTheContainer)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CKontoDlg* accounts = OpenKontoplanPage(*frame);
+    ASSERT_NE(accounts, nullptr);
+    CKontoHanterare& store = GetKontoHanterare();
+    IBaskontoPlacement* placement = GetBaskontoPlacement();
+    ASSERT_NE(placement, nullptr);
+    CKopplingsTabellData* mapping = store.GetEnvironment().GetMappingTable();
+    ASSERT_NE(mapping, nullptr);
+    // A free number that is a base account some heading of the balance
+    // sheet collects: OK asks nothing about its place.
+    int number = 0;
+    std::string row, intervals;
+    CKopplingsKontoInfo info;
+    for (int n = 1000; n < 3000 && number == 0; ++n)
+        if (!store.KontoExists(n) && mapping->FindBaskonto(n, &info) && placement->FindPlacement(n, row, intervals))
+            number = n;
+    ASSERT_GT(number, 0);
+    CRefusePlainDialogs plain;
+    bool ran = false, closed = false;
+    WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
+        auto* create = dynamic_cast<CKontoSkapaDlg*>(container.GetPage());
+        ASSERT_NE(create, nullptr);
+        ran = true;
+        EXPECT_EQ(container.GetTitle().utf8_string(), "Skapa konto");
+        EXPECT_FALSE(create->FindWindow(CBaseDialog2::kHeaderTextId)->IsShown()) << "the caption shows once";
+        EXPECT_TRUE(container.HasFlag(wxRESIZE_BORDER));
+        auto* numberField = dynamic_cast<wxTextCtrl*>(create->FindWindow(kCtrlKontoNummer));
+        auto* nameField = dynamic_cast<wxTextCtrl*>(create->FindWindow(kCtrlKontoNamn));
+        ASSERT_NE(numberField, nullptr);
+        ASSERT_NE(nameField, nullptr);
+        const wxSize designed = container.GetSize();
+        const int nameWidth = nameField->GetSize().x;
+        EXPECT_GT(nameWidth, 100) << "the long base-account lines leave the name its room";
+        container.SetSize(designed.x + 150, designed.y + 60);
+        windowtest::ProcessEvents();
+        EXPECT_GT(nameField->GetSize().x, nameWidth) << "the name field grows with the window";
+        container.SetSize(designed.x - 300, designed.y - 200);
+        windowtest::ProcessEvents();
+        EXPECT_GE(container.GetSize().x, designed.x);
+        EXPECT_GE(container.GetSize().y, designed.y);
+
+        numberField->SetValue(wxString::FromUTF8(std::to_string(number)));
+        nameField->SetValue(wxString::FromUTF8("Vägkonto"));
+        static_cast<wxComboBox*>(create->FindWindow(kCtrlBaskonto))
+            ->SetValue(wxString::FromUTF8(std::to_string(number)));
+        windowtest::ProcessEvents();
+        nameField->SetFocus();
+        wxKeyEvent enter(wxEVT_CHAR_HOOK);
+        enter.m_keyCode = WXK_RETURN;
+        enter.SetEventObject(nameField);
+        create->GetEventHandler()->ProcessEvent(enter);
+        windowtest::ProcessEvents();
+        closed = !container.IsModal();
+        if (container.IsModal())
+            container.EndModal(wxID_CANCEL);
+    });
+    wxWindow* button = accounts->FindWindow(kCtrlNyKonto);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+    press.SetEventObject(button);
+    button->ProcessWindowEvent(press);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(ran) << "\"Skapa konto\" did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
+    EXPECT_TRUE(closed) << "Return did not end the dialog";
+    const CKonto* made = store.FindKonto(number);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_namn, "Vägkonto");
     Quit(frame);
 }

@@ -189,10 +189,13 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
         };
         setup.createAccount = [parent](int number) {
             CKontoHanterare& store = GetKontoHanterare();
-            CKontoSkapaDlg dialog(parent, store, nullptr, number, store.GetEnvironment().GetCompanyType(),
-                                  store.GetEnvironment().GetMappingTable());
-            dialog.SetChanged();
-            return dialog.ShowModal() == wxID_OK ? dialog.GetSavedNumber() : 0;
+            CKontoSkapaRun shown(parent, store, nullptr, number, store.GetEnvironment().GetCompanyType(),
+                                 store.GetEnvironment().GetMappingTable());
+            CKontoSkapaDlg* dialog = shown.Get();
+            if (!dialog)
+                return 0;
+            dialog->SetChanged();
+            return shown.ShowModal() == wxID_OK ? dialog->GetSavedNumber() : 0;
         };
         auto* page = new CTransPage(parent, section->ClosingTransactions(), std::move(setup));
         ShownTransPage() = page;

@@ -180,9 +180,12 @@ bool CheckTemplateOnOk(bool balanceSheet, wxWindow* parent)
 bool CreateAccount(wxWindow* parent)
 {
     CKontoHanterare& store = GetKontoHanterare();
-    CKontoSkapaDlg dialog(parent, store, nullptr, 0, store.GetEnvironment().GetCompanyType(),
+    CKontoSkapaRun shown(parent, store, nullptr, 0, store.GetEnvironment().GetCompanyType(),
                           store.GetEnvironment().GetMappingTable());
-    if (dialog.ShowModal() != wxID_OK || dialog.GetSavedNumber() == 0)
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
+        return false;
+    if (shown.ShowModal() != wxID_OK || dialog->GetSavedNumber() == 0)
         return false;
     GetClosing().SetModified(true);
     return true;
@@ -208,9 +211,12 @@ bool EditAccount(wxWindow* parent, int number)
     const CKonto* konto = store.FindKonto(number);
     if (!konto)
         return false;
-    CKontoSkapaDlg dialog(parent, store, konto, 0, store.GetEnvironment().GetCompanyType(),
+    CKontoSkapaRun shown(parent, store, konto, 0, store.GetEnvironment().GetCompanyType(),
                           store.GetEnvironment().GetMappingTable());
-    if (dialog.ShowModal() != wxID_OK)
+    CKontoSkapaDlg* dialog = shown.Get();
+    if (!dialog)
+        return false;
+    if (shown.ShowModal() != wxID_OK)
         return false;
     GetClosing().SetModified(true);
     return true;

@@ -35,9 +35,16 @@ T* Find(wxWindow* parent, int id)
 CKontoSkapaDlg* OpenSkapaDlg()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<CKontoSkapaDlg*>(window); dialog && dialog->IsModal())
-            return dialog;
+        if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
+            if (auto* dialog = dynamic_cast<CKontoSkapaDlg*>(container->GetPage()))
+                return dialog;
     return nullptr;
+}
+
+// The caption the dialog's modal window shows.
+std::string ShownTitle(const CKontoSkapaDlg* dialog)
+{
+    return wxGetTopLevelParent(const_cast<CKontoSkapaDlg*>(dialog))->GetLabel().utf8_string();
 }
 
 class KontoDlgTest : public ::testing::Test
@@ -157,7 +164,7 @@ TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
     wxTheApp->CallAfter([&] {
         CKontoSkapaDlg* dialog = OpenSkapaDlg();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->GetTitle().utf8_string(), "Skapa konto");
+        EXPECT_EQ(ShownTitle(dialog), "Skapa konto");
         Find<wxTextCtrl>(dialog, kCtrlKontoNummer)->SetValue("1940");
         Find<wxTextCtrl>(dialog, kCtrlKontoNamn)->SetValue(wxString::FromUTF8("Övriga bankkonton"));
         Find<wxComboBox>(dialog, kCtrlBaskonto)->SetValue("1940");
@@ -181,7 +188,7 @@ TEST_F(KontoDlgTest, CreatesChangesAndDeletesAccounts)
     wxTheApp->CallAfter([&] {
         CKontoSkapaDlg* dialog = OpenSkapaDlg();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->GetTitle().utf8_string(), "Ändra konto");
+        EXPECT_EQ(ShownTitle(dialog), "Ändra konto");
         EXPECT_EQ(Find<wxTextCtrl>(dialog, kCtrlKontoNamn)->GetValue().utf8_string(), "Övriga bankkonton");
         Find<wxTextCtrl>(dialog, kCtrlKontoNummer)->SetValue("1930");
         EXPECT_FALSE(dialog->RunOk());

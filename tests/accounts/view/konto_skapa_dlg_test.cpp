@@ -103,8 +103,10 @@ TEST_F(KontoSkapaDlgTest, ATypedNumberGetsTheServicesBaseAccountAndFieldCodes)
     // 2331 maps to 2330, which has a base account for each balance side.
     service.Map(2331, 2330);
     service.Map(2330, 1930, 2330);
-    CKontoSkapaDlg dialog(nullptr, store, nullptr, 0, 1, &table);
-    dialog.Show();
+    CKontoSkapaRun shownDialog(nullptr, store, nullptr, 0, 1, &table);
+    ASSERT_NE(shownDialog.Get(), nullptr);
+    CKontoSkapaDlg& dialog = *shownDialog.Get();
+    shownDialog.GetContainer()->Show();
     static_cast<wxTextCtrl*>(dialog.FindWindow(kCtrlKontoNummer))->SetValue("1940");
     EXPECT_EQ(Text(dialog, kCtrlBaskonto), "1930 Företagskonto");
     EXPECT_EQ(dialog.GetFieldCodeValue(kCtrlFaltkod1), 7281);
@@ -130,7 +132,9 @@ TEST_F(KontoSkapaDlgTest, ATypedNumberGetsTheServicesBaseAccountAndFieldCodes)
 
 TEST_F(KontoSkapaDlgTest, AnUnplacedBaseAccountIsPlacedBeforeTheAccountIsSaved)
 {
-    CKontoSkapaDlg dialog(nullptr, store, nullptr, 0, 1, &table);
+    CKontoSkapaRun shownDialog(nullptr, store, nullptr, 0, 1, &table);
+    ASSERT_NE(shownDialog.Get(), nullptr);
+    CKontoSkapaDlg& dialog = *shownDialog.Get();
     static_cast<wxTextCtrl*>(dialog.FindWindow(kCtrlKontoNummer))->SetValue("3010");
     static_cast<wxTextCtrl*>(dialog.FindWindow(kCtrlKontoNamn))->SetValue(wxString::FromUTF8("Försäljning"));
     static_cast<wxComboBox*>(dialog.FindWindow(kCtrlBaskonto))->SetValue(wxString::FromUTF8("3001 Försäljning"));
@@ -146,7 +150,9 @@ TEST_F(KontoSkapaDlgTest, AnUnplacedBaseAccountIsPlacedBeforeTheAccountIsSaved)
 
     // Without placement (the guide's change mode) nothing is asked.
     placement.asked.clear();
-    CKontoSkapaDlg change(nullptr, store, store.FindKonto(3010), 0, 1, &table);
+    CKontoSkapaRun shownChange(nullptr, store, store.FindKonto(3010), 0, 1, &table);
+    ASSERT_NE(shownChange.Get(), nullptr);
+    CKontoSkapaDlg& change = *shownChange.Get();
     change.SetNoPlacement(true);
     change.SetChanged();
     EXPECT_TRUE(change.RunOk());
@@ -156,7 +162,9 @@ TEST_F(KontoSkapaDlgTest, AnUnplacedBaseAccountIsPlacedBeforeTheAccountIsSaved)
 
 TEST_F(KontoSkapaDlgTest, AFieldCodeLineGivesItsOwnCode)
 {
-    CKontoSkapaDlg dialog(nullptr, store, nullptr, 0, 1, &table);
+    CKontoSkapaRun shownDialog(nullptr, store, nullptr, 0, 1, &table);
+    ASSERT_NE(shownDialog.Get(), nullptr);
+    CKontoSkapaDlg& dialog = *shownDialog.Get();
     const std::vector<std::string> lines = dialog.GetFieldCodeLines(kCtrlFaltkod1);
     ASSERT_GT(lines.size(), 10u);
     EXPECT_EQ(lines[0], "") << "the empty row comes first";

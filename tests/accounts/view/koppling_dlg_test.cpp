@@ -237,7 +237,7 @@ TEST_F(KopplingDlgTest, AChangedAccountGetsACreditRowAndSearchFindsRows)
     EXPECT_FALSE(dialog.GoToKonto(5010)) << "hidden while only used accounts show";
     presenter.answers = {1}; // a credit base account of another class: go on
     const bool changed = dialog.ChangeRow([](CKontoSkapaDlg& skapa) {
-        EXPECT_EQ(skapa.GetTitle().utf8_string(), "Ändra konto");
+        EXPECT_EQ(wxGetTopLevelParent(&skapa)->GetLabel().utf8_string(), "Ändra konto");
         static_cast<wxCheckBox*>(skapa.FindWindow(kCtrlKreditBox))->SetValue(true);
         wxCommandEvent tick(wxEVT_CHECKBOX, kCtrlKreditBox);
         skapa.FindWindow(kCtrlKreditBox)->GetEventHandler()->ProcessEvent(tick);

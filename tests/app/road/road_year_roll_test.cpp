@@ -370,28 +370,29 @@ public:
                 EXPECT_EQ(result, wxID_OK) << "the file " << fileName << " is listed, not only: " << listed;
                 return result;
             }
-            if (auto* create = dynamic_cast<CKontoSkapaDlg*>(&dialog))
+            auto* container = dynamic_cast<CModalContainerDlg*>(&dialog);
+            if (auto* create = container ? dynamic_cast<CKontoSkapaDlg*>(container->GetPage()) : nullptr)
             {
                 const CKontoEntry entry = create->GetEntry();
                 created.push_back({entry.numberText, entry.name});
                 const int button = m_buttons.empty() ? static_cast<int>(wxID_CANCEL) : m_buttons.front();
                 if (!m_buttons.empty())
                     m_buttons.erase(m_buttons.begin());
-                wxTheApp->CallAfter([create, button] {
+                wxTheApp->CallAfter([create, container, button] {
                     wxWindow* control = create->FindWindow(button);
                     if (!control || !control->IsShown())
                     {
                         ADD_FAILURE() << "no button " << button << " in the create-account dialog";
-                        create->EndModal(wxID_CANCEL);
+                        container->EndModal(wxID_CANCEL);
                         return;
                     }
                     wxCommandEvent event(wxEVT_BUTTON, button);
                     event.SetEventObject(control);
                     control->ProcessWindowEvent(event);
-                    if (create->IsModal())
+                    if (container->IsModal())
                     {
                         ADD_FAILURE() << "the create-account dialog stayed open after " << button;
-                        create->EndModal(wxID_CANCEL);
+                        container->EndModal(wxID_CANCEL);
                     }
                 });
                 return dialog.ShowModal();

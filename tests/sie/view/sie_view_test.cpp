@@ -566,6 +566,7 @@ TEST_F(SieCommands, NewAccountsOfABalanceUpdateGetTheirBaseAccounts)
 
 #include "accounts/konto_skapa.h"
 #include "accounts/view/konto_skapa_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "sie/view/transfer_accounts_ui.h"
 
 TEST(SieTransferUi, TheCreateAccountDialogPrefilledAndAcceptAll)
@@ -575,7 +576,8 @@ TEST(SieTransferUi, TheCreateAccountDialogPrefilledAndAcceptAll)
     CKontoHanterare store;
     std::string shownName;
     CScopedRunner runner([&](wxDialog& dialog) {
-        if (auto* create = dynamic_cast<CKontoSkapaDlg*>(&dialog))
+        auto* container = dynamic_cast<CModalContainerDlg*>(&dialog);
+        if (auto* create = container ? dynamic_cast<CKontoSkapaDlg*>(container->GetPage()) : nullptr)
         {
             shownName = create->GetEntry().name;
             EXPECT_FALSE(windowtest::SaveScreenshot(create, "sie_transfer_create_account").empty());
