@@ -24,19 +24,7 @@ CPreviewSelBaseDlg::CPreviewSelBaseDlg() : CPDialog2(kTemplateId) {}
 
 CPreviewSelBaseDlg* CPreviewSelBaseDlg::Open(wxWindow* parent)
 {
-    CPreviewSelBaseDlg* dialog = nullptr;
-    auto* container = new CModalContainerDlg(parent, [&](wxWindow* host) -> CContainerPage* {
-        dialog = new CPreviewSelBaseDlg();
-        if (!dialog->Create(host))
-        {
-            delete dialog;
-            dialog = nullptr;
-        }
-        return dialog;
-    });
-    if (!dialog)
-        container->Destroy();
-    return dialog;
+    return CreatePageInModalContainer<CPreviewSelBaseDlg>(parent, [] { return new CPreviewSelBaseDlg(); });
 }
 
 bool CPreviewSelBaseDlg::Destroy()

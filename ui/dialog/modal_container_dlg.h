@@ -57,3 +57,24 @@ private:
 
     CContainerPage* m_page = nullptr;
 };
+
+// Makes a page with make() and creates it in a new modal container, whose
+// page it then is (the page's parent). Returns the page, or nullptr (the
+// container gone again) when it could not be made or created.
+template <class TPage, class TMake>
+TPage* CreatePageInModalContainer(wxWindow* parent, TMake make)
+{
+    TPage* page = nullptr;
+    auto* container = new CModalContainerDlg(parent, [&](wxWindow* host) -> CContainerPage* {
+        page = make();
+        if (page && !page->Create(host))
+        {
+            delete page;
+            page = nullptr;
+        }
+        return page;
+    });
+    if (!page)
+        container->Destroy();
+    return page;
+}

@@ -71,21 +71,11 @@ CChangeTextDlg::~CChangeTextDlg() = default;
 CChangeTextDlg* CChangeTextDlg::Open(wxWindow* parent, const std::string& defaultText, bool longText,
                                      IChangeTextHolder& holder, bool templateTexts)
 {
-    CChangeTextDlg* dialog = nullptr;
-    auto* container = new CModalContainerDlg(parent, [&](wxWindow* host) -> CContainerPage* {
-        dialog = new CChangeTextDlg(defaultText, longText, holder, templateTexts);
-        if (!dialog->Create(host))
-        {
-            delete dialog;
-            dialog = nullptr;
-        }
-        return dialog;
-    });
+    CChangeTextDlg* dialog = CreatePageInModalContainer<CChangeTextDlg>(
+        parent, [&] { return new CChangeTextDlg(defaultText, longText, holder, templateTexts); });
     if (!dialog)
-    {
-        container->Destroy();
         return nullptr;
-    }
+    auto* container = static_cast<CModalContainerDlg*>(dialog->GetParent());
     container->SetTitle(Text(kTextTitle));
     // The place the window had when it was last closed.
     if (const std::optional<SRect> saved = ParseDialogPos(GetLibProfileString(DialogPosKey(kTemplateId), "")))
