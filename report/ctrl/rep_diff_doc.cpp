@@ -107,16 +107,12 @@ void CRepDiffDoc::Compare()
     ClearItems();
     if (!m_template)
         return;
-    for (int i = 0; i < m_template->GetHeadingCount(); ++i)
-    {
-        CReportRub* t = m_template->GetHeading(i);
-        CReportRub* d = m_data ? m_data->FindHeadingByName(t->GetName()) : nullptr;
-        CRepDiffRub* item = AddItem();
-        item->m_heading = t;
-        item->m_found = d ? 1 : 0;
-        item->m_missing = d ? 0 : 1;
-        CompareSubHeadings(*t, d, *item);
-    }
+    std::vector<CReportRub*> headings;
+    headings.reserve(static_cast<std::size_t>(m_template->GetHeadingCount()));
+    CRepRubIter iter = m_template->GetHeadingIterator();
+    for (CReportRub* t = iter.First(); t; t = iter.Next())
+        headings.push_back(t);
+    CompareHeadingList(headings, true);
 }
 
 void CRepDiffDoc::CompareHeadingList(const std::vector<CReportRub*>& headings, bool withData)
@@ -137,9 +133,9 @@ void CRepDiffDoc::CompareHeadingList(const std::vector<CReportRub*>& headings, b
 
 void CRepDiffDoc::CompareSubHeadings(CReportRub& templateHeading, CReportRub* dataHeading, CRepDiffRub& item)
 {
-    for (int i = 0; i < templateHeading.GetSubHeadingCount(); ++i)
+    CRepRubIter iter = templateHeading.GetSubHeadingIterator();
+    for (CReportRub* t = iter.First(); t; t = iter.Next())
     {
-        CReportRub* t = templateHeading.GetSubHeading(i);
         CReportRub* d = dataHeading ? dataHeading->FindSubHeadingByName(t->GetName()) : nullptr;
         CRepDiffRub* child = item.AddChild();
         child->m_heading = t;

@@ -533,10 +533,7 @@ int CRepTabell::InsertColumn(int at, const std::string& heading, int type, int w
     if (at < 0 || at >= GetColumnCount())
         at = GetColumnCount();
     m_columns.insert(m_columns.begin() + at, std::move(column));
-    for (const auto& row : m_rows)
-        row->InsertCell(at >= row->GetCellCount() ? -1 : at);
-    SetModified();
-    return 1;
+    return InsertCellInAllRows(at);
 }
 
 int CRepTabell::DeleteColumn(int i)
@@ -544,10 +541,7 @@ int CRepTabell::DeleteColumn(int i)
     if (!IsValidColumn(i))
         return 0;
     m_columns.erase(m_columns.begin() + i);
-    for (const auto& row : m_rows)
-        row->DeleteCell(i);
-    SetModified();
-    return 1;
+    return DeleteCellInAllRows(i);
 }
 
 int CRepTabell::AppendRow(std::unique_ptr<CRepTabellRad> row)

@@ -9,8 +9,11 @@ CReportDoc::CReportDoc(const CReportDoc& other)
     : CReportItem(other), m_formatVersion(other.m_formatVersion), m_customerNumber(other.m_customerNumber),
       m_closingName(other.m_closingName), m_footerText(other.m_footerText),
       m_pageHeadingText(other.m_pageHeadingText), m_contentsLeft(other.m_contentsLeft),
-      m_contentsRight(other.m_contentsRight), m_fields(other.m_fields)
+      m_contentsRight(other.m_contentsRight)
 {
+    // The pairs come over with their cursor and flags; the copy is data
+    // and records its changes from the start.
+    m_fields.AppendFrom(other.m_fields);
     m_fields.SetTracking(1);
     m_fields.SetDataFlag(1);
 }

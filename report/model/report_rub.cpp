@@ -136,14 +136,6 @@ void CReportAlt::StartTracking()
         part->SetTracking(1);
 }
 
-int CReportAlt::Append(std::unique_ptr<CRepAltItem> part)
-{
-    part->SetDataFlag(m_data);
-    SetModified();
-    m_parts.push_back(std::move(part));
-    return GetPartCount() - 1;
-}
-
 bool CReportAlt::Insert(int at, std::unique_ptr<CRepAltItem> part)
 {
     part->SetDataFlag(m_data);
@@ -154,12 +146,14 @@ bool CReportAlt::Insert(int at, std::unique_ptr<CRepAltItem> part)
 
 int CReportAlt::AddText(std::unique_ptr<CRepText> part)
 {
-    return Append(std::move(part));
+    InsertText(GetPartCount(), std::move(part));
+    return GetPartCount() - 1;
 }
 
 int CReportAlt::AddTable(std::unique_ptr<CRepTabell> part)
 {
-    return Append(std::move(part));
+    InsertTable(GetPartCount(), std::move(part));
+    return GetPartCount() - 1;
 }
 
 bool CReportAlt::InsertText(int at, std::unique_ptr<CRepText>&& part)
@@ -183,7 +177,7 @@ bool CReportAlt::InsertNewText(int at)
     auto text = std::make_unique<CRepText>();
     if (m_tracking)
         text->SetTracking(1);
-    return Insert(at, std::move(text));
+    return InsertText(at, std::move(text));
 }
 
 bool CReportAlt::InsertNewTable(int at)
@@ -194,7 +188,7 @@ bool CReportAlt::InsertNewTable(int at)
     table->SetDataFlag(m_data);
     if (m_tracking)
         table->StartTracking();
-    return Insert(at, std::move(table));
+    return InsertTable(at, std::move(table));
 }
 
 bool CReportAlt::RemovePartAt(int i)
@@ -483,7 +477,7 @@ int CReportRub::FindFirstSubHeadingInMap(const CDocIdMap& map) const
 
 void CReportRub::AddAlternative(std::unique_ptr<CReportAlt> alt)
 {
-    m_alternatives.push_back(std::move(alt));
+    InsertAlternative(GetAlternativeCount(), std::move(alt));
 }
 
 bool CReportRub::InsertAlternative(int at, std::unique_ptr<CReportAlt>&& alt)

@@ -78,7 +78,6 @@ public:
     int m_companyForm = -1;
 
 private:
-    int Append(std::unique_ptr<CRepAltItem> part);
     bool Insert(int at, std::unique_ptr<CRepAltItem> part);
 
     std::vector<std::unique_ptr<CRepAltItem>> m_parts;

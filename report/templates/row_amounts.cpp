@@ -139,17 +139,12 @@ bool CBrRrTreeNodePtrList::AccountMatchesSign(const CBrRrMallNodeInfo& row, int 
         return true;
     if (m_prepared && row.m_kind == kNodeDocument && account == AccountOf(row))
         return currentYear ? row.m_signCur : row.m_signPrev;
-    const CBrRrState& s = BrRr();
-    if (!s.accounts)
+    if (!BrRr().accounts)
         return false;
-    const CNum2 balance = AccountBalance(row, account, currentYear, s.scaling && !IsTemplateUnitWhole());
-    if (!balance.IsValue())
-        return false;
-    if (row.m_signCondition == 1)
-        return balance.GetRaw() > 0;
-    if (row.m_signCondition == 2)
-        return balance.GetRaw() < 0;
-    return false;
+    // The balance as it stands in the chart; the sign test takes it to the
+    // report unit itself.
+    const CNum2 balance = AccountBalance(row, account, currentYear, false);
+    return AmountMatchesSign(row, true, true, balance, balance);
 }
 
 bool CBrRrTreeNodePtrList::GetAccountRowAmounts(const CBrRrMallNodeInfo& row, CNum2& current, CNum2& previous) const
@@ -804,16 +799,17 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
             }
             for (const bool currentYear : {true, false})
             {
-                CNum2 own;
+                CNum2 chart, own;
                 if (!fetched)
-                    own = AccountBalance(row, account, currentYear, inUnit);
+                {
+                    chart = AccountBalance(row, account, currentYear, false);
+                    own = inUnit ? ScaleToTemplateUnit(chart) : chart;
+                }
+                const CNum2& exact = !fetched ? chart : currentYear ? fetched->current : fetched->previous;
                 const CNum2& balance = !fetched ? own
                                        : inUnit ? (currentYear ? fetched->unitCurrent : fetched->unitPrevious)
-                                                : (currentYear ? fetched->current : fetched->previous);
-                bool matches = row.m_signCondition == 0 || account == 0;
-                if (!matches && balance.IsValue())
-                    matches = row.m_signCondition == 1 ? balance.GetRaw() > 0
-                                                       : row.m_signCondition == 2 && balance.GetRaw() < 0;
+                                                : exact;
+                const bool matches = account == 0 || AmountMatchesSign(row, true, true, exact, exact);
                 CNum2& amount = currentYear ? row.m_current : row.m_previous;
                 if (keepSign)
                     amount = balance;

@@ -295,8 +295,9 @@ public:
     // The change-text dialog of a digitally filed report over the heading.
     bool ChangeTextInDigitalReport();
     // The change-text dialog over a cell of the grid (model row `gridRow`,
-    // 0 the column titles).
+    // 0 the column titles), named by the cell's element name.
     bool ChangeCellTextInDigitalReport(int gridRow, int column);
+    bool ChangeCellTextInDigitalReport(int gridRow, int column, const std::string& cellElementName);
     // The may-input query: the change-text rule of digitally filed reports,
     // the lock question, then the question before a kept changed
     // alternative is given up.

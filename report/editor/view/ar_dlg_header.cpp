@@ -381,7 +381,8 @@ bool CArDlg::ChangeTextInDigitalReport()
         return false;
     // The grid's cells have their own request (by the cell asked for).
     if (m_focusedId == kIdGrid)
-        return ChangeCellTextInDigitalReport(m_grid->GetGridCursorRow() + 1, m_grid->GetGridCursorCol());
+        return ChangeCellTextInDigitalReport(m_grid->GetGridCursorRow() + 1, m_grid->GetGridCursorCol(),
+                                             m_grid->GetCurrentCellElementName());
     ArChangeTextInterface::CArChangeTextInterface* control = GetChangeTextInterface();
     if (!control)
         return false;
@@ -423,6 +424,11 @@ bool CArDlg::ShownTextHasElementName(int ctrlId) const
 
 bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column)
 {
+    return ChangeCellTextInDigitalReport(gridRow, column, m_gridData->GetCellElementName(gridRow - 1, column));
+}
+
+bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column, const std::string& cellElementName)
+{
     CRepTabell* table = ShownTable();
     if (m_selected < 0 || !table || gridRow < 0 || gridRow > table->GetRowCount() || !table->IsValidColumn(column))
         return false;
@@ -433,8 +439,7 @@ bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column)
         return m_english ? source.GetCellTextEnglish(column, gridRow - 1) : source.GetCellText(column, gridRow - 1);
     };
     SReportChangeText request;
-    request.elementName =
-        ardlg::ChangeTextElementName(m_gridData->GetCellElementName(gridRow - 1, column), heading->GetDocId());
+    request.elementName = ardlg::ChangeTextElementName(cellElementName, heading->GetDocId());
     const bool k2 = GetReportClosing().TemplateVersion().GetRegime() == 2;
     request.readOnly = ardlg::IsChangeTextReadOnly(request.elementName, k2, CPRichEditCtrl::MayEditReport(),
                                                    m_lines[m_selected].depth + 1);

@@ -288,6 +288,32 @@ TEST_F(ReportCtrl, CreateDataAsksBeforeReplacing)
     EXPECT_TRUE(boxes.Showed("Filen är ej sparad. Vill du förlora editerade data?"));
 }
 
+TEST_F(ReportCtrl, AReportMadeFromTheTemplateKeepsTheTemplatesFields)
+{
+    WriteFileAtomically(where.GetTemplateFilePath("ardokk2.mal"),
+                        DefinitionText("\\MALLFIL", "\\K2TAMRELL",
+                                       Heading("A", "Std", "Text A", "\\K2ALT") +
+                                           "\\FÄLTDEF \"Ort\" \"Växjö\"|\\FÄLTDEF \"Logotyp\" \"\"|"));
+    {
+        CReportCtrl ctrl(&where);
+        ASSERT_TRUE(ctrl.LoadTemplateAndCreateData());
+        const CRepFieldTab& fields = ctrl.GetDataDoc()->GetFieldTable();
+        ASSERT_EQ(fields.GetCount(), 2);
+        EXPECT_EQ(fields.GetValue("Ort"), "Växjö");
+        EXPECT_EQ(fields.GetKey(1), "Logotyp");
+        EXPECT_EQ(fields.GetDataFlag(), 1);
+        EXPECT_EQ(fields.GetTracking(), 1);
+        ctrl.ApplyTemplate();
+        ASSERT_TRUE(ctrl.SaveDataIfModified());
+    }
+    // The saved report reads them back.
+    CReportCtrl again(&where);
+    ASSERT_TRUE(again.OpenReportData());
+    ASSERT_NE(again.GetDataDoc(), nullptr);
+    EXPECT_EQ(again.GetDataDoc()->GetFieldTable().GetValue("Ort"), "Växjö");
+    EXPECT_TRUE(again.GetDataDoc()->GetFieldTable().HasKey("Logotyp"));
+}
+
 TEST_F(ReportCtrl, FieldsRoundTripThroughTheDataDocument)
 {
     CReportCtrl ctrl(&where);

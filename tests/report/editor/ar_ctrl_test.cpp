@@ -216,6 +216,42 @@ TEST(ArCtrlParts, StoringRecomposesTheAlternative)
     EXPECT_EQ(ctrl.GetPartCount(), 2);
 }
 
+TEST(ArCtrlParts, ColumnsTakenOffOrAddedChangeTheCellsOfEveryRow)
+{
+    auto doc = Report();
+    CArCtrl ctrl;
+    ctrl.Attach(doc.get());
+    ctrl.SelectNode(NodeOf(ctrl, "Verksamheten"));
+    ctrl.SelectAlternative(2, true); // table only: Post, Belopp
+    ctrl.LoadDocParts(nullptr, false);
+    CArPartsBuffer& parts = ctrl.GetDocParts();
+    ASSERT_EQ(parts.columns.size(), 2u);
+    parts.wantedTable = true;
+    parts.columns.pop_back();
+    parts.changed = true;
+    ctrl.StoreDocParts();
+    CRepTabell* table = ctrl.GetTablePart(0);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->GetColumnCount(), 1);
+    ASSERT_EQ(table->GetRowCount(), 1);
+    EXPECT_EQ(table->GetRow(0)->GetCellCount(), 1);
+    EXPECT_EQ(table->GetCellText(0, 0), "Bara tabell cell");
+
+    // A column added back gets an empty cell in the row; the text stays.
+    table->AddRow();
+    ctrl.LoadDocParts(nullptr, false);
+    ctrl.GetDocParts().wantedTable = true;
+    ctrl.GetDocParts().columns.push_back({"Föregående år", "Föregående", 63043, 30});
+    ctrl.GetDocParts().changed = true;
+    ctrl.StoreDocParts();
+    table = ctrl.GetTablePart(0);
+    ASSERT_EQ(table->GetColumnCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(table->GetRow(row)->GetCellCount(), 2) << row;
+    EXPECT_EQ(table->GetCellText(0, 0), "Bara tabell cell");
+    EXPECT_EQ(table->GetCellText(1, 0), "");
+}
+
 TEST(ArCtrlParts, NewTableTakesTheChosenHeadingLineAndExtraPartsStay)
 {
     auto doc = Report();

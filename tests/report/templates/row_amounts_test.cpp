@@ -102,6 +102,17 @@ TEST(RowAmounts, SignsFollowTheSideAndTheSignCondition)
     EXPECT_TRUE(current.IsInvalid());
 }
 
+TEST(RowAmounts, InThousandsTheSignConditionTakesTheSameSides)
+{
+    Fixture f({{1510, 1510, 0, 1000}, {2081, 2081, 0, -1000}, {1930, 1930, 2390, 3000}, {1931, 1930, 2390, -2000}});
+    BrRr().unitDivisor = 1000;
+    CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+    ASSERT_TRUE(br.CalculateRowAmounts(kCalcReportUnit | 2));
+    EXPECT_EQ(f.Amount(14), "3.00");
+    EXPECT_EQ(f.Amount(22), "2.00");
+    BrRr().unitDivisor = 1;
+}
+
 TEST(RowAmounts, EachComputationReadsTheChartAfresh)
 {
     // 1930 goes to "Kassa" (14) while it has a debit balance and to

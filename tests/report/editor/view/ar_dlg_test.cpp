@@ -2342,6 +2342,58 @@ TEST_F(ArDlgTest, ColumnTitlesOfADigitalReportChangeThroughTheChangeTextDialog)
     SetReportChangeTextDialog(nullptr);
 }
 
+TEST_F(ArDlgTest, ChangeTextOnTheFocusedGridNamesTheCurrentCell)
+{
+    CK3Closing k3;
+    CScopedReportClosing scopeK3{&k3};
+    CScriptedLock lock{false, true};
+    ASSERT_GE(dialog->GetLines().size(), 2u);
+    CReportRub* note = dialog->GetLines()[1].heading;
+    note->m_docId = "NotVarulager";
+    auto alt = std::make_unique<CReportAlt>("Egen");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("Post", 63040, 6000, "");
+    table->InsertColumn(-1, "Belopp", 63043, 4000, "Aktuellt");
+    table->AddRow();
+    table->AddRow();
+    table->SetCellText(0, 1, "Färdiga varor");
+    table->SetCellText(1, 1, "12");
+    table->GetCell(1, 1)->elementName = "se-gen-base:LagerFardigaVaror";
+    alt->AddTable(std::move(table));
+    note->SetActiveAlt(std::move(alt));
+    dialog->SetDigitalFiling(true);
+    ASSERT_TRUE(dialog->SelectLine(1));
+
+    std::vector<SReportChangeText> seen;
+    SetReportChangeTextDialog([&](wxWindow*, SReportChangeText& request) {
+        seen.push_back(request);
+        if (!request.beginChange())
+            return false;
+        request.store("15");
+        return true;
+    });
+    dialog->OnCtrlGotFocus(CArDlg::kIdGrid, 0);
+    struct Case
+    {
+        int row, column;
+        const char* elementName;
+        const char* ownText;
+    };
+    // A cell of its own name goes by it; one without by the document's id.
+    const Case cases[] = {{1, 1, "se-gen-base:LagerFardigaVaror", "12"}, {1, 0, "NotVarulager", "Färdiga varor"}};
+    for (const Case& c : cases)
+    {
+        seen.clear();
+        dialog->GetGrid()->SetGridCursor(c.row, c.column);
+        EXPECT_TRUE(dialog->ChangeTextInDigitalReport()) << c.elementName;
+        ASSERT_EQ(seen.size(), 1u) << c.elementName;
+        EXPECT_EQ(seen[0].elementName, c.elementName);
+        EXPECT_EQ(seen[0].ownText, c.ownText);
+        EXPECT_EQ(FirstTable(note)->GetCellText(c.column, c.row), "15") << c.elementName;
+    }
+    SetReportChangeTextDialog(nullptr);
+}
+
 #include <wx/choice.h>
 
 // The alternatives list offers the heading's template alternatives with
