@@ -896,3 +896,10 @@ int ContainsKonto(const CKontoList& list, const CKonto* konto)
     }
     return 0;
 }
+
+int ContainsKonto(const std::vector<int>& numbers, int number)
+{
+    if (number == 0)
+        return 0;
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end() ? 1 : 0;
+}

@@ -199,3 +199,6 @@ bool ParseKontoIntervals(std::vector<int>& numbers, const std::string& text);
 bool ParseKontoIntervalsReported(std::vector<int>& numbers, const std::string& text);
 // 1 when the record is in the list, else 0 (a null record too).
 int ContainsKonto(const CKontoList& list, const CKonto* konto);
+// 1 when the account number is among `numbers` (an allocation key's
+// accounts), else 0; number 0 is no account and gives 0.
+int ContainsKonto(const std::vector<int>& numbers, int number);

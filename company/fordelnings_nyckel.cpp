@@ -38,7 +38,7 @@ void CFordelningsNyckel::SetIntervall(const std::string& intervals)
 
 bool CFordelningsNyckel::HasKonto(int kontoNr) const
 {
-    return std::find(m_kontoNummer.begin(), m_kontoNummer.end(), kontoNr) != m_kontoNummer.end();
+    return ContainsKonto(m_kontoNummer, kontoNr) != 0;
 }
 
 CNum2E CalcAndel(const CNum& amount, const CNum& procent)

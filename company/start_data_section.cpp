@@ -7,6 +7,7 @@
 #include "closing/company_file.h"
 #include "closing/record_io.h"
 #include "closing/settings/start_data.h"
+#include "company/start_board.h"
 #include "company/styrelse_kontakt.h"
 #include "util/file/cache_file.h"
 #include "util/file/message_box.h"
@@ -338,12 +339,16 @@ std::string CCompanyStartData::GetClientManagerName() const
 
 void CCompanyStartData::ResetFromParameterRecord()
 {
-    m_board.Clear();
     if (!m_parameter || m_parameter == m_current)
+    {
+        m_board.Clear();
         return;
+    }
     const std::string signature = m_current->m_signature;
     *m_current = *m_parameter;
     m_current->m_signature = signature;
+    // The board the client-manager program handed over comes with the rest.
+    CopyStartBoard(m_parameter->m_board, m_board);
 }
 
 void CCompanyStartData::SetOldHeaderTexts(const std::string& customerNumber, const std::string& orgNo,

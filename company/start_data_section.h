@@ -17,8 +17,8 @@ class CCompanyStartData : public IStartDataSection
 {
 public:
     // `current` and `board` are the closing's; a reset copies `parameter`
-    // into `current` (the signature stays) and empties the board; without
-    // `parameter` the record stays as it is.
+    // into `current` (the signature stays) and its board into the board
+    // list; without `parameter` the record stays and the board is emptied.
     CCompanyStartData(CKHAppData& current, CStyrelseKontaktLista& board, const CKHAppData* parameter = nullptr);
 
     void SetRecords(CKHAppData& current, const CKHAppData* parameter);

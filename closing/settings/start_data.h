@@ -15,8 +15,8 @@ struct CStartBoardMember
     std::string email;
     int role = 0; // annual-report role 0-10 (see GetBoardRoleFromText)
     // Role flags 9-15: 9 VD, 10 Firmatecknare, 11 vVD, 12 Ekonomiansvarig;
-    // 13-15 are set in the program and carried over when the board is read
-    // again.
+    // the file never gives 13-15: the program sets them on its board list,
+    // which keeps them for the same person when the board is read again.
     bool flags[7] = {};
 
     bool GetFlag(int flag) const { return flag >= 9 && flag <= 15 && flags[flag - 9]; }
@@ -42,7 +42,7 @@ public:
     CKHAppData& operator=(const CKHAppData&) = default;
     virtual ~CKHAppData() = default;
 
-    bool m_filling = false; // while set, board flags 13-15 are not carried over
+    bool m_filling = false; // while set, the board list keeps no flags 13-15 when read again
 
     std::string m_dataFolder; // folder path of the client's data ('/' at the end)
     std::string m_clientProgramPath;

@@ -330,8 +330,7 @@ bool CheckParameterFile(const std::string& path, const std::string& bytes)
     return true;
 }
 
-void ReadBoard(const CParameterIni& ini, CKHAppData& work, const std::vector<CStartBoardMember>& previous,
-               int count)
+void ReadBoard(const CParameterIni& ini, CKHAppData& work, int count)
 {
     work.m_oldBoardTexts.assign(8, std::string());
     work.m_board.clear();
@@ -356,40 +355,12 @@ void ReadBoard(const CParameterIni& ini, CKHAppData& work, const std::vector<CSt
             continue;
         work.m_board.push_back(member);
     }
-    if (work.m_filling)
-        return;
-    // Flags the program sets itself survive a new reading for the same
-    // person, when the new role still allows them.
-    for (int flag : {15, 13, 14})
-    {
-        const CStartBoardMember* holder = nullptr;
-        for (const CStartBoardMember& old : previous)
-        {
-            if (old.GetFlag(flag))
-            {
-                holder = &old;
-                break;
-            }
-        }
-        if (!holder)
-            continue;
-        for (CStartBoardMember& member : work.m_board)
-        {
-            if (member.personalNumber != holder->personalNumber)
-                continue;
-            const bool allowed = flag == 14 || (flag == 15 && member.role >= 1 && member.role <= 3) ||
-                                 (flag == 13 && (member.role == 5 || member.role == 6));
-            if (allowed)
-                member.SetFlag(flag, true);
-            break;
-        }
-    }
 }
 
 // Fills the record from "@Param.ini". False when the company form is the
 // refused private person (the message is shown here).
 bool FillFromIni(const CParameterIni& ini, const std::string& path, CKHAppData& work, std::string& startParam,
-                 CStartParameterFlags& flags, const std::vector<CStartBoardMember>& previous)
+                 CStartParameterFlags& flags)
 {
     const std::string k = "Klient";
     startParam = ini.Get(k, "StartParam");
@@ -479,7 +450,7 @@ bool FillFromIni(const CParameterIni& ini, const std::string& path, CKHAppData& 
     work.m_companyForm = TextEqualsNoCase(form, "S") ? 2 : TextEqualsNoCase(form, "H") ? 3
                                                      : TextEqualsNoCase(form, "E") ? 4
                                                                                     : 1;
-    ReadBoard(ini, work, previous, members);
+    ReadBoard(ini, work, members);
 
     work.m_accountingProgramPath = ini.Get(k, "BokforingExe");
     work.m_accountingProgramFolder = ini.Get(k, "BokforingDir");
@@ -625,7 +596,7 @@ bool ReadStartParameters(CKHAppData& data, std::vector<std::string>& args, CStar
         }
         work.m_parameterFilePath = iniPath;
         work.m_rawParameterText = bytes;
-        if (!FillFromIni(ini, iniPath, work, startParam, flags, data.m_board))
+        if (!FillFromIni(ini, iniPath, work, startParam, flags))
             return false;
         // The files go only once they have started the program: a refused
         // file stays for the client-manager program (or the user) to see.

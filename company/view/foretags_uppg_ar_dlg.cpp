@@ -16,6 +16,7 @@
 #include "company/company_parts.h"
 #include "company/company_texts.h"
 #include "company/foretags_uppg_ar.h"
+#include "company/start_board.h"
 #include "company/start_data_section.h"
 #include "company/view/company_view_host.h"
 #include "ui/ctrl/date_combo.h"
@@ -771,6 +772,7 @@ void CForetagsUppgARDlg::Fetch()
         return;
     fetched.m_logoExtension = m_record.m_logoExtension;
     m_record = fetched;
+    RebuildBoardFromStartData(m_record, m_parts.board);
     m_fieldData->Reload();
     StoreCompanyFieldsInReport(m_record, m_parts.FieldMan());
     m_closing.SetModified(true);

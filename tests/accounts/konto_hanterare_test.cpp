@@ -512,6 +512,11 @@ TEST_F(KontoHanterareTest, BaseAccountsAreCreatedAndLongNamesTakeTheBaseChartNam
     EXPECT_EQ(ContainsKonto(list, list[0].get()), 1);
     EXPECT_EQ(ContainsKonto(list, m_store.GetKontoAt(0)), 0);
     EXPECT_EQ(ContainsKonto(list, nullptr), 0);
+    // An allocation key's account numbers: number 0 is no account.
+    const std::vector<int> numbers = {5010, 5011, 0};
+    EXPECT_EQ(ContainsKonto(numbers, 5011), 1);
+    EXPECT_EQ(ContainsKonto(numbers, 5012), 0);
+    EXPECT_EQ(ContainsKonto(numbers, 0), 0);
 }
 
 TEST_F(KontoHanterareTest, BadIntervalTextIsReported)

@@ -141,3 +141,46 @@ TEST_F(KeySideFileClosingTest, TheCompanyRecordAndTheBoardAreSavedWithTheClosing
     ASSERT_EQ(parts.board.GetCount(), 1);
     EXPECT_EQ(parts.board.GetAt(0)->GetFullName(), "Eva Ek");
 }
+
+// A closing made anew (the new-closing guide clears the open one first)
+// starts from the start data the client-manager program handed over: its
+// board becomes the board list, in its order, with its roles.
+TEST_F(KeySideFileClosingTest, ANewClosingTakesTheClientManagersBoard)
+{
+    CCompanyParts parts;
+    closing.Hooks().sideFiles[0] = nullptr;
+    ASSERT_TRUE(AttachCompanyParts(closing, parts));
+    CKHAppData current;
+    CKHAppData parameter;
+    parameter.m_companyName = "Klientbolaget AB";
+    CStartBoardMember chair;
+    chair.firstName = "Anna";
+    chair.lastName = "Berg";
+    chair.email = "anna@example.se";
+    chair.personalNumber = "19800101-1231";
+    chair.role = 1;
+    chair.SetFlag(kRollManagingDirector, true);
+    CStartBoardMember auditor;
+    auditor.firstName = "Bo";
+    auditor.lastName = "Ek";
+    auditor.role = 5;
+    parameter.m_board = {chair, auditor};
+    parts.SetStartRecords(&current, &parameter);
+    auto stale = std::make_unique<CStyrelseKontakt>();
+    stale->SetFirstName("Gammal");
+    parts.board.Add(std::move(stale), false);
+
+    closing.Clear();
+    EXPECT_EQ(closing.GetCompanyName(), "Klientbolaget AB");
+    ASSERT_EQ(parts.board.GetCount(), 2);
+    const CStyrelseKontakt& first = *parts.board.GetAt(0);
+    EXPECT_EQ(first.GetFullName(), "Anna Berg");
+    EXPECT_EQ(first.GetEmail(), "anna@example.se");
+    EXPECT_EQ(first.GetPersonalIdNumberText(), "19800101-1231");
+    EXPECT_EQ(first.GetArRoll(), 1);
+    EXPECT_TRUE(first.HasRoll(kRollManagingDirector));
+    EXPECT_EQ(parts.board.GetAt(1)->GetFullName(), "Bo Ek");
+    EXPECT_EQ(parts.board.GetAt(1)->GetArRoll(), 5);
+    EXPECT_FALSE(parts.board.GetAt(1)->HasAnyRoll());
+    parts.SetStartRecords(nullptr, nullptr);
+}

@@ -130,8 +130,10 @@ TEST_F(StartParametersTest, ReadsTheWholeParameterFile)
     ASSERT_EQ(3u, m_data.m_board.size());
     EXPECT_EQ(1, m_data.m_board[0].role);
     EXPECT_TRUE(m_data.m_board[0].GetFlag(9));
-    EXPECT_TRUE(m_data.m_board[0].GetFlag(15));  // carried over, role 1 allows it
-    EXPECT_FALSE(m_data.m_board[0].GetFlag(13)); // role 1 does not
+    // Flags 13-15 never come from the file, nor from the record's earlier
+    // members: the program's board list keeps them (RebuildBoardFromStartData).
+    EXPECT_FALSE(m_data.m_board[0].GetFlag(15));
+    EXPECT_FALSE(m_data.m_board[0].GetFlag(13));
     EXPECT_EQ(5, m_data.m_board[1].role);
     EXPECT_TRUE(m_data.m_board[2].GetFlag(12));
 

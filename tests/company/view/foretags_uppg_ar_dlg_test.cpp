@@ -201,6 +201,118 @@ TEST_F(ArDataPageTest, FetchWithoutTheClientManagerChangesNothing)
     EXPECT_TRUE(presenter.Saw("fungerar inte tillsammans med version 5.1"));
 }
 
+namespace
+{
+// The client-manager program as the page asks it: it leaves its parameter
+// file in a folder and answers with that folder.
+class CFolderLink : public IClientManagerLink
+{
+public:
+    explicit CFolderLink(std::string folder) : m_folder(std::move(folder)) {}
+    bool Fetch(const CClientManagerRequest& request, std::string& answer) override
+    {
+        asked = request.customerNumber;
+        answer = m_folder;
+        return true;
+    }
+    std::string asked;
+
+private:
+    std::string m_folder;
+};
+
+std::string BoardIni(const char* annaRole)
+{
+    return std::string("[Klient]\r\nStartParam=1001\r\nKlientExe=/opt/gelvik/klient\r\nKundNr=1001\r\n"
+                       "FtgNamn=Tamrell Test AB\r\nAdress=Nygatan 5\r\nAntalStyrelse=4\r\n"
+                       "[Styrelse 1]\r\nFornamn=Anna\r\nEfternamn=Berg\r\nPersonNr=19800101-1231\r\n"
+                       "Styrelseuppdrag=") +
+           annaRole +
+           "\r\n"
+           "[Styrelse 2]\r\nFornamn=Bo\r\nEfternamn=Ek\r\nStyrelseuppdrag=Aukt. rev.\r\n"
+           "[Styrelse 3]\r\nFornamn=Cia\r\nEfternamn=Lund\r\nPersonNr=19750505-4564\r\n"
+           "Styrelseuppdrag=Styrelsesuppleant\r\n"
+           "[Styrelse 4]\r\nFornamn=Dan\r\nEfternamn=Ny\r\nPersonNr=199009097891\r\nEPost=dan@example.se\r\n"
+           "Styrelseuppdrag=Aukt. rev.\r\n";
+}
+} // namespace
+
+// "Överför uppgifter från ..." reads the client-manager program's start
+// data again: its board replaces the board list, and the markers the
+// program sets itself stay with the same person, found by a full personal
+// number only.
+TEST_F(ArDataPageTest, FetchTakesTheClientManagersBoardAndKeepsTheProgramsMarkers)
+{
+    closing.Environment().standAlone = false;
+    record.m_clientName = "Larnex Gelvik";
+    const std::string folder = Path("klient/");
+    std::filesystem::create_directories(folder);
+    CFolderLink link(folder);
+    parts.clientManager = &link;
+
+    auto before = [](const char* first, const char* number, int arRole, int roll) {
+        auto person = Member(first, "Gammal", arRole);
+        person->SetPersonalIdNumber(number);
+        person->SetRoll(roll, 1);
+        return person;
+    };
+    parts.board.Add(before("Anna", "19800101-1231", 2, kRollReviewsDigitalReport), false);
+    // No personal number: the new Bo, who has none either, is no match.
+    parts.board.Add(before("Bo", "", 5, kRollPrincipalAuditor), false);
+    parts.board.Add(before("Cia", "19750505-4564", 3, kRollSignsCertificate), false);
+
+    CForetagsUppgARDlg* page = MakePage();
+    auto* button = page->FindWindow(CForetagsUppgARDlg::kCmdFetch);
+    ASSERT_TRUE(button->IsShown() && button->IsEnabled());
+    const auto press = [&](const char* annaRole) {
+        std::ofstream(folder + "@Param.ini", std::ios::binary) << BoardIni(annaRole);
+        wxCommandEvent click(wxEVT_BUTTON, CForetagsUppgARDlg::kCmdFetch);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    };
+    press("Styrelseled.");
+    EXPECT_EQ(link.asked, "1001");
+    EXPECT_EQ(record.m_streetAddress, "Nygatan 5");
+    EXPECT_FALSE(std::filesystem::exists(folder + "@Param.ini")) << "read once";
+
+    ASSERT_EQ(parts.board.GetCount(), 4);
+    struct Expected
+    {
+        const char* name;
+        int arRole;
+        bool reviewer, principalAuditor, certificate;
+    };
+    const Expected rows[] = {
+        {"Anna Berg", 2, true, false, false},
+        {"Bo Ek", 5, false, false, false},
+        {"Cia Lund", 3, false, false, true},
+        {"Dan Ny", 5, false, false, false},
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        const Expected& row = rows[i];
+        SCOPED_TRACE(row.name);
+        const CStyrelseKontakt& person = *parts.board.GetAt(i);
+        EXPECT_EQ(person.GetFullName(), row.name);
+        EXPECT_EQ(person.GetArRoll(), row.arRole);
+        EXPECT_EQ(person.GetId(), i + 1);
+        EXPECT_EQ(person.HasRoll(kRollReviewsDigitalReport), row.reviewer);
+        EXPECT_EQ(person.HasRoll(kRollPrincipalAuditor), row.principalAuditor);
+        EXPECT_EQ(person.HasRoll(kRollSignsCertificate), row.certificate);
+        std::string shown;
+        page->GetBoardGrid()->GetData()->GetCellText(shown, i, 0);
+        EXPECT_EQ(shown, std::string(row.name) + " ");
+    }
+    EXPECT_EQ(parts.board.GetAt(3)->GetEmail(), "dan@example.se");
+    EXPECT_TRUE(closing.IsModified());
+
+    // The reviewer's marker needs a board role: as an auditor Anna loses it.
+    press("Aukt. rev.");
+    ASSERT_EQ(parts.board.GetCount(), 4);
+    EXPECT_FALSE(parts.board.GetAt(0)->HasRoll(kRollReviewsDigitalReport));
+    EXPECT_TRUE(parts.board.GetAt(2)->HasRoll(kRollSignsCertificate)) << "the certificate marker stays";
+}
+
 TEST_F(ArDataPageTest, LogoIsCopiedBesideTheClosingAndRemoved)
 {
     CForetagsUppgARDlg* page = MakePage();
