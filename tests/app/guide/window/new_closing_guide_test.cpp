@@ -50,6 +50,7 @@
 #include "closing/settings/app_settings.h"
 #include "company/client_manager.h"
 #include "tests/support/cheque_mapping_table.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
@@ -844,7 +845,7 @@ public:
     {
         SetSieDialogRunner([&listed, chosen](wxDialog& dialog) -> int {
             dialog.SetReturnCode(wxID_CANCEL);
-            auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog);
+            auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog);
             if (!list)
                 return wxID_CANCEL;
             dialog.Show();
