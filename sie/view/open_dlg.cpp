@@ -14,6 +14,7 @@
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/format.h"
 #include "util/value/str_fields.h"
 #include "util/file/path.h"
@@ -36,6 +37,8 @@ wxSizer* MakeButtons(wxWindow* parent, const char* newLabel)
     buttons->Add(new wxButton(parent, wxID_CANCEL, SieW("Avbryt")), 0, wxEXPAND | wxBOTTOM, 6);
     buttons->Add(new wxButton(parent, kOpenIdWorkflow, SieW("&Arbetsgång")), 0, wxEXPAND | wxBOTTOM, 6);
     buttons->Add(new wxButton(parent, kOpenIdHelp, SieW("&Hjälp")), 0, wxEXPAND);
+    // The workflow topic of the program's help; the dialog stays open.
+    parent->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OpenHelpTopic(std::string(), "98591"); }, kOpenIdWorkflow);
     return buttons;
 }
 } // namespace

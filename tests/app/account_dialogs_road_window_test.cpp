@@ -440,11 +440,13 @@ TEST_F(AccountDialogsRoadTest, TheSieFileListRunsOnTheDialogBaseInTheContainer)
 }
 
 #include "sie/view/open_dlg.h"
+#include "util/file/sys_helpers.h"
 
 // "Öppna tamrell..." from the menu: the open dialog of the run mode stands
 // on the dialog base in the modal container: the container carries its
-// caption, "&Hjälp" asks for the dialog's own help, and Escape ends it
-// with the open closing left as it was.
+// caption, "&Hjälp" asks for the dialog's own help, "&Arbetsgång" for the
+// workflow topic of the program's help (the dialog stays open), and Escape
+// ends it with the open closing left as it was.
 TEST_F(AccountDialogsRoadTest, TheOpenDialogRunsOnTheDialogBaseInTheContainer)
 {
     ASSERT_TRUE(m_company.Written());
@@ -470,6 +472,15 @@ TEST_F(AccountDialogsRoadTest, TheOpenDialogRunsOnTheDialogBaseInTheContainer)
         Press(&open, kOpenIdHelp);
         EXPECT_EQ(g_helpAsked, static_cast<int>(GetDialogHelpId(open.GetTemplateId(), false, 0)));
         EXPECT_TRUE(container->IsModal()) << "help leaves the dialog open";
+        int topicAsked = 0;
+        SetHelpHandler([&topicAsked](int context) {
+            topicAsked = context;
+            return true;
+        });
+        Press(&open, kOpenIdWorkflow);
+        SetHelpHandler({});
+        EXPECT_EQ(topicAsked, 98591 + kHelpContextOffset);
+        EXPECT_TRUE(container->IsModal()) << "the workflow topic leaves the dialog open";
         PressKey(&open, open.GetCtrl(kOpenIdClosings), WXK_ESCAPE);
         cancelled = !container->IsModal();
         if (container->IsModal())

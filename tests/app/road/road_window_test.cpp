@@ -1059,7 +1059,14 @@ protected:
                 EXPECT_EQ(open->GetCompanyCount(), 0) << "the other folder is empty";
                 Type(open, kOpenIdSignature, "EB");
                 // Enter with nothing to open keeps the data folder and the dialog.
-                open->RunOpen();
+                wxWindow* signature = open->FindWindow(kOpenIdSignature);
+                signature->SetFocus();
+                wxKeyEvent enter(wxEVT_CHAR_HOOK);
+                enter.m_keyCode = WXK_RETURN;
+                enter.SetEventObject(signature);
+                open->GetEventHandler()->ProcessEvent(enter);
+                windowtest::ProcessEvents();
+                EXPECT_TRUE(dialog.IsShown()) << "Enter with nothing to open ended the dialog";
                 EXPECT_FALSE(windowtest::SaveScreenshot(open, Shot("9_open_other_folder")).empty());
             });
             Menu(&frame, kCmdOpenClosing);
