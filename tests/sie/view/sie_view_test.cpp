@@ -503,8 +503,18 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     CScopedRunner runner([&](wxDialog& dialog) {
         if (auto* pair = windowtest::PageIn<CSelectSieFilesDlg>(dialog))
         {
+            // On the dialog base in the modal container, which takes its caption.
+            EXPECT_EQ(dialog.GetTitle().utf8_string(), "Välj SIE-filer för import");
+            EXPECT_EQ(pair->GetTemplateId(), CSelectSieFilesDlg::kTemplateChoice);
             pair->SetPaths(folder + "BLBLOV_SIE4.SE", "");
-            pair->RunOk();
+            // Return is OK.
+            wxWindow* edit = pair->FindWindow(CSelectSieFilesDlg::kIdSie2);
+            edit->SetFocus();
+            wxKeyEvent enter(wxEVT_CHAR_HOOK);
+            enter.m_keyCode = WXK_RETURN;
+            enter.SetEventObject(edit);
+            pair->GetEventHandler()->ProcessEvent(enter);
+            EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
         }
         else if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
         {
