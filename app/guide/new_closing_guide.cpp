@@ -581,17 +581,18 @@ public:
 
     int ChooseYearSieFile(const SYearImport& found, std::string& file) override
     {
-        CSieChoiceInputs inputs;
-        inputs.folder = found.folder;
-        inputs.filterByYear = true;
-        inputs.yearStart = ParsedDate(found.start);
-        inputs.yearEnd = ParsedDate(found.end);
-        inputs.companyName = m_companyName;
-        CSieImportFileListDlg2 dialog(m_context.parent, CSieImportFileListDlg2::kTemplateList, 1, 2, inputs);
-        const int result = RunSieDialog(dialog);
-        if (result == wxID_OK || result == CSieImportFileListDlg2::kIdOk)
+        // The plain list (not the guide's step), filtered to the year.
+        CSieFileChoice choice(false);
+        choice.parent = m_context.parent;
+        choice.inputs.folder = found.folder;
+        choice.inputs.filterByYear = true;
+        choice.inputs.yearStart = ParsedDate(found.start);
+        choice.inputs.yearEnd = ParsedDate(found.end);
+        choice.inputs.companyName = m_companyName;
+        const int result = choice.RunList();
+        if (result == wxID_OK)
         {
-            file = dialog.GetChosenPath();
+            file = choice.GetSie2Path();
             return file.empty() ? kCancel : kOk;
         }
         return result == wxID_CANCEL ? kCancel : result;

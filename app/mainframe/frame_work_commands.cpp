@@ -26,7 +26,6 @@
 #include "closing/constants/constant_handler.h"
 #include "sie/import_sie_konto.h"
 #include "sie/link/accounting_program_link.h"
-#include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_work.h"
 #include "transactions/vouchers/trans_section.h"
@@ -230,18 +229,17 @@ public:
 
     bool ChooseYearSieFile(const startguide::SYearImport& found, std::string& file, bool& holdsVouchers) override
     {
-        CSieChoiceInputs inputs;
-        inputs.folder = found.folder;
-        inputs.filterByYear = true;
-        inputs.yearStart = m_context.closing->m_yearStart[0];
-        inputs.yearEnd = m_context.closing->m_yearEnd[0];
-        inputs.companyName = m_context.closing->GetCompanyName();
-        CSieImportFileListDlg2 dialog(m_context.parent, CSieImportFileListDlg2::kTemplateList, 1, 2, inputs);
-        const int result = RunSieDialog(dialog);
-        if (result != wxID_OK && result != CSieImportFileListDlg2::kIdOk)
+        CSieFileChoice choice;
+        choice.parent = m_context.parent;
+        choice.inputs.folder = found.folder;
+        choice.inputs.filterByYear = true;
+        choice.inputs.yearStart = m_context.closing->m_yearStart[0];
+        choice.inputs.yearEnd = m_context.closing->m_yearEnd[0];
+        choice.inputs.companyName = m_context.closing->GetCompanyName();
+        if (choice.RunList() != wxID_OK)
             return false;
-        file = dialog.GetChosenPath();
-        holdsVouchers = dialog.GetChosenType() == 4;
+        file = choice.GetSie2Path();
+        holdsVouchers = !choice.GetSie4Path().empty();
         return !file.empty();
     }
 

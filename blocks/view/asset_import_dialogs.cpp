@@ -19,6 +19,7 @@
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "print/view/preview_dialog.h"
+#include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "sie/view/sie_work.h"
 #include "ui/frame/work_registry.h"
@@ -37,8 +38,12 @@ CAssetImportDialogRunner& Runner()
 // start data; the chosen file's path, empty when none was chosen.
 std::string PickExportFile(wxWindow* parent, const CBokfData& closing)
 {
-    COpenImportAnlDlg dialog(parent, GetSieFolder(closing, true), CAppSettings::Get().GetStartData().m_companyName);
-    return RunAssetImportDialog(dialog) == wxID_OK ? dialog.GetFolder() : std::string();
+    const std::string folder = GetSieFolder(closing, true);
+    const std::string companyName = CAppSettings::Get().GetStartData().m_companyName;
+    CSieDialogRun<COpenImportAnlDlg> dialog(parent, [&] { return new COpenImportAnlDlg(folder, companyName); });
+    if (!dialog.Get())
+        return {};
+    return RunAssetImportDialog(*dialog.GetContainer()) == wxID_OK ? dialog.Get()->GetFolder() : std::string();
 }
 
 wxBoxSizer* ButtonRow(wxDialog& dialog, std::initializer_list<std::pair<int, const char*>> buttons)

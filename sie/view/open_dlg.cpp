@@ -14,6 +14,7 @@
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/format.h"
 #include "util/value/str_fields.h"
 #include "util/file/path.h"
@@ -36,31 +37,43 @@ wxSizer* MakeButtons(wxWindow* parent, const char* newLabel)
     buttons->Add(new wxButton(parent, wxID_CANCEL, SieW("Avbryt")), 0, wxEXPAND | wxBOTTOM, 6);
     buttons->Add(new wxButton(parent, kOpenIdWorkflow, SieW("&Arbetsgång")), 0, wxEXPAND | wxBOTTOM, 6);
     buttons->Add(new wxButton(parent, kOpenIdHelp, SieW("&Hjälp")), 0, wxEXPAND);
+    // The workflow topic of the program's help; the dialog stays open.
+    parent->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { OpenHelpTopic(std::string(), "98591"); }, kOpenIdWorkflow);
     return buttons;
 }
 } // namespace
 
 // ---- COpenDlg ---------------------------------------------------------------------------
 
-COpenDlg::COpenDlg(wxWindow* parent, std::string companyFolder, const std::string& companyName)
-    : wxDialog(parent, wxID_ANY, SieW("Larnex Tamrell - Öppna")), m_companyFolder(std::move(companyFolder))
+COpenDlg::COpenDlg(std::string companyFolder, std::string companyName)
+    : CBaseDialog(kTemplateId), m_companyFolder(std::move(companyFolder)), m_companyName(std::move(companyName))
 {
-    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+}
+
+void COpenDlg::CreateControls()
+{
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, SieW("Larnex Tamrell - Öppna")));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(new wxStaticText(this, kOpenIdLabel, SieW(FormatArgs("&Tamrell tillhörande %s", companyName))), 0,
+    left->Add(new wxStaticText(this, kOpenIdLabel, SieW(FormatArgs("&Tamrell tillhörande %s", m_companyName))), 0,
               wxBOTTOM, 4);
-    m_list = new wxListBox(this, kOpenIdClosings, wxDefaultPosition, wxSize(320, 220));
+    m_list = new wxListBox(this, kOpenIdClosings, wxDefaultPosition, FromDIP(wxSize(320, 220)));
     for (const std::string& name : ListClosingFolders(m_companyFolder))
         m_list->Append(SieW(name));
     left->Add(m_list, 1, wxEXPAND);
-    outer->Add(left, 1, wxALL | wxEXPAND, 10);
-    outer->Add(MakeButtons(this, "Skapa &nytt ..."), 0, wxALL, 10);
-    SetSizerAndFit(outer);
-    FindWindow(kOpenIdOpen)->Disable();
-    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { FindWindow(kOpenIdOpen)->Enable(m_list->GetSelection() >= 0); });
+    row->Add(left, 1, wxALL | wxEXPAND, 10);
+    row->Add(MakeButtons(this, "Skapa &nytt ..."), 0, wxALL, 10);
+    outer->Add(row, 1, wxEXPAND);
+    SetSizer(outer);
+    SetMinSize(outer->GetMinSize());
+    EnableCtrl(kOpenIdOpen, false);
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { EnableCtrl(kOpenIdOpen, m_list->GetSelection() >= 0); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { RunOpen(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOpen(); }, kOpenIdOpen);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishSieDialog(*this, kOpenIdNew); }, kOpenIdNew);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, kOpenIdHelp);
 }
 
 void COpenDlg::RunOpen()
@@ -74,38 +87,47 @@ void COpenDlg::RunOpen()
 
 // ---- CFOpenDlg ---------------------------------------------------------------------------
 
-CFOpenDlg::CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string& signature, std::string lastCompany,
-                     std::string lastClosing)
-    : wxDialog(parent, wxID_ANY, SieW("Larnex Tamrell - Öppna")), m_dataFolder(WithSlash(std::move(dataFolder))),
+CFOpenDlg::CFOpenDlg(std::string dataFolder, std::string signature, std::string lastCompany, std::string lastClosing)
+    : CBaseDialog(kTemplateId), m_dataFolder(WithSlash(std::move(dataFolder))), m_startSignature(std::move(signature)),
       m_lastCompany(std::move(lastCompany)), m_lastClosing(std::move(lastClosing))
 {
     if (m_dataFolder.empty())
         m_dataFolder = WithSlash(CAppSettings::Get().GetCompanyFolder());
     m_saver = [](const std::string& folder) { CAppSettings::Get().SetDataFilesFolder(folder); };
-    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+}
+
+void CFOpenDlg::CreateControls()
+{
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, SieW("Larnex Tamrell - Öppna")));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
     // The label keeps its width when its text changes: the text is cut to it.
-    auto* dataLabel = new wxStaticText(this, kOpenIdDataFolder, wxEmptyString, wxDefaultPosition, wxSize(300, -1),
-                                       wxST_NO_AUTORESIZE);
+    auto* dataLabel = new wxStaticText(this, kOpenIdDataFolder, wxEmptyString, wxDefaultPosition,
+                                       FromDIP(wxSize(300, -1)), wxST_NO_AUTORESIZE);
     folderRow->Add(dataLabel, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     folderRow->Add(new wxButton(this, kOpenIdBrowse, SieW("Blä&ddra...")), 0);
     left->Add(folderRow, 0, wxEXPAND | wxBOTTOM, 8);
     left->Add(new wxStaticText(this, 2893, SieW("&Signatur:")), 0);
-    m_signature = new wxTextCtrl(this, kOpenIdSignature, SieW(signature), wxDefaultPosition, wxSize(120, -1));
+    m_signature = new wxTextCtrl(this, kOpenIdSignature, SieW(m_startSignature), wxDefaultPosition,
+                                 FromDIP(wxSize(120, -1)));
     // No length limit on the edit: padded blanks must fit, and the check on
     // Open refuses more than ten characters after trimming.
     left->Add(m_signature, 0, wxBOTTOM, 8);
     left->Add(new wxStaticText(this, 2894, SieW("&Välj företag")), 0);
     m_companyBox = new CPDialogCombo();
-    m_companyBox->CreateCombo(this, kOpenIdCompany, wxDefaultPosition, wxSize(360, 24), nullptr);
+    m_companyBox->CreateCombo(this, kOpenIdCompany, wxDefaultPosition, FromDIP(wxSize(360, 24)), nullptr);
     left->Add(m_companyBox, 0, wxEXPAND | wxBOTTOM, 8);
     left->Add(new wxStaticText(this, kOpenIdLabel, SieW("&Tamrell ")), 0, wxBOTTOM, 4);
-    m_list = new wxListBox(this, kOpenIdClosings, wxDefaultPosition, wxSize(360, 200));
+    m_list = new wxListBox(this, kOpenIdClosings, wxDefaultPosition, FromDIP(wxSize(360, 200)));
     left->Add(m_list, 1, wxEXPAND);
-    outer->Add(left, 1, wxALL | wxEXPAND, 10);
-    outer->Add(MakeButtons(this, "&Nytt tamrell/företag ..."), 0, wxALL, 10);
-    SetSizerAndFit(outer);
+    row->Add(left, 1, wxALL | wxEXPAND, 10);
+    row->Add(MakeButtons(this, "&Nytt tamrell/företag ..."), 0, wxALL, 10);
+    outer->Add(row, 1, wxEXPAND);
+    SetSizer(outer);
+    SetMinSize(outer->GetMinSize());
     m_dataLabel.Attach(this);
 
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateOpen(); });
@@ -113,7 +135,14 @@ CFOpenDlg::CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOpen(); }, kOpenIdOpen);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunNew(); }, kOpenIdNew);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunBrowse(); }, kOpenIdBrowse);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, kOpenIdHelp);
+}
+
+bool CFOpenDlg::OnInitDialog()
+{
+    const bool done = CBaseDialog::OnInitDialog();
     Rescan();
+    return done;
 }
 
 std::string CFOpenDlg::GetSignature() const
@@ -152,7 +181,7 @@ void CFOpenDlg::Rescan()
         m_list->SetSelection(closing);
     UpdateOpen();
     if (m_list->GetSelection() >= 0)
-        FindWindow(kOpenIdOpen)->SetFocus();
+        GotoCtrl(kOpenIdOpen);
 }
 
 int CFOpenDlg::ChosenCompany() const
@@ -184,8 +213,9 @@ std::string CFOpenDlg::FormatComboItemText(int comboId, const std::string& itemT
                                      : IComboHooks::FormatComboItemText(comboId, itemText);
 }
 
-void CFOpenDlg::OnCtrlChanged(int ctrlId, int)
+void CFOpenDlg::OnCtrlChanged(int ctrlId, int code)
 {
+    CBaseDialog::OnCtrlChanged(ctrlId, code);
     // A picked company refills the closings when it is another one.
     const int company = ctrlId == kOpenIdCompany ? ChosenCompany() : -1;
     if (company >= 0 && company != m_current)
@@ -207,7 +237,7 @@ void CFOpenDlg::FillClosings()
 
 void CFOpenDlg::UpdateOpen()
 {
-    FindWindow(kOpenIdOpen)->Enable(m_list->GetSelection() >= 0);
+    EnableCtrl(kOpenIdOpen, m_list->GetSelection() >= 0);
 }
 
 void CFOpenDlg::ChooseCompany(int index)

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include <wx/dialog.h>
-
 #include "sie/open_folders.h"
 #include "sie/view/company_list.h"
 #include "ui/ctrl/combo_hooks.h"
-#include "ui/dialog/ctrl_protocol.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/text/static_dots.h"
 
 class CPDialogCombo;
@@ -33,30 +31,38 @@ enum : int
 
 // "Larnex Tamrell - Öppna" under the client-manager program: the closings of
 // the one company it named. Ends with wxID_OK (GetCompanyFolder is then the
-// chosen closing's folder), 1618 for a new closing, or wxID_CANCEL.
-class COpenDlg : public wxDialog
+// chosen closing's folder), 1618 for a new closing, or wxID_CANCEL. Runs in
+// the modal container (CSieDialogRun).
+class COpenDlg : public CBaseDialog
 {
 public:
-    COpenDlg(wxWindow* parent, std::string companyFolder, const std::string& companyName);
+    static constexpr int kTemplateId = 117;
+    COpenDlg(std::string companyFolder, std::string companyName);
     const std::string& GetCompanyFolder() const { return m_companyFolder; }
     wxListBox* GetList() const { return m_list; }
     void RunOpen();
+    // Return and the OK command: "&Öppna".
+    void OnOK() override { RunOpen(); }
+
+protected:
+    void CreateControls() override;
 
 private:
     std::string m_companyFolder;
+    std::string m_companyName;
     wxListBox* m_list = nullptr;
 };
 
 // "Larnex Tamrell - Öppna" stand-alone: a data folder, a company in it, one
 // of its closings, and the user's signature (1-10 characters). The company
 // is chosen in a drop-down of names and folders that narrows to the typed
-// text.
-class CFOpenDlg : public wxDialog, public IComboHooks, public IControlHost
+// text. Runs in the modal container (CSieDialogRun).
+class CFOpenDlg : public CBaseDialog, public IComboHooks
 {
 public:
+    static constexpr int kTemplateId = 202;
     // `lastCompany`/`lastClosing`: what was opened last, preselected.
-    CFOpenDlg(wxWindow* parent, std::string dataFolder, const std::string& signature, std::string lastCompany,
-              std::string lastClosing);
+    CFOpenDlg(std::string dataFolder, std::string signature, std::string lastCompany, std::string lastClosing);
 
     const std::string& GetDataFolder() const { return m_dataFolder; }
     const std::string& GetClosingFolder() const { return m_closingFolder; }
@@ -86,6 +92,12 @@ public:
     std::string GetComboColumnTitles(int comboId) override;
     std::string FormatComboItemText(int comboId, const std::string& itemText) override;
     void OnCtrlChanged(int ctrlId, int code) override;
+    // Return and the OK command: "&Öppna".
+    void OnOK() override { RunOpen(); }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     // The company the box's key names; -1 for none.
@@ -96,6 +108,7 @@ private:
     void UpdateOpen();
 
     std::string m_dataFolder;
+    std::string m_startSignature;
     std::string m_lastCompany;
     std::string m_lastClosing;
     CCompanyScan m_companies;

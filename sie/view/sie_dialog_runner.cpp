@@ -31,3 +31,17 @@ void FinishSieDialog(wxDialog& dialog, int code)
         dialog.Hide();
     }
 }
+
+void FinishSieDialog(CBaseDialog& dialog, int code)
+{
+    if (dialog.IsChildPage() || dialog.IsEmbedded())
+        return;
+    auto* container = dynamic_cast<wxDialog*>(dialog.GetParent());
+    const bool shownOnly = container && !container->IsModal();
+    dialog.EndDialog(code);
+    if (shownOnly)
+    {
+        container->SetReturnCode(code);
+        container->Hide();
+    }
+}

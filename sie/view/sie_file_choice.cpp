@@ -81,23 +81,29 @@ int CMySelectFolderDialog::DoModal()
 
 // ---- CSieImportFileListDlg2 -------------------------------------------------------
 
-CSieImportFileListDlg2::CSieImportFileListDlg2(wxWindow* parent, int templateId, int listMode, int requiredType,
+CSieImportFileListDlg2::CSieImportFileListDlg2(int templateId, int listMode, int requiredType,
                                                const CSieChoiceInputs& inputs)
-    : wxDialog(parent, wxID_ANY,
-               SieW(templateId == kTemplateGuide ? "Nytt Tamrell - steg 3: Välj SIE-fil"
-                                                 : "Import från bokföringen (SIE-fil)"),
-               wxDefaultPosition, wxSize(900, 460), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_inputs(inputs), m_templateId(templateId), m_listMode(listMode), m_requiredType(requiredType)
+    : CBaseDialog(templateId), m_inputs(inputs), m_templateId(templateId), m_listMode(listMode),
+      m_requiredType(requiredType)
 {
     m_inputs.folder = WithSlash(m_inputs.folder);
+    SetSizable(true);
+}
+
+void CSieImportFileListDlg2::CreateControls()
+{
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId,
+                                SieW(m_templateId == kTemplateGuide ? "Nytt Tamrell - steg 3: Välj SIE-fil"
+                                                                    : "Import från bokföringen (SIE-fil)")));
     std::string guidance;
-    if (listMode == 1)
+    if (m_listMode == 1)
         guidance = "Vid årstamrell rekommenderar vi en SIE1-fil eller SIE4-fil. Om du väljer SIE4-fil läses även "
                    "verifikationer in.";
-    else if (requiredType == 0)
+    else if (m_requiredType == 0)
         guidance = "Välj SIE2-fil i listan nedan.";
-    else if (requiredType == 1)
+    else if (m_requiredType == 1)
         guidance = "Välj SIE4-fil i listan nedan.";
     outer->Add(new wxStaticText(this, kIdGuidance, SieW(guidance)), 0, wxALL | wxEXPAND, 8);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
@@ -105,36 +111,28 @@ CSieImportFileListDlg2::CSieImportFileListDlg2(wxWindow* parent, int templateId,
     m_folderText = new wxStaticText(this, kIdFolder, SieW(m_inputs.folder));
     folderRow->Add(m_folderText, 1);
     outer->Add(folderRow, 0, wxLEFT | wxRIGHT | wxEXPAND, 8);
-    m_list = new wxListCtrl(this, kIdList, wxDefaultPosition, wxDefaultSize,
+    m_list = new wxListCtrl(this, kIdList, wxDefaultPosition, FromDIP(wxSize(860, 330)),
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     for (int c = 0; c < 7; ++c)
         m_list->AppendColumn(SieW(kColumns[c]));
     outer->Add(m_list, 1, wxALL | wxEXPAND, 8);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* browse = new wxButton(this, kIdBrowse, SieW("&Bläddra ..."));
-    auto* help = new wxButton(this, kIdHelp, SieW("&Hjälp"));
-    buttons->Add(browse, 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdBrowse, SieW("&Bläddra ...")), 0, wxRIGHT, 6);
     buttons->AddStretchSpacer();
-    if (templateId == kTemplateGuide)
+    if (m_templateId == kTemplateGuide)
         buttons->Add(new wxButton(this, kIdBack, SieW("<< &Föregående")), 0, wxRIGHT, 6);
-    auto* ok = new wxButton(this, kIdOk, SieW(templateId == kTemplateGuide ? "&Nästa >>" : "OK"));
+    auto* ok = new wxButton(this, kIdOk, SieW(m_templateId == kTemplateGuide ? "&Nästa >>" : "OK"));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, wxID_CANCEL, SieW("Avbryt")), 0, wxRIGHT, 6);
-    buttons->Add(help, 0);
+    buttons->Add(new wxButton(this, kIdHelp, SieW("&Hjälp")), 0);
     outer->Add(buttons, 0, wxALL | wxEXPAND, 8);
     SetSizer(outer);
 
-    if (m_inputs.filterByYear)
-    {
-        browse->Hide();
-        browse->Disable();
-        help->Hide();
-        help->Disable();
-    }
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOk(); }, kIdOk);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunBrowse(); }, kIdBrowse);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, kIdHelp);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishSieDialog(*this, kIdBack); }, kIdBack);
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
@@ -146,11 +144,21 @@ CSieImportFileListDlg2::CSieImportFileListDlg2(wxWindow* parent, int templateId,
             m_list->SetColumnWidth(c, width * kColumnPercent[c] / 100);
         event.Skip();
     });
+}
 
+bool CSieImportFileListDlg2::OnInitDialog()
+{
+    const bool done = CBaseDialog::OnInitDialog();
     Scan();
     Fill();
-    Layout();
-    SetMinSize(GetSize());
+    // The start size is the smallest the window gets.
+    SetMinSize(GetSizer()->GetMinSize());
+    if (m_inputs.filterByYear)
+    {
+        ShowCtrl(kIdBrowse, false);
+        ShowCtrl(kIdHelp, false);
+    }
+    return done;
 }
 
 void CSieImportFileListDlg2::Scan()
@@ -199,8 +207,7 @@ void CSieImportFileListDlg2::Fill()
 
 void CSieImportFileListDlg2::UpdateButtons()
 {
-    if (wxWindow* ok = FindWindow(kIdOk))
-        ok->Enable(m_list->GetSelectedItemCount() > 0);
+    EnableCtrl(kIdOk, m_list->GetSelectedItemCount() > 0);
 }
 
 void CSieImportFileListDlg2::SelectRow(int row)
@@ -264,24 +271,31 @@ void CSieImportFileListDlg2::RunBrowse()
 
 // ---- CSelectSieFilesDlg ---------------------------------------------------------------
 
-CSelectSieFilesDlg::CSelectSieFilesDlg(wxWindow* parent, bool newClosingGuide, int listMode,
-                                       const CSieChoiceInputs& inputs, int importedVoucherCount)
-    : wxDialog(parent, wxID_ANY,
-               SieW(newClosingGuide ? "Nytt Tamrell - steg 3: Välj SIE-fil" : "Välj SIE-filer för import")),
-      m_newClosingGuide(newClosingGuide), m_listMode(listMode), m_inputs(inputs),
-      m_importedVoucherCount(importedVoucherCount)
+CSelectSieFilesDlg::CSelectSieFilesDlg(bool newClosingGuide, int listMode, const CSieChoiceInputs& inputs,
+                                       int importedVoucherCount)
+    : CBaseDialog(newClosingGuide ? kTemplateGuide : kTemplateChoice), m_newClosingGuide(newClosingGuide),
+      m_listMode(listMode), m_inputs(inputs), m_importedVoucherCount(importedVoucherCount)
+{
+}
+
+void CSelectSieFilesDlg::CreateControls()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId,
+                                SieW(m_newClosingGuide ? "Nytt Tamrell - steg 3: Välj SIE-fil"
+                                                       : "Välj SIE-filer för import")));
     outer->Add(new wxStaticText(this, kIdGuidance,
-                                SieW(newClosingGuide ? "Vid delårstamrell måste du välja en SIE2-fil. Vill du ha med "
-                                                       "verifikationer läser du även in en SIE4-fil."
-                                                     : "För att uppdatera saldo väljer du en SIE 2-fil. För att läsa "
-                                                       "in verifikationer väljer du en SIE4-fil.")),
+                                SieW(m_newClosingGuide ? "Vid delårstamrell måste du välja en SIE2-fil. Vill du ha "
+                                                         "med verifikationer läser du även in en SIE4-fil."
+                                                       : "För att uppdatera saldo väljer du en SIE 2-fil. För att "
+                                                         "läsa in verifikationer väljer du en SIE4-fil.")),
                0, wxALL, 8);
     auto addFile = [&](const char* label, int editId, int buttonId, const char* button) {
         outer->Add(new wxStaticText(this, wxID_ANY, SieW(label)), 0, wxLEFT | wxRIGHT | wxTOP, 8);
         auto* row = new wxBoxSizer(wxHORIZONTAL);
-        auto* edit = new wxTextCtrl(this, editId, wxEmptyString, wxDefaultPosition, wxSize(420, -1), wxTE_READONLY);
+        auto* edit = new wxTextCtrl(this, editId, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(420, -1)),
+                                    wxTE_READONLY);
         row->Add(edit, 1, wxRIGHT, 6);
         row->Add(new wxButton(this, buttonId, SieW(button)), 0);
         outer->Add(row, 0, wxALL | wxEXPAND, 8);
@@ -291,18 +305,20 @@ CSelectSieFilesDlg::CSelectSieFilesDlg(wxWindow* parent, bool newClosingGuide, i
     m_edit4 = addFile("Välj fil för import av transaktioner(SIE4-fil):", kIdSie4, kIdChoose4, "Välj SIE&4-fil ...");
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
-    if (newClosingGuide)
+    if (m_newClosingGuide)
         buttons->Add(new wxButton(this, kIdBack, SieW("<< &Föregående")), 0, wxRIGHT, 6);
-    auto* ok = new wxButton(this, kIdNext, SieW(newClosingGuide ? "&Nästa >>" : "OK"));
+    auto* ok = new wxButton(this, kIdNext, SieW(m_newClosingGuide ? "&Nästa >>" : "OK"));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, wxID_CANCEL, SieW("Avbryt")), 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, wxID_HELP, SieW("&Hjälp")), 0);
     outer->Add(buttons, 0, wxALL | wxEXPAND, 8);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    SetMinSize(outer->GetMinSize());
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunChoose(false); }, kIdChoose2);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunChoose(true); }, kIdChoose4);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunOk(); }, kIdNext);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, wxID_HELP);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishSieDialog(*this, kIdBack); }, kIdBack);
 }
 
@@ -316,13 +332,15 @@ void CSelectSieFilesDlg::SetPaths(const std::string& sie2, const std::string& si
 
 void CSelectSieFilesDlg::RunChoose(bool sie4)
 {
-    CSieImportFileListDlg2 list(this, CSieImportFileListDlg2::kTemplateList, m_listMode, sie4 ? 1 : 0, m_inputs);
-    if (RunSieDialog(list) != wxID_OK)
+    CSieDialogRun<CSieImportFileListDlg2> list(this, [&] {
+        return new CSieImportFileListDlg2(CSieImportFileListDlg2::kTemplateList, m_listMode, sie4 ? 1 : 0, m_inputs);
+    });
+    if (list.Run() != wxID_OK)
         return;
     if (sie4)
-        SetPaths(m_sie2, list.GetChosenPath());
+        SetPaths(m_sie2, list.Get()->GetChosenPath());
     else
-        SetPaths(list.GetChosenPath(), m_sie4);
+        SetPaths(list.Get()->GetChosenPath(), m_sie4);
 }
 
 void CSelectSieFilesDlg::RunOk()
@@ -352,27 +370,29 @@ int CSieFileChoice::Run(int mode)
 
 int CSieFileChoice::RunList()
 {
-    CSieImportFileListDlg2 dialog(parent,
-                                  m_newClosingGuide ? CSieImportFileListDlg2::kTemplateGuide
-                                                    : CSieImportFileListDlg2::kTemplateList,
-                                  1, 2, inputs);
-    const int result = RunSieDialog(dialog);
+    CSieDialogRun<CSieImportFileListDlg2> dialog(parent, [&] {
+        return new CSieImportFileListDlg2(m_newClosingGuide ? CSieImportFileListDlg2::kTemplateGuide
+                                                            : CSieImportFileListDlg2::kTemplateList,
+                                          1, 2, inputs);
+    });
+    const int result = dialog.Run();
     if (result == wxID_OK)
     {
-        m_sie2 = dialog.GetChosenPath();
-        m_sie4 = dialog.GetChosenType() == 4 ? dialog.GetChosenPath() : std::string();
+        m_sie2 = dialog.Get()->GetChosenPath();
+        m_sie4 = dialog.Get()->GetChosenType() == 4 ? dialog.Get()->GetChosenPath() : std::string();
     }
     return result;
 }
 
 int CSieFileChoice::RunPair()
 {
-    CSelectSieFilesDlg dialog(parent, m_newClosingGuide, m_mode, inputs, importedVoucherCount);
-    const int result = RunSieDialog(dialog);
+    CSieDialogRun<CSelectSieFilesDlg> dialog(
+        parent, [&] { return new CSelectSieFilesDlg(m_newClosingGuide, m_mode, inputs, importedVoucherCount); });
+    const int result = dialog.Run();
     if (result == wxID_OK)
     {
-        m_sie2 = dialog.GetSie2Path();
-        m_sie4 = dialog.GetSie4Path();
+        m_sie2 = dialog.Get()->GetSie2Path();
+        m_sie4 = dialog.Get()->GetSie4Path();
     }
     return result;
 }

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <wx/dialog.h>
-
 #include "sie/sie_file_list.h"
+#include "ui/frame/base_dialog.h"
 #include "util/value/date.h"
 
 class wxListCtrl;
@@ -46,8 +45,10 @@ struct CSieChoiceInputs
 };
 
 // "Import från bokföringen (SIE-fil)": the SIE files of one folder with
-// their header facts; OK gives the chosen path and its SIE type.
-class CSieImportFileListDlg2 : public wxDialog
+// their header facts; OK gives the chosen path and its SIE type. Runs in
+// the modal container (CSieDialogRun); it can be made larger than its
+// start size, never smaller.
+class CSieImportFileListDlg2 : public CBaseDialog
 {
 public:
     enum : int
@@ -64,8 +65,7 @@ public:
     static constexpr int kTemplateGuide = 125;
 
     // requiredType 0: SIE 2 or 3; 1: SIE 4; 2: any.
-    CSieImportFileListDlg2(wxWindow* parent, int templateId, int listMode, int requiredType,
-                           const CSieChoiceInputs& inputs);
+    CSieImportFileListDlg2(int templateId, int listMode, int requiredType, const CSieChoiceInputs& inputs);
 
     const std::string& GetChosenPath() const { return m_chosenPath; }
     int GetChosenType() const { return m_chosenType; }
@@ -77,6 +77,12 @@ public:
     void RunOk();
     void RunBrowse();
     void SortByColumn(int column);
+    // Return and the OK command.
+    void OnOK() override { RunOk(); }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     void Scan();
@@ -97,8 +103,8 @@ private:
 };
 
 // "Välj SIE-filer för import": a balance file (SIE 2) and a voucher file
-// (SIE 4), each chosen through the list.
-class CSelectSieFilesDlg : public wxDialog
+// (SIE 4), each chosen through the list. Runs in the modal container.
+class CSelectSieFilesDlg : public CBaseDialog
 {
 public:
     enum : int
@@ -111,14 +117,21 @@ public:
         kIdNext = 1000,
         kIdBack = 1413,
     };
-    CSelectSieFilesDlg(wxWindow* parent, bool newClosingGuide, int listMode, const CSieChoiceInputs& inputs,
-                       int importedVoucherCount);
+    static constexpr int kTemplateChoice = 227;
+    static constexpr int kTemplateGuide = 228;
+
+    CSelectSieFilesDlg(bool newClosingGuide, int listMode, const CSieChoiceInputs& inputs, int importedVoucherCount);
 
     const std::string& GetSie2Path() const { return m_sie2; }
     const std::string& GetSie4Path() const { return m_sie4; }
     void SetPaths(const std::string& sie2, const std::string& sie4);
     void RunChoose(bool sie4);
     void RunOk();
+    // Return and the OK command.
+    void OnOK() override { RunOk(); }
+
+protected:
+    void CreateControls() override;
 
 private:
     bool m_newClosingGuide;

@@ -81,22 +81,33 @@ void CSelectAccountingPrgDlg::RunOk()
 
 // ---- CImportFendralDlg ----------------------------------------------------------------
 
-CImportFendralDlg::CImportFendralDlg(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, SieW("Import från Larnex Fendral/Pyldra"))
+CImportFendralDlg::CImportFendralDlg() : CBaseDialog2(kTemplateId) {}
+
+void CImportFendralDlg::CreateControls()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, kHeaderTextId, SieW("Import från Larnex Fendral/Pyldra")));
     outer->Add(new wxStaticText(this, wxID_ANY, SieW("Markera de &bilagor som ska skapas")), 0, wxALL, 8);
-    m_list = new wxCheckListBox(this, kIdList, wxDefaultPosition, wxSize(320, 80));
+    m_list = new wxCheckListBox(this, kIdList, wxDefaultPosition, FromDIP(wxSize(320, 80)));
     m_list->Append(SieW("Kundfordringar m momsspec"));
     m_list->Append(SieW("Leverantörsskuld m momsspec"));
     m_list->Check(0, m_customers);
     m_list->Check(1, m_suppliers);
     outer->Add(m_list, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
-    outer->Add(OkCancel(this, 1000, "OK"), 0, wxALL | wxEXPAND, 8);
-    SetSizerAndFit(outer);
+    outer->Add(OkCancel(this, kIdOk, "OK"), 0, wxALL | wxEXPAND, 8);
+    SetSizer(outer);
+    SetMinSize(outer->GetMinSize());
     m_list->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent&) { ReadChecks(); });
-    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { FinishSieDialog(*this, wxID_OK); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ReadChecks(); FinishSieDialog(*this, wxID_OK); }, 1000);
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, kIdOk);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, wxID_HELP);
+}
+
+void CImportFendralDlg::OnOK()
+{
+    ReadChecks();
+    FinishSieDialog(*this, wxID_OK);
 }
 
 void CImportFendralDlg::ReadChecks()
@@ -107,14 +118,13 @@ void CImportFendralDlg::ReadChecks()
 
 // ---- CBaseFileOpenDlg -----------------------------------------------------------------
 
-CBaseFileOpenDlg::CBaseFileOpenDlg(wxWindow* parent, std::string folder, const std::string& companyName,
-                                   std::string preselectName)
-    : wxDialog(parent, wxID_ANY, SieW("Importera från Larnex Ormaro")), m_folder(std::move(folder)),
-      m_companyName(companyName), m_preselect(std::move(preselectName))
+CBaseFileOpenDlg::CBaseFileOpenDlg(std::string folder, const std::string& companyName, std::string preselectName)
+    : CBaseDialog(kTemplateId), m_folder(std::move(folder)), m_companyName(companyName),
+      m_preselect(std::move(preselectName))
 {
 }
 
-void CBaseFileOpenDlg::Start()
+void CBaseFileOpenDlg::CreateControls()
 {
     // A folder of the program itself stands for its sibling "SIE-lager".
     if (EndsWithNoCase(m_folder, "/Tamrell/"))
@@ -128,9 +138,11 @@ void CBaseFileOpenDlg::Start()
     }
     AddTrailingSlash(m_folder);
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, SieW("Importera från Larnex Ormaro")));
     outer->Add(new wxStaticText(this, kIdLabel, SieW(FormatArgs("Välj fil att importera för %s", m_companyName))), 0,
                wxALL, 8);
-    m_list = new wxListBox(this, kIdList, wxDefaultPosition, wxSize(380, 200), 0, nullptr, wxLB_SORT);
+    m_list = new wxListBox(this, kIdList, wxDefaultPosition, FromDIP(wxSize(380, 200)), 0, nullptr, wxLB_SORT);
     outer->Add(m_list, 1, wxLEFT | wxRIGHT | wxEXPAND, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, kIdBrowse, SieW("&Bläddra")), 0);
@@ -141,11 +153,13 @@ void CBaseFileOpenDlg::Start()
     buttons->Add(new wxButton(this, wxID_CANCEL, SieW("Avbryt")), 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, wxID_HELP, SieW("&Hjälp")), 0);
     outer->Add(buttons, 0, wxALL | wxEXPAND, 8);
-    SetSizerAndFit(outer);
-    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { FindWindow(kIdImport)->Enable(m_list->GetSelection() >= 0); });
+    SetSizer(outer);
+    SetMinSize(outer->GetMinSize());
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { EnableCtrl(kIdImport, m_list->GetSelection() >= 0); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { RunImport(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunImport(); }, kIdImport);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunBrowse(); }, kIdBrowse);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, wxID_HELP);
     Fill();
 }
 
@@ -165,7 +179,7 @@ void CBaseFileOpenDlg::Fill()
     for (unsigned i = 0; i < m_list->GetCount(); ++i)
         if (!m_preselect.empty() && m_list->GetString(i).IsSameAs(SieW(m_preselect), false))
             m_list->SetSelection(static_cast<int>(i));
-    FindWindow(kIdImport)->Enable(m_list->GetSelection() >= 0);
+    EnableCtrl(kIdImport, m_list->GetSelection() >= 0);
 }
 
 void CBaseFileOpenDlg::RunImport()
@@ -194,10 +208,9 @@ void CBaseFileOpenDlg::RunBrowse()
     Fill();
 }
 
-COpenImportAnlDlg::COpenImportAnlDlg(wxWindow* parent, std::string folder, const std::string& companyName)
-    : CBaseFileOpenDlg(parent, std::move(folder), companyName)
+COpenImportAnlDlg::COpenImportAnlDlg(std::string folder, const std::string& companyName)
+    : CBaseFileOpenDlg(std::move(folder), companyName)
 {
-    Start();
 }
 
 // ---- CSieImportResultDlg ---------------------------------------------------------------

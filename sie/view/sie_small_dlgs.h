@@ -4,6 +4,8 @@
 
 #include <wx/dialog.h>
 
+#include "ui/frame/base_dialog.h"
+
 class wxCheckListBox;
 class wxListBox;
 class wxRadioButton;
@@ -31,15 +33,23 @@ private:
 };
 
 // "Import från Larnex Fendral/Pyldra": which ledgers become appendices.
-class CImportFendralDlg : public wxDialog
+// Runs in the modal container (CSieDialogRun).
+class CImportFendralDlg : public CBaseDialog2
 {
 public:
+    static constexpr int kTemplateId = 299;
     static constexpr int kIdList = 9714;
-    explicit CImportFendralDlg(wxWindow* parent);
+    static constexpr int kIdOk = 1000;
+    CImportFendralDlg();
     bool WantsCustomers() const { return m_customers; }
     bool WantsSuppliers() const { return m_suppliers; }
     wxCheckListBox* GetList() const { return m_list; }
     void ReadChecks();
+    // OK (also Return and a double click): the checks read, the dialog ended.
+    void OnOK() override;
+
+protected:
+    void CreateControls() override;
 
 private:
     bool m_customers = true;
@@ -49,9 +59,11 @@ private:
 
 // "Importera från Larnex Ormaro": the export files of the fixed-asset
 // register in one folder (the concrete form gives pattern and filter).
-class CBaseFileOpenDlg : public wxDialog
+// Runs in the modal container (CSieDialogRun).
+class CBaseFileOpenDlg : public CBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 190;
     enum : int
     {
         kIdLabel = 2651,
@@ -59,19 +71,20 @@ public:
         kIdImport = 1000,
         kIdBrowse = 1843,
     };
-    CBaseFileOpenDlg(wxWindow* parent, std::string folder, const std::string& companyName,
-                     std::string preselectName = {});
+    CBaseFileOpenDlg(std::string folder, const std::string& companyName, std::string preselectName = {});
     // The folder listed; after wxID_OK the chosen file's full path.
     const std::string& GetFolder() const { return m_folder; }
     wxListBox* GetList() const { return m_list; }
     void RunImport();
     void RunBrowse();
+    // Return and the OK command: "&Importera".
+    void OnOK() override { RunImport(); }
 
 protected:
     virtual std::string GetPattern() const = 0;
     virtual std::string GetFilter() const = 0;
-    // Call from the concrete form's constructor.
-    void Start();
+    // The folder checked and the list filled, once the concrete form stands.
+    void CreateControls() override;
 
 private:
     void Fill();
@@ -85,7 +98,7 @@ private:
 class COpenImportAnlDlg : public CBaseFileOpenDlg
 {
 public:
-    COpenImportAnlDlg(wxWindow* parent, std::string folder, const std::string& companyName);
+    COpenImportAnlDlg(std::string folder, const std::string& companyName);
 
 protected:
     std::string GetPattern() const override { return "*.ALE"; }

@@ -155,9 +155,13 @@ void RunOpenClosingCommand(const SWorkContext& context)
     {
         std::string lastCompany, lastClosing;
         settings.GetLastOpened(lastCompany, lastClosing);
-        CFOpenDlg dialog(context.parent, settings.GetDataFilesFolder(), settings.GetSignature(), lastCompany,
-                         lastClosing);
-        const int result = RunSieDialog(dialog);
+        CSieDialogRun<CFOpenDlg> shown(context.parent, [&] {
+            return new CFOpenDlg(settings.GetDataFilesFolder(), settings.GetSignature(), lastCompany, lastClosing);
+        });
+        const int result = shown.Run();
+        if (!shown.Get())
+            return;
+        const CFOpenDlg& dialog = *shown.Get();
         if (result == kOpenIdNew && NewClosingHandler())
         {
             settings.SetSignature(dialog.GetSignature());
@@ -176,16 +180,18 @@ void RunOpenClosingCommand(const SWorkContext& context)
         // company folder's "Tamrell"); the company's name is the start data's.
         companyFolder = WithSlash(settings.GetStartData().m_dataFolder);
         const std::string companyName = settings.GetStartData().m_companyName;
-        COpenDlg dialog(context.parent, companyFolder, companyName.empty() ? LastFolderName(companyFolder) : companyName);
-        const int result = RunSieDialog(dialog);
+        CSieDialogRun<COpenDlg> shown(context.parent, [&] {
+            return new COpenDlg(companyFolder, companyName.empty() ? LastFolderName(companyFolder) : companyName);
+        });
+        const int result = shown.Run();
         if (result == kOpenIdNew && NewClosingHandler())
         {
             NewClosingHandler()(context, std::string());
             return;
         }
-        if (result != wxID_OK)
+        if (result != wxID_OK || !shown.Get())
             return;
-        closingFolder = dialog.GetCompanyFolder();
+        closingFolder = shown.Get()->GetCompanyFolder();
     }
     const bool opened = OpenHandler() ? OpenHandler()(context, closingFolder, companyFolder)
                                       : OpenIntoContext(context, closingFolder, companyFolder);
@@ -374,11 +380,11 @@ void RunLedgerImportCommand(const SWorkContext& context)
     if (!context.closing || !work ||
         !ConfirmClosingChange(*context.closing, IsClosingWritable(*context.closing), CBokfData::kPartClosing))
         return;
-    CImportFendralDlg choice(context.parent);
-    if (RunSieDialog(choice) != wxID_OK)
+    CSieDialogRun<CImportFendralDlg> choice(context.parent, [] { return new CImportFendralDlg(); });
+    if (choice.Run() != wxID_OK)
         return;
-    const bool customers = choice.WantsCustomers();
-    const bool suppliers = choice.WantsSuppliers();
+    const bool customers = choice.Get()->WantsCustomers();
+    const bool suppliers = choice.Get()->WantsSuppliers();
     if (!customers && !suppliers)
         return;
     // The appendices an earlier import made go when the new ones stand: the

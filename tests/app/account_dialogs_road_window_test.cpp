@@ -315,3 +315,184 @@ TEST_F(AccountDialogsRoadTest, TheCreateAccountDialogRunsOnTheDialogBaseInTheCon
     EXPECT_EQ(made->m_namn, "Vägkonto");
     Quit(frame);
 }
+
+#include <filesystem>
+
+#include <wx/listctrl.h>
+
+#include "closing/settings/app_settings.h"
+#include "sie/view/sie_file_choice.h"
+#include "ui/frame/dialog_keys.h"
+
+namespace
+{
+// Where the dialog base sends its help (the program's help viewer).
+int g_helpAsked = 0;
+void NoteHelp(int helpId)
+{
+    g_helpAsked = helpId;
+}
+
+void Press(wxWindow* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    ASSERT_NE(button, nullptr) << "no control " << id;
+    ASSERT_TRUE(button->IsShown() && button->IsEnabled()) << "control " << id;
+    wxCommandEvent press(wxEVT_BUTTON, id);
+    press.SetEventObject(button);
+    button->ProcessWindowEvent(press);
+}
+
+void PressKey(wxWindow* dialog, wxWindow* focus, int key)
+{
+    focus->SetFocus();
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.SetEventObject(focus);
+    dialog->GetEventHandler()->ProcessEvent(event);
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+// "Import från bokföringen (SIE-fil)" from the menu runs on the dialog base
+// in the modal container: the container carries the caption, can be made
+// larger (the list grows) but never smaller than at the start, "&Hjälp"
+// asks for the dialog's own help, Escape ends it without an import, and
+// Return on a file found through "&Bläddra ..." is OK: the program goes on
+// with that file (its folder becomes the folder of the next choice).
+TEST_F(AccountDialogsRoadTest, TheSieFileListRunsOnTheDialogBaseInTheContainer)
+{
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(GetClosing().m_closingType, 1) << "an annual closing chooses one file from the list";
+    const fs::path empty = m_company.Root() / "sie_empty";
+    const fs::path other = m_company.Root() / "sie_other";
+    fs::create_directories(empty);
+    fs::create_directories(other);
+    fs::copy_file(TAMRELL_TEST_DATA_DIR "/sie/BLBLOV_SIE4.SE", other / "BLBLOV_SIE4.SE");
+    m_settings->WriteSettingString("SiePath", empty.string() + "/");
+    const std::string readBefore = GetClosing().m_sieFileRead;
+
+    CRefusePlainDialogs plain;
+    void (*const savedHelp)(int) = CPDialog::s_showHelp;
+    CPDialog::s_showHelp = NoteHelp;
+    g_helpAsked = 0;
+    bool ran = false, cancelled = false;
+    WhenShown<CSieImportFileListDlg2>([&](CSieImportFileListDlg2& list) {
+        auto* container = dynamic_cast<CModalContainerDlg*>(list.GetParent());
+        ASSERT_NE(container, nullptr);
+        ran = true;
+        EXPECT_TRUE(container->IsModal());
+        EXPECT_EQ(container->GetTitle().utf8_string(), "Import från bokföringen (SIE-fil)");
+        EXPECT_FALSE(list.FindWindow(CModalContainerDlg::kTitleTextId)->IsShown()) << "the caption shows once";
+        EXPECT_EQ(list.GetList()->GetItemCount(), 0);
+        EXPECT_FALSE(list.FindWindow(CSieImportFileListDlg2::kIdOk)->IsEnabled()) << "no row, no OK";
+        EXPECT_TRUE(container->HasFlag(wxRESIZE_BORDER));
+        const wxSize designed = container->GetSize();
+        const int listWidth = list.GetList()->GetSize().x;
+        container->SetSize(designed.x + 120, designed.y + 80);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(list.GetList()->GetSize().x, listWidth + 120) << "the list grows with the window";
+        container->SetSize(designed.x - 300, designed.y - 200);
+        windowtest::ProcessEvents();
+        EXPECT_GE(container->GetSize().x, designed.x);
+        EXPECT_GE(container->GetSize().y, designed.y);
+        Press(&list, CSieImportFileListDlg2::kIdHelp);
+        EXPECT_EQ(g_helpAsked, static_cast<int>(GetDialogHelpId(CSieImportFileListDlg2::kTemplateList, false, 0)));
+        PressKey(&list, list.GetList(), WXK_ESCAPE);
+        cancelled = !container->IsModal();
+        if (container->IsModal())
+            container->EndModal(wxID_ABORT);
+    });
+    frame->RunCommand(33040);
+    windowtest::ProcessEvents();
+    CPDialog::s_showHelp = savedHelp;
+    EXPECT_TRUE(ran) << "the SIE file list did not come up in the modal container";
+    EXPECT_TRUE(cancelled) << "Escape did not end the list";
+    EXPECT_EQ(GetClosing().m_sieFileRead, readBefore) << "nothing is read after Escape";
+    EXPECT_EQ(m_settings->GetSettingString("SiePath"), empty.string() + "/");
+
+    bool chosen = false;
+    WhenShown<CSieImportFileListDlg2>([&](CSieImportFileListDlg2& list) {
+        auto* container = dynamic_cast<CModalContainerDlg*>(list.GetParent());
+        ASSERT_NE(container, nullptr);
+        m_files.answer = (other / "BLBLOV_SIE4.SE").string();
+        Press(&list, CSieImportFileListDlg2::kIdBrowse);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(list.GetList()->GetItemCount(), 1);
+        EXPECT_EQ(list.GetList()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0)
+            << "the browsed file comes selected";
+        PressKey(&list, list.GetList(), WXK_RETURN);
+        chosen = !container->IsModal();
+        if (container->IsModal())
+            container->EndModal(wxID_ABORT);
+    });
+    frame->RunCommand(33040);
+    windowtest::ProcessEvents();
+    m_files.answer.clear();
+    EXPECT_TRUE(chosen) << "Return did not end the list with the file";
+    EXPECT_EQ(m_settings->GetSettingString("SiePath"), other.string() + "/")
+        << "the program went on with the file chosen";
+    Quit(frame);
+}
+
+#include "sie/view/open_dlg.h"
+#include "util/file/sys_helpers.h"
+
+// "Öppna tamrell..." from the menu: the open dialog of the run mode stands
+// on the dialog base in the modal container: the container carries its
+// caption, "&Hjälp" asks for the dialog's own help, "&Arbetsgång" for the
+// workflow topic of the program's help (the dialog stays open), and Escape
+// ends it with the open closing left as it was.
+TEST_F(AccountDialogsRoadTest, TheOpenDialogRunsOnTheDialogBaseInTheContainer)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const std::string openFolder = GetClosing().Environment().closingFolder;
+    CRefusePlainDialogs plain;
+    void (*const savedHelp)(int) = CPDialog::s_showHelp;
+    CPDialog::s_showHelp = NoteHelp;
+    g_helpAsked = 0;
+    bool ran = false, cancelled = false;
+    WhenShown<CBaseDialog>([&](CBaseDialog& open) {
+        auto* container = dynamic_cast<CModalContainerDlg*>(open.GetParent());
+        ASSERT_NE(container, nullptr);
+        const bool clientManager = dynamic_cast<COpenDlg*>(&open) != nullptr;
+        ran = clientManager || dynamic_cast<CFOpenDlg*>(&open) != nullptr;
+        ASSERT_TRUE(ran) << "another dialog came up: " << container->GetTitle().utf8_string();
+        EXPECT_EQ(open.GetTemplateId(), clientManager ? COpenDlg::kTemplateId : CFOpenDlg::kTemplateId);
+        EXPECT_EQ(container->GetTitle().utf8_string(), "Larnex Tamrell - Öppna");
+        EXPECT_FALSE(open.FindWindow(CModalContainerDlg::kTitleTextId)->IsShown()) << "the caption shows once";
+        Press(&open, kOpenIdHelp);
+        EXPECT_EQ(g_helpAsked, static_cast<int>(GetDialogHelpId(open.GetTemplateId(), false, 0)));
+        EXPECT_TRUE(container->IsModal()) << "help leaves the dialog open";
+        int topicAsked = 0;
+        SetHelpHandler([&topicAsked](int context) {
+            topicAsked = context;
+            return true;
+        });
+        Press(&open, kOpenIdWorkflow);
+        SetHelpHandler({});
+        EXPECT_EQ(topicAsked, 98591 + kHelpContextOffset);
+        EXPECT_TRUE(container->IsModal()) << "the workflow topic leaves the dialog open";
+        PressKey(&open, open.GetCtrl(kOpenIdClosings), WXK_ESCAPE);
+        cancelled = !container->IsModal();
+        if (container->IsModal())
+            container->EndModal(wxID_ABORT);
+    });
+    frame->RunCommand(33061);
+    windowtest::ProcessEvents();
+    CPDialog::s_showHelp = savedHelp;
+    EXPECT_TRUE(ran) << "the open dialog did not come up in the modal container";
+    EXPECT_TRUE(cancelled) << "Escape did not end the open dialog";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_EQ(GetClosing().Environment().closingFolder, openFolder);
+    Quit(frame);
+}

@@ -2547,7 +2547,7 @@ TEST_F(MainFrameWindowTest, TheOpenDialogsCompaniesNarrowToTheTypedTextAndTheCho
         shown.SetReturnCode(wxID_CANCEL);
         shown.Show();
         windowtest::ProcessEvents();
-        auto* open = dynamic_cast<CFOpenDlg*>(&shown);
+        auto* open = windowtest::PageIn<CFOpenDlg>(shown);
         if (open == nullptr)
             return shown.GetReturnCode();
         worked = true;

@@ -18,6 +18,7 @@
 #include "app/startup_window.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/closing/closing_test_support.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "util/file/log_file.h"
@@ -159,7 +160,7 @@ TEST_F(StartupWindowTest, AClosingWithoutACustomerNumberKeepsTheOneHandedOverAtS
     bool chosen = false;
     SetSieDialogRunner([&](wxDialog& dialog) {
         dialog.SetReturnCode(wxID_CANCEL);
-        auto* open = dynamic_cast<COpenDlg*>(&dialog);
+        auto* open = windowtest::PageIn<COpenDlg>(dialog);
         if (!open)
             return dialog.GetReturnCode();
         dialog.Show();

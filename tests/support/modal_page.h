@@ -20,6 +20,17 @@ T* ShownModalPage()
     return nullptr;
 }
 
+// `shown` as a T, or the page of type T of the modal container `shown`
+// (a dialog runner gets the container of a dialog on the dialog base).
+template <class T>
+T* PageIn(wxWindow& shown)
+{
+    if (auto* dialog = dynamic_cast<T*>(&shown))
+        return dialog;
+    auto* container = dynamic_cast<CModalContainerDlg*>(&shown);
+    return container ? dynamic_cast<T*>(container->GetPage()) : nullptr;
+}
+
 // Makes `dialog` in a modal container of its own as RunModal does, not
 // shown; the container owns the dialog.
 inline CModalContainerDlg* MakeInContainer(CBaseDialog* dialog, wxWindow* parent = nullptr)

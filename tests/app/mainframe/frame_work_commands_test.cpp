@@ -59,6 +59,7 @@
 #include "tests/app/startup/test_company.h"
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/counting_page.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
@@ -1406,7 +1407,7 @@ protected:
         const std::string name = fs::path(m_company.ClosingFolder()).filename().string();
         SetSieDialogRunner([&name](wxDialog& dialog) {
             dialog.SetReturnCode(wxID_CANCEL);
-            auto* open = dynamic_cast<COpenDlg*>(&dialog);
+            auto* open = windowtest::PageIn<COpenDlg>(dialog);
             if (!open)
                 return dialog.GetReturnCode();
             dialog.Show();

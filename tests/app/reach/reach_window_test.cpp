@@ -100,6 +100,7 @@
 #include "transactions/program/trans_program.h"
 #include "transactions/vouchers/trans_section.h"
 #include "tests/support/navigation_click.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -891,7 +892,7 @@ TEST_F(ReachWindowTest, TheSameClosingOpenedAgainGetsTheSameFindings)
     bool chosen = false;
     SetSieDialogRunner([&](wxDialog& dialog) {
         dialog.SetReturnCode(wxID_CANCEL);
-        auto* open = dynamic_cast<COpenDlg*>(&dialog);
+        auto* open = windowtest::PageIn<COpenDlg>(dialog);
         if (!open)
             return dialog.GetReturnCode();
         dialog.Show();

@@ -31,6 +31,7 @@
 #include "sie/view/open_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
@@ -137,7 +138,7 @@ protected:
             dialog.SetReturnCode(wxID_CANCEL);
             dialog.Show();
             windowtest::ProcessEvents();
-            if (auto* open = dynamic_cast<COpenDlg*>(&dialog))
+            if (auto* open = windowtest::PageIn<COpenDlg>(dialog))
             {
                 EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "road_backup_open_dialog").empty());
                 m_openListed.clear();

@@ -28,6 +28,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "tests/app/road/info_box_checks.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/modal_page.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/text/text_ctrl.h"
 #include "util/file/message_box.h"
@@ -267,8 +268,8 @@ void RunGuideOver(CMainFrame* frame, const std::vector<int>& order, bool standAl
     std::vector<std::string> afterwards;
     SetSieDialogRunner([&](wxDialog& dialog) {
         afterwards.push_back(dialog.GetTitle().utf8_string());
-        const bool open = standAlone ? dynamic_cast<CFOpenDlg*>(&dialog) != nullptr
-                                     : dynamic_cast<COpenDlg*>(&dialog) != nullptr;
+        const bool open = standAlone ? windowtest::PageIn<CFOpenDlg>(dialog) != nullptr
+                                     : windowtest::PageIn<COpenDlg>(dialog) != nullptr;
         EXPECT_TRUE(open) << afterwards.back();
         return static_cast<int>(wxID_CANCEL);
     });

@@ -51,6 +51,7 @@
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/navigate_bar.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/navigation_click.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/new_closing_guide.h"
@@ -962,7 +963,7 @@ protected:
     {
         std::string resultText;
         CScopedSieDialogs dialogs([&](wxDialog& dialog) {
-            if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
+            if (auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog))
             {
                 m_files.answer = path;
                 Click(list, CSieImportFileListDlg2::kIdBrowse);
@@ -1050,7 +1051,7 @@ protected:
         fs::create_directories(other);
         {
             CScopedSieDialogs dialogs([&](wxDialog& dialog) {
-                auto* open = dynamic_cast<CFOpenDlg*>(&dialog);
+                auto* open = windowtest::PageIn<CFOpenDlg>(dialog);
                 ASSERT_NE(open, nullptr);
                 m_files.answer = (other / "x").string();
                 Click(open, kOpenIdBrowse);
@@ -1058,7 +1059,14 @@ protected:
                 EXPECT_EQ(open->GetCompanyCount(), 0) << "the other folder is empty";
                 Type(open, kOpenIdSignature, "EB");
                 // Enter with nothing to open keeps the data folder and the dialog.
-                open->RunOpen();
+                wxWindow* signature = open->FindWindow(kOpenIdSignature);
+                signature->SetFocus();
+                wxKeyEvent enter(wxEVT_CHAR_HOOK);
+                enter.m_keyCode = WXK_RETURN;
+                enter.SetEventObject(signature);
+                open->GetEventHandler()->ProcessEvent(enter);
+                windowtest::ProcessEvents();
+                EXPECT_TRUE(dialog.IsShown()) << "Enter with nothing to open ended the dialog";
                 EXPECT_FALSE(windowtest::SaveScreenshot(open, Shot("9_open_other_folder")).empty());
             });
             Menu(&frame, kCmdOpenClosing);
@@ -1075,7 +1083,7 @@ protected:
 
         {
             CScopedSieDialogs dialogs([&](wxDialog& dialog) {
-                auto* open = dynamic_cast<CFOpenDlg*>(&dialog);
+                auto* open = windowtest::PageIn<CFOpenDlg>(dialog);
                 ASSERT_NE(open, nullptr);
                 EXPECT_EQ(open->GetDataFolder(), other.string() + "/");
                 ASSERT_EQ(open->GetCompanyCount(), 1) << "the restored company is not listed";

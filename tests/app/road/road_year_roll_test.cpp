@@ -42,6 +42,7 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/modal_page.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "util/file/message_box.h"
@@ -349,7 +350,7 @@ public:
     CScopedSieWindows(const std::string& fileName, std::vector<int> buttons) : m_buttons(std::move(buttons))
     {
         SetSieDialogRunner([this, fileName](wxDialog& dialog) -> int {
-            if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
+            if (auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog))
             {
                 dialog.SetReturnCode(wxID_CANCEL);
                 dialog.Show();

@@ -39,6 +39,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "closing/closing_hooks.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/frame/work_registry.h"
@@ -468,7 +469,7 @@ TEST_F(AuditExportWindowTest, TheClosingOpenedAgainExportsTheFirstOnesFile)
     bool chosen = false;
     SetSieDialogRunner([&](wxDialog& dialog) {
         dialog.SetReturnCode(wxID_CANCEL);
-        auto* open = dynamic_cast<COpenDlg*>(&dialog);
+        auto* open = windowtest::PageIn<COpenDlg>(dialog);
         if (!open)
             return dialog.GetReturnCode();
         dialog.Show();

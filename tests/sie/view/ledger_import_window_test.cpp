@@ -25,6 +25,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "sie/view/sie_work.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/vouchers/trans_section.h"
@@ -163,16 +164,26 @@ protected:
             dialog.SetReturnCode(wxID_CANCEL);
             dialog.Show();
             windowtest::ProcessEvents();
-            if (auto* ledgers = dynamic_cast<CImportFendralDlg*>(&dialog))
+            if (auto* ledgers = windowtest::PageIn<CImportFendralDlg>(dialog))
             {
+                // On the dialog base in the modal container, which takes its caption.
+                EXPECT_EQ(ledgers->GetParent(), &dialog);
+                EXPECT_EQ(dialog.GetTitle().utf8_string(), "Import från Larnex Fendral/Pyldra");
+                EXPECT_FALSE(ledgers->FindWindow(CBaseDialog2::kHeaderTextId)->IsShown());
                 if (!screenshot.empty())
                 {
-                    EXPECT_FALSE(windowtest::SaveScreenshot(ledgers, screenshot).empty());
+                    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, screenshot).empty());
                 }
                 ledgers->GetList()->Check(0, customers);
                 ledgers->GetList()->Check(1, suppliers);
-                ledgers->ReadChecks();
-                FinishSieDialog(dialog, wxID_OK);
+                // Return in the list is OK: the checks are read as they stand.
+                ledgers->GetList()->SetFocus();
+                wxKeyEvent enter(wxEVT_CHAR_HOOK);
+                enter.m_keyCode = WXK_RETURN;
+                enter.SetEventObject(ledgers->GetList());
+                ledgers->GetEventHandler()->ProcessEvent(enter);
+                windowtest::ProcessEvents();
+                EXPECT_EQ(dialog.GetReturnCode(), wxID_OK) << "Return did not end the dialog";
             }
             return dialog.GetReturnCode();
         });

@@ -31,6 +31,7 @@
 #include "sie/view/sie_small_dlgs.h"
 #include "sie/view/sie_work.h"
 #include "tests/support/counting_page.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "transactions/view/track_konto_dlg.h"
@@ -117,10 +118,12 @@ TEST(SieOpenDialogs, StandAloneChoosesCompanyClosingAndSignature)
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope(&presenter);
 
-    CFOpenDlg dialog(nullptr, data, "  KL ", "5566778899", "2023");
+    CSieDialogRun<CFOpenDlg> shown(nullptr, [&] { return new CFOpenDlg(data, "  KL ", "5566778899", "2023"); });
+    ASSERT_NE(shown.Get(), nullptr);
+    CFOpenDlg& dialog = *shown.Get();
     std::vector<std::string> saved;
     dialog.SetDataFolderSaver([&](const std::string& folder) { saved.push_back(folder); });
-    dialog.Show();
+    shown.GetContainer()->Show();
     windowtest::ProcessEvents();
     EXPECT_EQ(dialog.GetCompanyBox()->GetText(), "Åkes Bygg AB (5566778899)");
     ASSERT_EQ(dialog.GetList()->GetCount(), 2u);
@@ -135,12 +138,12 @@ TEST(SieOpenDialogs, StandAloneChoosesCompanyClosingAndSignature)
     EXPECT_FALSE(dialog.FindWindow(kOpenIdOpen)->IsEnabled());
     dialog.RunOpen();
     EXPECT_EQ(saved, (std::vector<std::string>{data})) << "a valid signature saves the data folder";
-    EXPECT_TRUE(dialog.IsShown()) << "without a closing the dialog stays open";
+    EXPECT_TRUE(shown.GetContainer()->IsShown()) << "without a closing the dialog stays open";
     EXPECT_EQ(dialog.GetSignature(), "KL") << "trimmed and shown back";
 
     dialog.GetList()->SetSelection(0);
     dialog.RunOpen();
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(shown.GetContainer()->GetReturnCode(), wxID_OK);
     EXPECT_EQ(dialog.GetCompanyFolder(), data + "1122334455/");
     EXPECT_EQ(dialog.GetClosingFolder(), data + "1122334455/2022/");
     EXPECT_EQ(dialog.GetChosenCompanyFolderName(), "1122334455");
@@ -153,14 +156,16 @@ TEST(SieOpenDialogs, SignatureOfElevenCharactersIsRefused)
     MakeClosing(data + "5566778899/", "2024");
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope(&presenter);
-    CFOpenDlg dialog(nullptr, data, "ABCDEFGHIJK", "5566778899", "2024");
+    CSieDialogRun<CFOpenDlg> shown(nullptr, [&] { return new CFOpenDlg(data, "ABCDEFGHIJK", "5566778899", "2024"); });
+    ASSERT_NE(shown.Get(), nullptr);
+    CFOpenDlg& dialog = *shown.Get();
     dialog.SetDataFolderSaver([](const std::string&) {});
-    dialog.Show();
+    shown.GetContainer()->Show();
     windowtest::ProcessEvents();
     dialog.RunOpen();
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, "Signatur får ha maximalt 10 tecken.");
-    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(shown.GetContainer()->IsShown());
 }
 
 TEST(SieOpenDialogs, ClientManagerListsOneCompanysClosings)
@@ -169,8 +174,10 @@ TEST(SieOpenDialogs, ClientManagerListsOneCompanysClosings)
     MakeClosing(company, "2023");
     MakeClosing(company, "2024");
     fs::create_directories(company + "Temp/bin");
-    COpenDlg dialog(nullptr, company, "Bageriet AB");
-    dialog.Show();
+    CSieDialogRun<COpenDlg> shown(nullptr, [&] { return new COpenDlg(company, "Bageriet AB"); });
+    ASSERT_NE(shown.Get(), nullptr);
+    COpenDlg& dialog = *shown.Get();
+    shown.GetContainer()->Show();
     windowtest::ProcessEvents();
     ASSERT_EQ(dialog.GetList()->GetCount(), 2u);
     EXPECT_EQ(dialog.GetList()->GetString(0).utf8_string(), "2024");
@@ -179,7 +186,7 @@ TEST(SieOpenDialogs, ClientManagerListsOneCompanysClosings)
     EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "sie_open_client_manager").empty());
     dialog.GetList()->SetSelection(1);
     dialog.RunOpen();
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(shown.GetContainer()->GetReturnCode(), wxID_OK);
     EXPECT_EQ(dialog.GetCompanyFolder(), company + "2023/");
 }
 
@@ -190,8 +197,12 @@ TEST(SieFileListDialog, ThePublicFilesWithTheirHeaders)
     CSieChoiceInputs inputs;
     inputs.folder = kData;
     inputs.preselectName = "bl0001_typ4.se";
-    CSieImportFileListDlg2 dialog(nullptr, CSieImportFileListDlg2::kTemplateList, 2, 1, inputs);
-    dialog.Show();
+    CSieDialogRun<CSieImportFileListDlg2> shown(nullptr, [&] {
+        return new CSieImportFileListDlg2(CSieImportFileListDlg2::kTemplateList, 2, 1, inputs);
+    });
+    ASSERT_NE(shown.Get(), nullptr);
+    CSieImportFileListDlg2& dialog = *shown.Get();
+    shown.GetContainer()->Show();
     windowtest::ProcessEvents();
     int expected = 0;
     for (const auto& entry : fs::directory_iterator(kData))
@@ -217,7 +228,7 @@ TEST(SieFileListDialog, ThePublicFilesWithTheirHeaders)
     dialog.RunOk();
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, "Du måste välja en SIE4-fil.");
-    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_TRUE(shown.GetContainer()->IsShown());
 
     dialog.SortByColumn(3);
     EXPECT_EQ(dialog.GetList()->GetItemText(0, 3).utf8_string(), "BL0001_typ1.SE");
@@ -229,8 +240,11 @@ TEST(SieFileListDialog, TwoFileDialogAsksBeforeVouchersAreLost)
 {
     CScriptedPresenter presenter;
     CScopedMessagePresenter scope(&presenter);
-    CSelectSieFilesDlg dialog(nullptr, false, 2, CSieChoiceInputs{}, 5);
-    dialog.Show();
+    CSieDialogRun<CSelectSieFilesDlg> shown(nullptr,
+                                            [] { return new CSelectSieFilesDlg(false, 2, CSieChoiceInputs{}, 5); });
+    ASSERT_NE(shown.Get(), nullptr);
+    CSelectSieFilesDlg& dialog = *shown.Get();
+    shown.GetContainer()->Show();
     windowtest::ProcessEvents();
     dialog.SetPaths(kData + "BL0001_typ2.SE", "");
     EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "sie_two_files").empty());
@@ -239,10 +253,10 @@ TEST(SieFileListDialog, TwoFileDialogAsksBeforeVouchersAreLost)
     ASSERT_EQ(presenter.boxes.size(), 1u);
     EXPECT_EQ(presenter.boxes[0].text, "Du har valt att endast importera en SIE2-fil.\r\nTidigare inlästa verifikationer "
                                        "kommer att raderas om du fortsätter.\r\n\r\nVill du ändå fortsätta?");
-    EXPECT_TRUE(dialog.IsShown()) << "Nej stays";
+    EXPECT_TRUE(shown.GetContainer()->IsShown()) << "Nej stays";
     presenter.answers = {1};
     dialog.RunOk();
-    EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
+    EXPECT_EQ(shown.GetContainer()->GetReturnCode(), wxID_OK);
 }
 
 namespace
@@ -299,7 +313,7 @@ TEST_F(SieCommands, ImportThroughTheDialogsIntoAClosing)
     closing.m_sieFileRead = NewFolder("import_last") + "BLBLOV_SIE4.SE\t";
     std::string result;
     CScopedRunner runner([&](wxDialog& dialog) {
-        if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog))
+        if (auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog))
         {
             ASSERT_EQ(list->GetRows().size(), 2u);
             list->SelectRow(1);
@@ -445,8 +459,10 @@ TEST(SieSmallDialogs, ProgramChoiceLedgersAndAssetFiles)
     program.RunOk();
     EXPECT_EQ(program.GetChoice(), 0);
 
-    CImportFendralDlg ledgers(nullptr);
-    ledgers.Show();
+    CSieDialogRun<CImportFendralDlg> shownLedgers(nullptr, [] { return new CImportFendralDlg(); });
+    ASSERT_NE(shownLedgers.Get(), nullptr);
+    CImportFendralDlg& ledgers = *shownLedgers.Get();
+    shownLedgers.GetContainer()->Show();
     windowtest::ProcessEvents();
     EXPECT_TRUE(ledgers.WantsCustomers());
     ledgers.GetList()->Check(0, false);
@@ -458,8 +474,11 @@ TEST(SieSmallDialogs, ProgramChoiceLedgersAndAssetFiles)
     Write(root + "SIE-lager/Inventarier.ALE", "x");
     Write(root + "SIE-lager/other.txt", "x");
     fs::create_directories(root + "Tamrell");
-    COpenImportAnlDlg assets(nullptr, root + "Tamrell/", "Bageriet AB");
-    assets.Show();
+    CSieDialogRun<COpenImportAnlDlg> shownAssets(nullptr,
+                                                 [&] { return new COpenImportAnlDlg(root + "Tamrell/", "Bageriet AB"); });
+    ASSERT_NE(shownAssets.Get(), nullptr);
+    COpenImportAnlDlg& assets = *shownAssets.Get();
+    shownAssets.GetContainer()->Show();
     windowtest::ProcessEvents();
     EXPECT_EQ(assets.GetFolder(), root + "SIE-lager/") << "the program folder stands for its sibling";
     ASSERT_EQ(assets.GetList()->GetCount(), 1u);
@@ -482,10 +501,20 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
     CCountingPage page(60);
     int changedRows = 0;
     CScopedRunner runner([&](wxDialog& dialog) {
-        if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
+        if (auto* pair = windowtest::PageIn<CSelectSieFilesDlg>(dialog))
         {
+            // On the dialog base in the modal container, which takes its caption.
+            EXPECT_EQ(dialog.GetTitle().utf8_string(), "Välj SIE-filer för import");
+            EXPECT_EQ(pair->GetTemplateId(), CSelectSieFilesDlg::kTemplateChoice);
             pair->SetPaths(folder + "BLBLOV_SIE4.SE", "");
-            pair->RunOk();
+            // Return is OK.
+            wxWindow* edit = pair->FindWindow(CSelectSieFilesDlg::kIdSie2);
+            edit->SetFocus();
+            wxKeyEvent enter(wxEVT_CHAR_HOOK);
+            enter.m_keyCode = WXK_RETURN;
+            enter.SetEventObject(edit);
+            pair->GetEventHandler()->ProcessEvent(enter);
+            EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
         }
         else if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
         {
@@ -536,7 +565,7 @@ TEST_F(SieCommands, NewAccountsOfABalanceUpdateGetTheirBaseAccounts)
         << "#FLAGGA 0\r\n#SIETYP 1\r\n#RAR 0 20170101 20171231\r\n#KONTO 1930 \"Bank\"\r\n"
            "#KONTO 19305 \"Bank underkonto\"\r\n#UB 0 1930 100.00\r\n#UB 0 19305 50.00\r\n";
     CScopedRunner runner([&](wxDialog& dialog) {
-        if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(&dialog))
+        if (auto* pair = windowtest::PageIn<CSelectSieFilesDlg>(dialog))
         {
             pair->SetPaths(folder + "saldon.se", "");
             pair->RunOk();

@@ -50,6 +50,7 @@
 #include "closing/settings/app_settings.h"
 #include "company/client_manager.h"
 #include "tests/support/cheque_mapping_table.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
@@ -844,7 +845,7 @@ public:
     {
         SetSieDialogRunner([&listed, chosen](wxDialog& dialog) -> int {
             dialog.SetReturnCode(wxID_CANCEL);
-            auto* list = dynamic_cast<CSieImportFileListDlg2*>(&dialog);
+            auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog);
             if (!list)
                 return wxID_CANCEL;
             dialog.Show();
@@ -946,6 +947,49 @@ TEST_F(SieGuideTest, TheChartAndBalancesComeFromAChosenSieFile)
     // The file's chart names its kind: no base-chart page.
     EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 126, 127}));
     EXPECT_EQ(closing.m_baseChartOfAccounts, 2);
+}
+
+// Step 3's file list is the guide's form of the list ("<< &Föregående" and
+// "&Nästa >>" under the step's caption): going back shows the chart-source
+// page again, and the list that follows takes the file.
+TEST_F(SieGuideTest, TheFileListsPreviousGoesBackToTheChartSource)
+{
+    const std::string file = Path("sie") + "/Bolaget.se";
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", file);
+    CClosingSections sections(closing, std::string());
+    std::vector<std::string> captions;
+    SetSieDialogRunner([&captions](wxDialog& dialog) -> int {
+        dialog.SetReturnCode(wxID_CANCEL);
+        auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog);
+        if (!list)
+            return wxID_CANCEL;
+        dialog.Show();
+        windowtest::ProcessEvents();
+        captions.push_back(dialog.GetTitle().utf8_string());
+        EXPECT_EQ(list->GetTemplateId(), CSieImportFileListDlg2::kTemplateGuide);
+        wxWindow* next = list->FindWindow(CSieImportFileListDlg2::kIdOk);
+        EXPECT_TRUE(next && next->GetLabel() == wxString::FromUTF8("&Nästa >>"));
+        const int button = captions.size() == 1 ? CSieImportFileListDlg2::kIdBack : CSieImportFileListDlg2::kIdOk;
+        if (button == CSieImportFileListDlg2::kIdOk && !list->GetRows().empty())
+            list->SelectRow(0);
+        wxWindow* control = list->FindWindow(button);
+        EXPECT_NE(control, nullptr) << "no button " << button;
+        if (control)
+        {
+            wxCommandEvent press(wxEVT_BUTTON, button);
+            press.SetEventObject(control);
+            control->ProcessWindowEvent(press);
+        }
+        const int result = dialog.GetReturnCode();
+        dialog.Hide();
+        return result;
+    });
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    SetSieDialogRunner({});
+    EXPECT_EQ(captions, (std::vector<std::string>(2, "Nytt Tamrell - steg 3: Välj SIE-fil")));
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 122, 126, 127})) << "the chart source came again";
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 117u);
+    EXPECT_EQ(static_cast<const std::string&>(closing.m_sieFileRead), "\t" + file);
 }
 
 // Another company's file (its #ORGNR is not the company's, or is no valid

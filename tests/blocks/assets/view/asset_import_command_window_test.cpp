@@ -26,6 +26,7 @@
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "sie/view/sie_small_dlgs.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/frame/work_registry.h"
@@ -154,17 +155,28 @@ TEST_F(AssetImportCommand, TheMenuCommandImportsAnExportedFile)
             dialog.Hide();
             return static_cast<int>(wxID_OK);
         }
-        if (auto* file = dynamic_cast<COpenImportAnlDlg*>(&dialog))
+        if (auto* file = windowtest::PageIn<COpenImportAnlDlg>(dialog))
         {
             // The SIE folder's export files, for the company of the start data.
             EXPECT_EQ(file->GetFolder(), sieFolder);
             EXPECT_EQ(static_cast<wxStaticText*>(file->FindWindow(CBaseFileOpenDlg::kIdLabel))->GetLabel().utf8_string(),
                       "Välj fil att importera för " + CAppSettings::Get().GetStartData().m_companyName);
             EXPECT_EQ(file->GetList()->GetCount(), 1u);
+            // On the dialog base in the modal container, which takes its caption.
+            EXPECT_EQ(dialog.GetTitle().utf8_string(), "Importera från Larnex Ormaro");
             file->GetList()->SetSelection(0);
-            file->RunImport();
-            dialog.Hide();
-            return static_cast<int>(wxID_OK);
+            wxCommandEvent selected(wxEVT_LISTBOX, CBaseFileOpenDlg::kIdList);
+            selected.SetEventObject(file->GetList());
+            selected.SetInt(0);
+            file->GetList()->ProcessWindowEvent(selected);
+            wxWindow* import = file->FindWindow(CBaseFileOpenDlg::kIdImport);
+            EXPECT_TRUE(import->IsEnabled()) << "a chosen file can be imported";
+            dialog.SetReturnCode(wxID_CANCEL);
+            wxCommandEvent press(wxEVT_BUTTON, CBaseFileOpenDlg::kIdImport);
+            press.SetEventObject(import);
+            import->ProcessWindowEvent(press);
+            EXPECT_FALSE(dialog.IsShown()) << "\"&Importera\" ends the dialog";
+            return dialog.GetReturnCode();
         }
         if (auto* choice = dynamic_cast<CImportAnlDlg*>(&dialog))
         {
