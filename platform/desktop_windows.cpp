@@ -68,6 +68,7 @@ bool ReadWindow(Display* display, Window window, const CAtoms& atoms, SDesktopWi
             XFree(hint.res_class);
     }
     out.pid = ReadPid(display, window, atoms.netPid);
+    out.id = window;
     return !out.title.empty() || !out.className.empty();
 }
 
@@ -98,15 +99,18 @@ int IgnoreErrors(Display*, XErrorEvent*)
     // A window may go while it is read; it is simply not listed.
     return 0;
 }
+
+Display* OpenDisplay()
+{
+    const char* name = std::getenv("DISPLAY");
+    return name && *name ? XOpenDisplay(name) : nullptr;
+}
 } // namespace
 
 std::vector<SDesktopWindow> ListDesktopWindows()
 {
     std::vector<SDesktopWindow> windows;
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name)
-        return windows;
-    Display* display = XOpenDisplay(name);
+    Display* display = OpenDisplay();
     if (!display)
         return windows;
     const auto previous = XSetErrorHandler(IgnoreErrors);
@@ -119,4 +123,28 @@ std::vector<SDesktopWindow> ListDesktopWindows()
     XSetErrorHandler(previous);
     XCloseDisplay(display);
     return windows;
+}
+
+bool RaiseDesktopWindow(unsigned long id)
+{
+    Display* display = OpenDisplay();
+    if (!display)
+        return false;
+    const auto previous = XSetErrorHandler(IgnoreErrors);
+    const Window window = static_cast<Window>(id);
+    // The window manager's way (an application's request, source 1), then
+    // the stacking order itself for a display without a window manager.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XRaiseWindow(display, window);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return true;
 }

@@ -31,6 +31,7 @@
 #include "transactions/vouchers/trans_section.h"
 #include "print/print_handler.h"
 #include "print/printer_system.h"
+#include "util/file/deferred_open.h"
 #include "util/file/shell.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/print/brrr_print.h"
@@ -427,16 +428,21 @@ void RegisterFrameWorkCommands()
     // (the frame hands the command to it); elsewhere the key does nothing.
     registry.RegisterCommand(kCmdReportDocuments, [](const SWorkContext&) {});
     // 33023 (not stand-alone): the client-manager program the start data
-    // name, started with the customer number; bringing its window forward
-    // is that program's own business.
+    // name, started with the customer number; a window of it already open
+    // comes to the front.
     registry.RegisterCommand(
         33023,
         [](const SWorkContext&) {
             const CKHAppData& start = CAppSettings::Get().GetStartData();
             if (start.m_clientProgramPath.empty())
                 return;
+            AllowForegroundForProcess(start.m_productName);
             if (!StartProgram(start.m_clientProgramPath, {start.m_customerNumber}))
                 PMessageBoxWarning(FormatResArgs(kTextCannotStart, start.m_clientProgramPath), std::string("OK"));
+            if (start.m_productName.empty())
+                return;
+            if (const std::optional<SDesktopWindow> window = FindWindowWithTitle(start.m_productName, false))
+                RaiseDesktopWindow(window->id);
         },
         [](const SWorkContext&) {
             return !CAppSettings::Get().IsStandAlone() && !CAppSettings::Get().GetStartData().m_clientProgramPath.empty();

@@ -22,6 +22,7 @@
 #include "app/main_window.h"
 #include "closing/settings/app_settings.h"
 #include "tests/support/modal_page.h"
+#include "tests/support/other_program_window.h"
 #include "tests/support/window_test.h"
 #include "ui/frame/system_info_dlg.h"
 #include "ui/grid/grid_window.h"
@@ -93,12 +94,18 @@ protected:
 
 // The facts stand in two columns of 22 and 78 % of the grid that follow the
 // dialog's width; a right click on a folder row makes it the current row and
-// its "Öppna mapp ..." hands the folder to the desktop's opener.
+// its "Öppna mapp ..." hands the folder to the desktop's opener and brings
+// a folder window that already shows it to the front.
 TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder)
 {
+    const std::string shownFolder = m_dataFolder.substr(0, m_dataFolder.size() - 1);
+    // The file manager shows the folder already.
+    testsupport::COtherProgramWindow folderWindow("2025 - " + shownFolder, "org.gnome.Nautilus");
+    ASSERT_TRUE(folderWindow.Made());
     auto* frame = new CMainFrame();
     frame->Show();
     windowtest::ProcessEvents();
+    EXPECT_FALSE(folderWindow.OnTop()) << "the program's window opens over it";
     const int about = MenuItemId(*frame, "Hjälp", "Om Larnex Tamrell...");
     ASSERT_NE(about, wxNOT_FOUND);
 
@@ -218,6 +225,8 @@ TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder
     EXPECT_EQ(seen.menuRow, dataRow);
     windowtest::WaitFor([this] { return !Opened().empty(); }, std::chrono::milliseconds(2000));
     EXPECT_EQ(Opened(), m_dataFolder + "\n");
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(folderWindow.OnTop());
 
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

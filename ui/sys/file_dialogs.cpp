@@ -95,10 +95,12 @@ bool CSelectFolderDialog::SetInitialFolder(const std::string& folder)
 int CSelectFolderDialog::DoModal()
 {
     const std::string caption = m_caption.empty() ? LoadResString(kTextSelectFolder) : m_caption;
-    wxDirDialog dialog(m_parent, FromUtf8(caption), FromUtf8(m_initialFolder), wxDD_DEFAULT_STYLE);
-    if (dialog.ShowModal() != wxID_OK)
+    // The desktop's folder chooser shows only folders: the folder browser is
+    // the whole dialog.
+    CFolderDialog browser(m_initialFolder, caption, m_parent);
+    if (browser.DoModal() != IDOK)
         return IDCANCEL;
-    m_chosenFolder = dialog.GetPath().utf8_string();
+    m_chosenFolder = browser.GetSelectedFolder();
     return IDOK;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/text/text_area.h"
 #include "ui/text/text_button_model.h"
 #include "ui/text/wx_text_device.h"
+#include "util/file/deferred_open.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
 #include "util/value/str_util.h"
@@ -250,6 +251,8 @@ void CPTextButton::Execute()
     case EAction::OpenLink:
     {
         const std::string address = text_button::LinkAddress(m_action.target);
+        // The browser's window may come forward over this one.
+        AllowForegroundForProcess(nullptr);
         if (!(s_openUrl != nullptr ? s_openUrl(address) : OpenUrlInBrowser(address)))
             ShowWarningBox(FormatResPrintf(kCantGoToId, address.c_str()));
         break;

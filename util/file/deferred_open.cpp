@@ -47,7 +47,20 @@ bool OpenWithShell(bool deferred, const std::string& path, bool showError)
         return true;
     }
     if (ShellOpenFile(path) > 32)
+    {
+        // A window that already shows the path (a folder's, say) comes forward.
+        std::string shown = path;
+        if (shown.size() > 1 && shown.back() == '/')
+            shown.pop_back();
+        const std::optional<SDesktopWindow> window =
+            shown.empty() ? std::nullopt : FindWindowWithTitle(shown, true);
+        if (window)
+        {
+            AllowForegroundForProcess(nullptr);
+            RaiseDesktopWindow(window->id);
+        }
         return true;
+    }
     if (showError)
     {
         ShowWarningBox(FormatResArgs(kTextCannotOpen, path));
@@ -79,12 +92,16 @@ bool IsFileManagerClass(const std::string& lowerClass)
     return false;
 }
 
-bool FindWindowWithTitle(const CTextOrId& title, bool includeExplorer)
+std::optional<SDesktopWindow> FindWindowWithTitle(const CTextOrId& title, bool includeExplorer)
 {
-    return FindWindowWithTitleIn(ListDesktopWindows(), title, includeExplorer);
+    const std::vector<SDesktopWindow> windows = ListDesktopWindows();
+    if (const SDesktopWindow* window = FindWindowWithTitleIn(windows, title, includeExplorer))
+        return *window;
+    return std::nullopt;
 }
 
-bool FindWindowWithTitleIn(const std::vector<SDesktopWindow>& windows, const CTextOrId& title, bool includeExplorer)
+const SDesktopWindow* FindWindowWithTitleIn(const std::vector<SDesktopWindow>& windows, const CTextOrId& title,
+                                            bool includeExplorer)
 {
     const std::string wanted = LowerText(title.Resolve());
     const CAppSupport* support = GetAppSupport();
@@ -102,14 +119,14 @@ bool FindWindowWithTitleIn(const std::vector<SDesktopWindow>& windows, const CTe
             continue;
         if (IsFileManagerClass(lowerClass) && !includeExplorer)
             continue;
-        return true;
+        return &window;
     }
-    return false;
+    return nullptr;
 }
 
 bool IsWindowOpen(const CTextOrId& title)
 {
-    return FindWindowWithTitle(title, false);
+    return FindWindowWithTitle(title, false).has_value();
 }
 
 void AllowForegroundForProcess(const CTextOrId&)

@@ -60,6 +60,7 @@
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/counting_page.h"
 #include "tests/support/modal_page.h"
+#include "tests/support/other_program_window.h"
 #include "tests/support/window_test.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
@@ -1439,6 +1440,22 @@ protected:
     CMainFrame* m_frame = nullptr;
 };
 } // namespace
+
+// "Larnex Gelvik" in the client-manager program's run starts the program the
+// start data name and brings its window, already open, to the front.
+TEST_F(ClientManagerStartTest, TheClientManagerCommandBringsItsOpenWindowForward)
+{
+    testsupport::COtherProgramWindow clients("Larnex Gelvik - Klienter", "gelvik Gelvik");
+    ASSERT_TRUE(clients.Made());
+    ASSERT_TRUE(StartAndOpen());
+    windowtest::ProcessEvents();
+    EXPECT_FALSE(clients.OnTop()) << "the program's window opens over it";
+    m_presenter.boxes.clear();
+    m_frame->RunCommand(33023);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(clients.OnTop());
+    EXPECT_TRUE(m_presenter.boxes.empty()) << "the program was started";
+}
 
 // "Uppdatera saldo från Larnex Fendral/Pyldra..." under the client-manager
 // program takes the accounting program its start data name, whatever the

@@ -108,8 +108,10 @@ TEST(DeferredOpen, TheWindowSearchFindsOtherProgramsWindowsByTitle)
         {"Kunder", false, false},        {"Kunder", true, true},         {"Min egen", true, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FindWindowWithTitleIn(windows, c.wanted, c.includeFolders), c.found) << c.wanted;
-    EXPECT_FALSE(FindWindowWithTitleIn({}, "", true));
-    EXPECT_FALSE(FindWindowWithTitleIn({{"", "x x", 0}}, "", true)) << "a window without a title";
+        EXPECT_EQ(FindWindowWithTitleIn(windows, c.wanted, c.includeFolders) != nullptr, c.found) << c.wanted;
+    // The first match in the display's order is the one found.
+    EXPECT_EQ(FindWindowWithTitleIn(windows, "r", true), &windows[0]);
+    EXPECT_EQ(FindWindowWithTitleIn({}, "", true), nullptr);
+    EXPECT_EQ(FindWindowWithTitleIn({{"", "x x", 0}}, "", true), nullptr) << "a window without a title";
 }
 }
