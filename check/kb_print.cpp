@@ -5,6 +5,7 @@
 #include "check/kbbr_handler.h"
 #include "util/value/char_case.h"
 #include "check/check_dates.h"
+#include "report/values/statement_headings.h"
 #include "util/value/format.h"
 
 namespace
@@ -251,18 +252,7 @@ int CPrintKBR::PrintContents(unsigned flags)
 int CPrintKBR::OnPageTop(int, int)
 {
     SetFont(kFace, kSwiss, 10, true);
-    size_t start = 0;
-    for (size_t end = m_companyName.find('\n'); ; end = m_companyName.find('\n', start))
-    {
-        std::string line = m_companyName.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        PrintAtMm(14, line, 0);
-        NewLine(100);
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
+    PrintTextLinesAtPosition(*this, 14, m_companyName);
     SetFont(kFace, kSwiss, 8, false);
     PrintAtMm(14, m_organisationNumber, 0);
     NewLine(100);

@@ -50,7 +50,7 @@ void CPrintDataRTF::StartCell()
 
 RtfCell& CPrintDataRTF::CurrentCell(int kind)
 {
-    if (kind == 1 || kind == 2)
+    if (kind == kNewCell || kind == 2)
         StartCell();
     return m_cells[static_cast<std::size_t>(m_current)];
 }
@@ -85,8 +85,7 @@ void CPrintDataRTF::SetFont(const char* face, int pitchAndFamily, int sizePt, bo
         CPrintData::SetFont(face, pitchAndFamily, sizePt, bold, italic, underline, strikeout);
         return;
     }
-    StartCell();
-    RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
+    RtfCell& cell = CurrentCell(kNewCell);
     cell.position = 0;
     cell.fontIndex = FontIndex(face ? std::string(face) : std::string());
     cell.size = sizePt;
@@ -150,7 +149,7 @@ void CPrintDataRTF::PrintText(const std::string& text, int newlineFlag)
         CPrintData::PrintText(text, newlineFlag);
         return;
     }
-    RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
+    RtfCell& cell = CurrentCell(kSameCell);
     cell.text += text;
     cell.hasContent = true;
     EndLineIf(newlineFlag);
@@ -163,8 +162,7 @@ void CPrintDataRTF::PrintAt(int column, const std::string& text, int newlineFlag
         CPrintData::PrintAt(column, text, newlineFlag);
         return;
     }
-    StartCell();
-    RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
+    RtfCell& cell = CurrentCell(kNewCell);
     cell.position = column;
     cell.alignment = 0;
     cell.text = text;
@@ -185,8 +183,7 @@ void CPrintDataRTF::PrintCentered(int left, int right, const std::string& text, 
         CPrintData::PrintCentered(left, right, text, newlineFlag);
         return;
     }
-    StartCell();
-    RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
+    RtfCell& cell = CurrentCell(kNewCell);
     cell.position = left;
     cell.secondPosition = right;
     cell.alignment = 1;
@@ -202,8 +199,7 @@ void CPrintDataRTF::PrintRight(int right, const std::string& text, int newlineFl
         CPrintData::PrintRight(right, text, newlineFlag);
         return;
     }
-    StartCell();
-    RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
+    RtfCell& cell = CurrentCell(kNewCell);
     cell.position = right;
     cell.alignment = 2;
     cell.text = text;
@@ -218,7 +214,7 @@ void CPrintDataRTF::DrawHorizontalLine(int left, int right, int newlineFlag, Pri
         CPrintData::DrawHorizontalLine(left, right, newlineFlag, color);
         return;
     }
-    RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
+    RtfCell& cell = CurrentCell(kSameCell);
     cell.position = left;
     cell.secondPosition = right;
     cell.hasContent = true;
@@ -239,8 +235,7 @@ void CPrintDataRTF::PrintWrappedText(const std::string& text, const char* face, 
 void CPrintDataRTF::WriteWrappedCell(const std::string& text, const char* face, int sizePt, int left, int right,
                                      bool bold, bool italic, bool underline, int alignment)
 {
-    StartCell();
-    RtfCell& cell = m_cells[static_cast<std::size_t>(m_current)];
+    RtfCell& cell = CurrentCell(kNewCell);
     cell.text = text;
     cell.hasContent = true;
     cell.fontIndex = FontIndex(face ? std::string(face) : std::string());

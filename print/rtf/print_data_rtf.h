@@ -114,6 +114,10 @@ public:
     void ShareOutput(CPrintDataRTF& source, int headerMode);
     void DetachOutput();
 
+    // The cell the next piece fills: kNewCell (or 2) first moves on to a
+    // new cell when the current one has content; kSameCell keeps it.
+    static constexpr int kSameCell = 0;
+    static constexpr int kNewCell = 1;
     RtfCell& CurrentCell(int kind);
     bool NextCell();
     void EndLineIf(int flag);

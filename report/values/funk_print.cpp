@@ -167,11 +167,10 @@ bool CRRFunkData::PrintRows(int flags)
         }
         if (engine && endPage >= 0)
         {
-            int x = 0;
-            int y = 0;
-            int page = 0;
-            engine->GetPosition(x, y, page);
-            engine->MoveTo(endX, endY, endPage == page ? -1 : endPage);
+            // The row ends below its text block or its amounts, whichever
+            // lies further on.
+            KeepFurthestPosition(endX, endY, endPage);
+            engine->MoveTo(endX, endY, endPage);
             NewLine(50);
         }
         else

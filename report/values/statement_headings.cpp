@@ -13,23 +13,31 @@ constexpr const char* kFace = "Arial";
 constexpr int kTitleSize = 14;
 constexpr int kBodySize = 10;
 
+// The lines of a text: they end at a carriage return (with the line feed
+// after it) or at a line feed alone, which is what multi-line fields give
+// here. An empty text has no lines; a text that ends with a line end has an
+// empty last line.
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;
     if (text.empty())
         return lines;
-    size_t start = 0;
-    while (true)
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i)
     {
-        const size_t cr = text.find('\r', start);
-        std::string line = text.substr(start, cr == std::string::npos ? std::string::npos : cr - start);
-        if (!line.empty() && line[0] == '\n')
-            line.erase(0, 1);
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+        {
+            line += c;
+            continue;
+        }
         lines.push_back(line);
-        if (cr == std::string::npos)
-            return lines;
-        start = cr + 1;
+        line.clear();
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
     }
+    lines.push_back(line);
+    return lines;
 }
 
 std::string DateText(const CDDate& date) { return date.HasValue() ? date.ToText(2, '-') : std::string(); }

@@ -31,7 +31,7 @@ bool PrintAmountColumnHeadings(CPrintData& print, int flags, bool closingDatesOn
                                bool oneColumn, const CStatementHeadingFacts& facts);
 bool PrintAmountColumnHeadings(CPrintData& print, int flags, bool closingDatesOnly, const std::string& title,
                                bool oneColumn = false);
-// The text line by line (lines end at CR; a leading LF is dropped): right-
+// The text line by line (lines end at CR, CR LF or LF): right-
 // aligned at `column`, at `column` with `atColumn`, centred between `column`
 // and `secondColumn` when that is not -1. The number of lines.
 int PrintTextLines(CPrintData& print, int column, const std::string& text, bool atColumn, int secondColumn = -1);
@@ -40,7 +40,8 @@ void PrintTextBlocksSideBySide(CPrintData& print, int firstColumn, const std::st
                                const std::string& second, int secondColumn);
 // "3,5"; the long form " (not 3,5)" in Swedish and " (note 3,5)" in English.
 std::string FormatNoteRefs(const std::vector<unsigned>& numbers, bool shortForm, bool english = false);
-// The text line by line at `mm` millimetres from the left margin.
+// The text line by line, each line ended, at `mm` millimetres from the
+// paper's left edge (a page header's company name). The number of lines.
 int PrintTextLinesAtPosition(CPrintData& print, int mm, const std::string& text);
 
 // The closing's standard page header of a report page: the title at 120 %

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "accounts/konto_hanterare.h"
 #include "check/kb_grids.h"
@@ -312,4 +313,35 @@ TEST(KbPrint, WithItsPrintSettingsTheJobPrintsTheSheet)
     const std::string text = testsupport::PdfPlainText(path);
     for (const char* piece : {"Kontrollbalansräkning 2025-06-30", "Kundfordringar", "Noter"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+}
+
+// Every page starts with the company name, one line per line of the name
+// whatever line ends it was typed with, and the organisation number under
+// its last line.
+TEST(KbPrint, ThePageHeaderPrintsEveryLineOfTheCompanyName)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* name : {"Exempel AB\r\nFilial Lund", "Exempel AB\nFilial Lund"})
+    {
+        Fixture f;
+        f.data.m_date = CPDateEx(2025, 6, 30);
+        CKbDocumentPrint document(f.data, name, "556000-0000");
+        CPrintHandler job;
+        job.AddHeaderHookA(&document, 0);
+        job.AddPrintData(&document, 0);
+        ASSERT_TRUE(job.PreparePrinterPages(1, 100));
+        std::string path = f.folder / "kb.pdf";
+        ASSERT_TRUE(job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "kb.pdf"));
+        std::vector<std::string> lines;
+        std::istringstream text(testsupport::PdfText(path));
+        for (std::string line; std::getline(text, line) && lines.size() < 4;)
+            if (line.find_first_not_of(" \f") != std::string::npos)
+                lines.push_back(line.substr(line.find_first_not_of(" \f")));
+        ASSERT_EQ(lines.size(), 4u);
+        EXPECT_EQ(lines[0], "Exempel AB") << name;
+        EXPECT_EQ(lines[1], "Filial Lund") << name;
+        EXPECT_EQ(lines[2], "556000-0000") << name;
+        EXPECT_EQ(lines[3].rfind("Kontrollbalansräkning 2025-06-30", 0), 0u) << lines[3];
+    }
 }

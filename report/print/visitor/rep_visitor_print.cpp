@@ -16,6 +16,7 @@
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
 #include "report/print/visitor/statement_printer.h"
+#include "report/values/statement_headings.h"
 #include "report/values/table_values.h"
 #include "report/values/visitor_get_data.h"
 #include "util/value/char_case.h"
@@ -297,17 +298,7 @@ int CRepVisitorPrint::OnPageTop(int headerMode, int pageInGroup)
         // restored directly (asking for it would apply the page break again).
         const int x = GetEngine() ? GetEngine()->GetX() : 0;
         const int y = GetEngine() ? GetEngine()->GetY() : 0;
-        std::size_t start = 0;
-        while (start <= name.size())
-        {
-            std::size_t end = name.find_first_of("\r\n", start);
-            const std::string line = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-            PrintAtMm(m_headerOffsetMm, line, 1);
-            ++lines;
-            if (end == std::string::npos)
-                break;
-            start = end + (name.compare(end, 2, "\r\n") == 0 ? 2 : 1);
-        }
+        lines = PrintTextLinesAtPosition(*this, m_headerOffsetMm, name);
         if (GetEngine() && !IsRtfMode())
         {
             GetEngine()->SetX(x);

@@ -143,6 +143,31 @@ TEST_F(FunkPrint, TwoYearsWithYearOnlyHeadings)
     EXPECT_TRUE(HasLine(lines, "Årets resultat 137 499,5 110 000"));
 }
 
+// A row text too long for its column wraps below it: the amount stands on
+// the text's first line and the next row starts under the text's last line.
+TEST_F(FunkPrint, AWrappedRowTextKeepsItsAmountOnItsFirstLine)
+{
+    CRRFunkData data(&m_settings, &m_store);
+    ASSERT_TRUE(data.SetRowText(0, "Nettoomsättning av varor och tjänster i Sverige och utomlands, med "
+                                   "intäkter från uthyrning av lokaler och maskiner", "Net sales"));
+    const std::vector<std::string> lines = PrintedLines(data);
+    size_t first = 0;
+    while (first < lines.size() && lines[first].rfind("Nettoomsättning av varor", 0) != 0)
+        ++first;
+    ASSERT_LT(first + 2, lines.size()) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[first].find("250 000"), std::string::npos) << ::testing::PrintToString(lines);
+    size_t next = first + 1;
+    while (next < lines.size() && lines[next].rfind("Kostnad för sålda varor", 0) != 0)
+    {
+        EXPECT_EQ(lines[next].find("000"), std::string::npos) << "the text's later lines carry no amount";
+        ++next;
+    }
+    ASSERT_LT(next, lines.size()) << ::testing::PrintToString(lines);
+    EXPECT_GE(next, first + 2) << "the text took more than one line";
+    EXPECT_EQ(lines[next], "Kostnad för sålda varor -100 000");
+    EXPECT_NE(lines[next - 1].find("maskiner"), std::string::npos) << ::testing::PrintToString(lines);
+}
+
 TEST(StatementHeadings, NoteReferences)
 {
     EXPECT_EQ(FormatNoteRefs({3, 5}, false), " (not 3,5)");
@@ -163,6 +188,10 @@ public:
     void PrintAt(int column, const std::string& text, int newlineFlag) override
     {
         calls.push_back("A" + std::to_string(column) + ":" + text + ":" + std::to_string(newlineFlag));
+    }
+    void PrintAtMm(int mm, const std::string& text, int newlineFlag) override
+    {
+        calls.push_back("M" + std::to_string(mm) + ":" + text + ":" + std::to_string(newlineFlag));
     }
     std::vector<std::string> calls;
 };
@@ -241,5 +270,22 @@ TEST(StatementHeadings, TextLines)
     print.calls.clear();
     EXPECT_EQ(PrintTextLines(print, 98, "", false), 0);
     EXPECT_TRUE(print.calls.empty());
+
+    // At a position in millimetres every line is ended; a line ends at CR,
+    // CR LF or a line feed alone, as a multi-line field gives it.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"Bolaget AB", {"M22:Bolaget AB:1"}},
+        {"Bolaget AB\r\nAvdelning Syd", {"M22:Bolaget AB:1", "M22:Avdelning Syd:1"}},
+        {"Bolaget AB\nAvdelning Syd", {"M22:Bolaget AB:1", "M22:Avdelning Syd:1"}},
+        {"Bolaget AB\rAvdelning Syd\r\n", {"M22:Bolaget AB:1", "M22:Avdelning Syd:1", "M22::1"}},
+        {"Bolaget AB\n\nFilial", {"M22:Bolaget AB:1", "M22::1", "M22:Filial:1"}},
+    };
+    for (const auto& [text, calls] : cases)
+    {
+        CRecordingPrint lines;
+        EXPECT_EQ(PrintTextLinesAtPosition(lines, 22, text), static_cast<int>(calls.size())) << text;
+        EXPECT_EQ(lines.calls, calls) << text;
+    }
 }
 } // namespace

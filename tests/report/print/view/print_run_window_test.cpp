@@ -27,6 +27,7 @@
 #include "closing/bokf_data.h"
 #include "closing/record_io.h"
 #include "closing/settings/app_settings.h"
+#include "company/view/foretags_uppg_dlg.h"
 #include "print/print_handler.h"
 #include "print/recorded_page.h"
 #include "print/view/preview_dialog.h"
@@ -61,6 +62,7 @@
 #include <wx/checklst.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 namespace fs = std::filesystem;
 
@@ -590,6 +592,62 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
     // The balance report and the balance-sheet template.
     EXPECT_GE(totals, 2) << "SUMMA TILLGÅNGAR " << total << "\n" << text;
     EXPECT_TRUE(mappedRow) << text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The company name for reports typed on two lines on the company page
+// prints as two lines at the top of the control balance sheet's pages, with
+// the organisation number under them, in the PDF of the print centre.
+TEST_F(PrintRunWindowTest, AReportCompanyNameOnTwoLinesHeadsTheControlBalanceSheetOnTwoLines)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), 11002));
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    auto* page = view ? dynamic_cast<CForetagsUppgDlg*>(view->GetDialog()) : nullptr;
+    ASSERT_NE(page, nullptr);
+    auto* name = dynamic_cast<wxTextCtrl*>(page->FindWindow(2843));
+    ASSERT_NE(name, nullptr);
+    name->ChangeValue(wxString::FromUTF8("Exempel AB\nFilial Lund"));
+    page->EditDone(2843);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), 11001));
+    ASSERT_EQ(GetClosing().GetReportCompanyName(true), "Exempel AB\nFilial Lund");
+
+    const std::string pdf = (m_company.Root() / "kbr.pdf").string();
+    m_files.answer = pdf;
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, centre.GetLines()[static_cast<std::size_t>(line)].tab ==
+                                            print_centre::EPrintTab::ControlBalance);
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+    std::vector<std::string> lines;
+    std::istringstream text(PdfText(pdf));
+    for (std::string line; std::getline(text, line);)
+        if (line.find_first_not_of(' ') != std::string::npos)
+            lines.push_back(line.substr(line.find_first_not_of(' ')));
+    size_t title = 0;
+    while (title < lines.size() && lines[title].rfind("Kontrollbalansräkning", 0) != 0)
+        ++title;
+    ASSERT_LT(title, lines.size()) << PdfText(pdf);
+    ASSERT_GE(title, 3u) << PdfText(pdf);
+    EXPECT_EQ(lines[title - 3], "Exempel AB") << PdfText(pdf);
+    EXPECT_EQ(lines[title - 2], "Filial Lund");
+    EXPECT_EQ(lines[title - 1], GetClosing().GetOrganisationNumber());
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

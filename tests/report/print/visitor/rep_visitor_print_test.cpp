@@ -1572,3 +1572,41 @@ TEST(RepVisitorPrintPdf, TheBusinessDescriptionPrintsBeforeTheSeat)
         }
     }
 }
+
+// The page header prints the report's company name one line per line of the
+// name, whatever line ends it was typed with, and the organisation number on
+// the line under its last line; the body starts below both.
+TEST(RepVisitorPrintPdf, APageHeaderPrintsEveryLineOfTheCompanyNameAboveTheOrganisationNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"CR LF", "Provbolaget AB\r\nAvdelning Syd"},
+        {"LF (a multi-line field)", "Provbolaget AB\nAvdelning Syd"},
+        {"CR", "Provbolaget AB\rAvdelning Syd"},
+    };
+    for (const auto& [ends, name] : cases)
+    {
+        SCOPED_TRACE(ends);
+        CScopedRules rules(0, -1, false);
+        CTestReport report;
+        report.doc->GetFieldTable().SetValue("Företagsnamn", name);
+        CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
+        CTestReport::Text(directors, "Verksamheten bedrivs i Växjö.");
+        CArFieldMan fields;
+        CReportPrintSettings settings;
+        CRepVisitorPrint visitor(&report, &fields, settings);
+        const std::vector<std::string> pages = Pages(PrintToPdfText(visitor, "header.pdf"));
+        ASSERT_FALSE(pages.empty());
+        std::vector<std::string> lines;
+        std::istringstream in(pages[0]);
+        for (std::string line; std::getline(in, line);)
+            if (line.find_first_not_of(' ') != std::string::npos)
+                lines.push_back(line.substr(line.find_first_not_of(' ')));
+        ASSERT_GE(lines.size(), 4u) << pages[0];
+        EXPECT_EQ(lines[0].rfind("Provbolaget AB", 0), 0u) << pages[0];
+        EXPECT_EQ(lines[0].find("Avdelning"), std::string::npos) << pages[0];
+        EXPECT_EQ(lines[1], "Avdelning Syd") << pages[0];
+        EXPECT_EQ(lines[2], "556677-8899") << pages[0];
+        EXPECT_EQ(pages[0].find("\r"), std::string::npos);
+        EXPECT_LT(pages[0].find("556677-8899"), pages[0].find("Verksamheten bedrivs")) << pages[0];
+    }
+}
