@@ -627,7 +627,7 @@ std::unique_ptr<CPrintHandler> CKopplingDlg::MakePrintJob(bool byAccount, bool b
 
 void CKopplingDlg::Print()
 {
-    CKopplingPrintDlg dialog(this, [this](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
+    const auto print = [this](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
         std::unique_ptr<CPrintHandler> job = MakePrintJob(byAccount, byBase, code1, code2);
         if (!job)
         {
@@ -637,16 +637,22 @@ void CKopplingDlg::Print()
         // The preview is where the pages are printed from.
         (void)preview;
         ShowPrintPreview(this, std::move(job));
-    });
-    dialog.ShowModal();
+    };
+    CBaseDialog::RunModal(this, [&] { return new CKopplingPrintDlg(print); });
 }
 
 // ---- the print choice ------------------------------------------------------------
 
-CKopplingPrintDlg::CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, bool, bool, bool, bool)> print)
-    : wxDialog(parent, wxID_ANY, W("Skriv ut")), m_print(std::move(print))
+CKopplingPrintDlg::CKopplingPrintDlg(std::function<void(bool, bool, bool, bool, bool)> print)
+    : CBaseDialog(kTemplateId), m_print(std::move(print))
+{
+}
+
+void CKopplingPrintDlg::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    sizer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, W("Skriv ut")), 0);
     for (auto [id, text] : {std::pair{kIdByAccount, "Kopplingstabell (efter konto)"},
                             std::pair{kIdByBase, "Kopplingstabell (efter baskonto)"}, std::pair{kIdCode1, "Fältkod 1"},
                             std::pair{kIdCode2, "Fältkod 2"}})
@@ -660,14 +666,14 @@ CKopplingPrintDlg::CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, 
     buttons->Add(new wxButton(this, kIdPreview, W("F&örhandsgranska")), 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
     sizer->Add(buttons, 0, wxALL, 8);
-    SetSizerAndFit(sizer);
+    SetSizer(sizer);
+    SetMinSize(sizer->GetMinSize());
     for (int id : {static_cast<int>(kIdPrint), static_cast<int>(kIdPreview)})
         Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
             if (m_print)
                 m_print(Ticked(kIdByAccount), Ticked(kIdByBase), Ticked(kIdCode1), Ticked(kIdCode2),
                         id == kIdPreview);
-            if (IsModal())
-                EndModal(wxID_OK);
+            EndDialog(wxID_OK);
         }, id);
     UpdateButtons();
 }

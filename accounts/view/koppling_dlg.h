@@ -163,10 +163,12 @@ private:
     bool m_proposalChecked = false;
 };
 
-// "Skriv ut": which mapping printouts to print or preview.
-class CKopplingPrintDlg : public wxDialog
+// "Skriv ut": which mapping printouts to print or preview. It runs in the
+// modal container over the mapping table, which shows its caption.
+class CKopplingPrintDlg : public CBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 88;
     enum : int
     {
         kIdByAccount = 2612,
@@ -178,8 +180,11 @@ public:
     };
     // `print` gets the ticked boxes (by account, by base, code 1, code 2)
     // and whether to preview.
-    CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, bool, bool, bool, bool)> print);
+    explicit CKopplingPrintDlg(std::function<void(bool, bool, bool, bool, bool)> print);
     void Tick(int id, bool on);
+
+protected:
+    void CreateControls() override;
 
 private:
     void UpdateButtons();

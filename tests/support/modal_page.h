@@ -20,6 +20,18 @@ T* ShownModalPage()
     return nullptr;
 }
 
+// The dialog of type T that a shown container holds, modal or not (a
+// modeless window of the program); null when none.
+template <class T>
+T* ShownContainerPage()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsShown())
+            if (auto* page = dynamic_cast<T*>(container->GetPage()))
+                return page;
+    return nullptr;
+}
+
 // Makes `dialog` in a modal container of its own as RunModal does, not
 // shown; the container owns the dialog.
 inline CModalContainerDlg* MakeInContainer(CBaseDialog* dialog, wxWindow* parent = nullptr)

@@ -51,6 +51,7 @@
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/navigate_bar.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/navigation_click.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/new_closing_guide.h"
@@ -1478,12 +1479,9 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     // Step 5: the year's result booked as a closing transaction from the
     // result window.
     Menu(frame, kCmdVisaResultat);
-    CKontostellningDlg* resultWindow = nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<CKontostellningDlg*>(window))
-            resultWindow = found;
+    CKontostellningDlg* resultWindow = windowtest::ShownContainerPage<CKontostellningDlg>();
     ASSERT_NE(resultWindow, nullptr);
-    EXPECT_FALSE(windowtest::SaveScreenshot(resultWindow, Shot("5_result_window")).empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(wxGetTopLevelParent(resultWindow), Shot("5_result_window")).empty());
     bool booked = false;
     WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
         EXPECT_FALSE(windowtest::SaveScreenshot(&booking, Shot("5_book_result")).empty());
@@ -1494,7 +1492,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     windowtest::ProcessEvents();
     EXPECT_TRUE(booked);
     EXPECT_EQ(transactions.ClosingTransactions().GetCount(), 1) << m_presenter.All();
-    resultWindow->Close();
+    Click(resultWindow, wxID_CANCEL);
     windowtest::ProcessEvents();
 
     // The statements, previewed and saved as PDF from their pages.
@@ -1925,10 +1923,7 @@ protected:
     void BookTheResult(CMainFrame& frame)
     {
         Menu(&frame, kCmdVisaResultat);
-        CKontostellningDlg* resultWindow = nullptr;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<CKontostellningDlg*>(window))
-                resultWindow = found;
+        CKontostellningDlg* resultWindow = windowtest::ShownContainerPage<CKontostellningDlg>();
         ASSERT_NE(resultWindow, nullptr);
         bool booked = false;
         WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
@@ -1938,7 +1933,7 @@ protected:
         Click(resultWindow, CKontostellningDlg::kIdBoka);
         windowtest::ProcessEvents();
         EXPECT_TRUE(booked);
-        resultWindow->Close();
+        Click(resultWindow, wxID_CANCEL);
         windowtest::ProcessEvents();
     }
 
