@@ -365,11 +365,7 @@ TEST_F(AccountDialogsRoadTest, TheResultWindowIsAModelessDialogOfTheBase)
         EXPECT_EQ(field, window->GetField(id));
     }
     EXPECT_FALSE(window->GetField(CKontostellningDlg::kIdObokat)->GetValue().empty());
-    const wxSize designed = container->GetSize();
-    container->SetSize(designed.x - 200, designed.y - 100);
-    windowtest::ProcessEvents();
-    EXPECT_GE(container->GetSize().x, designed.x) << "never smaller than designed";
-    EXPECT_GE(container->GetSize().y, designed.y) << "never smaller than designed";
+    windowtest::ExpectNeverSmallerThanDesigned(*container);
 
     openFromMenu();
     EXPECT_EQ(windowtest::ShownContainerPage<CKontostellningDlg>(), window) << "opened again: the same window";

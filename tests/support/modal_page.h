@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <wx/app.h>
 #include <wx/toplevel.h>
+
+#include "tests/support/window_test.h"
 
 #include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/base_dialog.h"
@@ -30,6 +34,17 @@ T* ShownContainerPage()
             if (auto* page = dynamic_cast<T*>(container->GetPage()))
                 return page;
     return nullptr;
+}
+
+// Tries to make the dialog's window smaller than it opened: it never gets
+// smaller than the dialog was designed.
+inline void ExpectNeverSmallerThanDesigned(wxWindow& window)
+{
+    const wxSize designed = window.GetSize();
+    window.SetSize(designed.x - 300, designed.y - 200);
+    ProcessEvents();
+    EXPECT_GE(window.GetSize().x, designed.x) << "smaller than designed";
+    EXPECT_GE(window.GetSize().y, designed.y) << "smaller than designed";
 }
 
 // Makes `dialog` in a modal container of its own as RunModal does, not

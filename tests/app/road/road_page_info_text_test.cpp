@@ -22,6 +22,7 @@
 #include "tests/app/road/info_box_checks.h"
 #include "tests/app/road/road_program_fixture.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/modal_page.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/frame_commands.h"
 
@@ -112,11 +113,7 @@ TEST_F(RoadPageInfoTextTest, TheTemplateUpgradeQuestionShowsItsInfoText)
                 EXPECT_EQ(container->GetTitle().utf8_string(), "Uppdatera till senaste årsredovisningsmallen");
                 EXPECT_EQ(dialog->GetTemplateId(), CConvertARDlg::kTemplateId);
                 EXPECT_NE(dynamic_cast<CBaseDialog*>(dialog), nullptr);
-                const wxSize designed = container->GetSize();
-                container->SetSize(designed.x - 200, designed.y - 100);
-                windowtest::ProcessEvents();
-                EXPECT_GE(container->GetSize().x, designed.x) << "never smaller than designed";
-                EXPECT_GE(container->GetSize().y, designed.y) << "never smaller than designed";
+                windowtest::ExpectNeverSmallerThanDesigned(*container);
                 ExpectInfoBox(*dialog, {CConvertARDlg::kIdInfo,
                                         "Då det är nya fält i mallen som du uppdaterar till så bör följande dokument "
                                         "stämmas av efter uppdatering.",
