@@ -24,6 +24,7 @@
 #include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
 #include "ui/frame/app_base_settings.h"
@@ -664,10 +665,18 @@ void CKopplingPrintDlg::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, kIdPrint, W("Skriv &ut ...")), 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, kIdPreview, W("F&örhandsgranska")), 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
+    // The template's printer set-up button is not used here.
+    auto* setup = new wxButton(this, kIdSetup, W("&Inställning ..."));
+    setup->Hide();
+    setup->Disable();
+    buttons->Add(setup, 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdHelp, W("&Hjälp")), 0);
     sizer->Add(buttons, 0, wxALL, 8);
     SetSizer(sizer);
     SetMinSize(sizer->GetMinSize());
+    // The dialog's topic through the program's help, which says when it cannot show it.
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
     for (int id : {static_cast<int>(kIdPrint), static_cast<int>(kIdPreview)})
         Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
             if (m_print)

@@ -177,6 +177,8 @@ public:
         kIdCode2 = 2745,
         kIdPrint = 1000,
         kIdPreview = 9840,
+        kIdSetup = 1024,
+        kIdHelp = wxID_HELP, // the help command 57670 lies outside the toolkit's id range
     };
     // `print` gets the ticked boxes (by account, by base, code 1, code 2)
     // and whether to preview.

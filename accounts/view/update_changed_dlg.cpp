@@ -7,6 +7,7 @@
 #include "accounts/view/konto_skapa_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 
 namespace
 {
@@ -110,13 +111,16 @@ void CUpdateChangedKontoDlg::CreateControls()
     print->Hide();
     print->Disable();
     buttons->Add(print, 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, kIdHelp, W("&Hjälp")), 0);
     outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(outer);
     SetMinSize(outer->GetMinSize());
     m_grid->AttachData(m_data.get());
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(false); }, kIdCheck);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(true); }, kIdApproveAll);
+    // The dialog's topic through the program's help, which says when it cannot show it.
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
 }
 
 CUpdateChangedKontoDlg::~CUpdateChangedKontoDlg()

@@ -24,6 +24,7 @@ public:
         kIdCheck = 1000,
         kIdApproveAll = 2738,
         kIdPrint = 1004,
+        kIdHelp = wxID_HELP, // the help command 57670 lies outside the toolkit's id range
     };
     explicit CUpdateChangedKontoDlg(CUpdateChangedKontoModel& model, int companyType = 1);
     ~CUpdateChangedKontoDlg() override;

@@ -420,6 +420,20 @@ TEST_F(AccountDialogsRoadTest, TheMappingPrintChoiceRunsOnTheDialogBaseInTheCont
             code1->ProcessWindowEvent(tick);
             for (int id : {CKopplingPrintDlg::kIdPrint, CKopplingPrintDlg::kIdPreview})
                 EXPECT_TRUE(print.FindWindow(id)->IsEnabled()) << id;
+            // "&Hjälp" asks the program's help for the dialog's topic, which
+            // says why it cannot show it (no help address on the test company).
+            wxWindow* help = print.FindWindow(CKopplingPrintDlg::kIdHelp);
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->GetLabel().utf8_string(), "&Hjälp");
+            m_presenter.boxes.clear();
+            wxCommandEvent ask(wxEVT_BUTTON, help->GetId());
+            ask.SetEventObject(help);
+            help->ProcessWindowEvent(ask);
+            windowtest::ProcessEvents();
+            std::string said;
+            for (const CMessageBoxRequest& box : m_presenter.boxes)
+                said += box.text + "\n";
+            EXPECT_NE(said.find("Hjälpen kan inte visas "), std::string::npos) << said;
             wxWindow* cancel = print.FindWindow(wxID_CANCEL);
             ASSERT_NE(cancel, nullptr);
             wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
