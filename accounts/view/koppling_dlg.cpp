@@ -24,6 +24,7 @@
 #include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
 #include "ui/frame/app_base_settings.h"
@@ -627,7 +628,7 @@ std::unique_ptr<CPrintHandler> CKopplingDlg::MakePrintJob(bool byAccount, bool b
 
 void CKopplingDlg::Print()
 {
-    CKopplingPrintDlg dialog(this, [this](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
+    const auto print = [this](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
         std::unique_ptr<CPrintHandler> job = MakePrintJob(byAccount, byBase, code1, code2);
         if (!job)
         {
@@ -637,16 +638,22 @@ void CKopplingDlg::Print()
         // The preview is where the pages are printed from.
         (void)preview;
         ShowPrintPreview(this, std::move(job));
-    });
-    dialog.ShowModal();
+    };
+    CBaseDialog::RunModal(this, [&] { return new CKopplingPrintDlg(print); });
 }
 
 // ---- the print choice ------------------------------------------------------------
 
-CKopplingPrintDlg::CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, bool, bool, bool, bool)> print)
-    : wxDialog(parent, wxID_ANY, W("Skriv ut")), m_print(std::move(print))
+CKopplingPrintDlg::CKopplingPrintDlg(std::function<void(bool, bool, bool, bool, bool)> print)
+    : CBaseDialog(kTemplateId), m_print(std::move(print))
+{
+}
+
+void CKopplingPrintDlg::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    sizer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, W("Skriv ut")), 0);
     for (auto [id, text] : {std::pair{kIdByAccount, "Kopplingstabell (efter konto)"},
                             std::pair{kIdByBase, "Kopplingstabell (efter baskonto)"}, std::pair{kIdCode1, "Fältkod 1"},
                             std::pair{kIdCode2, "Fältkod 2"}})
@@ -658,16 +665,24 @@ CKopplingPrintDlg::CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, kIdPrint, W("Skriv &ut ...")), 0, wxRIGHT, 6);
     buttons->Add(new wxButton(this, kIdPreview, W("F&örhandsgranska")), 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
+    // The template's printer set-up button is not used here.
+    auto* setup = new wxButton(this, kIdSetup, W("&Inställning ..."));
+    setup->Hide();
+    setup->Disable();
+    buttons->Add(setup, 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(this, kIdHelp, W("&Hjälp")), 0);
     sizer->Add(buttons, 0, wxALL, 8);
-    SetSizerAndFit(sizer);
+    SetSizer(sizer);
+    SetMinSize(sizer->GetMinSize());
+    // The dialog's topic through the program's help, which says when it cannot show it.
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
     for (int id : {static_cast<int>(kIdPrint), static_cast<int>(kIdPreview)})
         Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
             if (m_print)
                 m_print(Ticked(kIdByAccount), Ticked(kIdByBase), Ticked(kIdCode1), Ticked(kIdCode2),
                         id == kIdPreview);
-            if (IsModal())
-                EndModal(wxID_OK);
+            EndDialog(wxID_OK);
         }, id);
     UpdateButtons();
 }

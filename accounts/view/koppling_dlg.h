@@ -163,10 +163,12 @@ private:
     bool m_proposalChecked = false;
 };
 
-// "Skriv ut": which mapping printouts to print or preview.
-class CKopplingPrintDlg : public wxDialog
+// "Skriv ut": which mapping printouts to print or preview. It runs in the
+// modal container over the mapping table, which shows its caption.
+class CKopplingPrintDlg : public CBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 88;
     enum : int
     {
         kIdByAccount = 2612,
@@ -175,11 +177,16 @@ public:
         kIdCode2 = 2745,
         kIdPrint = 1000,
         kIdPreview = 9840,
+        kIdSetup = 1024,
+        kIdHelp = wxID_HELP, // the help command 57670 lies outside the toolkit's id range
     };
     // `print` gets the ticked boxes (by account, by base, code 1, code 2)
     // and whether to preview.
-    CKopplingPrintDlg(wxWindow* parent, std::function<void(bool, bool, bool, bool, bool)> print);
+    explicit CKopplingPrintDlg(std::function<void(bool, bool, bool, bool, bool)> print);
     void Tick(int id, bool on);
+
+protected:
+    void CreateControls() override;
 
 private:
     void UpdateButtons();

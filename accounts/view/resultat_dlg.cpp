@@ -1,5 +1,7 @@
 #include "accounts/view/resultat_dlg.h"
 
+#include <array>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -8,10 +10,14 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/resultat_texts.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 namespace
 {
 CKontostellningDlg* g_window = nullptr;
+// The amounts are shown, not typed.
+constexpr unsigned kAmountStyle = EDITSTYLE_READONLY | static_cast<unsigned>(EDITKIND_TEXT);
 
 wxString W(const std::string& s)
 {
@@ -19,21 +25,36 @@ wxString W(const std::string& s)
 }
 }
 
-CKontostellningDlg::CKontostellningDlg(wxWindow* parent, CKontoHanterare& store, std::function<void()> bookResult)
-    : wxDialog(parent, wxID_ANY, W("Visa resultat"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE),
-      m_store(store), m_bookResult(std::move(bookResult))
+CKontostellningDlg::CKontostellningDlg(CKontoHanterare& store, std::function<void()> bookResult)
+    : CBaseDialog(kTemplateId), m_store(store), m_bookResult(std::move(bookResult))
+{
+}
+
+void CKontostellningDlg::CreateControls()
 {
     auto* grid = new wxFlexGridSizer(2, 6, 10);
-    const std::pair<int, const char*> rows[] = {
-        {kIdObokat, "Obokat resultat:"}, {kIdBokat, "Bokat resultat:"}, {kIdKlass9, "Kontoklass 9:"}, {kIdFg, "Föregående år:"}};
+    // Static ids of the template; the last two labels have none.
+    const struct
+    {
+        int labelId, fieldId;
+        const char* text;
+    } rows[] = {{2667, kIdObokat, "Obokat resultat:"},
+                {2668, kIdBokat, "Bokat resultat:"},
+                {wxID_ANY, kIdKlass9, "Kontoklass 9:"},
+                {wxID_ANY, kIdFg, "Föregående år:"}};
     for (int i = 0; i < 4; ++i)
     {
-        grid->Add(new wxStaticText(this, wxID_ANY, W(rows[i].second)), 0, wxALIGN_CENTER_VERTICAL);
-        m_fields[i] = new wxTextCtrl(this, rows[i].first, wxString(), wxDefaultPosition, wxSize(160, -1),
-                                     wxTE_READONLY | wxTE_RIGHT);
-        grid->Add(m_fields[i], 0);
+        grid->Add(new wxStaticText(this, rows[i].labelId, W(rows[i].text)), 0, wxALIGN_CENTER_VERTICAL);
+        auto* field = new CPEdit();
+        field->alignment = 2; // amounts stand to the right
+        field->CreateEdit(this, rows[i].fieldId, kAmountStyle, wxDefaultPosition, wxSize(FromDIP(160), -1),
+                          wxTE_READONLY | wxTE_RIGHT);
+        m_fields[i] = field;
+        grid->Add(field, 0);
     }
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, W("Visa resultat")), 0);
     outer->Add(grid, 0, wxALL, 12);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* boka = new wxButton(this, kIdBoka, W("Boka resultat"));
@@ -41,7 +62,8 @@ CKontostellningDlg::CKontostellningDlg(wxWindow* parent, CKontoHanterare& store,
     buttons->Add(boka, 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, wxID_CANCEL, W("&Stäng")), 0);
     outer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 12);
-    SetSizerAndFit(outer);
+    SetSizer(outer);
+    SetMinSize(outer->GetMinSize());
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (m_bookResult)
             m_bookResult();
@@ -50,19 +72,19 @@ CKontostellningDlg::CKontostellningDlg(wxWindow* parent, CKontoHanterare& store,
         // active; the window the user booked from takes the keys back, so
         // Esc closes it.
         CallAfter([this] {
-            Raise();
+            GetParent()->Raise();
             if (wxWindow* close = FindWindow(wxID_CANCEL))
                 close->SetFocus();
         });
     }, kIdBoka);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CANCEL);
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) {
-        if (g_window == this)
-            g_window = nullptr;
-        Destroy();
-    });
+}
+
+bool CKontostellningDlg::OnInitDialog()
+{
+    const bool done = CBaseDialog::OnInitDialog();
     m_store.InvalidateResultat();
     Refresh4();
+    return done;
 }
 
 CKontostellningDlg::~CKontostellningDlg()
@@ -71,9 +93,23 @@ CKontostellningDlg::~CKontostellningDlg()
         g_window = nullptr;
 }
 
+bool CKontostellningDlg::Destroy()
+{
+    if (g_window == this)
+        g_window = nullptr;
+    if (auto* container = dynamic_cast<CModalContainerDlg*>(GetParent()))
+        return container->Destroy();
+    return CBaseDialog::Destroy();
+}
+
+void CKontostellningDlg::EndDialog(int /*code*/)
+{
+    Destroy();
+}
+
 wxTextCtrl* CKontostellningDlg::GetField(int id) const
 {
-    for (wxTextCtrl* field : m_fields)
+    for (CPEdit* field : m_fields)
         if (field && field->GetId() == id)
             return field;
     return nullptr;
@@ -84,19 +120,29 @@ void CKontostellningDlg::Refresh4()
     const std::array<std::string, 4> texts = GetResultatTexts(m_store);
     for (int i = 0; i < 4; ++i)
         if (m_fields[i])
-            m_fields[i]->ChangeValue(W(texts[static_cast<size_t>(i)]));
+            m_fields[i]->SetCtrlText(texts[static_cast<size_t>(i)]);
 }
 
 CKontostellningDlg* OpenResultWindow(wxWindow* parent, CKontoHanterare& store, std::function<void()> bookResult)
 {
     if (g_window)
     {
-        g_window->Raise();
+        g_window->GetParent()->Raise();
         g_window->SetFocus();
         return g_window;
     }
-    g_window = new CKontostellningDlg(parent, store, std::move(bookResult));
-    g_window->Show();
+    // The container is shown without being modal: the program goes on beside it.
+    CKontostellningDlg* made = CreatePageInModalContainer<CKontostellningDlg>(parent, [&] {
+        auto* dialog = new CKontostellningDlg(store, std::move(bookResult));
+        dialog->SetPageFlags(dialog->GetPageFlags() | kPageInContainer);
+        return dialog;
+    });
+    if (!made)
+        return nullptr;
+    g_window = made;
+    wxWindow* container = made->GetParent();
+    container->CentreOnParent();
+    container->Show();
     return g_window;
 }
 
@@ -108,10 +154,7 @@ bool IsResultWindowOpen()
 void CloseResultWindow()
 {
     if (CKontostellningDlg* window = g_window)
-    {
-        g_window = nullptr;
         window->Destroy();
-    }
 }
 
 void RefreshKontostellningDlg()
@@ -142,7 +185,7 @@ CKontostellningDlg* OpenProgramResultWindow(wxWindow* parent)
     if (BookResult())
         book = [parent] {
             if (BookResult())
-                BookResult()(g_window ? static_cast<wxWindow*>(g_window) : parent);
+                BookResult()(g_window ? wxGetTopLevelParent(g_window) : parent);
         };
     return OpenResultWindow(parent, GetKontoHanterare(), std::move(book));
 }

@@ -2,18 +2,22 @@
 
 #include <functional>
 
-#include <wx/dialog.h>
+#include "ui/frame/base_dialog.h"
 
 class CKontoHanterare;
+class CPEdit;
 class wxTextCtrl;
 class wxWindow;
 
 // "Visa resultat": the result not yet booked, the booked result, class 9 and
 // last year's booked result, kept up to date while it is open. At most one
-// exists.
-class CKontostellningDlg : public wxDialog
+// exists. It is modeless: the dialog sits in a container window of its own
+// that is shown without holding the program; "&Stäng", Escape and the close
+// box destroy that window.
+class CKontostellningDlg : public CBaseDialog
 {
 public:
+    static constexpr int kTemplateId = 135;
     enum : int
     {
         kIdObokat = 2056,
@@ -22,15 +26,23 @@ public:
         kIdFg = 2064,
         kIdBoka = 2738,
     };
-    CKontostellningDlg(wxWindow* parent, CKontoHanterare& store, std::function<void()> bookResult);
+    CKontostellningDlg(CKontoHanterare& store, std::function<void()> bookResult);
     ~CKontostellningDlg() override;
     void Refresh4();
     wxTextCtrl* GetField(int id) const;
+    // Destroys the window that holds the dialog.
+    bool Destroy() override;
+    // "&Stäng" and Escape end the window.
+    void EndDialog(int code) override;
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     CKontoHanterare& m_store;
     std::function<void()> m_bookResult;
-    wxTextCtrl* m_fields[4] = {};
+    CPEdit* m_fields[4] = {};
 };
 
 // The main frame's "Visa resultat": focuses the open window or opens one.

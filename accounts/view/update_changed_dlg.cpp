@@ -2,10 +2,12 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "accounts/view/konto_skapa_dlg.h"
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
+#include "util/file/sys_helpers.h"
 
 namespace
 {
@@ -83,13 +85,20 @@ private:
 };
 }
 
-CUpdateChangedKontoDlg::CUpdateChangedKontoDlg(wxWindow* parent, CUpdateChangedKontoModel& model, int companyType)
-    : wxDialog(parent, wxID_ANY, W("Saldo/kontoförändringar"), wxDefaultPosition, wxSize(720, 520),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_model(model), m_companyType(companyType), m_data(std::make_unique<CRowsData>(model))
+CUpdateChangedKontoDlg::CUpdateChangedKontoDlg(CUpdateChangedKontoModel& model, int companyType)
+    : CBaseDialog(kTemplateId), m_model(model), m_companyType(companyType),
+      m_data(std::make_unique<CRowsData>(model))
+{
+    SetSizable(true);
+}
+
+void CUpdateChangedKontoDlg::CreateControls()
 {
     auto* outer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    outer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, W("Saldo/kontoförändringar")), 0);
     m_grid = new CPGrid(this, kIdList);
+    m_grid->SetMinSize(FromDIP(wxSize(700, 420)));
     outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();
@@ -97,12 +106,21 @@ CUpdateChangedKontoDlg::CUpdateChangedKontoDlg(wxWindow* parent, CUpdateChangedK
     check->SetDefault();
     buttons->Add(check, 0, wxRIGHT, 8);
     buttons->Add(new wxButton(this, kIdApproveAll, W("&Godkänn alla")), 0, wxRIGHT, 8);
-    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0);
+    // The template's print button has no printout behind it.
+    auto* print = new wxButton(this, kIdPrint, W("&Skriv ut"));
+    print->Hide();
+    print->Disable();
+    buttons->Add(print, 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, wxID_CANCEL, W("Avbryt")), 0, wxRIGHT, 8);
+    buttons->Add(new wxButton(this, kIdHelp, W("&Hjälp")), 0);
     outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(outer);
+    SetMinSize(outer->GetMinSize());
     m_grid->AttachData(m_data.get());
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(false); }, kIdCheck);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(true); }, kIdApproveAll);
+    // The dialog's topic through the program's help, which says when it cannot show it.
+    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
 }
 
 CUpdateChangedKontoDlg::~CUpdateChangedKontoDlg()
@@ -120,6 +138,16 @@ void CUpdateChangedKontoDlg::RunUpdate(bool approveAll, IUpdateChangedUi* ui)
         CDialogUi dialogs(this, m_model.GetStore(), m_companyType);
         m_model.Run(approveAll, dialogs);
     }
-    if (IsModal())
-        EndModal(wxID_OK);
+    // After an update, also an aborted one, the dialog ends with OK.
+    EndDialog(wxID_OK);
+}
+
+std::unique_ptr<CModalContainerDlg> MakeUpdateChangedKontoDlg(wxWindow* parent, CUpdateChangedKontoModel& model,
+                                                              int companyType, CUpdateChangedKontoDlg*& dialog)
+{
+    CBaseDialog* made = nullptr;
+    std::unique_ptr<CModalContainerDlg> container = CBaseDialog::MakeInContainer(
+        parent, [&]() -> CBaseDialog* { return new CUpdateChangedKontoDlg(model, companyType); }, made);
+    dialog = static_cast<CUpdateChangedKontoDlg*>(made);
+    return container;
 }

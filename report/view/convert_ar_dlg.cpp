@@ -1,5 +1,7 @@
 #include "report/view/convert_ar_dlg.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -38,11 +40,15 @@ CReportClosingLink* ReportOf(CBokfData* closing)
 }
 } // namespace
 
-CConvertARDlg::CConvertARDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Res(kTextCaption))
+CConvertARDlg::CConvertARDlg() : CBaseDialog(kTemplateId) {}
+
+void CConvertARDlg::CreateControls()
 {
     // The layout of the dialog template (433 x 154 dialog units).
     const wxSize size = ConvertDialogToPixels(wxSize(433, 154));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    sizer->Add(new wxStaticText(this, CModalContainerDlg::kTitleTextId, Res(kTextCaption)), 0);
     auto* intro = new wxStaticText(this, wxID_ANY, Res(kTextIntro));
     intro->Wrap(ConvertDialogToPixels(wxSize(413, 0)).x);
     sizer->Add(intro, 0, wxALL, ConvertDialogToPixels(wxSize(5, 0)).x);
@@ -61,16 +67,21 @@ CConvertARDlg::CConvertARDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, Res(
     buttons->Add(new wxButton(this, wxID_CANCEL, Res(kTextCancel)));
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
     SetSizer(sizer);
+    const wxSize needed = sizer->GetMinSize();
+    SetMinSize(wxSize(std::max(size.x, needed.x), std::max(size.y, needed.y)));
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_OK); }, kIdUpgrade);
+}
+
+bool CConvertARDlg::OnInitDialog()
+{
+    CBaseDialog::OnInitDialog();
     Attach(this, false);
-    SetMinClientSize(size);
-    Fit();
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, kIdUpgrade);
+    return true;
 }
 
 bool AskArTemplateUpgrade(wxWindow* parent)
 {
-    CConvertARDlg dialog(parent);
-    return dialog.ShowModal() == wxID_OK;
+    return CBaseDialog::RunModal(parent, [] { return new CConvertARDlg(); }) == wxID_OK;
 }
 
 EArUpgradeOutcome RunArTemplateUpgradeOn(wxWindow* parent, CReportCtrl& report, IReportClosing& closing,

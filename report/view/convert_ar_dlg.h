@@ -2,9 +2,8 @@
 
 #include <functional>
 
-#include <wx/dialog.h>
-
 #include "report/templates/upgrade/ar_template_upgrade.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/text/info_text_support.h"
 
 class CBrRrTreeNodePtrList;
@@ -14,14 +13,20 @@ struct SWorkContext;
 
 // "Uppdatera till senaste årsredovisningsmallen": what the upgrade of the
 // annual report to the newest template does, with the documents to look
-// over afterwards. "Uppdatera årsredovisningen" ends it with OK.
-class CConvertARDlg : public wxDialog, public CInfoTextSupport
+// over afterwards. "Uppdatera årsredovisningen" ends it with OK. It runs in
+// the modal container (AskArTemplateUpgrade), which shows its caption.
+class CConvertARDlg : public CBaseDialog, public CInfoTextSupport
 {
 public:
+    static constexpr int kTemplateId = 230;
     static constexpr int kIdUpgrade = 1000;
     static constexpr int kIdInfo = 2852;
 
-    explicit CConvertARDlg(wxWindow* parent);
+    CConvertARDlg();
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
 };
 
 // Asks whether to upgrade (true to go on); the program shows the dialog.

@@ -121,12 +121,17 @@ std::string FormatCounts(unsigned count, unsigned marked)
 }
 } // namespace
 
-CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context)
-    : wxDialog(parent, wxID_ANY, Res(kTextTitle), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_options(options), m_context(std::move(context))
+CPrintCentralDlg::CPrintCentralDlg(PrintOptionSet& options, CPrintCentreContext context)
+    : CBaseDialog2(kTemplateId), m_options(options), m_context(std::move(context))
+{
+    SetSizable(true);
+}
+
+void CPrintCentralDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    top->Add(new wxStaticText(this, kHeaderTextId, Res(kTextTitle)), 0);
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     auto* saveList = new wxButton(this, kIdSaveList, Res(kTextSaveList));
     auto* loadList = new wxButton(this, kIdLoadList, Res(kTextLoadList));
@@ -237,7 +242,8 @@ CPrintCentralDlg::CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CP
     wxSize settingsSize = m_book->GetBestSize();
     settingsSize.IncTo(wxSize(420, 300));
     m_book->SetMinSize(settingsSize);
-    SetSizerAndFit(top);
+    SetSizer(top);
+    SetMinSize(top->GetMinSize());
 
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnReportSelChange(); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
@@ -655,10 +661,7 @@ void CPrintCentralDlg::OnClosingCheck()
     // The print centre stays open unless the user went on to a finding.
     if (!m_context.showClosingCheck || !m_context.showClosingCheck(this))
         return;
-    if (IsModal())
-        EndModal(wxID_CANCEL);
-    else
-        Close();
+    EndDialog(wxID_CANCEL);
 }
 
 void CPrintCentralDlg::OnPrinterSetup()
@@ -713,6 +716,5 @@ void OpenPrintCentre(wxWindow* parent, bool closingOpen, const CPrintCentreConte
     if (preselect && preselectOptions)
         preselectOptions(options);
     SelectPreselectedDocuments(options);
-    CPrintCentralDlg dialog(parent, options, context);
-    dialog.ShowModal();
+    CBaseDialog::RunModal(parent, [&] { return new CPrintCentralDlg(options, context); });
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <wx/dialog.h>
+#include "ui/frame/base_dialog.h"
 
 class wxButton;
 class wxCheckListBox;
@@ -86,8 +86,10 @@ struct CPrintCentreContext
 // "Utskriftscentral": the reports to print ticked in a check list, each
 // report's options on its page, print lists saved and loaded, and the
 // output started (printer, preview, PDF). Every control writes into the
-// option set; the dialog keeps no choices of its own.
-class CPrintCentralDlg : public wxDialog, public IPrintArParantDlg
+// option set; the dialog keeps no choices of its own. It runs in the modal
+// container (OpenPrintCentre), which shows its caption; it grows with the
+// container and never gets smaller than designed.
+class CPrintCentralDlg : public CBaseDialog2, public IPrintArParantDlg
 {
 public:
     static constexpr int kIdReportList = 9714;
@@ -119,7 +121,7 @@ public:
     // The dialog's template, which names its help topic.
     static constexpr int kTemplateId = 195;
 
-    CPrintCentralDlg(wxWindow* parent, PrintOptionSet& options, CPrintCentreContext context);
+    CPrintCentralDlg(PrintOptionSet& options, CPrintCentreContext context);
 
     // ---- IPrintArParantDlg ------------------------------------------------
     PrintOptionSet& GetOptions() override { return m_options; }
@@ -146,6 +148,9 @@ public:
     // "Vis&a..." and "Gör tamrellskontroll ...": the findings shown.
     void OnClosingCheck();
     const CPrintCentreContext& GetContext() const { return m_context; }
+
+protected:
+    void CreateControls() override;
 
 private:
     wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);

@@ -259,8 +259,10 @@ bool RunSieFilesImport(const SWorkContext& context, const std::string& balanceFi
     ui.changedAccounts = [&](CImportSIEKonto& reader, const std::vector<std::pair<int, int>>& changed,
                              bool withPrevious) {
         CUpdateChangedKontoModel model(reader, *parts.accounts, changed, withPrevious);
-        CUpdateChangedKontoDlg dialog(context.parent, model, companyType);
-        return RunSieDialog(dialog) == wxID_OK;
+        CUpdateChangedKontoDlg* dialog = nullptr;
+        const std::unique_ptr<CModalContainerDlg> container =
+            MakeUpdateChangedKontoDlg(context.parent, model, companyType, dialog);
+        return dialog && RunSieDialog(*container) == wxID_OK;
     };
     CAbortDlg progress;
     ui.status = [&](const std::string& text) {

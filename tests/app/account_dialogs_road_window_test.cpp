@@ -6,6 +6,7 @@
 
 #include <wx/stattext.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
@@ -16,11 +17,14 @@
 #include "accounts/view/konto_dlg.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/konto_skapa_dlg.h"
+#include "accounts/view/resultat_dlg.h"
 #include "accounts/view/template_placement.h"
 #include "closing/bokf_data.h"
 #include "accounts/view/konto_select_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/modal_page.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/dialog/edit_ctrl.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "ui/grid/grid_window.h"
@@ -494,5 +498,145 @@ TEST_F(AccountDialogsRoadTest, TheOpenDialogRunsOnTheDialogBaseInTheContainer)
     EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     EXPECT_TRUE(GetClosing().IsOpen());
     EXPECT_EQ(GetClosing().Environment().closingFolder, openFolder);
+    Quit(frame);
+}
+
+// "V&isa resultat" from the command menu opens the result window on the
+// dialog base in a container of its own that does not hold the program:
+// the container carries the caption, the amounts are the library's
+// read-only edits, the command again brings up the same window, and
+// "&Stäng" ends the window, which the program then forgets.
+TEST_F(AccountDialogsRoadTest, TheResultWindowIsAModelessDialogOfTheBase)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const auto openFromMenu = [frame] {
+        wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdVisaResultat));
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+        windowtest::ProcessEvents();
+    };
+    const auto containers = [] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window);
+                container && container->IsShown() && dynamic_cast<CKontostellningDlg*>(container->GetPage()))
+                ++count;
+        return count;
+    };
+    openFromMenu();
+    ASSERT_TRUE(IsResultWindowOpen());
+    auto* window = windowtest::ShownContainerPage<CKontostellningDlg>();
+    ASSERT_NE(window, nullptr) << "\"Visa resultat\" is not a dialog of the base in its container";
+    auto* container = dynamic_cast<CModalContainerDlg*>(window->GetParent());
+    ASSERT_NE(container, nullptr);
+    EXPECT_FALSE(container->IsModal()) << "the program goes on beside the window";
+    EXPECT_TRUE(frame->IsEnabled());
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Visa resultat");
+    EXPECT_EQ(window->GetTemplateId(), CKontostellningDlg::kTemplateId);
+    EXPECT_FALSE(window->FindWindow(CModalContainerDlg::kTitleTextId)->IsShown()) << "the caption shows once";
+    for (int id : {CKontostellningDlg::kIdObokat, CKontostellningDlg::kIdBokat, CKontostellningDlg::kIdKlass9,
+                   CKontostellningDlg::kIdFg})
+    {
+        auto* field = dynamic_cast<CPEdit*>(window->GetCtrl(id));
+        ASSERT_NE(field, nullptr) << id;
+        EXPECT_TRUE(field->IsReadOnlyEdit()) << id;
+        EXPECT_EQ(field, window->GetField(id));
+    }
+    EXPECT_FALSE(window->GetField(CKontostellningDlg::kIdObokat)->GetValue().empty());
+    windowtest::ExpectNeverSmallerThanDesigned(*container);
+
+    openFromMenu();
+    EXPECT_EQ(windowtest::ShownContainerPage<CKontostellningDlg>(), window) << "opened again: the same window";
+    EXPECT_EQ(containers(), 1);
+
+    wxWindow* close = window->FindWindow(wxID_CANCEL);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->GetLabel().utf8_string(), "&Stäng");
+    wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
+    press.SetEventObject(close);
+    close->ProcessWindowEvent(press);
+    EXPECT_FALSE(IsResultWindowOpen());
+    windowtest::ProcessEvents();
+    EXPECT_EQ(containers(), 0);
+    Quit(frame);
+}
+
+// "Skriv ut" in the mapping table opens its print choice on the dialog
+// base in a container of its own above the table's: the container carries
+// the caption, the output buttons wait for a ticked printout, and "Avbryt"
+// ends the choice with the table still open.
+TEST_F(AccountDialogsRoadTest, TheMappingPrintChoiceRunsOnTheDialogBaseInTheContainer)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CRefusePlainDialogs plain;
+    bool chosen = false;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        auto* table = dynamic_cast<CModalContainerDlg*>(mapping.GetParent());
+        ASSERT_NE(table, nullptr);
+        WhenShown<CKopplingPrintDlg>([&](CKopplingPrintDlg& print) {
+            chosen = true;
+            auto* container = dynamic_cast<CModalContainerDlg*>(print.GetParent());
+            ASSERT_NE(container, nullptr);
+            EXPECT_NE(container, table);
+            EXPECT_TRUE(container->IsModal());
+            EXPECT_EQ(container->GetTitle().utf8_string(), "Skriv ut");
+            EXPECT_EQ(print.GetTemplateId(), CKopplingPrintDlg::kTemplateId);
+            EXPECT_FALSE(print.FindWindow(CModalContainerDlg::kTitleTextId)->IsShown()) << "the caption shows once";
+            for (int id : {CKopplingPrintDlg::kIdPrint, CKopplingPrintDlg::kIdPreview})
+                EXPECT_FALSE(print.FindWindow(id)->IsEnabled()) << id << ": nothing ticked";
+            // A click on "Fältkod 1", as the user ticks it.
+            auto* code1 = dynamic_cast<wxCheckBox*>(print.FindWindow(CKopplingPrintDlg::kIdCode1));
+            ASSERT_NE(code1, nullptr);
+            EXPECT_EQ(code1->GetLabel().utf8_string(), "Fältkod 1");
+            code1->SetValue(true);
+            wxCommandEvent tick(wxEVT_CHECKBOX, code1->GetId());
+            tick.SetEventObject(code1);
+            tick.SetInt(1);
+            code1->ProcessWindowEvent(tick);
+            for (int id : {CKopplingPrintDlg::kIdPrint, CKopplingPrintDlg::kIdPreview})
+                EXPECT_TRUE(print.FindWindow(id)->IsEnabled()) << id;
+            // "&Hjälp" asks the program's help for the dialog's topic, which
+            // says why it cannot show it (no help address on the test company).
+            wxWindow* help = print.FindWindow(CKopplingPrintDlg::kIdHelp);
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->GetLabel().utf8_string(), "&Hjälp");
+            m_presenter.boxes.clear();
+            wxCommandEvent ask(wxEVT_BUTTON, help->GetId());
+            ask.SetEventObject(help);
+            help->ProcessWindowEvent(ask);
+            windowtest::ProcessEvents();
+            std::string said;
+            for (const CMessageBoxRequest& box : m_presenter.boxes)
+                said += box.text + "\n";
+            EXPECT_NE(said.find("Hjälpen kan inte visas "), std::string::npos) << said;
+            wxWindow* cancel = print.FindWindow(wxID_CANCEL);
+            ASSERT_NE(cancel, nullptr);
+            wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
+            press.SetEventObject(cancel);
+            cancel->ProcessWindowEvent(press);
+            EXPECT_FALSE(container->IsModal()) << "Avbryt did not end the print choice";
+            if (container->IsModal())
+                container->EndModal(wxID_CANCEL);
+        });
+        wxWindow* button = mapping.FindWindow(CKopplingDlg::kIdPrint);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(table->IsModal()) << "the mapping table stays open";
+        if (table->IsModal())
+            table->EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(chosen) << "the print choice did not come up in a container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     Quit(frame);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/display.h>
 #include <wx/textctrl.h>
 
@@ -29,6 +30,7 @@
 #include "print/view/ml_text_dlg.h"
 #include "print/view/preview_selection_dlg.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "ui/dialog/edit_ctrl.h"
@@ -110,9 +112,12 @@ TEST_F(LibraryDialogsRoadTest, TheMarginDialogIsADialogOfTheBaseInTheContainer)
 
     bool shown = false;
     WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
-        WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
-            auto* margins = dynamic_cast<CPrintMargins*>(container.GetPage());
-            ASSERT_NE(margins, nullptr);
+        // The margins' own container, above the print centre's.
+        WhenShown<CPrintMargins>([&](CPrintMargins& shownMargins) {
+            CPrintMargins* margins = &shownMargins;
+            auto* found = dynamic_cast<CModalContainerDlg*>(margins->GetParent());
+            ASSERT_NE(found, nullptr);
+            CModalContainerDlg& container = *found;
             shown = true;
             EXPECT_TRUE(container.IsModal());
             EXPECT_EQ(container.GetTitle().utf8_string(), "Justering av bilageutskrift");
@@ -456,5 +461,52 @@ TEST_F(LibraryDialogsRoadTest, TheTraceDialogPreviewsInTheLongTextDialog)
     windowtest::ProcessEvents();
     EXPECT_TRUE(shown);
     EXPECT_EQ(grid->GetTableCellText(grid->GetGridCursorRow(), grid->GetGridCursorCol()), formula);
+    Quit(frame);
+}
+
+// Arkiv's print command opens "Utskriftscentral" on the program's dialog
+// base in the modal container: the container carries the caption, the
+// report list and the settings grow as the container is made larger, the
+// container never gets smaller than designed, and "Avbryt" ends it.
+TEST_F(LibraryDialogsRoadTest, ThePrintCentreRunsOnTheDialogBaseInTheContainer)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CRefusePlainDialogs plain;
+    bool ran = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        auto* container = dynamic_cast<CModalContainerDlg*>(centre.GetParent());
+        ASSERT_NE(container, nullptr);
+        ran = true;
+        EXPECT_TRUE(container->IsModal());
+        EXPECT_EQ(container->GetTitle().utf8_string(), "Utskriftscentral");
+        EXPECT_EQ(centre.GetTemplateId(), CPrintCentralDlg::kTemplateId);
+        EXPECT_NE(dynamic_cast<CBaseDialog2*>(&centre), nullptr);
+        EXPECT_FALSE(centre.FindWindow(CBaseDialog2::kHeaderTextId)->IsShown()) << "the caption shows once";
+        EXPECT_TRUE(container->HasFlag(wxRESIZE_BORDER));
+        wxWindow* list = centre.GetReportList();
+        wxWindow* settings = centre.FindWindow(CPrintCentralDlg::kIdSettingsBox);
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(settings, nullptr);
+        const wxSize designed = container->GetSize();
+        const wxSize listSize = list->GetSize();
+        const wxSize settingsSize = settings->GetSize();
+        container->SetSize(designed.x + 120, designed.y + 80);
+        windowtest::ProcessEvents();
+        EXPECT_GT(list->GetSize().y, listSize.y) << "the report list grows with the window";
+        EXPECT_GT(settings->GetSize().x, settingsSize.x) << "the settings grow with the window";
+        windowtest::ExpectNeverSmallerThanDesigned(*container);
+        Click(centre, wxID_CANCEL);
+        windowtest::ProcessEvents();
+        EXPECT_FALSE(container->IsModal()) << "Avbryt did not end the print centre";
+        if (container->IsModal())
+            container->EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(kPrintCommand);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(ran) << "the print centre did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     Quit(frame);
 }

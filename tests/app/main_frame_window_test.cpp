@@ -2293,10 +2293,7 @@ TEST_F(MainFrameWindowTest, TheResultWindowFollowsABalanceTypedOnTheChart)
     result.SetEventObject(frame);
     frame->ProcessWindowEvent(result);
     windowtest::ProcessEvents();
-    CKontostellningDlg* window = nullptr;
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<CKontostellningDlg*>(w); found && found->IsShown())
-            window = found;
+    CKontostellningDlg* window = windowtest::ShownContainerPage<CKontostellningDlg>();
     ASSERT_NE(window, nullptr);
     const auto unbooked = [window] { return window->GetField(CKontostellningDlg::kIdObokat)->GetValue().utf8_string(); };
     const std::string before = unbooked();
@@ -2337,12 +2334,9 @@ TEST_F(MainFrameWindowTest, EscClosesTheResultWindowAfterABooking)
     result.SetEventObject(frame);
     frame->ProcessWindowEvent(result);
     windowtest::ProcessEvents();
-    CKontostellningDlg* window = nullptr;
-    for (wxWindow* w : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<CKontostellningDlg*>(w); found && found->IsShown())
-            window = found;
+    CKontostellningDlg* window = windowtest::ShownContainerPage<CKontostellningDlg>();
     ASSERT_NE(window, nullptr);
-    window->Raise();
+    wxGetTopLevelParent(window)->Raise();
     window->SetFocus();
     windowtest::ProcessEvents(std::chrono::milliseconds(100));
     // Every dialog the booking shows is left with Esc's own answer; as the

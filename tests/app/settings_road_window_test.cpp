@@ -773,10 +773,11 @@ TEST_F(SettingsRoadTest, TheAppendixShiftOfThePrinterMovesOnlyTheAppendixPages)
 
     bool shown = false;
     PrintReportAndAppendices(*frame, [&shown](CPrintCentralDlg& centre) {
-        WhenShown<CModalContainerDlg>([&shown](CModalContainerDlg& container) {
-            auto* found = dynamic_cast<CPrintMargins*>(container.GetPage());
-            ASSERT_NE(found, nullptr);
-            CPrintMargins& margins = *found;
+        // The margins' own container, above the print centre's.
+        WhenShown<CPrintMargins>([&shown](CPrintMargins& margins) {
+            auto* box = dynamic_cast<CModalContainerDlg*>(margins.GetParent());
+            ASSERT_NE(box, nullptr);
+            CModalContainerDlg& container = *box;
             shown = container.GetTitle() == "Justering av bilageutskrift";
             margins.GetSideways()->SetValue("10");
             margins.GetVertical()->SetValue("-5");
@@ -866,10 +867,8 @@ TEST_F(SettingsRoadTest, EveryHelpRequestWithoutItsAddressSaysWhichSettingIsMiss
     bool marginsShown = false;
     WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
         centreSaid = told([&] { click(&centre, wxID_HELP); });
-        WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
-            auto* found = dynamic_cast<CPrintMargins*>(container.GetPage());
-            ASSERT_NE(found, nullptr);
-            CPrintMargins& margins = *found;
+        // The margins' own container, above the print centre's.
+        WhenShown<CPrintMargins>([&](CPrintMargins& margins) {
             marginsShown = true;
             marginsSaid = told([&] { click(&margins, CPrintMargins::kIdHelp); });
             margins.EndModal(wxID_CANCEL);

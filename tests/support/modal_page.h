@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <wx/app.h>
 #include <wx/toplevel.h>
+
+#include "tests/support/window_test.h"
 
 #include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/base_dialog.h"
@@ -29,6 +33,29 @@ T* PageIn(wxWindow& shown)
         return dialog;
     auto* container = dynamic_cast<CModalContainerDlg*>(&shown);
     return container ? dynamic_cast<T*>(container->GetPage()) : nullptr;
+}
+
+// The dialog of type T that a shown container holds, modal or not (a
+// modeless window of the program); null when none.
+template <class T>
+T* ShownContainerPage()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsShown())
+            if (auto* page = dynamic_cast<T*>(container->GetPage()))
+                return page;
+    return nullptr;
+}
+
+// Tries to make the dialog's window smaller than it opened: it never gets
+// smaller than the dialog was designed.
+inline void ExpectNeverSmallerThanDesigned(wxWindow& window)
+{
+    const wxSize designed = window.GetSize();
+    window.SetSize(designed.x - 300, designed.y - 200);
+    ProcessEvents();
+    EXPECT_GE(window.GetSize().x, designed.x) << "smaller than designed";
+    EXPECT_GE(window.GetSize().y, designed.y) << "smaller than designed";
 }
 
 // Makes `dialog` in a modal container of its own as RunModal does, not

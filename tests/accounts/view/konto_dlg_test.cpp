@@ -364,19 +364,22 @@ TEST_F(KontoDlgTest, ImportChangesAreListedInRedAndApproved)
     add(1930, "Företagskonto", "41000");
     add(1940, "Placeringskonto", "5000");
     CUpdateChangedKontoModel model(import, store, {{0, kChangeBalance}, {1, kChangeNew}}, false);
-    CUpdateChangedKontoDlg dialog(nullptr, model);
-    dialog.Show();
+    CUpdateChangedKontoDlg* dialog = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container = MakeUpdateChangedKontoDlg(nullptr, model, 1, dialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Saldo/kontoförändringar");
+    container->Show();
     windowtest::ProcessEvents();
-    CPGrid* grid = dialog.GetGrid();
+    CPGrid* grid = dialog->GetGrid();
     ASSERT_EQ(grid->GetNumberRows(), 2);
     EXPECT_EQ(grid->GetCellValue(0, 2).utf8_string(), "38 000,00");
     EXPECT_EQ(grid->GetCellValue(0, 3).utf8_string(), "41 000,00");
     EXPECT_EQ(grid->GetCellValue(1, 2).utf8_string(), "Nytt Konto");
-    CPGridData* data = dialog.GetGridData();
+    CPGridData* data = dialog->GetGridData();
     EXPECT_EQ(data->GetCellTextColor(0, 2), 0x0000FFu) << "the changed balance in red";
     EXPECT_NE(data->GetCellTextColor(0, 1), 0x0000FFu);
     EXPECT_EQ(data->GetCellTextColor(1, 0), 0x0000FFu) << "a new account in red";
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "accounts_import_changes").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(container.get(), "accounts_import_changes").empty());
 
     struct CUi : IUpdateChangedUi
     {
@@ -384,7 +387,7 @@ TEST_F(KontoDlgTest, ImportChangesAreListedInRedAndApproved)
         int AskAbort() override { return 1; }
         void Info(const std::string&) override {}
     } ui;
-    dialog.RunUpdate(true, &ui);
+    dialog->RunUpdate(true, &ui);
     EXPECT_EQ(store.FindKonto(1930)->m_bokfSaldo.FormatText(1, U',', U' '), "41 000,00");
     ASSERT_TRUE(store.KontoExists(1940));
     EXPECT_EQ(store.FindKonto(1940)->m_namn, "Placeringskonto");

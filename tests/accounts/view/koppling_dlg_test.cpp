@@ -6,6 +6,7 @@
 #include <wx/radiobut.h>
 
 #include "accounts/kopplings_tabell_data.h"
+#include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/grid/grid_types.h"
@@ -270,17 +271,20 @@ TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
     std::unique_ptr<CPrintHandler> job = dialog.MakePrintJob(true, false, true, false);
     ASSERT_NE(job, nullptr);
     std::vector<std::string> got;
-    CKopplingPrintDlg choice(nullptr, [&](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
+    auto* choice = new CKopplingPrintDlg([&](bool byAccount, bool byBase, bool code1, bool code2, bool preview) {
         got.push_back(std::to_string(byAccount) + std::to_string(byBase) + std::to_string(code1) +
                       std::to_string(code2) + std::to_string(preview));
     });
-    EXPECT_FALSE(choice.FindWindow(CKopplingPrintDlg::kIdPreview)->IsEnabled()) << "nothing ticked";
-    choice.Tick(CKopplingPrintDlg::kIdByBase, true);
-    choice.Tick(CKopplingPrintDlg::kIdCode2, true);
-    EXPECT_TRUE(choice.FindWindow(CKopplingPrintDlg::kIdPreview)->IsEnabled());
+    CModalContainerDlg* container = windowtest::ShowInContainer(choice);
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Skriv ut");
+    EXPECT_FALSE(choice->FindWindow(CKopplingPrintDlg::kIdPreview)->IsEnabled()) << "nothing ticked";
+    choice->Tick(CKopplingPrintDlg::kIdByBase, true);
+    choice->Tick(CKopplingPrintDlg::kIdCode2, true);
+    EXPECT_TRUE(choice->FindWindow(CKopplingPrintDlg::kIdPreview)->IsEnabled());
     wxCommandEvent click(wxEVT_BUTTON, CKopplingPrintDlg::kIdPreview);
-    choice.FindWindow(CKopplingPrintDlg::kIdPreview)->GetEventHandler()->ProcessEvent(click);
+    choice->FindWindow(CKopplingPrintDlg::kIdPreview)->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(got, std::vector<std::string>{"01011"});
+    windowtest::DestroyContainer(container);
 }
 }
 

@@ -27,6 +27,7 @@
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/update_changed_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/update_check.h"
 #include "ui/frame/page_table.h"
@@ -151,7 +152,8 @@ private:
 void ApproveImportWindows()
 {
     SetSieDialogRunner([](wxDialog& dialog) {
-        if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+        auto* container = dynamic_cast<CModalContainerDlg*>(&dialog);
+        if (auto* changed = container ? dynamic_cast<CUpdateChangedKontoDlg*>(container->GetPage()) : nullptr)
         {
             struct CApproveAll : IUpdateChangedUi
             {

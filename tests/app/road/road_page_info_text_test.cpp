@@ -21,6 +21,9 @@
 #include "online/view/digital_inl_dlg.h"
 #include "tests/app/road/info_box_checks.h"
 #include "tests/app/road/road_program_fixture.h"
+#include "tests/app/startup/test_company_session.h"
+#include "tests/support/modal_page.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/frame_commands.h"
 
 namespace
@@ -93,25 +96,44 @@ TEST_F(RoadPageInfoTextTest, TheTemplateUpgradeQuestionShowsItsInfoText)
     ASSERT_NE(command, nullptr);
     ASSERT_TRUE(EvaluateRule(command->rule, state).enabled);
 
-    // The question is answered with Avbryt once its info box is read.
+    // The question is answered with Avbryt once its info box is read. It
+    // is a dialog of the program's base in the modal container, which
+    // carries its caption; a plain dialog is refused.
+    CRefusePlainDialogs plain;
     bool asked = false;
     wxTheApp->CallAfter([&] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CConvertARDlg*>(window); dialog && dialog->IsModal())
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
             {
+                auto* dialog = dynamic_cast<CConvertARDlg*>(container->GetPage());
+                if (!dialog)
+                    continue;
                 asked = true;
                 windowtest::ProcessEvents();
+                EXPECT_EQ(container->GetTitle().utf8_string(), "Uppdatera till senaste årsredovisningsmallen");
+                EXPECT_EQ(dialog->GetTemplateId(), CConvertARDlg::kTemplateId);
+                EXPECT_NE(dynamic_cast<CBaseDialog*>(dialog), nullptr);
+                windowtest::ExpectNeverSmallerThanDesigned(*container);
                 ExpectInfoBox(*dialog, {CConvertARDlg::kIdInfo,
                                         "Då det är nya fält i mallen som du uppdaterar till så bör följande dokument "
                                         "stämmas av efter uppdatering.",
                                         "   - Förändringar i eget kapital", true});
-                EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "info_text_template_upgrade").empty());
-                dialog->EndModal(wxID_CANCEL);
+                EXPECT_FALSE(windowtest::SaveScreenshot(container, "info_text_template_upgrade").empty());
+                // Avbryt, as the user presses it.
+                wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+                ASSERT_NE(cancel, nullptr);
+                wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
+                click.SetEventObject(cancel);
+                cancel->GetEventHandler()->ProcessEvent(click);
+                EXPECT_FALSE(container->IsModal()) << "Avbryt did not end the question";
+                if (container->IsModal())
+                    container->EndModal(wxID_CANCEL);
                 return;
             }
     });
     OpenFromMenu(kCmdUpgradeReportTemplate);
     EXPECT_TRUE(asked) << "the upgrade asked nothing" << Boxes();
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     // Avbryt upgrades nothing.
     EXPECT_EQ(report->TemplateVersion().GetStoredVersion(), 20);
 }

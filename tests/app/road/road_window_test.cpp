@@ -1486,12 +1486,9 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     // Step 5: the year's result booked as a closing transaction from the
     // result window.
     Menu(frame, kCmdVisaResultat);
-    CKontostellningDlg* resultWindow = nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<CKontostellningDlg*>(window))
-            resultWindow = found;
+    CKontostellningDlg* resultWindow = windowtest::ShownContainerPage<CKontostellningDlg>();
     ASSERT_NE(resultWindow, nullptr);
-    EXPECT_FALSE(windowtest::SaveScreenshot(resultWindow, Shot("5_result_window")).empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(wxGetTopLevelParent(resultWindow), Shot("5_result_window")).empty());
     bool booked = false;
     WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
         EXPECT_FALSE(windowtest::SaveScreenshot(&booking, Shot("5_book_result")).empty());
@@ -1502,7 +1499,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     windowtest::ProcessEvents();
     EXPECT_TRUE(booked);
     EXPECT_EQ(transactions.ClosingTransactions().GetCount(), 1) << m_presenter.All();
-    resultWindow->Close();
+    Click(resultWindow, wxID_CANCEL);
     windowtest::ProcessEvents();
 
     // The statements, previewed and saved as PDF from their pages.
@@ -1933,10 +1930,7 @@ protected:
     void BookTheResult(CMainFrame& frame)
     {
         Menu(&frame, kCmdVisaResultat);
-        CKontostellningDlg* resultWindow = nullptr;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<CKontostellningDlg*>(window))
-                resultWindow = found;
+        CKontostellningDlg* resultWindow = windowtest::ShownContainerPage<CKontostellningDlg>();
         ASSERT_NE(resultWindow, nullptr);
         bool booked = false;
         WhenShown<CTransBookingDlg>([&](CTransBookingDlg& booking) {
@@ -1946,7 +1940,7 @@ protected:
         Click(resultWindow, CKontostellningDlg::kIdBoka);
         windowtest::ProcessEvents();
         EXPECT_TRUE(booked);
-        resultWindow->Close();
+        Click(resultWindow, wxID_CANCEL);
         windowtest::ProcessEvents();
     }
 

@@ -258,7 +258,8 @@ class CReportListReader : public wxModalDialogHook
 public:
     int Enter(wxDialog* dialog) override
     {
-        if (auto* centre = dynamic_cast<CPrintCentralDlg*>(dialog))
+        auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
+        if (auto* centre = container ? dynamic_cast<CPrintCentralDlg*>(container->GetPage()) : nullptr)
             wxTheApp->CallAfter([this, centre] {
                 windowtest::ProcessEvents();
                 wxCheckListBox* list = centre->GetReportList();

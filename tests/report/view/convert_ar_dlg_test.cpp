@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -21,6 +22,7 @@
 #include "tests/report/ctrl/report_ctrl_test_support.h"
 #include "tests/support/window_test.h"
 #include "ui/dialog/app_support_ex.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/text/text_ctrl.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -50,34 +52,45 @@ public:
 TEST(ConvertArDlg, TellsWhatTheUpgradeDoesAndGoesOnOnlyByItsButton)
 {
     CProgramInfoTexts support;
-    CConvertARDlg dialog(nullptr);
-    dialog.Show();
-    windowtest::ProcessEvents();
-    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Uppdatera till senaste årsredovisningsmallen");
-    EXPECT_EQ(LabelOf(dialog, CConvertARDlg::kIdUpgrade), "Uppdatera årsredovisningen");
-    EXPECT_EQ(LabelOf(dialog, wxID_CANCEL), "Avbryt");
-    // The info box shows its section of the shipped info-text resource.
-    auto* box = dynamic_cast<CPText*>(dialog.FindWindow(CConvertARDlg::kIdInfo));
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->IsInfoBox());
-    const std::string info = box->GetText();
-    EXPECT_EQ(info.find('['), std::string::npos) << info;
-    for (const char* part : {"bör följande dokument stämmas av", "   - Förändringar i eget kapital",
-                             "   - Upplysning om moderföretag", "manuellt kopplade noter"})
-        EXPECT_NE(info.find(part), std::string::npos) << part;
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "convert_ar_dlg").empty());
-    dialog.Hide();
+    {
+        CBaseDialog* made = nullptr;
+        const std::unique_ptr<CModalContainerDlg> container =
+            CBaseDialog::MakeInContainer(nullptr, [] { return new CConvertARDlg(); }, made);
+        auto* dialog = dynamic_cast<CConvertARDlg*>(made);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTemplateId(), CConvertARDlg::kTemplateId);
+        container->Show();
+        windowtest::ProcessEvents();
+        EXPECT_EQ(container->GetTitle().utf8_string(), "Uppdatera till senaste årsredovisningsmallen");
+        EXPECT_EQ(LabelOf(*dialog, CConvertARDlg::kIdUpgrade), "Uppdatera årsredovisningen");
+        EXPECT_EQ(LabelOf(*dialog, wxID_CANCEL), "Avbryt");
+        // The info box shows its section of the shipped info-text resource.
+        auto* box = dynamic_cast<CPText*>(dialog->FindWindow(CConvertARDlg::kIdInfo));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->IsInfoBox());
+        const std::string info = box->GetText();
+        EXPECT_EQ(info.find('['), std::string::npos) << info;
+        for (const char* part : {"bör följande dokument stämmas av", "   - Förändringar i eget kapital",
+                                 "   - Upplysning om moderföretag", "manuellt kopplade noter"})
+            EXPECT_NE(info.find(part), std::string::npos) << part;
+        EXPECT_FALSE(windowtest::SaveScreenshot(container.get(), "convert_ar_dlg").empty());
+        container->Hide();
+    }
 
-    // button, answer of the modal dialog
+    // button, answer of the question
     for (const auto& [button, expected] : {std::pair{int(CConvertARDlg::kIdUpgrade), true}, {int(wxID_CANCEL), false}})
     {
-        CConvertARDlg modal(nullptr);
-        modal.CallAfter([&modal, id = button] {
-            wxCommandEvent click(wxEVT_BUTTON, id);
-            click.SetEventObject(modal.FindWindow(id));
-            modal.FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+        wxTheApp->CallAfter([id = button] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
+                    if (wxWindow* control = container->GetPage()->FindWindow(id))
+                    {
+                        wxCommandEvent click(wxEVT_BUTTON, id);
+                        click.SetEventObject(control);
+                        control->GetEventHandler()->ProcessEvent(click);
+                    }
         });
-        EXPECT_EQ(modal.ShowModal() == wxID_OK, expected) << button;
+        EXPECT_EQ(AskArTemplateUpgrade(nullptr), expected) << button;
     }
 }
 
@@ -161,9 +174,12 @@ TEST(ReportWork, TheTemplateUpgradeCommandWorksOnTheOpenClosingsReport)
         bool answered = false;
         wxTheApp->CallAfter([&answered] {
             for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<CConvertARDlg*>(window))
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(window))
                 {
-                    EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "convert_ar_dlg_from_command").empty());
+                    auto* dialog = dynamic_cast<CConvertARDlg*>(container->GetPage());
+                    if (!dialog)
+                        continue;
+                    EXPECT_FALSE(windowtest::SaveScreenshot(container, "convert_ar_dlg_from_command").empty());
                     wxCommandEvent click(wxEVT_BUTTON, CConvertARDlg::kIdUpgrade);
                     dialog->FindWindow(CConvertARDlg::kIdUpgrade)->GetEventHandler()->ProcessEvent(click);
                     answered = true;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/checklst.h>
@@ -83,7 +86,23 @@ protected:
         opening.preselected = EPrintTab::AnnualReport;
         PreparePrintOptions(options, opening);
     }
-    void TearDown() override { SetAnnualReportPrintSource(nullptr); }
+    void TearDown() override
+    {
+        containers.clear();
+        SetAnnualReportPrintSource(nullptr);
+    }
+    // The print centre over `set` in a modal container of its own, as the
+    // program makes it; not shown.
+    CPrintCentralDlg& Open(PrintOptionSet& set)
+    {
+        CBaseDialog* made = nullptr;
+        containers.push_back(
+            CBaseDialog::MakeInContainer(nullptr, [&] { return new CPrintCentralDlg(set, context); }, made));
+        EXPECT_NE(made, nullptr);
+        return *static_cast<CPrintCentralDlg*>(made);
+    }
+    // Shows the container without a modal loop.
+    static void Show(CPrintCentralDlg& dialog) { wxGetTopLevelParent(&dialog)->Show(); }
 
     CScopedRules rules{2, -1, false};
     CTestReport report;
@@ -91,6 +110,7 @@ protected:
     CPrintRunRegistry registry;
     CPrintCentreContext context;
     PrintOptionSet options;
+    std::vector<std::unique_ptr<CModalContainerDlg>> containers;
 };
 
 int LineOf(const CPrintCentralDlg& dialog, EPrintTab tab)
@@ -105,10 +125,10 @@ int LineOf(const CPrintCentralDlg& dialog, EPrintTab tab)
 
 TEST_F(PrintCentralDlgTest, OpensWithTheReportChosenInAdvanceSelectedAndItsPageEnabled)
 {
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
-    EXPECT_EQ(dialog.GetTitle().utf8_string(), "Utskriftscentral");
+    EXPECT_EQ(wxGetTopLevelParent(&dialog)->GetLabel().utf8_string(), "Utskriftscentral");
     wxCheckListBox* list = dialog.GetReportList();
     EXPECT_EQ(list->GetCount(), 12u); // no English reports
     const int line = LineOf(dialog, EPrintTab::AnnualReport);
@@ -122,14 +142,14 @@ TEST_F(PrintCentralDlgTest, OpensWithTheReportChosenInAdvanceSelectedAndItsPageE
     const auto* box = dynamic_cast<wxStaticBox*>(dialog.FindWindow(CPrintCentralDlg::kIdSettingsBox));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLabel().utf8_string().rfind("Inställningar ", 0), 0u) << box->GetLabel().utf8_string();
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre").empty());
+    EXPECT_FALSE(windowtest::SaveScreenshot(wxGetTopLevelParent(&dialog), "print_centre").empty());
     dialog.Hide();
 }
 
 TEST_F(PrintCentralDlgTest, UncheckingTheOnlyReportDisablesTheOutputButtons)
 {
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
     const int line = LineOf(dialog, EPrintTab::AnnualReport);
     dialog.SetLineChecked(line, false);
@@ -150,7 +170,7 @@ TEST_F(PrintCentralDlgTest, UncheckingTheOnlyReportDisablesTheOutputButtons)
 TEST_F(PrintCentralDlgTest, EnglishReportsAddTwoLines)
 {
     context.run.englishAvailable = true;
-    CPrintCentralDlg dialog(nullptr, options, context);
+    CPrintCentralDlg& dialog = Open(options);
     EXPECT_EQ(dialog.GetReportList()->GetCount(), 14u);
     EXPECT_NE(dialog.GetDocumentList(true), nullptr);
 }
@@ -158,7 +178,7 @@ TEST_F(PrintCentralDlgTest, EnglishReportsAddTwoLines)
 // The chosen annual report laid out as the print centre's preview shows it.
 TEST_F(PrintCentralDlgTest, TheReportsPreview)
 {
-    CPrintCentralDlg dialog(nullptr, options, context);
+    CPrintCentralDlg& dialog = Open(options);
     dialog.StoreOptions();
     const std::vector<CPrintRunRow> rows = PlanPrintRun(options, context.run);
     auto job = std::make_unique<CPrintHandler>();
@@ -219,8 +239,8 @@ TEST(ReportWork, TheOpenClosingsReportIsThePrintSourceOutsideThePrintCentre)
 // A tab's controls write into its record and its rule runs at once.
 TEST_F(PrintCentralDlgTest, TheClosingTransactionTabBindsItsChoicesAndRanges)
 {
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
     const int line = LineOf(dialog, EPrintTab::ClosingTransactions);
     dialog.SetLineChecked(line, true);
@@ -253,7 +273,7 @@ TEST_F(PrintCentralDlgTest, BothAnnualReportTabsKeepTheDocumentsOfAnAutomaticCon
     options.ArsRedovisning.DocumentList.selected = {true, true, true};
     options.ArsRedovisningEng.DocumentList.selected = {true, true, true};
     options.ArsRedovisningEng.Vald = true;
-    CPrintCentralDlg dialog(nullptr, options, context);
+    CPrintCentralDlg& dialog = Open(options);
     for (bool english : {false, true})
     {
         wxCheckListBox* documents = dialog.GetDocumentList(english);
@@ -297,7 +317,7 @@ TEST_F(PrintCentralDlgTest, ThePreviewPageBesideTheWorkPages)
 
 TEST_F(PrintCentralDlgTest, MarkAllAndNoneOfTheDocuments)
 {
-    CPrintCentralDlg dialog(nullptr, options, context);
+    CPrintCentralDlg& dialog = Open(options);
     auto* counts = dynamic_cast<wxStaticText*>(wxWindow::FindWindowById(CPrintCentralDlg::kIdDocumentCounts, &dialog));
     ASSERT_NE(counts, nullptr);
     EXPECT_EQ(counts->GetLabel().utf8_string(), "Antal: 2   Markerade: 2");
@@ -331,25 +351,31 @@ TEST_F(PrintCentralDlgTest, TheClosingCheckAreaShowsTheSilentChecksFindings)
         over = parent;
         return true; // the user went on to a finding
     };
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
-    windowtest::ProcessEvents();
-    EXPECT_EQ(counted, 1);
-    auto* result = dynamic_cast<wxStaticText*>(dialog.FindWindow(CPrintCentralDlg::kIdCheckResult));
-    ASSERT_TRUE(result);
-    EXPECT_TRUE(result->IsShown());
-    EXPECT_EQ(result->GetLabel().utf8_string(), "Tamrellskontrollen innehåller 2 fel och 1 varningar");
-    EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdRunCheck)->IsShown());
-    wxWindow* show = dialog.FindWindow(CPrintCentralDlg::kIdShowCheck);
-    EXPECT_TRUE(show->IsShown());
-    EXPECT_TRUE(show->IsEnabled());
-    EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_closing_check").empty());
-    wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdShowCheck);
-    show->ProcessWindowEvent(click);
-    windowtest::ProcessEvents();
+    CPrintCentralDlg& dialog = Open(options);
+    bool read = false;
+    wxTheApp->CallAfter([&] {
+        windowtest::ProcessEvents();
+        read = true;
+        EXPECT_EQ(counted, 1);
+        auto* result = dynamic_cast<wxStaticText*>(dialog.FindWindow(CPrintCentralDlg::kIdCheckResult));
+        ASSERT_TRUE(result);
+        EXPECT_TRUE(result->IsShown());
+        EXPECT_EQ(result->GetLabel().utf8_string(), "Tamrellskontrollen innehåller 2 fel och 1 varningar");
+        EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdRunCheck)->IsShown());
+        wxWindow* show = dialog.FindWindow(CPrintCentralDlg::kIdShowCheck);
+        EXPECT_TRUE(show->IsShown());
+        EXPECT_TRUE(show->IsEnabled());
+        EXPECT_FALSE(windowtest::SaveScreenshot(&dialog, "print_centre_closing_check").empty());
+        wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdShowCheck);
+        show->ProcessWindowEvent(click);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_OK);
+    });
+    const int code = dialog.ShowModal();
+    EXPECT_TRUE(read);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(over, &dialog); // the check is shown over the print centre
-    EXPECT_FALSE(dialog.IsShown()); // the print centre closed for the finding
+    EXPECT_EQ(code, wxID_CANCEL); // the print centre closed for the finding
 }
 
 TEST_F(PrintCentralDlgTest, WithoutCheckBeforePrintTheAreaOffersToRunTheCheck)
@@ -362,8 +388,8 @@ TEST_F(PrintCentralDlgTest, WithoutCheckBeforePrintTheAreaOffersToRunTheCheck)
         ++shown;
         return false; // left the check without going to a finding
     };
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
     EXPECT_EQ(counted, 0);
     EXPECT_FALSE(dialog.FindWindow(CPrintCentralDlg::kIdCheckResult)->IsShown());
@@ -414,7 +440,7 @@ TEST_F(PrintCentralDlgTest, OnlyGoingOnToAFindingClosesThePrintCentre)
             setup.navigator = std::make_shared<CNoCheckNavigation>();
             return RunClosingCheckDialog(std::move(setup), centre) == CCheckDeklDlg::kIdGoTo;
         };
-        CPrintCentralDlg dialog(nullptr, options, context);
+        CPrintCentralDlg& dialog = Open(options);
         bool openAfterTheCheck = false;
         wxTheApp->CallAfter([&dialog, &openAfterTheCheck] {
             wxCommandEvent click(wxEVT_BUTTON, CPrintCentralDlg::kIdRunCheck);
@@ -466,7 +492,7 @@ TEST_F(PrintCentralDlgTest, DigitalSigningMakesTheSigningCopyAndOpensTheService)
     context.yearStart = "2025-01-01";
     context.yearEnd = "2025-12-31";
     options.ArsRedovisning.DocumentList.selected = {true, true};
-    CPrintCentralDlg dialog(nullptr, options, context);
+    CPrintCentralDlg& dialog = Open(options);
     EXPECT_TRUE(dialog.RunPrint(CPrintCentralDlg::kIdSign));
     EXPECT_EQ(proposed.rfind(folder.string() + "/Årsredovisning 2025 Provbolaget AB (", 0), 0u) << proposed;
     EXPECT_EQ(desk.opened, (std::vector<std::string>{folder.string(),
@@ -501,8 +527,8 @@ TEST_F(PrintCentralDlgTest, SavePdfWritesTheFileTheChooserAnswers)
     CScopedMessagePresenter scoped{&presenter};
     CTestLocations where;
     const std::string pdf = where.root + "/utskrift.pdf";
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
     EXPECT_FALSE(dialog.RunPrint(CPrintCentralDlg::kIdSavePdf));
     EXPECT_FALSE(std::filesystem::exists(pdf));
@@ -539,8 +565,8 @@ TEST_F(PrintCentralDlgTest, SavePdfTellsTheFileInABoxThatEscCloses)
     CTestLocations where;
     chooser.answer = where.root + "/utskrift.pdf";
     context.closingFolder = where.root + "/";
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
 
     std::vector<std::string> labels;
@@ -643,8 +669,8 @@ TEST_F(PrintCentralDlgTest, TheAppendixTabChoosesItsSelectedAppendices)
         asked = &selection;
         return confirm;
     });
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
     dialog.SetLineChecked(LineOf(dialog, EPrintTab::Appendices), true);
     windowtest::ProcessEvents();
@@ -672,8 +698,12 @@ TEST(ReportWork, TheProgramsAppendixChoiceShowsTheSelectionDialog)
     program.Bilage.Bilagor = 1;
     program.Bilage.BlkUrval = 3;
     CPrintCentreContext context;
-    CPrintCentralDlg dialog(nullptr, program, context);
-    dialog.Show();
+    CBaseDialog* made = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container =
+        CBaseDialog::MakeInContainer(nullptr, [&] { return new CPrintCentralDlg(program, context); }, made);
+    ASSERT_NE(made, nullptr);
+    CPrintCentralDlg& dialog = *static_cast<CPrintCentralDlg*>(made);
+    container->Show();
     windowtest::ProcessEvents();
     dialog.SetLineChecked(LineOf(dialog, EPrintTab::Appendices), true);
     windowtest::ProcessEvents();
@@ -689,7 +719,7 @@ TEST(ReportWork, TheProgramsAppendixChoiceShowsTheSelectionDialog)
     ClickButton(dialog, 7021);
     EXPECT_EQ(shown, "Skriv ut utvalda bilagor");
     EXPECT_EQ(program.Bilage.BlkUrval.GetValue(), 3) << "cancelled";
-    dialog.Hide();
+    container->Hide();
     program.Bilage.Vald = false;
     CWorkRegistry::Get().Clear();
 }
@@ -730,8 +760,8 @@ TEST_F(PrintCentralDlgTest, ThePrinterChosenInThePrintCentreIsShownAndKept)
 {
     CPickingPrinters printers;
     SetPrinterSystem(&printers);
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
     auto* name = dynamic_cast<wxStaticText*>(dialog.FindWindow(CPrintCentralDlg::kIdPrinterName));
     ASSERT_NE(name, nullptr);
@@ -765,8 +795,8 @@ TEST_F(PrintCentralDlgTest, TheAppendixTabIsWholeAtTheOpeningSizeAndTheDefaultPr
     SetPrinterSystem(&printers);
     CScriptedPresenter presenter;
     CScopedMessagePresenter scoped(&presenter);
-    CPrintCentralDlg dialog(nullptr, options, context);
-    dialog.Show();
+    CPrintCentralDlg& dialog = Open(options);
+    Show(dialog);
     windowtest::ProcessEvents();
     dialog.SetLineChecked(LineOf(dialog, EPrintTab::Appendices), true);
     windowtest::ProcessEvents();

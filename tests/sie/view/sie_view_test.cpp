@@ -24,6 +24,7 @@
 #include "closing/closing_folder.h"
 #include "closing/settings/app_settings.h"
 #include "accounts/view/update_changed_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "sie/view/open_dlg.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "sie/view/sie_dialog_runner.h"
@@ -45,6 +46,13 @@ namespace fs = std::filesystem;
 namespace
 {
 const std::string kData = TAMRELL_TEST_DATA_DIR "/sie/";
+
+// The changed-accounts dialog when `dialog` is the modal container it runs in.
+CUpdateChangedKontoDlg* ChangedAccountsPage(wxDialog& dialog)
+{
+    auto* container = dynamic_cast<CModalContainerDlg*>(&dialog);
+    return container ? dynamic_cast<CUpdateChangedKontoDlg*>(container->GetPage()) : nullptr;
+}
 
 std::string NewFolder(const std::string& name)
 {
@@ -516,9 +524,14 @@ TEST_F(SieCommands, ABalanceUpdateShowsTheChangedAccounts)
             pair->GetEventHandler()->ProcessEvent(enter);
             EXPECT_EQ(dialog.GetReturnCode(), wxID_OK);
         }
-        else if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+        else if (auto* changed = ChangedAccountsPage(dialog))
         {
             changedRows = changed->GetGrid()->GetNumberRows();
+            // A dialog of the base: the container carries its caption and a
+            // sizing border.
+            EXPECT_EQ(dialog.GetTitle().utf8_string(), "Saldo/kontoförändringar");
+            EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
+            EXPECT_EQ(changed->GetTemplateId(), CUpdateChangedKontoDlg::kTemplateId);
             EXPECT_FALSE(windowtest::SaveScreenshot(changed, "sie_import_changed_accounts").empty());
             struct CApproveAll : IUpdateChangedUi
             {
@@ -570,7 +583,7 @@ TEST_F(SieCommands, NewAccountsOfABalanceUpdateGetTheirBaseAccounts)
             pair->SetPaths(folder + "saldon.se", "");
             pair->RunOk();
         }
-        else if (auto* changed = dynamic_cast<CUpdateChangedKontoDlg*>(&dialog))
+        else if (auto* changed = ChangedAccountsPage(dialog))
         {
             struct CApproveAll : IUpdateChangedUi
             {

@@ -838,8 +838,12 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
     program.Bilage.Vald = true;
     program.Bilage.Bilagor = 1;
     program.Bilage.BlkUrval = 3;
-    CPrintCentralDlg dialog(nullptr, program, CPrintCentreContext());
-    dialog.Show();
+    CBaseDialog* made = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container = CBaseDialog::MakeInContainer(
+        nullptr, [&] { return new CPrintCentralDlg(program, CPrintCentreContext()); }, made);
+    ASSERT_NE(made, nullptr);
+    CPrintCentralDlg& dialog = *static_cast<CPrintCentralDlg*>(made);
+    container->Show();
     windowtest::ProcessEvents();
     for (int line = 0; line < static_cast<int>(dialog.GetLines().size()); ++line)
         if (dialog.GetLines()[line].tab == print_centre::EPrintTab::Appendices)
@@ -857,7 +861,7 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
         choice.EndModal(wxID_OK);
     });
     ChooseTheMarkedAppendices(dialog);
-    dialog.Hide();
+    container->Hide();
     EXPECT_EQ(program.Bilage.BlkUrval.GetValue(), 1);
     ASSERT_EQ(marked.size(), 2u);
 
