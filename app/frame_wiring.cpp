@@ -25,8 +25,10 @@
 #include "export/audit_export.h"
 #include "sie/view/sie_work.h"
 #include "ui/ctrl/static_link.h"
+#include "ui/dialog/base_dialog.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/help_request.h"
+#include "ui/text/text_button.h"
 #include "util/file/ini_file.h"
 #include "util/file/sys_helpers.h"
 #include "closing/settings/app_settings.h"
@@ -68,6 +70,12 @@ void InstallFrameWiring()
         return true;
     });
     CStaticLink::SetHelpHandler([](const std::string& topic) { return OpenHelpTopic(std::string(), topic); });
+    // The library's dialogs ("&Hjälp", F1) and the help links of marked-up
+    // texts take the same way.
+    CPDialog::s_showHelp = [](int helpId) { ShowHelpContext(helpId); };
+    CPTextButton::s_showHelpTopic = [](const std::string& helpFile, const std::string& topic) {
+        OpenHelpTopic(helpFile, topic);
+    };
     // The appendix windows' zoom ("ScrAdj", "PrAdj") is read from the program
     // settings' file each time a form is laid out.
     SetBlkSettingReader([](const std::string& section, const std::string& key) {

@@ -676,7 +676,7 @@ void CKopplingPrintDlg::CreateControls()
     SetSizer(sizer);
     SetMinSize(sizer->GetMinSize());
     // The dialog's topic through the program's help, which says when it cannot show it.
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, kIdHelp);
     for (int id : {static_cast<int>(kIdPrint), static_cast<int>(kIdPreview)})
         Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
             if (m_print)

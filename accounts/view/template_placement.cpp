@@ -183,7 +183,7 @@ bool CPlaceraBasKontoDlg::CreateDialog(wxWindow* parent)
     buttons->AddSpacer(8);
     buttons->Add(help);
     ok->SetDefault();
-    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowHelpContext(GetHelpId()); });
+    help->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); });
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(grid, 0, wxEXPAND | wxALL, 10);

@@ -120,7 +120,7 @@ void CUpdateChangedKontoDlg::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(false); }, kIdCheck);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunUpdate(true); }, kIdApproveAll);
     // The dialog's topic through the program's help, which says when it cannot show it.
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, kIdHelp);
 }
 
 CUpdateChangedKontoDlg::~CUpdateChangedKontoDlg()

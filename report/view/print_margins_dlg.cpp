@@ -93,7 +93,7 @@ void CPrintMargins::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StoreAndClose(); }, kIdOk);
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) {}, kIdTestPage);
     // The dialog's topic through the program's help, which says when it cannot show it.
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); }, kIdHelp);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, kIdHelp);
 }
 
 bool CPrintMargins::OnInitDialog()

@@ -327,14 +327,20 @@ TEST_F(AccountDialogsRoadTest, TheCreateAccountDialogRunsOnTheDialogBaseInTheCon
 #include "closing/settings/app_settings.h"
 #include "sie/view/sie_file_choice.h"
 #include "ui/frame/dialog_keys.h"
+#include "util/file/sys_helpers.h"
 
 namespace
 {
-// Where the dialog base sends its help (the program's help viewer).
+// The help the program was asked for, through its help route: the dialog
+// base's help goes there as the frame wiring sets it up.
 int g_helpAsked = 0;
-void NoteHelp(int helpId)
+void NoteHelpRequests()
 {
-    g_helpAsked = helpId;
+    g_helpAsked = 0;
+    SetHelpHandler([](int context) {
+        g_helpAsked = context;
+        return true;
+    });
 }
 
 void Press(wxWindow* dialog, int id)
@@ -381,9 +387,7 @@ TEST_F(AccountDialogsRoadTest, TheSieFileListRunsOnTheDialogBaseInTheContainer)
     const std::string readBefore = GetClosing().m_sieFileRead;
 
     CRefusePlainDialogs plain;
-    void (*const savedHelp)(int) = CPDialog::s_showHelp;
-    CPDialog::s_showHelp = NoteHelp;
-    g_helpAsked = 0;
+    NoteHelpRequests();
     bool ran = false, cancelled = false;
     WhenShown<CSieImportFileListDlg2>([&](CSieImportFileListDlg2& list) {
         auto* container = dynamic_cast<CModalContainerDlg*>(list.GetParent());
@@ -413,7 +417,7 @@ TEST_F(AccountDialogsRoadTest, TheSieFileListRunsOnTheDialogBaseInTheContainer)
     });
     frame->RunCommand(33040);
     windowtest::ProcessEvents();
-    CPDialog::s_showHelp = savedHelp;
+    SetHelpHandler({});
     EXPECT_TRUE(ran) << "the SIE file list did not come up in the modal container";
     EXPECT_TRUE(cancelled) << "Escape did not end the list";
     EXPECT_EQ(GetClosing().m_sieFileRead, readBefore) << "nothing is read after Escape";
@@ -460,9 +464,7 @@ TEST_F(AccountDialogsRoadTest, TheOpenDialogRunsOnTheDialogBaseInTheContainer)
     ASSERT_TRUE(GetClosing().IsOpen());
     const std::string openFolder = GetClosing().Environment().closingFolder;
     CRefusePlainDialogs plain;
-    void (*const savedHelp)(int) = CPDialog::s_showHelp;
-    CPDialog::s_showHelp = NoteHelp;
-    g_helpAsked = 0;
+    NoteHelpRequests();
     bool ran = false, cancelled = false;
     WhenShown<CBaseDialog>([&](CBaseDialog& open) {
         auto* container = dynamic_cast<CModalContainerDlg*>(open.GetParent());
@@ -492,7 +494,7 @@ TEST_F(AccountDialogsRoadTest, TheOpenDialogRunsOnTheDialogBaseInTheContainer)
     });
     frame->RunCommand(33061);
     windowtest::ProcessEvents();
-    CPDialog::s_showHelp = savedHelp;
+    SetHelpHandler({});
     EXPECT_TRUE(ran) << "the open dialog did not come up in the modal container";
     EXPECT_TRUE(cancelled) << "Escape did not end the open dialog";
     EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
