@@ -199,6 +199,13 @@ void CPreviewDlgBase::OnPreviewCommand(int ctrlId)
     }
 }
 
+int CPreviewDlgBase::PrintStored(const CPageSelection* selection)
+{
+    if (m_preview)
+        return m_preview->PrintStoredPages(selection);
+    return m_job->GetPageStore().PrintToPrinterDirect(selection, PrintDocumentName());
+}
+
 bool CPreviewDlgBase::PrintPages(const CPageSelection* selection)
 {
     CMetaHandleStorage::SetGlobalPrintScale(m_printScale);
@@ -219,10 +226,10 @@ bool CPreviewDlgBase::PrintPages(const CPageSelection* selection)
                 m_preview->SetPageStore(nullptr);
             m_job->FinishLayout(true);
             m_job->SetPreview(0);
-            printed = m_job->PreparePrinterPages(m_firstPage, m_lastPage) &&
-                      m_job->GetPageStore().PrintToPrinterDirect(selection, PrintDocumentName()) > 0;
+            const bool prepared = m_job->PreparePrinterPages(m_firstPage, m_lastPage);
             if (m_preview)
                 m_preview->SetPageStore(&m_job->GetPageStore());
+            printed = prepared && PrintStored(selection) > 0;
         }
         CMetaHandleStorage::SetGlobalPrintScale(100);
         if (yes && !printed)
@@ -232,7 +239,7 @@ bool CPreviewDlgBase::PrintPages(const CPageSelection* selection)
         }
         return yes;
     }
-    const int pages = m_job->GetPageStore().PrintToPrinterDirect(selection, PrintDocumentName());
+    const int pages = PrintStored(selection);
     CMetaHandleStorage::SetGlobalPrintScale(100);
     if (pages <= 0)
     {

@@ -97,6 +97,10 @@ protected:
     std::string* m_pdfFolderText = nullptr; // handed to SaveAsPdf; not owned
 
 private:
+    // The job's pages on the printer: through the preview control when there
+    // is one (it shows them), else straight from the job's store.
+    int PrintStored(const CPageSelection* selection);
+
     std::unique_ptr<CPrintHandler> m_job;
     CPreviewCtrlMeta* m_preview = nullptr; // a child window of the dialog
     wxTextCtrl* m_pageEdit = nullptr;
