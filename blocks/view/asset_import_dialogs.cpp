@@ -3,7 +3,6 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -22,6 +21,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "sie/view/sie_work.h"
+#include "ui/ctrl/list.h"
 #include "ui/frame/work_registry.h"
 
 namespace
@@ -46,7 +46,27 @@ std::string PickExportFile(wxWindow* parent, const CBokfData& closing)
     return RunAssetImportDialog(*dialog.GetContainer()) == wxID_OK ? dialog.Get()->GetFolder() : std::string();
 }
 
-wxBoxSizer* ButtonRow(wxDialog& dialog, std::initializer_list<std::pair<int, const char*>> buttons)
+// Makes `page` (a dialog of the library) as the page of a new modal
+// container over `parent`, centred there; `made` is null when it failed.
+template <class TPage>
+std::unique_ptr<CModalContainerDlg> MakePageInContainer(wxWindow* parent, TPage* page, TPage*& made)
+{
+    made = nullptr;
+    auto container = std::make_unique<CModalContainerDlg>(parent, [&](wxWindow* host) -> CContainerPage* {
+        if (!page->Create(host))
+        {
+            delete page;
+            return nullptr;
+        }
+        made = page;
+        return page;
+    });
+    if (made)
+        container->CentreOnParent();
+    return container;
+}
+
+wxBoxSizer* ButtonRow(wxWindow& dialog, std::initializer_list<std::pair<int, const char*>> buttons)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
@@ -63,9 +83,21 @@ int RunAssetImportDialog(wxDialog& dialog) { return Runner() ? Runner()(dialog) 
 
 // ---- 223 ------------------------------------------------------------------
 
-CImportAnlComVilkenDlg::CImportAnlComVilkenDlg(wxWindow* parent, bool registerAvailable)
-    : wxDialog(parent, wxID_ANY, W("Larnex Tamrell"))
+CImportAnlComVilkenDlg::CImportAnlComVilkenDlg(bool registerAvailable)
+    : CPDialog2(kTemplateId), m_registerMissing(!registerAvailable)
 {
+}
+
+std::unique_ptr<CModalContainerDlg> CImportAnlComVilkenDlg::MakeInContainer(wxWindow* parent, bool registerAvailable,
+                                                                            CImportAnlComVilkenDlg*& dialog)
+{
+    return MakePageInContainer(parent, new CImportAnlComVilkenDlg(registerAvailable), dialog);
+}
+
+bool CImportAnlComVilkenDlg::Create(wxWindow* parent)
+{
+    if (!CreateWindow(parent))
+        return false;
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(new wxStaticBitmap(this, kIdIcon, wxArtProvider::GetBitmap(wxART_QUESTION, wxART_MESSAGE_BOX)), 0,
@@ -78,86 +110,148 @@ CImportAnlComVilkenDlg::CImportAnlComVilkenDlg(wxWindow* parent, bool registerAv
                                {kIdHelp, "&Hjälp"}}),
              0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(top);
+    // The window title of the container.
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, W("Larnex Tamrell"));
     m_register = static_cast<wxButton*>(FindWindow(kIdRegister));
-    m_register->Enable(registerAvailable);
     static_cast<wxButton*>(FindWindow(kIdFile))->SetDefault();
-    FindWindow(kIdHelp)->Enable(false);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, kIdFile);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(kIdRegister); }, kIdRegister);
-    CentreOnParent();
+    EnableCtrl(kIdHelp, false);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(wxID_OK); }, kIdFile);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(kIdRegister); }, kIdRegister);
+    return true;
+}
+
+bool CImportAnlComVilkenDlg::OnInitDialog()
+{
+    if (!CPDialog2::OnInitDialog())
+        return false;
+    EnableCtrl(kIdRegister, !m_registerMissing);
+    GotoCtrl(kIdFile);
+    return true;
 }
 
 int AskImportSource(wxWindow* parent)
 {
-    CImportAnlComVilkenDlg dialog(parent, GetAssetRegisterLink().available());
-    const int result = RunAssetImportDialog(dialog);
+    CImportAnlComVilkenDlg* dialog = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container =
+        CImportAnlComVilkenDlg::MakeInContainer(parent, GetAssetRegisterLink().available(), dialog);
+    if (!dialog)
+        return kImportCancelled;
+    dialog->InitDialog();
+    const int result = RunAssetImportDialog(*container);
     return result == wxID_OK ? kImportFromFile : result == CImportAnlComVilkenDlg::kIdRegister ? kImportFromRegister
                                                                                              : kImportCancelled;
 }
 
 // ---- 222 ------------------------------------------------------------------
 
-CImportAnlComDlg::CImportAnlComDlg(wxWindow* parent, const std::vector<CForetagsInfo>& companies)
-    : wxDialog(parent, wxID_ANY, W("Välj företag i Larnex Ormaro")), m_companies(companies)
+namespace
 {
+const CPColumnDef kCompanyColumns[] = {
+    {COLALIGN_LEFT, 30, 1, 1, 0, nullptr, nullptr, 0},
+    {COLALIGN_LEFT, 70, 1, 1, 0, nullptr, nullptr, 0},
+    {COLALIGN_END, 0, 0, 0, 0, nullptr, nullptr, 0},
+};
+} // namespace
+
+CImportAnlComDlg::CImportAnlComDlg(const std::vector<CForetagsInfo>& companies)
+    : CPDialog2(kTemplateId), m_companies(companies)
+{
+}
+
+std::unique_ptr<CModalContainerDlg> CImportAnlComDlg::MakeInContainer(wxWindow* parent,
+                                                                      const std::vector<CForetagsInfo>& companies,
+                                                                      CImportAnlComDlg*& dialog)
+{
+    return MakePageInContainer(parent, new CImportAnlComDlg(companies), dialog);
+}
+
+bool CImportAnlComDlg::Create(wxWindow* parent)
+{
+    if (!CreateWindow(parent))
+        return false;
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY, W("Välj &företag:")), 0, wxLEFT | wxRIGHT | wxTOP, 10);
-    m_list = new wxListCtrl(this, kIdList, wxDefaultPosition, wxSize(420, 200), wxLC_REPORT | wxLC_SINGLE_SEL);
-    m_list->AppendColumn(W("Orgnr"), wxLIST_FORMAT_LEFT, 120);
-    m_list->AppendColumn(W("Namn"), wxLIST_FORMAT_LEFT, 280);
-    for (std::size_t i = 0; i < companies.size(); ++i)
-    {
-        const long line = m_list->InsertItem(static_cast<long>(i), W(companies[i].orgNo));
-        m_list->SetItem(line, 1, W(companies[i].name));
-        m_list->SetItemData(line, static_cast<long>(i));
-    }
-    top->Add(m_list, 1, wxEXPAND | wxALL, 10);
+    // The list and its header share one place in the layout: the header
+    // takes the top of the list's rectangle when it is made.
+    m_list = new CPList(this, kIdList);
+    const wxSize listSize = FromDIP(wxSize(420, 200)) + wxSize(0, GetCharHeight() + 11);
+    wxSizerItem* place = top->Add(listSize.x, listSize.y, 1, wxEXPAND | wxALL, 10);
     top->Add(ButtonRow(*this, {{kIdOk, "OK"}, {wxID_CANCEL, "Avbryt"}, {wxID_HELP, "&Hjälp"}}), 0, wxEXPAND | wxALL, 10);
     SetSizerAndFit(top);
+    m_list->SetSize(place->GetRect());
+    new wxStaticText(this, CModalContainerDlg::kTitleTextId, W("Välj företag i Larnex Ormaro"));
     m_ok = static_cast<wxButton*>(FindWindow(kIdOk));
     m_ok->SetDefault();
-    FindWindow(wxID_HELP)->Enable(false);
-    if (!companies.empty())
-        m_list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                             wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    EnableCtrl(wxID_HELP, false);
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
+        event.Skip();
+        CallAfter([this] { UpdateOk(); });
+    });
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, kIdOk);
+    return true;
+}
+
+bool CImportAnlComDlg::OnInitDialog()
+{
+    if (!CPDialog2::OnInitDialog())
+        return false;
+    FillList();
+    m_list->CreateHeader(kCompanyColumns, "Orgnr\tNamn");
+    return true;
+}
+
+void CImportAnlComDlg::FillList()
+{
+    m_list->ResetContent();
+    for (const CForetagsInfo& company : m_companies)
+        m_list->AddStringWithId(company.orgNo + "\t" + company.name, company.id);
+    if (m_list->GetCount() > 0)
+        m_list->SetCurSel(0);
     UpdateOk();
-    m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateOk(); });
-    m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateOk(); });
-    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { Choose(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(); }, kIdOk);
-    CentreOnParent();
 }
 
-void CImportAnlComDlg::UpdateOk()
-{
-    m_ok->Enable(m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) >= 0);
-}
+void CImportAnlComDlg::UpdateOk() { EnableCtrl(kIdOk, m_list->GetCurSel() >= 0); }
 
-void CImportAnlComDlg::Choose()
+void CImportAnlComDlg::OnOK()
 {
-    const long line = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (line < 0)
+    int id = -1;
+    if (m_list->GetCurSelDataInt(id) < 0)
         return;
-    m_chosen = m_companies[static_cast<std::size_t>(m_list->GetItemData(line))].id;
-    if (IsModal())
-        EndModal(wxID_OK);
-    else
-        SetReturnCode(wxID_OK);
+    m_chosen = id;
+    EndDialog(wxID_OK);
 }
 
 // ---- 189 ------------------------------------------------------------------
 
-CImportAnlDlg::CImportAnlDlg(wxWindow* parent, CImportAnl& run, std::vector<CImportChoiceRow>& rows)
-    : wxDialog(parent, wxID_ANY, W("Import från Larnex Ormaro")), m_run(run), m_rows(rows)
+CImportAnlDlg::CImportAnlDlg(CImportAnl& run, std::vector<CImportChoiceRow>& rows)
+    : CTamrellBaseDialog(kTemplateId, false), m_run(run), m_rows(rows)
+{
+}
+
+std::unique_ptr<CModalContainerDlg> CImportAnlDlg::MakeInContainer(wxWindow* parent, CImportAnl& run,
+                                                                   std::vector<CImportChoiceRow>& rows,
+                                                                   CImportAnlDlg*& dialog)
+{
+    CBaseDialog* made = nullptr;
+    std::unique_ptr<CModalContainerDlg> container =
+        CBaseDialog::MakeInContainer(parent, [&]() -> CBaseDialog* { return new CImportAnlDlg(run, rows); }, made);
+    dialog = static_cast<CImportAnlDlg*>(made);
+    return container;
+}
+
+void CImportAnlDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
+    // The caption; the modal container shows it as its own.
+    top->Add(new wxStaticText(this, kHeaderTextId, W("Import från Larnex Ormaro")));
     top->Add(new wxStaticText(this, wxID_ANY, W("Markera de &bilagor som ska skapas")), 0,
              wxLEFT | wxRIGHT | wxTOP, 10);
     m_list = new wxCheckListBox(this, kIdList, wxDefaultPosition, wxSize(620, 220));
-    for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
     {
-        m_list->Append(W(rows[i].text));
-        m_list->Check(static_cast<unsigned>(i), rows[i].ticked);
+        m_list->Append(W(m_rows[i].text));
+        m_list->Check(static_cast<unsigned>(i), m_rows[i].ticked);
     }
     top->Add(m_list, 1, wxEXPAND | wxALL, 10);
     auto* buttons = ButtonRow(*this, {{kIdOk, "&OK"}, {wxID_CANCEL, "Avbryt"}, {wxID_HELP, "&Hjälp"}});
@@ -168,18 +262,14 @@ CImportAnlDlg::CImportAnlDlg(wxWindow* parent, CImportAnl& run, std::vector<CImp
     FindWindow(wxID_HELP)->Enable(false);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kIdPrint);
     m_list->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent& event) { OnTicked(event.GetInt()); });
-    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
-        ReadTicks();
-        EndModal(wxID_OK);
-    });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        ReadTicks();
-        if (IsModal())
-            EndModal(wxID_OK);
-        else
-            SetReturnCode(wxID_OK);
-    }, kIdOk);
-    CentreOnParent();
+    m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, kIdOk);
+}
+
+void CImportAnlDlg::OnOK()
+{
+    ReadTicks();
+    EndDialog(wxID_OK);
 }
 
 void CImportAnlDlg::ReadTicks()
@@ -223,8 +313,10 @@ void RunAssetImportCommand(const SWorkContext& context)
     if (!ConfirmAssetImportRemovals(work->Tree().Nodes(), work->Blocks()))
         return;
     const CImportAnl::ChooseFunction choose = [&context](CImportAnl& run, std::vector<CImportChoiceRow>& rows) {
-        CImportAnlDlg dialog(context.parent, run, rows);
-        return RunAssetImportDialog(dialog) == wxID_OK;
+        CImportAnlDlg* dialog = nullptr;
+        const std::unique_ptr<CModalContainerDlg> container =
+            CImportAnlDlg::MakeInContainer(context.parent, run, rows, dialog);
+        return dialog && RunAssetImportDialog(*container) == wxID_OK;
     };
     if (source == kImportFromFile)
     {
@@ -245,10 +337,15 @@ void RunAssetImportCommand(const SWorkContext& context)
     const std::optional<std::string> reply =
         FetchFromRegister(GetAssetRegisterLink(), companies, company, context.closing->m_yearEnd[0],
                           [&context](const std::vector<CForetagsInfo>& listed, int& id) {
-                              CImportAnlComDlg dialog(context.parent, listed);
-                              if (RunAssetImportDialog(dialog) != wxID_OK || dialog.GetChosenId() < 0)
+                              CImportAnlComDlg* dialog = nullptr;
+                              const std::unique_ptr<CModalContainerDlg> container =
+                                  CImportAnlComDlg::MakeInContainer(context.parent, listed, dialog);
+                              if (!dialog)
                                   return false;
-                              id = dialog.GetChosenId();
+                              dialog->InitDialog();
+                              if (RunAssetImportDialog(*container) != wxID_OK || dialog->GetChosenId() < 0)
+                                  return false;
+                              id = dialog->GetChosenId();
                               return true;
                           });
     if (reply)

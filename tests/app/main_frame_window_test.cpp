@@ -26,6 +26,7 @@
 #include "blocks/blk_descr.h"
 #include "ui/ctrl/static_link.h"
 #include "util/file/ini_file.h"
+#include "tests/ui/sys/shown_message_box.h"
 #include "ui/sys/message_box_dialog.h"
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -1836,18 +1837,16 @@ TEST_F(MainFrameWindowTest, MessageBoxHelpButtonsAndHelpLinksOpenTheFramesHelp)
     request.helpId = 901;
     bool clicked = false;
     wxTheApp->CallAfter([&] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* box = dynamic_cast<CPMessageBox*>(top); box && box->IsModal())
-            {
-                wxWindow* help = box->FindWindow(wxID_HELP);
-                ASSERT_NE(help, nullptr);
-                wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
-                click.SetEventObject(help);
-                help->GetEventHandler()->ProcessEvent(click);
-                clicked = true;
-                box->EndModal(1);
-                return;
-            }
+        if (CPMessageBox* box = boxtest::ShownMessageBox(true))
+        {
+            wxWindow* help = box->FindWindow(wxID_HELP);
+            ASSERT_NE(help, nullptr);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_HELP);
+            click.SetEventObject(help);
+            help->GetEventHandler()->ProcessEvent(click);
+            clicked = true;
+            box->EndModal(1);
+        }
     });
     RunMessageBoxDialog(request);
     windowtest::ProcessEvents();

@@ -9,7 +9,6 @@
 #include "ui/dialog/dialog_colors.h"
 #include "ui/dialog/wx_colors.h"
 #include "ui/dialog/lib_settings.h"
-#include "ui/sys/window_helpers.h"
 #include "util/value/char_case.h"
 #include "util/value/date.h"
 
@@ -641,6 +640,12 @@ void CPEdit::OnMouseWheel(wxMouseEvent& event)
     }
     // A single-line field lets the page scroll instead.
     GetParent()->GetEventHandler()->ProcessEvent(event);
+}
+
+int& EditClickState()
+{
+    static int state = 0;
+    return state;
 }
 
 void CPEdit::OnLeftDown(wxMouseEvent& event)

@@ -19,6 +19,10 @@ protected:
     ~IEditSpinButton() = default;
 };
 
+// The edit-click state shared with the message boxes: 1 while an edit
+// field handles a mouse click, 2 when a box interrupted that click, else 0.
+int& EditClickState();
+
 // The library's edit field for typed values: the kind in its style flags
 // (edit_model.h) decides which keys it takes, how its text is shown with and
 // without the focus (numbers without grouping while edited), when the text is

@@ -28,6 +28,8 @@ constexpr int kTextHeightDu = 129;
 constexpr int kButtonWidthDu = 50;
 constexpr int kButtonGapDu = 6;
 constexpr int kMarginDu = 7;
+constexpr int kTemplateWidthDu = 397;
+constexpr int kTemplateHeightDu = 162;
 
 wxString FromUtf8(const std::string& text)
 {
@@ -101,26 +103,40 @@ wxWindow* MainWindow()
 }
 }
 
-CPMessageBox::CPMessageBox(wxWindow* parent, const CMessageBoxRequest& request)
-    : wxDialog(parent, wxID_ANY, FromUtf8(request.caption), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE),
-      m_request(request)
+CPMessageBox::CPMessageBox(const CMessageBoxRequest& request) : CPDialog2(request.templateId), m_request(request)
 {
     EnsureBoxCanClose(m_request);
-    SetEscapeId(wxID_NONE); // Esc and the close box are ours (RequestCancel)
+}
+
+std::unique_ptr<CModalContainerDlg> CPMessageBox::MakeInContainer(wxWindow* parent, const CMessageBoxRequest& request,
+                                                                  CPMessageBox*& box)
+{
+    box = nullptr;
+    auto container = std::make_unique<CModalContainerDlg>(parent, FromUtf8(request.caption), wxDEFAULT_DIALOG_STYLE);
+    CPMessageBox* made = request.hasCheckBox ? new CPCheckMessageBox(request) : new CPMessageBox(request);
+    if (!made->Create(container.get()))
+    {
+        delete made;
+        return container;
+    }
+    container->Adopt(made);
+    // The default button takes the focus once the box is on the screen, as
+    // a dialog window initialises itself after it is shown: focus moved to
+    // a window not yet shown would leave the field that had it too early.
+    container->Bind(wxEVT_INIT_DIALOG, [made](wxInitDialogEvent& event) {
+        event.Skip();
+        made->FocusDefaultButton();
+    });
+    box = made;
+    return container;
+}
+
+bool CPMessageBox::Create(wxWindow* parent)
+{
+    if (!CreateWindow(parent))
+        return false;
     Build();
-    Bind(wxEVT_INIT_DIALOG, &CPMessageBox::OnInit, this);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
-            RequestCancel();
-        else
-            event.Skip();
-    });
-    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-        if (event.CanVeto())
-            event.Veto();
-        RequestCancel();
-    });
+    return true;
 }
 
 int CPMessageBox::WrapWidth(int buttonSpan) const
@@ -138,7 +154,7 @@ void CPMessageBox::Build()
     const int templateHeight = ConvertDialogToPixels(wxSize(0, kTextHeightDu)).y;
     const int charMargin = 2 * GetCharWidth();
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
+    m_top = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     const wxArtID art = IconArt(m_request.iconKind);
     if (!art.empty())
@@ -163,7 +179,7 @@ void CPMessageBox::Build()
                                    buttonMin);
         button->SetMinSize(wxSize(width, -1));
         const int position = static_cast<int>(i) + 1;
-        button->Bind(wxEVT_BUTTON, [this, position](wxCommandEvent&) { EndModal(position); });
+        button->Bind(wxEVT_BUTTON, [this, position](wxCommandEvent&) { EndDialog(position); });
         if (i > 0)
         {
             row->AddSpacer(gap);
@@ -191,8 +207,10 @@ void CPMessageBox::Build()
     // Link parts show their label in the text and a link to click below it.
     const SMessageText shown = SplitMessageLinks(m_request.text);
     m_text = new wxStaticText(this, 9002, wxEmptyString);
-    // Never wider than the screen leaves room for beside the icon.
-    const wxWindow* near = GetParent() ? GetParent() : MainWindow();
+    // Never wider than the screen leaves room for beside the icon: the
+    // screen of the window the box is shown over.
+    const wxWindow* owner = GetParent() ? GetParent()->GetParent() : nullptr;
+    const wxWindow* near = owner ? owner : MainWindow();
     const int display = wxDisplay::GetFromWindow(near ? near : this);
     const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     const int iconSpan = art.empty() ? 0 : wxArtProvider::GetSizeHint(wxART_MESSAGE_BOX, this).x + margin.x;
@@ -231,26 +249,27 @@ void CPMessageBox::Build()
         column->Add(control, 0, wxTOP, margin.y);
     }
     body->Add(column, 1, wxALIGN_CENTER_VERTICAL);
-    top->Add(body, 0, wxALL, margin.x);
-
-    if (m_request.hasCheckBox)
-    {
-        if (m_request.templateId != kCustomCheckMessageBoxTemplate)
-            top->Add(new wxStaticLine(this, 9040), 0, wxEXPAND | wxLEFT | wxRIGHT, margin.x);
-        const wxString checkText =
-            m_request.checkText.empty() ? DefaultCheckText(m_request.templateId) : FromUtf8(m_request.checkText);
-        m_check = new wxCheckBox(this, 9039, checkText);
-        m_check->SetValue(m_request.checked);
-        top->Add(m_check, 0, wxALL, margin.x);
-    }
-
-    top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, margin.x);
-    SetSizerAndFit(top);
+    m_top->Add(body, 0, wxALL, margin.x);
+    m_top->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, margin.x);
+    SetSizerAndFit(m_top);
+    Layout();
+    // The change against the template's own size.
+    const wxSize designed = ConvertDialogToPixels(wxSize(kTemplateWidthDu, kTemplateHeightDu));
+    const wxSize size = GetSize();
+    AfterLayout(size, size.x - designed.x, size.y - designed.y);
 }
 
-void CPMessageBox::OnInit(wxInitDialogEvent& event)
+bool CPMessageBox::OnInitDialog()
 {
-    event.Skip();
+    if (!CPDialog2::OnInitDialog())
+        return false;
+    if (IsShownOnScreen())
+        FocusDefaultButton();
+    return true;
+}
+
+void CPMessageBox::FocusDefaultButton()
+{
     const int position = m_request.defaultButton;
     if (position >= 1 && position <= static_cast<int>(m_buttons.size()))
     {
@@ -276,7 +295,42 @@ void CPMessageBox::RequestCancel()
         return;
     }
     if (IsModal())
-        EndModal(m_request.escapeResult);
+        EndDialog(m_request.escapeResult);
+}
+
+// ---- the check box ----------------------------------------------------------------
+
+void CPCheckMessageBox::AfterLayout(const wxSize& /*size*/, int /*dx*/, int /*dy*/)
+{
+    const int margin = ConvertDialogToPixels(wxSize(kMarginDu, 0)).x;
+    const CMessageBoxRequest& request = Request();
+    const bool custom = request.templateId == kCustomCheckMessageBoxTemplate;
+    // Between the text and the buttons: the line (not on 934), then the box.
+    size_t at = 1;
+    if (!custom)
+        TopSizer()->Insert(at++, new wxStaticLine(this, 9040), 0, wxEXPAND | wxLEFT | wxRIGHT, margin);
+    const wxString text = request.checkText.empty() ? DefaultCheckText(request.templateId) : FromUtf8(request.checkText);
+    m_check = new wxCheckBox(this, 9039, text);
+    m_check->MoveBeforeInTabOrder(GetButtons().empty() ? FindWindow(wxID_HELP) : GetButtons().front());
+    if (custom)
+    {
+        // On 934 the box starts where the text does.
+        wxWindow* shown = GetTextCtrl()->GetParent() == this ? GetTextCtrl() : GetTextCtrl()->GetParent();
+        TopSizer()->Insert(at, m_check, 0, wxLEFT | wxBOTTOM, shown->GetPosition().x);
+    }
+    else
+        TopSizer()->Insert(at, m_check, 0, wxALL, margin);
+    TopSizer()->SetSizeHints(this);
+    Layout();
+}
+
+bool CPCheckMessageBox::OnInitDialog()
+{
+    if (!CPMessageBox::OnInitDialog())
+        return false;
+    if (m_check)
+        m_check->SetValue(Request().checked);
+    return true;
 }
 
 int RunMessageBoxDialog(CMessageBoxRequest& request)
@@ -298,18 +352,21 @@ int RunMessageBoxDialog(CMessageBoxRequest& request)
     const bool mainUsable = main && main->IsShown() && main->GetClientSize().y > 0;
     wxWindow* parent = focusDialog ? focusDialog.get() : (mainUsable ? main : nullptr);
 
-    CPMessageBox dialog(parent, request);
+    CPMessageBox* box = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container = CPMessageBox::MakeInContainer(parent, request, box);
+    if (!box)
+        return -1;
     if (!mainUsable)
     {
-        dialog.CentreOnScreen();
-        dialog.Raise();
+        container->CentreOnScreen();
+        container->Raise();
     }
     else
     {
-        dialog.CentreOnParent();
+        container->CentreOnParent();
     }
-    const int result = dialog.ShowModal();
-    request.checked = dialog.IsChecked();
+    const int result = box->ShowModal();
+    request.checked = box->IsChecked();
 
     if (focus && focusDialog)
     {

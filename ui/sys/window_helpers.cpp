@@ -1,5 +1,7 @@
 #include "ui/sys/window_helpers.h"
 
+#include "ui/dialog/edit_ctrl.h"
+
 #include "util/value/collate.h"
 #include "util/value/res_string.h"
 
@@ -9,12 +11,6 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 #include <wx/window.h>
-
-int& EditClickState()
-{
-    static int state = 0;
-    return state;
-}
 
 bool MarkEditClickInterrupted()
 {

@@ -8,11 +8,8 @@ class wxWindow;
 class wxControlWithItems;
 class wxTextCtrl;
 
-// The edit-click state shared with the library's edit fields: 1 while an edit
-// field handles a mouse click, 2 when a box interrupted that click, else 0.
-int& EditClickState();
-
-// When the left mouse button is down and an edit field is handling a click,
+// When the left mouse button is down and an edit field is handling a click
+// (the library's edit-click state, EditClickState),
 // marks the click as interrupted (state 1 becomes 2). Returns whether the
 // button is down. Every message box calls it before it shows.
 bool MarkEditClickInterrupted();

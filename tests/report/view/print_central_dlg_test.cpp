@@ -36,6 +36,7 @@
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/support/pdf_text.h"
+#include "tests/ui/sys/shown_message_box.h"
 #include "ui/sys/message_box_dialog.h"
 #include "ui/sys/window_presenter.h"
 
@@ -575,9 +576,7 @@ TEST_F(PrintCentralDlgTest, SavePdfTellsTheFileInABoxThatEscCloses)
     wxTheApp->CallAfter([&] {
         CPMessageBox* box = nullptr;
         windowtest::WaitFor([&] {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* shown = dynamic_cast<CPMessageBox*>(window); shown && shown->IsShown())
-                    box = shown;
+            box = boxtest::ShownMessageBox();
             return box != nullptr;
         });
         if (!box)

@@ -18,6 +18,7 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include "tests/ui/sys/shown_message_box.h"
 #include "ui/sys/message_box_dialog.h"
 #include "ui/sys/window_presenter.h"
 
@@ -51,7 +52,7 @@ public:
             if (now - m_seenAt < std::chrono::milliseconds(300))
                 break;
             m_seen = nullptr;
-            if (auto* box = dynamic_cast<CPMessageBox*>(dialog))
+            if (CPMessageBox* box = MessageBoxIn(dialog))
                 Answer(*box);
             else if (wxButton* cancel = FindLabel(dialog, "Avbryt"))
             {

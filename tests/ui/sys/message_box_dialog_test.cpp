@@ -3,6 +3,8 @@
 #include "ui/sys/window_presenter.h"
 
 #include "tests/support/window_test.h"
+#include "tests/ui/sys/shown_message_box.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -18,12 +20,7 @@ namespace
 {
 CPMessageBox* OpenBox()
 {
-    for (wxWindow* window : wxTopLevelWindows)
-    {
-        if (auto* box = dynamic_cast<CPMessageBox*>(window); box && box->IsShown())
-            return box;
-    }
-    return nullptr;
+    return boxtest::ShownMessageBox();
 }
 
 void Click(wxButton* button)
@@ -77,6 +74,12 @@ TEST_F(MessageBoxDialogTest, ButtonsReturnTheirPosition)
     const int result = WithOpenBox(
         [] { return PMessageBoxQuestion("Vill du spara ändringarna i bokslutet?|&Ja;&Nej;Avbryt"); },
         [](CPMessageBox& box) {
+            // A dialog of the library on template 900 in a modal container.
+            EXPECT_EQ(box.GetTemplateId(), kMessageBoxTemplate);
+            auto* container = dynamic_cast<CModalContainerDlg*>(box.GetBoxWindow());
+            ASSERT_NE(container, nullptr);
+            EXPECT_TRUE(container->IsModal());
+            EXPECT_TRUE(box.IsInitialised());
             ASSERT_EQ(box.GetButtons().size(), 3u);
             EXPECT_EQ(box.GetButtons()[1]->GetLabel(), "&Nej");
             EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8("Vill du spara ändringarna i bokslutet?"));
@@ -93,7 +96,7 @@ TEST_F(MessageBoxDialogTest, EscOnlyClosesWithAnEscapeResult)
                                   [](CPMessageBox& box) {
                                       PressEsc(&box); // beeps, stays open
                                       windowtest::ProcessEvents();
-                                      EXPECT_TRUE(box.IsShown());
+                                      EXPECT_TRUE(box.IsModal());
                                       Click(box.GetButtons()[0]);
                                   });
     EXPECT_EQ(stays, 1);
@@ -117,11 +120,13 @@ TEST_F(MessageBoxDialogTest, ABoxWithoutButtonsGetsOkAndClosesOnEscAndTheCloseBo
     // Built straight from a request without buttons, as the window layer can be.
     CMessageBoxRequest request;
     request.text = "Klart.";
-    CPMessageBox direct(nullptr, request);
-    ASSERT_EQ(direct.GetButtons().size(), 1u);
+    CPMessageBox* direct = nullptr;
+    const auto directBox = CPMessageBox::MakeInContainer(nullptr, request, direct);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_EQ(direct->GetButtons().size(), 1u);
 
     const int closed = WithOpenBox([] { return PMessageBox("Klart.", "", MB_ICONINFORMATION); },
-                                   [](CPMessageBox& box) { box.Close(); });
+                                   [](CPMessageBox& box) { box.GetBoxWindow()->Close(); });
     EXPECT_EQ(closed, 1);
 }
 
@@ -151,6 +156,50 @@ TEST_F(MessageBoxDialogTest, CheckBoxStateComesBack)
     EXPECT_EQ(state, 1);
 }
 
+// The check variants: 914 with its line and own text, 934 with the
+// caller's text and no line; the caption is the request's.
+TEST_F(MessageBoxDialogTest, TheCheckVariantsShowTheirBoxAndLine)
+{
+    const struct
+    {
+        int templateId;
+        const char* checkText;
+        const char* shown;
+        bool line;
+    } cases[] = {
+        {kCheckMessageBoxTemplate, "", "&Visa inte detta meddelande igen.", true},
+        {kCustomCheckMessageBoxTemplate, "&Fråga inte igen", "&Fråga inte igen", false},
+        {kCustomCheckMessageBoxTemplate, "", "Egen text", false},
+    };
+    for (const auto& c : cases)
+    {
+        CMessageBoxRequest request;
+        request.templateId = c.templateId;
+        request.caption = "Tamrell";
+        request.text = "Kontrollsumman stämmer inte.";
+        request.buttons = SplitButtonList("OK;Avbryt", 7);
+        request.hasCheckBox = true;
+        request.checkText = c.checkText;
+        request.checked = true;
+        const int result = WithOpenBox([&] { return RunMessageBoxDialog(request); }, [&](CPMessageBox& box) {
+            EXPECT_NE(dynamic_cast<CPCheckMessageBox*>(&box), nullptr);
+            EXPECT_EQ(box.GetTemplateId(), c.templateId);
+            EXPECT_EQ(box.GetBoxWindow()->GetLabel(), "Tamrell");
+            ASSERT_NE(box.GetCheckBox(), nullptr);
+            EXPECT_EQ(box.GetCheckBox()->GetLabel(), wxString::FromUTF8(c.shown));
+            EXPECT_TRUE(box.GetCheckBox()->GetValue());
+            EXPECT_EQ(box.FindWindow(9040) != nullptr, c.line);
+            // Between the text and the buttons.
+            EXPECT_GT(box.GetCheckBox()->GetPosition().y, box.GetTextCtrl()->GetPosition().y);
+            EXPECT_LT(box.GetCheckBox()->GetPosition().y, box.GetButtons()[0]->GetPosition().y);
+            box.GetCheckBox()->SetValue(false);
+            Click(box.GetButtons()[1]);
+        });
+        EXPECT_EQ(result, 2);
+        EXPECT_FALSE(request.checked);
+    }
+}
+
 TEST_F(MessageBoxDialogTest, BoxSizesToItsTextAndButtons)
 {
     auto sizeOf = [](const std::string& text, const std::string& buttons) {
@@ -158,8 +207,9 @@ TEST_F(MessageBoxDialogTest, BoxSizesToItsTextAndButtons)
         request.text = text;
         request.buttons = SplitButtonList(buttons, 7);
         request.iconKind = kIconInformation;
-        CPMessageBox box(nullptr, request);
-        return std::make_pair(box.GetSize(), box.GetTextCtrl()->GetSize());
+        CPMessageBox* box = nullptr;
+        const auto container = CPMessageBox::MakeInContainer(nullptr, request, box);
+        return std::make_pair(container->GetSize(), box->GetTextCtrl()->GetSize());
     };
     const auto shortBox = sizeOf("Klart.", "OK");
     std::string longText;
@@ -193,7 +243,7 @@ TEST_F(MessageBoxDialogTest, LongPathIsBrokenToFitTheScreen)
     WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
                 [&](CPMessageBox& box) {
                     const wxRect area = ScreenAreaOf(box);
-                    EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().width << " of " << area.width;
+                    EXPECT_TRUE(area.Contains(box.GetBoxWindow()->GetScreenRect())) << box.GetBoxWindow()->GetScreenRect().width << " of " << area.width;
                     wxString shown = box.GetTextCtrl()->GetLabelText();
                     EXPECT_GT(shown.Freq('\n'), 1);
                     // The breaks come after folder names, never inside a short word.
@@ -215,7 +265,7 @@ TEST_F(MessageBoxDialogTest, TallTextScrollsInsideTheScreen)
     WithOpenBox([&] { return PMessageBoxWarning(text, std::string("OK")); },
                 [&](CPMessageBox& box) {
                     const wxRect area = ScreenAreaOf(box);
-                    EXPECT_TRUE(area.Contains(box.GetScreenRect())) << box.GetScreenRect().height << " of " << area.height;
+                    EXPECT_TRUE(area.Contains(box.GetBoxWindow()->GetScreenRect())) << box.GetBoxWindow()->GetScreenRect().height << " of " << area.height;
                     EXPECT_NE(box.GetTextCtrl()->GetParent(), &box);
                     EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8(text));
                     EXPECT_TRUE(area.Contains(box.GetButtons()[0]->GetScreenRect()));
@@ -248,10 +298,12 @@ TEST(MessageLinks, BoxShowsTheLabelAndALinkControl)
     CMessageBoxRequest request;
     request.text = "Se {PLhttps\x01//example.se/hjalp:hjälpsidan} för mer.";
     request.buttons = SplitButtonList("OK", 7);
-    CPMessageBox box(nullptr, request);
-    EXPECT_EQ(box.GetTextCtrl()->GetLabelText(), wxString::FromUTF8("Se hjälpsidan för mer."));
+    CPMessageBox* box = nullptr;
+    const auto container = CPMessageBox::MakeInContainer(nullptr, request, box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetTextCtrl()->GetLabelText(), wxString::FromUTF8("Se hjälpsidan för mer."));
     wxHyperlinkCtrl* link = nullptr;
-    for (wxWindow* child : box.GetChildren())
+    for (wxWindow* child : box->GetChildren())
         if (auto* found = dynamic_cast<wxHyperlinkCtrl*>(child))
             link = found;
     ASSERT_NE(link, nullptr);

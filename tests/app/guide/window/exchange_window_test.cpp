@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -17,6 +18,7 @@
 #include "closing/settings/start_data.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/sys/message_box_dialog.h"
 #include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
@@ -42,11 +44,11 @@ public:
         for (const auto& [part, name] : shots) {
             if (request.text.find(part) == std::string::npos)
                 continue;
-            auto* box = new CPMessageBox(m_parent, request);
-            box->Show();
+            CPMessageBox* box = nullptr;
+            const std::unique_ptr<CModalContainerDlg> container = CPMessageBox::MakeInContainer(m_parent, request, box);
+            container->Show();
             windowtest::ProcessEvents();
-            saved.push_back(windowtest::SaveScreenshot(box, name));
-            box->Destroy();
+            saved.push_back(windowtest::SaveScreenshot(container.get(), name));
         }
         return 1;
     }

@@ -6,8 +6,10 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/listbox.h>
@@ -29,6 +31,8 @@
 #include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/dialog/modal_container_dlg.h"
+#include "ui/frame/base_dialog.h"
 #include "ui/frame/work_registry.h"
 
 namespace
@@ -45,6 +49,33 @@ void AddRow(CBrRrTreeNodePtrList& list, int level, int kind, int id, const std::
     if (id == 1)
         row->m_assetSide = 1;
     list.Append(std::move(row));
+}
+
+// Shows the dialog modally as the program does; once it is up, `look`
+// runs and the user clicks the page's button `id`. A dialog without that
+// button ends with wxID_ABORT.
+int ClickInModal(CModalContainerDlg& container, int id, const std::function<void()>& look)
+{
+    wxTheApp->CallAfter([&container, id, look] {
+        windowtest::ProcessEvents();
+        look();
+        wxWindow* button = container.GetPage() ? container.GetPage()->FindWindow(id) : nullptr;
+        if (!button)
+        {
+            container.EndModal(wxID_ABORT);
+            return;
+        }
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+        windowtest::ProcessEvents();
+        if (container.IsModal())
+        {
+            ADD_FAILURE() << "the button did not end the dialog";
+            container.EndModal(wxID_ABORT);
+        }
+    });
+    return container.ShowModal();
 }
 
 class AssetImportCommand : public ::testing::Test
@@ -145,16 +176,32 @@ TEST_F(AssetImportCommand, TheMenuCommandImportsAnExportedFile)
     int shown = 0;
     SetAssetImportDialogRunner([&](wxDialog& dialog) {
         ++shown;
+        // The source choice and the appendix choice are dialogs of the
+        // library in the modal container: the container carries their
+        // caption and the user's click on the page's button ends it.
+        auto* container = dynamic_cast<CModalContainerDlg*>(&dialog);
+        if (auto* source = container ? dynamic_cast<CImportAnlComVilkenDlg*>(container->GetPage()) : nullptr)
+        {
+            EXPECT_EQ(container->GetTitle().utf8_string(), "Larnex Tamrell");
+            return ClickInModal(*container, CImportAnlComVilkenDlg::kIdFile, [&] {
+                // No export object on this system: the register button is grey.
+                EXPECT_FALSE(source->RegisterButton()->IsEnabled());
+                EXPECT_FALSE(windowtest::SaveScreenshot(container, "asset_import_source_223").empty());
+            });
+        }
+        if (auto* choice = container ? dynamic_cast<CImportAnlDlg*>(container->GetPage()) : nullptr)
+        {
+            EXPECT_NE(dynamic_cast<CTamrellBaseDialog*>(choice), nullptr);
+            EXPECT_EQ(container->GetTitle().utf8_string(), "Import från Larnex Ormaro");
+            EXPECT_FALSE(choice->FindWindow(CBaseDialog2::kHeaderTextId)->IsShown()) << "the caption shows once";
+            return ClickInModal(*container, CImportAnlDlg::kIdOk, [&] {
+                EXPECT_EQ(choice->List()->GetString(1).utf8_string(),
+                          "'Avskrivningar enligt plan' Konto 1220 'Inventarier'");
+                EXPECT_FALSE(windowtest::SaveScreenshot(container, "asset_import_choice_189_run").empty());
+            });
+        }
         dialog.Show();
         windowtest::ProcessEvents();
-        if (auto* source = dynamic_cast<CImportAnlComVilkenDlg*>(&dialog))
-        {
-            // No export object on this system: the register button is grey.
-            EXPECT_FALSE(source->RegisterButton()->IsEnabled());
-            EXPECT_FALSE(windowtest::SaveScreenshot(source, "asset_import_source_223").empty());
-            dialog.Hide();
-            return static_cast<int>(wxID_OK);
-        }
         if (auto* file = windowtest::PageIn<COpenImportAnlDlg>(dialog))
         {
             // The SIE folder's export files, for the company of the start data.
@@ -177,15 +224,6 @@ TEST_F(AssetImportCommand, TheMenuCommandImportsAnExportedFile)
             import->ProcessWindowEvent(press);
             EXPECT_FALSE(dialog.IsShown()) << "\"&Importera\" ends the dialog";
             return dialog.GetReturnCode();
-        }
-        if (auto* choice = dynamic_cast<CImportAnlDlg*>(&dialog))
-        {
-            EXPECT_EQ(choice->List()->GetString(1).utf8_string(),
-                      "'Avskrivningar enligt plan' Konto 1220 'Inventarier'");
-            EXPECT_FALSE(windowtest::SaveScreenshot(choice, "asset_import_choice_189_run").empty());
-            choice->ReadTicks();
-            dialog.Hide();
-            return static_cast<int>(wxID_OK);
         }
         dialog.Hide();
         return static_cast<int>(wxID_CANCEL);

@@ -4,7 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
-#include <wx/listctrl.h>
+#include <wx/app.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,8 @@
 #include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/ctrl/list.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 namespace
 {
@@ -64,40 +66,77 @@ TEST_F(AssetImportWindows, TheSourceChoiceOffersTheRegisterOnlyWhenItIsThere)
 {
     for (bool available : {false, true})
     {
-        CImportAnlComVilkenDlg dialog(nullptr, available);
-        EXPECT_EQ(dialog.GetTitle().utf8_string(), "Larnex Tamrell");
-        EXPECT_EQ(dialog.RegisterButton()->IsEnabled(), available);
-        ASSERT_NE(dialog.FindWindow(CImportAnlComVilkenDlg::kIdFile), nullptr);
+        CImportAnlComVilkenDlg* dialog = nullptr;
+        const std::unique_ptr<CModalContainerDlg> container =
+            CImportAnlComVilkenDlg::MakeInContainer(nullptr, available, dialog);
+        ASSERT_NE(dialog, nullptr);
+        dialog->InitDialog();
+        EXPECT_EQ(container->GetTitle().utf8_string(), "Larnex Tamrell");
+        EXPECT_EQ(dialog->RegisterButton()->IsEnabled(), available);
+        ASSERT_NE(dialog->FindWindow(CImportAnlComVilkenDlg::kIdFile), nullptr);
     }
     // This system has no register: the program's own link says so.
     SetAssetImportDialogRunner([](wxDialog& dialog) {
-        auto* source = dynamic_cast<CImportAnlComVilkenDlg*>(&dialog);
+        auto* container = dynamic_cast<CModalContainerDlg*>(&dialog);
+        auto* source = container ? dynamic_cast<CImportAnlComVilkenDlg*>(container->GetPage()) : nullptr;
         EXPECT_TRUE(source && !source->RegisterButton()->IsEnabled());
         return static_cast<int>(wxID_OK);
     });
     EXPECT_EQ(AskImportSource(nullptr), kImportFromFile);
+    SetAssetImportDialogRunner([](wxDialog&) { return static_cast<int>(CImportAnlComVilkenDlg::kIdRegister); });
+    EXPECT_EQ(AskImportSource(nullptr), kImportFromRegister);
     SetAssetImportDialogRunner([](wxDialog&) { return static_cast<int>(wxID_CANCEL); });
     EXPECT_EQ(AskImportSource(nullptr), kImportCancelled);
     SetAssetImportDialogRunner(nullptr);
 }
 
+// The company list is the library's list with the columns "Orgnr" and
+// "Namn"; the first company is selected, OK takes the selected line's id,
+// Escape and a list without companies choose none.
 TEST_F(AssetImportWindows, TheCompanyListChoosesTheSelectedCompany)
 {
     const std::vector<CForetagsInfo> companies = {{"556000-0001", "Provbolaget AB", "/a", 7},
                                                   {"5560000001", "Provbolaget AB (gammal)", "/b", 8}};
-    CImportAnlComDlg dialog(nullptr, companies);
-    EXPECT_EQ(dialog.List()->GetItemCount(), 2);
-    EXPECT_EQ(dialog.List()->GetItemText(1, 1).utf8_string(), "Provbolaget AB (gammal)");
-    EXPECT_TRUE(dialog.OkButton()->IsEnabled());
-    dialog.List()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    dialog.Choose();
-    EXPECT_EQ(dialog.GetChosenId(), 8);
+    CImportAnlComDlg* dialog = nullptr;
+    std::unique_ptr<CModalContainerDlg> container = CImportAnlComDlg::MakeInContainer(nullptr, companies, dialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->InitDialog();
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Välj företag i Larnex Ormaro");
+    CPList* list = dialog->List();
+    ASSERT_EQ(list->GetCount(), 2);
+    EXPECT_EQ(list->GetItemColumnText(1, 1), "Provbolaget AB (gammal)");
+    EXPECT_EQ(list->GetItemDataString(1), "8");
+    ASSERT_NE(list->GetHeaderWnd(), nullptr);
+    EXPECT_EQ(list->GetHeaderWnd()->GetColumnCount(), 2);
+    EXPECT_LE(list->GetHeaderWnd()->GetRect().GetBottom(), list->GetRect().GetTop() + 2) << "the header sits above";
+    EXPECT_EQ(list->GetCurSel(), 0);
+    EXPECT_TRUE(dialog->OkButton()->IsEnabled());
+    list->SetCurSel(1);
+    wxTheApp->CallAfter([&] {
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        EXPECT_FALSE(windowtest::SaveScreenshot(container.get(), "asset_import_companies_222").empty());
+        wxCommandEvent click(wxEVT_BUTTON, CImportAnlComDlg::kIdOk);
+        click.SetEventObject(dialog->OkButton());
+        dialog->OkButton()->GetEventHandler()->ProcessEvent(click);
+    });
+    EXPECT_EQ(container->ShowModal(), wxID_OK);
+    EXPECT_EQ(dialog->GetChosenId(), 8);
 
     const std::vector<CForetagsInfo> none;
-    CImportAnlComDlg empty(nullptr, none);
-    EXPECT_FALSE(empty.OkButton()->IsEnabled());
-    empty.Choose();
-    EXPECT_EQ(empty.GetChosenId(), -1);
+    container = CImportAnlComDlg::MakeInContainer(nullptr, none, dialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->InitDialog();
+    EXPECT_FALSE(dialog->OkButton()->IsEnabled());
+    dialog->OnOK();
+    EXPECT_EQ(dialog->GetChosenId(), -1);
+    wxTheApp->CallAfter([&] {
+        windowtest::ProcessEvents();
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(container.get());
+        container->GetEventHandler()->ProcessEvent(escape);
+    });
+    EXPECT_EQ(container->ShowModal(), wxID_CANCEL);
 }
 
 TEST_F(AssetImportWindows, TheAppendixChoiceKeepsTheTotalApartAndIsShown)
@@ -109,8 +148,10 @@ TEST_F(AssetImportWindows, TheAppendixChoiceKeepsTheTotalApartAndIsShown)
     run.Collect();
     run.Rule(CImportTaxRule::kTotal).selected = false;
     std::vector<CImportChoiceRow> rows = run.ChoiceRows();
-    auto* dialog = new CImportAnlDlg(nullptr, run, rows);
-    EXPECT_EQ(dialog->GetTitle().utf8_string(), "Import från Larnex Ormaro");
+    CImportAnlDlg* dialog = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container = CImportAnlDlg::MakeInContainer(nullptr, run, rows, dialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Import från Larnex Ormaro");
     wxCheckListBox* list = dialog->List();
     ASSERT_EQ(list->GetCount(), 7u);
     EXPECT_EQ(list->GetString(1).utf8_string(), "'Avskrivningar enligt plan' Konto 1220 'Inventarier'");
@@ -121,10 +162,10 @@ TEST_F(AssetImportWindows, TheAppendixChoiceKeepsTheTotalApartAndIsShown)
     EXPECT_FALSE(list->IsChecked(5));
     EXPECT_TRUE(rows[6].ticked);
     EXPECT_FALSE(rows[5].ticked);
-    dialog->Show();
+    container->Show();
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
-    EXPECT_FALSE(windowtest::SaveScreenshot(dialog, "asset_import_choice_189").empty());
-    dialog->Destroy();
+    EXPECT_FALSE(windowtest::SaveScreenshot(container.get(), "asset_import_choice_189").empty());
+    container->Hide();
     windowtest::ProcessEvents();
 }
 // The printout of the choice: the company, then every appendix the dialog
@@ -147,7 +188,9 @@ TEST_F(AssetImportWindows, TheAppendixChoicePrintsEveryRowWithItsTick)
     ASSERT_TRUE(run.Open(Fixture()));
     run.Collect();
     std::vector<CImportChoiceRow> rows = run.ChoiceRows();
-    auto* dialog = new CImportAnlDlg(nullptr, run, rows);
+    CImportAnlDlg* dialog = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container = CImportAnlDlg::MakeInContainer(nullptr, run, rows, dialog);
+    ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->FindWindow(CImportAnlDlg::kIdPrint), nullptr);
     // Untick the first schedule after the dialog opened: the printout
     // follows the list, not the rows it was given.
@@ -170,8 +213,6 @@ TEST_F(AssetImportWindows, TheAppendixChoicePrintsEveryRowWithItsTick)
     for (unsigned i = 0; i < list->GetCount(); ++i)
         EXPECT_NE(text.find(list->GetString(i).utf8_string()), std::string::npos) << i << "\n" << text;
     EXPECT_EQ(text.find("Skriv ut"), std::string::npos) << "a screen control";
-    dialog->Destroy();
-    windowtest::ProcessEvents();
     SetBlkClosingInfo(nullptr);
 }
 } // namespace

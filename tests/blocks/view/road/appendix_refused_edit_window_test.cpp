@@ -34,6 +34,7 @@
 #include "transactions/view/transactions_work.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/grid/grid_window.h"
+#include "tests/ui/sys/shown_message_box.h"
 #include "ui/sys/message_box_dialog.h"
 #include "ui/sys/window_presenter.h"
 
@@ -238,7 +239,7 @@ TEST_F(AppendixRefusedEditTest, EscInTheRefusedNumberQuestionGoesBackToTheCell)
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         for (wxWindow* top : wxTopLevelWindows)
         {
-            auto* box = dynamic_cast<CPMessageBox*>(top);
+            CPMessageBox* box = boxtest::MessageBoxIn(top);
             if (!box || !box->IsModal())
                 continue;
             if (seen.empty())
