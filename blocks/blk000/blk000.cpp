@@ -1029,6 +1029,11 @@ void RefreshMainAppendixLinks(IBlk000Context& context, int rowId)
 
 bool CKontoBlkAccounts::KontoExists(int account) const { return m_store.KontoExists(account); }
 int CKontoBlkAccounts::GetEffectiveBaseAccount(int account) const { return EffectiveBaseAccount(m_store, account); }
+int CKontoBlkAccounts::GetCreditBaseAccount(int account) const
+{
+    const CKonto* konto = m_store.FindKonto(account);
+    return konto ? konto->m_baskontoKredit : 0;
+}
 CNum2 CKontoBlkAccounts::GetSaldo(int account) const { return m_store.GetSaldo(account, false); }
 CNum2 CKontoBlkAccounts::GetFgSaldo(int account) const { return m_store.GetFgSaldo(account); }
 CNum2 CKontoBlkAccounts::GetBokfSaldo(int account) const { return m_store.GetBokfSaldo(account); }

@@ -233,6 +233,7 @@ public:
     void RegisterKontoField(int blockType, int blockId, int cellId, int account) override;
     int IsAssetSideRow(int rowId) const override { return m_assetSide ? m_assetSide(m_user, rowId) : -1; }
     int GetEffectiveBaseAccount(int account) const override;
+    int GetCreditBaseAccount(int account) const override;
     bool ChooseAccount(const std::string&, std::string&) override { return false; }
     bool CreateAccount(const std::string&, std::string&) override { return false; }
 

@@ -193,7 +193,7 @@ std::vector<CRowBooking> CBlk019::PageRows(int p) const
 {
     std::vector<CRowBooking> rows;
     CColumnPage& page = PageAt(p);
-    for (int r = p > 0 ? 1 : 0; r < kLedgerRowsPerPage; ++r)
+    for (int r = 0; r < kLedgerRowsPerPage; ++r)
     {
         const CBlkLongE* counter = page.Account(kCounter + r);
         const int account = counter && counter->GetState() == VALUESTATE_VALUE ? counter->GetValue() : 0;
