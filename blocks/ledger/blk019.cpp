@@ -181,7 +181,10 @@ int CBlk019::CollectBookingProposals(BookingProposals& out)
     CNum0 total;
     total.Assign(SumReconcileAmounts(*this, account), false, 0);
     if (GetProposalFlag())
-        return ProposeWholeKronaAdjustment(*this, account, total, out);
+    {
+        IBlkAccounts* accounts = GetBlkAccounts();
+        return accounts ? MakeAdjustProposalWhole(*accounts, account, total, out) : 0;
+    }
     const int rowSide = m_kind == kKindC || m_kind == kKindD ? kSideDebit : kSideCredit;
     int n = 0;
     for (int p = 0; p < GetPageCount(); ++p)

@@ -146,6 +146,13 @@ TEST_F(AccrualTest, ProposalsDebitEveryRowsCounterAccount)
     ledger.balances[2910] = Kr("-3100");
     out.clear();
     EXPECT_EQ(0, block.CollectBookingProposals(out));
+    // Once proposed, only what is left on the account, to the öre.
+    ledger.balances[2910] = Kr("-3099.60");
+    EXPECT_EQ(0, block.CollectBookingProposals(out)) << "zero in whole kronor row by row";
+    block.SetProposalFlag(true);
+    ASSERT_EQ(1, block.CollectBookingProposals(out));
+    EXPECT_EQ(T(out[0].amount), "-0.40");
+    EXPECT_EQ(out[0].side, kSideCredit);
 
     block.Clear();
     EXPECT_TRUE(block.PageAt(0).Num(2000)->IsEmpty());
