@@ -203,9 +203,6 @@ void RegisterBlk000Class();
 
 // The main appendix a template row or an account belongs to.
 CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId);
-// The base account of an account in the chart (else its own number below
-// 1000 or of main number 9000-9999); 0 for none or an unknown account.
-int EffectiveBaseAccount(const CKontoHanterare& store, int account);
 // The main appendix of an account: through its base account (else its own
 // number below 1000 or of main number 9000-9999) and the first template row
 // whose intervals hold that number; null when none.
