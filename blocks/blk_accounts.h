@@ -37,6 +37,9 @@ public:
     // below 1000 or of main number 9000-9999 stands for itself. 0 for none
     // and for an account the chart does not hold.
     virtual int GetEffectiveBaseAccount(int /*account*/) const { return 0; }
+    // The base account the chart maps the account to while its balance is a
+    // credit one; 0 for none.
+    virtual int GetCreditBaseAccount(int /*account*/) const { return 0; }
     // True while the main frame's choose- or create-account command runs.
     virtual bool IsAccountCommandRunning() const { return false; }
 };

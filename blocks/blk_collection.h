@@ -56,6 +56,7 @@ public:
     int FindBlockIndex(int type, int blockId) const override;
     int CreateBlock(int type, bool chooseParent, bool newId) override;
     bool OpenBlock(int type, int index) override;
+    int NewBlock(int type) override;
     int RemoveBlock(int type, int index) override;
 
     // ---- IClosingSection (the block section of the record file) --------------
@@ -65,7 +66,6 @@ public:
 
     CBlkData* GetBlockData(int type, int index) const;
     CBlkData* FindBlockById(int type, int id) const;
-    int NewBlock(int type);
     void RemoveAllBlocks();
     void AssignMissingIds();
     int GetNextId() const { return m_nextId; }

@@ -55,6 +55,8 @@ public:
     // when asked), opens its window when asked; the index or -1.
     virtual int CreateBlock(int type, bool open, bool newId) = 0;
     virtual bool OpenBlock(int type, int index) = 0;
+    // A new block of the type with a new id, opened; the index or -1.
+    virtual int NewBlock(int type) = 0;
     // The collection's own removal: the block marks itself and the closing
     // modified, is detached from its parent, may refuse (result 0, nothing
     // removed); otherwise its children are detached, it leaves its list and

@@ -50,12 +50,7 @@ private:
 int CBokfData::CreateAndOpenBlock(int blockType)
 {
     IBlockCollection* blocks = m_hooks.blockCollection;
-    if (!blocks)
-        return -1;
-    const int index = blocks->CreateBlock(blockType, false, true);
-    if (index >= 0)
-        blocks->OpenBlock(blockType, index);
-    return index;
+    return blocks ? blocks->NewBlock(blockType) : -1;
 }
 
 int CBokfData::DeleteBlock(int blockType, int blockIndex)

@@ -10,6 +10,7 @@
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_io.h"
 #include "blocks/blk_registry.h"
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "blocks/blk_texts.h"
 #include "blocks/ready_mark_text.h"
@@ -992,20 +993,9 @@ CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId)
     return nullptr;
 }
 
-int EffectiveBaseAccount(const CKontoHanterare& store, int account)
-{
-    const CKonto* konto = store.FindKonto(account);
-    if (!konto)
-        return 0;
-    if (konto->m_baskonto != 0)
-        return konto->m_baskonto;
-    const int main = GetMainAccountNumber(account);
-    return (account < 1000 || (main >= 9000 && main <= 9999)) ? account : 0;
-}
-
 CBlk000* FindMainAppendixForAccount(IBlk000Context& context, int account)
 {
-    const int n = EffectiveBaseAccount(context.Accounts(), account);
+    const int n = GetAccountClass(context.Accounts(), account);
     for (const CBlk000TemplateRow* row : context.GetTemplateRows())
     {
         if (!row || LeadingAccount(row->intervals) == 0)
@@ -1028,7 +1018,8 @@ void RefreshMainAppendixLinks(IBlk000Context& context, int rowId)
 }
 
 bool CKontoBlkAccounts::KontoExists(int account) const { return m_store.KontoExists(account); }
-int CKontoBlkAccounts::GetEffectiveBaseAccount(int account) const { return EffectiveBaseAccount(m_store, account); }
+int CKontoBlkAccounts::GetEffectiveBaseAccount(int account) const { return GetAccountClass(m_store, account); }
+int CKontoBlkAccounts::GetCreditBaseAccount(int account) const { return GetAccountCreditClass(m_store, account); }
 CNum2 CKontoBlkAccounts::GetSaldo(int account) const { return m_store.GetSaldo(account, false); }
 CNum2 CKontoBlkAccounts::GetFgSaldo(int account) const { return m_store.GetFgSaldo(account); }
 CNum2 CKontoBlkAccounts::GetBokfSaldo(int account) const { return m_store.GetBokfSaldo(account); }

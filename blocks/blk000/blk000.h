@@ -203,9 +203,6 @@ void RegisterBlk000Class();
 
 // The main appendix a template row or an account belongs to.
 CBlk000* FindMainAppendixForRow(IBlk000Context& context, int rowId);
-// The base account of an account in the chart (else its own number below
-// 1000 or of main number 9000-9999); 0 for none or an unknown account.
-int EffectiveBaseAccount(const CKontoHanterare& store, int account);
 // The main appendix of an account: through its base account (else its own
 // number below 1000 or of main number 9000-9999) and the first template row
 // whose intervals hold that number; null when none.
@@ -233,6 +230,7 @@ public:
     void RegisterKontoField(int blockType, int blockId, int cellId, int account) override;
     int IsAssetSideRow(int rowId) const override { return m_assetSide ? m_assetSide(m_user, rowId) : -1; }
     int GetEffectiveBaseAccount(int account) const override;
+    int GetCreditBaseAccount(int account) const override;
     bool ChooseAccount(const std::string&, std::string&) override { return false; }
     bool CreateAccount(const std::string&, std::string&) override { return false; }
 

@@ -598,9 +598,8 @@ std::vector<CBlkEditMenuEntry> CBlkDocument::ContextMenu(IBlkDocView& view, int 
     if (cell > 0)
     {
         const CBlkCellDesc* desc = m_block->Cells().Lookup(cell);
-        const BlkPageItem* item = descr->GetItemByCell(cell);
         if ((desc && (desc->status == kCellStatusNotStored || desc->status == kCellStatusHidden))
-            || (item && m_block->IsItemHidden(item->section)))
+            || m_block->IsCellHidden(cell))
             return menu;
         FocusCell(view, cell, false);
         const IBlkCellEditor& editor = view.Editor();

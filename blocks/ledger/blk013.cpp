@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "blocks/blk_accounts.h"
 #include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
@@ -143,13 +144,18 @@ int CBlk013::CollectBookingProposals(BookingProposals& out)
     CNum0 total;
     total.Assign(SumReconcileAmounts(*this, account), false, 0);
     if (GetProposalFlag())
-        return ProposeBalanceAdjustment(*this, account, total, out);
+    {
+        IBlkAccounts* accounts = GetBlkAccounts();
+        return accounts ? MakeAdjustProposalWhole(*accounts, account, total, out) : 0;
+    }
     int n = 0;
     for (int p = 0; p < GetPageCount(); ++p)
     {
+        // Every row: a later page's carried row 0 is left out with the
+        // account's entry.
         std::vector<CRowBooking> rows;
         CColumnPage& page = PageAt(p);
-        for (int r = p > 0 ? 1 : 0; r < kLedgerRowsPerPage; ++r)
+        for (int r = 0; r < kLedgerRowsPerPage; ++r)
         {
             const CBlkLongE* counter = page.Account(kCounter + r);
             rows.push_back({counter && counter->GetState() == VALUESTATE_VALUE ? counter->GetValue() : 0,

@@ -181,7 +181,10 @@ int CBlk019::CollectBookingProposals(BookingProposals& out)
     CNum0 total;
     total.Assign(SumReconcileAmounts(*this, account), false, 0);
     if (GetProposalFlag())
-        return ProposeWholeKronaAdjustment(*this, account, total, out);
+    {
+        IBlkAccounts* accounts = GetBlkAccounts();
+        return accounts ? MakeAdjustProposalWhole(*accounts, account, total, out) : 0;
+    }
     const int rowSide = m_kind == kKindC || m_kind == kKindD ? kSideDebit : kSideCredit;
     int n = 0;
     for (int p = 0; p < GetPageCount(); ++p)
@@ -193,7 +196,7 @@ std::vector<CRowBooking> CBlk019::PageRows(int p) const
 {
     std::vector<CRowBooking> rows;
     CColumnPage& page = PageAt(p);
-    for (int r = p > 0 ? 1 : 0; r < kLedgerRowsPerPage; ++r)
+    for (int r = 0; r < kLedgerRowsPerPage; ++r)
     {
         const CBlkLongE* counter = page.Account(kCounter + r);
         const int account = counter && counter->GetState() == VALUESTATE_VALUE ? counter->GetValue() : 0;

@@ -54,7 +54,7 @@ public:
                            CNum0& share);
 
 private:
-    // The (counter-account, share) rows of a page, its carried row left out.
+    // The (counter-account, share) rows of a page, its carried row 0 first.
     std::vector<CRowBooking> PageRows(int page) const;
     int m_kind = kNoKind;
 };

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
 
 namespace
 {
 constexpr int kLimit = 99999999;
-
-bool Missing(const CNum& n) { return n.IsEmpty() || n.IsInvalid(); }
 } // namespace
 
 const CColumnPageDef& CBlk023::PageDef()
@@ -92,13 +91,7 @@ void CBlk023::Recalculate(int calcKey, int cellId)
             {
                 const CNum& cost = page.NumAt(kCost, row);
                 const CNum& fair = page.NumAt(kFairValue, row);
-                CNum& lowest = page.NumAt(kLowest, row);
-                if (Missing(cost))
-                    lowest = fair;
-                else if (Missing(fair))
-                    lowest = cost;
-                else
-                    lowest = cost < fair ? cost : fair;
+                page.NumAt(kLowest, row) = MinOfAmounts(cost, fair);
             }
         }
         page.SumInto(kLowest, kLowestTotal);

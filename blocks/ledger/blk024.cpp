@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "blocks/routines/blk_routines.h"
 #include "check/appendix_rules.h"
 #include "check/check.h"
 
@@ -107,12 +108,7 @@ void CBlk024::Recalculate(int calcKey, int cellId)
         row = cellId - kFair;
     if (row >= 0 && !RowInfo().HasKey(row))
     {
-        if (Missing(m_cost[row]))
-            m_lowest[row] = m_fair[row];
-        else if (Missing(m_fair[row]))
-            m_lowest[row] = m_cost[row];
-        else
-            m_lowest[row] = m_cost[row] < m_fair[row] ? m_cost[row] : m_fair[row];
+        m_lowest[row] = MinOfAmounts(m_cost[row], m_fair[row]);
     }
 
     CNum2 fair(0), cost(0), lowest(0);

@@ -1,6 +1,7 @@
 #include "blocks/ledger/reconcile.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "blocks/blk_accounts.h"
 #include "blocks/blk_collection.h"
@@ -43,92 +44,43 @@ CNum2 SumReconcileAmounts(const CBlkData& block, int account)
     return sum;
 }
 
-namespace
-{
-int MainAccountOf(int account)
-{
-    while (account >= 10000)
-        account /= 10;
-    return account;
-}
-
-// The difference in the ledger's sign: the appendix amount turned as the
-// account class asks (liabilities, equity, revenue and costs, and the
-// depreciation accounts of assets are credit balances), less the balance
-// after closing transactions. The class is taken from the account's main
-// number (the block layer knows no base accounts).
-bool LedgerDifference(CBlkData2& /*block*/, int account, const CNum& amount, CNum2& difference)
+int ProposeBalanceAdjustment(CBlkData2& /*block*/, int account, const CNum& amount, BookingProposals& out)
 {
     IBlkAccounts* accounts = GetBlkAccounts();
-    if (account == 0 || !accounts || !accounts->KontoExists(account) || amount.IsInvalid())
-        return false;
-    CNum2 target(amount);
-    if (IsNegatingClass(MainAccountOf(account)))
-        CNum::Negate(target, target);
-    CNum2 balance = accounts->GetSaldo(account);
-    if (balance.IsEmpty())
-        balance = CNum2(0);
-    CNum2 d;
-    target.Subtract(balance, d);
-    difference = d;
-    return d.IsValue() && d.GetRaw() != 0;
-}
-} // namespace
-
-int ProposeBalanceAdjustment(CBlkData2& block, int account, const CNum& amount, BookingProposals& out)
-{
-    CNum2 d;
-    if (!LedgerDifference(block, account, amount, d))
+    // An amount that cannot be told is not booked: the closing check tells of it.
+    if (!accounts || amount.IsInvalid())
         return 0;
-    out.push_back({account, d, d.GetRaw() > 0 ? kSideDebit : kSideCredit});
-    return 1;
+    return MakeAdjustProposal(*accounts, account, amount, out);
 }
 
 int ProposeWholeKronaAdjustment(CBlkData2& block, int account, const CNum& amount, BookingProposals& out)
 {
-    CNum2 d;
-    if (!LedgerDifference(block, account, amount, d))
+    BookingProposals entries;
+    if (ProposeBalanceAdjustment(block, account, amount, entries) == 0)
         return 0;
     CNum0 whole;
-    whole.Assign(d, false, 0);
+    whole.Assign(entries[0].amount, false, 0);
     if (whole.GetRaw() == 0)
         return 0;
-    out.push_back({account, d, d.GetRaw() > 0 ? kSideDebit : kSideCredit});
+    out.push_back(entries[0]);
     return 1;
 }
 
 int ProposeRowBookings(int account, const CNum& total, const std::vector<CRowBooking>& rows, int rowSide,
-                       bool skipAccount, BookingProposals& out)
+                       bool skipFirst, BookingProposals& out)
 {
     IBlkAccounts* accounts = GetBlkAccounts();
     if (account == 0 || !accounts || !accounts->KontoExists(account) || total.IsInvalid())
         return 0;
-    CNum2 target(0);
-    target.Add(total, target);
-    target.Round(0);
-    if (IsNegatingClass(MainAccountOf(account)))
-        CNum::Negate(target, target);
-    CNum2 balance = accounts->GetSaldo(account);
-    if (balance.IsEmpty())
-        balance = CNum2(0);
-    CNum2 d;
-    target.Subtract(balance, d);
-    d.Round(0);
-    if (!d.IsValue() || d.GetRaw() == 0)
-        return 0;
-    int n = 0;
-    if (!skipAccount)
-    {
-        out.push_back({account, d, d.GetRaw() > 0 ? kSideDebit : kSideCredit});
-        ++n;
-    }
+    std::vector<CNum2> amounts;
+    std::vector<int> counters;
     for (const CRowBooking& row : rows)
-        if (row.account != 0 && row.amount.IsValue() && row.amount.GetRaw() != 0)
-        {
-            out.push_back({row.account, row.amount, rowSide});
-            ++n;
-        }
-    return n;
+    {
+        amounts.push_back(row.amount);
+        counters.push_back(row.account);
+    }
+    return MakeAdjustAndRowsProposal(*accounts, account, total, amounts, counters, rowSide == kSideDebit, skipFirst,
+                                     out);
 }
 
 void AddAccountAndBalanceChecks(CBlkData2& block, CCheckList& list, const IAppendixRuleContext& context)

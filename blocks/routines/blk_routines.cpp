@@ -35,7 +35,6 @@ CNum2 Difference(const CNum& a, const CNum& b)
     return d;
 }
 
-CNum2 Balance(const CKontoHanterare& accounts, int account) { return accounts.GetSaldo(account, false); }
 // The blocks' accounts interface may answer an empty balance: it counts as 0.
 CNum2 Balance(const IBlkAccounts& accounts, int account)
 {
@@ -77,6 +76,8 @@ public:
     int IsAssetSideRow(int) const override { return -1; }
     bool ChooseAccount(const std::string&, std::string&) override { return false; }
     bool CreateAccount(const std::string&, std::string&) override { return false; }
+    int GetEffectiveBaseAccount(int account) const override { return GetAccountClass(m_store, account); }
+    int GetCreditBaseAccount(int account) const override { return GetAccountCreditClass(m_store, account); }
 
 private:
     const CKontoHanterare& m_store;
@@ -222,8 +223,13 @@ bool IsNegatingClass(int b)
 
 CNum2 ApplyAccountSign(const CKontoHanterare& accounts, int account, const CNum& amount)
 {
-    int b = GetAccountClass(accounts, account);
-    const int e = GetAccountCreditClass(accounts, account);
+    return ApplyAccountSign(CStoreBalances(accounts), account, amount);
+}
+
+CNum2 ApplyAccountSign(const IBlkAccounts& accounts, int account, const CNum& amount)
+{
+    int b = accounts.GetEffectiveBaseAccount(account);
+    const int e = accounts.GetCreditBaseAccount(account);
     if (e != 0 && IsBelowZero(Balance(accounts, account)))
         b = e;
     CNum2 out = ToCents(amount);
@@ -234,13 +240,23 @@ CNum2 ApplyAccountSign(const CKontoHanterare& accounts, int account, const CNum&
 
 CNum2 ApplyReversedAccountSign(const CKontoHanterare& accounts, int account, const CNum& amount)
 {
+    return ApplyReversedAccountSign(CStoreBalances(accounts), account, amount);
+}
+
+CNum2 ApplyReversedAccountSign(const IBlkAccounts& accounts, int account, const CNum& amount)
+{
     CNum2 out = ToCents(amount);
-    if (!IsNegatingClass(GetAccountClass(accounts, account)))
+    if (!IsNegatingClass(accounts.GetEffectiveBaseAccount(account)))
         CNum::Negate(out, out);
     return out;
 }
 
 CNum0 ApplyAccountSignWhole(const CKontoHanterare& accounts, int account, const CNum& amount)
+{
+    return ApplyAccountSignWhole(CStoreBalances(accounts), account, amount);
+}
+
+CNum0 ApplyAccountSignWhole(const IBlkAccounts& accounts, int account, const CNum& amount)
 {
     const CNum2 signedAmount = ApplyAccountSign(accounts, account, ToCents(amount));
     CNum0 out;
@@ -252,6 +268,11 @@ CNum0 ApplyAccountSignWhole(const CKontoHanterare& accounts, int account, const 
 
 int MakeAdjustProposal(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out)
 {
+    return MakeAdjustProposal(CStoreBalances(accounts), account, target, out);
+}
+
+int MakeAdjustProposal(const IBlkAccounts& accounts, int account, const CNum& target, BookingProposals& out)
+{
     if (account == 0 || !accounts.KontoExists(account))
         return 0;
     const CNum2 d = Difference(ApplyAccountSign(accounts, account, target), Balance(accounts, account));
@@ -259,6 +280,12 @@ int MakeAdjustProposal(const CKontoHanterare& accounts, int account, const CNum&
 }
 
 int MakeAdjustProposalReversed(const CKontoHanterare& accounts, int account, const CNum& target,
+                               BookingProposals& out)
+{
+    return MakeAdjustProposalReversed(CStoreBalances(accounts), account, target, out);
+}
+
+int MakeAdjustProposalReversed(const IBlkAccounts& accounts, int account, const CNum& target,
                                BookingProposals& out)
 {
     if (account == 0 || !accounts.KontoExists(account))
@@ -272,6 +299,12 @@ int MakeAdjustProposalReversed(const CKontoHanterare& accounts, int account, con
 }
 
 int MakeAdjustProposalWithExtra(const CKontoHanterare& accounts, int account, const CNum& target,
+                                const CNum& extra, BookingProposals& out)
+{
+    return MakeAdjustProposalWithExtra(CStoreBalances(accounts), account, target, extra, out);
+}
+
+int MakeAdjustProposalWithExtra(const IBlkAccounts& accounts, int account, const CNum& target,
                                 const CNum& extra, BookingProposals& out)
 {
     if (account == 0 || !accounts.KontoExists(account))
@@ -364,6 +397,14 @@ int MakeAdjustAndRowsProposal(const CKontoHanterare& accounts, int account, cons
                               std::span<const CNum2> rowAmounts, std::span<const int> rowAccounts, bool debitRows,
                               bool skipFirst, BookingProposals& out)
 {
+    return MakeAdjustAndRowsProposal(CStoreBalances(accounts), account, target, rowAmounts, rowAccounts, debitRows,
+                                     skipFirst, out);
+}
+
+int MakeAdjustAndRowsProposal(const IBlkAccounts& accounts, int account, const CNum& target,
+                              std::span<const CNum2> rowAmounts, std::span<const int> rowAccounts, bool debitRows,
+                              bool skipFirst, BookingProposals& out)
+{
     CNum2 d = Difference(ApplyAccountSignWhole(accounts, account, target), Balance(accounts, account));
     d.Round(0);
     if (IsZeroValue(d))
@@ -425,6 +466,11 @@ int MakeSumAndRestProposal(const IBlkAccounts& accounts, int a, int b, const CNu
 }
 
 int MakeAdjustProposalWhole(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out)
+{
+    return MakeAdjustProposalWhole(CStoreBalances(accounts), account, target, out);
+}
+
+int MakeAdjustProposalWhole(const IBlkAccounts& accounts, int account, const CNum& target, BookingProposals& out)
 {
     return MakeAdjustProposal(accounts, account, ToCents(target), out);
 }

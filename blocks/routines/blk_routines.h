@@ -94,16 +94,28 @@ bool IsNegatingClass(int accountClass);
 CNum2 ApplyAccountSign(const CKontoHanterare& accounts, int account, const CNum& amount);
 CNum2 ApplyReversedAccountSign(const CKontoHanterare& accounts, int account, const CNum& amount);
 CNum0 ApplyAccountSignWhole(const CKontoHanterare& accounts, int account, const CNum& amount);
+// The same over the blocks' accounts interface: the class is its effective
+// base account, the credit class its base account for credit balances.
+CNum2 ApplyAccountSign(const IBlkAccounts& accounts, int account, const CNum& amount);
+CNum2 ApplyReversedAccountSign(const IBlkAccounts& accounts, int account, const CNum& amount);
+CNum0 ApplyAccountSignWhole(const IBlkAccounts& accounts, int account, const CNum& amount);
 
 // ---- booking proposals --------------------------------------------------------
 
 
 // Every maker appends its entries to `out` and answers how many it added.
 // A difference that is not a value (invalid) never gives an entry.
+// The adjusting makers come in both forms too; the blocks that work on the
+// accounts interface sign by what it answers of the chart.
 int MakeAdjustProposal(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out);
+int MakeAdjustProposal(const IBlkAccounts& accounts, int account, const CNum& target, BookingProposals& out);
 int MakeAdjustProposalReversed(const CKontoHanterare& accounts, int account, const CNum& target,
                                BookingProposals& out);
+int MakeAdjustProposalReversed(const IBlkAccounts& accounts, int account, const CNum& target,
+                               BookingProposals& out);
 int MakeAdjustProposalWithExtra(const CKontoHanterare& accounts, int account, const CNum& target,
+                                const CNum& extra, BookingProposals& out);
+int MakeAdjustProposalWithExtra(const IBlkAccounts& accounts, int account, const CNum& target,
                                 const CNum& extra, BookingProposals& out);
 // The makers below that need no account signs come also over the blocks'
 // accounts interface (its balance after closing transactions, an empty one
@@ -127,6 +139,9 @@ int MakeThreeAccountProposalSwapped(const CKontoHanterare& accounts, int a, int 
 int MakeAdjustAndRowsProposal(const CKontoHanterare& accounts, int account, const CNum& target,
                               std::span<const CNum2> rowAmounts, std::span<const int> rowAccounts, bool debitRows,
                               bool skipFirst, BookingProposals& out);
+int MakeAdjustAndRowsProposal(const IBlkAccounts& accounts, int account, const CNum& target,
+                              std::span<const CNum2> rowAmounts, std::span<const int> rowAccounts, bool debitRows,
+                              bool skipFirst, BookingProposals& out);
 int MakeFourAccountProposal(const CKontoHanterare& accounts, int a, int b, int c, int d, const CNum& q,
                             const CNum& r, const CNum& s, const CNum& t, BookingProposals& out);
 int MakeFourAccountProposal(const IBlkAccounts& accounts, int a, int b, int c, int d, const CNum& q,
@@ -136,6 +151,7 @@ int MakeSumAndRestProposal(const IBlkAccounts& accounts, int a, int b, const CNu
 
 // The whole-number target as a two-decimal value, then MakeAdjustProposal.
 int MakeAdjustProposalWhole(const CKontoHanterare& accounts, int account, const CNum& target, BookingProposals& out);
+int MakeAdjustProposalWhole(const IBlkAccounts& accounts, int account, const CNum& target, BookingProposals& out);
 
 // ---- dated rows -----------------------------------------------------------------
 

@@ -88,6 +88,13 @@ public:
         opened.push_back({type, index});
         return true;
     }
+    int NewBlock(int type) override
+    {
+        const int index = CreateBlock(type, true, true);
+        if (index >= 0)
+            OpenBlock(type, index);
+        return index;
+    }
     int RemoveBlock(int type, int index) override
     {
         CModelBlock* block = Model(type, index);

@@ -41,12 +41,12 @@ public:
 class CChartLedger : public CLedgerFake
 {
 public:
+    // Only the mapped accounts have a base account here.
     int GetEffectiveBaseAccount(int account) const override
     {
         const auto it = bases.find(account);
         return KontoExists(account) && it != bases.end() ? it->second : 0;
     }
-    std::map<int, int> bases;
 };
 
 class ScheduleTest : public ::testing::Test

@@ -383,6 +383,17 @@ TEST_F(BlkDocumentFormTest, ContextMenuOfACellInARowRange)
     const BlkPageItem* sum = descr->GetItemByCell(1200);
     EXPECT_EQ(document.ContextMenu(view, sum->left + 10, sum->top + 5).size(), 5u); // no row entries
 }
+
+TEST_F(BlkDocumentFormTest, ACellOfAHiddenGroupHasNoContextMenu)
+{
+    BlkPageItem& item = descr->GetPage(0)->items[static_cast<std::size_t>(descr->FindItemByCell(1001))];
+    item.section = 5;
+    block->ShowGroup(5, false);
+    EXPECT_TRUE(document.ContextMenu(view, item.left + 10, item.top + 5).empty());
+    EXPECT_NE(view.current, 1001) << "the hidden cell does not take the focus";
+    block->ShowGroup(5, true);
+    EXPECT_EQ(document.ContextMenu(view, item.left + 10, item.top + 5).size(), 8u);
+}
 } // namespace
 
 // A refused amount keeps what the cell held, as an integer cell does; an

@@ -146,10 +146,79 @@ TEST_F(AccrualTest, ProposalsDebitEveryRowsCounterAccount)
     ledger.balances[2910] = Kr("-3100");
     out.clear();
     EXPECT_EQ(0, block.CollectBookingProposals(out));
+    // Once proposed, only what is left on the account, to the öre.
+    ledger.balances[2910] = Kr("-3099.60");
+    EXPECT_EQ(0, block.CollectBookingProposals(out)) << "zero in whole kronor row by row";
+    block.SetProposalFlag(true);
+    ASSERT_EQ(1, block.CollectBookingProposals(out));
+    EXPECT_EQ(T(out[0].amount), "-0.40");
+    EXPECT_EQ(out[0].side, kSideCredit);
 
     block.Clear();
     EXPECT_TRUE(block.PageAt(0).Num(2000)->IsEmpty());
     EXPECT_EQ(block.PageAt(0).Account(1900)->GetValue(), 7010) << "the counter-account stays";
+}
+
+// The header account is signed by the chart: by its base account, and by
+// its base account for credit balances while its balance is a credit one. A
+// row without a counter-account is proposed on account 0 for the user to
+// choose when booking; a later page's carried row is not proposed again.
+TEST_F(AccrualTest, ProposalsSignByTheChartAndKeepEveryAccruedRow)
+{
+    ledger.balances[1710] = Kr("0");
+    ledger.balances[7010] = Kr("0");
+    CBlk013& block = Make(2);
+    Type(block, kCellAccount, "1710");
+    Type(block, 1900, "7010");
+    Type(block, 1700, "2024-12-01");
+    Type(block, 1800, "2024-12-31");
+    Type(block, 2000, "3100");
+    Type(block, 1701, "2024-12-01");
+    Type(block, 1801, "2024-12-31");
+    Type(block, 2001, "400");
+    Type(block, 100000 + 1901, "7010");
+    Type(block, 100000 + 1701, "2024-12-01");
+    Type(block, 100000 + 1801, "2024-12-31");
+    Type(block, 100000 + 2001, "200");
+    ASSERT_EQ(T(block.GetReconcileAmount()), "3700.00");
+    struct Case
+    {
+        int base, creditBase;
+        const char* balance;
+        const char* difference;
+        int side;
+    } cases[] = {
+        {0, 0, "0", "3700.00", kSideDebit},         // 1710 stands for itself: an asset
+        {2990, 0, "0", "-3700.00", kSideCredit},    // mapped to a liability
+        {0, 2990, "0", "3700.00", kSideDebit},      // no credit balance: the credit mapping waits
+        {0, 2990, "-100", "-3600.00", kSideCredit}, // a credit balance: signed as a liability
+    };
+    for (const Case& c : cases)
+    {
+        ledger.bases.clear();
+        ledger.creditBases.clear();
+        if (c.base)
+            ledger.bases[1710] = c.base;
+        if (c.creditBase)
+            ledger.creditBases[1710] = c.creditBase;
+        ledger.balances[1710] = Kr(c.balance);
+        BookingProposals out;
+        ASSERT_EQ(4, block.CollectBookingProposals(out)) << c.base << " " << c.creditBase;
+        EXPECT_EQ(out[0].account, 1710);
+        EXPECT_EQ(T(out[0].amount), c.difference) << c.base << " " << c.creditBase;
+        EXPECT_EQ(out[0].side, c.side);
+        const struct
+        {
+            int account;
+            const char* amount;
+        } rows[] = {{7010, "3100.00"}, {0, "400.00"}, {7010, "200.00"}};
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(out[i + 1].account, rows[i].account) << i;
+            EXPECT_EQ(T(out[i + 1].amount), rows[i].amount) << i;
+            EXPECT_EQ(out[i + 1].side, kSideDebit) << i;
+        }
+    }
 }
 
 TEST_F(AccrualTest, OldAccrualListSumsItsAmounts)

@@ -29,9 +29,28 @@ public:
     int IsAssetSideRow(int) const override { return -1; }
     bool ChooseAccount(const std::string&, std::string&) override { return false; }
     bool CreateAccount(const std::string&, std::string&) override { return false; }
+    // A chart where every account stands for its own main number unless
+    // mapped otherwise.
+    int GetEffectiveBaseAccount(int account) const override
+    {
+        if (!KontoExists(account))
+            return 0;
+        if (const auto it = bases.find(account); it != bases.end())
+            return it->second;
+        while (account >= 10000)
+            account /= 10;
+        return account;
+    }
+    int GetCreditBaseAccount(int account) const override
+    {
+        const auto it = creditBases.find(account);
+        return it == creditBases.end() ? 0 : it->second;
+    }
 
     std::map<int, CNum2> balances;
     std::map<int, CNum2> previous;
+    std::map<int, int> bases;
+    std::map<int, int> creditBases;
 
 private:
     static CNum2 Find(const std::map<int, CNum2>& map, int account)

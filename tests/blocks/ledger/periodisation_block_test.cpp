@@ -138,6 +138,20 @@ TEST_F(PeriodisationTest, ProposalsBookEveryRowOnItsCounterAccount)
     ledger.balances[1710] = Kr("9000");
     out.clear();
     EXPECT_EQ(0, block.CollectBookingProposals(out)) << "the ledger agrees";
+
+    // Once proposed, the block proposes what is left on the account to the
+    // öre, and not its rows again; row by row a difference below half a
+    // krona is none.
+    ledger.balances[1710] = Kr("8999.60");
+    block.SetProposalFlag(true);
+    out.clear();
+    ASSERT_EQ(1, block.CollectBookingProposals(out));
+    EXPECT_EQ(out[0].account, 1710);
+    EXPECT_EQ(T(out[0].amount), "0.40");
+    EXPECT_EQ(out[0].side, kSideDebit);
+    block.SetProposalFlag(false);
+    out.clear();
+    EXPECT_EQ(0, block.CollectBookingProposals(out));
 }
 
 TEST_F(PeriodisationTest, AKindOutsideItsRangeFailsTheOpen)
