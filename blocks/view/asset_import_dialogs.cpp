@@ -47,22 +47,16 @@ std::string PickExportFile(wxWindow* parent, const CBokfData& closing)
 }
 
 // Makes `page` (a dialog of the library) as the page of a new modal
-// container over `parent`, centred there; `made` is null when it failed.
+// container over `parent`, centred there, which the caller owns; `made` is
+// null (and so is the container) when it failed.
 template <class TPage>
 std::unique_ptr<CModalContainerDlg> MakePageInContainer(wxWindow* parent, TPage* page, TPage*& made)
 {
-    made = nullptr;
-    auto container = std::make_unique<CModalContainerDlg>(parent, [&](wxWindow* host) -> CContainerPage* {
-        if (!page->Create(host))
-        {
-            delete page;
-            return nullptr;
-        }
-        made = page;
-        return page;
-    });
-    if (made)
-        container->CentreOnParent();
+    made = CreatePageInModalContainer<TPage>(parent, [page] { return page; });
+    if (!made)
+        return nullptr;
+    std::unique_ptr<CModalContainerDlg> container(static_cast<CModalContainerDlg*>(made->GetParent()));
+    container->CentreOnParent();
     return container;
 }
 
