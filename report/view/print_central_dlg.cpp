@@ -25,7 +25,6 @@
 #include <wx/filedlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
-#include <wx/simplebook.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -53,12 +52,9 @@ constexpr int kTextSign = 23414;
 constexpr int kTextCancel = 23415;
 constexpr int kTextPrint = 23417;
 constexpr int kTextNothing = 23418;
-constexpr int kTextDocuments = 23419;
 constexpr int kTextSavePdfTitle = 23421;
 constexpr int kTextPdfFilter = 23422;
 constexpr int kTextPrinterSetup = 23427;
-constexpr int kTextSelectAll = 23429;
-constexpr int kTextSelectNone = 23469;
 constexpr int kTextMissing = 23424;
 constexpr int kTextCannotShow = 23426;
 constexpr int kTextRunCheck = 27301;
@@ -108,23 +104,38 @@ private:
     wxWindow* m_parent;
 };
 
-std::string FormatCounts(unsigned count, unsigned marked)
-{
-    std::string text = LoadResString(23428);
-    for (unsigned value : {count, marked})
-    {
-        const std::size_t at = text.find("%d");
-        if (at != std::string::npos)
-            text.replace(at, 2, std::to_string(value));
-    }
-    return text;
-}
 } // namespace
 
 CPrintCentralDlg::CPrintCentralDlg(PrintOptionSet& options, CPrintCentreContext context)
     : CBaseDialog2(kTemplateId), m_options(options), m_context(std::move(context))
 {
     SetSizable(true);
+    m_tabPositions.fill(-1);
+    for (std::size_t t = 0; t < kTabCount; ++t)
+    {
+        const auto tab = static_cast<EPrintTab>(t);
+        const bool english = tab == EPrintTab::ReportsEnglish || tab == EPrintTab::AnnualReportEnglish;
+        if (english && !m_context.run.englishAvailable)
+            continue;
+        CPrintTabDocuments documents;
+        if (tab == EPrintTab::AnnualReport || tab == EPrintTab::AnnualReportEnglish)
+            documents = {m_context.documents, m_context.documentMarks};
+        auto* page = new CPrintTab(*this, tab, std::move(documents));
+        page->SetPageCaption(nullptr, true, print_centre::TabCaption(tab, ActionStandard()));
+        m_tabPositions[t] = GetPageCount();
+        m_tabs[t] = page;
+        AddPageTab(page);
+    }
+    // The report list chooses the page; the strip of tabs is not shown.
+    ShowTabStrip(false);
+}
+
+CPrintCentralDlg::~CPrintCentralDlg()
+{
+    // A tab whose window was never made belongs to no window yet.
+    for (CPrintTab* tab : m_tabs)
+        if (tab && !tab->GetHandle())
+            delete tab;
 }
 
 void CPrintCentralDlg::CreateControls()
@@ -150,8 +161,8 @@ void CPrintCentralDlg::CreateControls()
     auto* settings = new wxStaticBoxSizer(wxVERTICAL, this, Res(kTextSettings));
     m_settingsBox = settings->GetStaticBox();
     m_settingsBox->SetId(kIdSettingsBox);
-    m_book = new wxSimplebook(m_settingsBox, wxID_ANY);
-    settings->Add(m_book, 1, wxEXPAND | wxALL, 4);
+    UseTabAnchor();
+    settings->Add(GetTabAnchor(), 1, wxEXPAND | wxALL, 4);
     body->Add(settings, 1, wxEXPAND);
     top->Add(body, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
 
@@ -221,27 +232,13 @@ void CPrintCentralDlg::CreateControls()
     buttons->Add(new wxButton(this, wxID_HELP, wxString::FromUTF8("&Hjälp")), 0);
     top->Add(buttons, 0, wxEXPAND | wxALL, 8);
 
-    // One page per tab, in the order of the report list.
-    m_lines = print_centre::BuildReportList(m_options, m_context.run.englishAvailable, ActionStandard());
-    for (const auto& line : m_lines)
-    {
-        m_book->AddPage(MakePage(m_book, line.tab), wxString::FromUTF8(line.caption));
-        m_pageTabs.push_back(line.tab);
-    }
-    for (bool english : {false, true})
-        if (wxStaticText* counts = english ? m_countsEnglish : m_counts)
-        {
-            wxCheckListBox* control = english ? m_documentsEnglish : m_documents;
-            unsigned marked = 0;
-            for (unsigned i = 0; i < control->GetCount(); ++i)
-                marked += control->IsChecked(i) ? 1 : 0;
-            counts->SetLabel(wxString::FromUTF8(FormatCounts(control->GetCount(), marked)));
-        }
-    // The settings take the room of the tallest tab, so that no tab's
-    // groups are cut off at the opening size.
-    wxSize settingsSize = m_book->GetBestSize();
-    settingsSize.IncTo(wxSize(420, 300));
-    m_book->SetMinSize(settingsSize);
+    // The tabs' windows, so that the settings take the room of the
+    // tallest tab and no tab's groups are cut off at the opening size.
+    wxSize settingsSize(420, 300);
+    for (CPrintTab* tab : m_tabs)
+        if (tab && tab->EnsureCreated())
+            settingsSize.IncTo(tab->GetBestSize() + wxSize(6, 6));
+    GetTabAnchor()->SetMinSize(settingsSize);
     SetSizer(top);
     SetMinSize(top->GetMinSize());
 
@@ -279,96 +276,34 @@ void CPrintCentralDlg::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadList(); }, kIdLoadList);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdRunCheck);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClosingCheck(); }, kIdShowCheck);
-    // The dialog's topic through the program's help, which says when it cannot show it.
-    Bind(wxEVT_BUTTON, [](wxCommandEvent&) { ShowHelpContext(kHelpContextOffset + kTemplateId); },
-         wxID_HELP);
+    // The dialog's help, as F1 asks for it.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCommandHelp(); }, wxID_HELP);
+}
 
+bool CPrintCentralDlg::OnInitDialog()
+{
+    // The base places the tabs as the dialog's pages.
+    const bool done = CBaseDialog2::OnInitDialog();
     ShowCurrentPrinter();
-
     m_filling = true;
     m_allPages->SetValue(true);
     m_filling = false;
     RefreshReportList();
     StoreOptions();
+    return done;
 }
 
-wxWindow* CPrintCentralDlg::MakePage(wxWindow* parent, EPrintTab tab)
+wxCheckListBox* CPrintCentralDlg::GetDocumentList(bool english) const
 {
-    auto* page = new wxPanel(parent);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    if (tab == EPrintTab::AnnualReport || tab == EPrintTab::AnnualReportEnglish)
-    {
-        const bool english = tab == EPrintTab::AnnualReportEnglish;
-        sizer->Add(new wxStaticText(page, wxID_ANY, Res(kTextDocuments)), 0, wxBOTTOM, 4);
-        auto* documents = new wxCheckListBox(page, english ? kIdDocumentsEnglish : kIdDocuments);
-        const CPrintDocumentList& list = english ? m_options.ArsRedovisningEng.DocumentList : m_options.ArsRedovisning.DocumentList;
-        for (std::size_t i = 0; i < m_context.documents.size(); ++i)
-        {
-            documents->Append(wxString::FromUTF8(m_context.documents[i]));
-            documents->Check(static_cast<unsigned>(i), i < list.selected.size() && list.selected[i]);
-        }
-        documents->Bind(wxEVT_CHECKLISTBOX, [this, english](wxCommandEvent&) { StoreDocuments(english); });
-        sizer->Add(documents, 1, wxEXPAND);
-        (english ? m_documentsEnglish : m_documents) = documents;
-        // Counts and the buttons that mark or unmark every document.
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
-        auto* counts = new wxStaticText(page, kIdDocumentCounts, wxString());
-        auto* all = new wxButton(page, kIdSelectAll, Res(kTextSelectAll));
-        auto* none = new wxButton(page, kIdSelectNone, Res(kTextSelectNone));
-        row->Add(counts, 1, wxALIGN_CENTER_VERTICAL);
-        row->Add(all, 0, wxLEFT, 6);
-        row->Add(none, 0, wxLEFT, 6);
-        sizer->Add(row, 0, wxEXPAND | wxTOP, 4);
-        auto mark = [this, english, documents](bool on) {
-            for (unsigned i = 0; i < documents->GetCount(); ++i)
-                documents->Check(i, on);
-            StoreDocuments(english);
-        };
-        all->Bind(wxEVT_BUTTON, [mark](wxCommandEvent&) { mark(true); });
-        none->Bind(wxEVT_BUTTON, [mark](wxCommandEvent&) { mark(false); });
-        (english ? m_countsEnglish : m_counts) = counts;
-    }
-    else
-    {
-        delete sizer;
-        page->Destroy();
-        return new CPrintTabPage(parent, *this, tab);
-    }
-    page->SetSizer(sizer);
-    return page;
+    const CPrintTab* tab = GetTab(english ? EPrintTab::AnnualReportEnglish : EPrintTab::AnnualReport);
+    return tab ? tab->GetDocumentList() : nullptr;
 }
 
-void CPrintCentralDlg::StoreDocuments(bool english)
+CPrintTab* CPrintCentralDlg::TabOfLine(int line) const
 {
-    wxCheckListBox* control = english ? m_documentsEnglish : m_documents;
-    CPrintDocumentList& list = english ? m_options.ArsRedovisningEng.DocumentList : m_options.ArsRedovisning.DocumentList;
-    const unsigned count = control->GetCount();
-    list.selected.assign(count, false);
-    for (unsigned i = 0; i < count; ++i)
-        list.selected[i] = control->IsChecked(i);
-    // Both languages keep the documents an automatic contents page numbers.
-    if (m_context.documentMarks.size() == count)
-    {
-        std::vector<print_tab_rules::CDocumentLine> lines = m_context.documentMarks;
-        for (unsigned i = 0; i < count; ++i)
-            lines[i].selected = list.selected[i];
-        const std::string message = print_tab_rules::ApplyAutoContentsRule(lines);
-        if (!message.empty())
-        {
-            for (unsigned i = 0; i < count; ++i)
-            {
-                list.selected[i] = lines[i].selected;
-                control->Check(i, lines[i].selected);
-            }
-            PMessageBoxInfo(message, std::string("OK"));
-        }
-    }
-    if (wxStaticText* counts = english ? m_countsEnglish : m_counts)
-    {
-        const auto marked = std::count(list.selected.begin(), list.selected.end(), true);
-        counts->SetLabel(wxString::FromUTF8(FormatCounts(count, static_cast<unsigned>(marked))));
-    }
-    UpdatePrintButtons();
+    if (line < 0 || line >= static_cast<int>(m_lines.size()))
+        return nullptr;
+    return GetTab(m_lines[static_cast<std::size_t>(line)].tab);
 }
 
 const CPrintRunRegistry& CPrintCentralDlg::Registry() const
@@ -403,6 +338,8 @@ void CPrintCentralDlg::RefreshReportList()
     m_list->Clear();
     for (std::size_t i = 0; i < m_lines.size(); ++i)
     {
+        if (const CPrintTab* tab = GetTab(m_lines[i].tab))
+            m_lines[i].caption = tab->GetCaption();
         m_list->Append(wxString::FromUTF8(m_lines[i].caption));
         m_list->Check(static_cast<unsigned>(i), m_lines[i].checked);
         EnablePage(static_cast<int>(i), m_lines[i].checked);
@@ -425,12 +362,17 @@ void CPrintCentralDlg::OnReportSelChange()
         return;
     }
     const bool checked = m_list->IsChecked(static_cast<unsigned>(line));
-    m_book->ChangeSelection(static_cast<std::size_t>(line));
-    const EPrintTab tab = m_lines[static_cast<std::size_t>(line)].tab;
-    print_centre::ChosenFlag(m_options, tab) = checked;
+    CPrintTab* tab = TabOfLine(line);
+    if (tab)
+    {
+        SelectPage(GetTabPosition(tab->GetTab()), false);
+        tab->SetChosen(m_options, checked);
+    }
     m_lines[static_cast<std::size_t>(line)].checked = checked;
     EnablePage(line, checked);
     m_settingsBox->SetLabel(wxString::FromUTF8(Format(kTextSettingsOf, m_lines[static_cast<std::size_t>(line)].caption)));
+    if (tab)
+        tab->Refresh();
     StoreOptions();
 }
 
@@ -445,14 +387,11 @@ void CPrintCentralDlg::SetLineChecked(int line, bool checked)
 
 void CPrintCentralDlg::EnablePage(int index, bool enable)
 {
-    wxWindow* page = m_book->GetPage(static_cast<std::size_t>(index));
-    if (auto* tab = dynamic_cast<CPrintTabPage*>(page))
+    if (CPrintTab* tab = TabOfLine(index))
         tab->EnableAll(enable);
-    else if (page)
-        page->Enable(enable);
 }
 
-int CPrintCentralDlg::GetShownPage() const { return m_book->GetSelection(); }
+int CPrintCentralDlg::GetShownPage() const { return GetCurrentPage(); }
 
 void CPrintCentralDlg::StoreOptions()
 {
@@ -460,6 +399,9 @@ void CPrintCentralDlg::StoreOptions()
         return;
     print_centre::StoreRange(m_options, m_allPages->GetValue(), m_firstPage->GetValue().utf8_string(),
                              m_lastPage->GetValue().utf8_string(), m_copies->GetValue().utf8_string());
+    for (CPrintTab* tab : m_tabs)
+        if (tab)
+            tab->Apply();
     UpdatePrintButtons();
 }
 

@@ -7,16 +7,18 @@
 #include "report/print/print_run.h"
 #include "report/print/print_tab_rules.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ui/frame/base_dialog.h"
 
+class CPrintTab;
+
 class wxButton;
 class wxCheckListBox;
 class wxRadioButton;
-class wxSimplebook;
 class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
@@ -85,8 +87,10 @@ struct CPrintCentreContext
 
 // "Utskriftscentral": the reports to print ticked in a check list, each
 // report's options on its page, print lists saved and loaded, and the
-// output started (printer, preview, PDF). Every control writes into the
-// option set; the dialog keeps no choices of its own. It runs in the modal
+// output started (printer, preview, PDF). Each report's tab is a child page
+// of the dialog, shown in the settings area by the report list (the strip
+// of page tabs stays hidden). Every control writes into the option set;
+// the dialog keeps no choices of its own. It runs in the modal
 // container (OpenPrintCentre), which shows its caption; it grows with the
 // container and never gets smaller than designed.
 class CPrintCentralDlg : public CBaseDialog2, public IPrintArParantDlg
@@ -121,7 +125,11 @@ public:
     // The dialog's template, which names its help topic.
     static constexpr int kTemplateId = 195;
 
+    // Makes the tabs and adds them as the dialog's pages, in the order of
+    // print_centre::EPrintTab (the English ones only when English is
+    // available).
     CPrintCentralDlg(PrintOptionSet& options, CPrintCentreContext context);
+    ~CPrintCentralDlg() override;
 
     // ---- IPrintArParantDlg ------------------------------------------------
     PrintOptionSet& GetOptions() override { return m_options; }
@@ -136,7 +144,11 @@ public:
     bool RunPrint(int id);
 
     wxCheckListBox* GetReportList() const { return m_list; }
-    wxCheckListBox* GetDocumentList(bool english) const { return english ? m_documentsEnglish : m_documents; }
+    wxCheckListBox* GetDocumentList(bool english) const;
+    // The report's tab (null: not made, an English tab without English) and
+    // its position among the pages and in the report list (-1 without one).
+    CPrintTab* GetTab(print_centre::EPrintTab tab) const { return m_tabs[Index(tab)]; }
+    int GetTabPosition(print_centre::EPrintTab tab) const { return m_tabPositions[Index(tab)]; }
     const std::vector<print_centre::CReportLine>& GetLines() const { return m_lines; }
     // The tab whose page is shown.
     int GetShownPage() const;
@@ -151,10 +163,12 @@ public:
 
 protected:
     void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
-    wxWindow* MakePage(wxWindow* parent, print_centre::EPrintTab tab);
-    void StoreDocuments(bool english);
+    static constexpr std::size_t kTabCount = static_cast<std::size_t>(print_centre::EPrintTab::AccountSummary) + 1;
+    static std::size_t Index(print_centre::EPrintTab tab) { return static_cast<std::size_t>(tab); }
+    CPrintTab* TabOfLine(int line) const;
     // The folder the PDF save chooser opens in.
     std::string SaveFolder() const;
     // The folder the signed copy is proposed in.
@@ -179,7 +193,6 @@ private:
     CPrintCentreContext m_context;
     std::vector<print_centre::CReportLine> m_lines;
     wxCheckListBox* m_list = nullptr;
-    wxSimplebook* m_book = nullptr;
     wxStaticBox* m_settingsBox = nullptr;
     wxStaticText* m_printListName = nullptr;
     wxStaticText* m_printerName = nullptr;
@@ -188,11 +201,9 @@ private:
     wxTextCtrl* m_firstPage = nullptr;
     wxTextCtrl* m_lastPage = nullptr;
     wxTextCtrl* m_copies = nullptr;
-    wxCheckListBox* m_documents = nullptr;
-    wxCheckListBox* m_documentsEnglish = nullptr;
-    wxStaticText* m_counts = nullptr;
-    wxStaticText* m_countsEnglish = nullptr;
-    std::vector<print_centre::EPrintTab> m_pageTabs;
+    // Owned until their windows are made; the page area owns those.
+    std::array<CPrintTab*, kTabCount> m_tabs{};
+    std::array<int, kTabCount> m_tabPositions{};
     print_centre::CClosingCheckArea m_checkArea;
     print_centre::CStatementWarnings m_statementWarnings;
     wxStaticText* m_draftLine = nullptr;

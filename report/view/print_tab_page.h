@@ -2,16 +2,18 @@
 
 #include "report/print/print_centre_model.h"
 #include "report/print/print_option_set.h"
+#include "report/print/print_tab_rules.h"
+#include "ui/frame/base_dialog.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <wx/panel.h>
-
 class CDInt;
 class IPrintArParantDlg;
 
+class wxCheckListBox;
+class wxStaticText;
 class wxWindow;
 
 // "Välj ..." of the appendix tab: lets the user mark the appendices to print
@@ -20,21 +22,46 @@ class wxWindow;
 using AppendixChooser = std::function<bool(wxWindow* parent, IAppendixSelection& selection)>;
 void SetAppendixChooser(AppendixChooser chooser);
 
-// The options page of one report of the print centre: its controls bound
-// to the fields of the report's option record. A change is stored in its
-// field at once; the page's rule then runs (ranges kept in order, dependent
-// choices enabled) and the host updates its output buttons.
-class CPrintTabPage : public wxPanel
+// The annual report's documents as the annual-report tabs list them: one
+// line per main document, with the marks the automatic table of contents
+// rule looks at (same order; may be empty).
+struct CPrintTabDocuments
+{
+    std::vector<std::string> names;
+    std::vector<print_tab_rules::CDocumentLine> marks;
+};
+
+// The options of one report of the print centre, as a child page of its
+// host dialog: its controls bound to the fields of the report's option
+// record. A change is stored in its field at once; the tab's rule then runs
+// (ranges kept in order, dependent choices enabled) and the host updates
+// its output buttons. The tab's page caption is the report's caption.
+class CPrintTab : public CBaseDialog
 {
 public:
-    CPrintTabPage(wxWindow* parent, IPrintArParantDlg& host, print_centre::EPrintTab tab);
+    // The dialog id (template) of each report's tab.
+    static int TemplateOf(print_centre::EPrintTab tab);
+
+    CPrintTab(IPrintArParantDlg& host, print_centre::EPrintTab tab, CPrintTabDocuments documents = {});
 
     print_centre::EPrintTab GetTab() const { return m_tab; }
-    // Runs the page's rule for the control (0: the page itself) and shows
-    // the fields again.
-    void OnValueStored(int controlId);
+    // Enables or disables every control of the tab; enabling then runs the
+    // tab's rule once.
     void EnableAll(bool enable);
-    bool HasControls() const { return !m_bindings.empty(); }
+    // The report's "Vald".
+    bool IsChosen(PrintOptionSet& options) const;
+    void SetChosen(PrintOptionSet& options, bool chosen) const;
+    // Runs the tab's rule as after a change of the tab itself.
+    void Apply() { OnValueStored(0); }
+    // Runs the tab's rule for the control (0: the tab itself) when the
+    // report is chosen, shows the fields again and updates the host.
+    void OnValueStored(int controlId);
+    bool HasControls() const { return !m_bindings.empty() || m_documents; }
+    // The annual-report tabs' document list; null on the other tabs.
+    wxCheckListBox* GetDocumentList() const { return m_documents; }
+
+protected:
+    void CreateControls() override;
 
 private:
     struct CBinding
@@ -44,16 +71,23 @@ private:
         int value = -1; // a radio button's value; -1 a check box or an edit
         int kind = 0;   // 0 check box, 1 radio button, 2 number edit
     };
-    void Check(wxWindow* parent, int id, int textId, CDInt& field);
-    void Radio(wxWindow* parent, int id, int textId, CDInt& field, int value, bool first, const std::string& suffix = {});
-    void Edit(wxWindow* parent, int id, int textId, CDInt& from, int toId, CDInt& to);
+    void Check(int id, int textId, CDInt& field);
+    void Radio(int id, int textId, CDInt& field, int value, bool first, const std::string& suffix = {});
+    void Edit(int id, int textId, CDInt& from, int toId, CDInt& to);
+    void MakeDocumentList(bool english);
+    // The user changed the marks of the documents.
+    void StoreDocuments();
+    void ShowCounts();
     void ShowFields();
     void SetEnabled(int id, bool enabled);
 
     IPrintArParantDlg& m_host;
     print_centre::EPrintTab m_tab;
+    CPrintTabDocuments m_documentLines;
     std::vector<CBinding> m_bindings;
     std::function<void(int)> m_rule;
+    wxCheckListBox* m_documents = nullptr;
+    wxStaticText* m_counts = nullptr;
     bool m_inRule = false;
     bool m_enabled = false;
 };

@@ -24,6 +24,7 @@
 #include "closing/bokf_data.h"
 #include "report/print/print_adjustment.h"
 #include "report/view/print_central_dlg.h"
+#include "report/view/print_tab_page.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "report/view/print_margins_dlg.h"
 #include "print/view/preview_dialog.h"
@@ -37,6 +38,7 @@
 #include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/base_dialog.h"
+#include "ui/frame/dialog_keys.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/sys/window_presenter.h"
 #include "util/file/ini_file.h"
@@ -507,6 +509,127 @@ TEST_F(LibraryDialogsRoadTest, ThePrintCentreRunsOnTheDialogBaseInTheContainer)
     frame->RunCommand(kPrintCommand);
     windowtest::ProcessEvents();
     EXPECT_TRUE(ran) << "the print centre did not come up in the modal container";
+    EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
+    Quit(frame);
+}
+
+// Arkiv's print command makes each report's tab a child page of the print
+// centre, in the order of its report list: with and without English every
+// line's page stands at the line's position, is a child page of the centre
+// with its own dialog id, and choosing the line shows that page alone;
+// "&Hjälp" opens the centre's own page of the program's help.
+TEST_F(LibraryDialogsRoadTest, ThePrintCentresTabsAreItsChildPagesInTheListsOrder)
+{
+    using print_centre::EPrintTab;
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CRefusePlainDialogs plain;
+    struct CRecordingBrowser : CAppMainFrame::IHelpBrowser
+    {
+        bool IsConnected() override { return true; }
+        void Open(const std::string& address) override { opened.push_back(address); }
+        std::vector<std::string> opened;
+    } browser;
+    frame->SetHelpBrowser(&browser);
+    const std::string helpUrl = ReadIniValue(kAppIniFile, kAppIniSection, "HelpF1Url").value_or("");
+    ASSERT_TRUE(IniWriteString(kAppIniSection, "HelpF1Url", "https://help.example/hjalp?cshid=", kAppIniFile));
+    const struct
+    {
+        EPrintTab tab;
+        int templateId;
+        bool english;
+    } order[] = {
+        {EPrintTab::ClosingTransactions, 210, false}, {EPrintTab::VoucherList, 211, false},
+        {EPrintTab::GeneralLedger, 209, false},       {EPrintTab::Reports, 197, false},
+        {EPrintTab::ReportsEnglish, 712, true},       {EPrintTab::ControlBalance, 224, false},
+        {EPrintTab::Appendices, 198, false},          {EPrintTab::AnnualReport, 199, false},
+        {EPrintTab::AnnualReportEnglish, 713, true},  {EPrintTab::GeneralActions, 200, false},
+        {EPrintTab::AnnualReportActions, 200, false}, {EPrintTab::MappingTable, 232, false},
+        {EPrintTab::ClosingCheck, 298, false},        {EPrintTab::AccountSummary, 196, false},
+    };
+    for (const bool english : {false, true})
+    {
+        SCOPED_TRACE(english ? "with English" : "without English");
+        GetClosing().m_englishReport.SetValue(english ? 1 : 0);
+        bool ran = false;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            auto* container = dynamic_cast<CModalContainerDlg*>(centre.GetParent());
+            ASSERT_NE(container, nullptr);
+            ran = true;
+            EXPECT_NE(centre.GetPageFlags() & kPageHasChildPages, 0u);
+            wxCheckListBox* list = centre.GetReportList();
+            int position = 0;
+            for (const auto& expected : order)
+            {
+                if (expected.english && !english)
+                {
+                    EXPECT_EQ(centre.GetTabPosition(expected.tab), -1);
+                    continue;
+                }
+                SCOPED_TRACE(position);
+                ASSERT_LT(position, centre.GetPageCount());
+                auto* tab = dynamic_cast<CPrintTab*>(centre.GetPage(position));
+                ASSERT_NE(tab, nullptr);
+                EXPECT_EQ(tab->GetTab(), expected.tab);
+                EXPECT_EQ(centre.GetTabPosition(expected.tab), position);
+                EXPECT_EQ(tab->GetTemplateId(), expected.templateId);
+                EXPECT_EQ(tab->GetParentDialog(), &centre);
+                EXPECT_EQ(tab->GetPageFlags() & (kPageInContainer | kPageIsChildPage),
+                          unsigned(kPageInContainer | kPageIsChildPage));
+                EXPECT_TRUE(centre.GetTabAnchor()->IsDescendant(tab)) << "the page lies outside the settings";
+                ASSERT_LT(static_cast<unsigned>(position), list->GetCount());
+                EXPECT_EQ(list->GetString(static_cast<unsigned>(position)).utf8_string(), tab->GetCaption());
+                ++position;
+            }
+            EXPECT_EQ(centre.GetPageCount(), position);
+            EXPECT_EQ(static_cast<int>(list->GetCount()), position);
+            EXPECT_EQ(centre.GetTabPosition(EPrintTab::ControlBalance), english ? 5 : 4);
+            EXPECT_EQ(centre.GetTabPosition(EPrintTab::AccountSummary), english ? 13 : 11);
+            EXPECT_FALSE(centre.GetTabControl()->IsShown()) << "the report list chooses the page";
+
+            // The user picks a line: its page alone is shown, with its controls.
+            for (const EPrintTab tab : {EPrintTab::GeneralLedger, EPrintTab::AccountSummary})
+            {
+                const int line = centre.GetTabPosition(tab);
+                list->SetSelection(line);
+                wxCommandEvent pick(wxEVT_LISTBOX, list->GetId());
+                pick.SetInt(line);
+                pick.SetEventObject(list);
+                list->GetEventHandler()->ProcessEvent(pick);
+                windowtest::ProcessEvents();
+                EXPECT_EQ(centre.GetCurrentPage(), line);
+                for (int i = 0; i < centre.GetPageCount(); ++i)
+                    EXPECT_EQ(centre.GetPage(i)->IsShown(), i == line) << i;
+                const int control = tab == EPrintTab::GeneralLedger ? 2842 : 1731;
+                wxWindow* shown = centre.FindWindow(control);
+                ASSERT_NE(shown, nullptr) << control;
+                EXPECT_TRUE(shown->IsShownOnScreen()) << control;
+                EXPECT_TRUE(centre.GetPage(line)->IsDescendant(shown)) << control;
+            }
+            if (!english)
+            {
+                Click(centre, wxID_HELP);
+                windowtest::ProcessEvents();
+                const std::string end = "cshid=" + std::to_string(GetDialogHelpId(CPrintCentralDlg::kTemplateId, false, 0));
+                ASSERT_EQ(browser.opened.size(), 1u);
+                EXPECT_EQ(browser.opened[0].substr(browser.opened[0].size() - std::min(end.size(), browser.opened[0].size())), end)
+                    << browser.opened[0];
+                EXPECT_TRUE(container->IsModal()) << "help leaves the print centre open";
+            }
+            Click(centre, wxID_CANCEL);
+            windowtest::ProcessEvents();
+            if (container->IsModal())
+                container->EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(kPrintCommand);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(ran) << "the print centre did not come up";
+    }
+    GetClosing().m_englishReport.SetValue(0);
+    EXPECT_TRUE(IniWriteString(kAppIniSection, "HelpF1Url", helpUrl.c_str(), kAppIniFile));
+    frame->SetHelpBrowser(nullptr);
     EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     Quit(frame);
 }
