@@ -23,7 +23,6 @@
 #include <wx/utils.h>
 #include <wx/checklst.h>
 #include <wx/filedlg.h>
-#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -111,23 +110,35 @@ CPrintCentralDlg::CPrintCentralDlg(PrintOptionSet& options, CPrintCentreContext 
 {
     SetSizable(true);
     m_tabPositions.fill(-1);
-    for (std::size_t t = 0; t < kTabCount; ++t)
-    {
-        const auto tab = static_cast<EPrintTab>(t);
-        const bool english = tab == EPrintTab::ReportsEnglish || tab == EPrintTab::AnnualReportEnglish;
-        if (english && !m_context.run.englishAvailable)
-            continue;
-        CPrintTabDocuments documents;
-        if (tab == EPrintTab::AnnualReport || tab == EPrintTab::AnnualReportEnglish)
-            documents = {m_context.documents, m_context.documentMarks};
-        auto* page = new CPrintTab(*this, tab, std::move(documents));
-        page->SetPageCaption(nullptr, true, print_centre::TabCaption(tab, ActionStandard()));
-        m_tabPositions[t] = GetPageCount();
-        m_tabs[t] = page;
-        AddPageTab(page);
-    }
+    const CPrintTabDocuments documents{m_context.documents, m_context.documentMarks};
+    const bool english = m_context.run.englishAvailable;
+    AddTab(new CPrintBokForTab(*this));
+    AddTab(new CPrintVerifikationListTab(*this));
+    AddTab(new CPrintHuvudBokTab(*this));
+    AddTab(new CPrintRapportTab(*this));
+    if (english)
+        AddTab(new CPrintRapportEngTab(*this));
+    AddTab(new CPrintKBTab(*this));
+    AddTab(new CPrintBilageTab(*this));
+    AddTab(new CPrintArsRedovisningTab(*this, documents));
+    if (english)
+        AddTab(new CPrintArsRedovisningEngTab(*this, documents));
+    AddTab(new CPrintAtgarderTab(*this, 1));
+    AddTab(new CPrintAtgarderTab(*this, 0));
+    AddTab(new CPrintKopplingsTabellTab(*this));
+    AddTab(new CPrintKontrollTab(*this));
+    AddTab(new CPrintKontoTab(*this));
     // The report list chooses the page; the strip of tabs is not shown.
     ShowTabStrip(false);
+}
+
+void CPrintCentralDlg::AddTab(CPrintTab* tab)
+{
+    const std::size_t index = Index(tab->GetTab());
+    tab->SetPageCaption(nullptr, true, print_centre::TabCaption(tab->GetTab(), ActionStandard()));
+    m_tabPositions[index] = GetPageCount();
+    m_tabs[index] = tab;
+    AddPageTab(tab);
 }
 
 CPrintCentralDlg::~CPrintCentralDlg()

@@ -126,8 +126,7 @@ public:
     static constexpr int kTemplateId = 195;
 
     // Makes the tabs and adds them as the dialog's pages, in the order of
-    // print_centre::EPrintTab (the English ones only when English is
-    // available).
+    // the report list (the English ones only when English is available).
     CPrintCentralDlg(PrintOptionSet& options, CPrintCentreContext context);
     ~CPrintCentralDlg() override;
 
@@ -168,6 +167,8 @@ protected:
 private:
     static constexpr std::size_t kTabCount = static_cast<std::size_t>(print_centre::EPrintTab::AccountSummary) + 1;
     static std::size_t Index(print_centre::EPrintTab tab) { return static_cast<std::size_t>(tab); }
+    // Adds the tab as the next page, at the next position.
+    void AddTab(CPrintTab* tab);
     CPrintTab* TabOfLine(int line) const;
     // The folder the PDF save chooser opens in.
     std::string SaveFolder() const;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CDInt;
@@ -42,8 +43,6 @@ public:
     // The dialog id (template) of each report's tab.
     static int TemplateOf(print_centre::EPrintTab tab);
 
-    CPrintTab(IPrintArParantDlg& host, print_centre::EPrintTab tab, CPrintTabDocuments documents = {});
-
     print_centre::EPrintTab GetTab() const { return m_tab; }
     // Enables or disables every control of the tab; enabling then runs the
     // tab's rule once.
@@ -61,6 +60,7 @@ public:
     wxCheckListBox* GetDocumentList() const { return m_documents; }
 
 protected:
+    CPrintTab(IPrintArParantDlg& host, print_centre::EPrintTab tab, CPrintTabDocuments documents = {});
     void CreateControls() override;
 
 private:
@@ -90,4 +90,52 @@ private:
     wxStaticText* m_counts = nullptr;
     bool m_inRule = false;
     bool m_enabled = false;
+};
+
+// The print centre's tabs, one per report; the host is not owned.
+template <print_centre::EPrintTab Tab>
+class CPrintReportTab final : public CPrintTab
+{
+public:
+    explicit CPrintReportTab(IPrintArParantDlg& host) : CPrintTab(host, Tab) {}
+};
+using CPrintBokForTab = CPrintReportTab<print_centre::EPrintTab::ClosingTransactions>;
+using CPrintVerifikationListTab = CPrintReportTab<print_centre::EPrintTab::VoucherList>;
+using CPrintHuvudBokTab = CPrintReportTab<print_centre::EPrintTab::GeneralLedger>;
+using CPrintRapportTab = CPrintReportTab<print_centre::EPrintTab::Reports>;
+using CPrintRapportEngTab = CPrintReportTab<print_centre::EPrintTab::ReportsEnglish>;
+using CPrintKBTab = CPrintReportTab<print_centre::EPrintTab::ControlBalance>;
+using CPrintBilageTab = CPrintReportTab<print_centre::EPrintTab::Appendices>;
+using CPrintKopplingsTabellTab = CPrintReportTab<print_centre::EPrintTab::MappingTable>;
+using CPrintKontrollTab = CPrintReportTab<print_centre::EPrintTab::ClosingCheck>;
+using CPrintKontoTab = CPrintReportTab<print_centre::EPrintTab::AccountSummary>;
+
+// The annual report's documents to print, in Swedish and in English.
+class CPrintArsRedovisningTab final : public CPrintTab
+{
+public:
+    CPrintArsRedovisningTab(IPrintArParantDlg& host, CPrintTabDocuments documents)
+        : CPrintTab(host, print_centre::EPrintTab::AnnualReport, std::move(documents))
+    {
+    }
+};
+
+class CPrintArsRedovisningEngTab final : public CPrintTab
+{
+public:
+    CPrintArsRedovisningEngTab(IPrintArParantDlg& host, CPrintTabDocuments documents)
+        : CPrintTab(host, print_centre::EPrintTab::AnnualReportEnglish, std::move(documents))
+    {
+    }
+};
+
+// The action lists: `general` 1 the general actions, 0 the annual report's.
+class CPrintAtgarderTab final : public CPrintTab
+{
+public:
+    CPrintAtgarderTab(IPrintArParantDlg& host, int general)
+        : CPrintTab(host, general ? print_centre::EPrintTab::GeneralActions
+                                  : print_centre::EPrintTab::AnnualReportActions)
+    {
+    }
 };
