@@ -517,7 +517,8 @@ TEST_F(LibraryDialogsRoadTest, ThePrintCentreRunsOnTheDialogBaseInTheContainer)
 // centre, in the order of its report list: with and without English every
 // line's page stands at the line's position, is a child page of the centre
 // with its own dialog id, and choosing the line shows that page alone;
-// "&Hjälp" opens the centre's own page of the program's help.
+// "&Hjälp" opens the centre's own page of the program's help, and Escape
+// in a tab ends the print centre.
 TEST_F(LibraryDialogsRoadTest, ThePrintCentresTabsAreItsChildPagesInTheListsOrder)
 {
     using print_centre::EPrintTab;
@@ -617,9 +618,22 @@ TEST_F(LibraryDialogsRoadTest, ThePrintCentresTabsAreItsChildPagesInTheListsOrde
                 EXPECT_EQ(browser.opened[0].substr(browser.opened[0].size() - std::min(end.size(), browser.opened[0].size())), end)
                     << browser.opened[0];
                 EXPECT_TRUE(container->IsModal()) << "help leaves the print centre open";
+                Click(centre, wxID_CANCEL);
+                windowtest::ProcessEvents();
             }
-            Click(centre, wxID_CANCEL);
-            windowtest::ProcessEvents();
+            else
+            {
+                // Escape in a tab's control is the print centre's Escape.
+                wxWindow* field = centre.FindWindow(1731);
+                ASSERT_NE(field, nullptr);
+                field->SetFocus();
+                wxKeyEvent escape(wxEVT_CHAR_HOOK);
+                escape.m_keyCode = WXK_ESCAPE;
+                escape.SetEventObject(field);
+                field->GetEventHandler()->ProcessEvent(escape);
+                windowtest::ProcessEvents();
+                EXPECT_FALSE(container->IsModal()) << "Escape in a tab did not end the print centre";
+            }
             if (container->IsModal())
                 container->EndModal(wxID_CANCEL);
         });
