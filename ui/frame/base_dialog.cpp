@@ -533,12 +533,6 @@ bool CBaseDialog2::OnInitDialog()
     return done;
 }
 
-void CBaseDialog2::OnCommandHelp()
-{
-    if (CAppMainFrame* frame = GetAppMainFrame())
-        frame->ShowHelp(static_cast<unsigned long>(GetHelpId()), 1);
-}
-
 void CBaseDialog2::SetTitle(const std::string& title)
 {
     const unsigned flags = GetPageFlags();

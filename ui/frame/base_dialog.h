@@ -195,9 +195,9 @@ public:
     // The page is chosen again while it is shown: a page that shows
     // computed results computes them again. The base shows nothing computed.
     virtual void RefreshPage() {}
+    // The page help (the dialog base's OnCommandHelp) asks the program's
+    // help route for this id.
     int GetHelpId() const override;
-    // Page help: the program's help on the dialog's help id.
-    void OnCommandHelp() override;
 
     // ---- ILeavePage ----
     int GetLeaveVerdict() override { return 0; }
