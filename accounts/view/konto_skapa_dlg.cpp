@@ -571,11 +571,8 @@ bool CKontoSkapaDlg::RunOk()
 CKontoSkapaRun::CKontoSkapaRun(wxWindow* parent, CKontoHanterare& store, const CKonto* konto, int presetNumber,
                                int companyType, CKopplingsTabellData* mapping)
 {
-    CBaseDialog* made = nullptr;
-    m_container = CBaseDialog::MakeInContainer(
-        parent, [&]() -> CBaseDialog* { return new CKontoSkapaDlg(store, konto, presetNumber, companyType, mapping); },
-        made);
-    m_dialog = static_cast<CKontoSkapaDlg*>(made);
+    m_container = CreatePageInModalContainer(
+        parent, [&] { return new CKontoSkapaDlg(store, konto, presetNumber, companyType, mapping); }, m_dialog);
 }
 
 wxDialog* CKontoSkapaRun::GetContainer() const

@@ -134,7 +134,8 @@ public:
                    int companyType = 1, CKopplingsTabellData* mapping = nullptr);
     // Null when the dialog could not be made.
     CKontoSkapaDlg* Get() const { return m_dialog; }
-    // The modal window around the dialog.
+    // The modal window around the dialog; null, as the dialog is, when it
+    // could not be made.
     wxDialog* GetContainer() const;
     // Shows it modally; wxID_CANCEL when the dialog could not be made.
     int ShowModal();

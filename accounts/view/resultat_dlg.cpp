@@ -132,17 +132,14 @@ CKontostellningDlg* OpenResultWindow(wxWindow* parent, CKontoHanterare& store, s
         return g_window;
     }
     // The container is shown without being modal: the program goes on beside it.
-    CKontostellningDlg* made = CreatePageInModalContainer<CKontostellningDlg>(parent, [&] {
-        auto* dialog = new CKontostellningDlg(store, std::move(bookResult));
-        dialog->SetPageFlags(dialog->GetPageFlags() | kPageInContainer);
-        return dialog;
-    });
-    if (!made)
+    CKontostellningDlg* made = nullptr;
+    std::unique_ptr<CModalContainerDlg> container = CreatePageInModalContainer(
+        parent, [&] { return new CKontostellningDlg(store, std::move(bookResult)); }, made);
+    if (!container)
         return nullptr;
     g_window = made;
-    wxWindow* container = made->GetParent();
-    container->CentreOnParent();
-    container->Show();
+    // The window destroys itself when it closes.
+    container.release()->Show();
     return g_window;
 }
 

@@ -150,15 +150,11 @@ CPlaceraBasKontoDlg::CPlaceraBasKontoDlg(const std::string& baseText, CBrRrTreeN
 {
 }
 
-bool CPlaceraBasKontoDlg::CreateDialog(wxWindow* parent)
+bool CPlaceraBasKontoDlg::Create(wxWindow* host)
 {
-    auto* container = new CModalContainerDlg(
-        parent, W(LoadResString(m_balanceSheet ? kStrPlaceCaptionBr : kStrPlaceCaptionRr)), wxDEFAULT_DIALOG_STYLE);
-    if (!CreateWindow(container))
-    {
-        container->Destroy();
+    if (!CreateWindow(host))
         return false;
-    }
+    host->SetLabel(W(LoadResString(m_balanceSheet ? kStrPlaceCaptionBr : kStrPlaceCaptionRr)));
     auto* grid = new wxFlexGridSizer(2, 8, 8);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, W(LoadResString(kStrPlaceBaskontoLabel))), 0, wxALIGN_CENTER_VERTICAL);
@@ -190,8 +186,6 @@ bool CPlaceraBasKontoDlg::CreateDialog(wxWindow* parent)
     sizer->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(sizer);
     SetMinSize(GetSize());
-    container->Adopt(this);
-    container->CentreOnParent();
     return RunInitDialog();
 }
 
@@ -227,13 +221,10 @@ void CPlaceraBasKontoDlg::OnOK()
 
 int RunPlaceraBasKontoDlg(wxWindow* parent, const std::string& baseText, CBrRrTreeNodePtrList& list)
 {
-    auto* dialog = new CPlaceraBasKontoDlg(baseText, list);
-    const int code = dialog->CreateDialog(parent) ? dialog->ShowModal() : wxID_CANCEL;
-    // The container owns a dialog that was made; it goes now, not at the
-    // next idle time, so that it is gone when the caller goes on.
-    if (wxWindow* container = dialog->GetParent())
-        delete container;
-    else
-        delete dialog;
-    return code;
+    CPlaceraBasKontoDlg* dialog = nullptr;
+    // The container and the dialog in it go on return, not at the next idle
+    // time, so that they are gone when the caller goes on.
+    const std::unique_ptr<CModalContainerDlg> container =
+        CreatePageInModalContainer(parent, [&] { return new CPlaceraBasKontoDlg(baseText, list); }, dialog);
+    return container ? dialog->ShowModal() : wxID_CANCEL;
 }

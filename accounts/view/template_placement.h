@@ -52,9 +52,9 @@ public:
     };
 
     CPlaceraBasKontoDlg(const std::string& baseText, CBrRrTreeNodePtrList& list);
-    // Makes the window in its container over `parent` and initialises it;
-    // false when it cannot be made.
-    bool CreateDialog(wxWindow* parent);
+    // Makes the window as the page of its modal container `host`, with the
+    // container's caption, and initialises it; false when it cannot be made.
+    bool Create(wxWindow* host);
 
     bool IsBalanceSheet() const { return m_balanceSheet; }
     // The rows offered, in the order of the drop-down's items.

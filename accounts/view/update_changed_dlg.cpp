@@ -145,9 +145,6 @@ void CUpdateChangedKontoDlg::RunUpdate(bool approveAll, IUpdateChangedUi* ui)
 std::unique_ptr<CModalContainerDlg> MakeUpdateChangedKontoDlg(wxWindow* parent, CUpdateChangedKontoModel& model,
                                                               int companyType, CUpdateChangedKontoDlg*& dialog)
 {
-    CBaseDialog* made = nullptr;
-    std::unique_ptr<CModalContainerDlg> container = CBaseDialog::MakeInContainer(
-        parent, [&]() -> CBaseDialog* { return new CUpdateChangedKontoDlg(model, companyType); }, made);
-    dialog = static_cast<CUpdateChangedKontoDlg*>(made);
-    return container;
+    return CreatePageInModalContainer(
+        parent, [&] { return new CUpdateChangedKontoDlg(model, companyType); }, dialog);
 }

@@ -44,6 +44,6 @@ private:
 };
 
 // The dialog over `parent` in a new modal container, not yet shown; the
-// container owns the dialog, which is null when it could not be made.
+// container owns the dialog. Both are null when it could not be made.
 std::unique_ptr<CModalContainerDlg> MakeUpdateChangedKontoDlg(wxWindow* parent, CUpdateChangedKontoModel& model,
                                                               int companyType, CUpdateChangedKontoDlg*& dialog);

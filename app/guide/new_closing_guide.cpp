@@ -106,20 +106,13 @@ GuidePageRunner& Runner()
 
 int RunModalPage(wxWindow* parent, CStartGuidePage* page, const std::function<void(CStartGuidePage&)>& read)
 {
-    CModalContainerDlg container(parent, [&](wxWindow* host) -> CContainerPage* {
-        page->SetPageFlags(page->GetPageFlags() | kPageInContainer);
-        if (!page->Create(host))
-        {
-            delete page;
-            page = nullptr;
-        }
-        return page;
-    });
-    if (!page)
+    CStartGuidePage* made = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container =
+        CreatePageInModalContainer(parent, [page] { return page; }, made);
+    if (!container)
         return wxID_CANCEL;
-    container.CentreOnParent();
-    const int result = container.ShowModal();
-    read(*page);
+    const int result = container->ShowModal();
+    read(*made);
     return result;
 }
 

@@ -22,7 +22,7 @@ class wxTextCtrl;
 // the heading, the parent, the number and an external document. OK checks
 // the whole request first and changes nothing when it is refused; the
 // dialog then stays open. Shown modally in the modal container
-// (CBaseDialog::MakeInContainer); it ends with wxID_OK after a commit.
+// (CreatePageInModalContainer); it ends with wxID_OK after a commit.
 class CBilagaSkapa : public CTamrellBaseDialog
 {
 public:

@@ -46,20 +46,6 @@ std::string PickExportFile(wxWindow* parent, const CBokfData& closing)
     return RunAssetImportDialog(*dialog.GetContainer()) == wxID_OK ? dialog.Get()->GetFolder() : std::string();
 }
 
-// Makes `page` (a dialog of the library) as the page of a new modal
-// container over `parent`, centred there, which the caller owns; `made` is
-// null (and so is the container) when it failed.
-template <class TPage>
-std::unique_ptr<CModalContainerDlg> MakePageInContainer(wxWindow* parent, TPage* page, TPage*& made)
-{
-    made = CreatePageInModalContainer<TPage>(parent, [page] { return page; });
-    if (!made)
-        return nullptr;
-    std::unique_ptr<CModalContainerDlg> container(static_cast<CModalContainerDlg*>(made->GetParent()));
-    container->CentreOnParent();
-    return container;
-}
-
 wxBoxSizer* ButtonRow(wxWindow& dialog, std::initializer_list<std::pair<int, const char*>> buttons)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -85,7 +71,7 @@ CImportAnlComVilkenDlg::CImportAnlComVilkenDlg(bool registerAvailable)
 std::unique_ptr<CModalContainerDlg> CImportAnlComVilkenDlg::MakeInContainer(wxWindow* parent, bool registerAvailable,
                                                                             CImportAnlComVilkenDlg*& dialog)
 {
-    return MakePageInContainer(parent, new CImportAnlComVilkenDlg(registerAvailable), dialog);
+    return CreatePageInModalContainer(parent, [&] { return new CImportAnlComVilkenDlg(registerAvailable); }, dialog);
 }
 
 bool CImportAnlComVilkenDlg::Create(wxWindow* parent)
@@ -156,7 +142,7 @@ std::unique_ptr<CModalContainerDlg> CImportAnlComDlg::MakeInContainer(wxWindow* 
                                                                       const std::vector<CForetagsInfo>& companies,
                                                                       CImportAnlComDlg*& dialog)
 {
-    return MakePageInContainer(parent, new CImportAnlComDlg(companies), dialog);
+    return CreatePageInModalContainer(parent, [&] { return new CImportAnlComDlg(companies); }, dialog);
 }
 
 bool CImportAnlComDlg::Create(wxWindow* parent)
@@ -227,11 +213,7 @@ std::unique_ptr<CModalContainerDlg> CImportAnlDlg::MakeInContainer(wxWindow* par
                                                                    std::vector<CImportChoiceRow>& rows,
                                                                    CImportAnlDlg*& dialog)
 {
-    CBaseDialog* made = nullptr;
-    std::unique_ptr<CModalContainerDlg> container =
-        CBaseDialog::MakeInContainer(parent, [&]() -> CBaseDialog* { return new CImportAnlDlg(run, rows); }, made);
-    dialog = static_cast<CImportAnlDlg*>(made);
-    return container;
+    return CreatePageInModalContainer(parent, [&] { return new CImportAnlDlg(run, rows); }, dialog);
 }
 
 void CImportAnlDlg::CreateControls()

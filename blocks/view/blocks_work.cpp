@@ -330,11 +330,10 @@ int RunCreateAppendixDialog(wxWindow* parent, bool create)
         }
         entry = selected;
     }
-    CBaseDialog* shown = nullptr;
-    const std::unique_ptr<CModalContainerDlg> container = CBaseDialog::MakeInContainer(
-        parent, [&]() -> CBaseDialog* { return new CBilagaSkapa(*work, entry, selected); }, shown);
-    auto* dialog = static_cast<CBilagaSkapa*>(shown);
-    if (!dialog)
+    CBilagaSkapa* dialog = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container =
+        CreatePageInModalContainer(parent, [&] { return new CBilagaSkapa(*work, entry, selected); }, dialog);
+    if (!container)
         return wxID_CANCEL;
     const int result = container->ShowModal();
     if (result == wxID_OK && page)

@@ -93,9 +93,10 @@ void CMLTextDlgButton::OnKeyDown(wxKeyEvent& event)
 // ---- CMLTextDlg -------------------------------------------------------------------
 
 CMLTextDlg::CMLTextDlg(bool resizable, int templateId, int width)
-    : m_widthLimit(width == -1 ? 1500 : -1), m_templateId(templateId), m_resizable(resizable),
-      m_width(width == -1 ? 800 : width)
+    : m_widthLimit(width == -1 ? 1500 : -1), m_templateId(templateId), m_width(width == -1 ? 800 : width)
 {
+    // A resizable dialog's container gets a sizing border and a maximise box.
+    SetSizable(resizable);
 }
 
 CMLTextDlg::~CMLTextDlg()
@@ -118,28 +119,30 @@ int CMLTextDlg::GetHelpId() const
     return m_templateId == 903 ? 0 : m_templateId + 0x20000;
 }
 
-bool CMLTextDlg::CreateDialog(wxWindow* parent)
+bool CMLTextDlg::Create(wxWindow* host)
 {
-    long style = wxDEFAULT_DIALOG_STYLE;
-    if (m_resizable)
-        style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX;
-    const std::string caption = m_title == "#" ? std::string() : m_title;
-    auto* container = new CModalContainerDlg(parent, U(caption), style);
-    if (!CreateWindow(container))
-    {
-        container->Destroy();
+    if (!CreateWindow(host))
         return false;
-    }
-
+    host->SetLabel(U(m_title == "#" ? std::string() : m_title));
     CreateControls();
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
-    container->Adopt(this);
     if (wxButton* close = dynamic_cast<wxButton*>(FindWindow(kCloseId)))
         close->SetDefault();
     else if (wxButton* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK)))
         ok->SetDefault();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_textWnd)
+            m_textWnd->Refresh(false);
+    });
+    return true;
+}
 
-    // Initialisation.
+bool CMLTextDlg::OnInitDialog()
+{
+    if (!CPDialog2::OnInitDialog())
+        return false;
+    // The text window takes the place the layout gave its placeholder.
     m_textWnd = new CTextWnd();
     m_textWnd->SetFontSize(m_screenSize);
     m_textWnd->SetFontFace(m_screenFace);
@@ -148,22 +151,22 @@ bool CMLTextDlg::CreateDialog(wxWindow* parent)
     m_textWnd->SetWidthLimit(GetTextWidthLimit());
     if (!m_text.empty())
         m_textWnd->SetText(m_text);
+    if (!m_closeText.empty())
+        if (wxWindow* close = FindWindow(kCloseId))
+            close->SetLabel(U(m_closeText));
+    // The container has the dialog's size by now: that size is the
+    // smallest, and the window opens at the given size within the work area
+    // of its display, centred.
+    wxWindow* container = GetParent();
+    if (!container || !container->IsTopLevel())
+        return true;
     container->SetMinSize(container->GetSize());
-    // The given size, within the work area of the display, centred.
     const int display = wxDisplay::GetFromWindow(container);
     const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
     container->SetSize(std::min(m_width, work.width), std::min(m_height, work.height));
     container->Centre();
-    if (!m_closeText.empty())
-        if (wxWindow* close = FindWindow(kCloseId))
-            close->SetLabel(U(m_closeText));
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        if (m_textWnd)
-            m_textWnd->Refresh(false);
-    });
     container->Layout();
-    return RunInitDialog();
+    return true;
 }
 
 void CMLTextDlg::CreateControls()
@@ -226,11 +229,14 @@ bool CMLTextDlg::Destroy()
 
 void CMLTextDlg::OnCancel() { Finish(IDCANCEL); }
 
-int CMLTextDlg::DoModal(wxWindow* parent)
+int CMLTextDlg::RunModal(wxWindow* parent, const std::function<CMLTextDlg*()>& make)
 {
-    if (!GetHandle() && !CreateDialog(parent))
-        return -1;
-    return ShowModal();
+    CMLTextDlg* dialog = nullptr;
+    // The container and the dialog in it go on return, not at the next idle
+    // time, so that they are gone when the caller goes on.
+    const std::unique_ptr<CModalContainerDlg> container =
+        CreatePageInModalContainer(parent, [&make] { return make ? make() : nullptr; }, dialog);
+    return container ? dialog->ShowModal() : -1;
 }
 
 void CMLTextDlg::Finish(int result)
@@ -287,18 +293,16 @@ int CMLTextDlg::PrintContentsWithSettings(CPrintInfoStruct*) { return PrintConte
 int RunLongTextDialog(const CTextDialogRequest& request)
 {
     wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    auto* dialog = new CMLTextDlg(true, request.templateId, -1);
-    // Without a title of its own the box is captioned with the program's name.
-    dialog->SetTitleText(request.title == "#" || request.title.empty() ? request.secondCaption : request.title);
-    dialog->SetText(request.text);
-    dialog->SetPrintable(static_cast<bool>(request.print));
-    if (request.print)
-        dialog->SetPrintAction(request.print);
-    const int result = dialog->DoModal(main && main->IsShown() ? main : nullptr);
-    if (dialog->GetParent() != nullptr)
-        dialog->Destroy();
-    else
-        delete dialog;
+    const int result = CMLTextDlg::RunModal(main && main->IsShown() ? main : nullptr, [&request] {
+        auto* dialog = new CMLTextDlg(true, request.templateId, -1);
+        // Without a title of its own the box is captioned with the program's name.
+        dialog->SetTitleText(request.title == "#" || request.title.empty() ? request.secondCaption : request.title);
+        dialog->SetText(request.text);
+        dialog->SetPrintable(static_cast<bool>(request.print));
+        if (request.print)
+            dialog->SetPrintAction(request.print);
+        return dialog;
+    });
     return result == IDOK ? IDOK : IDCANCEL;
 }
 

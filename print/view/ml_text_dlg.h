@@ -38,8 +38,8 @@ private:
 // close button and a print button; resizable, and printable itself.
 // Template 903 is the standard one; 707 adds "&Importera" and "&Hjälp".
 //
-// The dialog is a panel in a dialog container of its own, which
-// CreateDialog makes; Destroy destroys that window.
+// The dialog is a panel, the page of a modal container of its own
+// (CreatePageInModalContainer); Destroy destroys that window.
 class CMLTextDlg : public CPDialog2, public CPrintData
 {
 public:
@@ -55,13 +55,18 @@ public:
     CMLTextDlg(bool resizable, int templateId, int width = -1);
     ~CMLTextDlg() override;
 
-    // Builds the window and runs the initialisation; false when it cannot be made.
-    bool CreateDialog(wxWindow* parent);
+    // Makes the window as the page of its modal container `host`, which
+    // takes the title as its caption; false when it cannot be made. The
+    // initialisation (when it is shown) makes the text window and sizes the
+    // container.
+    bool Create(wxWindow* host);
     bool Destroy() override;
     // Escape, the close box and "&Avbryt" end the dialog with IDCANCEL.
     void OnCancel() override;
-    // Shows the dialog modally: IDOK (1) closed, IDCANCEL (2) cancelled.
-    int DoModal(wxWindow* parent = nullptr);
+    // Shows the dialog make() gives modally in a modal container of its own
+    // over `parent`: IDOK (1) closed, IDCANCEL (2) cancelled, -1 when it
+    // could not be made. The dialog is gone on return.
+    static int RunModal(wxWindow* parent, const std::function<CMLTextDlg*()>& make);
 
     void SetTitleText(const std::string& title)
     {
@@ -106,6 +111,7 @@ public:
     int PrintContentsWithSettings(CPrintInfoStruct* settings) override;
 
 protected:
+    bool OnInitDialog() override;
     // Lays out the controls around the text: a window with id kTextId marks
     // where the text goes. A dialog with more controls builds its own.
     virtual void CreateControls();
@@ -125,7 +131,6 @@ private:
     int m_widthLimit;
     int m_templateId;
     int m_helpId = 0;
-    bool m_resizable;
     CTextWnd* m_textWnd = nullptr; // a child window
     std::string m_text;
     std::array<CMLTextDlgButton, 3> m_buttons;

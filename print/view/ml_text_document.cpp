@@ -199,18 +199,15 @@ bool CMLTextDocument::IsComplete() const
 
 int CMLTextDocument::ShowInDialog(int width, int height)
 {
-    auto* dialog = new CMLTextDlg(true, 903, width);
-    dialog->SetTitleText(m_title);
-    dialog->SetFont("Arial", 11);
-    dialog->SetText(m_output);
-    if (height != -1)
-        dialog->SetHeight(height);
-    const int result = dialog->DoModal();
-    if (dialog->GetParent() != nullptr)
-        dialog->Destroy();
-    else
-        delete dialog;
-    return result;
+    return CMLTextDlg::RunModal(nullptr, [&] {
+        auto* dialog = new CMLTextDlg(true, 903, width);
+        dialog->SetTitleText(m_title);
+        dialog->SetFont("Arial", 11);
+        dialog->SetText(m_output);
+        if (height != -1)
+            dialog->SetHeight(height);
+        return dialog;
+    });
 }
 
 int CMLTextDocument::PrintContents(unsigned)

@@ -24,7 +24,10 @@ CPreviewSelBaseDlg::CPreviewSelBaseDlg() : CPDialog2(kTemplateId) {}
 
 CPreviewSelBaseDlg* CPreviewSelBaseDlg::Open(wxWindow* parent)
 {
-    return CreatePageInModalContainer<CPreviewSelBaseDlg>(parent, [] { return new CPreviewSelBaseDlg(); });
+    CPreviewSelBaseDlg* dialog = nullptr;
+    // The dialog destroys its container when it goes (Destroy).
+    CreatePageInModalContainer(parent, [] { return new CPreviewSelBaseDlg(); }, dialog).release();
+    return dialog;
 }
 
 bool CPreviewSelBaseDlg::Destroy()

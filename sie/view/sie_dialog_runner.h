@@ -34,12 +34,11 @@ public:
     template <class TMake>
     CSieDialogRun(wxWindow* parent, TMake make)
     {
-        CBaseDialog* made = nullptr;
-        m_container = CBaseDialog::MakeInContainer(parent, [&]() -> CBaseDialog* { return make(); }, made);
-        m_dialog = static_cast<TDialog*>(made);
+        m_container = CreatePageInModalContainer(parent, make, m_dialog);
     }
     // Null when the dialog could not be made.
     TDialog* Get() const { return m_dialog; }
+    // Null, as the dialog is, when the dialog could not be made.
     CModalContainerDlg* GetContainer() const { return m_container.get(); }
     // Runs the container through RunSieDialog; wxID_CANCEL when the dialog
     // could not be made.

@@ -27,7 +27,9 @@
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/dialog/edit_ctrl.h"
 #include "ui/dialog/modal_container_dlg.h"
+#include "ui/frame/dialog_keys.h"
 #include "ui/grid/grid_window.h"
+#include "util/file/sys_helpers.h"
 
 namespace
 {
@@ -44,17 +46,32 @@ protected:
         CProgramStartup::CloseOpenClosing();
     }
 };
+
+// The help the program was asked for, through its help route: the dialog
+// base's help goes there as the frame wiring sets it up.
+int g_helpAsked = 0;
+void NoteHelpRequests()
+{
+    g_helpAsked = 0;
+    SetHelpHandler([](int context) {
+        g_helpAsked = context;
+        return true;
+    });
+}
 } // namespace
 
 // "Kopplingstabell" from the menu: the container carries the dialog's
 // caption, can be made larger (the grid grows with it) but never smaller
-// than the dialog was made, and "Avbryt" on an unchanged table closes it.
+// than the dialog was made, its help asks the program's help route (the
+// route of every dialog of the base) for its own topic, and "Avbryt" on an
+// unchanged table closes it.
 TEST_F(AccountDialogsRoadTest, TheMappingTableRunsOnTheDialogBaseInTheContainer)
 {
     ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
+    NoteHelpRequests();
     CRefusePlainDialogs plain;
     bool ran = false;
     WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
@@ -74,6 +91,13 @@ TEST_F(AccountDialogsRoadTest, TheMappingTableRunsOnTheDialogBaseInTheContainer)
         windowtest::ProcessEvents();
         EXPECT_GE(container.GetSize().x, designed.x);
         EXPECT_GE(container.GetSize().y, designed.y);
+        // The help request the toolkit sends for the help key.
+        wxHelpEvent help(wxEVT_HELP, mapping->GetId());
+        help.SetEventObject(mapping);
+        mapping->ProcessWindowEvent(help);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(g_helpAsked, static_cast<int>(GetDialogHelpId(CKopplingDlg::kTemplateId, false, 0)));
+        EXPECT_TRUE(container.IsModal()) << "help leaves the table open";
         wxWindow* cancel = mapping->FindWindow(wxID_CANCEL);
         ASSERT_NE(cancel, nullptr);
         wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
@@ -86,6 +110,7 @@ TEST_F(AccountDialogsRoadTest, TheMappingTableRunsOnTheDialogBaseInTheContainer)
     });
     frame->RunCommand(kCmdKopplingstabell);
     windowtest::ProcessEvents();
+    SetHelpHandler({});
     EXPECT_TRUE(ran) << "the mapping table did not come up in the modal container";
     EXPECT_TRUE(plain.refused.empty()) << testing::PrintToString(plain.refused);
     Quit(frame);
@@ -326,23 +351,9 @@ TEST_F(AccountDialogsRoadTest, TheCreateAccountDialogRunsOnTheDialogBaseInTheCon
 
 #include "closing/settings/app_settings.h"
 #include "sie/view/sie_file_choice.h"
-#include "ui/frame/dialog_keys.h"
-#include "util/file/sys_helpers.h"
 
 namespace
 {
-// The help the program was asked for, through its help route: the dialog
-// base's help goes there as the frame wiring sets it up.
-int g_helpAsked = 0;
-void NoteHelpRequests()
-{
-    g_helpAsked = 0;
-    SetHelpHandler([](int context) {
-        g_helpAsked = context;
-        return true;
-    });
-}
-
 void Press(wxWindow* dialog, int id)
 {
     wxWindow* button = dialog->FindWindow(id);

@@ -41,15 +41,14 @@ class AppSetupWindowTest : public ::testing::Test
 protected:
     void Open(const appsetup::SSetupValues& values)
     {
-        container = new CModalContainerDlg(nullptr, [&](wxWindow* host) -> CContainerPage* {
-            dialog = new CAppSetup();
-            dialog->SetValues(values);
-            dialog->SetPageFlags(dialog->GetPageFlags() | kPageInContainer);
-            dialog->SetReportSettings(&report);
-            dialog->SetResultTarget(&result);
-            EXPECT_TRUE(dialog->Create(host));
-            return dialog;
-        });
+        container = CreatePageInModalContainer(nullptr, [&] {
+                        auto* made = new CAppSetup();
+                        made->SetValues(values);
+                        made->SetReportSettings(&report);
+                        made->SetResultTarget(&result);
+                        return made;
+                    }, dialog).release();
+        ASSERT_NE(container, nullptr);
         container->Show();
         windowtest::ProcessEvents();
     }

@@ -245,12 +245,10 @@ TEST(ProgramUpdateCommand, TheUpdateDialogShowsTheVersionItsNewsAndLink)
 {
     SUpdateOffer offer{"Larnex Tamrell", "2025.1", "2099.1", "Snabbare import.\nTydligare meddelanden.",
                        "https://www.example.se/v"};
-    auto* container = new CModalContainerDlg(nullptr, [&](wxWindow* host) -> CContainerPage* {
-        auto* dialog = new CLarnexUpdateInstallDlg(offer);
-        dialog->SetPageFlags(dialog->GetPageFlags() | kPageInContainer);
-        EXPECT_TRUE(dialog->Create(host));
-        return dialog;
-    });
+    CLarnexUpdateInstallDlg* dialog = nullptr;
+    auto* container =
+        CreatePageInModalContainer(nullptr, [&] { return new CLarnexUpdateInstallDlg(offer); }, dialog).release();
+    ASSERT_NE(container, nullptr);
     container->Show();
     windowtest::ProcessEvents();
     auto* own = dynamic_cast<wxStaticText*>(container->FindWindow(CLarnexUpdateInstallDlg::kIdOwnVersion));

@@ -77,13 +77,12 @@ TEST_F(ReportFontSetupTest, TheSettingsButtonOpensTheFontsAndAChangeOutlivesTheP
 
     CReportSettings report;
     CAppSetup* setup = nullptr;
-    auto* container = new CModalContainerDlg(nullptr, [&](wxWindow* host) -> CContainerPage* {
-        setup = new CAppSetup();
-        setup->SetPageFlags(setup->GetPageFlags() | kPageInContainer);
-        setup->SetReportSettings(&report);
-        EXPECT_TRUE(setup->Create(host));
-        return setup;
-    });
+    auto* container = CreatePageInModalContainer(nullptr, [&] {
+                          auto* made = new CAppSetup();
+                          made->SetReportSettings(&report);
+                          return made;
+                      }, setup).release();
+    ASSERT_NE(container, nullptr);
     container->Show();
     windowtest::ProcessEvents();
     auto* button = dynamic_cast<wxButton*>(setup->FindWindow(CAppSetup::kIdAnnualReport));

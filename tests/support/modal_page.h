@@ -63,7 +63,7 @@ inline void ExpectNeverSmallerThanDesigned(wxWindow& window)
 inline CModalContainerDlg* MakeInContainer(CBaseDialog* dialog, wxWindow* parent = nullptr)
 {
     CBaseDialog* made = nullptr;
-    return CBaseDialog::MakeInContainer(parent, [dialog] { return dialog; }, made).release();
+    return CreatePageInModalContainer(parent, [dialog] { return dialog; }, made).release();
 }
 
 // As MakeInContainer, with the container shown without a modal loop.

@@ -112,10 +112,10 @@ CAtgardsDlg::CAtgardsDlg(CAppendixActionTarget target)
 
 int CAtgardsDlg::Run(wxWindow* parent, CAppendixActionTarget target)
 {
-    CBaseDialog* dialog = nullptr;
+    CAtgardsDlg* dialog = nullptr;
     const auto container =
-        MakeInContainer(parent, [&target]() -> CBaseDialog* { return new CAtgardsDlg(std::move(target)); }, dialog);
-    return dialog ? static_cast<CAtgardsDlg*>(dialog)->Run() : wxID_CANCEL;
+        CreatePageInModalContainer(parent, [&target] { return new CAtgardsDlg(std::move(target)); }, dialog);
+    return container ? dialog->Run() : wxID_CANCEL;
 }
 
 void CAtgardsDlg::CreateControls()
@@ -182,11 +182,11 @@ bool CAtgardsDlg::PickMore()
     int answer = wxID_CANCEL;
     if (m_runPicker)
     {
-        CBaseDialog* picker = nullptr;
-        const auto container = MakeInContainer(
-            GetDialogWindow(), [this]() -> CBaseDialog* { return new CStandardAtgardsDlg(m_session); }, picker);
-        if (picker)
-            answer = m_runPicker(*static_cast<CStandardAtgardsDlg*>(picker));
+        CStandardAtgardsDlg* picker = nullptr;
+        const auto container = CreatePageInModalContainer(
+            GetDialogWindow(), [this] { return new CStandardAtgardsDlg(m_session); }, picker);
+        if (container)
+            answer = m_runPicker(*picker);
     }
     else
         answer = CBaseDialog::RunModal(GetDialogWindow(), [this] { return new CStandardAtgardsDlg(m_session); });

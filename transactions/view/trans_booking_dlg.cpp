@@ -35,11 +35,11 @@ int CTransBookingDlg::Run(wxWindow* parent, const std::function<CTransBookingDlg
                           const std::function<int(CTransBookingDlg&)>& run)
 {
     result = nullptr;
-    CBaseDialog* made = nullptr;
-    const auto container = MakeInContainer(parent, [&make]() -> CBaseDialog* { return make ? make() : nullptr; }, made);
-    if (!made)
+    CTransBookingDlg* dialog = nullptr;
+    const auto container =
+        CreatePageInModalContainer(parent, [&make] { return make ? make() : nullptr; }, dialog);
+    if (!container)
         return wxID_CANCEL;
-    auto* dialog = static_cast<CTransBookingDlg*>(made);
     const int code = run ? run(*dialog) : container->ShowModal();
     result = dialog->GetResult();
     return code;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -20,6 +21,9 @@ public:
     // Whether the container gets a sizing border; it never gets smaller
     // than the page was designed.
     virtual bool WantsSizingBorder() const { return false; }
+    // The page is about to be made inside a modal container; a page that
+    // keeps where it lives notes it here.
+    virtual void OnPlacedInContainer() {}
 };
 
 // Runs a page as a modal dialog: the page is created inside the container,
@@ -58,16 +62,22 @@ private:
     CContainerPage* m_page = nullptr;
 };
 
-// Makes a page with make() and creates it in a new modal container, whose
-// page it then is (the page's parent). Returns the page, or nullptr (the
-// container gone again) when it could not be made or created.
+// Makes a page with make() and creates it (its Create(host)) as the page of
+// a new modal container over `parent`, centred there and not yet shown; the
+// page is marked as hosted in the container before it is created. `page` is
+// the page, which the container owns. When make() gives none or the page
+// cannot be created, the page is deleted and no container is left: `page`
+// and the answer are null.
 template <class TPage, class TMake>
-TPage* CreatePageInModalContainer(wxWindow* parent, TMake make)
+std::unique_ptr<CModalContainerDlg> CreatePageInModalContainer(wxWindow* parent, TMake make, TPage*& page)
 {
-    TPage* page = nullptr;
-    auto* container = new CModalContainerDlg(parent, [&](wxWindow* host) -> CContainerPage* {
+    page = nullptr;
+    auto container = std::make_unique<CModalContainerDlg>(parent, [&](wxWindow* host) -> CContainerPage* {
         page = make();
-        if (page && !page->Create(host))
+        if (!page)
+            return nullptr;
+        page->OnPlacedInContainer();
+        if (!page->Create(host))
         {
             delete page;
             page = nullptr;
@@ -75,6 +85,7 @@ TPage* CreatePageInModalContainer(wxWindow* parent, TMake make)
         return page;
     });
     if (!page)
-        container->Destroy();
-    return page;
+        return nullptr;
+    container->CentreOnParent();
+    return container;
 }

@@ -131,30 +131,9 @@ bool CBaseDialog::Create(wxWindow* parent)
 int CBaseDialog::RunModal(wxWindow* parent, const std::function<CBaseDialog*()>& make)
 {
     CBaseDialog* dialog = nullptr;
-    const std::unique_ptr<CModalContainerDlg> container = MakeInContainer(parent, make, dialog);
-    return dialog ? container->ShowModal() : wxID_CANCEL;
-}
-
-std::unique_ptr<CModalContainerDlg> CBaseDialog::MakeInContainer(wxWindow* parent,
-                                                                 const std::function<CBaseDialog*()>& make,
-                                                                 CBaseDialog*& dialog)
-{
-    dialog = nullptr;
-    auto container = std::make_unique<CModalContainerDlg>(parent, [&](wxWindow* host) -> CContainerPage* {
-        dialog = make ? make() : nullptr;
-        if (!dialog)
-            return nullptr;
-        dialog->m_pageFlags |= kPageInContainer;
-        if (!dialog->Create(host))
-        {
-            delete dialog;
-            dialog = nullptr;
-        }
-        return dialog;
-    });
-    if (dialog)
-        container->CentreOnParent();
-    return container;
+    const std::unique_ptr<CModalContainerDlg> container =
+        CreatePageInModalContainer(parent, [&make] { return make ? make() : nullptr; }, dialog);
+    return container ? container->ShowModal() : wxID_CANCEL;
 }
 
 bool CBaseDialog::UseTabAnchor()
@@ -552,12 +531,6 @@ bool CBaseDialog2::OnInitDialog()
             header->Hide();
     }
     return done;
-}
-
-void CBaseDialog2::OnCommandHelp()
-{
-    if (CAppMainFrame* frame = GetAppMainFrame())
-        frame->ShowHelp(static_cast<unsigned long>(GetHelpId()), 1);
 }
 
 void CBaseDialog2::SetTitle(const std::string& title)

@@ -53,17 +53,13 @@ public:
     // Runs a dialog made by `make` in the modal container; the container
     // owns it. Answers the end code (wxID_CANCEL when it could not be made).
     static int RunModal(wxWindow* parent, const std::function<CBaseDialog*()>& make);
-    // Makes the dialog `make` gives as the page of a new modal container
-    // over `parent`, centred and not yet shown; `dialog` is null (and the
-    // container empty) when it could not be made.
-    static std::unique_ptr<CModalContainerDlg> MakeInContainer(wxWindow* parent,
-                                                               const std::function<CBaseDialog*()>& make,
-                                                               CBaseDialog*& dialog);
 
     unsigned GetPageFlags() const { return m_pageFlags; }
     void SetPageFlags(unsigned flags) { m_pageFlags = flags; }
     bool IsChildPage() const { return (m_pageFlags & kPageIsChildPage) != 0; }
     bool IsEmbedded() const { return (m_pageFlags & kPageEmbedded) != 0; }
+    // The modal container makes the dialog its page: it is inside another window.
+    void OnPlacedInContainer() override { m_pageFlags |= kPageInContainer; }
 
     // ---- child pages ----
     // Makes the area that the tab strip and the pages take; CreateControls
@@ -199,9 +195,9 @@ public:
     // The page is chosen again while it is shown: a page that shows
     // computed results computes them again. The base shows nothing computed.
     virtual void RefreshPage() {}
+    // The page help (the dialog base's OnCommandHelp) asks the program's
+    // help route for this id.
     int GetHelpId() const override;
-    // Page help: the program's help on the dialog's help id.
-    void OnCommandHelp() override;
 
     // ---- ILeavePage ----
     int GetLeaveVerdict() override { return 0; }

@@ -46,15 +46,11 @@ CARHelpDlg::~CARHelpDlg()
         g_window = nullptr;
 }
 
-bool CARHelpDlg::Create()
+bool CARHelpDlg::Create(wxWindow* host)
 {
-    auto* container = new CModalContainerDlg(nullptr, wxString::FromUTF8(LoadResString(kStrTitle)),
-                                             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    if (!CreateWindow(container))
-    {
-        container->Destroy();
+    if (!CreateWindow(host))
         return false;
-    }
+    host->SetLabel(wxString::FromUTF8(LoadResString(kStrTitle)));
     m_edit = new CPARHelpEdit();
     const wxSize size = FromDIP(wxSize(360, 260));
     m_edit->CreateEdit(this, kIdEdit, kNoteEditStyle, wxPoint(0, 0), size,
@@ -64,8 +60,6 @@ bool CARHelpDlg::Create()
     // The edit fills the window as the user sizes it.
     static const CtrlResizeEntry kResize[] = {{kIdEdit, 1, 1}, {-1, 0, 0}};
     SetResizeTable(kResize);
-    container->Adopt(this);
-    RunInitDialog();
     return true;
 }
 
@@ -105,12 +99,13 @@ CARHelpDlg* CARHelpDlg::ShowWindow()
         g_window->m_edit->SetFocus();
         return g_window;
     }
-    auto* dialog = new CARHelpDlg();
-    if (!dialog->Create())
-    {
-        delete dialog;
+    CARHelpDlg* dialog = nullptr;
+    // The window destroys its container when it closes (Destroy).
+    if (!CreatePageInModalContainer(nullptr, [] { return new CARHelpDlg(); }, dialog).release())
         return nullptr;
-    }
+    // Initialised now that the container has its size: it opens at the top
+    // right corner of the screen.
+    dialog->InitDialog();
     g_window = dialog;
     if (!WaitingText().empty())
         g_window->ShowText(WaitingText());

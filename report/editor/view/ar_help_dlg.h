@@ -32,6 +32,9 @@ public:
     static const std::string& GetDescription();
 
     wxTextCtrl* GetEdit() const;
+    // Makes the window as the page of its container `host`, with the
+    // container's caption; it is initialised (and placed) when it opens.
+    bool Create(wxWindow* host);
     ~CARHelpDlg() override;
     // Destroys the window that holds the dialog.
     bool Destroy() override;
@@ -42,7 +45,6 @@ protected:
 
 private:
     CARHelpDlg();
-    bool Create();
     void ShowText(const std::string& text);
 
     CPEdit* m_edit = nullptr;

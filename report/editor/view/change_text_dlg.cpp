@@ -71,11 +71,14 @@ CChangeTextDlg::~CChangeTextDlg() = default;
 CChangeTextDlg* CChangeTextDlg::Open(wxWindow* parent, const std::string& defaultText, bool longText,
                                      IChangeTextHolder& holder, bool templateTexts)
 {
-    CChangeTextDlg* dialog = CreatePageInModalContainer<CChangeTextDlg>(
-        parent, [&] { return new CChangeTextDlg(defaultText, longText, holder, templateTexts); });
-    if (!dialog)
+    CChangeTextDlg* dialog = nullptr;
+    // The dialog destroys its container when it goes (Destroy).
+    CModalContainerDlg* container =
+        CreatePageInModalContainer(
+            parent, [&] { return new CChangeTextDlg(defaultText, longText, holder, templateTexts); }, dialog)
+            .release();
+    if (!container)
         return nullptr;
-    auto* container = static_cast<CModalContainerDlg*>(dialog->GetParent());
     container->SetTitle(Text(kTextTitle));
     // The place the window had when it was last closed.
     if (const std::optional<SRect> saved = ParseDialogPos(GetLibProfileString(DialogPosKey(kTemplateId), "")))

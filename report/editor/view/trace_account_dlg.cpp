@@ -418,15 +418,11 @@ bool RunTraceAccountDialog(wxWindow* parent, std::string& formula)
     if (!ChooseTraceStart(formula, start))
         return false;
     std::string result = formula;
-    auto* dialog = new CARSparaKontoDlg(formula, start);
-    dialog->SetResultTarget(&result);
-    const int code = dialog->DoModal(parent);
-    // The container owns a dialog that was made; it goes now, not at the
-    // next idle time, so that it is gone when the caller goes on.
-    if (wxWindow* container = dialog->GetParent())
-        delete container;
-    else
-        delete dialog;
+    const int code = CMLTextDlg::RunModal(parent, [&] {
+        auto* dialog = new CARSparaKontoDlg(formula, start);
+        dialog->SetResultTarget(&result);
+        return dialog;
+    });
     if (code != wxID_OK)
         return false;
     formula = result;

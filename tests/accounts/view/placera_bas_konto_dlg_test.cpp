@@ -10,6 +10,7 @@
 
 #include "accounts/view/template_placement.h"
 #include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -44,20 +45,20 @@ protected:
     // The dialog made as the program makes it, in its container.
     CPlaceraBasKontoDlg& Open(const std::string& baseText, CBrRrTreeNodePtrList& list)
     {
-        auto* dialog = new CPlaceraBasKontoDlg(baseText, list);
-        EXPECT_TRUE(dialog->CreateDialog(nullptr));
-        dialogs.push_back(dialog);
+        CPlaceraBasKontoDlg* dialog = nullptr;
+        containers.push_back(
+            CreatePageInModalContainer(nullptr, [&] { return new CPlaceraBasKontoDlg(baseText, list); }, dialog));
+        EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
     void TearDown() override
     {
-        for (CPlaceraBasKontoDlg* dialog : dialogs)
-            dialog->Destroy();
+        containers.clear();
         windowtest::ProcessEvents();
     }
     static wxString Title(CPlaceraBasKontoDlg& dialog) { return dialog.GetDialogWindow()->GetLabel(); }
 
-    std::vector<CPlaceraBasKontoDlg*> dialogs;
+    std::vector<std::unique_ptr<CModalContainerDlg>> containers;
     CBrRrTreeNodePtrList balance;
     CBrRrTreeNodePtrList income;
     CScriptedPresenter presenter;

@@ -12,10 +12,8 @@ struct CAppendixCreateInContainer
     CAppendixCreateInContainer(wxWindow* parent, CAppendixWork& work, CBilageNodeInfo* entry,
                                CBilageNodeInfo* selected)
     {
-        CBaseDialog* page = nullptr;
-        container = CBaseDialog::MakeInContainer(
-            parent, [&]() -> CBaseDialog* { return new CBilagaSkapa(work, entry, selected); }, page);
-        dialog = static_cast<CBilagaSkapa*>(page);
+        container = CreatePageInModalContainer(
+            parent, [&] { return new CBilagaSkapa(work, entry, selected); }, dialog);
     }
     CBilagaSkapa& operator*() const { return *dialog; }
 

@@ -25,12 +25,8 @@ public:
     template <class Make>
     explicit CShownDialog(Make make)
     {
-        container = new CModalContainerDlg(nullptr, [&](wxWindow* host) -> CContainerPage* {
-            dialog = make();
-            dialog->SetPageFlags(dialog->GetPageFlags() | kPageInContainer);
-            EXPECT_TRUE(dialog->Create(host));
-            return dialog;
-        });
+        container = CreatePageInModalContainer(nullptr, make, dialog).release();
+        EXPECT_NE(container, nullptr);
         container->Show();
         windowtest::ProcessEvents();
     }

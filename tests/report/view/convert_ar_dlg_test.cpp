@@ -55,7 +55,7 @@ TEST(ConvertArDlg, TellsWhatTheUpgradeDoesAndGoesOnOnlyByItsButton)
     {
         CBaseDialog* made = nullptr;
         const std::unique_ptr<CModalContainerDlg> container =
-            CBaseDialog::MakeInContainer(nullptr, [] { return new CConvertARDlg(); }, made);
+            CreatePageInModalContainer(nullptr, [] { return new CConvertARDlg(); }, made);
         auto* dialog = dynamic_cast<CConvertARDlg*>(made);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->GetTemplateId(), CConvertARDlg::kTemplateId);

@@ -98,7 +98,7 @@ protected:
     {
         CBaseDialog* made = nullptr;
         containers.push_back(
-            CBaseDialog::MakeInContainer(nullptr, [&] { return new CPrintCentralDlg(set, context); }, made));
+            CreatePageInModalContainer(nullptr, [&] { return new CPrintCentralDlg(set, context); }, made));
         EXPECT_NE(made, nullptr);
         return *static_cast<CPrintCentralDlg*>(made);
     }
@@ -699,7 +699,7 @@ TEST(ReportWork, TheProgramsAppendixChoiceShowsTheSelectionDialog)
     CPrintCentreContext context;
     CBaseDialog* made = nullptr;
     const std::unique_ptr<CModalContainerDlg> container =
-        CBaseDialog::MakeInContainer(nullptr, [&] { return new CPrintCentralDlg(program, context); }, made);
+        CreatePageInModalContainer(nullptr, [&] { return new CPrintCentralDlg(program, context); }, made);
     ASSERT_NE(made, nullptr);
     CPrintCentralDlg& dialog = *static_cast<CPrintCentralDlg*>(made);
     container->Show();

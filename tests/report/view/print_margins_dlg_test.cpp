@@ -35,13 +35,9 @@ protected:
     // The dialog in its window, as the print centre opens it.
     CPrintMargins& Open(const char* device)
     {
-        container = std::make_unique<CModalContainerDlg>(nullptr, [&](wxWindow* host) -> CContainerPage* {
-            auto* made = new CPrintMargins(ini, "TRVX Tamrell", device);
-            made->SetPageFlags(made->GetPageFlags() | kPageInContainer);
-            EXPECT_TRUE(made->Create(host));
-            return made;
-        });
-        auto* made = dynamic_cast<CPrintMargins*>(container->GetPage());
+        CPrintMargins* made = nullptr;
+        container = CreatePageInModalContainer(
+            nullptr, [&] { return new CPrintMargins(ini, "TRVX Tamrell", device); }, made);
         EXPECT_NE(made, nullptr);
         return *made;
     }

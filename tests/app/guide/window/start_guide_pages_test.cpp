@@ -470,11 +470,10 @@ TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesEscapeAndTheArrowKeysInThe
     frame->Show();
     windowtest::ProcessEvents();
     CStartGuide1* page = NewBasicDataPage(2024);
-    CModalContainerDlg container(frame, [&](wxWindow* host) -> CContainerPage* {
-        page->SetPageFlags(page->GetPageFlags() | kPageInContainer);
-        EXPECT_TRUE(page->Create(host));
-        return page;
-    });
+    CStartGuide1* made = nullptr;
+    const std::unique_ptr<CModalContainerDlg> owned = CreatePageInModalContainer(frame, [page] { return page; }, made);
+    ASSERT_NE(owned, nullptr);
+    CModalContainerDlg& container = *owned;
     bool driven = false;
     container.CallAfter([&] {
         // The guide's window shown and its page filled, as the user meets it.

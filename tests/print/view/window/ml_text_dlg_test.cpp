@@ -1,5 +1,6 @@
 #include "print/print_handler.h"
 #include "print/view/ml_text_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "tests/support/window_test.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,17 @@
 
 namespace
 {
+// Makes the dialog in its modal container as the program does and
+// initialises it, as showing it does; Destroy destroys both.
+bool MakeInItsContainer(CMLTextDlg* dialog)
+{
+    CMLTextDlg* made = nullptr;
+    if (!CreatePageInModalContainer(nullptr, [dialog] { return dialog; }, made).release())
+        return false;
+    made->InitDialog();
+    return true;
+}
+
 std::string LongText(int lines)
 {
     std::string text = "@fLogg@R";
@@ -86,7 +98,7 @@ TEST(MLTextDlg, ShowsTheTextAndPrintsIt)
     CMLTextDlg& dialog = *owned;
     dialog.SetTitleText("Importlogg");
     dialog.SetText(LongText(60));
-    ASSERT_TRUE(dialog.CreateDialog(nullptr));
+    ASSERT_TRUE(MakeInItsContainer(owned));
     dialog.GetDialogWindow()->Show();
     windowtest::ProcessEvents(std::chrono::milliseconds(150));
     EXPECT_EQ(dialog.GetDialogWindow()->GetLabel().utf8_string(), "Importlogg");
@@ -132,7 +144,7 @@ TEST(MLTextDlg, ImportTemplateHasItsOwnButtons)
     auto* owned = new CMLTextDlg(false, 707, 500);
     CMLTextDlg& dialog = *owned;
     dialog.SetCloseButtonText("&Läs in");
-    ASSERT_TRUE(dialog.CreateDialog(nullptr));
+    ASSERT_TRUE(MakeInItsContainer(owned));
     EXPECT_TRUE(dialog.FindWindow(CMLTextDlg::kCancelId)->IsShown());
     EXPECT_EQ(dialog.FindWindow(CMLTextDlg::kCloseId)->GetLabel().utf8_string(), "&Läs in");
     EXPECT_EQ(dialog.GetHelpId(), 707 + 0x20000);

@@ -904,9 +904,12 @@ TEST_F(ArDlgTest, StylesAskTheLockQuestionAndFollowTheFilingRule)
 
 TEST_F(ArDlgTest, TraceDialogChangesOnlyTheTermsFlags)
 {
-    auto* page = new CARSparaKontoDlg("#BF3000..3999,4010#");
-    ASSERT_TRUE(page->CreateDialog(frame));
-    wxWindow* container = page->GetParent();
+    CARSparaKontoDlg* page = nullptr;
+    wxWindow* container =
+        CreatePageInModalContainer(frame, [] { return new CARSparaKontoDlg("#BF3000..3999,4010#"); }, page)
+            .release();
+    ASSERT_NE(container, nullptr);
+    page->InitDialog();
     container->Show();
     windowtest::ProcessEvents();
     EXPECT_EQ(page->GetIntervalList()->GetCount(), 3u); // two intervals and "Lägg till nytt intervall"

@@ -839,7 +839,7 @@ TEST_F(PrintRunWindowTest, TheAppendicesMarkedInTheSelectionDialogArePrinted)
     program.Bilage.Bilagor = 1;
     program.Bilage.BlkUrval = 3;
     CBaseDialog* made = nullptr;
-    const std::unique_ptr<CModalContainerDlg> container = CBaseDialog::MakeInContainer(
+    const std::unique_ptr<CModalContainerDlg> container = CreatePageInModalContainer(
         nullptr, [&] { return new CPrintCentralDlg(program, CPrintCentreContext()); }, made);
     ASSERT_NE(made, nullptr);
     CPrintCentralDlg& dialog = *static_cast<CPrintCentralDlg*>(made);

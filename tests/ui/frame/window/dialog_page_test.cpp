@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
@@ -229,6 +231,60 @@ TEST_F(DialogPageTest, ModalFormEndsWithEscapeAndReturn)
         return shown;
     });
     EXPECT_EQ(accepted, wxID_OK);
+}
+
+namespace
+{
+// A dialog whose initialisation refuses: it cannot be made.
+class CRefusingDialog : public CAmountDialog
+{
+protected:
+    bool OnInitDialog() override { return false; }
+};
+
+int ModalContainersLeft()
+{
+    int count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<CModalContainerDlg*>(window) && !window->IsBeingDeleted())
+            ++count;
+    return count;
+}
+} // namespace
+
+// A dialog made in the modal container knows it is inside another window:
+// the title it sets is the container's caption. One that cannot be made
+// leaves no container behind, and running it answers Cancel.
+TEST_F(DialogPageTest, APageThatCannotBeMadeLeavesNoContainer)
+{
+    const struct
+    {
+        const char* name;
+        std::function<CBaseDialog*()> make;
+        bool made;
+    } cases[] = {
+        {"made", [] { return new CAmountDialog; }, true},
+        {"nothing to make", [] { return nullptr; }, false},
+        {"its initialisation refuses", [] { return new CRefusingDialog; }, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CBaseDialog* page = nullptr;
+        const std::unique_ptr<CModalContainerDlg> container = CreatePageInModalContainer(frame, c.make, page);
+        EXPECT_EQ(container != nullptr, c.made);
+        EXPECT_EQ(page != nullptr, c.made);
+        EXPECT_EQ(ModalContainersLeft(), c.made ? 1 : 0);
+        if (!container || !page)
+            continue;
+        EXPECT_EQ(container->GetPage(), page);
+        EXPECT_EQ(container->GetTitle(), "Belopp");
+        static_cast<CAmountDialog*>(page)->SetTitle("Nytt belopp");
+        EXPECT_EQ(container->GetTitle(), "Nytt belopp");
+    }
+    EXPECT_EQ(ModalContainersLeft(), 0);
+    EXPECT_EQ(CBaseDialog::RunModal(frame, [] { return new CRefusingDialog; }), wxID_CANCEL);
+    EXPECT_EQ(ModalContainersLeft(), 0);
 }
 
 TEST_F(DialogPageTest, NavigateContainerHoldsOneGroupAndSwitchesPages)
