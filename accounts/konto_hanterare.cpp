@@ -1,6 +1,7 @@
 #include "accounts/konto_hanterare.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <utility>
 
@@ -54,7 +55,7 @@ int CKontoHanterare::FindKontoIndex(int number) const
         {
             if (m_konton[hint]->m_nummer == number)
                 return static_cast<int>(hint);
-            m_cache.Clear();
+            ClearCache();
             m_cacheComplete = false;
         }
     }
@@ -66,7 +67,7 @@ int CKontoHanterare::FindKontoIndex(int number) const
     }
     // One scan fills the cache for every account (the first of a number),
     // so that the next lookups are hash probes.
-    m_cache.Clear();
+    ClearCache();
     m_cache.Reserve(m_konton.size());
     m_cacheNumberChanges = CKontoNummer::Changes();
     int found = -1;
@@ -79,6 +80,25 @@ int CKontoHanterare::FindKontoIndex(int number) const
     }
     m_cacheComplete = true;
     return found;
+}
+
+int CKontoHanterare::FindKontoIndex(int number, CKontoLookupHint& hint) const
+{
+    // The cache's entry for the number is the index remembered (entries
+    // change only by a clear); it is checked as a probe would check it.
+    const auto at = static_cast<size_t>(hint.index);
+    if (hint.generation == m_cacheGeneration && hint.number == number && number != 0 && hint.index >= 0 &&
+        at < m_konton.size() && m_konton[at]->m_nummer == number)
+        return hint.index;
+    const int index = FindKontoIndex(number);
+    hint = index < 0 ? CKontoLookupHint{} : CKontoLookupHint{m_cacheGeneration, number, index};
+    return index;
+}
+
+std::uint64_t CKontoHanterare::NewCacheGeneration()
+{
+    static std::atomic<std::uint64_t> generations{0};
+    return generations.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 CKonto* CKontoHanterare::FindKonto(int number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,6 +15,15 @@
 #include "closing/old_tables.h"
 
 using CKontoList = std::vector<std::unique_ptr<CKonto>>;
+
+// An account lookup remembered by its caller for the next lookup of the
+// same number (CKontoHanterare::FindKontoIndex with a hint).
+struct CKontoLookupHint
+{
+    std::uint64_t generation = 0; // of the store's lookup cache; 0 none
+    int number = 0;
+    int index = -1;
+};
 
 // The chart of accounts of the open closing: the accounts with their
 // balances and mappings, the account comments, the account links of the
@@ -36,6 +46,10 @@ public:
     CKonto* FindKonto(int number);
     // The index of the account in store order, or -1.
     int FindKontoIndex(int number) const;
+    // The same, answered from `hint` while the lookup cache still holds the
+    // answer it remembers, without a probe of the cache; the answer found is
+    // remembered in it.
+    int FindKontoIndex(int number, CKontoLookupHint& hint) const;
     const CKonto* FindKonto(int number) const { return const_cast<CKontoHanterare*>(this)->FindKonto(number); }
     bool KontoExists(int number) const { return FindKonto(number) != nullptr; }
     std::string GetKontoNamn(int number) const;
@@ -146,9 +160,17 @@ private:
     void NotifyKontoChanged(int number, CKonto* konto);
     void ForgetCache()
     {
-        m_cache.Clear();
+        ClearCache();
         m_cacheComplete = false;
     }
+    // Empties the lookup cache; its entries are only ever added between two
+    // clears, so a hint taken since the last one still holds.
+    void ClearCache() const
+    {
+        m_cache.Clear();
+        m_cacheGeneration = NewCacheGeneration();
+    }
+    static std::uint64_t NewCacheGeneration();
     // The base account the totals use.
     static int EffectiveBaskonto(const CKonto& konto);
     int EffectiveSruCode(const CKonto& konto) const;
@@ -162,6 +184,8 @@ private:
     // account (then a number it lacks has no account).
     mutable CNumberIndex m_cache;
     mutable bool m_cacheComplete = false;
+    // Unique in the process (every store and every clear takes a new one).
+    mutable std::uint64_t m_cacheGeneration = NewCacheGeneration();
     // The count of number changes when the cache was last complete and
     // current (see CKontoNummer).
     mutable std::uint64_t m_cacheNumberChanges = 0;

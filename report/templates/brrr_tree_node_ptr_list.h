@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "accounts/konto_hanterare.h"
 #include "closing/tree/tree_node_list.h"
 #include "report/templates/brrr_mall_node_info.h"
-
-class CKontoHanterare;
 
 // Flag bits of CBrRrTreeNodePtrList::CalculateRowAmounts.
 inline constexpr int kCalcIncomeStatement = 1;
@@ -39,6 +38,18 @@ public:
     int NewId() const { return GetNextFreeId(); }
 
     CBrRrMallNodeInfo* Row(int index) const { return static_cast<CBrRrMallNodeInfo*>(GetAt(index)); }
+    // Asks for the row some places after `index` ahead of its use in a walk
+    // over the list: the rows lie scattered in memory, and a pass would
+    // otherwise wait for each row in turn. Past the end it asks for nothing.
+    void PrefetchRowAfter(int index) const
+    {
+        if (const CNodeInfo* row = GetAt(index + kRowsAhead))
+        {
+            __builtin_prefetch(row);
+            __builtin_prefetch(reinterpret_cast<const char*>(row) + 128);
+        }
+    }
+    static constexpr int kRowsAhead = 8;
     void CopyFrom(const CBrRrTreeNodePtrList& other);
 
     // ---- files ---------------------------------------------------------------
@@ -92,6 +103,12 @@ public:
     // Whether the account (that of the row or another) has a year-result
     // base account.
     bool IsYearResultRow(const CBrRrMallNodeInfo& row, int account) const;
+    // The same for the account row's own account; while the rows are
+    // prepared, as they hold it.
+    bool IsYearResultAccountRow(const CBrRrMallNodeInfo& row) const
+    {
+        return m_prepared ? row.m_yearResult : IsYearResultRow(row, AccountOf(row));
+    }
     // The account read from the row text's leading digits.
     bool AccountRowMatchesSign(const CBrRrMallNodeInfo& row, bool currentYear) const;
     // True without `apply` or without a sign condition; else the first
@@ -143,6 +160,8 @@ private:
         bool yearResult;
         bool inUnit;
         CNum2 current, previous, unitCurrent, unitPrevious;
+        // Where the account was found the last time the slot was fetched.
+        CKontoLookupHint lookup;
     };
     // The row's fetched balances while a computation runs, else null.
     const SFetchedBalance* Fetched(const CBrRrMallNodeInfo& row) const

@@ -2,7 +2,9 @@
 // shown in a report unit (thousands and the like).
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "accounts/konto_hanterare.h"
@@ -69,6 +71,91 @@ enum EApplied
 {
     kAppliedCur, kAppliedPrev, kAppliedAssetCur, kAppliedAssetPrev, kAppliedOtherCur, kAppliedOtherPrev
 };
+
+// A sign condition over an amount: 0 any, 1 above 0, 2 below 0.
+bool SignConditionHolds(int condition, const CNum& amount)
+{
+    if (condition == 0)
+        return true;
+    if (condition == 1)
+        return amount.IsValue() && amount.GetRaw() > 0;
+    if (condition == 2)
+        return amount.IsValue() && amount.GetRaw() < 0;
+    return false;
+}
+
+// The magnitude of an amount in millionths over a whole unit, as
+// CNum::Divide gives it to six decimals, in 64 bits: the amount times a
+// million over the unit times a million is the amount over the unit, and the
+// remainder that rounds is scaled alike.
+std::uint64_t DividedMagnitude(std::uint64_t magnitude, std::uint64_t divisor)
+{
+    // As Divide: a quotient below one millionth is 0, not rounded up. The
+    // divisor over the amount (in millionths) is at most one million when
+    // the amount is at least the divisor, else when divisor * 10^6 lies
+    // below (10^6 + 1) * amount, a product that then fits in 64 bits; one
+    // division, not two.
+    constexpr auto kMillion = static_cast<std::uint64_t>(CNum::kMillion);
+    if (magnitude == 0 || (magnitude < divisor && divisor * kMillion >= (kMillion + 1) * magnitude))
+        return 0;
+    // Thousands, the usual unit, divide by a constant.
+    std::uint64_t quotient = 0, remainder = 0;
+    if (divisor == 1000)
+    {
+        quotient = magnitude / 1000;
+        remainder = magnitude % 1000;
+    }
+    else
+    {
+        quotient = magnitude / divisor;
+        remainder = magnitude % divisor;
+    }
+    return remainder * 2 >= divisor ? quotient + 1 : quotient;
+}
+
+// A value in millionths over a unit above 1, rounded to two decimals (half
+// away from zero) as Divide rounds a quotient stored in a CNum2.
+std::int64_t DividedToCents(std::int64_t raw, int unit)
+{
+    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    std::uint64_t quotient = DividedMagnitude(magnitude, static_cast<std::uint64_t>(unit));
+    constexpr std::uint64_t kCent = 10000; // millionths
+    const std::uint64_t rest = quotient % kCent;
+    quotient = quotient - rest + (rest >= kCent / 2 ? kCent : 0);
+    const auto q = static_cast<std::int64_t>(quotient);
+    return raw < 0 ? -q : q;
+}
+
+// The amount in the report unit `unit` (unchanged for whole kronor).
+CNum2 ScaleToUnit(const CNum& amount, int unit)
+{
+    CNum2 result;
+    if (unit <= 1 || !amount.IsValue())
+    {
+        result = amount;
+        return result;
+    }
+    if (result.GetDecimals() != 2)
+    {
+        const std::int64_t raw = amount.GetRaw();
+        const std::uint64_t magnitude =
+            raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+        const auto q = static_cast<std::int64_t>(DividedMagnitude(magnitude, static_cast<std::uint64_t>(unit)));
+        result.SetRaw(raw < 0 ? -q : q, false, result.GetDecimals());
+        return result;
+    }
+    result.SetRaw(DividedToCents(amount.GetRaw(), unit), false, 6);
+    return result;
+}
+
+// ScaleToUnit of a balance into `scaled`, without a number made between.
+void ScaleBalanceToUnit(const CNum2& balance, int unit, CNum2& scaled)
+{
+    if (unit > 1 && balance.IsValue())
+        scaled.SetRaw(DividedToCents(balance.GetRaw(), unit), false, 6);
+    else
+        scaled = ScaleToUnit(balance, unit);
+}
 } // namespace
 
 bool IsTemplateUnitWhole()
@@ -78,42 +165,7 @@ bool IsTemplateUnitWhole()
 
 CNum2 ScaleToTemplateUnit(const CNum& amount)
 {
-    CNum2 result;
-    const int unit = BrRr().unitDivisor;
-    if (unit <= 1 || !amount.IsValue())
-    {
-        result = amount;
-        return result;
-    }
-    // CNum::Divide by the whole unit, in 64 bits: the amount times a million
-    // over the unit times a million is the amount over the unit, and the
-    // remainder that rounds is scaled alike.
-    const std::int64_t raw = amount.GetRaw();
-    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
-    const auto divisor = static_cast<std::uint64_t>(unit);
-    std::uint64_t quotient = 0;
-    // As Divide: a quotient below one millionth is 0, not rounded up.
-    constexpr auto kMillion = static_cast<std::uint64_t>(CNum::kMillion);
-    if (magnitude != 0 && divisor * kMillion / magnitude <= kMillion)
-    {
-        quotient = magnitude / divisor;
-        if (magnitude % divisor * 2 >= divisor)
-            ++quotient;
-    }
-    // Rounded to the amount's two decimals (half away from zero) as Divide
-    // rounds it, then stored as it stands.
-    if (result.GetDecimals() != 2)
-    {
-        const auto q = static_cast<std::int64_t>(quotient);
-        result.SetRaw(raw < 0 ? -q : q, false, result.GetDecimals());
-        return result;
-    }
-    constexpr std::uint64_t kCent = 10000; // millionths
-    const std::uint64_t rest = quotient % kCent;
-    quotient = quotient - rest + (rest >= kCent / 2 ? kCent : 0);
-    const auto q = static_cast<std::int64_t>(quotient);
-    result.SetRaw(raw < 0 ? -q : q, false, 6);
-    return result;
+    return ScaleToUnit(amount, BrRr().unitDivisor);
 }
 
 bool IsYearResultHeading(const CBrRrMallNodeInfo& row)
@@ -286,7 +338,7 @@ bool CBrRrTreeNodePtrList::CalculateHeadingAmounts(CBrRrMallNodeInfo& heading, C
             GetAccountRowAmounts(row, ownCur, ownPrev);
         const CNum2& cur = m_prepared ? row.m_current : ownCur;
         const CNum2& prev = m_prepared ? row.m_previous : ownPrev;
-        const bool reverse = m_prepared ? row.m_yearResult : IsYearResultRow(row, AccountOf(row));
+        const bool reverse = IsYearResultAccountRow(row);
         if (IsNonZeroValue(cur) && RowMatchesSign(row, true))
         {
             if (reverse)
@@ -519,6 +571,7 @@ bool CalculateBalanceDifference(CNum2& current, CNum2& previous, CBrRrTreeNodePt
     bool curOutside = false, prevOutside = false;
     for (int i = 0; i < list.GetCount(); ++i)
     {
+        list.PrefetchRowAfter(i);
         CBrRrMallNodeInfo& row = *list.Row(i);
         if (!row.IsHeading())
             continue;
@@ -569,6 +622,7 @@ bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous,
     };
     for (int i = 0; i < list.GetCount(); ++i)
     {
+        list.PrefetchRowAfter(i);
         CBrRrMallNodeInfo& row = *list.Row(i);
         if (i > 0 && row.m_kind == kNodeRoot)
             break;
@@ -587,7 +641,7 @@ bool CalculateIncomeStatementRoundingDifference(CNum2& current, CNum2& previous,
             AddTo(rounded[0], Rounded(cur));
             AddTo(rounded[1], Rounded(prev));
         }
-        else if (row.m_kind == kNodeDocument && list.IsYearResultRow(row, list.AccountOf(row)))
+        else if (row.m_kind == kNodeDocument && list.IsYearResultAccountRow(row))
         {
             current = difference(exactBefore[0], roundedBefore[0]);
             previous = difference(exactBefore[1], roundedBefore[1]);
@@ -653,7 +707,10 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
     else
         m_assetSideRow = m_assetTotalRow = nullptr;
     for (int i = 0; i < GetCount(); ++i)
+    {
+        PrefetchRowAfter(i);
         Row(i)->m_underAssetSide = false;
+    }
     if (const int side = IndexOf(m_assetSideRow); side >= 0)
     {
         m_assetSideRow->m_underAssetSide = true;
@@ -675,6 +732,7 @@ bool CBrRrTreeNodePtrList::CalculateRowAmounts(int flags)
     CollectAccountRuns();
     for (int i = 0; i < GetCount(); ++i)
     {
+        PrefetchRowAfter(i);
         CBrRrMallNodeInfo& row = *Row(i);
         row.m_hasValues = 0;
         if (row.m_kind == kNodeDocument)
@@ -734,6 +792,7 @@ void CBrRrTreeNodePtrList::CollectAccountRuns()
     m_nextHeading.assign(count + 1, static_cast<int>(count));
     for (size_t i = 0; i < count; ++i)
     {
+        PrefetchRowAfter(static_cast<int>(i));
         const CBrRrMallNodeInfo& row = *Row(static_cast<int>(i));
         std::int64_t cur = 0, prev = 0;
         if (row.m_kind == kNodeDocument)
@@ -777,24 +836,25 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
     ++m_amountsVersion;
     for (int i = 0; i < GetCount(); ++i)
     {
+        PrefetchRowAfter(i);
         CBrRrMallNodeInfo& row = *Row(i);
         if (row.m_kind != kNodeDocument)
             continue;
-        const int account = AccountOf(row);
+        // The row's fetched balances give its account (AccountOf) and its
+        // year-result mark (IsYearResultRow) as well.
+        const SFetchedBalance* fetched = Fetched(row);
+        const int account = fetched ? fetched->account : LeadingNumber(row.m_text);
         if (s.accounts && row.m_text.size() >= 4)
         {
             // One balance in the unit gives both the row's amount and its
             // sign match, as GetAccountRowAmounts and AccountMatchesSign
             // would give them.
             const bool keepSign = !IsOutsideAssetSide(&row);
-            const SFetchedBalance* fetched = Fetched(row);
-            if (fetched && fetched->account != account)
-                fetched = nullptr;
             if (fetched && inUnit && !fetched->inUnit)
             {
                 SFetchedBalance& f = m_fetched[static_cast<size_t>(row.m_fetchSlot)];
-                f.unitCurrent = ScaleToTemplateUnit(f.current);
-                f.unitPrevious = ScaleToTemplateUnit(f.previous);
+                ScaleBalanceToUnit(f.current, s.unitDivisor, f.unitCurrent);
+                ScaleBalanceToUnit(f.previous, s.unitDivisor, f.unitPrevious);
                 f.inUnit = true;
             }
             for (const bool currentYear : {true, false})
@@ -809,7 +869,9 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
                 const CNum2& balance = !fetched ? own
                                        : inUnit ? (currentYear ? fetched->unitCurrent : fetched->unitPrevious)
                                                 : exact;
-                const bool matches = account == 0 || AmountMatchesSign(row, true, true, exact, exact);
+                // The sign test takes the balance in the unit, as
+                // AmountMatchesSign would scale the exact one.
+                const bool matches = account == 0 || SignConditionHolds(row.m_signCondition, balance);
                 CNum2& amount = currentYear ? row.m_current : row.m_previous;
                 if (keepSign)
                     amount = balance;
@@ -827,7 +889,7 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
             row.m_signCur = AccountMatchesSign(row, account, true);
             row.m_signPrev = AccountMatchesSign(row, account, false);
         }
-        row.m_yearResult = IsYearResultRow(row, account);
+        row.m_yearResult = fetched ? fetched->yearResult : IsYearResultAccount(account);
     }
     m_prepared = true;
     if (m_balancesFetched && !byAncestry)
@@ -837,29 +899,40 @@ void CBrRrTreeNodePtrList::PrepareAccountRows()
 void CBrRrTreeNodePtrList::FetchAccountBalances()
 {
     const CKontoHanterare* accounts = BrRr().accounts;
-    m_fetched.clear();
     m_preparedFor = SPreparedFor{};
     // Each row's parent as GetParent finds it: the nearest row before it of
     // a lower level, else the first row.
-    m_parents.assign(static_cast<size_t>(GetCount()), -1);
-    std::vector<int> open; // indexes of rising levels
-    for (int i = 0; i < GetCount(); ++i)
+    const size_t count = static_cast<size_t>(GetCount());
+    m_parents.assign(count, -1);
+    // The rows of rising levels before the row: index and level, so that
+    // the walk back reads no row again.
+    std::vector<std::pair<int, int>> open;
+    size_t slots = 0;
+    m_fetched.reserve(count);
+    for (size_t i = 0; i < count; ++i)
     {
-        CBrRrMallNodeInfo& row = *Row(i);
-        row.m_listIndex = i;
-        while (!open.empty() && GetAt(open.back())->m_level >= row.m_level)
+        PrefetchRowAfter(static_cast<int>(i));
+        CBrRrMallNodeInfo& row = *Row(static_cast<int>(i));
+        row.m_listIndex = static_cast<int>(i);
+        const int level = row.m_level;
+        while (!open.empty() && open.back().second >= level)
             open.pop_back();
         if (i > 0)
-            m_parents[static_cast<size_t>(i)] = open.empty() ? 0 : open.back();
-        open.push_back(i);
+            m_parents[i] = open.empty() ? 0 : open.back().first;
+        open.emplace_back(static_cast<int>(i), level);
         if (row.m_kind != kNodeDocument)
             continue;
         const int account = LeadingNumber(row.m_text);
+        row.m_fetchSlot = static_cast<int>(slots);
+        // The slots of the last fetch are filled anew, not made again; the
+        // account is looked up where it was found then, if still there.
+        if (slots == m_fetched.size())
+            m_fetched.push_back(SFetchedBalance{&row, 0, false, false, {}, {}, {}, {}, {}});
+        SFetchedBalance& fetched = m_fetched[slots++];
         // As IsYearResultAccount, GetSaldo and GetFgSaldo: a missing account
         // has 0 and no year result.
-        const CKonto* konto = accounts ? accounts->FindKonto(account) : nullptr;
-        row.m_fetchSlot = static_cast<int>(m_fetched.size());
-        SFetchedBalance& fetched = m_fetched.emplace_back();
+        const int index = accounts ? accounts->FindKontoIndex(account, fetched.lookup) : -1;
+        const CKonto* konto = index < 0 ? nullptr : accounts->GetKontoAt(index);
         fetched.row = &row;
         fetched.account = account;
         fetched.yearResult = konto && IsYearResultBase(konto->m_baskonto);
@@ -872,6 +945,7 @@ void CBrRrTreeNodePtrList::FetchAccountBalances()
         else
             fetched.current = fetched.previous = CNum(0);
     }
+    m_fetched.erase(m_fetched.begin() + static_cast<std::ptrdiff_t>(slots), m_fetched.end());
     m_balancesFetched = true;
     ++m_amountsVersion;
 }
@@ -907,6 +981,7 @@ const CBrRrTreeNodePtrList::SHeadingSum* CBrRrTreeNodePtrList::HeadingSumAt(int 
         int lastEnd = -1;
         for (size_t i = 0; i < count; ++i)
         {
+            PrefetchRowAfter(static_cast<int>(i));
             const CBrRrMallNodeInfo& row = *Row(static_cast<int>(i));
             if (row.m_kind == kNodeEnd)
                 lastEnd = static_cast<int>(i);
@@ -1031,11 +1106,7 @@ bool CBrRrTreeNodePtrList::AmountMatchesSign(const CBrRrMallNodeInfo& row, bool 
     amount = useFirst ? first : second;
     if (BrRr().scaling && !IsTemplateUnitWhole())
         amount = ScaleToTemplateUnit(amount);
-    if (row.m_signCondition == 1)
-        return amount.IsValue() && amount.GetRaw() > 0;
-    if (row.m_signCondition == 2)
-        return amount.IsValue() && amount.GetRaw() < 0;
-    return false;
+    return SignConditionHolds(row.m_signCondition, amount);
 }
 
 bool CBrRrTreeNodePtrList::SumChildAccountRows(const CBrRrMallNodeInfo& row, CNum2& current,
@@ -1122,6 +1193,7 @@ void CountRoundingRowsOf(const CBrRrTreeNodePtrList& list, int* current, int* pr
     int cur = 0, prev = 0;
     for (int i = 0; i < list.GetCount(); ++i)
     {
+        list.PrefetchRowAfter(i);
         cur += list.Row(i)->HasCurrentRounding() ? 1 : 0;
         prev += list.Row(i)->HasPreviousRounding() ? 1 : 0;
     }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include "accounts/konto_hanterare.h"
 #include "report/templates/template_loading.h"
 #include "template_test_support.h"
@@ -139,6 +143,88 @@ TEST(RowAmounts, EachComputationReadsTheChartAfresh)
     EXPECT_EQ(f.Amount(14), "450.00");
     EXPECT_EQ(f.Amount(22), "0.00");
     EXPECT_EQ(f.Amount(16), "1450.00");
+}
+
+// A list remembers where it found each row's account in the chart; after
+// the chart changes under it, every row takes the account a first
+// computation would find (a copy of the list that never computed).
+TEST(RowAmounts, AChartChangedBetweenComputationsIsLookedUpAnew)
+{
+    // Every row with its amounts, account rows included.
+    const auto amounts = [](const CBrRrTreeNodePtrList& list) {
+        std::string text;
+        for (int i = 0; i < list.GetCount(); ++i)
+            text += list.Row(i)->m_text + ' ' + list.Row(i)->m_current.FormatText(0, U'.', kNumSepNone) + ' ' +
+                    list.Row(i)->m_previous.FormatText(0, U'.', kNumSepNone) + '\n';
+        return text;
+    };
+    // Accounts in the order given: number (its own base account), balance.
+    const auto chart = [](std::initializer_list<std::pair<int, int>> konton) {
+        CKontoList list;
+        for (const auto& [number, balance] : konton)
+        {
+            auto konto = std::make_unique<CKonto>();
+            konto->m_nummer = number;
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = balance;
+            list.push_back(std::move(konto));
+        }
+        return list;
+    };
+    CKontoHanterare other;
+    struct Case
+    {
+        const char* change;
+        std::function<void(CKontoHanterare&)> apply;
+        const char* kassa; // "Kassa" (14) after the change
+    };
+    const Case cases[] = {
+        {"unchanged", [](CKontoHanterare&) {}, "500.00"},
+        {"an account deleted and made anew at the end",
+         [](CKontoHanterare& a) {
+             a.DeleteKonto(1930);
+             CKonto* konto = a.GetOrCreateKonto(1930);
+             konto->m_baskonto = 1930;
+             konto->m_bokfSaldo = 70;
+         },
+         "270.00"},
+        {"an account renumbered away", [](CKontoHanterare& a) { a.FindKonto(1930)->m_nummer = 1938; }, "200.00"},
+        {"two accounts trade numbers",
+         [](CKontoHanterare& a) {
+             a.FindKonto(1930)->m_nummer = 1939;
+             a.FindKonto(1931)->m_nummer = 1930;
+             a.FindKonto(1939)->m_nummer = 1931;
+             a.FindKonto(1930)->m_bokfSaldo = 20;
+         },
+         "320.00"},
+        {"the chart sorted", [](CKontoHanterare& a) { a.SortKonton(false); }, "500.00"},
+        {"an edited copy in another order swapped in",
+         [&](CKontoHanterare& a) {
+             CKontoList copy = chart({{1931, 40}, {2081, -1000}, {1930, 5}, {1510, 1000}});
+             a.SwapKonton(copy);
+         },
+         "45.00"},
+        {"another chart",
+         [&](CKontoHanterare&) {
+             other.ReplaceKonton(chart({{1510, 1000}, {2081, -1000}, {1930, 9}, {1931, 1}}));
+             BrRr().accounts = &other;
+         },
+         "10.00"},
+    };
+    for (const Case& c : cases)
+    {
+        Fixture f({{1510, 1510, 0, 1000}, {2081, 2081, 0, -1000}, {1930, 1930, 0, 300}, {1931, 1930, 0, 200}});
+        CBrRrTreeNodePtrList& br = BrRr().balanceSheet;
+        ASSERT_TRUE(br.CalculateRowAmounts(0)) << c.change;
+        EXPECT_EQ(f.Amount(14), "500.00") << c.change;
+        c.apply(f.accounts);
+        ASSERT_TRUE(br.CalculateRowAmounts(0)) << c.change;
+        CBrRrTreeNodePtrList fresh;
+        fresh.CopyFrom(br);
+        ASSERT_TRUE(fresh.CalculateRowAmounts(0)) << c.change;
+        EXPECT_EQ(amounts(br), amounts(fresh)) << c.change;
+        EXPECT_EQ(f.Amount(14), c.kassa) << c.change;
+    }
 }
 
 TEST(RowAmounts, IncomeStatementAmountsAreReversed)
@@ -566,11 +652,13 @@ TEST(RowAmounts, ScalingToTheUnitDividesAsTheNumbersDo)
     StateGuard guard;
     // Millionths around the unit's half and whole, below one millionth of
     // the unit, and near the largest amount.
-    const std::int64_t raws[] = {0,          1,          499,        500,           999,
+    const std::int64_t raws[] = {0,          1,          2,          6,             7,
+                                 999999,     1000000,    1000001,
+                                 499,        500,           999,
                                  1000,       1001,       4999999,    5000000,       499999999,
                                  500000000,  1234567891, 1400000000, 999999999999,  4611686018427387903,
                                  9223372036854775807};
-    for (const int unit : {2, 7, 1000, 1000000})
+    for (const int unit : {2, 3, 7, 1000, 1000000, 2147483647})
     {
         BrRr().unitDivisor = unit;
         for (const std::int64_t raw : raws)
