@@ -841,13 +841,14 @@ void CAppMainFrame::OnCloseWindow(wxCommandEvent&)
     if (selection == wxNOT_FOUND)
         return;
     wxWindow* page = m_notebook->GetPage(static_cast<size_t>(selection));
-    auto* view = dynamic_cast<CDialogView*>(page);
+    // A window beside the pages asks its dialog and closes itself.
     if (auto* mdi = dynamic_cast<CBaseMDI*>(page))
     {
         if (mdi->MayClose())
             mdi->CloseFrame();
         return;
     }
+    auto* view = dynamic_cast<CDialogView*>(page);
     if (!view || view->CanLeavePage())
         m_notebook->DeletePage(static_cast<size_t>(selection));
 }
