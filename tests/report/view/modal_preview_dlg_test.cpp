@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "print/print_data.h"
+#include "print/printer_system.h"
 #include "print/view/modal_preview_dlg.h"
+#include "report/view/preview_mdi.h"
+#include "report/view/print_document.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/dialog/modal_container_dlg.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/frame.h>
 
 namespace
 {
@@ -63,6 +69,104 @@ TEST(ModalPreviewDlg, RunsInTheContainerAndEndsWithStaengAndEscape)
             << (escape ? "Escape" : "Stäng");
         EXPECT_TRUE(ended);
     }
+}
+
+// Numbered rows, one a line.
+class CRows : public CPrintData
+{
+public:
+    explicit CRows(int rows) : m_rows(rows) {}
+    int PrintContents(unsigned) override
+    {
+        SetTitle("Rader");
+        for (int i = 1; i <= m_rows; ++i)
+            PrintAt(0, "Rad " + std::to_string(i), 1);
+        return 1;
+    }
+    int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
+
+private:
+    int m_rows;
+};
+
+// No printer: printing fails at once.
+class CNoPrinter : public IPrinterSystem
+{
+public:
+    bool GetCurrentPrinter(CPrinterNames&, CPrinterMode&) override { return false; }
+    bool ShowPrintDialog(CPrinterNames&, CPrinterMode&) override { return false; }
+    void SetCurrentPrinter(const CPrinterNames&, const CPrinterMode&) override {}
+    std::unique_ptr<IPrinterContext> OpenPrinter(const CPrinterNames&, const CPrinterMode&) override { return nullptr; }
+    bool OnePagePerDocument() override { return false; }
+};
+
+void Press(wxWindow& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+}
+
+// "Skriv ut" in a preview of a print document: the modal preview asks
+// before a printout of more than 100 pages, the preview beside the work
+// pages never does.
+TEST(PreviewPrintQuestion, OnlyTheModalPreviewAsksAboveAHundredPages)
+{
+    CNoPrinter printers;
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scoped(&presenter);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell", wxDefaultPosition, wxSize(1000, 800));
+    auto* notebook = new wxAuiNotebook(frame);
+    SetPreviewPageOpener(MakeNotebookPreviewOpener(notebook));
+    frame->Show();
+    for (const int rows : {40, 9000})
+        for (const bool modal : {true, false})
+        {
+            CRows data(rows);
+            auto document = CreatePrintDocument(CPrintDocument::kPreview, 1);
+            document->SetModalPreview(modal);
+            document->AddHeader("Årsbokslut", "Tamrell AB", "Rader", true, true, &data);
+            document->AddPrintData(&data, 0);
+            presenter.boxes.clear();
+            presenter.answers = {2, 1}; // "Avbryt" to the question
+            int pages = -1;
+            const auto printAndClose = [&](CPreviewDlgBase& preview, wxWindow& dialog) {
+                pages = preview.PageCount();
+                // Laid out for the system's printer; printed to none.
+                SetPrinterSystem(&printers);
+                Press(dialog, CPreviewDlgBase::kPrintId);
+                SetPrinterSystem(nullptr);
+                Press(dialog, CPreviewDlgBase::kCloseId);
+            };
+            if (modal)
+                wxTheApp->CallAfter([&] {
+                    for (wxWindow* window : wxTopLevelWindows)
+                        if (auto* container = dynamic_cast<CModalContainerDlg*>(window))
+                            if (auto* preview = dynamic_cast<CModalPreviewDlg*>(container->GetPage()))
+                                printAndClose(*preview, *preview);
+                });
+            ASSERT_TRUE(RunPrintDocument(std::move(document), frame, 0, 0, 100, 1));
+            windowtest::ProcessEvents();
+            if (!modal)
+            {
+                auto* window = dynamic_cast<CPreviewMDI*>(notebook->GetCurrentPage());
+                ASSERT_NE(window, nullptr);
+                printAndClose(*window->GetPreviewDlg(), *window->GetPreviewDlg());
+                EXPECT_EQ(notebook->GetPageCount(), 0u);
+            }
+            ASSERT_GT(pages, 0);
+            EXPECT_EQ(pages > 100, rows == 9000) << pages << " pages of " << rows << " rows";
+            bool asked = false;
+            for (const auto& box : presenter.boxes)
+                asked = asked || box.text.rfind("Utskriften inneh\xC3\xA5ller", 0) == 0;
+            EXPECT_EQ(asked, modal && pages > 100) << (modal ? "modal, " : "beside the pages, ") << pages << " pages";
+        }
+    SetPreviewPageOpener(nullptr);
+    frame->Destroy();
+    windowtest::ProcessEvents();
 }
 
 TEST(ModalPreviewDlg, WidthFollowsTheScreen)
