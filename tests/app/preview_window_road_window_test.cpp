@@ -7,10 +7,10 @@
 #include <wx/aui/auibook.h>
 
 #include "app/main_window.h"
-#include "print/print_data.h"
 #include "report/view/preview_mdi.h"
 #include "report/view/print_document.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/numbered_rows_print.h"
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/frame_commands.h"
 
@@ -20,24 +20,6 @@ constexpr int kFirst = CPreviewDlgBase::kCmdFirstPage;
 constexpr int kPrevious = CPreviewDlgBase::kCmdPreviousPage;
 constexpr int kNext = CPreviewDlgBase::kCmdNextPage;
 constexpr int kLast = CPreviewDlgBase::kCmdLastPage;
-
-// Numbered rows, over several pages when there are many.
-class CRows : public CPrintData
-{
-public:
-    explicit CRows(int rows) : m_rows(rows) {}
-    int PrintContents(unsigned) override
-    {
-        SetTitle("Rader");
-        for (int i = 1; i <= m_rows; ++i)
-            PrintAt(0, "Rad " + std::to_string(i), 1);
-        return 1;
-    }
-    int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
-
-private:
-    int m_rows;
-};
 
 class PreviewWindowRoadTest : public CTestCompanySession
 {
@@ -91,7 +73,7 @@ TEST_F(PreviewWindowRoadTest, PageCommandsOfTheMainMenuMoveOverThePreviewAndEsca
     m_frame = Start(startup);
     ASSERT_NE(m_frame, nullptr);
 
-    CRows rows(400);
+    CNumberedRowsPrint rows(400);
     CPreviewMDI* window = OpenPreview(rows);
     ASSERT_NE(window, nullptr) << "no preview window beside the work pages";
     EXPECT_EQ(CPreviewMDI::GetOpenCount(), 1);
@@ -137,7 +119,7 @@ TEST_F(PreviewWindowRoadTest, PageCommandsOfTheMainMenuMoveOverThePreviewAndEsca
 
     // A one-page printout: none of the page commands can run; the frame's
     // "Stäng fönster" closes the window.
-    CRows one(3);
+    CNumberedRowsPrint one(3);
     window = OpenPreview(one);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetPreviewDlg()->PageCount(), 1);

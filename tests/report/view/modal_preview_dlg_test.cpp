@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "print/print_data.h"
 #include "print/printer_system.h"
 #include "print/view/modal_preview_dlg.h"
 #include "report/view/preview_mdi.h"
 #include "report/view/print_document.h"
+#include "tests/support/numbered_rows_print.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/dialog/modal_container_dlg.h"
@@ -65,29 +65,11 @@ TEST(ModalPreviewDlg, RunsInTheContainerAndEndsWithStaengAndEscape)
             click.SetEventObject(close);
             close->GetEventHandler()->ProcessEvent(click);
         });
-        EXPECT_EQ(container->ShowModal(), escape ? static_cast<int>(wxID_CANCEL) : static_cast<int>(CPreviewDlgBase::kCloseId))
-            << (escape ? "Escape" : "Stäng");
+        const int ending = escape ? static_cast<int>(wxID_CANCEL) : static_cast<int>(CPreviewDlgBase::kCloseId);
+        EXPECT_EQ(container->ShowModal(), ending) << (escape ? "Escape" : "Stäng");
         EXPECT_TRUE(ended);
     }
 }
-
-// Numbered rows, one a line.
-class CRows : public CPrintData
-{
-public:
-    explicit CRows(int rows) : m_rows(rows) {}
-    int PrintContents(unsigned) override
-    {
-        SetTitle("Rader");
-        for (int i = 1; i <= m_rows; ++i)
-            PrintAt(0, "Rad " + std::to_string(i), 1);
-        return 1;
-    }
-    int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
-
-private:
-    int m_rows;
-};
 
 // No printer: printing fails at once.
 class CNoPrinter : public IPrinterSystem
@@ -125,7 +107,7 @@ TEST(PreviewPrintQuestion, OnlyTheModalPreviewAsksAboveAHundredPages)
     for (const int rows : {40, 9000})
         for (const bool modal : {true, false})
         {
-            CRows data(rows);
+            CNumberedRowsPrint data(rows);
             auto document = CreatePrintDocument(CPrintDocument::kPreview, 1);
             document->SetModalPreview(modal);
             document->AddHeader("Årsbokslut", "Tamrell AB", "Rader", true, true, &data);
