@@ -133,6 +133,13 @@ CMainFrame::CMainFrame() : CAppMainFrame("Tamrell2025")
     InstallGuideMenuAdjustment(*this);
     InstallGuideFrameKeys(*this);
     InstallNavigationPinHook(*this);
+    // A preview that is not modal opens as a window beside the work pages.
+    SetPreviewPageOpener(MakeNotebookPreviewOpener(GetNotebook()));
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == this)
+            SetPreviewPageOpener(nullptr);
+        event.Skip();
+    });
     RefreshNavigation();
 }
 

@@ -1,5 +1,6 @@
 #include "app/mainframe/frame_work_commands.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -35,7 +36,8 @@
 #include "util/file/shell.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/templates/print/brrr_print.h"
-#include "report/view/modal_preview_dlg.h"
+#include "print/view/modal_preview_dlg.h"
+#include "ui/frame/mdi_dialog.h"
 #include "util/value/res_string.h"
 #include "closing/settings/app_settings.h"
 #include "export/view/export_work.h"
@@ -385,6 +387,9 @@ unsigned long ShownPageHelpId(const CAppMainFrame& frame)
 {
     const auto* view = dynamic_cast<const CDialogPageView*>(frame.GetActiveView());
     const CBaseDialog2* page = view ? view->GetDialog() : nullptr;
+    // A window beside the pages (a preview) has a help id of its own.
+    if (const auto* mdi = dynamic_cast<const CBaseMDI*>(frame.GetNotebook()->GetCurrentPage()); !view && mdi)
+        return mdi->GetHelpContext();
     return page ? page->GetHelpId() : 0;
 }
 
@@ -490,8 +495,7 @@ void RegisterFrameWorkCommands()
                 PMessageBoxInfo(LoadResString(kTextNothingToPrint), std::string("OK"));
                 return;
             }
-            CModalPreviewDlg preview(context.parent, std::move(job));
-            preview.ShowModal();
+            CModalPreviewDlg::Run(context.parent, std::move(job));
         });
     registry.RegisterCommand(kCmdHelp, [](const SWorkContext& context) {
         if (auto* frame = dynamic_cast<CAppMainFrame*>(context.parent))

@@ -6,7 +6,7 @@
 
 #include "online/view/agreement_printout.h"
 #include "print/print_handler.h"
-#include "report/view/modal_preview_dlg.h"
+#include "print/view/modal_preview_dlg.h"
 #include "util/file/message_box.h"
 #include "util/value/date.h"
 
@@ -59,8 +59,7 @@ bool CDigitalAgreementTextDlg::PrintAgreement()
         return false;
     if (s_showPrintout)
         return s_showPrintout(this, std::move(job));
-    CModalPreviewDlg preview(this, std::move(job));
-    preview.ShowModal();
+    CModalPreviewDlg::Run(this, std::move(job));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "print/view/preview_dialog.h"
 
+#include "print/view/modal_preview_dlg.h"
+
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -10,6 +12,7 @@
 #include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include <cstdlib>
 
@@ -284,24 +287,88 @@ void CPreviewDlgBase::AddPrintMenuItem(wxMenu& menu)
     menu.Append(kPrintId, U(LoadResString(794)));
 }
 
-// ---- CPreviewDlg ----------------------------------------------------------------
+bool CPreviewDlgBase::RunAction(int id, wxWindow* dialog)
+{
+    switch (id)
+    {
+    case kPrintId: return ConfirmPrint(PageCount()) && PrintPages(nullptr);
+    case kSelectionId:
+    {
+        CPreviewSelBaseDlg* selection = CPreviewSelBaseDlg::Open(dialog);
+        const bool done = selection && OnSelection(*selection);
+        if (selection)
+            selection->Destroy();
+        return done;
+    }
+    case kPdfId:
+    case kMailId: return SaveSelectionAsPdf(id == kMailId, nullptr);
+    default: return false;
+    }
+}
 
-CPreviewDlg::CPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
-    : wxDialog(parent, wxID_ANY, U("Förhandsgranskning"), wxDefaultPosition, wxSize(900, 760),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
-      CPreviewDlgBase(std::move(job))
+int CPreviewDlgBase::PageCount() const
+{
+    return m_job ? m_job->GetPageStore().GetPageCount() : 0;
+}
+
+bool CPreviewDlgBase::IsPageCommand(int command)
+{
+    return command >= kCmdFirstPage && command <= kCmdLastPage;
+}
+
+bool CPreviewDlgBase::IsPageCommandEnabled(int command, int current, int count)
+{
+    switch (command)
+    {
+    case kCmdFirstPage: return current != 0;
+    case kCmdPreviousPage: return current > 0;
+    case kCmdNextPage: return current < count - 1;
+    case kCmdLastPage: return current != count - 1 && count > 0;
+    default: return false;
+    }
+}
+
+int CPreviewDlgBase::PageCommandTarget(int command, int current, int count)
+{
+    switch (command)
+    {
+    case kCmdFirstPage: return 0;
+    case kCmdPreviousPage: return current - 1;
+    case kCmdNextPage: return current + 1;
+    case kCmdLastPage: return count - 1;
+    default: return current;
+    }
+}
+
+bool CPreviewDlgBase::RunPageCommand(int command)
+{
+    if (!IsPageCommand(command) || !m_preview)
+        return false;
+    // GoToPage keeps the page within the printout.
+    m_preview->GoToPage(PageCommandTarget(command, m_preview->GetCurrentPage(), PageCount()));
+    return true;
+}
+
+std::optional<bool> CPreviewDlgBase::IsPageCommandEnabledNow(int command) const
+{
+    if (!IsPageCommand(command))
+        return std::nullopt;
+    return m_preview && IsPageCommandEnabled(command, m_preview->GetCurrentPage(), PageCount());
+}
+
+void CPreviewDlgBase::CreatePreviewControls(wxWindow* dialog, const std::string& pageLabel,
+                                            std::function<void(int)> onButton)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    bar->Add(new wxStaticText(this, kPageLabelId, U("S&ida ")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
-    auto* page = new wxTextCtrl(this, kPageEditId, "1", wxDefaultPosition, wxSize(70, -1));
-    bar->Add(page, 0, wxALIGN_CENTER_VERTICAL);
-    auto* spin = new wxSpinButton(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    bar->Add(new wxStaticText(dialog, kPageLabelId, U(pageLabel)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    bar->Add(new wxTextCtrl(dialog, kPageEditId, "1", wxDefaultPosition, wxSize(70, -1)), 0, wxALIGN_CENTER_VERTICAL);
+    auto* spin = new wxSpinButton(dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     spin->SetRange(-100000, 100000);
     bar->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
-    bar->Add(new wxStaticText(this, kPageCountId, " av 0"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    auto* zoom = new wxComboBox(this, kZoomId, "", wxDefaultPosition, wxSize(130, -1), 0, nullptr, wxTE_PROCESS_ENTER);
-    bar->Add(zoom, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    bar->Add(new wxStaticText(dialog, kPageCountId, " av 0"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    bar->Add(new wxComboBox(dialog, kZoomId, "", wxDefaultPosition, wxSize(130, -1), 0, nullptr, wxTE_PROCESS_ENTER),
+             0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     const struct
     {
         int id;
@@ -310,78 +377,71 @@ CPreviewDlg::CPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
                    {kSelectionId, "Ur&val ..."}, {kHelpId, "&Hjälp"}, {kCloseId, "&Stäng"}};
     for (const auto& b : buttons)
     {
-        auto* button = new wxButton(this, b.id, U(b.label));
+        auto* button = new wxButton(dialog, b.id, U(b.label));
         bar->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
-        if (b.id == kHelpId)
-            button->Disable();
-        else
-            button->Bind(wxEVT_BUTTON, [this, id = b.id](wxCommandEvent&) { OnButton(id); });
+        // Bound on the button itself: the dialog's own OK and Cancel
+        // handling never sees these presses.
+        button->Bind(wxEVT_BUTTON, [onButton, id = b.id](wxCommandEvent&) { onButton(id); });
     }
+    top->Add(new wxWindow(dialog, kPreviewId), 1, wxEXPAND | wxALL, 4);
     top->Add(bar, 0, wxEXPAND | wxALL, 4);
-    top->Add(new wxWindow(this, kPreviewId), 1, wxEXPAND | wxALL, 4);
-    SetSizer(top);
-    SetEscapeId(kCloseId);
-    Layout();
-    InitPreview(this);
+    dialog->SetSizer(top);
 
     // Up ("+") counts the page number up, as every spin field does.
-    spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() + 1); });
-    spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { GetPreview()->GoToPage(GetPreview()->GetCurrentPage() - 1); });
-    Bind(wxEVT_RIGHT_DOWN, &CPreviewDlg::OnRightDown, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnButton(kPrintId); }, kPrintId);
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    spin->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) {
+        if (m_preview)
+            m_preview->GoToPage(m_preview->GetCurrentPage() + 1);
+    });
+    spin->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) {
+        if (m_preview)
+            m_preview->GoToPage(m_preview->GetCurrentPage() - 1);
+    });
+    // The context menu's "Skriv ut" prints as the button does.
+    dialog->Bind(wxEVT_RIGHT_DOWN, [this, dialog](wxMouseEvent& event) {
+        wxMenu menu;
+        AddPrintMenuItem(menu);
+        dialog->PopupMenu(&menu, event.GetPosition());
+    });
+    dialog->Bind(wxEVT_MENU, [onButton](wxCommandEvent&) { onButton(kPrintId); }, kPrintId);
+    dialog->Bind(wxEVT_SIZE, [this, dialog](wxSizeEvent& event) {
         event.Skip();
-        if (!IsIconized() && GetPreview())
-            GetPreview()->wxWindow::Refresh(false);
+        wxWindow* top = wxGetTopLevelParent(dialog);
+        const bool minimised = top && top->IsTopLevel() && static_cast<wxTopLevelWindow*>(top)->IsIconized();
+        if (!minimised && m_preview)
+            m_preview->wxWindow::Refresh(false);
     });
 }
 
-bool CPreviewDlg::ConfirmPrint(int) { return true; }
+// ---- CPreviewDlg ----------------------------------------------------------------
 
-void CPreviewDlg::Finish(int result)
+CPreviewDlg::CPreviewDlg(std::unique_ptr<CPrintHandler> job, int firstPage, int lastPage, int copies)
+    : CMDIDialog(kTemplateId), CPreviewDlgBase(std::move(job), firstPage, lastPage, copies)
 {
-    if (IsModal())
-        EndModal(result);
-    else
-        Hide();
-    SetReturnCode(result);
+    // "Stäng" has the focus first, so the page keys scroll the preview.
+    SetInitialFocusId(kCloseId);
+}
+
+void CPreviewDlg::CreateControls()
+{
+    CreatePreviewControls(this, "S&ida", [this](int id) { OnButton(id); });
+}
+
+bool CPreviewDlg::OnInitDialog()
+{
+    const bool done = CMDIDialog::OnInitDialog();
+    InitPreview(this);
+    return done;
 }
 
 void CPreviewDlg::OnButton(int id)
 {
-    switch (id)
+    if (id == kHelpId)
     {
-    case kPrintId:
-        if (!ConfirmPrint(GetJob() ? GetJob()->GetPageStore().GetPageCount() : 0))
-            break;
-        if (PrintPages(nullptr))
-            Finish(kPrintId);
-        break;
-    case kSelectionId:
-    {
-        CPreviewSelBaseDlg* selection = CPreviewSelBaseDlg::Open(this);
-        const bool done = selection && OnSelection(*selection);
-        if (selection)
-            selection->Destroy();
-        if (done)
-            Finish(kSelectionId);
-        break;
+        if (CBaseMDI* frame = GetFrame())
+            frame->OnCommandHelp();
     }
-    case kPdfId:
-    case kMailId:
-        SaveSelectionAsPdf(id == kMailId, nullptr);
-        break;
-    default:
-        Finish(kCloseId);
-        break;
-    }
-}
-
-void CPreviewDlg::OnRightDown(wxMouseEvent& event)
-{
-    wxMenu menu;
-    AddPrintMenuItem(menu);
-    PopupMenu(&menu, event.GetPosition());
+    else if (id == kCloseId || RunAction(id, this))
+        RequestClose();
 }
 
 bool ShowPrintPreview(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
@@ -391,7 +451,6 @@ bool ShowPrintPreview(wxWindow* parent, std::unique_ptr<CPrintHandler> job)
     job->SetPreview(1);
     if (!job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
         return false;
-    CPreviewDlg dialog(parent, std::move(job));
-    dialog.ShowModal();
+    CModalPreviewDlg::Run(parent, std::move(job));
     return true;
 }

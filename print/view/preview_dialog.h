@@ -3,11 +3,12 @@
 #include "print/print_handler.h"
 #include "print/view/preview_ctrl.h"
 #include "print/view/preview_selection_dlg.h"
-
-#include <wx/dialog.h>
+#include "ui/frame/mdi_dialog.h"
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class wxButton;
@@ -62,7 +63,12 @@ public:
         kPdfId = 9602,
         kMailId = 1634,
         kCloseId = 2,
-        kHelpId = wxID_HELP // 57670 does not fit a window id
+        kHelpId = wxID_HELP, // 57670 does not fit a window id
+        // The page commands of the main menu.
+        kCmdFirstPage = 40806,
+        kCmdPreviousPage = 40807,
+        kCmdNextPage = 40808,
+        kCmdLastPage = 40809,
     };
 
     CPreviewDlgBase(std::unique_ptr<CPrintHandler> job, int firstPage = 0, int lastPage = 10000, int defaultCopies = 1);
@@ -87,13 +93,37 @@ public:
     bool OnSelection(IPreviewSelection& selectionDialog);
     // PDF (mail false) or mail; true when the file was made.
     bool SaveSelectionAsPdf(bool mail, const CPageSelection* selection);
+    // Asked before "Skriv ut" prints all pages; false keeps the preview
+    // open without printing.
+    virtual bool ConfirmPrint(int /*pageCount*/) { return true; }
+    // The action of button `id` of `dialog`: print all pages, the selection
+    // dialog, PDF or mail; true when it was done and the preview closes.
+    bool RunAction(int id, wxWindow* dialog);
+
+    // The page commands of the preview ("Visa första", "Visa föregående",
+    // "Visa nästa", "Visa sista"): whether one can run on page `current` of
+    // `count`, and the page it goes to.
+    static bool IsPageCommand(int command);
+    static bool IsPageCommandEnabled(int command, int current, int count);
+    static int PageCommandTarget(int command, int current, int count);
+    // Runs a page command on the preview; false when it is none.
+    bool RunPageCommand(int command);
+    std::optional<bool> IsPageCommandEnabledNow(int command) const;
 
     CPreviewCtrlMeta* GetPreview() const { return m_preview; }
+    int PageCount() const;
     CPrintHandler* GetJob() const { return m_job.get(); }
     void SetPrintScale(int percent);
     int GetPrintScale() const { return m_printScale; }
 
 protected:
+    // Builds the preview's controls in `dialog`: the page label `pageLabel`
+    // with the page field and its spin, the page count, the zoom box, the
+    // buttons and the place of the preview, laid out by a sizer that grows
+    // the preview and keeps the row below it. `onButton` gets the ids of the
+    // buttons pressed and of the context menu's "Skriv ut".
+    void CreatePreviewControls(wxWindow* dialog, const std::string& pageLabel, std::function<void(int)> onButton);
+
     std::string* m_pdfFolderText = nullptr; // handed to SaveAsPdf; not owned
 
 private:
@@ -112,22 +142,30 @@ private:
     int m_printScale = 100;
 };
 
-// "Förhandsgranskning": the modal (or free-standing) preview of a print job.
-class CPreviewDlg : public wxDialog, public CPreviewDlgBase
+// The preview shown as a window beside the work pages (in a CPreviewMDI):
+// "Stäng" and Escape close its window, printing and saving close it when
+// done, and the page commands of the main menu move over its pages.
+class CPreviewDlg : public CMDIDialog, public CPreviewDlgBase
 {
 public:
-    CPreviewDlg(wxWindow* parent, std::unique_ptr<CPrintHandler> job);
+    static constexpr int kTemplateId = 702;
 
-    // Asked before "Skriv ut" prints all pages; false keeps the preview open
-    // without printing.
-    virtual bool ConfirmPrint(int pageCount);
+    CPreviewDlg(std::unique_ptr<CPrintHandler> job, int firstPage = 0, int lastPage = 10000, int copies = 1);
+
+    // The page commands of the main menu come to the preview.
+    bool WantsCommand(int id) override { return IsPageCommand(id); }
+    std::optional<bool> IsCommandEnabled(int id) override { return IsPageCommandEnabledNow(id); }
+
+protected:
+    void CreateControls() override;
+    bool OnInitDialog() override;
+    // Escape closes the preview as "Stäng" does.
+    void OnEscapeCommand() override { RequestClose(); }
 
 private:
     void OnButton(int id);
-    void Finish(int result);
-    void OnRightDown(wxMouseEvent& event);
 };
 
-// Builds the job's pages and shows them in a modal preview; false when the
-// pages could not be laid out.
+// Builds the job's pages and shows them in the modal preview
+// (CModalPreviewDlg); false when the pages could not be laid out.
 bool ShowPrintPreview(wxWindow* parent, std::unique_ptr<CPrintHandler> job);

@@ -4,7 +4,7 @@
 #include "print/print_state.h"
 #include "print/printer_system.h"
 #include "report/print/print_adjustment.h"
-#include "report/view/modal_preview_dlg.h"
+#include "print/view/modal_preview_dlg.h"
 #include "ui/frame/app_base_settings.h"
 #include "util/file/ini_file.h"
 #include "util/file/message_box.h"
@@ -110,11 +110,7 @@ bool RunOutput(std::unique_ptr<CPrintDocument> document, wxWindow* parent, int f
     case CPrintDocument::kPreview:
         if (!document->IsModalPreview() && Opener())
             return Opener()(std::move(document), scale, copies);
-        {
-            CModalPreviewDlg dialog(parent, std::move(document));
-            dialog.SetPrintScale(scale);
-            dialog.ShowModal();
-        }
+        CModalPreviewDlg::Run(parent, std::move(document), scale, copies);
         return true;
     case CPrintDocument::kPdfFile:
     case CPrintDocument::kPdfMail:

@@ -27,6 +27,7 @@
 #include "report/view/print_tab_page.h"
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "report/view/print_margins_dlg.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "print/view/ml_text_dlg.h"
 #include "print/view/preview_selection_dlg.h"
@@ -232,10 +233,13 @@ TEST_F(LibraryDialogsRoadTest, ThePrintSelectionIsALibraryDialogInTheContainer)
 
     bool selectionShown = false;
     bool previewStayed = false;
-    WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
-        WhenShown<CModalContainerDlg>([&](CModalContainerDlg& container) {
-            auto* selection = dynamic_cast<CPreviewSelBaseDlg*>(container.GetPage());
-            ASSERT_NE(selection, nullptr);
+    WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+        // The selection's own container, over the preview's.
+        WhenShown<CPreviewSelBaseDlg>([&](CPreviewSelBaseDlg& shown) {
+            CPreviewSelBaseDlg* selection = &shown;
+            auto* held = dynamic_cast<CModalContainerDlg*>(selection->GetParent());
+            ASSERT_NE(held, nullptr);
+            CModalContainerDlg& container = *held;
             selectionShown = true;
             EXPECT_TRUE(container.IsModal());
             EXPECT_EQ(container.GetParent(), &preview);

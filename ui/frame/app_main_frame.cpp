@@ -20,6 +20,7 @@
 
 #include "ui/ctrl/menu_utils.h"
 #include "ui/frame/app_key_filter.h"
+#include "ui/frame/mdi_dialog.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/calculator_dlg.h"
 #include "ui/frame/dialog_page_view.h"
@@ -732,6 +733,10 @@ CBaseDialog2* CAppMainFrame::GetActiveRecordDialog(int command) const
 {
     const auto* view = dynamic_cast<const CDialogPageView*>(GetActiveView());
     CBaseDialog2* dialog = view ? view->GetDialog() : nullptr;
+    // A window beside the pages (a preview) gives its dialog the commands too.
+    if (const int selection = m_notebook->GetSelection(); !dialog && selection != wxNOT_FOUND)
+        if (auto* mdi = dynamic_cast<CBaseMDI*>(m_notebook->GetPage(static_cast<size_t>(selection))))
+            dialog = mdi->GetDialog();
     if (!dialog || !dialog->WantsCommand(command) || !dialog->IsCommandEnabled(command))
         return nullptr;
     return dialog;
@@ -835,7 +840,15 @@ void CAppMainFrame::OnCloseWindow(wxCommandEvent&)
     const int selection = m_notebook->GetSelection();
     if (selection == wxNOT_FOUND)
         return;
-    auto* view = dynamic_cast<CDialogView*>(m_notebook->GetPage(static_cast<size_t>(selection)));
+    wxWindow* page = m_notebook->GetPage(static_cast<size_t>(selection));
+    // A window beside the pages asks its dialog and closes itself.
+    if (auto* mdi = dynamic_cast<CBaseMDI*>(page))
+    {
+        if (mdi->MayClose())
+            mdi->CloseFrame();
+        return;
+    }
+    auto* view = dynamic_cast<CDialogView*>(page);
     if (!view || view->CanLeavePage())
         m_notebook->DeletePage(static_cast<size_t>(selection));
 }
@@ -957,8 +970,12 @@ void CAppMainFrame::OnClose(wxCloseEvent& event)
 
 void CAppMainFrame::OnPageClose(wxAuiNotebookEvent& event)
 {
-    auto* view = dynamic_cast<CDialogView*>(m_notebook->GetPage(static_cast<size_t>(event.GetSelection())));
+    wxWindow* page = m_notebook->GetPage(static_cast<size_t>(event.GetSelection()));
+    auto* view = dynamic_cast<CDialogView*>(page);
     if (view && !s_closingWindows && !view->CanLeavePage())
+        event.Veto();
+    // A window beside the pages asks its dialog.
+    if (auto* mdi = dynamic_cast<CBaseMDI*>(page); mdi && !s_closingWindows && !mdi->MayClose())
         event.Veto();
 }
 

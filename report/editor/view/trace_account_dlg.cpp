@@ -16,7 +16,7 @@
 #include "print/view/text_wnd.h"
 #include "report/editor/trace_formula.h"
 #include "report/values/statement_headings.h"
-#include "report/view/modal_preview_dlg.h"
+#include "print/view/modal_preview_dlg.h"
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "util/file/message_box.h"
@@ -331,8 +331,7 @@ bool CARSparaKontoDlg::PrintPreviewText()
         return false;
     if (s_showPrintout)
         return s_showPrintout(this, std::move(job));
-    CModalPreviewDlg preview(this, std::move(job));
-    preview.ShowModal();
+    CModalPreviewDlg::Run(this, std::move(job));
     return true;
 }
 

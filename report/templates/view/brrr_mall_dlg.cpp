@@ -31,7 +31,7 @@
 #include "report/templates/page/template_transfer.h"
 #include "report/templates/print/brrr_print.h"
 #include "util/file/message_box.h"
-#include "report/view/modal_preview_dlg.h"
+#include "print/view/modal_preview_dlg.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "report/editor/view/translate_dlg.h"
@@ -536,8 +536,7 @@ void CBrRrMallDlg::RunCommand(int id)
         job->SetPreview(1);
         if (!job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
             return;
-        CModalPreviewDlg dialog(this, std::move(job));
-        dialog.ShowModal();
+        CModalPreviewDlg::Run(this, std::move(job));
         return;
     }
     case kImportId: Import(); break;
@@ -606,10 +605,7 @@ void CBrRrMallDlg::Preview(bool english)
     // The pages are laid out before the preview shows them.
     job->SetPreview(1);
     if (job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()))
-    {
-        CModalPreviewDlg dialog(this, std::move(job));
-        dialog.ShowModal();
-    }
+        CModalPreviewDlg::Run(this, std::move(job));
     BrRrPrintContext().editorPreview = false;
     m_editor->RefillLines();
     Sync();

@@ -31,6 +31,7 @@
 #include "closing/tree/tree_node_list.h"
 #include "closing/view/konvert_dlg.h"
 #include "print/print_handler.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/ctrl/report_ctrl.h"
@@ -234,7 +235,7 @@ public:
         auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
         if (auto* notes = container ? dynamic_cast<CKonvertDlg*>(container->GetPage()) : nullptr)
             wxTheApp->CallAfter([this, container, notes] { Use(*container, *notes); });
-        else if (auto* preview = dynamic_cast<CPreviewDlg*>(dialog))
+        else if (auto* preview = container ? dynamic_cast<CModalPreviewDlg*>(container->GetPage()) : nullptr)
             wxTheApp->CallAfter([preview] {
                 Click(preview, CPreviewDlgBase::kPdfId);
                 if (preview->IsModal())

@@ -14,6 +14,7 @@
 #include "closing/bokf_data.h"
 #include "mapping/view/ref_mapping_dlg.h"
 #include "print/print_handler.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/model/rep_tabell.h"
@@ -148,7 +149,7 @@ TEST_F(RoadReferenceCheckTest, ThePreviewPrintsTheCheckOfTheReferencesPicked)
         windowtest::ProcessEvents(std::chrono::milliseconds(200));
         tableText = grid->GetCellValue(pickedRow, refCol).utf8_string();
 
-        WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+        WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
             if (CPrintHandler* job = preview.GetJob())
             {
                 std::string path = (m_company.Root() / "kontroll.pdf").string();

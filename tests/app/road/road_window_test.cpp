@@ -109,6 +109,7 @@
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/print/print_centre_model.h"
 #include "report/view/print_central_dlg.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/view/brrr_mall_dlg.h"
@@ -1128,7 +1129,7 @@ protected:
         const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
         m_pdf.answer = pdf;
         bool worked = false;
-        WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+        WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
             EXPECT_FALSE(windowtest::SaveScreenshot(&preview, Shot(step + "_preview")).empty());
             Click(&preview, CPreviewDlgBase::kPdfId);
             windowtest::ProcessEvents();
@@ -1253,7 +1254,7 @@ protected:
             EXPECT_FALSE(windowtest::SaveScreenshot(&centre, Shot(step + "_print_centre")).empty());
             // The preview of the whole report: its pages, saved from the
             // preview as PDF to read their texts.
-            WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+            WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
                 EXPECT_FALSE(windowtest::SaveScreenshot(&preview, Shot(step + "_preview")).empty());
                 previewPages = preview.GetJob() ? preview.GetJob()->GetPageStore().GetPageCount() : 0;
                 m_pdf.answer = previewPdf;

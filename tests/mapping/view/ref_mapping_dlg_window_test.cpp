@@ -20,6 +20,7 @@
 #include "mapping/view/ref_mapping_dlg.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "print/print_handler.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "report/editor/editor_links.h"
 #include "report/model/rep_tabell.h"
@@ -34,6 +35,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The modal preview a container window holds; null for any other window.
+CModalPreviewDlg* ModalPreviewIn(wxWindow* window)
+{
+    auto* container = dynamic_cast<CModalContainerDlg*>(window);
+    return container ? dynamic_cast<CModalPreviewDlg*>(container->GetPage()) : nullptr;
+}
 
 const char kTemplate[] = R"(<?xml version="1.0" encoding="ISO-8859-1"?>
 <Export><RubrikRader>
@@ -145,7 +152,7 @@ TEST_F(RefMappingDlgWindowTest, ChoosesTheHeadingsDocumentAndWritesOnlyOnOk)
     bool previewed = false;
     wxTheApp->CallAfter([&] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsModal())
+            if (auto* preview = ModalPreviewIn(window); preview && preview->IsModal())
             {
                 previewed = true;
                 std::string path = (fs::temp_directory_path() / ("refcheck_" + std::to_string(::getpid()) + ".pdf")).string();

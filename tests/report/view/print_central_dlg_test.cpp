@@ -21,7 +21,9 @@
 #include "util/file/file_dialog.h"
 #include "util/file/file_ops.h"
 #include "print/printer_system.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "report/print/print_centre_opening.h"
 #include "report/print/visitor/annual_report_printable.h"
 #include "report/view/print_central_dlg.h"
@@ -185,12 +187,15 @@ TEST_F(PrintCentralDlgTest, TheReportsPreview)
     auto job = std::make_unique<CPrintHandler>();
     ASSERT_TRUE(AddPlannedReports(*job, rows, options, registry).added);
     ASSERT_TRUE(job->PreparePrinterPages(0, 0));
-    auto* preview = new CPreviewDlg(nullptr, std::move(job));
-    preview->SetSize(900, 1100);
-    preview->Show();
+    CModalPreviewDlg* preview = nullptr;
+    std::unique_ptr<CModalContainerDlg> container = CModalPreviewDlg::MakeInContainer(nullptr, std::move(job), preview);
+    ASSERT_NE(preview, nullptr);
+    container->SetSize(900, 1100);
+    container->Show();
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_FALSE(windowtest::SaveScreenshot(preview, "print_centre_preview").empty());
-    preview->Destroy();
+    container->Hide();
+    container.reset();
     windowtest::ProcessEvents();
 }
 
@@ -622,15 +627,18 @@ TEST_F(PrintCentralDlgTest, ThePreviewShowsTheBalanceSheetFromTheTemplates)
     ASSERT_TRUE(job->PreparePrinterPages(0, 0));
     const int pages = job->GetPageStore().GetPageCount();
     EXPECT_GE(pages, 3);
-    auto* preview = new CPreviewDlg(nullptr, std::move(job));
-    preview->SetSize(900, 1100);
-    preview->Show();
+    CModalPreviewDlg* preview = nullptr;
+    std::unique_ptr<CModalContainerDlg> container = CModalPreviewDlg::MakeInContainer(nullptr, std::move(job), preview);
+    ASSERT_NE(preview, nullptr);
+    container->SetSize(900, 1100);
+    container->Show();
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     // The balance sheet is the report's last page.
     preview->GetPreview()->GoToPage(pages - 1);
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_FALSE(windowtest::SaveScreenshot(preview, "print_centre_balance_sheet_preview").empty());
-    preview->Destroy();
+    container->Hide();
+    container.reset();
     windowtest::ProcessEvents();
 }
 

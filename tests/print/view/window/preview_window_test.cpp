@@ -1,6 +1,8 @@
 #include "print/print_handler.h"
 #include "print/printer_system.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "tests/support/window_test.h"
 #include "util/file/message_box.h"
 
@@ -129,15 +131,26 @@ std::unique_ptr<CPrintHandler> MakeJob(CPrintData& data)
     return job;
 }
 
-struct CDialogCloser
+// The modal preview of a job in its container, shown (not modally) at a
+// size while it lives.
+struct CShownPreview
 {
-    wxWindow* window;
-    ~CDialogCloser()
+    CShownPreview(std::unique_ptr<CPrintHandler> job, const wxSize& size)
     {
-        window->Hide();
-        window->Destroy();
+        container = CModalPreviewDlg::MakeInContainer(nullptr, std::move(job), dialog);
+        if (!dialog)
+            return;
+        container->SetSize(size);
+        container->Show();
+    }
+    ~CShownPreview()
+    {
+        container->Hide();
+        container.reset();
         windowtest::ProcessEvents();
     }
+    CModalPreviewDlg* dialog = nullptr;
+    std::unique_ptr<CModalContainerDlg> container;
 };
 
 wxColour PixelAt(const std::filesystem::path& png, int x, int y)
@@ -167,10 +180,9 @@ TEST(PrintPreviewWindow, ShowsZoomsAndPagesThroughAJob)
     const int pageCount = job->GetPageStore().GetPageCount();
     ASSERT_GE(pageCount, 3);
 
-    auto* dialog = new CPreviewDlg(nullptr, std::move(job));
-    CDialogCloser closer{dialog};
-    dialog->SetSize(1000, 800);
-    dialog->Show();
+    CShownPreview shown(std::move(job), wxSize(1000, 800));
+    CModalPreviewDlg* dialog = shown.dialog;
+    ASSERT_NE(dialog, nullptr);
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     CPreviewCtrlMeta* preview = dialog->GetPreview();
     ASSERT_NE(preview, nullptr);
@@ -261,10 +273,9 @@ TEST(PrintPreviewWindow, ShowsZoomsAndPagesThroughAJob)
 TEST(PrintPreviewWindow, EmptyStorePaintsOnlyTheBackground)
 {
     auto job = std::make_unique<CPrintHandler>(); // never laid out: no pages
-    auto* dialog = new CPreviewDlg(nullptr, std::move(job));
-    CDialogCloser closer{dialog};
-    dialog->SetSize(600, 500);
-    dialog->Show();
+    CShownPreview shown(std::move(job), wxSize(600, 500));
+    CModalPreviewDlg* dialog = shown.dialog;
+    ASSERT_NE(dialog, nullptr);
     auto* zoom = dynamic_cast<wxComboBox*>(dialog->FindWindow(CPreviewDlgBase::kZoomId));
     zoom->SetValue(wxString::FromUTF8("Hel sida"));
     dialog->OnPreviewCommand(CPreviewDlgBase::kZoomId); // must not divide by zero

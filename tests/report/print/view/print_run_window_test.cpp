@@ -30,6 +30,7 @@
 #include "company/view/foretags_uppg_dlg.h"
 #include "print/print_handler.h"
 #include "print/recorded_page.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "report/editor/ar_sel.h"
 #include "report/editor/view/ar_dlg.h"
@@ -952,7 +953,7 @@ SPreviewedPages PreviewInThePrintCentre(CMainFrame& frame, const std::vector<pri
         windowtest::ProcessEvents();
         if (choose)
             choose(centre);
-        WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+        WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
             if (CPrintHandler* job = preview.GetJob())
                 for (int i = 0; i < job->GetPageStore().GetPageCount(); ++i)
                 {

@@ -7,6 +7,8 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 
+#include "print/view/modal_preview_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "report/templates/view/avr_diff_mall_dlg.h"
 #include "report/templates/view/brrr_skapa_rad.h"
@@ -37,6 +39,13 @@
 
 namespace
 {
+// The modal preview a container window holds; null for any other window.
+CModalPreviewDlg* ModalPreviewIn(wxWindow* window)
+{
+    auto* container = dynamic_cast<CModalContainerDlg*>(window);
+    return container ? dynamic_cast<CModalPreviewDlg*>(container->GetPage()) : nullptr;
+}
+
 int* g_relinks = nullptr;
 
 class TemplatePageWindow : public ::testing::Test
@@ -608,7 +617,7 @@ int PreviewPagesOf(CBrRrMallDlg* page, int command)
     int pages = -1;
     wxTheApp->CallAfter([&pages] {
         for (wxWindow* window : wxTopLevelWindows)
-            if (auto* preview = dynamic_cast<CPreviewDlg*>(window); preview && preview->IsShown())
+            if (auto* preview = ModalPreviewIn(window); preview && window->IsShown())
             {
                 pages = preview->GetJob()->GetPageStore().GetPageCount();
                 preview->EndModal(wxID_CANCEL);

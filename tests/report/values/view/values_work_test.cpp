@@ -10,7 +10,9 @@
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "report/values/funk_data.h"
 #include "report/values/values_state.h"
 #include "report/values/view/values_work.h"
@@ -85,13 +87,17 @@ TEST(ValuesWork, PreviewOfTheStatement)
         std::unique_ptr<CPrintHandler> job = MakeFunkPrintJob(statement);
         job->SetPreview(1);
         ASSERT_TRUE(job->PreparePrinterPages(job->GetFirstPage(), job->GetLastPage()));
-        auto* dialog = new CPreviewDlg(nullptr, std::move(job));
-        dialog->SetSize(1200, 1000);
-        dialog->Show();
+        CModalPreviewDlg* dialog = nullptr;
+        std::unique_ptr<CModalContainerDlg> container =
+            CModalPreviewDlg::MakeInContainer(nullptr, std::move(job), dialog);
+        ASSERT_NE(dialog, nullptr);
+        container->SetSize(1200, 1000);
+        container->Show();
         windowtest::ProcessEvents(std::chrono::milliseconds(300));
         const auto shot = windowtest::SaveScreenshot(dialog, "report_values_funk_preview");
         EXPECT_FALSE(shot.empty());
-        dialog->Destroy();
+        container->Hide();
+        container.reset();
         windowtest::ProcessEvents();
     }
     ReportPrintMode() = false;

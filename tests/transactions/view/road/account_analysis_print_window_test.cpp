@@ -1,7 +1,7 @@
 // "Kontoanalys" of the running program on the test company, opened with
-// "Visa kontoanalys" (Ctrl+D): "Skriv ut ..." previews the shown account
-// with its balances and every voucher of the list with its rows; without an
-// account the user is asked to choose one.
+// "Visa kontoanalys" (Ctrl+D): "Skriv ut ..." previews the shown account,
+// in the modal preview, with its balances and every voucher of the list with
+// its rows; without an account the user is asked to choose one.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -13,12 +13,14 @@
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
 #include "print/print_handler.h"
+#include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/transactions_work.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 namespace
 {
@@ -42,7 +44,12 @@ void ClickButton(wxWindow& window, int id)
 std::string PrintedText(CTrackKontoDlg& window, const std::string& pdf)
 {
     std::string text;
-    WhenShown<CPreviewDlg>([&](CPreviewDlg& preview) {
+    WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+        // The modal preview, run in the modal container with its caption.
+        auto* container = dynamic_cast<CModalContainerDlg*>(wxGetTopLevelParent(&preview));
+        ASSERT_NE(container, nullptr);
+        EXPECT_TRUE(container->IsModal());
+        EXPECT_EQ(container->GetTitle().utf8_string(), "Förhandsgranskning");
         std::string path = pdf;
         if (CPrintHandler* job = preview.GetJob(); job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
             text = testsupport::PdfText(path);
