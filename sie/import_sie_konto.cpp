@@ -611,7 +611,16 @@ bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::str
                           static_cast<char>('0' + year / 10 % 10),     static_cast<char>('0' + year % 10),
                           static_cast<char>('0' + monthOfYear / 10),   static_cast<char>('0' + monthOfYear % 10)};
     const std::string_view month(text, sizeof text);
-    return (start.empty() || std::string_view(start) <= month) && (end.empty() || month <= std::string_view(end));
+    // Compared byte by byte as the texts' order has it: a library compare
+    // of six bytes costs more than the bytes.
+    const auto notAfter = [](std::string_view a, std::string_view b) {
+        const size_t common = std::min(a.size(), b.size());
+        for (size_t i = 0; i < common; ++i)
+            if (a[i] != b[i])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        return a.size() <= b.size();
+    };
+    return (start.empty() || notAfter(start, month)) && (end.empty() || notAfter(month, end));
 }
 
 std::string FormatNumberList(const std::vector<int>& numbers)
@@ -1696,6 +1705,39 @@ namespace
 // quotes escapes the next character).
 bool EndsInsideQuotes(std::string_view line)
 {
+    // Asked of every record line: one without a backslash ends inside quotes
+    // when it holds an odd number of them, counted sixteen bytes at a time.
+    {
+        const char* const data = line.data();
+        const size_t size = line.size();
+        size_t i = 0;
+        unsigned quotes = 0; // the parity of their count in bit 0
+        bool backslash = false;
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i escape = _mm_set1_epi8('\\');
+        for (; i + 16 <= size; i += 16)
+        {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            // The parity of the marks, folded to bit 0 without a bit count
+            // (which the target may lack as one instruction).
+            auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)));
+            marks ^= marks >> 8;
+            marks ^= marks >> 4;
+            marks ^= marks >> 2;
+            marks ^= marks >> 1;
+            quotes ^= marks & 1;
+            backslash |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, escape)) != 0;
+        }
+#endif
+        for (; i < size; ++i)
+        {
+            quotes ^= data[i] == '"';
+            backslash |= data[i] == '\\';
+        }
+        if (!backslash)
+            return (quotes & 1) != 0;
+    }
     bool inside = false;
     for (size_t i = 0; i < line.size(); ++i)
     {
