@@ -172,8 +172,12 @@ bool ParseWhole(std::string_view text, int& value)
 // amount kept is rounded.
 bool HasDigitsPastOre(std::string_view text)
 {
-    const size_t dot = text.find('.');
-    if (dot == std::string_view::npos)
+    // Asked of every amount: a loop over its few bytes costs less than a
+    // library search.
+    size_t dot = 0;
+    while (dot < text.size() && text[dot] != '.')
+        ++dot;
+    if (dot == text.size())
         return false;
     for (size_t i = dot + 3; i < text.size(); ++i)
         if (text[i] >= '1' && text[i] <= '9')
@@ -784,12 +788,15 @@ template <typename CFind>
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields, size_t& count, std::string& scratch,
                  const CFind& find)
 {
-    count = 0;
+    // Counted in a local: through the reference every field would store
+    // and load it again, as a view written might be the count.
+    size_t n = 0;
     const char* const data = line.data();
     const size_t size = line.size();
     // What is copied never outgrows the line: the views into it stay put.
     scratch.clear();
-    scratch.reserve(size);
+    if (scratch.capacity() < size)
+        scratch.reserve(size);
     // Room for every field the line can hold (each takes a byte and a
     // blank), so that none is added one at a time.
     if (fields.size() < size / 2 + 1)
@@ -802,7 +809,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields, s
             ++pos;
         if (pos >= size)
             break;
-        std::string_view& field = out[count++];
+        std::string_view& field = out[n++];
         const char first = data[pos];
         if (first == '"')
         {
@@ -854,6 +861,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields, s
             field = std::string_view(data + start, pos - start);
         }
     }
+    count = n;
 }
 } // namespace
 
