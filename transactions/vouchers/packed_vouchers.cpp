@@ -23,7 +23,8 @@ void Restore(CNum& number, std::int64_t raw, int state)
 
 // Asks for the whole 2 MB pages of a large reserved array to be backed by
 // huge pages where the system allows it: a large file's vouchers then cost
-// a few page faults instead of one per 4 kB as the arrays fill.
+// a few page faults instead of one per 4 kB as the arrays fill. Room not
+// used is then taken 2 MB at a time at most, as the system fills pages.
 void PreferHugePages(const void* data, std::size_t bytes)
 {
 #if defined(MADV_HUGEPAGE)
