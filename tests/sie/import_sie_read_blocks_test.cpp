@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
@@ -20,7 +21,10 @@
 
 namespace
 {
-constexpr int kVouchers = 2400; // about 300 kB: the file spans several read blocks
+// About 300 kB: the file spans several read blocks.
+constexpr int kVouchers = 2400;
+// About 6 MB: the store reserves arrays of several large pages.
+constexpr int kManyVouchers = 50000;
 
 std::string Amount(const CNum& value)
 {
@@ -72,10 +76,10 @@ CText VoucherText(int i, const std::string& eol)
 
 // The file, with `padding` bytes of a #PROSA record shifting every later
 // byte against the read blocks.
-std::string SieFile(const std::string& eol, size_t padding, bool lastLineEnd)
+std::string SieFile(const std::string& eol, size_t padding, bool lastLineEnd, int vouchers)
 {
     long long total = 0;
-    for (int i = 1; i <= kVouchers; ++i)
+    for (int i = 1; i <= vouchers; ++i)
         total += OreOf(i);
     std::string text = "#FLAGGA 0" + eol + "#FORMAT PC8" + eol + "#SIETYP 4" + eol + "#PROSA \"" +
                        std::string(padding, 'x') + "\"" + eol + "#KPTYP BAS2024" + eol + "#ORGNR 556677-8899" + eol +
@@ -83,13 +87,13 @@ std::string SieFile(const std::string& eol, size_t padding, bool lastLineEnd)
                        "#OBJEKT 1 \"10\" \"Ink\x94p\"" + eol + "#KONTO 1930 \"F\x94retagskonto\"" + eol +
                        "#KONTO 3010 \"F\x94rs\x84ljning \\\"inrikes\\\"\"" + eol + "#UB 0 1930 " + KronorText(total) +
                        eol + "#RES 0 3010 -" + KronorText(total) + eol;
-    for (int i = 1; i <= kVouchers; ++i)
+    for (int i = 1; i <= vouchers; ++i)
     {
         const std::string amount = KronorText(OreOf(i));
         text += "#VER A " + std::to_string(i) + " " + DateOf(i) + " " + VoucherText(i, eol).written + eol + "{" + eol;
         text += "#TRANS 1930 {} " + amount + " " + DateOf(i) + (i % 4 == 0 ? " \"rad \\\\ " + std::to_string(i) + "\"" : "") +
                 eol;
-        text += "#TRANS 3010 {1 \"10\"} -" + amount + eol + "}" + (i < kVouchers || lastLineEnd ? eol : "");
+        text += "#TRANS 3010 {1 \"10\"} -" + amount + eol + "}" + (i < vouchers || lastLineEnd ? eol : "");
     }
     return text;
 }
@@ -111,10 +115,10 @@ std::string Described(const CTransHanterare& vouchers)
 }
 
 // What the file holds, in the form of Described().
-std::string Expected()
+std::string Expected(int vouchers)
 {
     std::string text;
-    for (int i = 1; i <= kVouchers; ++i)
+    for (int i = 1; i <= vouchers; ++i)
     {
         CPDateEx date;
         date.SetDate(2024, 1 + i % 12, 1 + i % 28);
@@ -130,59 +134,77 @@ std::string Expected()
 
 TEST(SieImportReadBlocks, TheClosingIsTheSameWhereverTheLinesFallAgainstTheReadBlocks)
 {
-    const std::string path = testing::TempDir() + "sie_blocks_" + std::to_string(::getpid()) + ".se";
-    const std::string expected = Expected();
-    std::string firstWarnings;
+    struct CLayout
+    {
+        std::string eol;
+        bool lastLineEnd;
+        size_t padding;
+        int vouchers;
+    };
     // A voucher is about 130 bytes: shifting the file by as many moves
     // every byte of one across each block edge.
+    std::vector<CLayout> layouts;
     for (const std::string eol : {"\r\n", "\n"})
         for (const bool lastLineEnd : {true, false})
             for (size_t padding = 0; padding < 140; padding += eol.size() == 2 && lastLineEnd ? 1 : 3)
-            {
-                const std::string layout = "line ends " + std::to_string(eol.size()) + ", padding " +
-                                           std::to_string(padding) + (lastLineEnd ? "" : ", no last line end");
-                std::ofstream(path, std::ios::binary) << SieFile(eol, padding, lastLineEnd);
-                CScriptedPresenter presenter;
-                CScopedMessagePresenter scope(&presenter);
-                presenter.answers = {2}; // no previous-year values
-                CBokfData closing;
-                CKontoHanterare accounts;
-                CTransHanterare imported{true};
-                CTransHanterare closingTransactions{false};
-                CSieImportResult result;
-                ASSERT_TRUE(ImportSieFiles(CSieImportTarget{&closing, &accounts, &imported, &closingTransactions}, path,
-                                           path, {}, result))
-                    << layout << "\n"
-                    << FormatSieImportResult(result);
-                ASSERT_EQ(result.files.size(), 1u) << layout;
-                EXPECT_EQ(result.files[0].encoding, "PC8 (CP437)") << layout;
-                EXPECT_EQ(result.files[0].badVoucherCount, 0) << layout;
-                // The broken lines are named the same way in every layout.
-                if (firstWarnings.empty())
-                    firstWarnings = result.files[0].warnings;
-                EXPECT_EQ(result.files[0].warnings, firstWarnings) << layout;
-                ASSERT_TRUE(accounts.KontoExists(1930)) << layout;
-                ASSERT_TRUE(accounts.KontoExists(3010)) << layout;
-                EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Företagskonto") << layout;
-                EXPECT_EQ(accounts.FindKonto(3010)->m_namn, "Försäljning \"inrikes\"") << layout;
-                long long total = 0;
-                for (int i = 1; i <= kVouchers; ++i)
-                    total += OreOf(i);
-                EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), KronorText(total)) << layout;
-                EXPECT_EQ(Amount(accounts.FindKonto(3010)->m_bokfSaldo), "-" + KronorText(total)) << layout;
-                ASSERT_EQ(imported.GetCount(), kVouchers) << layout;
-                const std::string described = Described(imported);
-                if (described != expected)
-                {
-                    size_t at = 0;
-                    while (at < described.size() && at < expected.size() && described[at] == expected[at])
-                        ++at;
-                    const size_t line = expected.rfind('\n', at) == std::string::npos ? 0 : expected.rfind('\n', at) + 1;
-                    FAIL() << layout << ": first difference in\n"
-                           << described.substr(line, described.find('\n', line) - line) << "\nexpected\n"
-                           << expected.substr(line, expected.find('\n', line) - line);
-                }
-            }
+                layouts.push_back({eol, lastLineEnd, padding, kVouchers});
+    layouts.push_back({"\r\n", true, 0, kManyVouchers});
+
+    const std::string path = testing::TempDir() + "sie_blocks_" + std::to_string(::getpid()) + ".se";
+    const std::string expected = Expected(kVouchers);
+    const std::string expectedMany = Expected(kManyVouchers);
+    std::string firstWarnings;
+    for (const CLayout& l : layouts)
+    {
+        const std::string layout = "line ends " + std::to_string(l.eol.size()) + ", padding " +
+                                   std::to_string(l.padding) + (l.lastLineEnd ? "" : ", no last line end") + ", " +
+                                   std::to_string(l.vouchers) + " vouchers";
+        std::ofstream(path, std::ios::binary) << SieFile(l.eol, l.padding, l.lastLineEnd, l.vouchers);
+        CScriptedPresenter presenter;
+        CScopedMessagePresenter scope(&presenter);
+        presenter.answers = {2}; // no previous-year values
+        CBokfData closing;
+        CKontoHanterare accounts;
+        CTransHanterare imported{true};
+        CTransHanterare closingTransactions{false};
+        CSieImportResult result;
+        ASSERT_TRUE(ImportSieFiles(CSieImportTarget{&closing, &accounts, &imported, &closingTransactions}, path, path,
+                                   {}, result))
+            << layout << "\n"
+            << FormatSieImportResult(result);
+        ASSERT_EQ(result.files.size(), 1u) << layout;
+        EXPECT_EQ(result.files[0].encoding, "PC8 (CP437)") << layout;
+        EXPECT_EQ(result.files[0].badVoucherCount, 0) << layout;
+        // The broken lines are named the same way in every layout of a file.
+        if (l.vouchers == kVouchers)
+        {
+            if (firstWarnings.empty())
+                firstWarnings = result.files[0].warnings;
+            EXPECT_EQ(result.files[0].warnings, firstWarnings) << layout;
+        }
+        ASSERT_TRUE(accounts.KontoExists(1930)) << layout;
+        ASSERT_TRUE(accounts.KontoExists(3010)) << layout;
+        EXPECT_EQ(accounts.FindKonto(1930)->m_namn, "Företagskonto") << layout;
+        EXPECT_EQ(accounts.FindKonto(3010)->m_namn, "Försäljning \"inrikes\"") << layout;
+        long long total = 0;
+        for (int i = 1; i <= l.vouchers; ++i)
+            total += OreOf(i);
+        EXPECT_EQ(Amount(accounts.FindKonto(1930)->m_bokfSaldo), KronorText(total)) << layout;
+        EXPECT_EQ(Amount(accounts.FindKonto(3010)->m_bokfSaldo), "-" + KronorText(total)) << layout;
+        ASSERT_EQ(imported.GetCount(), l.vouchers) << layout;
+        const std::string described = Described(imported);
+        const std::string& wanted = l.vouchers == kVouchers ? expected : expectedMany;
+        if (described != wanted)
+        {
+            size_t at = 0;
+            while (at < described.size() && at < wanted.size() && described[at] == wanted[at])
+                ++at;
+            const size_t line = wanted.rfind('\n', at) == std::string::npos ? 0 : wanted.rfind('\n', at) + 1;
+            FAIL() << layout << ": first difference in\n"
+                   << described.substr(line, described.find('\n', line) - line) << "\nexpected\n"
+                   << wanted.substr(line, wanted.find('\n', line) - line);
+        }
+    }
     // The lines broken inside quotes are joined and named, each by its line.
     EXPECT_NE(firstWarnings.find("fortsätter på nästa rad"), std::string::npos) << firstWarnings;
     std::filesystem::remove(path);
