@@ -1078,6 +1078,17 @@ struct CImportSIEKonto::CReadState
         static const std::string empty;
         return i < n ? f[i] : empty;
     }
+    // Whether the date of the table's entry `index` lies in the fiscal year:
+    // asked of every voucher, of a few hundred days.
+    bool InYear(std::uint32_t index)
+    {
+        if (index >= inYearByDate.size())
+            inYearByDate.resize(index + 1, -1);
+        signed char& known = inYearByDate[index];
+        if (known < 0)
+            known = IsDateInPeriod(packed.Date(index), yearStart, yearEndBound) ? 1 : 0;
+        return known == 1;
+    }
     std::string_view VerField(size_t i) const { return i < vn ? vf[i] : std::string_view(); }
     std::string_view RowField(size_t i) const { return i < rn ? rf[i] : std::string_view(); }
     void ValueError(const std::string& text)
@@ -1115,6 +1126,8 @@ struct CImportSIEKonto::CReadState
     // YYYYMM bounds of the two years; a file's own #RAR fills an empty one.
     std::string yearStart;
     std::string yearEndBound;
+    // InYear's answers by date index: -1 not asked yet.
+    std::vector<signed char> inYearByDate;
     std::string previousStart;
     std::string previousEnd;
     // YYYYMM bounds of the file's own #RAR 0 (open until it is read): the
@@ -1516,6 +1529,7 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
             r.yearStart = FormatPeriodBound(start, CPDateEx());
         if (datesOk && r.yearEndBound.empty())
             r.yearEndBound = FormatPeriodBound(end, CPDateEx());
+        r.inYearByDate.clear(); // the bounds may have changed
         if (datesOk)
         {
             r.fileYearStart = FormatPeriodBound(start, CPDateEx());
@@ -1653,7 +1667,7 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
         std::uint32_t dateIndex = 0;
         if (!r.dates.Parse(r.VerField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
             LeaveVoucherOut(r, v, kStrSieBadDate, v.line, std::string(r.VerField(3)));
-        else if (!IsDateInPeriod(packed.Date(dateIndex), r.yearStart, r.yearEndBound))
+        else if (!r.InYear(dateIndex))
         {
             ++m_outOfYearCount;
             if (r.outOfYear.size() < 10)
