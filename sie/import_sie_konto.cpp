@@ -172,8 +172,12 @@ bool ParseWhole(std::string_view text, int& value)
 // amount kept is rounded.
 bool HasDigitsPastOre(std::string_view text)
 {
-    const size_t dot = text.find('.');
-    if (dot == std::string_view::npos)
+    // Asked of every amount: a loop over its few bytes costs less than a
+    // library search.
+    size_t dot = 0;
+    while (dot < text.size() && text[dot] != '.')
+        ++dot;
+    if (dot == text.size())
         return false;
     for (size_t i = dot + 3; i < text.size(); ++i)
         if (text[i] >= '1' && text[i] <= '9')
@@ -611,7 +615,16 @@ bool IsDateInPeriod(const CPDate& date, const std::string& start, const std::str
                           static_cast<char>('0' + year / 10 % 10),     static_cast<char>('0' + year % 10),
                           static_cast<char>('0' + monthOfYear / 10),   static_cast<char>('0' + monthOfYear % 10)};
     const std::string_view month(text, sizeof text);
-    return (start.empty() || std::string_view(start) <= month) && (end.empty() || month <= std::string_view(end));
+    // Compared byte by byte as the texts' order has it: a library compare
+    // of six bytes costs more than the bytes.
+    const auto notAfter = [](std::string_view a, std::string_view b) {
+        const size_t common = std::min(a.size(), b.size());
+        for (size_t i = 0; i < common; ++i)
+            if (a[i] != b[i])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+        return a.size() <= b.size();
+    };
+    return (start.empty() || notAfter(start, month)) && (end.empty() || notAfter(month, end));
 }
 
 std::string FormatNumberList(const std::vector<int>& numbers)
@@ -775,12 +788,15 @@ template <typename CFind>
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields, size_t& count, std::string& scratch,
                  const CFind& find)
 {
-    count = 0;
+    // Counted in a local: through the reference every field would store
+    // and load it again, as a view written might be the count.
+    size_t n = 0;
     const char* const data = line.data();
     const size_t size = line.size();
     // What is copied never outgrows the line: the views into it stay put.
     scratch.clear();
-    scratch.reserve(size);
+    if (scratch.capacity() < size)
+        scratch.reserve(size);
     // Room for every field the line can hold (each takes a byte and a
     // blank), so that none is added one at a time.
     if (fields.size() < size / 2 + 1)
@@ -793,7 +809,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields, s
             ++pos;
         if (pos >= size)
             break;
-        std::string_view& field = out[count++];
+        std::string_view& field = out[n++];
         const char first = data[pos];
         if (first == '"')
         {
@@ -845,6 +861,7 @@ void SplitFields(std::string_view line, std::vector<std::string_view>& fields, s
             field = std::string_view(data + start, pos - start);
         }
     }
+    count = n;
 }
 } // namespace
 
@@ -1061,6 +1078,17 @@ struct CImportSIEKonto::CReadState
         static const std::string empty;
         return i < n ? f[i] : empty;
     }
+    // Whether the date of the table's entry `index` lies in the fiscal year:
+    // asked of every voucher, of a few hundred days.
+    bool InYear(std::uint32_t index)
+    {
+        if (index >= inYearByDate.size())
+            inYearByDate.resize(index + 1, -1);
+        signed char& known = inYearByDate[index];
+        if (known < 0)
+            known = IsDateInPeriod(packed.Date(index), yearStart, yearEndBound) ? 1 : 0;
+        return known == 1;
+    }
     std::string_view VerField(size_t i) const { return i < vn ? vf[i] : std::string_view(); }
     std::string_view RowField(size_t i) const { return i < rn ? rf[i] : std::string_view(); }
     void ValueError(const std::string& text)
@@ -1098,6 +1126,8 @@ struct CImportSIEKonto::CReadState
     // YYYYMM bounds of the two years; a file's own #RAR fills an empty one.
     std::string yearStart;
     std::string yearEndBound;
+    // InYear's answers by date index: -1 not asked yet.
+    std::vector<signed char> inYearByDate;
     std::string previousStart;
     std::string previousEnd;
     // YYYYMM bounds of the file's own #RAR 0 (open until it is read): the
@@ -1499,6 +1529,7 @@ bool CImportSIEKonto::ReadRar(CReadState& r)
             r.yearStart = FormatPeriodBound(start, CPDateEx());
         if (datesOk && r.yearEndBound.empty())
             r.yearEndBound = FormatPeriodBound(end, CPDateEx());
+        r.inYearByDate.clear(); // the bounds may have changed
         if (datesOk)
         {
             r.fileYearStart = FormatPeriodBound(start, CPDateEx());
@@ -1636,7 +1667,7 @@ void CImportSIEKonto::ReadVoucher(CReadState& r)
         std::uint32_t dateIndex = 0;
         if (!r.dates.Parse(r.VerField(3), dateIndex) || packed.Date(dateIndex).IsEmpty())
             LeaveVoucherOut(r, v, kStrSieBadDate, v.line, std::string(r.VerField(3)));
-        else if (!IsDateInPeriod(packed.Date(dateIndex), r.yearStart, r.yearEndBound))
+        else if (!r.InYear(dateIndex))
         {
             ++m_outOfYearCount;
             if (r.outOfYear.size() < 10)
@@ -1696,6 +1727,39 @@ namespace
 // quotes escapes the next character).
 bool EndsInsideQuotes(std::string_view line)
 {
+    // Asked of every record line: one without a backslash ends inside quotes
+    // when it holds an odd number of them, counted sixteen bytes at a time.
+    {
+        const char* const data = line.data();
+        const size_t size = line.size();
+        size_t i = 0;
+        unsigned quotes = 0; // the parity of their count in bit 0
+        bool backslash = false;
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i escape = _mm_set1_epi8('\\');
+        for (; i + 16 <= size; i += 16)
+        {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            // The parity of the marks, folded to bit 0 without a bit count
+            // (which the target may lack as one instruction).
+            auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)));
+            marks ^= marks >> 8;
+            marks ^= marks >> 4;
+            marks ^= marks >> 2;
+            marks ^= marks >> 1;
+            quotes ^= marks & 1;
+            backslash |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, escape)) != 0;
+        }
+#endif
+        for (; i < size; ++i)
+        {
+            quotes ^= data[i] == '"';
+            backslash |= data[i] == '\\';
+        }
+        if (!backslash)
+            return (quotes & 1) != 0;
+    }
     bool inside = false;
     for (size_t i = 0; i < line.size(); ++i)
     {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+
+#include <sys/mman.h>
 
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
@@ -17,6 +20,26 @@ void Restore(CNum& number, std::int64_t raw, int state)
     if (state == VALUESTATE_VALUE)
         number.SetRaw(raw, false, 6);
 }
+
+// Asks for the whole 2 MB pages of a large reserved array to be backed by
+// huge pages where the system allows it: a large file's vouchers then cost
+// a few page faults instead of one per 4 kB as the arrays fill. Room not
+// used is then taken 2 MB at a time at most, as the system fills pages.
+void PreferHugePages(const void* data, std::size_t bytes)
+{
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t kHuge = std::uintptr_t{1} << 21;
+    if (bytes < 2 * kHuge)
+        return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE); // advice only: may be refused
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
 } // namespace
 
 CPackedVouchers::CPackedVouchers() : m_pairs(1), m_shared(1) {}
@@ -31,6 +54,9 @@ void CPackedVouchers::ReserveForFile(std::uint64_t fileBytes)
     m_rows.reserve(m_rows.size() + bytes / 40);
     static_assert(sizeof(CRow) == 32);
     m_texts.reserve(m_texts.size() + bytes / 4);
+    PreferHugePages(m_vouchers.data(), m_vouchers.capacity() * sizeof(CVoucher));
+    PreferHugePages(m_rows.data(), m_rows.capacity() * sizeof(CRow));
+    PreferHugePages(m_texts.data(), m_texts.capacity());
 }
 
 std::uint32_t CPackedVouchers::AddDate(const CPDateEx& date)

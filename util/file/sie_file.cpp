@@ -572,6 +572,20 @@ bool CSieFile::ReadLine(std::string_view& line)
     const CLineNormaliser& normaliser = m_utf8 ? Utf8Normaliser() : NormaliserFor(m_codePage);
     for (;;)
     {
+        // A block's "{" or "}" alone on its line (a third of a voucher file's
+        // lines) is its own normal form.
+        if (m_end - m_begin >= 3)
+        {
+            const char* const at = m_buffer.get() + m_begin;
+            if ((at[0] == '{' || at[0] == '}') && (at[1] == m_lineEnd || (at[1] == '\r' && at[2] == m_lineEnd)))
+            {
+                m_begin += at[1] == m_lineEnd ? 2 : 3;
+                ++m_lineNumber;
+                m_lineBuffer[0] = at[0];
+                line = std::string_view(m_lineBuffer.get(), 1);
+                return true;
+            }
+        }
         // The common case: the line lies whole in the buffer (which only a
         // reader in good order has filled), and the normaliser finds its end.
         size_t length = 0;
