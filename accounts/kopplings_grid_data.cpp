@@ -337,12 +337,13 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         if (!isNew)
         {
             const bool split = konto->m_baskontoKredit > 0;
-            const bool same = (keepNames || SameName(konto->m_namn, row.m_namn)) &&
-                              konto->m_baskonto == row.m_baskonto && konto->m_faltkod1 == row.m_faltkod1 &&
+            // The numbers first: a changed mapping needs no look at the name.
+            const bool same = konto->m_baskonto == row.m_baskonto && konto->m_faltkod1 == row.m_faltkod1 &&
                               konto->m_faltkod2 == row.m_faltkod2 &&
                               (split ? konto->m_baskontoKredit : 0) == creditBase &&
                               (split ? konto->m_faltkod1Kredit : 0) == credit1 &&
-                              (split ? konto->m_faltkod2Kredit : 0) == credit2;
+                              (split ? konto->m_faltkod2Kredit : 0) == credit2 &&
+                              (keepNames || SameName(konto->m_namn, row.m_namn));
             if (same)
                 continue;
         }

@@ -69,8 +69,9 @@ private:
     // account's number says nothing of its base account, so none is proposed
     // for it and the user maps it; its result accounts (classes 3-8) are
     // proposed as the base chart's.
-    static bool NumberTellsNoBaseAccount(int number, const std::string& chartType);
-    CKoppladeKonto MapOne(int number, const std::string& chartType) const;
+    static bool IsOldChart(const std::string& chartType);
+    static bool NumberTellsNoBaseAccount(int number, bool oldChart);
+    CKoppladeKonto MapOne(int number, bool oldChart) const;
 
     std::string m_dataFolder;
     std::string m_mappingFolder;
