@@ -129,6 +129,7 @@ int CKopplingsGridData::Load(int number, bool showAll)
 void CKopplingsGridData::BuildVisibleRows(bool showAll)
 {
     m_visible.clear();
+    m_visible.reserve(m_rows.size());
     for (size_t i = 0; i < m_rows.size(); ++i)
     {
         if (showAll || m_rows[i].m_harSaldo)
@@ -248,7 +249,8 @@ int CKopplingsGridData::ProposeMapping()
         if (!row.m_kreditRad && row.m_baskonto < 1)
             numbers.push_back(row.m_konto);
     }
-    if (numbers.empty() || !m_table->LoadKopplaKonto(numbers))
+    // Only the base accounts are taken: their names come from the base chart.
+    if (numbers.empty() || !m_table->LoadKoppladeBaskonton(numbers))
         return 0;
     int filled = 0;
     for (CKontoplanKontoInfo& row : m_rows)

@@ -363,7 +363,7 @@ bool CLocalMappingService::NumberTellsNoBaseAccount(int number, bool oldChart)
     return main >= 1000 && main <= 2999;
 }
 
-CKoppladeKonto CLocalMappingService::MapOne(int number, bool oldChart) const
+CKoppladeKonto CLocalMappingService::MapOne(int number, bool oldChart, bool withName) const
 {
     CKoppladeKonto record;
     record.m_konto = number;
@@ -372,13 +372,14 @@ CKoppladeKonto CLocalMappingService::MapOne(int number, bool oldChart) const
     if (const int base = ProposedBaskonto(number))
     {
         record.m_baskonto = base;
-        record.m_namn = FindBase(base)->name;
+        if (withName)
+            record.m_namn = FindBase(base)->name;
     }
     return record;
 }
 
-bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string& chartType,
-                                       std::vector<CKoppladeKonto>& mapped)
+bool CLocalMappingService::MapAll(const std::vector<int>& numbers, const std::string& chartType, bool withNames,
+                                  std::vector<CKoppladeKonto>& mapped) const
 {
     if (!m_loaded)
         return false; // the command answers with the reason
@@ -387,8 +388,21 @@ bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const st
     // The chart type is the same for every account: told once.
     const bool oldChart = IsOldChart(chartType);
     for (int number : numbers)
-        mapped.push_back(MapOne(number, oldChart));
+        mapped.push_back(MapOne(number, oldChart, withNames));
     return true;
+}
+
+bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string& chartType,
+                                       std::vector<CKoppladeKonto>& mapped)
+{
+    return MapAll(numbers, chartType, true, mapped);
+}
+
+bool CLocalMappingService::MapAccountNumbers(const std::vector<int>& numbers, const std::string& chartType,
+                                             std::vector<CKoppladeKonto>& mapped)
+{
+    // A name copied per account is most of an answer's cost for a large chart.
+    return MapAll(numbers, chartType, false, mapped);
 }
 
 std::string CLocalMappingService::Map(const std::string& name, const std::string& accountsDocument) const
