@@ -71,7 +71,7 @@ std::string EightDigits(const CPDate& date)
     return text;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+bool SameName(std::string_view a, std::string_view b)
 {
     return a == b || CompareCollated(a, b) == 0;
 }
