@@ -258,7 +258,8 @@ TEST_F(KopplingsGridTest, ANewAccountTwiceInTheRowsIsRefused)
 // A row holds a short name in place and a longer one apart: names on both
 // sides of that edge, with letters of two bytes across it, come into the
 // rows, the grid's text and the mapping-table document as they are, and a
-// name changed in the rows to one of the other kind is saved as it is.
+// name changed in the rows to one of the other kind is saved as it is, as is
+// a new account's beside all of the store's.
 TEST_F(KopplingsGridTest, NamesOfEveryLengthComeThroughTheRowsAndTheSave)
 {
     const std::string ring = "\xc3\xa5"; // å, two bytes
@@ -292,7 +293,21 @@ TEST_F(KopplingsGridTest, NamesOfEveryLengthComeThroughTheRowsAndTheSave)
         if (i == 2 || i == 3)
             row.m_namn = row.m_namn.View();
     }
+    // A new account beside every one of the store's.
+    CKontoplanKontoInfo added;
+    added.m_konto = 6001;
+    added.m_namn = names.back();
+    added.m_baskonto = 3001;
+    m_grid.Rows().push_back(added);
+    const int before = m_store.GetKontoCount();
     ASSERT_TRUE(m_grid.SaveToKontoHanterare(false));
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(m_store.FindKonto(5001 + static_cast<int>(i))->m_namn, names[(i + 1) % names.size()]) << i;
+    EXPECT_EQ(m_store.GetKontoCount(), before + 1);
+    const CKonto* created = m_store.FindKonto(6001);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->m_namn, names.back());
+    EXPECT_EQ(created->m_baskonto, 3001);
+    EXPECT_TRUE(created->m_bokfSaldo.IsEmpty());
+    EXPECT_EQ(m_store.FindKonto(1930)->m_bilaga, "Bilaga 7") << "the accounts kept keep their other values";
 }
