@@ -71,7 +71,7 @@ std::string EightDigits(const CPDate& date)
     return text;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+bool SameName(std::string_view a, std::string_view b)
 {
     return a == b || CompareCollated(a, b) == 0;
 }
@@ -129,6 +129,7 @@ int CKopplingsGridData::Load(int number, bool showAll)
 void CKopplingsGridData::BuildVisibleRows(bool showAll)
 {
     m_visible.clear();
+    m_visible.reserve(m_rows.size());
     for (size_t i = 0; i < m_rows.size(); ++i)
     {
         if (showAll || m_rows[i].m_harSaldo)
@@ -248,7 +249,8 @@ int CKopplingsGridData::ProposeMapping()
         if (!row.m_kreditRad && row.m_baskonto < 1)
             numbers.push_back(row.m_konto);
     }
-    if (numbers.empty() || !m_table->LoadKopplaKonto(numbers))
+    // Only the base accounts are taken: their names come from the base chart.
+    if (numbers.empty() || !m_table->LoadKoppladeBaskonton(numbers))
         return 0;
     int filled = 0;
     for (CKontoplanKontoInfo& row : m_rows)
@@ -273,13 +275,14 @@ int CKopplingsGridData::ProposeMapping()
 
 bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
 {
-    // First the store record of every account row (-1 for a new account),
+    // First the store record of every account row (none for a new account),
     // found once; an account twice in the rows stops the save before
     // anything is written. Nothing after that check can fail: the accounts
     // are moved into the new list rather than copied.
     const int count = m_store.GetKontoCount();
-    std::vector<int> storeIndex;
-    storeIndex.reserve(m_rows.size());
+    std::vector<CKonto*> storeKonto; // the records stay where they are when the lists change
+    storeKonto.reserve(m_rows.size());
+    int inGridCount = 0;
     std::vector<char> inGrid(static_cast<size_t>(count), 0);
     std::unordered_set<int> newAccounts;
     int cursor = 0; // the rows normally follow the store order
@@ -300,25 +303,28 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         if (index >= 0)
         {
             inGrid[static_cast<size_t>(index)] = 1;
+            ++inGridCount;
             cursor = index + 1;
         }
-        storeIndex.push_back(index);
+        storeKonto.push_back(index >= 0 ? m_store.GetKontoAt(index) : nullptr);
     }
     // The new list, without the accounts removed in the grid; those go with
-    // the old list.
+    // the old list. With none removed it is the old list itself.
     CKontoList old;
     m_store.SwapKonton(old);
     CKontoList copy;
-    copy.reserve(static_cast<size_t>(count) + newAccounts.size());
-    std::vector<int> placeInCopy(static_cast<size_t>(count), -1);
-    for (int i = 0; i < count; ++i)
+    if (inGridCount == count)
+        copy.swap(old);
+    else
     {
-        if (inGrid[static_cast<size_t>(i)])
+        copy.reserve(static_cast<size_t>(inGridCount) + newAccounts.size());
+        for (int i = 0; i < count; ++i)
         {
-            placeInCopy[static_cast<size_t>(i)] = static_cast<int>(copy.size());
-            copy.push_back(std::move(old[static_cast<size_t>(i)]));
+            if (inGrid[static_cast<size_t>(i)])
+                copy.push_back(std::move(old[static_cast<size_t>(i)]));
         }
     }
+    copy.reserve(copy.size() + newAccounts.size());
     std::vector<int> changed;
     changed.reserve(m_rows.size());
     std::vector<CKonto*> changedKonton;
@@ -331,18 +337,18 @@ bool CKopplingsGridData::SaveToKontoHanterare(bool keepNames)
         const int creditBase = row.m_harKreditRad ? row.m_baskontoKredit : 0;
         const int credit1 = row.m_harKreditRad ? row.m_faltkod1Kredit : 0;
         const int credit2 = row.m_harKreditRad ? row.m_faltkod2Kredit : 0;
-        const int index = storeIndex[next++];
-        CKonto* konto = index < 0 ? nullptr : copy[static_cast<size_t>(placeInCopy[static_cast<size_t>(index)])].get();
+        CKonto* konto = storeKonto[next++];
         const bool isNew = konto == nullptr;
         if (!isNew)
         {
             const bool split = konto->m_baskontoKredit > 0;
-            const bool same = (keepNames || SameName(konto->m_namn, row.m_namn)) &&
-                              konto->m_baskonto == row.m_baskonto && konto->m_faltkod1 == row.m_faltkod1 &&
+            // The numbers first: a changed mapping needs no look at the name.
+            const bool same = konto->m_baskonto == row.m_baskonto && konto->m_faltkod1 == row.m_faltkod1 &&
                               konto->m_faltkod2 == row.m_faltkod2 &&
                               (split ? konto->m_baskontoKredit : 0) == creditBase &&
                               (split ? konto->m_faltkod1Kredit : 0) == credit1 &&
-                              (split ? konto->m_faltkod2Kredit : 0) == credit2;
+                              (split ? konto->m_faltkod2Kredit : 0) == credit2 &&
+                              (keepNames || SameName(konto->m_namn, row.m_namn));
             if (same)
                 continue;
         }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/row_name.h"
 #include "util/value/date.h"
 
 class CKontoHanterare;
@@ -16,7 +17,7 @@ class IMappingService;
 struct CKontoplanKontoInfo
 {
     int m_konto = -1;
-    std::string m_namn;
+    CRowName m_namn;
     int m_baskonto = -1;
     int m_faltkod1 = 0;
     int m_faltkod2 = 0;

@@ -225,12 +225,24 @@ bool CKopplingsTabellData::LoadKontoplan()
 
 bool CKopplingsTabellData::LoadKopplaKonto(const std::vector<int>& numbers)
 {
+    return LoadKopplade(numbers, true);
+}
+
+bool CKopplingsTabellData::LoadKoppladeBaskonton(const std::vector<int>& numbers)
+{
+    return LoadKopplade(numbers, false);
+}
+
+bool CKopplingsTabellData::LoadKopplade(const std::vector<int>& numbers, bool withNames)
+{
     m_kopplade.clear();
     m_kopplIndex.Clear();
     if (numbers.empty())
         return false;
     const std::string chartType = m_askAsBas95 ? "BAS95" : GetChartTypeText(m_context.chartType);
-    if (IMappingService* service = Service(); service && service->MapAccounts(numbers, chartType, m_kopplade))
+    IMappingService* service = Service();
+    if (service && (withNames ? service->MapAccounts(numbers, chartType, m_kopplade)
+                              : service->MapAccountNumbers(numbers, chartType, m_kopplade)))
     {
         m_kopplIndex.Reserve(m_kopplade.size());
         for (size_t i = 0; i < m_kopplade.size(); ++i)

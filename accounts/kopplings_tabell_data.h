@@ -56,6 +56,9 @@ public:
     bool LoadBaseAccounts();
     bool LoadKontoplan();
     bool LoadKopplaKonto(const std::vector<int>& numbers);
+    // The same for a caller that reads only the base accounts: a service in
+    // the program's process leaves the records' names empty.
+    bool LoadKoppladeBaskonton(const std::vector<int>& numbers);
 
     // Lookups (the first matching record wins).
     bool FindBaskonto(int number, CKopplingsKontoInfo* record) const;
@@ -76,6 +79,7 @@ private:
     IMappingService* Service() const;
     bool ParseCharts(const std::string& text, bool baseChart, std::vector<CKopplingsKontoInfo>& target) const;
     const CKoppladeKonto* FindKopplad(int konto) const;
+    bool LoadKopplade(const std::vector<int>& numbers, bool withNames);
 
     CMappingContext m_context;
     IMappingService* m_service;

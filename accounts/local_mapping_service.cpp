@@ -350,38 +350,59 @@ int CLocalMappingService::ProposedBaskonto(int number) const
     return m_proposal[static_cast<size_t>(main)];
 }
 
-bool CLocalMappingService::NumberTellsNoBaseAccount(int number, const std::string& chartType)
+bool CLocalMappingService::IsOldChart(const std::string& chartType)
 {
-    if (!mapping_xml::SameNoCase(chartType, "BAS95"))
+    return mapping_xml::SameNoCase(chartType, "BAS95");
+}
+
+bool CLocalMappingService::NumberTellsNoBaseAccount(int number, bool oldChart)
+{
+    if (!oldChart)
         return false;
     const int main = GetMainAccountNumber(number);
     return main >= 1000 && main <= 2999;
 }
 
-CKoppladeKonto CLocalMappingService::MapOne(int number, const std::string& chartType) const
+CKoppladeKonto CLocalMappingService::MapOne(int number, bool oldChart, bool withName) const
 {
     CKoppladeKonto record;
     record.m_konto = number;
-    if (NumberTellsNoBaseAccount(number, chartType))
+    if (NumberTellsNoBaseAccount(number, oldChart))
         return record;
     if (const int base = ProposedBaskonto(number))
     {
         record.m_baskonto = base;
-        record.m_namn = FindBase(base)->name;
+        if (withName)
+            record.m_namn = FindBase(base)->name;
     }
     return record;
 }
 
-bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string& chartType,
-                                       std::vector<CKoppladeKonto>& mapped)
+bool CLocalMappingService::MapAll(const std::vector<int>& numbers, const std::string& chartType, bool withNames,
+                                  std::vector<CKoppladeKonto>& mapped) const
 {
     if (!m_loaded)
         return false; // the command answers with the reason
     mapped.clear();
     mapped.reserve(numbers.size());
+    // The chart type is the same for every account: told once.
+    const bool oldChart = IsOldChart(chartType);
     for (int number : numbers)
-        mapped.push_back(MapOne(number, chartType));
+        mapped.push_back(MapOne(number, oldChart, withNames));
     return true;
+}
+
+bool CLocalMappingService::MapAccounts(const std::vector<int>& numbers, const std::string& chartType,
+                                       std::vector<CKoppladeKonto>& mapped)
+{
+    return MapAll(numbers, chartType, true, mapped);
+}
+
+bool CLocalMappingService::MapAccountNumbers(const std::vector<int>& numbers, const std::string& chartType,
+                                             std::vector<CKoppladeKonto>& mapped)
+{
+    // A name copied per account is most of an answer's cost for a large chart.
+    return MapAll(numbers, chartType, false, mapped);
 }
 
 std::string CLocalMappingService::Map(const std::string& name, const std::string& accountsDocument) const
@@ -393,8 +414,8 @@ std::string CLocalMappingService::Map(const std::string& name, const std::string
     writer.Append("<Accounting>\r\n<Accounts>\r\n");
     if (reader.SelectSingleNode("/Accounting/Accounts"))
     {
-        const std::string chartType =
-            mapping_xml::GetXmlAttributeValue(reader.GetCurrentNode(), "chartOfAccountsType");
+        const bool oldChart =
+            IsOldChart(mapping_xml::GetXmlAttributeValue(reader.GetCurrentNode(), "chartOfAccountsType"));
         for (CPXMLReader::Node account : mapping_xml::ElementChildren(reader.GetCurrentNode()))
         {
             int number = 0;
@@ -409,7 +430,7 @@ std::string CLocalMappingService::Map(const std::string& name, const std::string
             }
             if (!hasId)
                 continue;
-            const CKoppladeKonto record = MapOne(number, chartType);
+            const CKoppladeKonto record = MapOne(number, oldChart);
             writer.Append("<Account>\r\n");
             writer.WriteIntElement("Id", number);
             if (record.m_baskonto > 0)

@@ -30,6 +30,8 @@ public:
     bool Execute(const std::string& command, std::string& reply) override;
     bool MapAccounts(const std::vector<int>& numbers, const std::string& chartType,
                      std::vector<CKoppladeKonto>& mapped) override;
+    bool MapAccountNumbers(const std::vector<int>& numbers, const std::string& chartType,
+                           std::vector<CKoppladeKonto>& mapped) override;
 
     // The base account proposed for an account of the company (0: none):
     // the account itself or its main account when the base chart has it,
@@ -69,8 +71,11 @@ private:
     // account's number says nothing of its base account, so none is proposed
     // for it and the user maps it; its result accounts (classes 3-8) are
     // proposed as the base chart's.
-    static bool NumberTellsNoBaseAccount(int number, const std::string& chartType);
-    CKoppladeKonto MapOne(int number, const std::string& chartType) const;
+    static bool IsOldChart(const std::string& chartType);
+    static bool NumberTellsNoBaseAccount(int number, bool oldChart);
+    CKoppladeKonto MapOne(int number, bool oldChart, bool withName = true) const;
+    bool MapAll(const std::vector<int>& numbers, const std::string& chartType, bool withNames,
+                std::vector<CKoppladeKonto>& mapped) const;
 
     std::string m_dataFolder;
     std::string m_mappingFolder;

@@ -30,6 +30,14 @@ public:
     {
         return false;
     }
+    // The same answer without the base accounts' names (m_namn stays empty),
+    // for a caller that takes only the numbers; a service without a cheaper
+    // way gives its full answer.
+    virtual bool MapAccountNumbers(const std::vector<int>& numbers, const std::string& chartType,
+                                   std::vector<CKoppladeKonto>& mapped)
+    {
+        return MapAccounts(numbers, chartType, mapped);
+    }
 };
 
 // The program-wide service (null until the program sets one).

@@ -254,3 +254,60 @@ TEST_F(KopplingsGridTest, ANewAccountTwiceInTheRowsIsRefused)
     EXPECT_FALSE(m_store.KontoExists(3002));
     EXPECT_EQ(m_store.GetKontoCount(), 3);
 }
+
+// A row holds a short name in place and a longer one apart: names on both
+// sides of that edge, with letters of two bytes across it, come into the
+// rows, the grid's text and the mapping-table document as they are, and a
+// name changed in the rows to one of the other kind is saved as it is, as is
+// a new account's beside all of the store's.
+TEST_F(KopplingsGridTest, NamesOfEveryLengthComeThroughTheRowsAndTheSave)
+{
+    const std::string ring = "\xc3\xa5"; // å, two bytes
+    const std::vector<std::string> names{"",
+                                         "Kassa",
+                                         std::string(30, 'x'),
+                                         std::string(31, 'x'),
+                                         std::string(32, 'x'),
+                                         std::string(30, 'x') + ring,
+                                         std::string(29, 'x') + ring + "y",
+                                         "Förutbetalda kostnader och upplupna intäkter för hyra"};
+    int number = 5000;
+    for (const std::string& name : names)
+        m_store.GetOrCreateKonto(++number)->m_namn = name;
+    m_store.SortKonton(false);
+    m_grid.Load(-1, true);
+    const std::string document = m_grid.WriteIktXml(nullptr);
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        const int account = 5001 + static_cast<int>(i);
+        SCOPED_TRACE(account);
+        CKontoplanKontoInfo& row = Row(account);
+        EXPECT_EQ(row.m_namn, names[i]);
+        EXPECT_EQ(static_cast<std::string>(row.m_namn), names[i]);
+        const int visible = m_grid.RowToVisible(static_cast<int>(&row - m_grid.Rows().data()));
+        EXPECT_EQ(m_grid.GetCellText(visible, 0), std::to_string(account) + " " + names[i]);
+        EXPECT_NE(document.find("<Name>" + names[i] + "</Name>"), std::string::npos);
+        // Each name swapped for the next one (the last for the first), and
+        // one held in place and one held apart assigned to themselves.
+        row.m_namn = names[(i + 1) % names.size()];
+        if (i == 2 || i == 3)
+            row.m_namn = row.m_namn.View();
+    }
+    // A new account beside every one of the store's.
+    CKontoplanKontoInfo added;
+    added.m_konto = 6001;
+    added.m_namn = names.back();
+    added.m_baskonto = 3001;
+    m_grid.Rows().push_back(added);
+    const int before = m_store.GetKontoCount();
+    ASSERT_TRUE(m_grid.SaveToKontoHanterare(false));
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(m_store.FindKonto(5001 + static_cast<int>(i))->m_namn, names[(i + 1) % names.size()]) << i;
+    EXPECT_EQ(m_store.GetKontoCount(), before + 1);
+    const CKonto* created = m_store.FindKonto(6001);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->m_namn, names.back());
+    EXPECT_EQ(created->m_baskonto, 3001);
+    EXPECT_TRUE(created->m_bokfSaldo.IsEmpty());
+    EXPECT_EQ(m_store.FindKonto(1930)->m_bilaga, "Bilaga 7") << "the accounts kept keep their other values";
+}

@@ -381,6 +381,18 @@ TEST_F(LocalMappingServiceTest, TheDirectMappingAnswersAsTheCommandDoes)
         EXPECT_EQ(table.GetKoppladeKonton()[i].m_baskonto, direct[i].m_baskonto) << direct[i].m_konto;
         EXPECT_EQ(table.GetKoppladeKonton()[i].m_namn, direct[i].m_namn);
     }
+    // The answer for a caller that takes only the numbers: the same base
+    // accounts, no names.
+    std::vector<CKoppladeKonto> numbersOnly;
+    ASSERT_TRUE(m_service.MapAccountNumbers(numbers, "EUBAS", numbersOnly));
+    ASSERT_EQ(numbersOnly.size(), direct.size());
+    for (size_t i = 0; i < direct.size(); ++i)
+    {
+        EXPECT_EQ(numbersOnly[i].m_konto, direct[i].m_konto);
+        EXPECT_EQ(numbersOnly[i].m_baskonto, direct[i].m_baskonto) << direct[i].m_konto;
+        EXPECT_EQ(numbersOnly[i].m_baskontoKredit, direct[i].m_baskontoKredit) << direct[i].m_konto;
+        EXPECT_EQ(numbersOnly[i].m_namn, "");
+    }
     // The command the table sent names the accounts and the chart type.
     ASSERT_EQ(relay.commands.size(), 1u);
     EXPECT_NE(relay.commands[0].find("<parameter name='Namn'>KopplaKonton</parameter>"), std::string::npos);
@@ -399,6 +411,9 @@ TEST_F(LocalMappingServiceTest, AnOldChartsBalanceSheetAccountsAreNotMappedByThe
     std::vector<CKoppladeKonto> current, old;
     ASSERT_TRUE(m_service.MapAccounts(numbers, "EUBAS", current));
     ASSERT_TRUE(m_service.MapAccounts(numbers, "BAS95", old));
+    // The numbers-only answer, the chart type in any case.
+    std::vector<CKoppladeKonto> oldNumbers;
+    ASSERT_TRUE(m_service.MapAccountNumbers(numbers, "bas95", oldNumbers));
     std::string konton =
         "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><Accounting>\r\n<Accounts chartOfAccountsType='BAS95'>\r\n";
     for (int n : numbers)
@@ -408,10 +423,12 @@ TEST_F(LocalMappingServiceTest, AnOldChartsBalanceSheetAccountsAreNotMappedByThe
     ASSERT_TRUE(m_service.Execute(mapping_commands::BuildCommand("KopplaKonton", {}, "Konton", konton), reply));
     ASSERT_EQ(old.size(), numbers.size());
     ASSERT_EQ(current.size(), numbers.size());
+    ASSERT_EQ(oldNumbers.size(), numbers.size());
     for (size_t i = 0; i < numbers.size(); ++i)
     {
         SCOPED_TRACE(numbers[i]);
         EXPECT_GT(current[i].m_baskonto, 0);
+        EXPECT_EQ(oldNumbers[i].m_baskonto, old[i].m_baskonto);
         const std::string id = "<Id>" + std::to_string(numbers[i]) + "</Id>\r\n";
         const size_t at = reply.find(id);
         ASSERT_NE(at, std::string::npos);

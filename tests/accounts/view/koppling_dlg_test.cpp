@@ -160,15 +160,18 @@ TEST_F(KopplingDlgTest, SaveWritesTheStoreAndCancelPutsItBack)
 }
 }
 
+#include <algorithm>
 #include <map>
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 
+#include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
 #include "accounts/view/konto_skapa_dlg.h"
 #include "print/print_handler.h"
+#include "util/file/file_ops.h"
 
 namespace
 {
@@ -207,6 +210,60 @@ TEST_F(KopplingDlgTest, TheServicesProposalsAreTakenAfterTheQuestion)
     ASSERT_TRUE(dialog.Save());
     EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 3001);
     EXPECT_EQ(store.FindKonto(3001)->m_faltkod1, 7410);
+}
+
+// The proposals of the program's own mapping service, as the dialog takes
+// them after its question: every unmapped account gets the base account of
+// the service's full answer, the grid shows that account with the base
+// chart's name, and the save writes it with the base chart's codes.
+TEST_F(KopplingDlgTest, TheProgramsOwnServiceProposesItsFullAnswer)
+{
+    CTmpDirectory tmp;
+    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, tmp.Create());
+    std::string error;
+    ASSERT_TRUE(service.LoadData(error)) << error;
+    CKopplingsTabellData served(true, CMappingContext(), &service);
+    ASSERT_TRUE(served.LoadBaseAccounts());
+    const std::vector<int> unmapped{1015, 1510, 3001, 4110, 5010, 6991, 19301};
+    for (int number : unmapped)
+        if (!store.KontoExists(number))
+            store.GetOrCreateKonto(number)->m_namn = "Konto " + std::to_string(number);
+    store.SortKonton(false);
+    std::vector<CKoppladeKonto> full;
+    ASSERT_TRUE(service.MapAccounts(unmapped, "EUBAS", full));
+    ASSERT_EQ(full.size(), unmapped.size());
+
+    CKopplingDlg& dialog = Make(store, &served, company, true);
+    dialog.GetShowAll()->SetValue(true);
+    dialog.RebuildRows();
+    presenter.answers = {1, 1, 1};
+    EXPECT_EQ(dialog.OfferProposals(), static_cast<int>(unmapped.size()));
+    const std::vector<CKontoplanKontoInfo>& rows = dialog.GetModel().Rows();
+    for (const CKoppladeKonto& answer : full)
+    {
+        SCOPED_TRACE(answer.m_konto);
+        ASSERT_GT(answer.m_baskonto, 0);
+        ASSERT_FALSE(answer.m_namn.empty());
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const CKontoplanKontoInfo& r) { return r.m_konto == answer.m_konto; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(row->m_baskonto, answer.m_baskonto);
+        const int visible = dialog.GetModel().RowToVisible(static_cast<int>(row - rows.begin()));
+        EXPECT_EQ(dialog.GetModel().GetCellText(visible, 2), std::to_string(answer.m_baskonto) + " " + answer.m_namn);
+    }
+    ASSERT_TRUE(dialog.Save());
+    for (const CKoppladeKonto& answer : full)
+    {
+        SCOPED_TRACE(answer.m_konto);
+        int sru1 = 0;
+        int sru2 = 0;
+        ASSERT_TRUE(served.GetBaskontoSru(answer.m_baskonto, sru1, sru2));
+        const CKonto* konto = store.FindKonto(answer.m_konto);
+        ASSERT_NE(konto, nullptr);
+        EXPECT_EQ(konto->m_baskonto, answer.m_baskonto);
+        EXPECT_EQ(konto->m_faltkod1, sru1);
+        EXPECT_EQ(konto->m_faltkod2, sru2);
+    }
 }
 
 TEST_F(KopplingDlgTest, DifferingFieldCodesAreListedAndTakenFromTheBaseChart)
