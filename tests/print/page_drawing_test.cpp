@@ -283,3 +283,37 @@ TEST(PageDrawingTest, APageWithAPictureKeepsItsRecording)
         blue = (pixels[i] & 0xFF) > 100 && (pixels[i + 1] & 0xFF) < 30 && (pixels[i + 2] & 0xFF) < 30;
     EXPECT_TRUE(blue) << "the picture is on the page";
 }
+
+// While a job is open the shaped-text cache gives texts up past its bound
+// (two generations of 20,000 texts a font) instead of growing with the job:
+// a text measured early and dropped since measures and draws as it did.
+TEST(PageDrawingTest, TextsDroppedFromTheCacheDuringAJobComeBackTheSame)
+{
+    CCairoDC measuring(nullptr, CCairoDC::PaperCaps()); // the job's measuring context
+    measuring.SelectFont(Font(200, false));
+    const std::string early = "Kundfordringar 1";
+    const int width = measuring.TextWidth(early);
+    auto draw = [&](CCairoDC& dc) {
+        dc.SelectFont(Font(200, false));
+        dc.DrawTextLine(early, 1000, 1000);
+    };
+    auto file = std::make_shared<CPageFile>();
+    CPageDrawing before(*file);
+    {
+        CCairoDC dc(before, CCairoDC::PaperCaps());
+        draw(dc);
+    }
+    for (int i = 2; i <= 45000; ++i)
+        measuring.TextWidth("Kundfordringar " + std::to_string(i));
+    EXPECT_EQ(measuring.TextWidth(early), width);
+    CPageDrawing after(*file);
+    {
+        CCairoDC dc(after, CCairoDC::PaperCaps());
+        draw(dc);
+    }
+    const CRecordedPage first(21000, 29700, file, file->Store(before.GetBytes()));
+    const CRecordedPage second(21000, 29700, file, file->Store(after.GetBytes()));
+    const std::string pixels = PagePixels(first);
+    EXPECT_FALSE(AllWhite(pixels));
+    EXPECT_TRUE(pixels == PagePixels(second));
+}
