@@ -45,9 +45,8 @@ public:
     CPageDrawingPlace Store(const std::string& bytes);
     bool Load(const CPageDrawingPlace& place, std::string& bytes) const;
 
-    // Bytes in the file (for tests and the benchmark's report).
+    // Bytes in the file (0 while every page is kept in memory).
     std::uint64_t GetFileSize() const { return m_end; }
-    bool UsesFile() const { return m_file != nullptr; }
 
 private:
     std::FILE* m_file = nullptr;
