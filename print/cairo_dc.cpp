@@ -1,6 +1,7 @@
 #include "print/cairo_dc.h"
 
 #include "print/font_map.h"
+#include "print/page_drawing.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <pango/pangocairo.h>
@@ -239,9 +240,10 @@ struct CTextHash
 // again is moved into the newer one, and when the newer one is full the older
 // one is dropped, so that the texts in use stay shaped and memory stays
 // bounded (at most twice the generation's size) however long the document.
-// A print job measures all its pages before it draws the first one, so
-// while a measuring context is open no text is dropped: each text of the job
-// is shaped once, not once to lay it out and again to draw it. When the last
+// This holds while a print job is open as well: a job draws each page once,
+// into its page file, and plays it from there without shaping, so a text
+// dropped between laying a page out and drawing it is shaped at most once
+// more, while a cache kept whole would grow with the job. When the last
 // measuring context closes, a cache grown past two generations is emptied.
 struct CCairoFontEntry
 {
@@ -258,7 +260,7 @@ struct CCairoFontEntry
         auto it = texts.find(text);
         if (it != texts.end())
             return it->second;
-        if (texts.size() >= kGenerationSize && OpenJobs() == 0)
+        if (texts.size() >= kGenerationSize)
         {
             Release(older);
             older.swap(texts);
@@ -379,10 +381,15 @@ CCairoDC::CCairoDC(cairo_t* cr, const CDeviceCaps& caps) : m_cr(cr), m_caps(caps
     OnFontSelected();
 }
 
+CCairoDC::CCairoDC(CPageDrawing& drawing, const CDeviceCaps& caps) : m_cr(nullptr), m_drawing(&drawing), m_caps(caps)
+{
+    OnFontSelected();
+}
+
 CCairoDC::~CCairoDC()
 {
     FlushTexts();
-    if (!m_cr && --CCairoFontEntry::OpenJobs() == 0)
+    if (!m_cr && !m_drawing && --CCairoFontEntry::OpenJobs() == 0)
         for (auto& [key, entry] : Fonts())
             entry->Trim();
 }
@@ -402,10 +409,13 @@ void CCairoDC::FlushTexts()
 {
     if (!m_batch || !m_batch->font)
         return;
-    cairo_save(m_cr);
-    SetColor(m_batch->color);
-    ShowPlacedGlyphs(m_cr, m_batch->font, m_batch->text, m_batch->glyphs, m_batch->clusters, false);
-    cairo_restore(m_cr);
+    if (m_drawing)
+        m_drawing->ShowGlyphs(m_batch->font, m_batch->color, m_batch->text, m_batch->glyphs, m_batch->clusters,
+                              false);
+    else
+        cairo_draw::ShowGlyphs(m_cr, m_batch->font, m_batch->color, m_batch->text, m_batch->glyphs.data(),
+                               static_cast<int>(m_batch->glyphs.size()), m_batch->clusters.data(),
+                               static_cast<int>(m_batch->clusters.size()), false);
     cairo_scaled_font_destroy(m_batch->font);
     m_batch->font = nullptr;
     m_batch->text.clear();
@@ -444,14 +454,11 @@ CPrintTextMetrics CCairoDC::GetTextMetrics()
     return m_metrics;
 }
 
-void CCairoDC::SetColor(PrintColor color)
-{
-    cairo_set_source_rgb(m_cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0);
-}
+void CCairoDC::SetColor(PrintColor color) { cairo_draw::SetColor(m_cr, color); }
 
 void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
 {
-    if (!m_cr || text.empty())
+    if ((!m_cr && !m_drawing) || text.empty())
         return;
     const CShapedText& shaped = m_fontEntry->Shape(text);
     const bool forward = std::none_of(shaped.runs.begin(), shaped.runs.end(),
@@ -460,9 +467,12 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
     {
         // The origin goes through the current point as when the line is
         // shown on its own, so that the glyphs land on the same places.
-        cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
-        double originX = 0, originY = 0;
-        cairo_get_current_point(m_cr, &originX, &originY);
+        double originX = x + GetOffsetX(), originY = top + GetOffsetY();
+        if (m_cr)
+        {
+            cairo_move_to(m_cr, originX, originY);
+            cairo_get_current_point(m_cr, &originX, &originY);
+        }
         const PrintColor color = GetTextColor();
         for (const CGlyphRun& run : shaped.runs)
         {
@@ -479,6 +489,25 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
         return;
     }
     FlushTexts();
+    if (m_drawing)
+    {
+        // Pango draws such a text itself: the page keeps a cairo recording.
+        if (!shaped.plain)
+        {
+            m_drawing->MarkUnlistable();
+            return;
+        }
+        std::vector<cairo_glyph_t> placed;
+        for (const CGlyphRun& run : shaped.runs)
+        {
+            placed.clear();
+            PlaceGlyphs(run, x + GetOffsetX(), top + GetOffsetY(), placed);
+            m_drawing->ShowGlyphs(run.font, GetTextColor(),
+                                  std::string_view(text.data() + run.textOffset, run.textLength), placed,
+                                  run.clusters, run.backward);
+        }
+        return;
+    }
     cairo_save(m_cr);
     SetColor(GetTextColor());
     cairo_move_to(m_cr, x + GetOffsetX(), top + GetOffsetY());
@@ -494,34 +523,25 @@ void CCairoDC::DrawTextLine(std::string_view text, int x, int top)
 void CCairoDC::DrawLine(int x1, int y1, int x2, int y2, PrintColor color, int style, int width)
 {
     FlushTexts();
-    if (!m_cr || style == kLineNone)
+    if ((!m_cr && !m_drawing) || style == kLineNone)
         return;
-    cairo_save(m_cr);
-    SetColor(color);
-    // A hairline is a tenth of a millimetre wide on every target.
-    cairo_set_line_width(m_cr, width > 0 ? width : 6);
-    if (style != kLineSolid)
-    {
-        // The dotted frame: dashes of 1/32 inch with half a dash between.
-        const double dash[2] = {45.0, 23.0};
-        cairo_set_dash(m_cr, dash, 2, 0);
-    }
-    cairo_move_to(m_cr, x1 + GetOffsetX(), y1 + GetOffsetY());
-    cairo_line_to(m_cr, x2 + GetOffsetX(), y2 + GetOffsetY());
-    cairo_stroke(m_cr);
-    cairo_restore(m_cr);
+    const int dx = GetOffsetX(), dy = GetOffsetY();
+    if (m_drawing)
+        m_drawing->StrokeLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy, color, style, width);
+    else
+        cairo_draw::StrokeLine(m_cr, x1 + dx, y1 + dy, x2 + dx, y2 + dy, color, style, width);
 }
 
 void CCairoDC::FillRect(const CPrintRect& rect, PrintColor color)
 {
     FlushTexts();
-    if (!m_cr || (color & kNoColor))
+    if ((!m_cr && !m_drawing) || (color & kNoColor))
         return;
-    cairo_save(m_cr);
-    SetColor(color);
-    cairo_rectangle(m_cr, rect.left + GetOffsetX(), rect.top + GetOffsetY(), rect.Width(), rect.Height());
-    cairo_fill(m_cr);
-    cairo_restore(m_cr);
+    const double left = rect.left + GetOffsetX(), top = rect.top + GetOffsetY();
+    if (m_drawing)
+        m_drawing->FillRect(left, top, rect.Width(), rect.Height(), color);
+    else
+        cairo_draw::FillRect(m_cr, left, top, rect.Width(), rect.Height(), color);
 }
 
 bool IsDrawablePicture(const std::string& file)
@@ -536,6 +556,12 @@ bool IsDrawablePicture(const std::string& file)
 bool CCairoDC::DrawPicture(const std::string& file, const CPrintRect& box, int alignment)
 {
     FlushTexts();
+    if (m_drawing)
+    {
+        // A picture stays with the page as a cairo recording.
+        m_drawing->MarkUnlistable();
+        return IsDrawablePicture(file);
+    }
     cairo_surface_t* image = LoadImageSurface(file);
     const bool ok = image != nullptr;
     if (ok && m_cr && box.Width() > 0 && box.Height() > 0)

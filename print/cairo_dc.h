@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 struct CCairoFontEntry;
+class CPageDrawing;
 
 // Whether the file is a picture the print contexts can draw (it decodes).
 bool IsDrawablePicture(const std::string& file);
@@ -26,6 +27,10 @@ public:
     // context that only measures is open (a print job's), every text shaped
     // stays cached, so that drawing the job's pages shapes nothing again.
     CCairoDC(cairo_t* cr, const CDeviceCaps& caps);
+    // A context that draws into a page's list (page_drawing.h) rather than
+    // onto cairo; it measures like the others. When the page draws what a
+    // list cannot hold, the list says so.
+    CCairoDC(CPageDrawing& drawing, const CDeviceCaps& caps);
     ~CCairoDC() override;
     CCairoDC(const CCairoDC&) = delete;
     CCairoDC& operator=(const CCairoDC&) = delete;
@@ -64,6 +69,7 @@ private:
     void FlushTexts();
 
     cairo_t* m_cr;
+    CPageDrawing* m_drawing = nullptr;
     CDeviceCaps m_caps;
     CCairoFontEntry* m_fontEntry = nullptr;
     CPrintTextMetrics m_metrics;

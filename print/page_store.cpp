@@ -110,6 +110,13 @@ void CMetaHandleStorage::AddPage(std::shared_ptr<CRecordedPage> page, bool block
         CMetaPage{std::move(page), blockStart, duplex, orientation, scaleX, scaleY, names, mode, printerShift});
 }
 
+const std::shared_ptr<CPageFile>& CMetaHandleStorage::GetPageFile()
+{
+    if (!m_pageFile)
+        m_pageFile = std::make_shared<CPageFile>();
+    return m_pageFile;
+}
+
 CMetaPage* CMetaHandleStorage::GetPage(int index)
 {
     if (index < 0 || index >= GetPageCount())

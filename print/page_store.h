@@ -59,7 +59,14 @@ public:
                  int scaleY, const CPrinterNames* names, const CPrinterMode* mode, bool printerShift = false);
     CMetaPage* GetPage(int index);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
-    void FreePages() { m_pages.clear(); }
+    void FreePages()
+    {
+        m_pages.clear();
+        m_pageFile.reset();
+    }
+    // The file the job's pages keep their drawing in (made on first use);
+    // it lives as long as any page drawn into it.
+    const std::shared_ptr<CPageFile>& GetPageFile();
 
     // Plays the selected pages on the printer; returns the number of pages
     // sent (blank pages included), 0 when nothing was printed. The
@@ -83,6 +90,7 @@ public:
 
 private:
     std::vector<CMetaPage> m_pages;
+    std::shared_ptr<CPageFile> m_pageFile;
     CLinePrint m_engine;
     PrinterShiftSource m_shiftSource;
 };

@@ -264,30 +264,48 @@ bool CPrintHandler::RecordPage(int pageNumber)
     engine.SetupPage(*m_measuringDC, page.orientation);
     const int frameWidth = static_cast<int>(static_cast<long long>(engine.GetPageWidth()) * 2540 / 1440);
     const int frameHeight = static_cast<int>(static_cast<long long>(engine.GetPageHeight()) * 2540 / 1440);
-    auto recording = std::make_shared<CRecordedPage>(frameWidth, frameHeight);
-    cairo_t* cr = recording->CreateTwipsContext();
-    if (!cr)
+    // The page goes to the job's page file, so that a long job keeps no
+    // page's drawing in memory; one with a picture or a text Pango must draw
+    // itself stays a cairo recording.
+    const std::shared_ptr<CPageFile>& file = m_store.GetPageFile();
+    CPageDrawing drawing(*file);
     {
-        // Reported, not skipped silently: the user would miss a page.
-        ShowWarningBox(FormatResInt(7611, pageNumber));
-        return false;
-    }
-    {
-        CCairoDC dc(cr, m_measuringDC->GetDeviceCaps());
+        CCairoDC dc(drawing, m_measuringDC->GetDeviceCaps());
         // A page of a report holds thousands of texts; batched, each replay
-        // of the recording (PDF, preview, printer) handles far fewer runs.
+        // of the page (PDF, preview, printer) handles far fewer runs.
         dc.SetTextBatching(true);
         engine.PlayPage(dc, pageNumber, m_preview);
     }
-    const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && recording->IsValid();
-    cairo_destroy(cr);
+    std::shared_ptr<CRecordedPage> recording;
+    if (!drawing.IsUnlistable())
+        recording = std::make_shared<CRecordedPage>(frameWidth, frameHeight, file, file->Store(drawing.GetBytes()));
+    else
+    {
+        engine.SetRequestedMargins(page.margins);
+        engine.SetupPage(*m_measuringDC, page.orientation);
+        recording = std::make_shared<CRecordedPage>(frameWidth, frameHeight);
+        cairo_t* cr = recording->CreateTwipsContext();
+        if (!cr)
+        {
+            // Reported, not skipped silently: the user would miss a page.
+            ShowWarningBox(FormatResInt(7611, pageNumber));
+            return false;
+        }
+        {
+            CCairoDC dc(cr, m_measuringDC->GetDeviceCaps());
+            dc.SetTextBatching(true);
+            engine.PlayPage(dc, pageNumber, m_preview);
+        }
+        const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS && recording->IsValid();
+        cairo_destroy(cr);
+        if (!ok)
+        {
+            ShowWarningBox(FormatResInt(7611, pageNumber));
+            return false;
+        }
+    }
     engine.SetRequestedMargins(page.margins);
     engine.SetupPage(*m_measuringDC, page.orientation);
-    if (!ok)
-    {
-        ShowWarningBox(FormatResInt(7611, pageNumber));
-        return false;
-    }
     m_store.AddPage(std::move(recording), page.blockStart, page.duplex, page.orientation, page.scaleX, page.scaleY,
                     page.printerNames, page.printerMode, page.printerShift);
     return true;

@@ -12,17 +12,28 @@ CRecordedPage::CRecordedPage(int frameWidth, int frameHeight) : m_frameWidth(fra
     m_surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
 }
 
+CRecordedPage::CRecordedPage(int frameWidth, int frameHeight, std::shared_ptr<const CPageFile> file,
+                             CPageDrawingPlace place)
+    : m_file(std::move(file)), m_place(place), m_frameWidth(frameWidth), m_frameHeight(frameHeight)
+{
+}
+
 CRecordedPage::~CRecordedPage()
 {
     if (m_surface)
         cairo_surface_destroy(m_surface);
 }
 
-bool CRecordedPage::IsValid() const { return m_surface && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
+bool CRecordedPage::IsValid() const
+{
+    if (m_file)
+        return true;
+    return m_surface && cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS;
+}
 
 cairo_t* CRecordedPage::CreateTwipsContext() const
 {
-    if (!IsValid())
+    if (!IsValid() || m_file)
         return nullptr;
     cairo_t* cr = cairo_create(m_surface);
     cairo_scale(cr, 1.0 / 20.0, 1.0 / 20.0);
@@ -40,10 +51,23 @@ bool CRecordedPage::Replay(cairo_t* cr, int scaleX, int scaleY) const
     cairo_save(cr);
     if (scaleX != 100 || scaleY != 100)
         cairo_scale(cr, scaleX / 100.0, scaleY / 100.0);
-    cairo_set_source_surface(cr, m_surface, 0, 0);
-    cairo_paint(cr);
+    bool played = true;
+    if (m_file)
+    {
+        // Clipped to the frame, as a recording is by its extents.
+        std::string bytes;
+        cairo_rectangle(cr, 0, 0, GetWidthPt(), GetHeightPt());
+        cairo_clip(cr);
+        cairo_scale(cr, 1.0 / 20.0, 1.0 / 20.0);
+        played = m_file->Load(m_place, bytes) && PlayPageDrawing(cr, bytes, *m_file);
+    }
+    else
+    {
+        cairo_set_source_surface(cr, m_surface, 0, 0);
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
-    return cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    return played && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
 }
 
 bool CRecordedPage::WritePng(const std::string& path, double dpi) const
