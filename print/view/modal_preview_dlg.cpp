@@ -80,10 +80,8 @@ std::unique_ptr<CModalContainerDlg> CModalPreviewDlg::MakeInContainer(wxWindow* 
                                                                       CModalPreviewDlg*& dialog, int scale,
                                                                       int copies)
 {
-    CBaseDialog* made = nullptr;
-    std::unique_ptr<CModalContainerDlg> container = CBaseDialog::MakeInContainer(
-        parent, [&]() -> CBaseDialog* { return new CModalPreviewDlg(std::move(job), copies); }, made);
-    dialog = dynamic_cast<CModalPreviewDlg*>(made);
+    std::unique_ptr<CModalContainerDlg> container = CreatePageInModalContainer(
+        parent, [&] { return new CModalPreviewDlg(std::move(job), copies); }, dialog);
     if (dialog)
     {
         dialog->SetPrintScale(scale > 0 ? scale : 100);
