@@ -187,10 +187,15 @@ TEST_F(DialogPagesRoadTest, TheAccountAnalysisIsADialogInAWindowOfItsOwn)
     wxWeakRef<wxWindow> window = wxGetTopLevelParent(analysis);
     ASSERT_NE(window.get(), nullptr);
     EXPECT_NE(window.get(), frame);
-    EXPECT_TRUE(dynamic_cast<CModalContainerDlg*>(window.get()));
+    auto* container = dynamic_cast<CModalContainerDlg*>(window.get());
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->GetPage(), analysis);
     EXPECT_TRUE(window->IsShown());
-    EXPECT_FALSE(static_cast<wxDialog*>(window.get())->IsModal());
-    EXPECT_EQ(static_cast<wxTopLevelWindow*>(window.get())->GetTitle().utf8_string(), "Kontoanalys");
+    EXPECT_FALSE(container->IsModal());
+    EXPECT_EQ(container->GetTitle().utf8_string(), "Kontoanalys");
+    // The user sizes it, smaller than it opens too.
+    EXPECT_TRUE(container->HasFlag(wxRESIZE_BORDER));
+    EXPECT_EQ(container->GetMinSize(), wxDefaultSize);
     wxWindow* close = analysis->FindWindow(wxID_CANCEL);
     ASSERT_NE(close, nullptr);
     wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);

@@ -55,11 +55,13 @@ wxListCtrl* MakeList(wxWindow* parent, int id, const std::vector<std::pair<const
 }
 } // namespace
 
-CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
-    : CPDialog2(kTemplateId), m_source(std::move(source))
+CTrackKontoDlg::CTrackKontoDlg(CKontoAnalysisSource source) : CPDialog2(kTemplateId), m_source(std::move(source)) {}
+
+bool CTrackKontoDlg::Create(wxWindow* host)
 {
-    auto* window = new CModalContainerDlg(parent, "Kontoanalys", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    CreateWindow(window);
+    if (!CreateWindow(host))
+        return false;
+    host->SetLabel("Kontoanalys");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxFlexGridSizer(2, 4, 4);
     top->AddGrowableCol(1);
@@ -96,9 +98,6 @@ CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
     sizer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(sizer);
     SetInitialSize(wxSize(620, 720));
-    window->Adopt(this);
-    // It may be made smaller than it opens.
-    window->SetMinSize(wxDefaultSize);
 
     m_combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
         const std::string text = m_combo->GetValue().utf8_string();
@@ -117,7 +116,7 @@ CTrackKontoDlg::CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source)
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1004);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Destroy(); }, wxID_CANCEL);
     UpdateGoTo();
-    RunInitDialog();
+    return true;
 }
 
 bool CTrackKontoDlg::Destroy()
@@ -309,8 +308,20 @@ CTrackKontoDlg* ShowKontoAnalysisDlg(wxWindow* parent, const CKontoAnalysisSourc
 {
     if (!g_window)
     {
-        g_window = new CTrackKontoDlg(parent, source);
-        g_window->GetDialogWindow()->Show();
+        CTrackKontoDlg* dialog = nullptr;
+        // The window destroys its container when it closes (Destroy).
+        wxWindow* window = CreatePageInModalContainer(
+                               parent, [&source] { return new CTrackKontoDlg(source); }, dialog,
+                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+                               .release();
+        if (!window)
+            return nullptr;
+        // It may be made smaller than it opens.
+        window->SetMinSize(wxDefaultSize);
+        // Initialised now that the container has the dialog's size.
+        dialog->InitDialog();
+        g_window = dialog;
+        window->Show();
         if (g_pendingKonto == -1 && source.accounts)
         {
             const auto accounts = source.accounts();

@@ -40,8 +40,10 @@ class CTrackKontoDlg : public CPDialog2
 public:
     static constexpr int kTemplateId = 156;
 
-    // Made in a modeless window of its own over `parent`.
-    CTrackKontoDlg(wxWindow* parent, CKontoAnalysisSource source);
+    // Shown in a modeless window of its own (ShowKontoAnalysisDlg).
+    explicit CTrackKontoDlg(CKontoAnalysisSource source);
+    // Makes the dialog as the page of the window `host`, with its caption.
+    bool Create(wxWindow* host);
     ~CTrackKontoDlg() override;
     // The window goes with the dialog in it.
     bool Destroy() override;
@@ -85,7 +87,8 @@ private:
 };
 
 // The process-wide window and the account it shows when it opens.
-// Opens (or, with `focus`, brings forward) the window.
+// Opens (or, with `focus`, brings forward) the window; null when it cannot
+// be made.
 CTrackKontoDlg* ShowKontoAnalysisDlg(wxWindow* parent, const CKontoAnalysisSource& source, bool focus);
 // Shows the account in the open window, or remembers it for the next opening.
 bool SelectKontoForAnalysis(int account);

@@ -1,6 +1,7 @@
 #include "ui/ctrl/list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -11,6 +12,7 @@
 
 #include "ui/ctrl/wx_draw.h"
 #include "ui/dialog/ctrl_protocol.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
 
@@ -324,8 +326,7 @@ bool CPListHeader::OpenSearch(int column, wxChar firstChar)
         return false;
     const SRect cell = def->rect;
     const wxPoint point = ClientToScreen(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
-    new CListHeaderDlg(this, m_owner, column, point, RemoveAmpersands(def->title), firstChar);
-    return true;
+    return CListHeaderDlg::Open(this, m_owner, column, point, RemoveAmpersands(def->title), firstChar) != nullptr;
 }
 
 // ----------------------------------------------------------------- footer
@@ -357,19 +358,43 @@ void CPListFooter::OnPaint(wxPaintEvent&)
 
 // ---------------------------------------------------------- column search
 
-CListHeaderDlg::CListHeaderDlg(wxWindow* parent, CListSearchBase* target, int column, const wxPoint& point,
-                               const std::string& title, wxChar firstChar)
-    : CPDialog(kTemplateId), m_target(target), m_column(column), m_previousFocus(wxWindow::FindFocus())
+CListHeaderDlg::CListHeaderDlg(CListSearchBase* target, int column, std::string title)
+    : CPDialog(kTemplateId), m_target(target), m_column(column), m_title(std::move(title)),
+      m_previousFocus(wxWindow::FindFocus())
 {
-    auto* window = new CModalContainerDlg(parent, wxString::FromUTF8("Sök på kolumn: " + title),
-                                          wxCAPTION | wxSYSTEM_MENU);
-    CreateWindow(window);
+}
+
+CListHeaderDlg* CListHeaderDlg::Open(wxWindow* parent, CListSearchBase* target, int column, const wxPoint& point,
+                                     const std::string& title, wxChar firstChar)
+{
+    CListHeaderDlg* search = nullptr;
+    // The window ends itself with the dialog in it (Finish).
+    wxWindow* window =
+        CreatePageInModalContainer(parent, [&] { return new CListHeaderDlg(target, column, title); }, search,
+                                   wxCAPTION | wxSYSTEM_MENU)
+            .release();
+    if (!window)
+        return nullptr;
+    window->Move(std::max(0, point.x), std::max(0, point.y - 32));
+    search->Start(firstChar);
+    return search;
+}
+
+bool CListHeaderDlg::Create(wxWindow* host)
+{
+    if (!CreateWindow(host))
+        return false;
+    host->SetLabel(wxString::FromUTF8("Sök på kolumn: " + m_title));
     m_edit = new wxTextCtrl(this, 9009, wxEmptyString, wxDefaultPosition, wxSize(220, -1), wxTE_PROCESS_ENTER);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_edit, 1, wxALL, 1);
     SetSizerAndFit(sizer);
-    window->Adopt(this);
-    window->Move(std::max(0, point.x), std::max(0, point.y - 32));
+    return true;
+}
+
+void CListHeaderDlg::Start(wxChar firstChar)
+{
+    wxWindow* window = GetParent();
     RunInitDialog();
     m_target->SaveSearchStart();
     if (firstChar)

@@ -77,13 +77,21 @@ class CListHeaderDlg : public CPDialog
 public:
     static constexpr int kTemplateId = 901;
 
-    CListHeaderDlg(wxWindow* parent, CListSearchBase* target, int column, const wxPoint& point,
-                   const std::string& title, wxChar firstChar);
+    // Opens the search over `parent` at `point`, captioned with the column's
+    // title and started with `firstChar` (0: empty); null when it cannot be
+    // made.
+    static CListHeaderDlg* Open(wxWindow* parent, CListSearchBase* target, int column, const wxPoint& point,
+                                const std::string& title, wxChar firstChar);
+    // Makes the dialog as the page of the window `host`, with its caption.
+    bool Create(wxWindow* host);
     wxTextCtrl* GetEdit() const { return m_edit; }
     // The window's close box keeps the found item.
     void OnCancelCommand() override { Finish(true); }
 
 private:
+    CListHeaderDlg(CListSearchBase* target, int column, std::string title);
+    // Shows the window placed by Open and searches for what it starts with.
+    void Start(wxChar firstChar);
     void OnText(wxCommandEvent& event);
     void OnKey(wxKeyEvent& event);
     void OnActivate(wxActivateEvent& event);
@@ -91,6 +99,7 @@ private:
 
     CListSearchBase* m_target;
     int m_column;
+    std::string m_title;
     wxTextCtrl* m_edit = nullptr;
     wxWindow* m_previousFocus = nullptr;
     bool m_closing = false;

@@ -13,9 +13,8 @@ bool CContainerPage::CloseDialog(int code)
     return true;
 }
 
-CModalContainerDlg::CModalContainerDlg(wxWindow* parent, const PageFactory& createPage)
-    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+CModalContainerDlg::CModalContainerDlg(wxWindow* parent, const PageFactory& createPage, long style)
+    : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, style)
 {
     BindHandlers();
     Adopt(createPage ? createPage(this) : nullptr);

@@ -35,9 +35,13 @@ class CModalContainerDlg : public wxDialog, public IDialogPageHost
 {
 public:
     static constexpr int kTitleTextId = 1411;
+    // A caption with the system menu and the close box.
+    static constexpr long kPageStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     using PageFactory = std::function<CContainerPage*(wxWindow* parent)>;
 
-    CModalContainerDlg(wxWindow* parent, const PageFactory& createPage);
+    // The style is fixed when the window is made: the toolkit does not
+    // take a close box or a sizing border given afterwards.
+    CModalContainerDlg(wxWindow* parent, const PageFactory& createPage, long style = kPageStyle);
     // An empty container with the caption and style of a dialog template;
     // Adopt gives it its page.
     CModalContainerDlg(wxWindow* parent, const wxString& title, long style);
@@ -63,13 +67,14 @@ private:
 };
 
 // Makes a page with make() and creates it (its Create(host)) as the page of
-// a new modal container over `parent`, centred there and not yet shown; the
-// page is marked as hosted in the container before it is created. `page` is
-// the page, which the container owns. When make() gives none or the page
-// cannot be created, the page is deleted and no container is left: `page`
-// and the answer are null.
+// a new modal container over `parent` with `style`, centred there and not
+// yet shown; the page is marked as hosted in the container before it is
+// created. `page` is the page, which the container owns. When make() gives
+// none or the page cannot be created, the page is deleted and no container
+// is left: `page` and the answer are null.
 template <class TPage, class TMake>
-std::unique_ptr<CModalContainerDlg> CreatePageInModalContainer(wxWindow* parent, TMake make, TPage*& page)
+std::unique_ptr<CModalContainerDlg> CreatePageInModalContainer(wxWindow* parent, TMake make, TPage*& page,
+                                                               long style = CModalContainerDlg::kPageStyle)
 {
     page = nullptr;
     auto container = std::make_unique<CModalContainerDlg>(parent, [&](wxWindow* host) -> CContainerPage* {
@@ -83,7 +88,7 @@ std::unique_ptr<CModalContainerDlg> CreatePageInModalContainer(wxWindow* parent,
             page = nullptr;
         }
         return page;
-    });
+    }, style);
     if (!page)
         return nullptr;
     container->CentreOnParent();

@@ -111,23 +111,22 @@ CPMessageBox::CPMessageBox(const CMessageBoxRequest& request) : CPDialog2(reques
 std::unique_ptr<CModalContainerDlg> CPMessageBox::MakeInContainer(wxWindow* parent, const CMessageBoxRequest& request,
                                                                   CPMessageBox*& box)
 {
-    box = nullptr;
-    auto container = std::make_unique<CModalContainerDlg>(parent, FromUtf8(request.caption), wxDEFAULT_DIALOG_STYLE);
-    CPMessageBox* made = request.hasCheckBox ? new CPCheckMessageBox(request) : new CPMessageBox(request);
-    if (!made->Create(container.get()))
-    {
-        delete made;
-        return container;
-    }
-    container->Adopt(made);
+    std::unique_ptr<CModalContainerDlg> container = CreatePageInModalContainer(
+        parent,
+        [&request]() -> CPMessageBox* {
+            return request.hasCheckBox ? new CPCheckMessageBox(request) : new CPMessageBox(request);
+        },
+        box);
+    if (!container)
+        return nullptr;
+    container->SetTitle(FromUtf8(request.caption));
     // The default button takes the focus once the box is on the screen, as
     // a dialog window initialises itself after it is shown: focus moved to
     // a window not yet shown would leave the field that had it too early.
-    container->Bind(wxEVT_INIT_DIALOG, [made](wxInitDialogEvent& event) {
+    container->Bind(wxEVT_INIT_DIALOG, [made = box](wxInitDialogEvent& event) {
         event.Skip();
         made->FocusDefaultButton();
     });
-    box = made;
     return container;
 }
 
@@ -354,7 +353,7 @@ int RunMessageBoxDialog(CMessageBoxRequest& request)
 
     CPMessageBox* box = nullptr;
     const std::unique_ptr<CModalContainerDlg> container = CPMessageBox::MakeInContainer(parent, request, box);
-    if (!box)
+    if (!container)
         return -1;
     if (!mainUsable)
     {

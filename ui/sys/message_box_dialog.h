@@ -26,8 +26,9 @@ public:
     explicit CPMessageBox(const CMessageBoxRequest& request);
 
     // The box of the request (a CPCheckMessageBox when it has a check box)
-    // as the page of a new modal container over `parent`, not yet shown;
-    // `box` is null when it could not be made.
+    // as the page of a new modal container over `parent` with the request's
+    // caption, centred there and not yet shown. A box that cannot be made
+    // leaves no container: `box` and the answer are null.
     static std::unique_ptr<CModalContainerDlg> MakeInContainer(wxWindow* parent, const CMessageBoxRequest& request,
                                                                CPMessageBox*& box);
     // Makes the window as a child of `parent` and lays it out.

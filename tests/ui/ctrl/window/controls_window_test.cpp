@@ -21,6 +21,7 @@
 #include "ui/ctrl/spin_button.h"
 #include "ui/dialog/bound_num.h"
 #include "ui/dialog/edit_ctrl.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/ctrl/static_link.h"
 #include "ui/ctrl/tree_wnd.h"
 #include "util/value/clock.h"
@@ -290,6 +291,15 @@ TEST_F(ControlsWindowTest, TypingInTheListSearchesTheSortColumn)
     EXPECT_EQ("Wallin", page->list->GetItemColumnText(page->list->GetCurSel(), 0)); // V = W
     auto* search = dynamic_cast<CListHeaderDlg*>(wxWindow::FindWindowById(9009)->GetParent());
     ASSERT_NE(nullptr, search);
+    // A window of its own over the header, captioned with the column and
+    // without a close box.
+    auto* window = dynamic_cast<CModalContainerDlg*>(search->GetParent());
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(window->GetPage(), search);
+    EXPECT_EQ(window->GetParent(), page->list->GetHeaderWnd());
+    EXPECT_EQ(window->GetTitle().utf8_string(), "Sök på kolumn: Namn");
+    EXPECT_FALSE(window->HasFlag(wxCLOSE_BOX));
+    EXPECT_TRUE(window->IsShown());
     search->GetEdit()->AppendText("a");
     EXPECT_EQ("Wallin", page->list->GetItemColumnText(page->list->GetCurSel(), 0));
     search->GetEdit()->AppendText("x");
