@@ -251,6 +251,7 @@ public:
 
     // The lock the program's closing uses (null: nothing is ever locked).
     static void SetChangeLock(IChangeLock* lock) { s_lock = lock; }
+    static IChangeLock* GetChangeLock() { return s_lock; }
     bool IsChangeAllowed() const;
     bool OnCtrlMayInput(int ctrlId, int code) override;
     virtual int GetPaneHeight() const { return 100; }

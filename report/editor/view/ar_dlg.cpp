@@ -98,7 +98,7 @@ private:
 } // namespace
 
 CArDlg::CArDlg(CReportCtrl* report, bool reviewMode)
-    : CTamrellBaseDialog(kTemplateId, true), m_report(report), m_review(reviewMode)
+    : CMDIDialog(kTemplateId), m_report(report), m_review(reviewMode)
 {
 }
 
@@ -313,7 +313,7 @@ bool SameHeadings(const std::vector<CArTreeLine>& shown, const std::vector<CArTr
 
 bool CArDlg::OnInitDialog()
 {
-    if (!CTamrellBaseDialog::OnInitDialog())
+    if (!CMDIDialog::OnInitDialog())
         return false;
     FillTree();
     if (!m_lines.empty())
@@ -857,7 +857,7 @@ bool CArDlg::RunCommand(int command)
 bool CArDlg::OnKillActive()
 {
     StoreShown();
-    return CTamrellBaseDialog::OnKillActive();
+    return CMDIDialog::OnKillActive();
 }
 
 void CArDlg::OnTreeSelection(int line)

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/frame/base_dialog.h"
+#include "ui/frame/mdi_dialog.h"
 #include "report/editor/ar_doc_tree.h"
 #include "report/editor/review_click.h"
 #include "report/view/rich_edit_ctrl.h"
@@ -40,8 +40,9 @@ class wxSizer;
 // The annual-report page: the document tree on the left; the heading and
 // the parts of its alternative on the right (up to two texts and a table,
 // in the order the alternative holds them). In review mode nothing can be
-// changed. Every change asks the lock question first.
-class CArDlg : public CTamrellBaseDialog
+// changed. Every change asks the lock question first. The annual-report
+// work view hosts it as its page and hands it its commands.
+class CArDlg : public CMDIDialog
 {
 public:
     static constexpr int kTemplateId = 819;
@@ -298,10 +299,16 @@ public:
     // 0 the column titles), named by the cell's element name.
     bool ChangeCellTextInDigitalReport(int gridRow, int column);
     bool ChangeCellTextInDigitalReport(int gridRow, int column, const std::string& cellElementName);
-    // The may-input query: the change-text rule of digitally filed reports,
-    // the lock question, then the question before a kept changed
-    // alternative is given up.
+    // Whether control `ctrlId` may take input now (nonzero: yes): the
+    // change-text rule of digitally filed reports, the lock question, the
+    // ready-mark question, then the question before a kept changed
+    // alternative is given up. `window` is the asking window (null: none).
+    int IsEditable(int ctrlId, wxWindow* window, int code = 0);
+    // The dialog base's may-input query: IsEditable's answer.
     bool OnCtrlMayInput(int ctrlId, int code) override;
+    // The page lays its content out itself (LayoutContent): the base's
+    // list-layout hook stays off.
+    void OnListLayoutApplied() override {}
     // A finished input of the heading edit (the focus left it, or a
     // translation changed it) stores a changed heading.
     void OnCtrlInputDone(int ctrlId, int code) override;
@@ -327,6 +334,9 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // The lock question of the annual report, then the base's may-input
+    // (the page's own rules are IsEditable's).
+    bool ConfirmReportChange(int ctrlId, int code);
     void FillTree();
     void FillAlternatives();
     // Attaches `ctrl` to the data document with the shown heading selected;

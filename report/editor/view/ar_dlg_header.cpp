@@ -259,7 +259,7 @@ long CArDlg::GetPageHelpContext() const
 int CArDlg::GetHelpId() const
 {
     const long context = GetPageHelpContext();
-    return context == kTemplateId ? CTamrellBaseDialog::GetHelpId() : static_cast<int>(context);
+    return context == kTemplateId ? CMDIDialog::GetHelpId() : static_cast<int>(context);
 }
 
 bool CArDlg::ToggleReviewOrCopy()
@@ -404,8 +404,8 @@ bool CArDlg::ChangeTextInDigitalReport()
         else if (const CRepText* text = TemplateText(*templ, *heading, TextBoxView(ctrlId).part))
             request.standardText = m_boxesEnglish ? text->GetEnglishText() : text->GetSwedishText();
     }
-    // The lock question of the page's base, without this page's own rules.
-    request.beginChange = [this, ctrlId] { return CTamrellBaseDialog::OnCtrlMayInput(ctrlId, 0); };
+    // The lock question alone, without this page's own rules.
+    request.beginChange = [this, ctrlId] { return ConfirmReportChange(ctrlId, 0); };
     request.store = [control](const std::string& text) { control->SetText(text); };
     const bool changed = AskChangeText(this, request);
     if (changed && ctrlId == kIdHeading)
@@ -447,7 +447,7 @@ bool CArDlg::ChangeCellTextInDigitalReport(int gridRow, int column, const std::s
     if (const CRepTabell* templ = TemplateTable(m_report, *heading, m_shown.tablePart))
         if (gridRow == 0 || gridRow <= templ->GetRowCount())
             request.standardText = textOf(*templ);
-    request.beginChange = [this] { return CTamrellBaseDialog::OnCtrlMayInput(kIdGrid, 0); };
+    request.beginChange = [this] { return ConfirmReportChange(kIdGrid, 0); };
     request.store = [this, gridRow, column](const std::string& text) {
         m_gridData->StoreCellTextEx(gridRow, column, text, m_english);
     };
@@ -493,7 +493,7 @@ bool CArDlg::AskAboutKeptAlternative(int ctrlId)
 
 bool CArDlg::ToggleReadyMark()
 {
-    if (m_selected < 0 || !CTamrellBaseDialog::OnCtrlMayInput(kIdTree, 0))
+    if (m_selected < 0 || !ConfirmReportChange(kIdTree, 0))
         return false;
     readymark::ToggleReadyMarkOfLine(m_lines, m_selected);
     UpdateTreeIcons();
@@ -527,7 +527,7 @@ bool CArDlg::StorePendingEdits()
 
 void CArDlg::OnCtrlChanged(int ctrlId, int code)
 {
-    CTamrellBaseDialog::OnCtrlChanged(ctrlId, code);
+    CMDIDialog::OnCtrlChanged(ctrlId, code);
     if (m_review || m_filling || m_loading || m_selected < 0)
         return;
     // Only a real edit counts: loading a text into a box changes nothing.
@@ -566,7 +566,7 @@ void CArDlg::CommitEdit()
 
 void CArDlg::OnCtrlInputDone(int ctrlId, int code)
 {
-    CTamrellBaseDialog::OnCtrlInputDone(ctrlId, code);
+    CMDIDialog::OnCtrlInputDone(ctrlId, code);
     // The heading edit and the text boxes store what they hold once their
     // input is done (the focus left them, or a translation changed them).
     auto pending = [this, ctrlId] {
@@ -583,7 +583,22 @@ void CArDlg::OnCtrlInputDone(int ctrlId, int code)
     });
 }
 
+bool CArDlg::ConfirmReportChange(int ctrlId, int code)
+{
+    // A locked annual report is unlocked only when the user says so; a
+    // read-only closing refuses here too.
+    IChangeLock* lock = CTamrellBaseDialog::GetChangeLock();
+    if (lock && !lock->ConfirmUnlockForChange(true))
+        return false;
+    return CMDIDialog::OnCtrlMayInput(ctrlId, code);
+}
+
 bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
+{
+    return IsEditable(ctrlId, nullptr, code) != 0;
+}
+
+int CArDlg::IsEditable(int ctrlId, wxWindow* /*window*/, int code)
 {
     if (ctrlId == AltGridControl::kEdit)
     {
@@ -592,7 +607,7 @@ bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
         if (CellGoesToChangeText(m_grid->GetAskedRow()))
         {
             ChangeCellTextInDigitalReport(m_grid->GetAskedRow(), m_grid->GetAskedColumn());
-            return false;
+            return 0;
         }
         ctrlId = kIdGrid;
     }
@@ -601,19 +616,19 @@ bool CArDlg::OnCtrlMayInput(int ctrlId, int code)
         // The heading box asks while it has the focus.
         m_focusedId = kIdHeading;
         ChangeTextInDigitalReport();
-        return false;
+        return 0;
     }
     if (m_selected >= 0 && AreHeadingsReadOnly() && !IsFixedStatementDocId(m_lines[m_selected].heading->GetDocId()))
     {
         // Only the free-text documents take a heading, or a text without element name.
         if (ctrlId == kIdHeading)
-            return false;
+            return 0;
         if ((ctrlId == kIdBody || ctrlId == kIdSecondBody) && !ShownTextHasElementName(ctrlId))
-            return false;
+            return 0;
     }
-    if (!CTamrellBaseDialog::OnCtrlMayInput(ctrlId, code) || !AskAboutReadyMark())
-        return false;
+    if (!ConfirmReportChange(ctrlId, code) || !AskAboutReadyMark())
+        return 0;
     if (ctrlId == kIdBody || ctrlId == kIdSecondBody || ctrlId == kIdGrid || ctrlId == kCmdFields)
-        return AskAboutKeptAlternative(ctrlId);
-    return true;
+        return AskAboutKeptAlternative(ctrlId) ? 1 : 0;
+    return 1;
 }

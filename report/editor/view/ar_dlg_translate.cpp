@@ -31,7 +31,7 @@ CRepText* CArDlg::ShownText(int ctrlId) const
 
 void CArDlg::OnCtrlGotFocus(int ctrlId, int code)
 {
-    CTamrellBaseDialog::OnCtrlGotFocus(ctrlId, code);
+    CMDIDialog::OnCtrlGotFocus(ctrlId, code);
     // The text box the style commands work on: the one focused last, until
     // another of the page's controls takes the focus (the style buttons do
     // not report it).
