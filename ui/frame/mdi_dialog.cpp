@@ -7,6 +7,7 @@
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/help_request.h"
+#include "util/file/sys_helpers.h"
 
 namespace
 {
@@ -45,11 +46,16 @@ unsigned long CBaseMDI::GetHelpContext() const
 
 void CBaseMDI::OnCommandHelp()
 {
-    CAppMainFrame* frame = GetAppMainFrame();
-    if (!frame)
-        return;
+    // A topic goes the program's help route, as a dialog's help does; only
+    // a frame without a help id opens the contents.
     const unsigned long context = GetHelpContext();
-    frame->ShowHelp(context, context != 0 ? kHelpContext : kHelpContents);
+    if (context != 0)
+    {
+        ShowHelpContext(static_cast<int>(context));
+        return;
+    }
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->ShowHelp(0, kHelpContents);
 }
 
 void CBaseMDI::SetDialog(CMDIDialog* dialog)
