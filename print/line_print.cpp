@@ -4,6 +4,7 @@
 #include "print/printer_settings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 bool CLinePrint::s_inPageBreakGuard = false;
 bool CLinePrint::s_inPageBreak = false;
@@ -18,6 +19,14 @@ std::function<void()>& ColumnTableHook()
 }
 
 int MmToTwips(int mm) { return mm * 14400 / 254; }
+
+// Pages this close to the last opened one, or to the current one, stay in
+// memory: breaks, keep-together and page headers still work on them.
+constexpr int kLiveBehindLast = 3;
+constexpr int kLiveAroundCurrent = 2;
+// Pages thawed by readers (the recording of the pages, the heading
+// markers) are frozen again once more than this many are live.
+constexpr std::size_t kMaxLivePages = 12;
 }
 
 void CLinePrint::SetColumnTableHook(std::function<void()> hook) { ColumnTableHook() = std::move(hook); }
@@ -41,6 +50,7 @@ void CLinePrint::BeginDocument(CPrintDC* measuringDC)
     m_printerShift = false;
     m_activeBlock = nullptr;
     m_activeBlockIndex = -1;
+    m_activeBlockPage = -1;
     m_pendingDuplex = -2;
     m_pendingOrientation = -2;
     m_orientation = -1;
@@ -53,6 +63,10 @@ void CLinePrint::Reset()
 {
     while (!m_pages.empty())
         m_pages.pop_back();
+    m_frozen.clear();
+    m_livePages.clear();
+    m_spill.reset();
+    m_activeBlockPage = -1;
     m_groupStart = 0;
     m_groupCount = 0;
     m_groupOpen = true;
@@ -64,8 +78,43 @@ CPrintCommandList& CLinePrint::GetPageList(int index)
     if (index < 0)
         index = 0;
     while (static_cast<int>(m_pages.size()) <= index)
+    {
+        m_livePages.push_back(static_cast<int>(m_pages.size()));
         m_pages.push_back(std::make_unique<CPrintCommandList>());
+        m_frozen.emplace_back();
+    }
+    CFrozenPage& frozen = m_frozen[static_cast<std::size_t>(index)];
+    if (frozen.frozen)
+    {
+        if (!m_spill->Thaw(frozen, *m_pages[index]))
+            frozen.lost = true;
+        m_livePages.push_back(index);
+        if (m_livePages.size() > kMaxLivePages)
+            FreezeIdlePages(index);
+    }
     return *m_pages[index];
+}
+
+void CLinePrint::FreezeIdlePages(int keep)
+{
+    if (!m_freezing)
+        return;
+    std::size_t kept = 0;
+    for (const int index : m_livePages)
+    {
+        const bool busy = index == keep || index >= m_lastOpenedPage - kLiveBehindLast ||
+                          std::abs(index - m_page) <= kLiveAroundCurrent || index == m_activeBlockPage ||
+                          index >= static_cast<int>(m_pages.size());
+        if (busy)
+        {
+            m_livePages[kept++] = index;
+            continue;
+        }
+        if (!m_spill)
+            m_spill = std::make_unique<CPageSpill>();
+        m_spill->Freeze(*m_pages[index], m_frozen[static_cast<std::size_t>(index)]);
+    }
+    m_livePages.resize(kept);
 }
 
 int CLinePrint::GetPageCount() const { return m_dc ? m_page + 1 : 0; }
@@ -89,6 +138,8 @@ void CLinePrint::DropEmptyLastPage()
             return;
     }
     m_pages.resize(static_cast<std::size_t>(m_page));
+    m_frozen.resize(m_pages.size());
+    std::erase_if(m_livePages, [this](int index) { return index >= static_cast<int>(m_pages.size()); });
     --m_page;
     m_lastOpenedPage = m_page;
     m_breakPending = false;
@@ -352,6 +403,7 @@ void CLinePrint::ApplyPendingPageBreak()
     }
 
     bool broke = false;
+    bool opened = false;
     int rememberedY = m_y;
     if (m_breakPending)
     {
@@ -418,6 +470,7 @@ void CLinePrint::ApplyPendingPageBreak()
         }
         OpenPage();
         m_lastOpenedPage = m_page;
+        opened = true;
     }
 
     // Keep-together: a block cut by the break moves to the new page whole.
@@ -458,6 +511,8 @@ void CLinePrint::ApplyPendingPageBreak()
         if (hook)
             hook();
     }
+    if (opened)
+        FreezeIdlePages(m_page);
     s_inPageBreakGuard = false;
     s_inPageBreak = false;
 }
@@ -604,6 +659,7 @@ CPCBlock* CLinePrint::BeginBlock(int lines)
     {
         m_activeBlock = block;
         m_activeBlockIndex = block->index;
+        m_activeBlockPage = m_page;
     }
     return block;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/page_spill.h"
 #include "print/print_commands.h"
 #include "print/print_state.h"
 
@@ -30,6 +31,7 @@ public:
     // Job lifecycle.
     void BeginDocument(CPrintDC* measuringDC);
     void Reset();
+    // The page's list; a page whose commands left memory is thawed first.
     CPrintCommandList& GetPageList(int index);
     int GetPageCount() const;
     int GetPageListCount() const { return static_cast<int>(m_pages.size()); }
@@ -39,6 +41,21 @@ public:
     // one that would print nothing but its page header; called once the
     // job is laid out, before the pages are counted.
     void DropEmptyLastPage();
+    // While on (the default), pages the layout has left behind leave memory
+    // and come back when asked for; off, every page stays in memory.
+    void SetPageFreezing(bool on) { m_freezing = on; }
+    bool IsPageFrozen(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(m_frozen.size()) && m_frozen[index].frozen;
+    }
+    // Bytes the frozen pages take in the job's spill file (0: none, or all
+    // kept in memory because the file could not be written).
+    std::uint64_t GetSpillFileSize() const { return m_spill ? m_spill->GetFileSize() : 0; }
+    // The page's frozen commands could not be read back whole.
+    bool LostCommands(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(m_frozen.size()) && m_frozen[index].lost;
+    }
 
     // Geometry.
     int ColumnToX(int column) const;
@@ -169,6 +186,10 @@ private:
     // the end (or at the start for mode 2); unchanged when it cannot fit.
     std::string FitTextToWidth(const std::string& text, int width, int mode);
     CPrintCommandList& Page(int index) { return GetPageList(index); }
+    // Freezes the live pages the layout no longer works on, but never
+    // `keep`, the pages around the current one, the last opened ones or
+    // the page of the active keep-together block.
+    void FreezeIdlePages(int keep);
     void StampTemplate() { m_template.pageInGroup = m_page - m_groupStart + 1; }
 
     print_state::CMarginsMm m_requestedMargins;
@@ -202,6 +223,11 @@ private:
     int m_y = 0;
     bool m_footerMode = false;
     std::vector<std::unique_ptr<CPrintCommandList>> m_pages;
+    std::vector<CFrozenPage> m_frozen;  // one per page
+    std::vector<int> m_livePages;       // the pages not frozen
+    std::unique_ptr<CPageSpill> m_spill;
+    bool m_freezing = true;
+    int m_activeBlockPage = -1;
     int m_page = 0;
     int m_setupPage = -1;
     const CPrinterNames* m_setupNames = nullptr;

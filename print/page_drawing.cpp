@@ -92,8 +92,6 @@ bool PlayText(cairo_t* cr, CReader& in, const CPageFile& file, std::vector<cairo
 
 CPageFile::~CPageFile()
 {
-    if (m_file)
-        std::fclose(m_file);
     for (cairo_scaled_font_t* font : m_fonts)
         cairo_scaled_font_destroy(font);
 }
@@ -117,34 +115,12 @@ cairo_scaled_font_t* CPageFile::Font(std::uint32_t index) const
 CPageDrawingPlace CPageFile::Store(const std::string& bytes)
 {
     CPageDrawingPlace place;
-    if (!m_file && !m_fileFailed)
-    {
-        // Unnamed: it goes away with the job, or with the program if that ends first.
-        m_file = std::tmpfile();
-        m_fileFailed = m_file == nullptr;
-    }
-    if (m_file)
-    {
-        std::size_t written = 0;
-        while (written < bytes.size())
-        {
-            const ssize_t n = ::pwrite(fileno(m_file), bytes.data() + written, bytes.size() - written,
-                                       static_cast<off_t>(m_end + written));
-            if (n <= 0)
-                break;
-            written += static_cast<std::size_t>(n);
-        }
-        if (written == bytes.size())
-        {
-            place.offset = m_end;
-            place.length = bytes.size();
-            m_end += bytes.size();
-            return place;
-        }
-    }
-    // A full or missing disk keeps the page in memory rather than losing it.
-    place.memoryIndex = static_cast<int>(m_memory.size());
     place.length = bytes.size();
+    if (m_file.Append(bytes, place.offset))
+        return place;
+    // A full or missing disk keeps the page in memory rather than losing it.
+    place.offset = 0;
+    place.memoryIndex = static_cast<int>(m_memory.size());
     m_memory.push_back(bytes);
     return place;
 }
@@ -158,19 +134,7 @@ bool CPageFile::Load(const CPageDrawingPlace& place, std::string& bytes) const
         bytes = m_memory[static_cast<std::size_t>(place.memoryIndex)];
         return true;
     }
-    if (!m_file || place.offset + place.length > m_end)
-        return false;
-    bytes.resize(place.length);
-    std::size_t read = 0;
-    while (read < bytes.size())
-    {
-        const ssize_t n =
-            ::pread(fileno(m_file), bytes.data() + read, bytes.size() - read, static_cast<off_t>(place.offset + read));
-        if (n <= 0)
-            return false;
-        read += static_cast<std::size_t>(n);
-    }
-    return true;
+    return m_file.Read(place.offset, place.length, bytes);
 }
 
 template <class T>

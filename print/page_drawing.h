@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/print_dc.h"
+#include "print/temp_byte_file.h"
 
 #include <cairo.h>
 
@@ -46,12 +47,10 @@ public:
     bool Load(const CPageDrawingPlace& place, std::string& bytes) const;
 
     // Bytes in the file (0 while every page is kept in memory).
-    std::uint64_t GetFileSize() const { return m_end; }
+    std::uint64_t GetFileSize() const { return m_file.GetSize(); }
 
 private:
-    std::FILE* m_file = nullptr;
-    bool m_fileFailed = false;
-    std::uint64_t m_end = 0;
+    CTempByteFile m_file;
     std::vector<std::string> m_memory;
     std::vector<cairo_scaled_font_t*> m_fonts;
     std::unordered_map<cairo_scaled_font_t*, std::uint32_t> m_fontIndex;

@@ -96,6 +96,9 @@ public:
     }
     int GetPart() const { return m_part; }
     const std::string& GetText() const { return m_text; }
+    int GetFirstTop() const { return m_firstTop; }
+    const CPrintFont& GetFont() const { return m_font; }
+    unsigned GetAlign() const { return m_align; }
 
 private:
     std::string m_text;
@@ -199,6 +202,14 @@ public:
     {
     }
     void Play(CPrintDC& dc, int) override;
+    // The four border styles: left, top, right, bottom.
+    void GetBorders(int& left, int& top, int& right, int& bottom) const
+    {
+        left = m_left;
+        top = m_top;
+        right = m_right;
+        bottom = m_bottom;
+    }
 
 private:
     int m_left, m_top, m_right, m_bottom;
@@ -288,6 +299,8 @@ class CSetPrintingOffSet : public CPrintCommand
 public:
     CSetPrintingOffSet(int xMm, int yMm) : m_xMm(xMm), m_yMm(yMm) {}
     void Play(CPrintDC& dc, int) override;
+    int GetXMm() const { return m_xMm; }
+    int GetYMm() const { return m_yMm; }
 
 private:
     int m_xMm, m_yMm;

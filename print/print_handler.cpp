@@ -276,6 +276,11 @@ bool CPrintHandler::RecordPage(int pageNumber)
         dc.SetTextBatching(true);
         engine.PlayPage(dc, pageNumber, m_preview);
     }
+    if (engine.LostCommands(pageNumber - 1))
+    {
+        ShowWarningBox(FormatResInt(7611, pageNumber));
+        return false;
+    }
     std::shared_ptr<CRecordedPage> recording;
     if (!drawing.IsUnlistable())
         recording = std::make_shared<CRecordedPage>(frameWidth, frameHeight, file, file->Store(drawing.GetBytes()));
