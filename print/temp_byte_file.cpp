@@ -46,7 +46,7 @@ bool CTempByteFile::Append(const std::string& bytes, std::uint64_t& offset)
 
 bool CTempByteFile::Read(std::uint64_t offset, std::uint64_t length, std::string& bytes) const
 {
-    if (m_fd < 0 || offset + length > m_end)
+    if (m_fd < 0 || offset + length > m_end || posix::InjectedFault(posix::EFileOp::Read))
         return false;
     bytes.resize(length);
     std::size_t read = 0;

@@ -97,6 +97,7 @@ private:
 
 struct CJobResult
 {
+    bool prepared = false;
     std::vector<std::string> pixels; // one per page
     std::string pdfText;
     bool backPageFrozen = false;
@@ -134,9 +135,9 @@ protected:
 
     // Lays the report out, records its pages and saves them as a PDF, the
     // way a printout goes; without a footer, whose clock would differ.
-    // `failWritesAfter` >= 0: the disk is full after that many writes of
-    // the layout and its recording.
-    CJobResult Run(bool freezing, const std::string& name, int failWritesAfter = -1)
+    // `fault`, when set, is installed for the layout and its recording.
+    CJobResult Run(bool freezing, const std::string& name, std::optional<posix::EFileOp> fault = std::nullopt,
+                   int skip = 0, bool sticky = false)
     {
         CLongReport report(kSections);
         CPrintHandler handler;
@@ -145,11 +146,12 @@ protected:
         handler.AddPrintData(&report, 0);
         CJobResult result;
         {
-            std::optional<posix::CScopedFileFault> full;
-            if (failWritesAfter >= 0)
-                full.emplace(posix::EFileOp::Write, ENOSPC, failWritesAfter, true);
-            EXPECT_TRUE(handler.PreparePrinterPages(0, 0));
+            std::optional<posix::CScopedFileFault> failing;
+            if (fault)
+                failing.emplace(*fault, *fault == posix::EFileOp::Write ? ENOSPC : EIO, skip, sticky);
+            result.prepared = handler.PreparePrinterPages(0, 0);
         }
+        EXPECT_TRUE(result.prepared);
         std::string path = (folder / name).string();
         EXPECT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, name));
         for (int i = 0; i < handler.GetPageStore().GetPageCount(); ++i)
@@ -207,7 +209,7 @@ TEST_F(PageFreezingTest, AFrozenJobPrintsWhatAJobKeptInMemoryPrints)
     {
         const char* what;
         const char* tempDir;
-        int failWritesAfter;
+        int writesBeforeFull; // -1: the disk never fills
         EInFile inFile;
     };
     std::uint64_t wholeSpill = 0;
@@ -218,7 +220,9 @@ TEST_F(PageFreezingTest, AFrozenJobPrintsWhatAJobKeptInMemoryPrints)
     {
         SCOPED_TRACE(c.what);
         CScopedTempDir temp(c.tempDir);
-        const CJobResult frozen = Run(true, "frozen.pdf", c.failWritesAfter);
+        const CJobResult frozen =
+            c.writesBeforeFull < 0 ? Run(true, "frozen.pdf")
+                                   : Run(true, "frozen.pdf", posix::EFileOp::Write, c.writesBeforeFull, true);
         EXPECT_TRUE(frozen.backPageFrozen) << "the page gone back to had left memory";
         switch (c.inFile)
         {
@@ -259,5 +263,23 @@ TEST_F(PageFreezingTest, AFrozenJobPrintsWhatAJobKeptInMemoryPrints)
     ASSERT_NE(pageStart, std::string::npos);
     const std::size_t pageEnd = text.find('\f', pageStart + 1);
     EXPECT_NE(text.substr(pageStart, pageEnd - pageStart).find("Tillagt i efterhand"), std::string::npos);
+}
+
+// A frozen page that cannot be read back (a failing disk) is not printed
+// half: the user is told which page could not be made, the others print.
+TEST_F(PageFreezingTest, APageThatCannotBeReadBackIsReported)
+{
+    const CJobResult whole = Run(true, "whole.pdf");
+    // The first read of the layout brings back the page it goes back to.
+    const CJobResult failed = Run(true, "failed.pdf", posix::EFileOp::Read);
+    ASSERT_EQ(presenter.texts.size(), 1u);
+    EXPECT_EQ(presenter.texts[0], "Sidan " + std::to_string(failed.movedBackTo + 1) + " kunde inte spelas in.");
+    ASSERT_EQ(failed.pixels.size() + 1, whole.pixels.size());
+    for (std::size_t i = 0, j = 0; i < whole.pixels.size(); ++i)
+    {
+        if (static_cast<int>(i) == failed.movedBackTo)
+            continue;
+        EXPECT_TRUE(failed.pixels[j++] == whole.pixels[i]) << "page " << i + 1;
+    }
 }
 }
