@@ -302,7 +302,8 @@ bool CPageSpill::Thaw(CFrozenPage& frozen, CPrintCommandList& page)
             const auto align = static_cast<unsigned>(in.Int());
             ok = number < m_fonts.size();
             if (ok)
-                commands.push_back(std::make_unique<CPCMLDrawText>(in.Text(), part, firstTop, rect, m_fonts[number], align));
+                commands.push_back(
+                    std::make_unique<CPCMLDrawText>(in.Text(), part, firstTop, rect, m_fonts[number], align));
             break;
         }
         case EOp::Offset:
