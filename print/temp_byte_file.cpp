@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 CTempByteFile::~CTempByteFile()
@@ -35,6 +36,8 @@ bool CTempByteFile::Append(const std::string& bytes, std::uint64_t& offset)
                               ? -1
                               : ::pwrite(m_fd, bytes.data() + written, bytes.size() - written,
                                          static_cast<off_t>(m_end + written));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             return false; // the part written is overwritten by the next block
         written += static_cast<std::size_t>(n);
@@ -53,6 +56,8 @@ bool CTempByteFile::Read(std::uint64_t offset, std::uint64_t length, std::string
     while (read < bytes.size())
     {
         const ssize_t n = ::pread(m_fd, bytes.data() + read, bytes.size() - read, static_cast<off_t>(offset + read));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             return false;
         read += static_cast<std::size_t>(n);
