@@ -746,11 +746,24 @@ void CLinePrint::PlayPage(CPrintDC& dc, int number, int preview)
     }
     if (number < 1 || number > static_cast<int>(m_pages.size()))
         return;
-    CPrintCommandList& page = Page(number - 1);
+    // A frozen page is only lent for playing: it goes back as it was,
+    // without being written to the spill file again.
+    const int index = number - 1;
+    CPrintCommandList& page = *m_pages[static_cast<std::size_t>(index)];
+    CFrozenPage& frozen = m_frozen[static_cast<std::size_t>(index)];
+    const bool wasFrozen = frozen.frozen;
+    bool lent = false;
+    if (wasFrozen)
+    {
+        lent = m_spill->Lend(frozen, page);
+        frozen.lost = frozen.lost || !lent;
+    }
     m_requestedMargins = page.margins;
     SetupPage(dc, page.orientation);
     const CPrintFont before = dc.GetFont();
     page.PlayAll(dc, preview);
     dc.SelectFont(before);
     dc.SetPrintingOffset(0, 0);
+    if (wasFrozen && !(lent && m_spill->Return(frozen, page)))
+        m_livePages.push_back(index);
 }

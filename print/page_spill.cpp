@@ -143,7 +143,8 @@ void CPageSpill::Freeze(CPrintCommandList& page, CFrozenPage& frozen)
         std::unique_ptr<CPrintCommand>& command = page.commands[i];
         if (command.get() == page.currentFont)
             frozen.currentFont = static_cast<int>(i);
-        const std::type_info& type = typeid(*command);
+        const CPrintCommand& current = *command;
+        const std::type_info& type = typeid(current);
         if (type == typeid(CPCDrawText))
         {
             const auto& c = static_cast<const CPCDrawText&>(*command);
@@ -218,7 +219,32 @@ void CPageSpill::Freeze(CPrintCommandList& page, CFrozenPage& frozen)
     frozen.frozen = true;
 }
 
-bool CPageSpill::Thaw(CFrozenPage& frozen, CPrintCommandList& page)
+bool CPageSpill::Thaw(CFrozenPage& frozen, CPrintCommandList& page) { return Unfreeze(frozen, page, false); }
+
+bool CPageSpill::Lend(CFrozenPage& frozen, CPrintCommandList& page) { return Unfreeze(frozen, page, true); }
+
+bool CPageSpill::Return(CFrozenPage& frozen, CPrintCommandList& page)
+{
+    const bool unchanged = page.commands.size() == frozen.lentCount;
+    if (unchanged)
+    {
+        for (const std::size_t at : frozen.keptAt)
+            frozen.kept.push_back(std::move(page.commands[at]));
+        page.commands.clear();
+        page.commands.shrink_to_fit();
+        page.currentFont = nullptr;
+        frozen.frozen = true;
+    }
+    else
+    {
+        frozen.bytes.clear();
+        frozen.bytes.shrink_to_fit();
+    }
+    frozen.keptAt.clear();
+    return unchanged;
+}
+
+bool CPageSpill::Unfreeze(CFrozenPage& frozen, CPrintCommandList& page, bool keepBytes)
 {
     if (!frozen.frozen)
         return true;
@@ -227,10 +253,15 @@ bool CPageSpill::Thaw(CFrozenPage& frozen, CPrintCommandList& page)
     bool ok = true;
     if (frozen.inFile)
         ok = m_file.Read(frozen.offset, frozen.length, bytes);
+    else if (keepBytes)
+        bytes = frozen.bytes;
     else
         bytes.swap(frozen.bytes);
-    frozen.bytes.clear();
-    frozen.bytes.shrink_to_fit();
+    if (!keepBytes || !ok)
+    {
+        frozen.bytes.clear();
+        frozen.bytes.shrink_to_fit();
+    }
 
     std::vector<std::unique_ptr<CPrintCommand>> commands;
     std::size_t nextKept = 0;
@@ -329,6 +360,11 @@ bool CPageSpill::Thaw(CFrozenPage& frozen, CPrintCommandList& page)
         commands = std::move(kept);
     }
     frozen.kept.clear();
+    if (ok && keepBytes)
+    {
+        frozen.keptAt = std::move(keptAt);
+        frozen.lentCount = commands.size();
+    }
     page.commands = std::move(commands);
     page.currentFont = nullptr;
     if (frozen.currentFont >= 0 && frozen.currentFont < static_cast<int>(page.commands.size()))

@@ -24,6 +24,10 @@ struct CFrozenPage
     std::vector<std::unique_ptr<CPrintCommand>> kept;
     int currentFont = -1;       // index of the page's current font command
     bool lost = false;          // thawing it failed: its plain commands are gone
+    // While the page is lent: where its kept commands stand in it, and how
+    // many commands it was given.
+    std::vector<std::size_t> keptAt;
+    std::size_t lentCount = 0;
 };
 
 // Freezes and thaws the finished pages of one print job. Thawing gives back
@@ -37,12 +41,19 @@ public:
     // False only when the page's bytes could not be read back: the page
     // is then left empty rather than half filled.
     bool Thaw(CFrozenPage& frozen, CPrintCommandList& page);
+    // Thaws the page for one reading (playing it): its bytes stay where
+    // they are, so that Return puts it back as it was frozen without
+    // encoding or writing it again. Return is false, and the page stays
+    // thawed, when the page was given more commands meanwhile.
+    bool Lend(CFrozenPage& frozen, CPrintCommandList& page);
+    bool Return(CFrozenPage& frozen, CPrintCommandList& page);
 
     // Bytes in the spill file (0 while every frozen page is in memory).
     std::uint64_t GetFileSize() const { return m_file.GetSize(); }
 
 private:
     std::uint32_t FontNumber(const CPrintFont& font);
+    bool Unfreeze(CFrozenPage& frozen, CPrintCommandList& page, bool keepBytes);
 
     CTempByteFile m_file;
     std::vector<CPrintFont> m_fonts;
