@@ -284,7 +284,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
     if (!set.BeginSave())
         return fail(FormatResArgs(kStrSaveCannotCreate, set.StagingFolder()));
     std::vector<std::string> written;
-    // Each written file is hashed for the manifest while the next is written.
+    // Each file is hashed for the manifest while it is written.
     CSetFileDescriber described;
     {
         const std::string path = set.StagedPath(kRecordFileName);
@@ -294,6 +294,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
             set.AbortSave();
             return fail(FormatResArgs(kStrSaveCannotCreate, path));
         }
+        file.SetWrittenBytes(described.Follow(kRecordFileName));
         bool ok = WriteBlkData(file);
         if (!ok)
             WriteAppLog("Saving the closing failed: " + file.GetErrorText());
@@ -316,6 +317,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         bool ok = file.Open(set.StagedPath(name), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite);
         if (ok)
         {
+            file.SetWrittenBytes(described.Follow(name));
             ok = sideFile->Write(file);
             ok = file.Close() && ok;
         }

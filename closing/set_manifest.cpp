@@ -1,12 +1,17 @@
 #include "closing/set_manifest.h"
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <exception>
+#include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
 
+#include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/log_file.h"
 #include "util/file/md5.h"
@@ -156,13 +161,131 @@ bool DescribeSetFile(const std::string& path, CSetManifestFile& file)
     return DescribeWith(md5, path, file);
 }
 
-struct CSetFileDescriber::CJob
+struct CSetFileDescriber::CJob : IWrittenBytes
 {
     std::string name;
     std::string path;
     CSetManifestFile file;
     bool described = false; // set by the thread
     bool stale = false;     // the name was given again
+
+    // A followed file: the writer's runs go to the thread in pieces.
+    bool followed = false;
+    bool ended = false;         // Start came (or the describer gave up); guarded by lock
+    bool seenWhole = false;     // at the end: every byte was seen in order; guarded by lock
+    std::deque<std::string> pieces; // guarded by lock
+    std::mutex lock;
+    std::condition_variable ready;
+    // The writer's side, touched by the saving thread only.
+    bool unseen = false;
+    uint64_t expected = 0;
+    std::string pending;
+
+    static constexpr size_t kPiece = 256 * 1024;
+
+    void Written(const void* data, uint32_t count, uint64_t offset) override
+    {
+        if (unseen)
+            return;
+        if (offset != expected)
+        {
+            Unseen();
+            return;
+        }
+        expected += count;
+        try
+        {
+            pending.append(static_cast<const char*>(data), count);
+            if (pending.size() >= kPiece)
+                Hand();
+        }
+        catch (const std::exception&)
+        {
+            Unseen(); // no room: the file is read back instead
+        }
+    }
+    void Unseen() override
+    {
+        unseen = true;
+        pending.clear();
+    }
+    void Hand()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            pieces.push_back(std::move(pending));
+        }
+        pending = std::string();
+        ready.notify_one();
+    }
+    // `at` empty: the file was never complete, nothing is described.
+    void End(const std::string& at)
+    {
+        if (!unseen && !pending.empty())
+        {
+            try
+            {
+                Hand();
+            }
+            catch (const std::exception&)
+            {
+                Unseen();
+            }
+        }
+        {
+            const std::lock_guard<std::mutex> hold(lock);
+            path = at;
+            seenWhole = !unseen;
+            ended = true;
+        }
+        ready.notify_one();
+    }
+    bool Open()
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        return followed && !ended;
+    }
+
+    // The thread: hashes the pieces as they come, then checks that the file
+    // as it lies is what was hashed, or reads it.
+    void Describe()
+    {
+        CPMd5 md5(false);
+        bool ok = md5.AcquireContext() && md5.CreateHash();
+        uint64_t size = 0;
+        std::string at;
+        bool whole = false;
+        for (;;)
+        {
+            std::string piece;
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                ready.wait(hold, [this] { return !pieces.empty() || ended; });
+                if (pieces.empty())
+                {
+                    at = path;
+                    whole = seenWhole;
+                    break;
+                }
+                piece = std::move(pieces.front());
+                pieces.pop_front();
+            }
+            ok = ok && md5.HashData(piece.data(), piece.size());
+            size += piece.size();
+        }
+        if (at.empty())
+            return;
+        std::error_code error;
+        const uintmax_t onDisk = std::filesystem::file_size(at, error);
+        if (ok && whole && !error && onDisk == size && md5.FinishHash())
+        {
+            file.size = size;
+            file.digest = md5.GetHexDigest();
+            described = true;
+            return;
+        }
+        described = DescribeWith(md5, at, file);
+    }
 };
 
 CSetFileDescriber::CSetFileDescriber() = default;
@@ -174,6 +297,14 @@ CSetFileDescriber::~CSetFileDescriber()
 
 void CSetFileDescriber::Start(const std::string& name, const std::string& path)
 {
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->name == name && job->Open())
+        {
+            job->End(path);
+            return;
+        }
+    }
     for (const std::unique_ptr<CJob>& job : m_jobs)
     {
         if (job->name == name)
@@ -208,8 +339,58 @@ void CSetFileDescriber::Start(const std::string& name, const std::string& path)
     });
 }
 
+IWrittenBytes* CSetFileDescriber::Follow(const std::string& name)
+{
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->name == name)
+            job->stale = true;
+    }
+    CJob* work = nullptr;
+    try
+    {
+        m_jobs.push_back(std::make_unique<CJob>());
+        work = m_jobs.back().get();
+        work->name = name;
+        work->file.name = name;
+        work->followed = true;
+    }
+    catch (const std::exception&)
+    {
+        return nullptr;
+    }
+    const bool started = m_threads.Start([work] {
+        try
+        {
+            work->Describe();
+        }
+        catch (...)
+        {
+            work->described = false;
+        }
+    });
+    if (!started)
+    {
+        // Nothing follows the file: Start describes it as any other.
+        work->followed = false;
+        work->stale = true;
+        return nullptr;
+    }
+    return work;
+}
+
+void CSetFileDescriber::DropOpenFollows()
+{
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->Open())
+            job->End(std::string());
+    }
+}
+
 void CSetFileDescriber::Wait()
 {
+    DropOpenFollows();
     m_threads.Wait();
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/thread_jobs.h"
 
+class IWrittenBytes;
+
 // The manifest of a closing's bin folder: which files make up the set the
 // last save wrote, so that an open can tell when files of another closing
 // (or of another save) were put beside them. None of the files themselves
@@ -60,14 +62,25 @@ public:
     CSetFileDescriber& operator=(const CSetFileDescriber&) = delete;
 
     // Starts describing `name`, found at `path`; the file is not written to
-    // any more.
+    // any more. For a file followed since it was opened this only ends the
+    // description of the bytes that were written.
     void Start(const std::string& name, const std::string& path);
+    // Describes `name` from the bytes the save writes to it, hashed on a
+    // thread of its own while the file is written (the largest file need not
+    // be read back after it); the result goes to the file's SetWrittenBytes
+    // and is the describer's. A file whose bytes are not all seen in order,
+    // or whose size differs from them at Start, is read as Start would.
+    // Null when no thread could be started.
+    IWrittenBytes* Follow(const std::string& name);
     // Waits for the threads; false when there is no description of `name`.
     bool Take(const std::string& name, CSetManifestFile& file);
 
 private:
     struct CJob;
     void Wait();
+    // Ends every followed file that was never given to Start: nothing of
+    // it is described.
+    void DropOpenFollows();
 
     std::vector<std::unique_ptr<CJob>> m_jobs;
     CThreadJobs m_threads; // joined before the jobs they fill go

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "util/file/cache_file.h"
 #include "util/file/file_ops.h"
 #include "util/file/md5.h"
 #include "util/file/path.h"
@@ -98,5 +99,67 @@ TEST_F(SetManifestTest, AFileMissingFromTheStagingFolderFailsTheManifest)
     described.Start("Br.bin", Staged("Br.bin"));
     CSetManifest manifest;
     EXPECT_FALSE(MakeNextSetManifest(m_bin, m_staging, {"BlkData.bin", "Br.bin"}, manifest, &described));
+}
+// Files written through the record file's writer while the describer follows
+// them: the manifest lists the bytes that lie on disk, however they were
+// written, and a followed file the save never finished leaves nothing waiting.
+TEST_F(SetManifestTest, FollowedFilesListAsTheBytesOnDisk)
+{
+    struct CCase
+    {
+        const char* name;
+        // After the plain run of texts: 0 nothing, 1 the first field written
+        // again from the start, 2 the file cut short.
+        int after;
+    };
+    const CCase cases[] = {{"BlkData.bin", 0}, {"Rewritten.bin", 1}, {"Cut.bin", 2}, {"Tom.bin", 0}};
+    CSetFileDescriber described;
+    std::vector<std::string> written;
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPWriteFile file;
+        ASSERT_TRUE(file.Open(Staged(c.name), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        file.SetCacheMode(CPCacheFile::kCacheWrite);
+        file.SetWrittenBytes(described.Follow(c.name));
+        // Far more than one buffer and one piece handed to the thread.
+        if (std::string(c.name) != "Tom.bin")
+            for (int i = 0; i < 60000; ++i)
+                file.WriteString("rad " + std::to_string(i) + " räkenskapsår");
+        if (c.after == 1)
+        {
+            file.SeekToBegin();
+            file.WriteInt(0x01020304);
+        }
+        if (c.after == 2)
+            file.SetLength(1000);
+        ASSERT_TRUE(file.Close());
+        described.Start(c.name, Staged(c.name));
+        written.push_back(c.name);
+    }
+    CSetManifest manifest;
+    ASSERT_TRUE(MakeNextSetManifest(m_bin, m_staging, written, manifest, &described));
+    std::vector<CSetManifestFile> expected;
+    for (const CCase& c : cases)
+    {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(Staged(c.name), bytes));
+        expected.push_back(Expected(c.name, bytes));
+    }
+    ExpectFiles(manifest, expected);
+    EXPECT_EQ(manifest.files[2].size, 1000u);
+
+    // A followed file the save gave up on before it was complete.
+    CSetFileDescriber abandoned;
+    {
+        CPWriteFile file;
+        ASSERT_TRUE(file.Open(Staged("Br.bin"), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        file.SetCacheMode(CPCacheFile::kCacheWrite);
+        file.SetWrittenBytes(abandoned.Follow("Br.bin"));
+        file.WriteString("balans");
+        ASSERT_TRUE(file.Close());
+    }
+    CSetManifestFile none;
+    EXPECT_FALSE(abandoned.Take("Br.bin", none));
 }
 } // namespace

@@ -230,6 +230,8 @@ bool CPCacheFile::WriteDirect(const void* data, uint32_t count)
         Fail(errno);
         return false;
     }
+    if (m_written)
+        m_written->Written(data, count, m_blockStart);
     m_blockStart += count;
     return true;
 }
@@ -345,6 +347,8 @@ bool CPCacheFile::Write(const void* buffer, uint32_t count)
     }
     if (m_cacheMode == kCacheRead && !SyncReadPosition())
         return false;
+    if (m_written)
+        m_written->Unseen();
     if (!posix::WriteAll(m_fd, buffer, count))
     {
         Fail(errno);
@@ -382,6 +386,8 @@ bool CPCacheFile::SetLength(uint64_t length)
         return false;
     if (m_cacheMode == kCacheRead && !SyncReadPosition())
         return false;
+    if (m_written)
+        m_written->Unseen();
     if (m_fd < 0 || ftruncate(m_fd, static_cast<off_t>(length)) != 0)
     {
         Fail(m_fd < 0 ? EBADF : errno);
@@ -666,5 +672,12 @@ bool CPCacheFile::WriteNumber(const CNum& value)
 {
     // "#" when invalid, "" when empty, else the plain form with '.' and the
     // type's decimals, cut.
-    return WriteString(value.FormatText(0, U'.', kNumSepNone));
+    if (value.IsInvalid() || value.IsEmpty())
+        return WriteString(value.FormatText(0, U'.', kNumSepNone));
+    // The digits are ASCII, the same bytes in the file's code page: they go
+    // into the field as they are formatted, with no text in between.
+    unsigned char field[2 + kNumDigitTextCapacity];
+    const int length = value.ToDigitText(reinterpret_cast<char*>(field + 2), U'.', kNumSepNone);
+    PutLittleEndian(field, static_cast<uint32_t>(length), 2);
+    return PutBuffered(field, static_cast<uint32_t>(length) + 3);
 }

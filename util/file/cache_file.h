@@ -6,6 +6,18 @@
 
 #include "util/value/num.h"
 
+// Sees every run of bytes a file writes, with the offset it goes to, so that
+// a digest can be made while the file is written rather than read back.
+class IWrittenBytes
+{
+public:
+    virtual ~IWrittenBytes() = default;
+    virtual void Written(const void* data, uint32_t count, uint64_t offset) = 0;
+    // The file changed in a way no run shows (its length set, bytes written
+    // unbuffered): the runs seen no longer make up the file.
+    virtual void Unseen() = 0;
+};
+
 // Binary file with an optional 10000-byte buffer for reading or writing, and
 // the typed fields of the program's binary data files:
 //   text       u16 length N, N bytes of Windows-1252 text, one NUL byte
@@ -86,6 +98,9 @@ public:
     int GetVersion() const { return m_version; }
     // The path given to Open (the target for a save).
     const std::string& GetFilePath() const { return m_path; }
+    // Every run written from now on is shown to `observer` (none: nullptr),
+    // which must outlive the file or be taken off first.
+    void SetWrittenBytes(IWrittenBytes* observer) { m_written = observer; }
 
     // Bytes delivered (fewer only at the end of the file or on an error).
     virtual uint32_t Read(void* buffer, uint32_t count);
@@ -168,6 +183,7 @@ private:
     uint64_t m_blockStart = 0;
     uint32_t m_filled = 0;
     uint64_t m_cursor = 0;
+    IWrittenBytes* m_written = nullptr;
 };
 
 class CPReadFile : public CPCacheFile

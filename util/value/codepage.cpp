@@ -163,22 +163,39 @@ std::string DecodeToUtf8(std::string_view bytes, ECodePage page)
 std::size_t EncodeFromUtf8Into(std::string_view utf8, ECodePage page, char* out, char replacement)
 {
     char* const begin = out;
+    const char* const in = utf8.data();
+    const std::size_t n = utf8.size();
     std::size_t pos = 0;
     char32_t cp = 0;
-    while (pos < utf8.size())
+    while (pos < n)
     {
-        const std::size_t runEnd = AsciiRunEnd(utf8, pos);
-        std::memcpy(out, utf8.data() + pos, runEnd - pos);
-        out += runEnd - pos;
-        pos = runEnd;
-        if (pos == utf8.size())
-            break;
+        // Eight bytes are copied as one word and the ASCII ones before the
+        // first other byte kept. `out` never runs ahead of `pos`, so the
+        // word fits the room the caller gives.
+        if (n - pos >= 8)
+        {
+            std::uint64_t word = 0;
+            std::memcpy(&word, in + pos, 8);
+            std::memcpy(out, &word, 8);
+            const std::uint64_t high = word & 0x8080808080808080u;
+            const std::size_t ascii = high == 0 ? 8 : static_cast<std::size_t>(__builtin_ctzll(high) >> 3);
+            out += ascii;
+            pos += ascii;
+            if (ascii == 8)
+                continue;
+        }
+        const auto lead = static_cast<unsigned char>(in[pos]);
+        if (lead < 0x80)
+        {
+            *out++ = static_cast<char>(lead);
+            ++pos;
+            continue;
+        }
         // U+00A0 to U+00FF (the Swedish letters among them) are their own
         // byte in Windows-1252: two bytes of UTF-8 into one without a lookup.
-        const auto lead = static_cast<unsigned char>(utf8[pos]);
-        if (page == ECodePage::Windows1252 && (lead == 0xC2 || lead == 0xC3) && pos + 1 < utf8.size())
+        if (page == ECodePage::Windows1252 && (lead == 0xC2 || lead == 0xC3) && pos + 1 < n)
         {
-            const auto next = static_cast<unsigned char>(utf8[pos + 1]);
+            const auto next = static_cast<unsigned char>(in[pos + 1]);
             if ((next & 0xC0) == 0x80 && (lead == 0xC3 || next >= 0xA0))
             {
                 *out++ = static_cast<char>(((lead & 0x03) << 6) | (next & 0x3F));

@@ -79,6 +79,25 @@ TEST_F(CacheFileTest, GoldenBytesOfTypedFields)
     }
 }
 
+TEST_F(CacheFileTest, NumbersAreStoredAsTheirPlainTextInEveryMode)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0.00"}, {-0.5, "-0.50"}, {0.01, "0.01"}, {1234567.89, "1234567.89"}, {-98765432.1, "-98765432.10"}};
+    for (int mode : {CPCacheFile::kCacheOff, CPCacheFile::kCacheWrite})
+        for (const auto& [value, text] : cases)
+        {
+            const std::string bytes = Written(mode, [value = value](CPCacheFile& file) {
+                CNum2 number;
+                number = value;
+                file.WriteNumber(number);
+            });
+            const std::string plain(text);
+            EXPECT_EQ(bytes, std::string(1, static_cast<char>(plain.size())) + std::string(1, '\0') + plain +
+                                 std::string(1, '\0'))
+                << "mode " << mode << ", " << text;
+        }
+}
+
 TEST_F(CacheFileTest, TextsAreStoredAsTheCodePageEncodesThemInEveryMode)
 {
     // Letters of one, two and three UTF-8 bytes, characters Windows-1252 has
