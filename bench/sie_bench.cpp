@@ -12,7 +12,11 @@
 // processor time (the machine may be busy with other work). Counters: "x_sorted"
 // the import's time over the ascending import's (goal at most 1.5), and
 // "x_linear" its time per account over that of 5,000 accounts in the same
-// order (goal at most 1.5: linear).
+// order (goal at most 1.5: linear). The same chart also goes through the
+// program's import into an empty closing (ImportSieFiles: the reader, the
+// account store, and the reader freed): "x_sorted_run" by processor time and
+// "x_sorted_run_wall" by wall time, each against the ascending chart (goal
+// at most 1.5).
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +34,10 @@
 #include <string>
 #include <vector>
 
+#include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
 #include "sie/import_sie_konto.h"
+#include "sie/sie_import_run.h"
 #include "sie/sie_encoding.h"
 #include "bench/sie_bench_file.h"
 #include "util/file/sie_file.h"
@@ -161,6 +168,40 @@ double ImportSeconds(const std::string& path, size_t expected, benchmark::State&
     return t1 - t0;
 }
 
+// The chart through the program's import into an empty closing: the reader,
+// the transfer into the account store, and the reader freed, as the program
+// does it; by the thread's processor time and by wall time. The closing's
+// store stays, as in the program; it is freed outside the measured time.
+struct CRunTimes
+{
+    double cpu = 0;
+    double wall = 0;
+};
+
+CRunTimes ImportRunSeconds(const std::string& path, size_t expected, benchmark::State& state)
+{
+    auto closing = std::make_unique<CBokfData>();
+    auto accounts = std::make_unique<CKontoHanterare>();
+    auto imported = std::make_unique<CTransHanterare>(true);
+    auto closingTransactions = std::make_unique<CTransHanterare>(false);
+    CSieImportResult result;
+    const double t0 = ThreadSeconds();
+    const auto w0 = std::chrono::steady_clock::now();
+    if (!ImportSieFiles({closing.get(), accounts.get(), imported.get(), closingTransactions.get()}, path, "", {},
+                        result) ||
+        accounts->GetKonton().size() < expected)
+        state.SkipWithError(("import failed: " + result.error).c_str());
+    const auto w1 = std::chrono::steady_clock::now();
+    const double t1 = ThreadSeconds();
+    state.PauseTiming();
+    closingTransactions.reset();
+    imported.reset();
+    accounts.reset();
+    closing.reset();
+    state.ResumeTiming();
+    return {t1 - t0, Seconds(w1 - w0)};
+}
+
 // Arguments: the number of accounts, and the order (1 shuffled, 2 each main
 // account followed by its sub-accounts).
 void SieChartOrder(benchmark::State& state)
@@ -174,13 +215,24 @@ void SieChartOrder(benchmark::State& state)
     double sortedSeconds = 0;
     double orderSeconds = 0;
     double smallSeconds = 0;
+    CRunTimes sortedRun;
+    CRunTimes orderRun;
     for (auto _ : state)
     {
         sortedSeconds += ImportSeconds(sortedPath, static_cast<size_t>(count), state);
         orderSeconds += ImportSeconds(orderPath, static_cast<size_t>(count), state);
         smallSeconds += ImportSeconds(smallPath, kSmall, state);
+        const CRunTimes sorted = ImportRunSeconds(sortedPath, static_cast<size_t>(count), state);
+        const CRunTimes ordered = ImportRunSeconds(orderPath, static_cast<size_t>(count), state);
+        sortedRun.cpu += sorted.cpu;
+        sortedRun.wall += sorted.wall;
+        orderRun.cpu += ordered.cpu;
+        orderRun.wall += ordered.wall;
     }
     state.counters["x_sorted"] = orderSeconds / sortedSeconds;
+    // The program's import (reader, account store, reader freed): goal 1.5.
+    state.counters["x_sorted_run"] = orderRun.cpu / sortedRun.cpu;
+    state.counters["x_sorted_run_wall"] = orderRun.wall / sortedRun.wall;
     state.counters["x_linear"] = (orderSeconds / count) / (smallSeconds / kSmall);
     state.counters["us_per_account"] = orderSeconds / static_cast<double>(state.iterations()) / count * 1e6;
     for (const std::string& path : {sortedPath, orderPath, smallPath})

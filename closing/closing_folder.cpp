@@ -295,6 +295,9 @@ bool CBokfData::Save(const IGetBinDir& locator)
             return fail(FormatResArgs(kStrSaveCannotCreate, path));
         }
         file.SetWrittenBytes(described.Follow(kRecordFileName));
+        // The record file is by far the largest: its bytes go to disk while
+        // the rest is written, and the sync at the end has little to wait for.
+        file.StartWritebackEvery(256 << 10);
         bool ok = WriteBlkData(file);
         if (!ok)
             WriteAppLog("Saving the closing failed: " + file.GetErrorText());

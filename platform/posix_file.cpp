@@ -217,6 +217,11 @@ bool Fsync(int fd)
     return ::fsync(fd) == 0;
 }
 
+void StartWriteback(int fd, uint64_t offset, uint64_t count)
+{
+    ::sync_file_range(fd, static_cast<off_t>(offset), static_cast<off_t>(count), SYNC_FILE_RANGE_WRITE);
+}
+
 void StartWriteback(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -44,6 +44,8 @@ bool Fsync(int fd);
 // promises nothing (a later Fsync does), it only shortens that sync's wait.
 // Not counted as an operation: it changes nothing a crash could see.
 void StartWriteback(const std::string& path);
+// The same for the bytes from `offset` on, `count` of them, of an open file.
+void StartWriteback(int fd, uint64_t offset, uint64_t count);
 // Syncs files on threads of their own while the caller writes the next
 // ones, so that the caller's own sync of them later (the one that counts)
 // finds little left to wait for. Not counted as operations: a sync changes

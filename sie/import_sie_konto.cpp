@@ -1,6 +1,7 @@
 #include "sie/import_sie_konto.h"
 
 #include <algorithm>
+#include <functional>
 #include <bit>
 #include <climits>
 #include <iterator>
@@ -892,7 +893,23 @@ CImportSIEKonto::CImportSIEKonto() : m_store(true)
     m_konton.reserve(200);
 }
 
-CImportSIEKonto::~CImportSIEKonto() = default;
+CImportSIEKonto::~CImportSIEKonto()
+{
+    // The accounts are freed in the order they lie in memory, which is the
+    // order the file listed them in: freed by number, a chart listed out of
+    // order would be walked at random.
+    std::vector<CImpKonto*> accounts;
+    accounts.reserve(m_konton.size() + m_unsorted.size());
+    for (CImpKontoList* list : {&m_konton, &m_unsorted})
+    {
+        for (std::unique_ptr<CImpKonto>& konto : *list)
+            accounts.push_back(konto.release());
+        list->clear();
+    }
+    std::sort(accounts.begin(), accounts.end(), std::less<CImpKonto*>());
+    for (CImpKonto* konto : accounts)
+        delete konto;
+}
 
 bool CImportSIEKonto::Fail(const std::string& text)
 {
@@ -2573,8 +2590,14 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
     bool acceptAll = !copyMode || !ui;
     bool ask = true;
     bool showedNote = false;
+    // The file's account numbers, ascending as the list is: the accounts of
+    // the register are looked up here afterwards, without reading the file's
+    // accounts again.
+    std::vector<int> inFile;
+    inFile.reserve(Konton().size());
     for (const auto& imp : Konton())
     {
+        inFile.push_back(imp->number);
         const CNum2E& current = imp->GetCurrentBalance(m_periodMode);
         // The copy's year roll has emptied every balance: the file gives
         // this year's, the previous year's and the budget, also in copy mode.
@@ -2658,7 +2681,7 @@ bool CImportSIEKonto::TransferToAccounts(CKontoHanterare& accounts, int closingC
         PMessageBox(LoadResString(kStrSieUnlinkedAccountsNote), std::string("OK"), MB_ICONWARNING);
     for (const auto& konto : accounts.GetKonton())
     {
-        if (!FindImpKonto(konto->m_nummer))
+        if (!std::binary_search(inFile.begin(), inFile.end(), konto->m_nummer))
         {
             konto->m_bokfSaldo.SetEmpty();
             konto->m_budget.SetEmpty();

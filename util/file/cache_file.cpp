@@ -123,6 +123,7 @@ bool CPCacheFile::Open(const std::string& path, unsigned flags, int* error)
     m_lastErrno = 0;
     m_errorText.clear();
     m_blockStart = UnderlyingPosition();
+    m_writebackFrom = m_blockStart;
     return true;
 }
 
@@ -152,6 +153,7 @@ bool CPCacheFile::OpenForSave(const std::string& path, int* error)
     m_lastErrno = 0;
     m_errorText.clear();
     m_blockStart = 0;
+    m_writebackFrom = 0;
     return true;
 }
 
@@ -233,6 +235,11 @@ bool CPCacheFile::WriteDirect(const void* data, uint32_t count)
     if (m_written)
         m_written->Written(data, count, m_blockStart);
     m_blockStart += count;
+    if (m_writebackStep != 0 && m_blockStart >= m_writebackFrom + m_writebackStep)
+    {
+        posix::StartWriteback(m_fd, m_writebackFrom, m_blockStart - m_writebackFrom);
+        m_writebackFrom = m_blockStart;
+    }
     return true;
 }
 

@@ -101,6 +101,10 @@ public:
     // Every run written from now on is shown to `observer` (none: nullptr),
     // which must outlive the file or be taken off first.
     void SetWrittenBytes(IWrittenBytes* observer) { m_written = observer; }
+    // Each time `step` more bytes were written, the system is told to start
+    // putting them on disk (0: never), so that a sync at the end of a large
+    // file finds most of it written already. It promises nothing by itself.
+    void StartWritebackEvery(uint64_t step) { m_writebackStep = step; }
 
     // Bytes delivered (fewer only at the end of the file or on an error).
     virtual uint32_t Read(void* buffer, uint32_t count);
@@ -184,6 +188,8 @@ private:
     uint32_t m_filled = 0;
     uint64_t m_cursor = 0;
     IWrittenBytes* m_written = nullptr;
+    uint64_t m_writebackStep = 0;
+    uint64_t m_writebackFrom = 0;
 };
 
 class CPReadFile : public CPCacheFile

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -174,6 +175,8 @@ std::size_t EncodeFromUtf8Into(std::string_view utf8, ECodePage page, char* out,
         // word fits the room the caller gives.
         if (n - pos >= 8)
         {
+            // The first byte in memory is the word's lowest.
+            static_assert(std::endian::native == std::endian::little);
             std::uint64_t word = 0;
             std::memcpy(&word, in + pos, 8);
             std::memcpy(out, &word, 8);
