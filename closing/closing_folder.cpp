@@ -294,7 +294,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
             set.AbortSave();
             return fail(FormatResArgs(kStrSaveCannotCreate, path));
         }
-        file.SetWrittenBytes(described.Follow(kRecordFileName));
+        file.SetWrittenBytes(described.Follow(kRecordFileName, path));
         // The record file is by far the largest: its bytes go to disk while
         // the rest is written, and the sync at the end has little to wait for.
         file.StartWritebackEvery(256 << 10);
@@ -320,7 +320,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         bool ok = file.Open(set.StagedPath(name), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite);
         if (ok)
         {
-            file.SetWrittenBytes(described.Follow(name));
+            file.SetWrittenBytes(described.Follow(name, set.StagedPath(name)));
             ok = sideFile->Write(file);
             ok = file.Close() && ok;
         }

@@ -1,8 +1,11 @@
 #include "closing/set_manifest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -169,21 +172,23 @@ struct CSetFileDescriber::CJob : IWrittenBytes
     bool described = false; // set by the thread
     bool stale = false;     // the name was given again
 
-    // A followed file: the writer's runs go to the thread in pieces.
+    // A followed file: the thread reads back what the writer has written so
+    // far, as far as `available`, while the writer goes on.
     bool followed = false;
-    bool ended = false;         // Start came (or the describer gave up); guarded by lock
-    bool seenWhole = false;     // at the end: every byte was seen in order; guarded by lock
-    std::deque<std::string> pieces; // guarded by lock
+    bool ended = false;     // Start came (or the describer gave up); guarded by lock
+    bool seenWhole = false; // at the end: every byte was written in order; guarded by lock
+    uint64_t available = 0; // guarded by lock
     std::mutex lock;
     std::condition_variable ready;
     // The writer's side, touched by the saving thread only.
     bool unseen = false;
     uint64_t expected = 0;
-    std::string pending;
+    uint64_t told = 0;
 
-    static constexpr size_t kPiece = 256 * 1024;
+    // The thread is woken for each quarter megabyte, not for each run.
+    static constexpr uint64_t kStep = 256 * 1024;
 
-    void Written(const void* data, uint32_t count, uint64_t offset) override
+    void Written(const void*, uint32_t count, uint64_t offset) override
     {
         if (unseen)
             return;
@@ -193,93 +198,79 @@ struct CSetFileDescriber::CJob : IWrittenBytes
             return;
         }
         expected += count;
-        try
-        {
-            pending.append(static_cast<const char*>(data), count);
-            if (pending.size() >= kPiece)
-                Hand();
-        }
-        catch (const std::exception&)
-        {
-            Unseen(); // no room: the file is read back instead
-        }
+        if (expected - told >= kStep)
+            Tell(false, std::string());
     }
-    void Unseen() override
-    {
-        unseen = true;
-        pending.clear();
-    }
-    void Hand()
+    void Unseen() override { unseen = true; }
+    void Tell(bool end, const std::string& at)
     {
         {
             const std::lock_guard<std::mutex> hold(lock);
-            pieces.push_back(std::move(pending));
+            available = expected;
+            if (end)
+            {
+                path = at;
+                seenWhole = !unseen;
+                ended = true;
+            }
         }
-        pending = std::string();
+        told = expected;
         ready.notify_one();
     }
     // `at` empty: the file was never complete, nothing is described.
-    void End(const std::string& at)
-    {
-        if (!unseen && !pending.empty())
-        {
-            try
-            {
-                Hand();
-            }
-            catch (const std::exception&)
-            {
-                Unseen();
-            }
-        }
-        {
-            const std::lock_guard<std::mutex> hold(lock);
-            path = at;
-            seenWhole = !unseen;
-            ended = true;
-        }
-        ready.notify_one();
-    }
+    void End(const std::string& at) { Tell(true, at); }
     bool Open()
     {
         const std::lock_guard<std::mutex> hold(lock);
         return followed && !ended;
     }
 
-    // The thread: hashes the pieces as they come, then checks that the file
-    // as it lies is what was hashed, or reads it.
-    void Describe()
+    // The thread: hashes the written bytes as they come, then checks that
+    // the file as it lies is what was hashed, or reads it whole.
+    void Describe(const std::string& followedPath)
     {
         CPMd5 md5(false);
-        bool ok = md5.AcquireContext() && md5.CreateHash();
-        uint64_t size = 0;
+        // Not through the counted file operations: reading back changes
+        // nothing, and a thread's open would fall among the save's at random.
+        const int fd = ::open(followedPath.c_str(), O_RDONLY | O_CLOEXEC);
+        bool ok = fd >= 0 && md5.AcquireContext() && md5.CreateHash();
+        std::vector<char> buffer(kStep);
+        uint64_t done = 0;
         std::string at;
         bool whole = false;
         for (;;)
         {
-            std::string piece;
+            uint64_t upTo = 0;
             {
                 std::unique_lock<std::mutex> hold(lock);
-                ready.wait(hold, [this] { return !pieces.empty() || ended; });
-                if (pieces.empty())
+                ready.wait(hold, [this, done] { return available > done || ended; });
+                upTo = available;
+                if (upTo <= done && ended)
                 {
                     at = path;
                     whole = seenWhole;
                     break;
                 }
-                piece = std::move(pieces.front());
-                pieces.pop_front();
             }
-            ok = ok && md5.HashData(piece.data(), piece.size());
-            size += piece.size();
+            while (ok && done < upTo)
+            {
+                const size_t want = static_cast<size_t>(std::min<uint64_t>(upTo - done, buffer.size()));
+                const ssize_t got = ::pread(fd, buffer.data(), want, static_cast<off_t>(done));
+                ok = got == static_cast<ssize_t>(want) && md5.HashData(buffer.data(), want);
+                done += want;
+            }
+            if (!ok)
+                done = upTo;
         }
+        if (fd >= 0)
+            ::close(fd);
         if (at.empty())
             return;
         std::error_code error;
         const uintmax_t onDisk = std::filesystem::file_size(at, error);
-        if (ok && whole && !error && onDisk == size && md5.FinishHash())
+        if (ok && whole && !error && onDisk == done && md5.FinishHash())
         {
-            file.size = size;
+            file.size = done;
             file.digest = md5.GetHexDigest();
             described = true;
             return;
@@ -339,7 +330,7 @@ void CSetFileDescriber::Start(const std::string& name, const std::string& path)
     });
 }
 
-IWrittenBytes* CSetFileDescriber::Follow(const std::string& name)
+IWrittenBytes* CSetFileDescriber::Follow(const std::string& name, const std::string& path)
 {
     for (const std::unique_ptr<CJob>& job : m_jobs)
     {
@@ -359,10 +350,10 @@ IWrittenBytes* CSetFileDescriber::Follow(const std::string& name)
     {
         return nullptr;
     }
-    const bool started = m_threads.Start([work] {
+    const bool started = m_threads.Start([work, path] {
         try
         {
-            work->Describe();
+            work->Describe(path);
         }
         catch (...)
         {

@@ -65,13 +65,14 @@ public:
     // any more. For a file followed since it was opened this only ends the
     // description of the bytes that were written.
     void Start(const std::string& name, const std::string& path);
-    // Describes `name` from the bytes the save writes to it, hashed on a
-    // thread of its own while the file is written (the largest file need not
-    // be read back after it); the result goes to the file's SetWrittenBytes
-    // and is the describer's. A file whose bytes are not all seen in order,
-    // or whose size differs from them at Start, is read as Start would.
-    // Null when no thread could be started.
-    IWrittenBytes* Follow(const std::string& name);
+    // Describes `name`, being written at `path`, from the bytes the save
+    // writes to it: a thread of its own reads them back and hashes them
+    // while the file is written, so that the largest file need not be read
+    // after it. The result goes to the file's SetWrittenBytes and is the
+    // describer's. A file whose bytes are not all written in order, or whose
+    // size at Start differs from them, is read whole as Start would. Null
+    // when no thread could be started.
+    IWrittenBytes* Follow(const std::string& name, const std::string& path);
     // Waits for the threads; false when there is no description of `name`.
     bool Take(const std::string& name, CSetManifestFile& file);
 

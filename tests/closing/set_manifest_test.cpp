@@ -121,7 +121,7 @@ TEST_F(SetManifestTest, FollowedFilesListAsTheBytesOnDisk)
         CPWriteFile file;
         ASSERT_TRUE(file.Open(Staged(c.name), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
         file.SetCacheMode(CPCacheFile::kCacheWrite);
-        file.SetWrittenBytes(described.Follow(c.name));
+        file.SetWrittenBytes(described.Follow(c.name, Staged(c.name)));
         // Far more than one buffer and one piece handed to the thread.
         if (std::string(c.name) != "Tom.bin")
             for (int i = 0; i < 60000; ++i)
@@ -155,7 +155,7 @@ TEST_F(SetManifestTest, FollowedFilesListAsTheBytesOnDisk)
         CPWriteFile file;
         ASSERT_TRUE(file.Open(Staged("Br.bin"), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
         file.SetCacheMode(CPCacheFile::kCacheWrite);
-        file.SetWrittenBytes(abandoned.Follow("Br.bin"));
+        file.SetWrittenBytes(abandoned.Follow("Br.bin", Staged("Br.bin")));
         file.WriteString("balans");
         ASSERT_TRUE(file.Close());
     }
