@@ -11,6 +11,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include "app/guide/mall_dialog_view.h"
 #include "report/templates/brrr_mall_node_info.h"
@@ -187,6 +188,9 @@ TEST_F(RoadHeaderButtonsTest, TranslateOnTheStatementByFunctionStoresTheRowsEngl
         CTranslateDlg* dialog = FindOpen<CTranslateDlg>();
         ASSERT_NE(dialog, nullptr);
         shown = true;
+        auto* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(dialog));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetTitle().utf8_string(), "Översätt") << "the title bar names the dialog";
         ASSERT_NE(dialog->GetSwedishPlain(), nullptr);
         EXPECT_EQ(dialog->GetSwedishPlain()->GetValue().utf8_string(), swedish);
         EXPECT_TRUE(dialog->OnCtrlMayInput(CTranslateDlg::kIdEnglishPlain, 0));
