@@ -24,6 +24,7 @@
 #include "ui/dialog/edit_ctrl.h"
 #include "util/file/message_box.h"
 #include "util/file/shell.h"
+#include "util/value/format.h"
 #include "util/value/res_string.h"
 
 namespace
@@ -43,6 +44,7 @@ constexpr int kTextMarginRight = 20571;
 constexpr int kTextMarginBottom = 20572;
 constexpr int kTextMarginCut = 28606;
 constexpr int kTextMarginNote = 28607;
+constexpr int kTextMarginMissing = 28608;
 constexpr int kTextZeroLabel = 20573;
 constexpr int kTextZeroDigit = 20574;
 constexpr int kTextZeroDash = 20575;
@@ -73,6 +75,16 @@ constexpr int kMarginEditWidth = 44;
 wxString Text(int id)
 {
     return wxString::FromUTF8(LoadResString(id));
+}
+
+// A field's label as a message names it: without its mnemonic and colon.
+std::string FieldName(int labelId)
+{
+    std::string name;
+    for (const char c : LoadResString(labelId))
+        if (c != '&' && c != ':')
+            name += c;
+    return name;
 }
 
 unsigned MarginEditStyle()
@@ -397,14 +409,15 @@ void CAppSetup::OnCtrlInputDone(int ctrlId, int /*code*/)
 
 void CAppSetup::OnOK()
 {
-    // A margin typed as something other than a whole number is refused with
-    // the field's own message, not stored as 0.
+    // A margin left empty or typed as something other than a whole number
+    // is refused with a message that names the field, not stored as 0.
     CDInt* marginValues[] = {&m_marginTop, &m_marginLeft, &m_marginRight, &m_marginBottom};
+    const int marginLabels[] = {kTextMarginTop, kTextMarginLeft, kTextMarginRight, kTextMarginBottom};
     for (size_t i = 0; i < 4; ++i)
     {
-        if (marginValues[i]->IsValid())
+        if (marginValues[i]->IsValid() && !marginValues[i]->IsEmpty())
             continue;
-        PMessageBoxWarning(marginValues[i]->GetInvalidValueMessage(), std::string("OK"));
+        PMessageBoxWarning(FormatResArgs(kTextMarginMissing, FieldName(marginLabels[i])), std::string("OK"));
         if (m_margins[i])
         {
             m_margins[i]->SetFocus();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/picture_kinds.h"
 #include "accounts/account_hooks.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/work_registry.h"
@@ -25,6 +26,9 @@
 
 void WireProgramStart(CProgramStartup& startup, CAppSettings& settings, SProgramWiring wiring)
 {
+    // The logo, the report's and the appendices' pictures are read in the
+    // kinds a user has them in.
+    RegisterPictureKinds();
     // Dialogs that change the closing ask its lock first; the key ratios
     // read the templates' amounts as the templates compute them.
     CTamrellBaseDialog::SetChangeLock(&GetClosingChangeLock());

@@ -1023,12 +1023,26 @@ int CRepLex::ParseAlternative()
     ParseHelpText();
     int tables = 0;
     int texts = 0;
+    const auto tooManyTables = [] { return CRepParseError(Fill(LoadResString(kStrMaxTables), "%d", "2")); };
     while (true)
     {
-        if (ParseTable() == 1)
+        int table = 2;
+        try
+        {
+            table = ParseTable();
+        }
+        catch (const CRepEndOfToken&)
+        {
+            // A second table is one too many also where it ends the file:
+            // no other place of a file could hold it.
+            if (m_tableBegun && tables > 0)
+                throw tooManyTables();
+            throw;
+        }
+        if (table == 1)
         {
             if (++tables > 1)
-                throw CRepParseError(Fill(LoadResString(kStrMaxTables), "%d", "2"));
+                throw tooManyTables();
             continue;
         }
         if (ParseBodyText() == 1)
@@ -1114,8 +1128,10 @@ int CRepLex::ParseTable()
 {
     try
     {
+        m_tableBegun = false;
         if (!Optional(TABELL))
             return 2;
+        m_tableBegun = true;
     }
     catch (CRepEndOfToken& end)
     {

@@ -170,6 +170,7 @@ private:
     int m_syntaxMessages = 0;
     std::string m_fileName; // as the messages name it
     bool m_cellMade = false;
+    bool m_tableBegun = false; // the last table test met "TABELL"
     bool m_showMessages = true;
     std::vector<std::string> m_messages;
 };

@@ -44,7 +44,7 @@ void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSource
     s.digitalFiling = closing.IsDigitalFilingChosen();
     const int form = closing.Hooks().startData ? closing.Hooks().startData->GetCompanyForm() : 0;
     s.partnership = form == kCompanyFormPartnershipCode;
-    s.functionDividedIncome = closing.m_incomeStatementForm.GetValue() == kIncomeByFunction;
+    FollowClosingIncomeStatementForm(closing);
     s.abridgedIncome = closing.m_incomeStatementForm.GetValue() == kAbridgedForm;
     s.abridgedBalance = closing.m_balanceSheetForm.GetValue() == kAbridgedForm;
     s.unitDivisor = closing.GetAnnualReportUnitDivisor();
@@ -61,6 +61,11 @@ void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSource
     s.abridged.m_intervals = abridged.accounts;
     for (int slot = 0; slot < 6; ++slot)
         *RoundingIds(s, slot) = closing.m_roundingRows[slot] > 0 ? closing.m_roundingRows[slot] : 0;
+}
+
+void FollowClosingIncomeStatementForm(const CBokfData& closing)
+{
+    BrRr().functionDividedIncome = closing.m_incomeStatementForm.GetValue() == kIncomeByFunction;
 }
 
 void StoreTemplateStateInClosing(CBokfData& closing)

@@ -422,7 +422,7 @@ TEST_F(AppSetupWindowTest, LettersInAMarginFieldAreRefusedNotStoredAsZero)
     dialog->OnOK();
     windowtest::ProcessEvents();
     ASSERT_EQ(presenter.boxes.size(), 1u);
-    EXPECT_EQ(presenter.boxes[0].text, "Felaktigt angivet heltal.");
+    EXPECT_EQ(presenter.boxes[0].text, "Ange marginalen \"Vänster\" som ett heltal i millimeter.");
     EXPECT_EQ(result.marginLeft, -1) << "nothing stored";
     EXPECT_TRUE(container->IsShown());
     EXPECT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == left; }));

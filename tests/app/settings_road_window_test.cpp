@@ -932,3 +932,63 @@ TEST_F(SettingsRoadTest, EveryHelpRequestWithoutItsAddressSaysWhichSettingIsMiss
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// A margin field emptied and then given letters from the keyboard: the field
+// takes no letter and stays empty, and OK refuses it with a message that
+// names the field; the dialog stays open and the stored margins are as they
+// were. A number typed there then is stored.
+TEST_F(SettingsRoadTest, AMarginFieldTypedEmptyIsRefusedAtOkAndNothingIsStored)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const std::array<int, 4> before = GetReportSettings().margins;
+    const std::string storedBefore = GetIniString(kAppIniSection, "Margins", "", kAppIniFile);
+    const auto typeInto = [](wxWindow* field, const std::function<void(wxUIActionSimulator&)>& keys) {
+        gridtest::ClickWindow(field);
+        EXPECT_TRUE(windowtest::WaitFor([field] { return wxWindow::FindFocus() == field; }));
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        wxUIActionSimulator keyboard;
+        keys(keyboard);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    };
+    bool refused = false;
+    bool stored = false;
+    EXPECT_TRUE(InTheSettingsDialog(*frame, [&](CAppSetup& setup) {
+        CPEdit* left = setup.GetMarginEdit(CAppSetup::kIdMarginLeft);
+        ASSERT_NE(left, nullptr);
+        typeInto(left, [](wxUIActionSimulator& keyboard) {
+            keyboard.KeyDown(WXK_END);
+            keyboard.KeyUp(WXK_END);
+            for (int i = 0; i < 4; ++i)
+                keyboard.Char(WXK_BACK);
+            keyboard.Text("ab");
+        });
+        EXPECT_EQ(left->GetValue().utf8_string(), "") << "the field takes no letter";
+        m_presenter.boxes.clear();
+        gridtest::ClickWindow(setup.FindWindow(CAppSetup::kIdOk));
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        ASSERT_EQ(m_presenter.boxes.size(), 1u);
+        EXPECT_EQ(m_presenter.boxes[0].text, "Ange marginalen \"Vänster\" som ett heltal i millimeter.");
+        refused = setup.IsShown();
+        EXPECT_EQ(GetReportSettings().margins, before) << "nothing stored";
+        EXPECT_EQ(GetIniString(kAppIniSection, "Margins", "", kAppIniFile), storedBefore);
+        EXPECT_TRUE(windowtest::WaitFor([left] { return wxWindow::FindFocus() == left; })) << "back in the field";
+
+        typeInto(left, [](wxUIActionSimulator& keyboard) { keyboard.Text("15"); });
+        EXPECT_EQ(left->GetValue().utf8_string(), "15");
+        gridtest::ClickWindow(setup.FindWindow(CAppSetup::kIdOk));
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        stored = true;
+    }));
+    EXPECT_TRUE(refused) << "the dialog stayed open";
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(GetReportSettings().margins[0], 15);
+    EXPECT_EQ(GetIniString(kAppIniSection, "Margins", "", kAppIniFile).rfind("15,", 0), 0u);
+    GetReportSettings().margins = before;
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

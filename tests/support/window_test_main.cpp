@@ -1,5 +1,7 @@
 // main() of every window test program: wxWidgets is started once, with an
 // application object whose event loop the tests drive through window_test.h.
+// Built with TAMRELL_TEST_NO_PICTURE_KINDS it makes no picture kind known to
+// the toolkit, so that the tests see only what the program registers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,7 +20,9 @@ class CWindowTestApp : public wxApp
 public:
     bool OnInit() override
     {
+#ifndef TAMRELL_TEST_NO_PICTURE_KINDS
         wxInitAllImageHandlers();
+#endif
         return true;
     }
 };

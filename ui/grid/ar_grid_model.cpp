@@ -1,10 +1,18 @@
 #include "ui/grid/ar_grid_model.h"
 
+#include <utility>
+
 namespace
 {
 // One store at a time over every report grid: a store started from inside
 // another one is refused.
 bool g_arStoring = false;
+
+std::function<CReportEditState()>& Source()
+{
+    static std::function<CReportEditState()> source;
+    return source;
+}
 } // namespace
 
 CReportEditState& GetReportEditState()
@@ -13,8 +21,15 @@ CReportEditState& GetReportEditState()
     return state;
 }
 
+void SetReportEditStateSource(std::function<CReportEditState()> source)
+{
+    Source() = std::move(source);
+}
+
 bool CArGridModel::IsCellReadOnly(int r, int c)
 {
+    if (Source())
+        GetReportEditState() = Source()();
     const CReportEditState& state = GetReportEditState();
     return !state.mayEdit || state.reportLocked || IsArCellReadOnly(r, c);
 }

@@ -13,6 +13,10 @@ struct CReportEditState
     bool closingLocked = false;
 };
 CReportEditState& GetReportEditState();
+// Where the application takes the state from: the report grids take it
+// afresh at every question, as the closing's flags stand then. Without a
+// source the state stays as it was set.
+void SetReportEditStateSource(std::function<CReportEditState()> source);
 
 // The table of an annual-report grid. A subclass answers rows, columns and
 // texts; the model adds the report grids' rules: one extra row to append to,

@@ -7,6 +7,7 @@
 #include "ui/frame/app_main_frame.h"
 #include "closing/closing_save.h"
 #include "ui/frame/work_registry.h"
+#include "ui/grid/ar_grid_model.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
@@ -90,6 +91,19 @@ CReportCtrl* FindClosingReport(CBokfData& closing)
 void RegisterEditorWork()
 {
     CWorkRegistry& registry = CWorkRegistry::Get();
+    // The report grids' cells are read-only while the open closing may not
+    // be edited or its annual report is locked (without a closing no report
+    // grid is shown, and the state stays as it is).
+    SetReportEditStateSource([] {
+        const CBokfData& closing = GetClosing();
+        CReportEditState state = GetReportEditState();
+        if (!closing.IsOpen())
+            return state;
+        state.mayEdit = IsClosingEditable(closing);
+        state.reportLocked = closing.IsLocked(CBokfData::kPartAnnualReport);
+        state.closingLocked = closing.IsLocked(CBokfData::kPartClosing);
+        return state;
+    });
     CARDialogView::Register();
     InstallReportChangeTextDialog();
     registry.RegisterPage(CArStartPage::kPageId, [](const SWorkContext& context) -> CBaseDialog2* {

@@ -13,11 +13,13 @@
 #include "report/editor/view/translate_edit.h"
 #include "report/editor/view/translate_rich_edit_converter.h"
 #include "report/view/rich_markup_text_box.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "util/value/res_string.h"
 
 namespace
 {
 constexpr int kHelpTextId = 23416; // "&Hjälp"
+constexpr int kTitleTextId = 26054; // "Översätt"
 
 wxString Wx(const std::string& text)
 {
@@ -80,6 +82,9 @@ void CTranslateDlg::CreateControls()
     });
     SetSizer(sizer);
     SetMinSize(FromDIP(wxSize(450, 530)));
+    // The caption of the modal window the dialog runs in.
+    auto* title = new wxStaticText(this, CModalContainerDlg::kTitleTextId, Wx(LoadResString(kTitleTextId)));
+    title->Hide();
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
     // Typing counts as an edit only after the lock question allowed it (the
     // rich boxes ask the dialog themselves).

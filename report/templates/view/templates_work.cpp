@@ -263,6 +263,8 @@ void PrepareTemplates(bool balanceSheet)
         s.accounts = &GetKontoHanterare();
     if (s.templateFolder.empty())
         s.templateFolder = g_templateFolder.empty() ? ProgramTemplateFolder() : g_templateFolder;
+    if (GetClosing().IsOpen())
+        FollowClosingIncomeStatementForm(GetClosing());
     if (s.balanceSheet.IsEmpty() && s.incomeStatement.IsEmpty())
     {
         LoadBrRrTemplates(true, true, true);
@@ -365,6 +367,9 @@ void InstallRRFunkDialogs()
         return true;
     };
     dialogs.rounding = [] {
+        // The rows offered follow the form the closing has now.
+        if (GetClosing().IsOpen())
+            FollowClosingIncomeStatementForm(GetClosing());
         int chosen[kRoundingSlots] = {};
         const int result = CBaseDialog::RunModal(
             GetAppMainFrame(), [&]() -> CBaseDialog* { return new CAvrDiffMallDlg(BrRr().digitalFiling, chosen); });

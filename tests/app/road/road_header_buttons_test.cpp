@@ -11,6 +11,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include "app/guide/mall_dialog_view.h"
 #include "report/templates/brrr_mall_node_info.h"
@@ -21,6 +22,7 @@
 #include "report/editor/view/translate_dlg.h"
 #include "report/templates/page/rounding_rows.h"
 #include "report/templates/view/avr_diff_mall_dlg.h"
+#include "report/values/funk_data.h"
 #include "tests/app/road/road_program_fixture.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/rr_funk_dlg.h"
@@ -118,6 +120,9 @@ TEST_F(RoadHeaderButtonsTest, RoundingOnTheStatementByFunctionOpensTheDialogAndO
     ASSERT_NE(view, nullptr);
     ASSERT_NE(dynamic_cast<CRRFunkDlg*>(view->GetDialog()), nullptr) << "the real page";
     GetClosing().SetModified(false);
+    // The previous year's row of the cost-type form is no row of this
+    // statement: OK asks before it moves, and "OK" lets it.
+    m_presenter.answers = {1};
     const int before = GetRoundingSlot(kSlotRrCur);
     int chosenRow = 0;
     bool shown = false;
@@ -127,8 +132,17 @@ TEST_F(RoadHeaderButtonsTest, RoundingOnTheStatementByFunctionOpensTheDialogAndO
         shown = true;
         wxChoice* choice = dialog->GetChoice(kSlotRrCur);
         ASSERT_NE(choice, nullptr);
-        const std::vector<std::pair<std::string, int>> rows = OfferedRoundingRows(kSlotRrCur, false);
+        // The statement's own rows, as the form was switched a moment ago,
+        // after the empty choice; none of the cost-type template's.
+        std::vector<std::pair<std::string, int>> rows{{std::string(), -1}};
+        for (const auto& row : FunkRoundingRowChoices(false).rows)
+            rows.push_back(row);
+        ASSERT_GT(rows.size(), 1u);
         ASSERT_EQ(static_cast<size_t>(choice->GetCount()), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(choice->GetString(static_cast<unsigned>(i)).utf8_string(), rows[i].first) << i;
+        for (const char* costType : {"Handelsvaror", "Övriga externa kostnader", "Personalkostnader"})
+            EXPECT_EQ(choice->FindString(wxString::FromUTF8(costType)), wxNOT_FOUND) << costType;
         for (size_t i = 1; i < rows.size() && chosenRow == 0; ++i)
             if (rows[i].second != before)
             {
@@ -174,6 +188,9 @@ TEST_F(RoadHeaderButtonsTest, TranslateOnTheStatementByFunctionStoresTheRowsEngl
         CTranslateDlg* dialog = FindOpen<CTranslateDlg>();
         ASSERT_NE(dialog, nullptr);
         shown = true;
+        auto* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(dialog));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetTitle().utf8_string(), "Översätt") << "the title bar names the dialog";
         ASSERT_NE(dialog->GetSwedishPlain(), nullptr);
         EXPECT_EQ(dialog->GetSwedishPlain()->GetValue().utf8_string(), swedish);
         EXPECT_TRUE(dialog->OnCtrlMayInput(CTranslateDlg::kIdEnglishPlain, 0));

@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/posix_file.h"
 #include "report/model/report_element.h"
+#include "report/model/report_rub.h"
 #include "tests/report/ctrl/report_ctrl_test_support.h"
 
 namespace
@@ -338,3 +342,108 @@ TEST_F(ReportCtrl, MaxOwnDocumentNumber)
     EXPECT_EQ(ctrl.GetMaxOwnDocumentNumber(), 3);
 }
 } // namespace
+
+namespace
+{
+// An alternative with three texts: the file's last part, where alone a
+// third text may stand.
+const std::string kThreeTextsAtTheEnd = "\\FORMATVERSION \"2.0\"|\\DATAFIL \"4711\" \"Bokslut 2024\"|\\RUB1 \"R\" \"\"|"
+                                        "\\ALT* \"A\"|\\BRÖDTEXT|x\\TEXTSLUT|\\ALT \"B\"|\\BRÖDTEXT|x\\TEXTSLUT|"
+                                        "\\BRÖDTEXT|y\\TEXTSLUT|\\BRÖDTEXT|z\\TEXTSLUT|";
+
+// The texts of every heading's active alternative, in reading order.
+std::vector<std::string> ActiveTexts(CReportDoc& document)
+{
+    std::vector<std::string> texts;
+    for (int h = 0; h < document.GetHeadingCount(); ++h)
+    {
+        CReportAlt* alt = document.GetHeading(h)->GetActiveAlt();
+        for (int i = 0; alt && i < alt->GetPartCount(); ++i)
+            if (alt->IsTextAt(i))
+                texts.push_back(document.GetHeading(h)->GetName() + ": " +
+                                static_cast<CRepText*>(alt->GetPart(i))->GetSwedishText());
+    }
+    return texts;
+}
+} // namespace
+
+// The report read from such a file, saved by the program and opened again,
+// is the report that was read: its texts all there, the alternative where
+// it was, also with an alternative or a heading after it; and the saved
+// file reads back to the same bytes.
+TEST_F(ReportCtrl, AnAlternativeWithThreeTextsIsSavedAsItOpensWhateverFollowsIt)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CReportDoc&)> change; // the user's change before the save
+    } cases[] = {
+        {"as read", [](CReportDoc&) {}},
+        {"a heading after it",
+         [](CReportDoc& document) {
+             // A heading of the top level with its own K2 alternative, as
+             // the editor makes an own document.
+             auto heading = std::make_unique<CReportRub>("Eget dokument");
+             heading->m_level = 1;
+             auto alt = std::make_unique<CReportAlt>("Eget dokument");
+             alt->m_regimeMarker = 2;
+             alt->m_k2NoDefault = 1;
+             alt->InsertNewText(0);
+             heading->SetActiveAlt(std::move(alt));
+             document.AppendHeading(std::move(heading));
+         }},
+        {"another alternative after it",
+         [](CReportDoc& document) {
+             CReportRub* heading = document.GetHeading(0);
+             auto active = std::make_unique<CReportAlt>(*heading->GetActiveAlt());
+             heading->SetSavedAlt(*heading->GetActiveAlt());
+             heading->SetActiveAlt(std::move(active));
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WriteFileAtomically(DataPath(), FileBytes(kThreeTextsAtTheEnd));
+        std::vector<std::string> read;
+        {
+            CReportCtrl ctrl(&where);
+            ASSERT_TRUE(ctrl.LoadDataFile(DataPath()));
+            ASSERT_NE(ctrl.GetDataDoc(), nullptr);
+            c.change(*ctrl.GetDataDoc());
+            read = ActiveTexts(*ctrl.GetDataDoc());
+            ASSERT_TRUE(ctrl.SaveDataFile(DataPath()));
+        }
+        ASSERT_GE(read.size(), 2u);
+        EXPECT_EQ(read[0], "R: x");
+        EXPECT_EQ(read[1], "R: y\r\nz") << "the third text goes on in the second";
+        CReportCtrl again(&where);
+        ASSERT_TRUE(again.LoadDataFile(DataPath())) << (boxes.texts.empty() ? "" : boxes.texts.back());
+        EXPECT_EQ(ActiveTexts(*again.GetDataDoc()), read);
+        ASSERT_TRUE(again.SaveDataFile(DataPath()));
+        const std::string saved = ReadBytes(DataPath());
+        CReportCtrl third(&where);
+        ASSERT_TRUE(third.LoadDataFile(DataPath()));
+        EXPECT_EQ(ActiveTexts(*third.GetDataDoc()), read);
+        ASSERT_TRUE(third.SaveDataFile(DataPath()));
+        EXPECT_EQ(ReadBytes(DataPath()), saved);
+    }
+    EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+}
+
+// A second table is refused also where it ends the file, with the message
+// that names the limit: no other place of a file could carry it.
+TEST_F(ReportCtrl, ASecondTableOfAnAlternativeIsRefusedAlsoAtTheEndOfTheFile)
+{
+    const std::string table = "\\TABELL|\\KOLUMN \\TEXT \"a\"|\\RAD \"1\"|";
+    for (const std::string& after : {std::string(), std::string("\\RUB1 \"S\" \"\"|")})
+    {
+        SCOPED_TRACE(after.empty() ? "at the end" : "before a heading");
+        WriteFileAtomically(DataPath(), FileBytes("\\FORMATVERSION \"2.0\"|\\DATAFIL \"4711\" \"Bokslut 2024\"|"
+                                                  "\\RUB1 \"R\" \"\"|\\ALT \"B\"|" +
+                                                  table + table + after));
+        boxes.texts.clear();
+        CReportCtrl ctrl(&where);
+        EXPECT_FALSE(ctrl.LoadDataFile(DataPath()));
+        EXPECT_TRUE(boxes.Showed("Max antal tabeller (2 st) har redan parsats"));
+    }
+}
