@@ -21,6 +21,7 @@ std::string Reference(int textId)
 
 constexpr int kCodeCurrentUnbalanced = 25;
 constexpr int kCodePreviousUnbalanced = 26;
+constexpr int kCodeStatementsWithoutAmounts = 96;
 constexpr int kCodeResultDiffers = 92;
 constexpr int kCodeWrongSide = 93;
 
@@ -143,6 +144,16 @@ void CheckResultAccountRow(CCheckList& list, IBalanceCheckFacts& facts)
         return;
     list.AddCheck(std::make_unique<CBrRrCheck>(kCheckWarning, 88, Reference(check_text::kResultAccountMissing), "",
                                                check_text::kAdviceResultAccountMissing, -1, -1));
+}
+
+void CheckStatementsHoldAmounts(CCheckList& list, IBalanceCheckFacts& facts)
+{
+    if (facts.StatementsHoldAmounts())
+        return;
+    list.AddCheck(std::make_unique<CBrBalansCheck>(kCheckError, kCodeStatementsWithoutAmounts,
+                                                   Reference(check_text::kStatementsWithoutAmounts),
+                                                   LoadResString(check_text::kStatementsWithoutAmountsText),
+                                                   check_text::kAdviceStatementsWithoutAmounts, -1));
 }
 
 void CheckResultBooked(CCheckList& list, IBalanceCheckFacts& facts)

@@ -102,6 +102,9 @@ public:
     virtual void ForEachClosingTransaction(const std::function<void(const SCheckedTransaction&)>& visit) = 0;
     // The statements' rows and year's results; none by default.
     virtual SStatementFacts GetStatementFacts() { return {}; }
+    // Whether a row of the balance sheet or the income statement holds an
+    // amount other than 0, in either year; true when not known.
+    virtual bool StatementsHoldAmounts() { return true; }
 };
 
 // The balance sheet balances in both years (a finding names both totals,
@@ -112,6 +115,9 @@ int CheckBalanceSheetTotals(bool checkBalanceSheet, CCheckList& list, bool check
                             IBalanceCheckFacts& facts);
 // A rounding difference of the income statement needs a row for 8990-8999.
 void CheckResultAccountRow(CCheckList& list, IBalanceCheckFacts& facts);
+// A report whose balance sheet and income statement hold no amount at all
+// cannot be filed: an error.
+void CheckStatementsHoldAmounts(CCheckList& list, IBalanceCheckFacts& facts);
 // The year's result is booked (zero).
 void CheckResultBooked(CCheckList& list, IBalanceCheckFacts& facts);
 // Only smaller companies may use the abbreviated income statement.

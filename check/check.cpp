@@ -6,9 +6,39 @@
 
 bool g_pageSwitchFromCheck = false;
 
+namespace
+{
+// The findings list shows one line per finding: a line break in a text
+// becomes one blank, so the text reads on instead of being cut in halves.
+std::string OnOneLine(const std::string& text)
+{
+    std::string line;
+    line.reserve(text.size());
+    bool inBreak = false;
+    for (const char c : text)
+    {
+        if (c == '\r' || c == '\n')
+        {
+            inBreak = true;
+            continue;
+        }
+        if (inBreak)
+        {
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            if (!line.empty() && c != ' ')
+                line += ' ';
+            inBreak = false;
+        }
+        line += c;
+    }
+    return line;
+}
+} // namespace
+
 CCheck::CCheck(int kind, int checkCode, std::string reference, std::string text, int adviceTextId, int groupKey,
                int index)
-    : m_reference(std::move(reference)), m_text(std::move(text)), m_kind(kind), m_adviceTextId(adviceTextId),
+    : m_reference(std::move(reference)), m_text(OnOneLine(text)), m_kind(kind), m_adviceTextId(adviceTextId),
       m_groupKey(groupKey), m_index(index), m_checkCode(checkCode)
 {
 }

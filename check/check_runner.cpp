@@ -115,6 +115,7 @@ void CCheckRunner::CheckDigitalFiling()
             CheckContentDecidedAfterYearEnd(document, m_list, signing);
         }
     }
+    CheckStatementsHoldAmounts(m_list, m_context.BalanceFacts());
     CheckEndDateSupported(m_list, digital);
     CheckRegisteredOffice(m_list, digital);
     CheckLoginEmail(m_list, digital);

@@ -354,6 +354,10 @@ inline constexpr int kAdviceUnfiledDocument = 61825;
 inline constexpr int kAdviceOtherProvisionsWrong = 61822;
 inline constexpr int kAdviceNegativeExpected = 61175;
 inline constexpr int kAdvicePositiveExpected = 61176;
+// Digital filing: statements without any amount.
+inline constexpr int kStatementsWithoutAmounts = 25287;
+inline constexpr int kStatementsWithoutAmountsText = 25288;
+inline constexpr int kAdviceStatementsWithoutAmounts = 61184;
 // A check that found nothing.
 inline constexpr int kNothingFound = 61163;
 } // namespace check_text

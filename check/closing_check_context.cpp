@@ -147,6 +147,31 @@ const CBrRrMallNodeInfo* FindYearResultRow(const CBrRrTreeNodePtrList& list, con
 }
 } // namespace
 
+void CClosingCheckContext::ComputeExactStatements()
+{
+    if (m_exactBalanceSheet)
+        return;
+    m_exactBalanceSheet = std::make_unique<CBrRrTreeNodePtrList>();
+    m_exactBalanceSheet->CopyFrom(BrRr().balanceSheet);
+    if (!m_exactBalanceSheet->IsEmpty())
+        m_exactBalanceSheet->CalculateRowAmounts(2);
+    m_exactIncomeStatement = std::make_unique<CBrRrTreeNodePtrList>();
+    m_exactIncomeStatement->CopyFrom(BrRr().incomeStatement);
+    if (!m_exactIncomeStatement->IsEmpty())
+        m_exactIncomeStatement->CalculateRowAmounts(kCalcIncomeStatement | 2);
+}
+
+bool CClosingCheckContext::StatementsHoldAmounts()
+{
+    ComputeExactStatements();
+    const auto nonZero = [](const CNum2& amount) { return amount.IsValue() && amount != CNum2(0); };
+    for (const CBrRrTreeNodePtrList* list : {m_exactBalanceSheet.get(), m_exactIncomeStatement.get()})
+        for (int i = 0; i < list->GetCount(); ++i)
+            if (nonZero(list->Row(i)->m_current) || nonZero(list->Row(i)->m_previous))
+                return true;
+    return false;
+}
+
 SStatementFacts CClosingCheckContext::GetStatementFacts()
 {
     SStatementFacts facts;
@@ -166,17 +191,7 @@ SStatementFacts CClosingCheckContext::GetStatementFacts()
     }
     // The results compared in exact amounts: a rounding difference placed on
     // a result row is no disagreement.
-    if (!m_exactBalanceSheet)
-    {
-        m_exactBalanceSheet = std::make_unique<CBrRrTreeNodePtrList>();
-        m_exactBalanceSheet->CopyFrom(BrRr().balanceSheet);
-        if (!m_exactBalanceSheet->IsEmpty())
-            m_exactBalanceSheet->CalculateRowAmounts(2);
-        m_exactIncomeStatement = std::make_unique<CBrRrTreeNodePtrList>();
-        m_exactIncomeStatement->CopyFrom(BrRr().incomeStatement);
-        if (!m_exactIncomeStatement->IsEmpty())
-            m_exactIncomeStatement->CalculateRowAmounts(kCalcIncomeStatement | 2);
-    }
+    ComputeExactStatements();
     if (const CBrRrMallNodeInfo* row = FindYearResultRow(*m_exactBalanceSheet, "AretsResultatEgetKapital"))
     {
         facts.hasBalanceResult = true;

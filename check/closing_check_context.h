@@ -115,11 +115,14 @@ public:
     CNum2 GetYearResult() override;
     void ForEachClosingTransaction(const std::function<void(const SCheckedTransaction&)>& visit) override;
     SStatementFacts GetStatementFacts() override;
+    bool StatementsHoldAmounts() override;
 
 private:
     // The balance sheet computed once per run in the report unit, on a copy
     // so that the closing's own rows keep their amounts: its totals and rows.
     CBrRrTreeNodePtrList& ComputedBalanceSheet();
+    // The statements computed in exact amounts, once.
+    void ComputeExactStatements();
 
     CBokfData& m_closing;
     std::unique_ptr<CBrRrTreeNodePtrList> m_balanceSheet;

@@ -94,6 +94,8 @@ public:
     virtual std::string GetCustomerNumber() const = 0;
     virtual std::string GetOrganisationNumber() const = 0;
     virtual std::string GetCompanyName() const = 0;
+    // The postal address line handed over with the start data ("Postadress").
+    virtual std::string GetPostalAddress() const { return std::string(); }
     // The company name for reports; `whole` keeps every line.
     virtual std::string GetReportCompanyName(bool whole) const = 0;
     // Company form code (1-4; 0 or -1 none chosen).

@@ -256,6 +256,12 @@ void SetObjectCreator(std::function<std::unique_ptr<IClientManagerObject>(const 
     Creator() = std::move(create);
 }
 
+std::string UserName()
+{
+    const CAppSettings& settings = CAppSettings::Get();
+    return settings.GetStartData().m_userName.empty() ? settings.GetSignature() : settings.GetStartData().m_userName;
+}
+
 SClientManagerRequest RequestFor(const CBokfData& closing, int kind, long value, const std::string& programCode)
 {
     const CAppSettings& settings = CAppSettings::Get();
@@ -263,8 +269,7 @@ SClientManagerRequest RequestFor(const CBokfData& closing, int kind, long value,
     request.customerNumber = settings.GetStartData().m_customerNumber;
     request.yearStart = closing.m_yearStart[0].ToText(2, '-');
     request.yearEnd = closing.m_yearEnd[0].ToText(2, '-');
-    request.user = settings.GetStartData().m_userName.empty() ? settings.GetSignature()
-                                                              : settings.GetStartData().m_userName;
+    request.user = UserName();
     request.programCode = programCode;
     request.kind = kind;
     request.value = value;

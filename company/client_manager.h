@@ -118,6 +118,9 @@ IClientManager& Get();
 void Set(std::unique_ptr<IClientManager> manager);
 // How the default link makes the automation object (none by default).
 void SetObjectCreator(std::function<std::unique_ptr<IClientManagerObject>(const std::string& progId)> create);
+// The user the program's calls name: the start data's user, else the
+// user's signature.
+std::string UserName();
 // A request for the open closing: the start data's customer number, the
 // fiscal year and the user's signature.
 SClientManagerRequest RequestFor(const CBokfData& closing, int kind, long value = 0,

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "company/client_manager.h"
 #include "company/company_texts.h"
 #include "util/file/file_ops.h"
 #include "util/file/message_box.h"
@@ -215,6 +216,22 @@ bool FetchStartDataArguments(IClientManagerLink& link, const CClientManagerReque
         ShowWarningBox(FormatResArgs(kStrFetchFailed, programName));
         return false;
     }
-    arguments = {"-k", request.customerNumber, answer};
+    arguments = {"-k", answer, request.dataFolder};
+    return true;
+}
+
+bool CProgramClientManagerLink::Fetch(const CClientManagerRequest& request, std::string& answer)
+{
+    SClientManagerRequest call;
+    call.kind = 4;
+    call.customerNumber = request.customerNumber;
+    call.yearStart = request.yearStart;
+    call.yearEnd = request.periodEnd;
+    call.programCode = request.product;
+    call.user = clientmanager::UserName();
+    const std::string result = clientmanager::Get().Run(call);
+    if (result.empty() || result == "911")
+        return false;
+    answer = result;
     return true;
 }

@@ -78,6 +78,9 @@ struct CClientManagerRequest
     std::string periodEnd;
     std::string extra;
     std::string product = "BS";
+    // The folder the program is asked to leave the start-parameter file in
+    // (the application's data folder).
+    std::string dataFolder;
 };
 
 // The client-manager program's link. The default has no program behind it
@@ -86,12 +89,22 @@ class IClientManagerLink
 {
 public:
     virtual ~IClientManagerLink() = default;
+    // `answer`: the start key of the start-parameter file the program left
+    // in the request's data folder.
     virtual bool Fetch(const CClientManagerRequest& /*request*/, std::string& /*answer*/) { return false; }
 };
 
+// The link the program uses: the client-manager program's call for a new
+// start-parameter file (clientmanager::Get(), kind 4); its "911" is no answer.
+class CProgramClientManagerLink : public IClientManagerLink
+{
+public:
+    bool Fetch(const CClientManagerRequest& request, std::string& answer) override;
+};
+
 // Asks the link and gives the start-data reader's arguments: "-k", the
-// customer number and the answer, each one argument as it stands (never
-// joined into one text and split again). An empty answer gives the warning
-// naming the program and false.
+// answer (the start key) and the data folder, each one argument as it
+// stands (never joined into one text and split again). An empty answer
+// gives the warning naming the program and false.
 bool FetchStartDataArguments(IClientManagerLink& link, const CClientManagerRequest& request,
                              const std::string& programName, std::vector<std::string>& arguments);

@@ -299,6 +299,11 @@ std::string CCompanyStartData::GetCompanyName() const
     return m_current->m_companyName;
 }
 
+std::string CCompanyStartData::GetPostalAddress() const
+{
+    return m_current->m_postalAddress;
+}
+
 std::string CCompanyStartData::GetReportCompanyName(bool whole) const
 {
     const std::string& name = m_current->m_reportCompanyName.empty() ? m_current->m_companyName

@@ -38,6 +38,7 @@ public:
     std::string GetReportCompanyName(bool whole) const override;
     int GetCompanyForm() const override;
     void SetCompanyForm(int form) override;
+    std::string GetPostalAddress() const override;
     std::string GetClientManagerName() const override;
     void ResetFromParameterRecord() override;
     void SetOldHeaderTexts(const std::string& customerNumber, const std::string& orgNo,

@@ -11,6 +11,35 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 
+namespace
+{
+// The closing's company fields (CBokfData::GetCompanyField).
+constexpr int kCompanyFieldAddress = 0;
+constexpr int kCompanyFieldTown = 1;
+constexpr int kCompanyFieldPostalCode = 2;
+
+std::string CompanyField(const CBokfData& closing, int index)
+{
+    std::string name, value;
+    closing.GetCompanyField(index, name, value, false);
+    return value;
+}
+
+// The postal address as the company page shows it, postal code and town;
+// a record without them keeps the line the start data handed over.
+std::string PostalAddressOf(const CBokfData& closing)
+{
+    const std::string code = CompanyField(closing, kCompanyFieldPostalCode);
+    const std::string town = CompanyField(closing, kCompanyFieldTown);
+    if (code.empty() && town.empty())
+    {
+        const IStartDataSection* startData = closing.Hooks().startData;
+        return startData ? startData->GetPostalAddress() : std::string();
+    }
+    return code.empty() ? town : town.empty() ? code : code + " " + town;
+}
+} // namespace
+
 CSieExportSource MakeSieExportSource(CBokfData& closing, const CKontoHanterare* accounts,
                                      const CTransHanterare* importedVouchers,
                                      const CTransHanterare* closingTransactions)
@@ -20,6 +49,8 @@ CSieExportSource MakeSieExportSource(CBokfData& closing, const CKontoHanterare* 
     source.customerNumber = closing.GetCustomerNumber();
     source.closingName = closing.m_closingName.Text();
     source.orgNo = closing.GetOrganisationNumber();
+    source.address = CompanyField(closing, kCompanyFieldAddress);
+    source.postalAddress = PostalAddressOf(closing);
     source.yearStart = closing.m_yearStart[0];
     source.yearEnd = closing.m_yearEnd[0];
     source.previousYearStart = closing.m_yearStart[1];

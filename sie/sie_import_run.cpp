@@ -34,9 +34,11 @@ void Note(CSieImportResult& result, const std::string& path, const CImportSIEKon
 // Reads one file; `chart` (in: the closing's chart type or that of the file
 // read before, 0 for none) gets the file's. With `checkYear` the file's
 // fiscal year goes through the import's own check rather than the reader's
-// question, so the user is asked once. The closing is not touched.
+// question, so the user is asked once. With `checkPreviousYear` (the
+// previous year's values are taken) the file's previous year is checked
+// against the closing's too. The closing is not touched.
 bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarget& target, const CSieImportUi& ui,
-          CSieImportResult& result, int& chart, bool checkYear = false)
+          CSieImportResult& result, int& chart, bool checkYear = false, bool checkPreviousYear = false)
 {
     if (ui.status)
         ui.status(FormatResArgs(kStrSieReading, std::filesystem::path(path).filename().string()));
@@ -44,6 +46,7 @@ bool Read(CImportSIEKonto& reader, const std::string& path, const CSieImportTarg
     CSieImportOptions options = MakeSieImportOptions(*target.closing);
     // Silent keeps the reader's warnings for the result window only.
     options.silent = checkYear;
+    options.checkPreviousYear = checkPreviousYear;
     if (!reader.ImportFile(path, &chartType, options))
     {
         result.error = reader.GetErrorText();
@@ -123,7 +126,7 @@ bool ImportSieFiles(const CSieImportTarget& target, const std::string& balanceFi
     {
         withPrevious = PMessageBox(LoadResString(kStrSiePreviousYearQuestion), LoadResString(kStrSieYesNo),
                                    MB_ICONQUESTION) == 1;
-        if (!Read(*balances, balanceFile, target, ui, result, chart))
+        if (!Read(*balances, balanceFile, target, ui, result, chart, false, withPrevious))
             return false;
         readBalances = true;
     }

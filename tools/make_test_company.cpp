@@ -414,10 +414,10 @@ bool BookYearResult(CKontoHanterare& accounts, CTransHanterare& store, std::stri
 }
 
 // An export of the fixed-asset register for the closing's fiscal year, for
-// the menu's "Importera från Larnex Ormaro..." (the file choice opens in
-// the closing folder): two machines on 1220 depreciated by plan, one of them
-// also on the tax schedule of group A.
-bool WriteAssetRegisterExport(const std::string& closingFolder, std::string& error)
+// the menu's "Importera från Larnex Ormaro...": an ".ALE" file in the SIE
+// folder its file choice lists (`sieFolder`): two machines on 1220
+// depreciated by plan, one of them also on the tax schedule of group A.
+bool WriteAssetRegisterExport(const std::string& sieFolder, std::string& error)
 {
     const std::string year = std::to_string(g_fiscalYear);
     const std::string before = std::to_string(g_fiscalYear - 2);
@@ -438,7 +438,12 @@ bool WriteAssetRegisterExport(const std::string& closingFolder, std::string& err
         "ÅRETSAVSKRIVNING=\"2500\" RESTVÄRDE=\"12500\" SKRIVAVTILLRESTVÄRDE=\"0\">\n"
         "        <KONTO TYP=\"Tillgångskonto\" KONTONUMMER=\"1220\"/>\n"
         "      </TILLGÅNG>\n    </RÄKENSKAPSÅR>\n  </FÖRETAG>\n</ROOT>\n";
-    const std::string path = closingFolder + "Larnex Ormaro export.xml";
+    if (!CreateFolderTree(sieFolder))
+    {
+        error = "cannot create the folder " + sieFolder;
+        return false;
+    }
+    const std::string path = sieFolder + "Inventarier.ALE";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out.flush())
@@ -692,7 +697,12 @@ int main(int argc, char** argv)
     if (books)
     {
         DocumentAppendices(sections.Accounts());
-        if (!WriteAssetRegisterExport(closingFolder, error))
+        // The SIE folder of the program's run: the company's "SIE-Lager" in
+        // the client-manager program's layout (the closings' folder is the
+        // company's there), the data folder's "SIE" on its own.
+        const std::string sieFolder =
+            client ? MakeFolderPath(companyFolder, kClientClosingsFolder) + "SIE-Lager/" : dataFolder + "SIE/";
+        if (!WriteAssetRegisterExport(sieFolder, error))
         {
             closing.UnlockFolder();
             return Fail(error);

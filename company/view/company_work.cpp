@@ -10,6 +10,7 @@
 #include "ui/frame/page_table.h"
 #include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
+#include "company/client_manager_conversation.h"
 #include "company/company_parts.h"
 #include "company/company_texts.h"
 #include "company/foretags_uppg_ar.h"
@@ -140,6 +141,11 @@ void RegisterCompanyWork()
         return closing.IsOpen() ? &closing : nullptr;
     });
     SetEditorSignatureData(&signatures);
+    // The client-manager program is reached over its conversation service;
+    // "Överför uppgifter från ..." asks it for a new start-parameter file.
+    clientmanager::SetObjectCreator(clientmanager::ConnectConversationObject);
+    static CProgramClientManagerLink clientManagerLink;
+    GetCompanyParts().clientManager = &clientManagerLink;
     CCompanyViewHost::SetFrameEventHandler(OnCompanyFrameEvent);
     CWorkRegistry& registry = CWorkRegistry::Get();
     // "Start > Grunduppgifter".

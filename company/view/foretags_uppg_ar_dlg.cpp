@@ -761,6 +761,7 @@ void CForetagsUppgARDlg::Fetch()
     request.yearStart = m_closing.m_yearStart[0].HasValue() ? m_closing.m_yearStart[0].ToText(2, '-') : "";
     request.periodEnd = m_closing.m_periodEnd[0].HasValue() ? m_closing.m_periodEnd[0].ToText(2, '-') : "";
     request.extra = m_record.m_clientData;
+    request.dataFolder = CAppSettings::Get().GetDataFolder();
     std::vector<std::string> arguments;
     if (!FetchStartDataArguments(link, request, m_record.m_clientName, arguments))
         return;

@@ -45,12 +45,13 @@ TEST(CheckListModel, RowsFollowTheFilterAndEachSectionTitlesItsFirstShownRow)
     CCheckListModel model(list);
     std::vector<SCheckListRow> rows = model.BuildRows();
     EXPECT_EQ(Texts(rows), (std::vector<std::string>{"Kontoplan\t1.Fel:\tKonto saknas\t1930",
-                                                     "\t2.Varning:¤\tKonto saknas\t1510\r\nrad två",
+                                                     "\t2.Varning:¤\tKonto saknas\t1510 rad två",
                                                      "Tamrellstransaktion\t2.Varning:\tObalans\tA3"}));
-    EXPECT_EQ(rows[1].lines, 2);
+    // The list shows one line per finding: a finding's own line break is a blank.
+    EXPECT_EQ(rows[1].lines, 1);
 
     model.m_showErrors = false;
-    EXPECT_EQ(Texts(model.BuildRows()).front(), "Kontoplan\t2.Varning:¤\tKonto saknas\t1510\r\nrad två")
+    EXPECT_EQ(Texts(model.BuildRows()).front(), "Kontoplan\t2.Varning:¤\tKonto saknas\t1510 rad två")
         << "the first shown row of a section carries its title";
 
     model.m_showErrors = true;
@@ -101,7 +102,7 @@ TEST(CheckListModel, FindingsTextJoinsEachChainWithoutTabs)
     list.AddCheck(Finding(kCheckWarning, 9, "Efter tom", "syns inte"));
     CCheckListModel model(list);
     EXPECT_EQ(model.GetFindingsText(),
-              "Konto saknas\r\n1930\r\n1510\r\nrad två\tObalans\r\nA3\tTom\r\n");
+              "Konto saknas\r\n1930\r\n1510 rad två\tObalans\r\nA3\tTom\r\n");
 }
 
 TEST(CheckListPrint, SectionsFindingsAndTheirTextLines)
@@ -122,7 +123,7 @@ TEST(CheckListPrint, SectionsFindingsAndTheirTextLines)
     print.SetEngine(nullptr);
     const std::vector<std::string> texts = testsupport::DrawnTexts(engine, 1);
     const std::vector<std::string> expected = {"Tamrellskontroll", "Referens",   "Text",  "Kontoplan", "Typ: Fel",
-                                               "Konto saknas",     "1930",       "1510",  "rad två",   "Tamrellstransaktion",
+                                               "Konto saknas",     "1930",       "1510 rad två",   "Tamrellstransaktion",
                                                "Typ: Varning",     "Obalans",    "A3",    "Typ: Varning",
                                                "Delad text",       "Första",     "Andra"};
     // In order, with nothing else between them but wrapped pieces.

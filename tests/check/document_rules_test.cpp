@@ -110,7 +110,9 @@ TEST(DocumentRules, CollectorEntriesBecomeFindings)
         for (const CCheck* f = list.GetAt(i); f; f = f->GetNext())
             codes.push_back(f->GetCheckCode());
     EXPECT_EQ(codes, (std::vector<int>{4, 66, 66}));
-    EXPECT_EQ(list.GetAt(0)->GetText(), "Varulager\r\nSkillnad mot 'Redovisat värde' 200 kr");
+    // The findings list shows one line per finding: the document's name and
+    // the message read on, a blank between them.
+    EXPECT_EQ(list.GetAt(0)->GetText(), "Varulager Skillnad mot 'Redovisat värde' 200 kr");
 
     CCheckList missing;
     EXPECT_EQ(CheckMissingColumnValues(collector, missing), 0);

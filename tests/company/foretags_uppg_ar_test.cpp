@@ -177,6 +177,7 @@ TEST(AnnualReportData, FetchPassesTheAnswerAsOneArgument)
     CClientManagerRequest request;
     request.customerNumber = "K 17";
     request.yearStart = "2025-01-01";
+    request.dataFolder = "/data/K 17 \"x\"/";
     std::vector<std::string> arguments;
 
     IClientManagerLink none;
@@ -185,8 +186,8 @@ TEST(AnnualReportData, FetchPassesTheAnswerAsOneArgument)
     EXPECT_TRUE(arguments.empty());
 
     CFakeLink link;
-    link.answer = "C:\\Data\\\"fil\" -x \"ja\"";
+    link.answer = "4711 -x \"ja\"";
     ASSERT_TRUE(FetchStartDataArguments(link, request, "Byråprogrammet", arguments));
-    EXPECT_EQ(arguments, (std::vector<std::string>{"-k", "K 17", link.answer}));
+    EXPECT_EQ(arguments, (std::vector<std::string>{"-k", link.answer, request.dataFolder}));
     EXPECT_EQ(link.seen.product, "BS");
 }

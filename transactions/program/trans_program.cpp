@@ -11,7 +11,9 @@
 #include "closing/closing_converter.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/closing_trans_context.h"
+#include "transactions/transactions_texts.h"
 #include "transactions/vouchers/trans_section.h"
+#include "util/value/res_string.h"
 
 bool CKontoTransAccounts::IsKnownAccount(int account) const
 {
@@ -111,15 +113,14 @@ bool CreateYearResultAccount(CKontoHanterare& store, int number, int base)
         return false;
     CKontoEntry entry;
     entry.numberText = std::to_string(number);
-    entry.name = "Årets resultat";
+    // Named as the question that made it names it, whatever the base
+    // account is called in the base chart.
+    entry.name = LoadResString(kStrYearResultText);
     entry.baskonto = base;
-    // The base chart's own name and field codes, where the mapping table
-    // knows the account.
+    // The base chart's field codes, where the mapping table knows the account.
     CKopplingsKontoInfo info;
     if (CKopplingsTabellData* table = store.GetEnvironment().GetMappingTable(); table && table->FindBaskonto(base, &info))
     {
-        if (!info.m_namn.empty())
-            entry.name = info.m_namn;
         entry.faltkod1 = info.m_sru1;
         entry.faltkod2 = info.m_sru2;
     }

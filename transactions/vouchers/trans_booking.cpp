@@ -73,12 +73,10 @@ int DigitsOf(const CYearResultFacts& facts)
     return facts.accountDigits >= 6 ? 6 : facts.accountDigits == 5 ? 5 : 4;
 }
 
-// The base account of the year's result in equity by chart and company
-// type; 0 without a company type.
+// The base account of the year's result in equity by company type (the
+// statements' equity row of the year's result); 0 without a company type.
 int EquityResultBase(const CYearResultFacts& facts)
 {
-    if (facts.chartType == 1)
-        return facts.companyType >= 1 && facts.companyType <= 4 ? 2999 : 0;
     if (facts.companyType == 1)
         return 2099;
     if (facts.companyType == 2)
@@ -86,6 +84,14 @@ int EquityResultBase(const CYearResultFacts& facts)
     if (facts.companyType == 3 || facts.companyType == 4)
         return 2019;
     return 0;
+}
+
+// The number of the balance-sheet account that takes the year's result:
+// the base account's, and 2999 in the old chart whatever the company type.
+int EquityResultNumber(const CYearResultFacts& facts)
+{
+    const int base = EquityResultBase(facts);
+    return base != 0 && facts.chartType == 1 ? 2999 : base;
 }
 
 int Lengthen(int base, int digits)
@@ -189,7 +195,7 @@ std::vector<BookingEntry> BuildYearResultProposal(const CYearResultFacts& facts,
     if (balanceBase != 0)
     {
         BookingEntry balance;
-        balance.account = FindExisting(Lengthen(balanceBase, digits), accounts);
+        balance.account = FindExisting(Lengthen(EquityResultNumber(facts), digits), accounts);
         if (!balance.account.HasValue())
             balance.account = FindInChart(
                 chart, balanceBase, balanceBase - 9,
@@ -212,7 +218,8 @@ std::vector<CMissingResultAccount> MissingYearResultAccounts(const CYearResultFa
         if (entries[i].account.HasValue() && entries[i].account.GetValue() != 0)
             continue;
         const int base = i == 0 ? 8999 : balanceBase;
-        missing.push_back({Lengthen(base, digits), base});
+        const int number = i == 0 ? 8999 : EquityResultNumber(facts);
+        missing.push_back({Lengthen(number, digits), base});
     }
     return missing;
 }

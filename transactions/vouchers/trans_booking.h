@@ -74,7 +74,9 @@ struct CYearResultFacts
 std::vector<BookingEntry> BuildYearResultProposal(const CYearResultFacts& facts, const ITransAccounts& accounts);
 
 // A standard account the proposal found no account for: the number to
-// create (the chart's length) and its base account.
+// create (the chart's length) and its base account, the one of the
+// statements' row of the year's result (the old chart's 2999 is mapped to
+// the equity account of the company type, not to the base chart's 2999).
 struct CMissingResultAccount
 {
     int number = 0;

@@ -3113,6 +3113,38 @@ TEST_P(RoadOldChartTest, TheKindIsOneFactAndTheNumbersAreNotMappedAsANewerChart)
     windowtest::ProcessEvents();
 }
 
+// "Boka" in the result window of an old chart, which has no account for the
+// year's result: the question names the account it makes, and the account
+// made takes the year's result to the balance sheet's equity, not to the
+// base chart's 2999 among the accrued expenses.
+TEST_P(RoadOldChartTest, TheYearsResultBookedOnTheOldChartIsEquity)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    // The file's result: sales 150 000 less purchases 40 926.
+    constexpr long long kProfit = 10907400;
+    m_presenter.texts.clear();
+    BookTheResult(*frame);
+    const auto question = std::find_if(m_presenter.texts.begin(), m_presenter.texts.end(), [](const std::string& t) {
+        return t.rfind("Kontoplanen saknar konto att boka årets resultat på.", 0) == 0;
+    });
+    ASSERT_NE(question, m_presenter.texts.end()) << m_presenter.All();
+    const CKonto* made = GetKontoHanterare().FindKonto(2999);
+    ASSERT_NE(made, nullptr) << m_presenter.All();
+    EXPECT_NE(question->find("2999 " + made->m_namn), std::string::npos) << *question;
+    EXPECT_EQ(made->m_namn, "Årets resultat");
+    EXPECT_EQ(made->m_baskonto, 2099) << "the aktiebolag's year's result in equity";
+    const std::string sheet = Plain(StatementPdf(*frame, 11005, "balance_sheet_booked"));
+    EXPECT_EQ(sheet.find("Upplupna kostnader"), std::string::npos) << sheet;
+    EXPECT_EQ(FirstAmountOnLine(sheet, "Årets resultat"), Kronor(kProfit)) << sheet;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 INSTANTIATE_TEST_SUITE_P(GuideFiles, RoadOldChartTest,
                          ::testing::Values(SOldChartRoad{"old_chart_named", true},
                                            SOldChartRoad{"old_chart_answered", false}),
@@ -3194,6 +3226,46 @@ TEST_F(RoadSoleTraderTest, AnotherCompanyFormIsAskedBeforeTheBooksAreTaken)
     ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
     EXPECT_EQ(TimesAsked(m_presenter, kOtherForm), 1) << m_presenter.All();
     EXPECT_NE(GetKontoHanterare().FindKonto(2010), nullptr);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+class RoadEmptyBooksTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = true;
+        StartRoad(SRoadFile{"../sie_guide/Bara verifikationer.se", "empty_books"});
+    }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// Books with nothing in the statements (vouchers, but no chart and no
+// balances) made into a digital annual report: the closing check before
+// filing says the report has no amounts, as an error; and every finding
+// reads on one line of the list.
+TEST_F(RoadEmptyBooksTest, AReportWithoutAmountsIsAnErrorBeforeFiling)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    ASSERT_TRUE(GetClosing().IsDigitalFilingChosen());
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string findings = CheckListText(*frame, "check");
+    const size_t row = findings.find("Balansräkningen och resultaträkningen har inga belopp.");
+    ASSERT_NE(row, std::string::npos) << findings;
+    const size_t start = findings.rfind('\n', row);
+    const std::string line = findings.substr(start == std::string::npos ? 0 : start + 1, row - start);
+    EXPECT_NE(line.find("Fel"), std::string::npos) << line;
+    // The rows are told apart by "\n" here; a finding's own break shows as "\r".
+    EXPECT_EQ(findings.find('\r'), std::string::npos) << "a finding holds a line break:\n" << findings;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -11,6 +11,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "company/foretags_uppg_ar.h"
 #include "tests/company/view/company_view_fixture.h"
@@ -204,21 +205,19 @@ TEST_F(ArDataPageTest, FetchWithoutTheClientManagerChangesNothing)
 namespace
 {
 // The client-manager program as the page asks it: it leaves its parameter
-// file in a folder and answers with that folder.
+// file in the folder it is asked to and answers with the file's start key.
 class CFolderLink : public IClientManagerLink
 {
 public:
-    explicit CFolderLink(std::string folder) : m_folder(std::move(folder)) {}
     bool Fetch(const CClientManagerRequest& request, std::string& answer) override
     {
         asked = request.customerNumber;
-        answer = m_folder;
+        folder = request.dataFolder;
+        answer = "1001";
         return true;
     }
     std::string asked;
-
-private:
-    std::string m_folder;
+    std::string folder;
 };
 
 std::string BoardIni(const char* annaRole)
@@ -247,7 +246,9 @@ TEST_F(ArDataPageTest, FetchTakesTheClientManagersBoardAndKeepsTheProgramsMarker
     record.m_clientName = "Larnex Gelvik";
     const std::string folder = Path("klient/");
     std::filesystem::create_directories(folder);
-    CFolderLink link(folder);
+    const std::string oldDataFolder = CAppSettings::Get().GetDataFolder();
+    CAppSettings::Get().SetDataFolder(folder);
+    CFolderLink link;
     parts.clientManager = &link;
 
     auto before = [](const char* first, const char* number, int arRole, int roll) {
@@ -272,6 +273,7 @@ TEST_F(ArDataPageTest, FetchTakesTheClientManagersBoardAndKeepsTheProgramsMarker
     };
     press("Styrelseled.");
     EXPECT_EQ(link.asked, "1001");
+    EXPECT_EQ(link.folder, folder);
     EXPECT_EQ(record.m_streetAddress, "Nygatan 5");
     EXPECT_FALSE(std::filesystem::exists(folder + "@Param.ini")) << "read once";
 
@@ -311,6 +313,7 @@ TEST_F(ArDataPageTest, FetchTakesTheClientManagersBoardAndKeepsTheProgramsMarker
     ASSERT_EQ(parts.board.GetCount(), 4);
     EXPECT_FALSE(parts.board.GetAt(0)->HasRoll(kRollReviewsDigitalReport));
     EXPECT_TRUE(parts.board.GetAt(2)->HasRoll(kRollSignsCertificate)) << "the certificate marker stays";
+    CAppSettings::Get().SetDataFolder(oldDataFolder);
 }
 
 TEST_F(ArDataPageTest, LogoIsCopiedBesideTheClosingAndRemoved)
