@@ -170,6 +170,12 @@ void CTransDialogView::NewTrans()
     page->NewTrans();
 }
 
+void CTransDialogView::ToggleListMode()
+{
+    SyncFromPage();
+    OnRecordCommand(kCmdShowList2);
+}
+
 bool CTransDialogView::WantsViewCommand(int id) const
 {
     return id == kCmdCreate || id == kCmdChange;

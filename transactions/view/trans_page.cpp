@@ -157,17 +157,7 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
     });
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
     m_yearResult->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BookYearResult(); });
-    m_toggle->Bind(wxEVT_BUTTON,
-         [this](wxCommandEvent&) {
-             if (m_model.IsListMode())
-             {
-                 const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-                 if (m_store.GetCount() > 0)
-                     ShowTrans(selected >= 0 ? static_cast<int>(selected) : 0);
-             }
-             else
-                 ShowList();
-         });
+    m_toggle->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(); });
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { ShowTrans(static_cast<int>(event.GetIndex())); });
     ShowList();
 }
@@ -208,6 +198,26 @@ void CTransPage::ShowList()
     m_yearResult->Show();
     m_yearResult->Enable(true);
     Layout();
+}
+
+void CTransPage::ToggleList()
+{
+    // On its work view the button is the view's "Visa listan": leaving the
+    // transaction asks the record's save question there.
+    for (wxWindow* window = GetParent(); window; window = window->GetParent())
+        if (auto* view = dynamic_cast<CTransDialogView*>(window))
+        {
+            view->ToggleListMode();
+            return;
+        }
+    if (m_model.IsListMode())
+    {
+        const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (m_store.GetCount() > 0)
+            ShowTrans(selected >= 0 ? static_cast<int>(selected) : 0);
+    }
+    else if (MayLeaveTransPage(*this))
+        ShowList();
 }
 
 void CTransPage::ShowTrans(int displayIndex)

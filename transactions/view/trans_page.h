@@ -62,6 +62,9 @@ public:
 
     void ShowList();
     void ShowTrans(int displayIndex);
+    // The header's "Visa lista" / "Visa transaktion": the transaction shown
+    // is left only past the save question.
+    void ToggleList();
     // "Skapa", "Spara", "Ta bort", "Boka årets resultat".
     void NewTrans();
     bool Save();
