@@ -334,3 +334,41 @@ TEST_F(TransRecordViewAskingTest, TheListButtonAndCtrlLAskBeforeATypedChangeIsLe
     EXPECT_TRUE(m_frame->Close());
     windowtest::ProcessEvents();
 }
+
+// The transaction date's open calendar: Esc closes only the calendar, and
+// Enter on the date the field holds closes it too; neither asks "Starta
+// redigering?" nor leaves a change to ask about when the transaction is left.
+TEST_F(TransRecordViewAskingTest, TheDatesCalendarClosedWithoutAPickChangesNothing)
+{
+    CTransWorkView* view = StartOnThePage(2);
+    ASSERT_NE(view, nullptr);
+    CTransPage* page = view->GetPage();
+    ASSERT_NE(page, nullptr);
+    GetReportSettings().askBeforeStartModify = true;
+    m_store->GetTransAt(0)->date = CPDateEx(2025, 12, 31);
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(2048));
+    ASSERT_NE(combo, nullptr);
+    const std::string date = page->GetFieldText("Datum");
+    ASSERT_EQ(date, "2025-12-31");
+    for (const int key : {WXK_ESCAPE, WXK_RETURN})
+    {
+        SCOPED_TRACE(key == WXK_ESCAPE ? "Esc" : "Enter");
+        m_answerer.texts.clear();
+        gridtest::ClickWindow(combo);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return OpenDropDownCalendar(*combo); }));
+        PressKeysAsTheUser({key});
+        windowtest::ProcessEvents(std::chrono::milliseconds(600));
+        EXPECT_FALSE(combo->IsPopupShown());
+        EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+        EXPECT_EQ(page->GetFieldText("Datum"), date);
+        EXPECT_FALSE(IsTransactionEditPending());
+    }
+    // Left, the transaction asks nothing.
+    gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+    EXPECT_TRUE(page->Model().IsListMode());
+    EXPECT_TRUE(m_frame->Close());
+    windowtest::ProcessEvents();
+}
