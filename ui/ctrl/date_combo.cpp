@@ -52,6 +52,16 @@ protected:
         return true;
     }
     void OnOtherKey() override { m_combo->Dismiss(); }
+    // Tab closes the calendar and moves on from the combo, as from any field.
+    void OnTabKey(bool shift) override
+    {
+        // After the closing has given the focus back to the combo.
+        wxComboCtrl* combo = m_combo;
+        combo->Dismiss();
+        combo->CallAfter([combo, shift] {
+            combo->Navigate(shift ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        });
+    }
     void NotifyParent() override
     {
         if (auto* host = dynamic_cast<IControlHost*>(m_combo->GetParent()))
