@@ -372,3 +372,59 @@ TEST_F(TransRecordViewAskingTest, TheDatesCalendarClosedWithoutAPickChangesNothi
     EXPECT_TRUE(m_frame->Close());
     windowtest::ProcessEvents();
 }
+
+// An account the chart lacks typed into a stored transaction's row: "Ja" to
+// "Starta redigering?", then "Avbryt" to creating the account. The cell
+// keeps the typed text in its edit, and nothing more is asked while it is
+// not changed: not when the focus goes to another field or to the tree, not
+// on another page and back, not by "Visa lista". Nothing is stored.
+TEST_F(TransRecordViewAskingTest, ARefusedAccountIsAskedAboutOnceUntilItIsChanged)
+{
+    static constexpr const char* kQuestion = "Angivet konto finns inte. Vill du skapa ett nytt konto?";
+    CTransWorkView* view = StartOnThePage(2);
+    ASSERT_NE(view, nullptr);
+    CTransPage* page = view->GetPage();
+    ASSERT_NE(page, nullptr);
+    GetReportSettings().askBeforeStartModify = true;
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    CPGrid* grid = page->GetGrid();
+    m_answerer.answers = {"&Ja", "Avbryt"};
+    EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "9876", [&] { return m_answerer.texts.size() >= 2; }));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_EQ(m_answerer.texts, (std::vector<std::string>{"Starta redigering?", kQuestion}));
+    EXPECT_TRUE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(grid->GetActiveControlText(), "9876");
+
+    m_answerer.texts.clear();
+    m_answerer.answers = {"Avbryt", "Avbryt", "Avbryt", "Avbryt"};
+    gridtest::ClickWindow(page->FindWindow(1487));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    m_frame->GetNavigateBar()->GetTree()->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+    EXPECT_EQ(grid->GetActiveControlText(), "9876") << "the typed text is kept";
+
+    ASSERT_TRUE(m_frame->ShowPage(12001));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    ASSERT_TRUE(m_frame->ShowPage(kTransPageId));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+
+    gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+    EXPECT_TRUE(page->Model().IsListMode());
+    EXPECT_EQ(m_store->GetTransAt(0)->Rows()[0].account, 6110);
+    EXPECT_FALSE(IsTransactionEditPending());
+
+    // Typed afresh, the account is asked about again.
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    m_answerer.texts.clear();
+    m_answerer.answers = {"&Ja", "Avbryt"};
+    EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "9876", [&] { return !m_answerer.texts.empty(); }));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_EQ(m_answerer.texts.back(), kQuestion);
+    m_answerer.answers = {"&Nej", "&Nej"};
+    EXPECT_TRUE(m_frame->Close());
+    windowtest::ProcessEvents();
+}

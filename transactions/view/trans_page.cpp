@@ -340,7 +340,7 @@ bool CTransPage::Save()
     if (!m_model.IsListMode())
         TakeFields();
     // A refused cell keeps the user's text for mending; nothing is saved past it.
-    if (m_grid && !m_grid->CommitCurrentCell())
+    if (!CommitCell())
         return false;
     CTransSums sums;
     const CTransPageModel::ECheck check = m_model.Check(&sums);
@@ -352,6 +352,12 @@ bool CTransPage::Save()
         m_setup.afterChange();
     ShowWorking();
     return true;
+}
+
+bool CTransPage::CommitCell()
+{
+    m_gridData.ForgetDeclinedAccount();
+    return !m_grid || m_grid->CommitCurrentCell();
 }
 
 bool CTransPage::PassSaveChecks(int check, const CTransSums& sums)
@@ -451,7 +457,7 @@ bool MayLeaveTransPage(CTransPage& page)
     // part of the edit asked about, and the question's window would take the
     // focus from the cell and have the text stored, and asked about, from
     // under the question. A text the grid refuses keeps the page.
-    if (page.GetGrid() && !page.GetGrid()->CommitCurrentCell())
+    if (!page.CommitCell())
         return false;
     CTransPageModel& model = page.Model();
     const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;

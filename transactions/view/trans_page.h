@@ -58,6 +58,9 @@ public:
     CTransPageModel& Model() { return m_model; }
     CPGrid* GetGrid() const { return m_grid; }
     CTransGridData& GetGridData() { return m_gridData; }
+    // The cell being typed in settled before a save or a leave: a declined
+    // account is asked about once more. False: the cell keeps its text.
+    bool CommitCell();
     wxListCtrl* GetList() const { return m_list; }
 
     void ShowList();
