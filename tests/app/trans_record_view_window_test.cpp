@@ -144,10 +144,27 @@ protected:
 };
 
 // The program asks "Starta redigering?" before a stored transaction's first
-// change, as its setting says by default.
+// change: its setting, on by default, is set on by each test once the
+// program has read its settings.
 class TransRecordViewAskingTest : public TransRecordViewTest
 {
 protected:
+    // The program on the page with two transactions, asking before changes.
+    CTransPage* StartAsking()
+    {
+        CTransWorkView* view = StartOnThePage(2);
+        if (!view)
+            return nullptr;
+        GetReportSettings().askBeforeStartModify = true;
+        return view->GetPage();
+    }
+    // The program closed, a change left being dropped.
+    void CloseDroppingChanges()
+    {
+        m_answerer.answers = {"&Nej", "&Nej"};
+        EXPECT_TRUE(m_frame->Close());
+        windowtest::ProcessEvents();
+    }
     CScopedMessagePresenter m_shown{&m_boxes};
 };
 } // namespace
@@ -278,11 +295,8 @@ TEST_F(TransRecordViewTest, RecordStepsAskBeforeAnUnsavedTransactionIsLeft)
 // Ctrl+L, wherever the focus is in the page, is the same command.
 TEST_F(TransRecordViewAskingTest, TheListButtonAndCtrlLAskBeforeATypedChangeIsLeft)
 {
-    CTransWorkView* view = StartOnThePage(2);
-    ASSERT_NE(view, nullptr);
-    CTransPage* page = view->GetPage();
+    CTransPage* page = StartAsking();
     ASSERT_NE(page, nullptr);
-    GetReportSettings().askBeforeStartModify = true;
     ASSERT_TRUE(ShowTransaction(*page, 0));
     const std::string stored = m_store->GetTransAt(0)->text;
     m_answerer.answers = {"&Ja"};
@@ -331,8 +345,7 @@ TEST_F(TransRecordViewAskingTest, TheListButtonAndCtrlLAskBeforeATypedChangeIsLe
     windowtest::ProcessEvents(std::chrono::milliseconds(300));
     EXPECT_EQ(m_answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
     EXPECT_EQ(m_store->GetTransAt(0)->text, stored);
-    EXPECT_TRUE(m_frame->Close());
-    windowtest::ProcessEvents();
+    CloseDroppingChanges();
 }
 
 // The transaction date's open calendar: Esc closes only the calendar, and
@@ -340,11 +353,8 @@ TEST_F(TransRecordViewAskingTest, TheListButtonAndCtrlLAskBeforeATypedChangeIsLe
 // redigering?" nor leaves a change to ask about when the transaction is left.
 TEST_F(TransRecordViewAskingTest, TheDatesCalendarClosedWithoutAPickChangesNothing)
 {
-    CTransWorkView* view = StartOnThePage(2);
-    ASSERT_NE(view, nullptr);
-    CTransPage* page = view->GetPage();
+    CTransPage* page = StartAsking();
     ASSERT_NE(page, nullptr);
-    GetReportSettings().askBeforeStartModify = true;
     m_store->GetTransAt(0)->date = CPDateEx(2025, 12, 31);
     ASSERT_TRUE(ShowTransaction(*page, 0));
     auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(2048));
@@ -369,8 +379,7 @@ TEST_F(TransRecordViewAskingTest, TheDatesCalendarClosedWithoutAPickChangesNothi
     windowtest::ProcessEvents(std::chrono::milliseconds(600));
     EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
     EXPECT_TRUE(page->Model().IsListMode());
-    EXPECT_TRUE(m_frame->Close());
-    windowtest::ProcessEvents();
+    CloseDroppingChanges();
 }
 
 // An account the chart lacks typed into a stored transaction's row: "Ja" to
@@ -381,11 +390,8 @@ TEST_F(TransRecordViewAskingTest, TheDatesCalendarClosedWithoutAPickChangesNothi
 TEST_F(TransRecordViewAskingTest, ARefusedAccountIsAskedAboutOnceUntilItIsChanged)
 {
     static constexpr const char* kQuestion = "Angivet konto finns inte. Vill du skapa ett nytt konto?";
-    CTransWorkView* view = StartOnThePage(2);
-    ASSERT_NE(view, nullptr);
-    CTransPage* page = view->GetPage();
+    CTransPage* page = StartAsking();
     ASSERT_NE(page, nullptr);
-    GetReportSettings().askBeforeStartModify = true;
     ASSERT_TRUE(ShowTransaction(*page, 0));
     CPGrid* grid = page->GetGrid();
     m_answerer.answers = {"&Ja", "Avbryt"};
@@ -424,7 +430,5 @@ TEST_F(TransRecordViewAskingTest, ARefusedAccountIsAskedAboutOnceUntilItIsChange
     EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "9876", [&] { return !m_answerer.texts.empty(); }));
     windowtest::ProcessEvents(std::chrono::milliseconds(600));
     EXPECT_EQ(m_answerer.texts.back(), kQuestion);
-    m_answerer.answers = {"&Nej", "&Nej"};
-    EXPECT_TRUE(m_frame->Close());
-    windowtest::ProcessEvents();
+    CloseDroppingChanges();
 }

@@ -6,10 +6,26 @@
 
 #include "print/line_print.h"
 #include "tests/print/fixed_metrics_dc.h"
-#include "tests/support/drawn_texts.h"
 
 namespace
 {
+// The printout laid out on a print context of fixed metrics, and its first
+// page played on another.
+CFixedMetricsDC PrintedFirstPage(CPrintTrack& print)
+{
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+    CFixedMetricsDC target;
+    engine.PlayPage(target, 1, 0);
+    return target;
+}
+
 TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
 {
     CTransHanterare closing(false);
@@ -30,15 +46,9 @@ TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
     account.nameOf = [](int number) { return number == 5010 ? std::string("Lokalhyra") : std::string(); };
     CPrintTrack print(account, BuildKontoTransList(closing, imported, 5010), ',');
 
-    CFixedMetricsDC dc;
-    CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
-    const std::vector<std::string> texts = testsupport::DrawnTexts(engine, 1);
+    std::vector<std::string> texts;
+    for (const auto& drawn : PrintedFirstPage(print).drawn)
+        texts.push_back(drawn.text);
     for (const char* expected : {"Konto 5010 Lokalhyra", "Utgående saldo:88 000,00", "Utgående saldo fg :90 000,00",
                                  "A1 2024-12-31", "Periodisering", "5010 Lokalhyra", "Hyra jan", "8 000,00"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
@@ -62,17 +72,7 @@ TEST(AccountAnalysisPrintTest, AddedAndRemovedRowsGetTheirLine)
         account.number = 5010;
         account.name = "Lokalhyra";
         CPrintTrack print(account, BuildKontoTransList(closing, imported, 5010), ',');
-        CFixedMetricsDC dc;
-        CLinePrint engine;
-        engine.BeginDocument(&dc);
-        engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-        engine.ApplyPendingPageBreak();
-        print.SetEngine(&engine);
-        print.PrintContents(0);
-        print.SetEngine(nullptr);
-        CFixedMetricsDC target;
-        engine.PlayPage(target, 1, 0);
-        return target.lines;
+        return PrintedFirstPage(print).lines;
     };
     const int ordinary = linesOf(CTransRad::kOrdinary);
     EXPECT_EQ(linesOf(CTransRad::kAdded), ordinary + 1);
@@ -109,16 +109,7 @@ TEST(AccountAnalysisPrintTest, LongNamesKeepToTheirColumns)
     account.name = longName;
     account.nameOf = [&](int) { return longName; };
     CPrintTrack print(account, BuildKontoTransList(closing, imported, 2125), ',');
-    CFixedMetricsDC dc;
-    CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
-    CFixedMetricsDC target;
-    engine.PlayPage(target, 1, 0);
+    CFixedMetricsDC target = PrintedFirstPage(print);
 
     int rowLines = 0;
     for (const auto& drawn : target.drawn)
