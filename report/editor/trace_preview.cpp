@@ -60,6 +60,8 @@ std::string Grouped(const CNum& value)
 // the start of the following lines until "@n", and the next line belongs at
 // the left margin.
 constexpr const char* kTabbedLineEnd = "@n@R";
+// Where an account's number and name are cut, left of the widest balance.
+constexpr const char* kNameColumnEnd = "@35";
 
 bool IsZeroOrEmpty(const CNum& value)
 {
@@ -81,7 +83,8 @@ void AppendAccounts(std::string& text, const CARSparaInfo& record, bool onlyUsed
         if (onlyUsed && IsZeroOrEmpty(account.balance))
             continue;
         ++shown;
-        text += std::to_string(account.account) + " " + EscapeMLText(account.accountName);
+        // The account and its name are cut where the balance column begins.
+        text += "@j00" + std::to_string(account.account) + " " + EscapeMLText(account.accountName) + kNameColumnEnd;
         text += "@h" + (account.balance.IsEmpty() ? std::string("-") : Grouped(account.balance)) + "@53";
         text += "@v55" + std::to_string(account.base) + " " + EscapeMLText(account.baseName) + kTabbedLineEnd;
     }

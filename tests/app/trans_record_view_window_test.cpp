@@ -11,19 +11,26 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "app/main_window.h"
+#include "app/report_settings_store.h"
 #include "app/trans_work_view.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/window_test.h"
+#include "tests/ui/ctrl/calendar_click.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "tests/ui/sys/box_answerer.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/view/trans_page.h"
 #include "transactions/view/transactions_work.h"
 #include "transactions/vouchers/trans_section.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/record_navigation.h"
+#include "ui/sys/window_presenter.h"
 
 namespace
 {
@@ -102,9 +109,63 @@ protected:
         return item ? item->GetItemLabel().utf8_string() : std::string();
     }
 
+    // The list's line `index` shown as the user does it: the line picked,
+    // then the page's "Visa transaktion".
+    bool ShowTransaction(CTransPage& page, int index)
+    {
+        page.SelectRecord(index);
+        gridtest::ClickWindow(gridtest::FindButton(&page, "Visa transaktion"));
+        return windowtest::WaitFor([&] { return !page.Model().IsListMode(); });
+    }
+
+    // The transaction's "Text:" clicked and `typed` added at its end; the
+    // first letter may ask "Starta redigering?", answered before the rest.
+    void TypeIntoText(CTransPage& page, const std::string& typed)
+    {
+        auto* text = dynamic_cast<wxTextCtrl*>(page.FindWindow(1487));
+        ASSERT_NE(text, nullptr);
+        gridtest::ClickWindow(text);
+        text->SetInsertionPointEnd();
+        wxUIActionSimulator keyboard;
+        keyboard.Text(typed.substr(0, 1).c_str());
+        windowtest::ProcessEvents(std::chrono::milliseconds(600));
+        text->SetFocus();
+        text->SetInsertionPointEnd();
+        keyboard.Text(typed.substr(1).c_str());
+        windowtest::ProcessEvents();
+    }
+
     CProgramStartup m_startup{false};
     CMainFrame* m_frame = nullptr;
     CTransHanterare* m_store = nullptr;
+    // The questions in the program's own message windows, answered as the user does.
+    boxtest::CBoxAnswerer m_answerer;
+    CWindowMessagePresenter m_boxes;
+};
+
+// The program asks "Starta redigering?" before a stored transaction's first
+// change: its setting, on by default, is set on by each test once the
+// program has read its settings.
+class TransRecordViewAskingTest : public TransRecordViewTest
+{
+protected:
+    // The program on the page with two transactions, asking before changes.
+    CTransPage* StartAsking()
+    {
+        CTransWorkView* view = StartOnThePage(2);
+        if (!view)
+            return nullptr;
+        GetReportSettings().askBeforeStartModify = true;
+        return view->GetPage();
+    }
+    // The program closed, a change left being dropped.
+    void CloseDroppingChanges()
+    {
+        m_answerer.answers = {"&Nej", "&Nej"};
+        EXPECT_TRUE(m_frame->Close());
+        windowtest::ProcessEvents();
+    }
+    CScopedMessagePresenter m_shown{&m_boxes};
 };
 } // namespace
 
@@ -226,4 +287,148 @@ TEST_F(TransRecordViewTest, RecordStepsAskBeforeAnUnsavedTransactionIsLeft)
     m_presenter.answers = {2};
     EXPECT_TRUE(m_frame->Close());
     windowtest::ProcessEvents();
+}
+
+// The page's "Visa lista" leaves a typed change only past the record's save
+// question, as every other way out does: "Avbryt" stays with the text,
+// "Nej" drops it; a transaction shown afresh, unchanged, asks nothing.
+// Ctrl+L, wherever the focus is in the page, is the same command.
+TEST_F(TransRecordViewAskingTest, TheListButtonAndCtrlLAskBeforeATypedChangeIsLeft)
+{
+    CTransPage* page = StartAsking();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    const std::string stored = m_store->GetTransAt(0)->text;
+    m_answerer.answers = {"&Ja"};
+    TypeIntoText(*page, " jan");
+    ASSERT_EQ(m_answerer.texts, std::vector<std::string>{"Starta redigering?"});
+    ASSERT_EQ(page->GetFieldText("Text"), stored + " jan");
+
+    const auto clickList = [&](std::deque<std::string> answers) {
+        m_answerer.texts.clear();
+        m_answerer.answers = std::move(answers);
+        gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+        windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    };
+    clickList({"&Avbryt"});
+    EXPECT_EQ(m_answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
+    EXPECT_FALSE(page->Model().IsListMode()) << "Avbryt stays on the transaction";
+    EXPECT_EQ(page->GetFieldText("Text"), stored + " jan");
+
+    clickList({"&Nej"});
+    EXPECT_EQ(m_answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
+    EXPECT_TRUE(page->Model().IsListMode());
+    EXPECT_EQ(m_store->GetTransAt(0)->text, stored) << "Nej drops the change";
+
+    // Unchanged, the transaction is left without a word, by the button and by Ctrl+L.
+    ASSERT_TRUE(ShowTransaction(*page, 1));
+    clickList({});
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+    EXPECT_TRUE(page->Model().IsListMode());
+
+    const auto pressCtrlL = [&](wxWindow* focus) {
+        m_answerer.texts.clear();
+        return windowtest::PressCtrlKeys(focus, {'L'}, [&] { return page->Model().IsListMode() ? 1 : 0; }).front();
+    };
+    page->SelectRecord(1);
+    EXPECT_EQ(pressCtrlL(page->GetList()), 0) << "Ctrl+L in the list shows its transaction";
+    EXPECT_EQ(page->GetFieldText("Text"), m_store->GetTransAt(1)->text);
+    EXPECT_EQ(pressCtrlL(page->FindWindow(1487)), 1) << "Ctrl+L in a field shows the list";
+    EXPECT_TRUE(m_answerer.texts.empty());
+
+    // A typed change and Ctrl+L: the same question.
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    m_answerer.answers = {"&Ja"};
+    TypeIntoText(*page, " feb");
+    m_answerer.answers = {"&Nej"};
+    EXPECT_EQ(pressCtrlL(page->FindWindow(1487)), 1);
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    EXPECT_EQ(m_answerer.texts, std::vector<std::string>{"Ska transaktionen sparas?"});
+    EXPECT_EQ(m_store->GetTransAt(0)->text, stored);
+    CloseDroppingChanges();
+}
+
+// The transaction date's open calendar: Esc closes only the calendar, and
+// Enter on the date the field holds closes it too; neither asks "Starta
+// redigering?" nor leaves a change to ask about when the transaction is left.
+TEST_F(TransRecordViewAskingTest, TheDatesCalendarClosedWithoutAPickChangesNothing)
+{
+    CTransPage* page = StartAsking();
+    ASSERT_NE(page, nullptr);
+    m_store->GetTransAt(0)->date = CPDateEx(2025, 12, 31);
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    auto* combo = dynamic_cast<CPDateCombo*>(page->FindWindow(2048));
+    ASSERT_NE(combo, nullptr);
+    const std::string date = page->GetFieldText("Datum");
+    ASSERT_EQ(date, "2025-12-31");
+    for (const int key : {WXK_ESCAPE, WXK_RETURN})
+    {
+        SCOPED_TRACE(key == WXK_ESCAPE ? "Esc" : "Enter");
+        m_answerer.texts.clear();
+        gridtest::ClickWindow(combo);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return OpenDropDownCalendar(*combo); }));
+        PressKeysAsTheUser({key});
+        windowtest::ProcessEvents(std::chrono::milliseconds(600));
+        EXPECT_FALSE(combo->IsPopupShown());
+        EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+        EXPECT_EQ(page->GetFieldText("Datum"), date);
+        EXPECT_FALSE(IsTransactionEditPending());
+    }
+    // Left, the transaction asks nothing.
+    gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+    EXPECT_TRUE(page->Model().IsListMode());
+    CloseDroppingChanges();
+}
+
+// An account the chart lacks typed into a stored transaction's row: "Ja" to
+// "Starta redigering?", then "Avbryt" to creating the account. The cell
+// keeps the typed text in its edit, and nothing more is asked while it is
+// not changed: not when the focus goes to another field or to the tree, not
+// on another page and back, not by "Visa lista". Nothing is stored.
+TEST_F(TransRecordViewAskingTest, ARefusedAccountIsAskedAboutOnceUntilItIsChanged)
+{
+    static constexpr const char* kQuestion = "Angivet konto finns inte. Vill du skapa ett nytt konto?";
+    CTransPage* page = StartAsking();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    CPGrid* grid = page->GetGrid();
+    m_answerer.answers = {"&Ja", "Avbryt"};
+    EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "9876", [&] { return m_answerer.texts.size() >= 2; }));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_EQ(m_answerer.texts, (std::vector<std::string>{"Starta redigering?", kQuestion}));
+    EXPECT_TRUE(grid->IsCellEditControlEnabled());
+    EXPECT_EQ(grid->GetActiveControlText(), "9876");
+
+    m_answerer.texts.clear();
+    m_answerer.answers = {"Avbryt", "Avbryt", "Avbryt", "Avbryt"};
+    gridtest::ClickWindow(page->FindWindow(1487));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    m_frame->GetNavigateBar()->GetTree()->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+    EXPECT_EQ(grid->GetActiveControlText(), "9876") << "the typed text is kept";
+
+    ASSERT_TRUE(m_frame->ShowPage(12001));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    ASSERT_TRUE(m_frame->ShowPage(kTransPageId));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+
+    gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+    EXPECT_TRUE(page->Model().IsListMode());
+    EXPECT_EQ(m_store->GetTransAt(0)->Rows()[0].account, 6110);
+    EXPECT_FALSE(IsTransactionEditPending());
+
+    // Typed afresh, the account is asked about again.
+    ASSERT_TRUE(ShowTransaction(*page, 0));
+    m_answerer.texts.clear();
+    m_answerer.answers = {"&Ja", "Avbryt"};
+    EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "9876", [&] { return !m_answerer.texts.empty(); }));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_EQ(m_answerer.texts.back(), kQuestion);
+    CloseDroppingChanges();
 }

@@ -2,8 +2,15 @@
 
 #include "report/values/statement_headings.h"
 
+#include <algorithm>
+
 namespace
 {
+// The row columns, in per cent of the print width.
+constexpr int kRowTextLeft = 40;
+constexpr int kDebitRight = 90;
+constexpr int kCreditRight = 100;
+
 std::string AmountText(const CNum& n, char decimalSign)
 {
     return n.FormatText(1, static_cast<unsigned char>(decimalSign), ' ');
@@ -45,10 +52,16 @@ int CPrintTrack::PrintContents(unsigned)
                 MoveTo(x, y, page);
             }
             const std::string name = m_account.nameOf ? m_account.nameOf(row.account) : std::string();
-            PrintAt(0, std::to_string(row.account) + " " + name, 0);
-            PrintAt(40, row.transText, 0);
-            PrintRight(90, AmountText(row.debit, m_decimalSign), 0);
-            PrintRight(100, AmountText(row.credit, m_decimalSign), 0);
+            const std::string debit = AmountText(row.debit, m_decimalSign);
+            const std::string credit = AmountText(row.credit, m_decimalSign);
+            // Each text keeps to its column, cut short where the next begins:
+            // a long account name never runs into the row text or the amounts.
+            const int amounts = std::min(RightAlignedStartColumn(debit, kDebitRight),
+                                         RightAlignedStartColumn(credit, kCreditRight));
+            PrintAtFitted(0, kRowTextLeft - 1, std::to_string(row.account) + " " + name, 0);
+            PrintAtFitted(kRowTextLeft, std::max(amounts - 1, kRowTextLeft), row.transText, 0);
+            PrintRight(kDebitRight, debit, 0);
+            PrintRight(kCreditRight, credit, 0);
             NewLine(100);
         }
     }

@@ -124,7 +124,8 @@ void CTransBookingDlg::RefreshSums()
 bool CTransBookingDlg::PassChecks()
 {
     // A text the grid refused stays in its cell for the user to mend; it is
-    // neither saved nor dropped.
+    // neither saved nor dropped, and a declined account is asked about again.
+    m_data.ForgetDeclinedAccount();
     if (m_grid && !m_grid->CommitCurrentCell())
         return false;
     TakeFields();

@@ -43,7 +43,7 @@ bool CTransDialogView::CanLeaveRecord()
         return true;
     // The cell being typed in is settled before the question: its text is
     // part of the edit asked about. A text the grid refuses keeps the page.
-    if (page->GetGrid() && !page->GetGrid()->CommitCurrentCell())
+    if (!page->CommitCell())
         return false;
     SyncFromPage();
     return CDataDialogView::CanLeaveRecord();
@@ -168,6 +168,12 @@ void CTransDialogView::NewTrans()
     if (!CanLeaveRecord() || !MayChange(kCmdCreate))
         return;
     page->NewTrans();
+}
+
+void CTransDialogView::ToggleListMode()
+{
+    SyncFromPage();
+    OnRecordCommand(kCmdShowList2);
 }
 
 bool CTransDialogView::WantsViewCommand(int id) const

@@ -24,6 +24,9 @@ public:
     // "Skapa": once an edit in progress is saved or dropped, a new
     // transaction (nothing while a new one is still untouched).
     void NewTrans();
+    // "Visa listan" (Ctrl+L, the page's toggle button): the list, once the
+    // transaction shown may be left, or the transaction of the list's line.
+    void ToggleListMode();
 
     // ---- CDataDialogView ----
     void SyncFromPage() override;

@@ -156,12 +156,21 @@ bool CTransGridData::StoreCellText(int r, int c, const std::string& text)
                 ShowWarningBox("Angivet konto finns inte.");
                 return false;
             }
+            const SDeclined offered{r, c, text};
+            if (offered == m_declined)
+                return false;
             if (PMessageBoxQuestion("Angivet konto finns inte. Vill du skapa ett nytt konto?", std::string("OK;Avbryt"), 1,
                                     2) != 1)
+            {
+                m_declined = offered;
                 return false;
+            }
             account = m_createAccount(account);
             if (account <= 0 || !m_accounts->IsKnownAccount(account))
+            {
+                m_declined = offered;
                 return false;
+            }
         }
     }
     if ((kind == kDebit || kind == kCredit))
@@ -195,6 +204,7 @@ bool CTransGridData::StoreCellText(int r, int c, const std::string& text)
     default:
         break;
     }
+    m_declined = {};
     m_trans->RecalcBalances();
     if (m_changed)
         m_changed();

@@ -37,7 +37,13 @@ public:
     CTransGridData(const ITransAccounts* accounts, CColumns columns, char decimalSign);
 
     // The transaction shown (not owned); null shows nothing.
-    void SetTrans(CTrans* trans) { m_trans = trans; }
+    void SetTrans(CTrans* trans)
+    {
+        m_trans = trans;
+        ForgetDeclinedAccount();
+    }
+    // A save or a leave offers a declined account once more with its question.
+    void ForgetDeclinedAccount() { m_declined = {}; }
     // Runs after every accepted edit.
     void SetChangedHook(std::function<void()> hook) { m_changed = std::move(hook); }
     // Whether the page allows a change now (the unlock question).
@@ -70,4 +76,15 @@ private:
     std::function<void()> m_changed;
     std::function<bool()> m_mayChange;
     std::function<int(int)> m_createAccount;
+    // The account text whose creation the user declined, and its cell: the
+    // editor closing as the focus moves on offers it again unchanged, and it
+    // is refused without asking again until the user changes it.
+    struct SDeclined
+    {
+        int row = -1;
+        int col = -1;
+        std::string text;
+        bool operator==(const SDeclined&) const = default;
+    };
+    SDeclined m_declined;
 };

@@ -157,17 +157,7 @@ CTransPage::CTransPage(wxWindow* parent, CTransHanterare& store, CSetup setup)
     });
     m_save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
     m_yearResult->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BookYearResult(); });
-    m_toggle->Bind(wxEVT_BUTTON,
-         [this](wxCommandEvent&) {
-             if (m_model.IsListMode())
-             {
-                 const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-                 if (m_store.GetCount() > 0)
-                     ShowTrans(selected >= 0 ? static_cast<int>(selected) : 0);
-             }
-             else
-                 ShowList();
-         });
+    m_toggle->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleList(); });
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { ShowTrans(static_cast<int>(event.GetIndex())); });
     ShowList();
 }
@@ -208,6 +198,26 @@ void CTransPage::ShowList()
     m_yearResult->Show();
     m_yearResult->Enable(true);
     Layout();
+}
+
+void CTransPage::ToggleList()
+{
+    // On its work view the button is the view's "Visa listan": leaving the
+    // transaction asks the record's save question there.
+    for (wxWindow* window = GetParent(); window; window = window->GetParent())
+        if (auto* view = dynamic_cast<CTransDialogView*>(window))
+        {
+            view->ToggleListMode();
+            return;
+        }
+    if (m_model.IsListMode())
+    {
+        const long selected = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (m_store.GetCount() > 0)
+            ShowTrans(selected >= 0 ? static_cast<int>(selected) : 0);
+    }
+    else if (MayLeaveTransPage(*this))
+        ShowList();
 }
 
 void CTransPage::ShowTrans(int displayIndex)
@@ -330,7 +340,7 @@ bool CTransPage::Save()
     if (!m_model.IsListMode())
         TakeFields();
     // A refused cell keeps the user's text for mending; nothing is saved past it.
-    if (m_grid && !m_grid->CommitCurrentCell())
+    if (!CommitCell())
         return false;
     CTransSums sums;
     const CTransPageModel::ECheck check = m_model.Check(&sums);
@@ -342,6 +352,12 @@ bool CTransPage::Save()
         m_setup.afterChange();
     ShowWorking();
     return true;
+}
+
+bool CTransPage::CommitCell()
+{
+    m_gridData.ForgetDeclinedAccount();
+    return !m_grid || m_grid->CommitCurrentCell();
 }
 
 bool CTransPage::PassSaveChecks(int check, const CTransSums& sums)
@@ -441,7 +457,7 @@ bool MayLeaveTransPage(CTransPage& page)
     // part of the edit asked about, and the question's window would take the
     // focus from the cell and have the text stored, and asked about, from
     // under the question. A text the grid refuses keeps the page.
-    if (page.GetGrid() && !page.GetGrid()->CommitCurrentCell())
+    if (!page.CommitCell())
         return false;
     CTransPageModel& model = page.Model();
     const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;

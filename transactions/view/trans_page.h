@@ -58,10 +58,16 @@ public:
     CTransPageModel& Model() { return m_model; }
     CPGrid* GetGrid() const { return m_grid; }
     CTransGridData& GetGridData() { return m_gridData; }
+    // The cell being typed in settled before a save or a leave: a declined
+    // account is asked about once more. False: the cell keeps its text.
+    bool CommitCell();
     wxListCtrl* GetList() const { return m_list; }
 
     void ShowList();
     void ShowTrans(int displayIndex);
+    // The header's "Visa lista" / "Visa transaktion": the transaction shown
+    // is left only past the save question.
+    void ToggleList();
     // "Skapa", "Spara", "Ta bort", "Boka årets resultat".
     void NewTrans();
     bool Save();

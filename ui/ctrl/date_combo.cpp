@@ -16,12 +16,17 @@ namespace
 // A pick, from the calendar or from the proposals, reaches pages built from
 // plain window events as a choice; the calendar following the typed date on
 // opening is none. The drop-down closes once the pick is handled.
+// A pick of the date the edit held already changes nothing and is no choice.
 void AnnouncePick(wxComboCtrl* combo)
 {
-    wxCommandEvent picked(wxEVT_COMBOBOX, combo->GetId());
-    picked.SetEventObject(combo);
-    picked.SetString(combo->GetValue());
-    combo->GetEventHandler()->AddPendingEvent(picked);
+    auto* date = dynamic_cast<CPDateCombo*>(combo);
+    if (!date || date->GetValue() != date->GetTextAtOpening())
+    {
+        wxCommandEvent picked(wxEVT_COMBOBOX, combo->GetId());
+        picked.SetEventObject(combo);
+        picked.SetString(combo->GetValue());
+        combo->GetEventHandler()->AddPendingEvent(picked);
+    }
     combo->CallAfter([combo] { combo->Dismiss(); });
 }
 
@@ -47,6 +52,16 @@ protected:
         return true;
     }
     void OnOtherKey() override { m_combo->Dismiss(); }
+    // Tab closes the calendar and moves on from the combo, as from any field.
+    void OnTabKey(bool shift) override
+    {
+        // After the closing has given the focus back to the combo.
+        wxComboCtrl* combo = m_combo;
+        combo->Dismiss();
+        combo->CallAfter([combo, shift] {
+            combo->Navigate(shift ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        });
+    }
     void NotifyParent() override
     {
         if (auto* host = dynamic_cast<IControlHost*>(m_combo->GetParent()))
@@ -134,6 +149,8 @@ public:
     void OnPopup() override
     {
         m_clicked = false;
+        if (auto* combo = dynamic_cast<CPDateCombo*>(GetComboCtrl()))
+            combo->NoteTextAtOpening();
         // The calendar opens on the typed date, or on the default date's month.
         m_data->SetTakeFocusOnClick(true);
         m_data->SetMultiSelect(false);
@@ -209,6 +226,24 @@ void CPDateCombo::OnCharHook(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+void CPDateCombo::HidePopup(bool generateEvent)
+{
+    // Closing, the toolkit writes the drop-down's text back into the edit;
+    // the text it held already is no typing.
+    const bool wasClosing = m_closing;
+    m_closing = true;
+    m_textAtClosing = GetValue();
+    wxComboCtrl::HidePopup(generateEvent);
+    m_closing = wasClosing;
+}
+
+bool CPDateCombo::TryBefore(wxEvent& event)
+{
+    if (m_closing && event.GetEventType() == wxEVT_TEXT && GetValue() == m_textAtClosing)
+        return true;
+    return wxComboCtrl::TryBefore(event);
 }
 
 void CPDateCombo::SetProposals(const std::vector<std::string>& texts)

@@ -38,6 +38,12 @@ public:
     void SetProposals(const std::vector<std::string>& texts);
     const std::vector<std::string>& GetProposals() const { return m_proposals; }
 
+    // The edit's text as the calendar opened: a pick of that date is no change.
+    void NoteTextAtOpening() { m_textAtOpening = GetValue(); }
+    const wxString& GetTextAtOpening() const { return m_textAtOpening; }
+
+    void HidePopup(bool generateEvent = false) override;
+
     // ICalendarCombo
     std::string GetCalendarComboText() const override;
     bool SetCalendarConnectorText(const std::string& text) override;
@@ -48,6 +54,9 @@ public:
     void UpdateCtrlFromValue() override;
     void UpdateValueFromCtrl() override;
 
+protected:
+    bool TryBefore(wxEvent& event) override;
+
 private:
     void OnText(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
@@ -56,6 +65,10 @@ private:
     CCalendarPopup* m_popup = nullptr; // owned by the combo control
     std::vector<std::string> m_proposals;
     bool m_updating = false;
+    wxString m_textAtOpening;
+    // While the drop-down closes: the text the edit held then.
+    bool m_closing = false;
+    wxString m_textAtClosing;
 };
 
 // The text part of a plain edit or of a date combo; null for other windows.

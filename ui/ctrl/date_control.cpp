@@ -318,6 +318,13 @@ void CPDateControl::OnKeyDown(wxKeyEvent& event)
     int key = 0;
     switch (event.GetKeyCode())
     {
+    // A modifier alone is no key of its own: Shift+Tab is the calendar's
+    // Tab with Shift, not a key that closes it before the Tab comes.
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_ALT:
+        event.Skip();
+        return;
     case WXK_TAB: key = DATEKEY_TAB; break;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER: key = DATEKEY_RETURN; break;

@@ -4,12 +4,14 @@
 
 #include <wx/anybutton.h>
 #include <wx/aui/auibook.h>
+#include <wx/combo.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "ui/ctrl/dialog_combo.h"
 #include "ui/ctrl/flat_look.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/app_main_frame.h"
@@ -41,11 +43,54 @@ bool IsInOpenCellEditor(wxWindow* window)
     return false;
 }
 
+// The combo whose edit has the focus: the toolkit's, its drop-down combo,
+// or the library's drop-down dialog combo; null for other windows.
+wxWindow* FocusedCombo(wxWindow* focus)
+{
+    if (dynamic_cast<CPDialogComboEdit*>(focus))
+        return focus;
+    for (wxWindow* window : {focus, focus->GetParent()})
+        if (dynamic_cast<wxComboBox*>(window) || dynamic_cast<wxComboCtrl*>(window))
+            return window;
+    return nullptr;
+}
+
+// Whether the combo of the focused edit shows its list. The toolkit's own
+// combo box keeps its open list to itself: the keys never reach the dialog.
+bool IsDropDownOpen(wxWindow* combo)
+{
+    if (auto* edit = dynamic_cast<CPDialogComboEdit*>(combo))
+        return edit->HasOpenDropDown();
+    if (auto* drop = dynamic_cast<wxComboCtrl*>(combo))
+        return drop->IsPopupShown();
+    return false;
+}
+
+void CloseDropDown(wxWindow* combo)
+{
+    if (auto* edit = dynamic_cast<CPDialogComboEdit*>(combo))
+        edit->CloseDropDown();
+    else if (auto* drop = dynamic_cast<wxComboCtrl*>(combo))
+        drop->Dismiss();
+    else if (auto* box = dynamic_cast<wxComboBox*>(combo))
+        box->Dismiss();
+}
+
+// A grid with a current cell takes Return itself: it ends the cell's edit
+// and moves on within the grid.
+bool GridTakesReturn(wxWindow* focus)
+{
+    for (; focus && !focus->IsTopLevel(); focus = focus->GetParent())
+        if (auto* grid = dynamic_cast<wxGrid*>(focus))
+            return grid->GetGridCursorRow() >= 0 && grid->GetGridCursorCol() >= 0;
+    return false;
+}
+
 EFocusKind GetFocusKind(wxWindow* focus)
 {
     if (!focus)
         return EFocusKind::kOther;
-    if (dynamic_cast<wxComboBox*>(focus) || (focus->GetParent() && dynamic_cast<wxComboBox*>(focus->GetParent())))
+    if (FocusedCombo(focus))
         return EFocusKind::kComboEdit;
     if (auto* text = dynamic_cast<wxTextCtrl*>(focus))
         return text->IsMultiLine() ? EFocusKind::kMultiLineEdit : EFocusKind::kOther;
@@ -352,6 +397,9 @@ SDialogKeyContext CBaseDialog::MakeKeyContext(wxWindow* focus) const
     SDialogKeyContext context;
     context.pageFlags = m_pageFlags;
     context.focus = GetFocusKind(focus);
+    if (context.focus == EFocusKind::kComboEdit)
+        context.dropDownOpen = IsDropDownOpen(FocusedCombo(focus));
+    context.gridTakesReturn = context.focus == EFocusKind::kGrid && GridTakesReturn(focus);
     for (CBaseDialog* page : m_pages)
         context.ownPageMnemonics.push_back(page->m_mnemonic);
     if (m_parentDialog)
@@ -404,8 +452,8 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
     switch (decision.action)
     {
     case SKeyDecision::kCloseDropDown:
-        if (auto* combo = dynamic_cast<wxComboBox*>(focus))
-            combo->Dismiss();
+        if (wxWindow* combo = FocusedCombo(focus))
+            CloseDropDown(combo);
         return true;
     case SKeyDecision::kSelectPage:
         SelectPage(decision.page, true);

@@ -420,6 +420,18 @@ CDataDialogView::CDataDialogView(CDialogPageView& view) : m_view(view)
             event.Enable(IsRecordCommandEnabled(command));
         }, WxCommandId(command));
     }
+    // Ctrl+L is "Visa listan" wherever the focus is in the view.
+    m_view.Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const bool ctrlL = event.GetKeyCode() == 'L' && event.GetModifiers() == wxMOD_CONTROL;
+        if (!ctrlL)
+        {
+            event.Skip();
+            return;
+        }
+        SyncFromPage();
+        if (IsRecordCommandEnabled(kCmdShowList))
+            OnRecordCommand(kCmdShowList);
+    });
 }
 
 void CDataDialogView::BindViewCommand(int id)

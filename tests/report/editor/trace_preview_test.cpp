@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "accounts/kopplings_tabell_data.h"
+#include "print/ml_dc.h"
+#include "tests/print/fixed_metrics_dc.h"
 #include "tests/report/values/values_test_support.h"
 
 namespace
@@ -56,12 +61,12 @@ TEST_F(TracePreview, ATermShowsItsPropertiesAccountsAndTotal)
               "@v10Kontointervall används (K)@n@R"
               "@v10Innevarande års saldo@n@R"
               "@fKontonummer:@hSaldo till kontonummer:@53@v55Baskontonummer:@n@R"
-              "3010 Försäljning@h5" NBSP "000,00@53@v553010 Försäljning varor@n@R"
+              "@j003010 Försäljning@35@h5" NBSP "000,00@53@v553010 Försäljning varor@n@R"
               "@R"
               "@fSumma: @h5" NBSP "000,00@53@n");
     // Every account of the interval while all are shown, the empty one at zero.
     EXPECT_NE(BuildTracePreviewText(result.records, result.total, false)
-                  .find("3041 Tjänster@h0,00@53@v553040 @n@R"),
+                  .find("@j003041 Tjänster@35@h0,00@53@v553040 @n@R"),
               std::string::npos);
 }
 
@@ -81,14 +86,14 @@ TEST_F(TracePreview, FormulasAndTheirPreviews)
         {"#K3000..3999#-#K4010#",
          true,
          "3" NBSP "000,00",
-         {"5" NBSP "000,00@53@v553010", "@R-@R@fBeräkningsrad:@n #K4010#@R", "4010 Inköp@h2" NBSP "000,00@53",
+         {"5" NBSP "000,00@53@v553010", "@R-@R@fBeräkningsrad:@n #K4010#@R", "4010 Inköp@35@h2" NBSP "000,00@53",
           "@fSumma: @h3" NBSP "000,00@53@n"},
          {"Ej godkänd"}},
         {"#KF-2440#",
          true,
          "200,00",
          {"@v10Föregående års saldo (F)@n@R@v10Teckenvändning (-)@n@R",
-          "2440 Leverantörsskulder@h200,00@53@v552440 Skulder@n@R"},
+          "2440 Leverantörsskulder@35@h200,00@53@v552440 Skulder@n@R"},
          {"Innevarande", "(!)"}},
         {"#B!2440#",
          true,
@@ -174,4 +179,37 @@ TEST_F(TracePreview, AccountBoxesOfferTheChartAndKeepFromBelowTo)
     EXPECT_EQ(TraceIntervalOfBoxes("3010", ""), "3010");
     EXPECT_EQ(TraceIntervalOfBoxes("", "3999"), "");
     EXPECT_EQ(TraceIntervalOfBoxes("abc", "3999"), "");
+}
+
+// Drawn as the printout draws it, a long account name is cut before its
+// balance: no text of the account's line runs into the next one.
+TEST_F(TracePreview, ALongAccountNameIsCutBeforeItsBalance)
+{
+    store.FindKonto(4010)->m_namn = "Inköp av material och varor för vidareförsäljning inom och utom landet";
+    const CTraceEvaluation result = Evaluate("#K4010#");
+    const std::string text = BuildTracePreviewText(result.records, result.total, true);
+    CFixedMetricsDC dc;
+    CMLDC ml{&dc};
+    ml.SetBaseFont("Arial", -200, false, false, false, false);
+    ml.DrawML(CMLDC::kPrint, text, CPrintRect{0, 0, 9000, 24000}, DT_NOPREFIX, true);
+    int lines = 0;
+    for (const auto& drawn : dc.drawn)
+    {
+        // The account's own text at the left (its base account is 4010 too).
+        if (drawn.x != 0 || drawn.text.rfind("4010 ", 0) != 0)
+            continue;
+        ++lines;
+        std::vector<CFixedMetricsDC::CDrawn> line;
+        for (const auto& other : dc.drawn)
+            if (other.top == drawn.top)
+                line.push_back(other);
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        ASSERT_EQ(line.size(), 3u) << "the account, its balance and its base account";
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+            EXPECT_LE(line[i].x + dc.TextWidth(line[i].text), line[i + 1].x)
+                << "\"" << line[i].text << "\" runs into \"" << line[i + 1].text << "\"";
+        EXPECT_EQ(line[1].text, "2" NBSP "000,00");
+        EXPECT_EQ(line[0].text.rfind("4010 Inköp av", 0), 0u) << "the name begins as it is";
+    }
+    EXPECT_EQ(lines, 1);
 }

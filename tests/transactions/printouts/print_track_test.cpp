@@ -6,10 +6,26 @@
 
 #include "print/line_print.h"
 #include "tests/print/fixed_metrics_dc.h"
-#include "tests/support/drawn_texts.h"
 
 namespace
 {
+// The printout laid out on a print context of fixed metrics, and its first
+// page played on another.
+CFixedMetricsDC PrintedFirstPage(CPrintTrack& print)
+{
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+    CFixedMetricsDC target;
+    engine.PlayPage(target, 1, 0);
+    return target;
+}
+
 TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
 {
     CTransHanterare closing(false);
@@ -30,15 +46,9 @@ TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
     account.nameOf = [](int number) { return number == 5010 ? std::string("Lokalhyra") : std::string(); };
     CPrintTrack print(account, BuildKontoTransList(closing, imported, 5010), ',');
 
-    CFixedMetricsDC dc;
-    CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
-    const std::vector<std::string> texts = testsupport::DrawnTexts(engine, 1);
+    std::vector<std::string> texts;
+    for (const auto& drawn : PrintedFirstPage(print).drawn)
+        texts.push_back(drawn.text);
     for (const char* expected : {"Konto 5010 Lokalhyra", "Utgående saldo:88 000,00", "Utgående saldo fg :90 000,00",
                                  "A1 2024-12-31", "Periodisering", "5010 Lokalhyra", "Hyra jan", "8 000,00"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
@@ -62,20 +72,63 @@ TEST(AccountAnalysisPrintTest, AddedAndRemovedRowsGetTheirLine)
         account.number = 5010;
         account.name = "Lokalhyra";
         CPrintTrack print(account, BuildKontoTransList(closing, imported, 5010), ',');
-        CFixedMetricsDC dc;
-        CLinePrint engine;
-        engine.BeginDocument(&dc);
-        engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-        engine.ApplyPendingPageBreak();
-        print.SetEngine(&engine);
-        print.PrintContents(0);
-        print.SetEngine(nullptr);
-        CFixedMetricsDC target;
-        engine.PlayPage(target, 1, 0);
-        return target.lines;
+        return PrintedFirstPage(print).lines;
     };
     const int ordinary = linesOf(CTransRad::kOrdinary);
     EXPECT_EQ(linesOf(CTransRad::kAdded), ordinary + 1);
     EXPECT_EQ(linesOf(CTransRad::kRemoved), ordinary + 1);
 }
 }
+
+namespace
+{
+// A row whose account name and row text are far longer than their columns:
+// on the printed line every text ends before the next one begins, and the
+// amounts print whole.
+TEST(AccountAnalysisPrintTest, LongNamesKeepToTheirColumns)
+{
+    const std::string longName = "Förändring av periodiseringsfond avsatt vid taxering för räkenskapsåret före det";
+    const std::string longText = "Återföring av avsättning till periodiseringsfond enligt beslut på årsstämman";
+    CTransHanterare closing(false);
+    CTransHanterare imported(true);
+    CTrans* trans = closing.NewTrans("A");
+    trans->text = "Bokslut";
+    trans->date = CPDateEx(2024, 12, 31);
+    for (const auto& [debit, credit] : {std::pair{1234567, 0}, std::pair{0, 7654321}})
+    {
+        CTransRad& row = trans->AddRow();
+        row.account = 2125;
+        if (debit)
+            row.debit = debit;
+        else
+            row.credit = credit;
+        row.transText = longText;
+    }
+    CPrintTrack::CAccount account;
+    account.number = 2125;
+    account.name = longName;
+    account.nameOf = [&](int) { return longName; };
+    CPrintTrack print(account, BuildKontoTransList(closing, imported, 2125), ',');
+    CFixedMetricsDC target = PrintedFirstPage(print);
+
+    int rowLines = 0;
+    for (const auto& drawn : target.drawn)
+    {
+        if (drawn.text.rfind("2125 ", 0) != 0)
+            continue;
+        ++rowLines;
+        std::vector<CFixedMetricsDC::CDrawn> line;
+        for (const auto& other : target.drawn)
+            if (other.top == drawn.top)
+                line.push_back(other);
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        ASSERT_EQ(line.size(), 3u) << "the account, the row text and one amount";
+        for (size_t i = 0; i + 1 < line.size(); ++i)
+            EXPECT_LE(line[i].x + target.TextWidth(line[i].text), line[i + 1].x)
+                << "\"" << line[i].text << "\" runs into \"" << line[i + 1].text << "\"";
+        EXPECT_TRUE(line[2].text == "1 234 567,00" || line[2].text == "7 654 321,00") << line[2].text;
+        EXPECT_EQ(line[0].text.rfind("2125 Förändring", 0), 0u) << "the name begins as it is";
+    }
+    EXPECT_EQ(rowLines, 2);
+}
+} // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -491,4 +492,51 @@ TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesEscapeAndTheArrowKeysInThe
     container.ShowModal();
     EXPECT_TRUE(driven);
     EXPECT_EQ(page->GetPeriodStartText(), "2024-03-12");
+}
+
+// In the guide's own modal window the fiscal year's calendar takes the keys
+// as every date calendar does: Escape closes it alone, the arrows move its
+// day, Enter picks; Tab closes it and moves to the next field, Shift+Tab to
+// the one before.
+TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesTheKeysInTheGuidesWindow)
+{
+    CStartGuide1* page = nullptr;
+    const auto drive = [&] {
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        auto* start = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+        ASSERT_NE(start, nullptr);
+        wxWindow* guide = wxGetTopLevelParent(page);
+        ExpectCalendarKeysAsTheUserPressesThem(*start, CPDate(2024, 3, 5), [&] { return guide->IsShown(); });
+
+        const auto focusIn = [](wxWindow* window) {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && (focus == window || window->IsDescendant(focus));
+        };
+        for (const bool shift : {false, true})
+        {
+            SCOPED_TRACE(shift ? "Shift+Tab" : "Tab");
+            start->SetFocus();
+            windowtest::ProcessEvents();
+            ASSERT_TRUE(windowtest::WaitFor([&] { return OpenDropDownCalendar(*start); }));
+            wxUIActionSimulator keyboard;
+            keyboard.Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            EXPECT_FALSE(start->IsPopupShown());
+            EXPECT_TRUE(focusIn(page->FindWindow(shift ? 1697 : 1968))) << "the focus is not on the field beside";
+        }
+    };
+    wxTheApp->CallAfter([&] {
+        drive();
+        if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(page)); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    CBaseDialog::RunModal(frame, [&] {
+        // As the guide opens it: the proposed years listed above the calendar.
+        page = NewBasicDataPage(2024);
+        page->presetStart = "2024-01-01";
+        page->presetEnd = "2024-12-31";
+        page->startMonthDay = "01-01";
+        page->endMonthDay = "12-31";
+        return page;
+    });
 }

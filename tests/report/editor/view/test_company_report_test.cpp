@@ -784,7 +784,7 @@ TEST_F(ArWorkViewTest, TraceDialogPreviewsTheAccountsOfTheClosing)
             trace->SetBoxTexts("3000", "3999");
             ASSERT_TRUE(trace->AddInterval(trace->GetFromText(), trace->GetToText()));
             EXPECT_EQ(trace->GetFormula(), "#K3000..3999#");
-            EXPECT_NE(trace->GetPreviewText().find("3001 Försäljning inom Sverige, 25 % moms@h40" "\xC2\xA0" "000,00@53"),
+            EXPECT_NE(trace->GetPreviewText().find("3001 Försäljning inom Sverige, 25 % moms@35@h40" "\xC2\xA0" "000,00@53"),
                       std::string::npos)
                 << trace->GetPreviewText();
 
@@ -794,7 +794,7 @@ TEST_F(ArWorkViewTest, TraceDialogPreviewsTheAccountsOfTheClosing)
             const std::string& text = trace->GetPreviewText();
             EXPECT_EQ(trace->GetPreview()->GetText(), text);
             EXPECT_NE(text.find("@R-@R@fBeräkningsrad:@n #K4000..4999#@R"), std::string::npos) << text;
-            EXPECT_NE(text.find("4010 Inköp av material och varor@h8" "\xC2\xA0" "000,00@53"), std::string::npos) << text;
+            EXPECT_NE(text.find("4010 Inköp av material och varor@35@h8" "\xC2\xA0" "000,00@53"), std::string::npos) << text;
             EXPECT_NE(text.find("@fSumma: @h32" "\xC2\xA0" "000,00@53@n"), std::string::npos) << text;
             EXPECT_EQ(trace->GetIntervalList()->GetCount(), 3u);
             EXPECT_FALSE(windowtest::SaveScreenshot(host, "trace_account_test_company").empty());
