@@ -235,8 +235,10 @@ TEST_F(RoadBackupTest, ARestoreThroughTheMenuBringsBackTheClosingTheBackupTook)
     // The closing's files are the backup's again, and nothing else came in.
     EXPECT_EQ(ClosingFiles(m_company.ClosingFolder()), backedUp) << m_presenter.texts;
     std::vector<std::string> closings;
+    // (The company's SIE folder beside the closings is no closing.)
     for (const auto& entry : fs::directory_iterator(m_company.DataFolder()))
-        closings.push_back(entry.path().filename().string());
+        if (entry.path().filename() != "SIE-Lager")
+            closings.push_back(entry.path().filename().string());
     EXPECT_EQ(closings, std::vector<std::string>{"Bokslut 2025"});
     // The safety backup of the changed closing lies below the test's program data.
     bool safetyCopy = false;

@@ -17,9 +17,9 @@
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
 #include "tests/app/road/road_program_fixture.h"
+#include "tests/app/startup/test_company_session.h"
 #include "tests/support/modal_page.h"
 #include "ui/ctrl/toolkit_id.h"
-#include "util/file/file_dialog.h"
 
 namespace
 {
@@ -55,21 +55,6 @@ public:
     std::map<std::string, int> answers;
 };
 
-class CChosenFile : public IFileDialogPresenter
-{
-public:
-    bool ChooseFile(CFileDialogRequest& request) override
-    {
-        request.path = answer;
-        return !answer.empty();
-    }
-    bool ChooseFolder(const std::string&, const std::string&, std::string& chosen) override
-    {
-        chosen = fs::path(answer).parent_path().string();
-        return !answer.empty();
-    }
-    std::string answer;
-};
 
 void Click(wxWindow* top, int id)
 {
@@ -106,7 +91,7 @@ TEST_F(RoadBalanceUpdateTest, ThePreviousYearIsCheckedWhenItsValuesAreTaken)
     const std::string file = (m_company.Root() / "annat_fg_ar.se").string();
     std::ofstream(file, std::ios::binary) << bytes;
 
-    CChosenFile files;
+    CAnswerFiles files;
     SetFileDialogPresenter(&files);
     bool listShown = false;
     SetSieDialogRunner([&](wxDialog& dialog) {

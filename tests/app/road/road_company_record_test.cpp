@@ -18,8 +18,8 @@
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "platform/dde_transport.h"
 #include "tests/app/road/road_program_fixture.h"
+#include "tests/app/startup/test_company_session.h"
 #include "ui/ctrl/toolkit_id.h"
-#include "util/file/file_dialog.h"
 
 namespace
 {
@@ -123,22 +123,6 @@ protected:
     }
 };
 
-// The file chooser of the export: answers the path the test puts in.
-class CAnsweringFileDialogs : public IFileDialogPresenter
-{
-public:
-    bool ChooseFile(CFileDialogRequest& request) override
-    {
-        request.path = answer;
-        return !answer.empty();
-    }
-    bool ChooseFolder(const std::string&, const std::string&, std::string& chosen) override
-    {
-        chosen = fs::path(answer).parent_path().string();
-        return !answer.empty();
-    }
-    std::string answer;
-};
 } // namespace
 
 TEST_F(RoadCompanyRecordTest, TransferFromTheClientManagerTakesItsNewStartData)
@@ -196,7 +180,7 @@ TEST_F(RoadCompanyRecordTest, AnSieExportWritesTheAddressOfTheCompanyPage)
     ASSERT_EQ(street, "Storgatan 12");
     ASSERT_EQ(postalAddress, "753 20 Uppsala");
 
-    CAnsweringFileDialogs files;
+    CAnswerFiles files;
     SetFileDialogPresenter(&files);
     const std::string exported = (m_company.Root() / "export.se").string();
     files.answer = exported;
