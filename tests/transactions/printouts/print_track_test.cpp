@@ -16,12 +16,7 @@ void PlayFirstPage(CPrintTrack& print, CPrintDC& target)
 {
     CFixedMetricsDC dc;
     CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
+    testsupport::LayOutOnFixedMetrics(print, engine, dc);
     engine.PlayPage(target, 1, 0);
 }
 
