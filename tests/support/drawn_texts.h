@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "print/line_print.h"
+#include "print/print_data.h"
 #include "print/print_dc.h"
 #include "tests/print/fixed_metrics_dc.h"
 
@@ -13,6 +14,20 @@
 // context of fixed metrics: the whole document or one page (from 1).
 namespace testsupport
 {
+// Lays a printout out on a print context of fixed metrics in 10 point
+// Arial: its contents, after its page top when `withHead`.
+inline void LayOutOnFixedMetrics(CPrintData& print, CLinePrint& engine, CFixedMetricsDC& dc, bool withHead = false)
+{
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    if (withHead)
+        print.OnPageTop(0, 0);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+}
+
 inline std::vector<std::string> DrawnTexts(CLinePrint& engine, int page)
 {
     CFixedMetricsDC target;

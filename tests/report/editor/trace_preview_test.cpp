@@ -8,6 +8,7 @@
 #include "accounts/kopplings_tabell_data.h"
 #include "print/ml_dc.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/drawn_texts.h"
 #include "tests/report/values/values_test_support.h"
 
 namespace
@@ -188,28 +189,18 @@ TEST_F(TracePreview, ALongAccountNameIsCutBeforeItsBalance)
     store.FindKonto(4010)->m_namn = "Inköp av material och varor för vidareförsäljning inom och utom landet";
     const CTraceEvaluation result = Evaluate("#K4010#");
     const std::string text = BuildTracePreviewText(result.records, result.total, true);
-    CFixedMetricsDC dc;
-    CMLDC ml{&dc};
+    CFixedMetricsDC fixed;
+    testsupport::CBoxRecordingDC recording(fixed);
+    CMLDC ml{&recording};
     ml.SetBaseFont("Arial", -200, false, false, false, false);
-    ml.DrawML(CMLDC::kPrint, text, CPrintRect{0, 0, 9000, 24000}, DT_NOPREFIX, true);
-    int lines = 0;
-    for (const auto& drawn : dc.drawn)
-    {
-        // The account's own text at the left (its base account is 4010 too).
-        if (drawn.x != 0 || drawn.text.rfind("4010 ", 0) != 0)
-            continue;
-        ++lines;
-        std::vector<CFixedMetricsDC::CDrawn> line;
-        for (const auto& other : dc.drawn)
-            if (other.top == drawn.top)
-                line.push_back(other);
-        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
-        ASSERT_EQ(line.size(), 3u) << "the account, its balance and its base account";
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-            EXPECT_LE(line[i].x + dc.TextWidth(line[i].text), line[i + 1].x)
-                << "\"" << line[i].text << "\" runs into \"" << line[i + 1].text << "\"";
-        EXPECT_EQ(line[1].text, "2" NBSP "000,00");
-        EXPECT_EQ(line[0].text.rfind("4010 Inköp av", 0), 0u) << "the name begins as it is";
-    }
-    EXPECT_EQ(lines, 1);
+    const CPrintRect page{0, 0, 9000, 24000};
+    ml.DrawML(CMLDC::kPrint, text, page, DT_NOPREFIX, true);
+    EXPECT_EQ(testsupport::DrawnTextFaults(recording.drawn, page, 0), std::vector<std::string>{});
+    const auto name = std::find_if(recording.drawn.begin(), recording.drawn.end(), [](const auto& drawn) {
+        return drawn.text.rfind("4010 Inköp av", 0) == 0 && drawn.box.left == 0;
+    });
+    EXPECT_NE(name, recording.drawn.end()) << "the name begins as it is";
+    EXPECT_TRUE(std::any_of(recording.drawn.begin(), recording.drawn.end(),
+                            [](const auto& drawn) { return drawn.text == "2" NBSP "000,00"; }))
+        << "the balance prints whole";
 }

@@ -23,12 +23,7 @@ std::vector<std::string> PrintedTexts(CResultatAnalysPrint& print)
 {
     CFixedMetricsDC dc;
     CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
+    testsupport::LayOutOnFixedMetrics(print, engine, dc);
     return testsupport::DrawnTexts(engine);
 }
 

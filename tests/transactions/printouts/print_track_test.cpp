@@ -6,23 +6,24 @@
 
 #include "print/line_print.h"
 #include "tests/print/fixed_metrics_dc.h"
+#include "tests/support/drawn_texts.h"
 
 namespace
 {
 // The printout laid out on a print context of fixed metrics, and its first
-// page played on another.
-CFixedMetricsDC PrintedFirstPage(CPrintTrack& print)
+// page played on `target`.
+void PlayFirstPage(CPrintTrack& print, CPrintDC& target)
 {
     CFixedMetricsDC dc;
     CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
-    CFixedMetricsDC target;
+    testsupport::LayOutOnFixedMetrics(print, engine, dc);
     engine.PlayPage(target, 1, 0);
+}
+
+CFixedMetricsDC PrintedFirstPage(CPrintTrack& print)
+{
+    CFixedMetricsDC target;
+    PlayFirstPage(print, target);
     return target;
 }
 
@@ -109,26 +110,20 @@ TEST(AccountAnalysisPrintTest, LongNamesKeepToTheirColumns)
     account.name = longName;
     account.nameOf = [&](int) { return longName; };
     CPrintTrack print(account, BuildKontoTransList(closing, imported, 2125), ',');
-    CFixedMetricsDC target = PrintedFirstPage(print);
-
-    int rowLines = 0;
-    for (const auto& drawn : target.drawn)
-    {
-        if (drawn.text.rfind("2125 ", 0) != 0)
-            continue;
-        ++rowLines;
-        std::vector<CFixedMetricsDC::CDrawn> line;
-        for (const auto& other : target.drawn)
-            if (other.top == drawn.top)
-                line.push_back(other);
-        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
-        ASSERT_EQ(line.size(), 3u) << "the account, the row text and one amount";
-        for (size_t i = 0; i + 1 < line.size(); ++i)
-            EXPECT_LE(line[i].x + target.TextWidth(line[i].text), line[i + 1].x)
-                << "\"" << line[i].text << "\" runs into \"" << line[i + 1].text << "\"";
-        EXPECT_TRUE(line[2].text == "1 234 567,00" || line[2].text == "7 654 321,00") << line[2].text;
-        EXPECT_EQ(line[0].text.rfind("2125 Förändring", 0), 0u) << "the name begins as it is";
-    }
-    EXPECT_EQ(rowLines, 2);
+    CFixedMetricsDC fixed;
+    testsupport::CBoxRecordingDC recording(fixed);
+    PlayFirstPage(print, recording);
+    const CDeviceCaps page = fixed.GetDeviceCaps();
+    EXPECT_EQ(testsupport::DrawnTextFaults(recording.drawn, {0, 0, page.physWidth, page.physHeight}, 0),
+              std::vector<std::string>{});
+    std::vector<std::string> texts;
+    for (const testsupport::SDrawnBox& drawn : recording.drawn)
+        texts.push_back(drawn.text);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text) { return text.rfind("2125 Förändring", 0) == 0; }),
+              2)
+        << "the name begins as it is";
+    for (const char* amount : {"1 234 567,00", "7 654 321,00"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), amount), texts.end()) << amount;
 }
 } // namespace

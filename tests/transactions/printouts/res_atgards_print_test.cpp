@@ -14,14 +14,7 @@ std::vector<std::string> Printed(CPrintData& print, bool withHead)
 {
     CFixedMetricsDC dc;
     CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    if (withHead)
-        print.OnPageTop(0, 0);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
+    testsupport::LayOutOnFixedMetrics(print, engine, dc, withHead);
     return testsupport::DrawnTexts(engine);
 }
 
