@@ -1,7 +1,12 @@
 // The main appendices of the running program on the test company: the
-// account of the row the user is on moves the account analysis.
+// account of the row the user is on moves the account analysis, and the
+// actions picked for a main appendix through "Åtgärder balans- och
+// resultatkonton" are printed in its checklist and go into the audit
+// export's action elements.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/main_window.h"
@@ -12,11 +17,22 @@
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "export/audit_file_set.h"
+#include "export/view/audit_export_work.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/blocks/view/road/appendix_road.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "transactions/actions/actions_section.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/view/atgards_dlg.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/transactions_work.h"
+#include "ui/dialog/modal_container_dlg.h"
+#include "util/file/shell.h"
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -66,6 +82,13 @@ CBlkFrame* OpenMainAppendixWithTwoAccounts(CMainFrame& frame, CBlk000*& chosen)
     return nullptr;
 }
 
+// The checklist whose picker this is: the page of the window the picker's
+// window stands over.
+CAtgardsDlg* ChecklistOf(CStandardAtgardsDlg& picker)
+{
+    auto* over = dynamic_cast<CModalContainerDlg*>(picker.GetDialogWindow()->GetParent());
+    return over ? dynamic_cast<CAtgardsDlg*>(over->GetPage()) : nullptr;
+}
 } // namespace
 
 // In a main appendix's window, a click on an account row (its account or
@@ -106,5 +129,82 @@ TEST_F(MainAppendixWindowTest, TheRowsAccountBecomesTheAccountAnalysissAccount)
     ASSERT_NE(analysis, nullptr);
     EXPECT_EQ(analysis->GetCurrentAccount(), second) << "the row's account waited for the window";
     CloseKontoAnalysisDlg();
+    QuitProgram(frame);
+}
+
+// A standard action picked for a main appendix and taken with "&OK": the
+// appendix printed by "Skriv ut bilaga (PDF)" lists it under the checklist's
+// headings, and the audit export's appendix actions hold one "Atgard" for it.
+TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* block = appendixroad::ChooseMainAppendix(*frame);
+    ASSERT_NE(block, nullptr);
+    CActionsSection* actions = FindActionsSection(&GetClosing());
+    ASSERT_NE(actions, nullptr);
+    ASSERT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 0);
+
+    bool picked = false;
+    WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
+        CPGrid* grid = picker.GetGrid();
+        if (grid->GetNumberRows() > 0)
+        {
+            gridtest::ClickCell(grid, 0, 0);
+            picked = windowtest::WaitFor([grid] { return grid->GetCellValue(0, 0) == "1"; });
+        }
+        // The checklist comes up once the picker is gone: "&OK" keeps the action.
+        if (CAtgardsDlg* checklist = ChecklistOf(picker))
+            checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [checklist](wxShowEvent& event) {
+                event.Skip();
+                if (event.IsShown())
+                    checklist->CallAfter([checklist] {
+                        windowtest::ProcessEvents();
+                        gridtest::ClickWindow(gridtest::FindButton(checklist, "&OK"));
+                        if (checklist->IsModal())
+                            checklist->EndModal(wxID_CANCEL);
+                    });
+            });
+        gridtest::ClickWindow(picker.FindWindow(wxID_OK));
+        if (picker.IsModal())
+            picker.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(kCmdAppendixActions);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(picked);
+    ASSERT_EQ(actions->Appendix().CountPostsForAppendix(block->GetId()), 1) << "the action was not taken";
+    const std::string check = actions->Appendix().GetPostForAppendix(block->GetId(), 0)->text;
+    ASSERT_FALSE(check.empty());
+    const std::string firstWords = check.substr(0, std::min<std::size_t>(check.find_first_of("\r\n"), 20));
+
+    // The PDF the command hands to the desktop's opener, copied aside.
+    const fs::path scratch = fs::path(testing::TempDir()) / "main_appendix_pdf";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path copy = scratch / "printed.pdf";
+    const fs::path opener = scratch / "opener";
+    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << copy.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+    frame->RunCommand(kCmdPrintAppendixPdf);
+    windowtest::ProcessEvents();
+    SetShellOpenProgram(std::string());
+    ASSERT_TRUE(windowtest::WaitFor([&] { return fs::exists(copy) && fs::file_size(copy) > 0; }));
+    if (testsupport::HasPdfToText())
+    {
+        const std::string text = testsupport::PdfText(copy.string());
+        EXPECT_NE(text.find("Kontroller/avstämningar i tamrellsarbetet"), std::string::npos) << text;
+        EXPECT_NE(text.find(firstWords), std::string::npos) << firstWords << "\n" << text;
+    }
+
+    const std::vector<std::string> elements = AuditSourcesOf(GetClosing()).appendixActions();
+    ASSERT_EQ(elements.size(), 1u);
+    const std::string& element = elements[0];
+    EXPECT_EQ(element.find("<Atgard>"), element.rfind("<Atgard>")) << "one action: " << element;
+    EXPECT_NE(element.find("<Atgard>"), std::string::npos) << element;
+    EXPECT_NE(element.find("<Kontroll>" + firstWords), std::string::npos) << element;
+    EXPECT_NE(element.find("<Klar>Nej</Klar>"), std::string::npos) << element;
     QuitProgram(frame);
 }
