@@ -205,14 +205,8 @@ bool CBlkDocument::FocusCell(IBlkDocView& view, int cell, bool scroll)
     if (item->kind == kItemText && !checkBox)
     {
         int type = 0;
-        int width = 0;
-        int state = 0;
-        std::vector<char> buffer(5001);
-        const bool known = m_block->GetCellText(cell, type, width, buffer.data(), 5001, &state);
-        std::string text = known ? buffer.data() : "---";
-        const int base = type & kCellTypeMask;
-        if (known && (base == kCellNum0 || base == kCellNum2))
-            text = WithoutGrouping(text);
+        bool known = false;
+        const std::string text = EditTextOf(cell, type, known);
         const CBlkCellDesc* desc = m_block->Cells().Lookup(cell);
         const bool open = known && desc && (item->content == 2 || item->content == 3)
                           && desc->status == kCellStatusNormal;
@@ -407,6 +401,31 @@ void CBlkDocument::RedrawAll()
     for (const BlkPageItem& item : page->items)
         if ((item.kind == kItemText || item.kind == kItemButton) && (item.extraFlags & kExtraCheckBox) && item.cell)
             InvalidateCell(item.cell);
+}
+
+std::string CBlkDocument::EditTextOf(int cell, int& type, bool& known) const
+{
+    int width = 0;
+    int state = 0;
+    std::vector<char> buffer(5001);
+    known = m_block && m_block->GetCellText(cell, type, width, buffer.data(), 5001, &state);
+    if (!known)
+        return "---";
+    const int base = type & kCellTypeMask;
+    return base == kCellNum0 || base == kCellNum2 ? WithoutGrouping(buffer.data()) : std::string(buffer.data());
+}
+
+void CBlkDocument::CancelEdit(IBlkDocView& view)
+{
+    IBlkCellEditor& editor = view.Editor();
+    const int cell = editor.GetCell();
+    if (cell == -1 || !m_block)
+        return;
+    int type = 0;
+    bool known = false;
+    editor.SetText(EditTextOf(cell, type, known));
+    editor.SetModified(false);
+    editor.TakeFocus(true);
 }
 
 void CBlkDocument::RefreshEditText(IBlkDocView& view)

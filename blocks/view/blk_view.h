@@ -159,8 +159,9 @@ private:
     // The window's own menu: the rates again (blocks that use rates),
     // close (Ctrl+W, and Esc) and the zooms.
     void AddCommands();
-    // Whether a pane's cell editor holds text typed and not yet stored.
-    bool HoldsTypedText();
+    // A pane's cell editor that holds text typed and not yet stored shows
+    // the stored text again; false when none held any.
+    bool GiveUpTypedText();
     // The menu's tick follows whether the window is split.
     void ShowSplitState();
     // The split box over the top of the view's vertical scroll bar.
