@@ -644,7 +644,18 @@ std::vector<CBlkEditMenuEntry> CBlkDocument::ContextMenu(IBlkDocView& view, int 
             menu.push_back({kBlkCmdDeleteRow, LoadResString(kStrBlkMenuDeleteRow), true});
         }
     }
-    m_block->OnCellContextMenu(cell > 0 ? cell : -1);
+    // The block's own entries (choosing an account, changing the appendix,
+    // its pages, ...) after a separator; one the menu holds already is left out.
+    bool separated = menu.empty();
+    for (const CBlkMenuEntry& entry : m_block->AddContextMenuItems(cell > 0 ? cell : -1))
+    {
+        if (std::any_of(menu.begin(), menu.end(), [&](const CBlkEditMenuEntry& m) { return m.command == entry.command; }))
+            continue;
+        if (!separated)
+            menu.push_back({0, {}, true});
+        separated = true;
+        menu.push_back({entry.command, entry.text, true});
+    }
     if (menu.size() > static_cast<std::size_t>(kMaxContextEntries))
         menu.resize(kMaxContextEntries);
     return menu;

@@ -440,15 +440,19 @@ void CBlkView::RunMenuCommand(int command)
             m_document.InsertOrDeleteRow(*this, m_current, false);
         break;
     default:
-        // The frame's commands in the cell menu (choosing or creating an
-        // account) run as the frame runs them.
-        if (!m_block.OnMenuCommand(command))
-            if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
-            {
-                const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
-                if (CWorkRegistry::Get().IsCommandEnabled(command, context))
-                    (*handler)(context);
-            }
+        // The window's own commands (changing the appendix, its pages, ...)
+        // run on this window's appendix; the frame's (choosing or creating
+        // an account) as the frame runs them.
+        if (m_block.OnMenuCommand(command))
+            break;
+        if (auto* window = dynamic_cast<CBlkFrame*>(wxGetTopLevelParent(this)); window && window->RunWindowCommand(command))
+            break;
+        if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
+        {
+            const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
+            if (CWorkRegistry::Get().IsCommandEnabled(command, context))
+                (*handler)(context);
+        }
         break;
     }
 }
