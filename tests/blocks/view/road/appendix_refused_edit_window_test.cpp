@@ -68,14 +68,6 @@ int FirstAmountCell(const CBlk000& block)
     return (pageRow / 100) * 100000 + kBlk000AmountCol + pageRow % 100;
 }
 
-// The checklist whose picker this is: the page of the window the picker's
-// window stands over (the checklist is made before its picker).
-CAtgardsDlg* ChecklistOf(CStandardAtgardsDlg& picker)
-{
-    auto* over = dynamic_cast<CModalContainerDlg*>(picker.GetDialogWindow()->GetParent());
-    return over ? dynamic_cast<CAtgardsDlg*>(over->GetPage()) : nullptr;
-}
-
 // The modal window the checklist shows in.
 wxTopLevelWindow* WindowOf(CAtgardsDlg& dialog)
 {
@@ -409,7 +401,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
             picked = TickFirstEntry(picker);
             // The checklist opens once the picker is gone (the picker's
             // parent, made before it).
-            if (CAtgardsDlg* checklist = ChecklistOf(picker))
+            if (CAtgardsDlg* checklist = appendixroad::ChecklistOf(picker))
                 checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
                     event.Skip();
                     if (event.IsShown() && !shown)
@@ -488,7 +480,7 @@ TEST_F(AppendixRefusedEditTest, ALockedClosingsAppendixActionsTakeNoTypingThenEv
                 dialog.EndModal(wxID_CANCEL);
         };
         WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
-            if (CAtgardsDlg* checklist = ChecklistOf(picker))
+            if (CAtgardsDlg* checklist = appendixroad::ChecklistOf(picker))
                 checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
                     event.Skip();
                     if (event.IsShown() && !shown)

@@ -52,42 +52,22 @@ int AccountRowOf(CBlk000& block, int account)
     return -1;
 }
 
-// The appendix page's line of a main appendix with two account rows of
-// their own accounts, chosen as a click chooses it, and opened; its window.
+// A main appendix with two account rows of their own accounts, chosen on
+// the appendix page and opened; its window.
 CBlkFrame* OpenMainAppendixWithTwoAccounts(CMainFrame& frame, CBlk000*& chosen)
 {
     OpenNavigationPage(frame, kAppendixPageId);
-    CTamrellBilDlg* page = GetAppendixDialog();
-    CAppendixWork* work = GetAppendixWork();
-    if (!page || !work)
+    if (CTamrellBilDlg* page = GetAppendixDialog())
+        appendixroad::FindAppendixLine(*page, ""); // every line shown
+    chosen = appendixroad::ChooseMainAppendixWhere(frame, [](const CBlk000& block) {
+        return block.GetAccountRows().size() >= 2
+               && block.GetAccountRows()[0]->account != block.GetAccountRows()[1]->account;
+    });
+    if (!chosen)
         return nullptr;
-    appendixroad::FindAppendixLine(*page, "");
-    CPTreeList& list = page->GetTreeList();
-    for (int line = 0; line < list.GetLineCount(); ++line)
-    {
-        auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line));
-        if (!node || node->m_blockType != 1)
-            continue;
-        for (CBlk000* block : work->GetMainAppendices())
-            if (block->GetId() == node->m_blockId && block->GetAccountRows().size() >= 2
-                && block->GetAccountRows()[0]->account != block->GetAccountRows()[1]->account)
-            {
-                appendixroad::ChooseAppendixLine(*page, line);
-                page->GetListBox()->ActivateSelected();
-                windowtest::ProcessEvents();
-                chosen = block;
-                return FindBlockWindow(*block);
-            }
-    }
-    return nullptr;
-}
-
-// The checklist whose picker this is: the page of the window the picker's
-// window stands over.
-CAtgardsDlg* ChecklistOf(CStandardAtgardsDlg& picker)
-{
-    auto* over = dynamic_cast<CModalContainerDlg*>(picker.GetDialogWindow()->GetParent());
-    return over ? dynamic_cast<CAtgardsDlg*>(over->GetPage()) : nullptr;
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    return FindBlockWindow(*chosen);
 }
 } // namespace
 
@@ -156,7 +136,7 @@ TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
             picked = windowtest::WaitFor([grid] { return grid->GetCellValue(0, 0) == "1"; });
         }
         // The checklist comes up once the picker is gone: "&OK" keeps the action.
-        if (CAtgardsDlg* checklist = ChecklistOf(picker))
+        if (CAtgardsDlg* checklist = appendixroad::ChecklistOf(picker))
             checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [checklist](wxShowEvent& event) {
                 event.Skip();
                 if (event.IsShown())
