@@ -13,7 +13,9 @@
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 
+#include "app/lifecycle/frame_shortcuts.h"
 #include "ui/frame/frame_commands.h"
+#include "ui/frame/menu_text.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
@@ -96,6 +98,112 @@ CBlkData2* GetCurrentAppendixBlock(bool* notABlock)
     }
     CAppendixWork* work = GetAppendixWork();
     return work ? dynamic_cast<CBlkData2*>(work->FindBlock(node->m_blockType, node->m_blockId)) : nullptr;
+}
+
+const std::vector<SWindowCommand>& WindowCommands()
+{
+    static const std::vector<SWindowCommand> kCommands = {
+        {kCmdCreateAppendix, "&Skapa...\tCtrl+N"},
+        {kCmdChangeAppendix, "&Ändra uppgifter...\tCtrl+Ä"},
+        {0, ""},
+        {kCmdAddPage, "Lägg till si&da"},
+        {kCmdRemovePage, "Ta &bort sida"},
+        {0, ""},
+        {kCmdProposeTransaction, "&Föreslå tamrellstransaktion..."},
+        {kCmdWindowActions, "Å&tgärder...\tCtrl+Å"},
+        {kCmdReady, "K&larmarkera\tCtrl+Skift+K"},
+        {kCmdPrintAppendixPdf, "Skriv &ut bilaga (PDF)..."},
+        {0, ""},
+        {kCmdShowList, "Visa &listan\tCtrl+L"},
+        {kCmdShowClosingTransactions, "Visa tamrells&transaktioner\tCtrl+T"},
+    };
+    return kCommands;
+}
+
+bool IsWindowCommand(int command)
+{
+    const std::vector<SWindowCommand>& commands = WindowCommands();
+    return command != 0 && std::any_of(commands.begin(), commands.end(),
+                                       [command](const SWindowCommand& entry) { return entry.command == command; });
+}
+
+bool IsWindowCommandEnabled(CBlkFrame& window, int command)
+{
+    if (!IsWindowCommand(command) || !GetClosing().IsOpen())
+        return false;
+    switch (command)
+    {
+    case kCmdAddPage: return MayChangePagesOfBlock(window.GetBlock(), true);
+    case kCmdRemovePage: return MayChangePagesOfBlock(window.GetBlock(), false);
+    case kCmdProposeTransaction:
+    case kCmdReady: return dynamic_cast<CBlkData2*>(&window.GetBlock()) != nullptr;
+    default: return true;
+    }
+}
+
+int WindowCommandOfKey(bool ctrl, bool shift, bool alt, char32_t letter)
+{
+    const char32_t upper = shortcuts::UpperLetter(letter);
+    if (upper == 0 || shortcuts::IsAsciiLetter(upper))
+        return 0;
+    for (const SWindowCommand& entry : WindowCommands())
+    {
+        const std::string accelerator = SplitMenuText(entry.text).accelerator;
+        if (!accelerator.empty() && shortcuts::ParseShortcut(accelerator) == SShortcutKey{ctrl, shift, alt, upper})
+            return entry.command;
+    }
+    return 0;
+}
+
+bool RunWindowCommand(CBlkFrame& window, int command)
+{
+    if (!IsWindowCommand(command))
+        return false;
+    if (!IsWindowCommandEnabled(window, command))
+        return true;
+    CBokfData& closing = GetClosing();
+    CBlkData& block = window.GetBlock();
+    auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame());
+    switch (command)
+    {
+    case kCmdCreateAppendix:
+    case kCmdChangeAppendix:
+    {
+        if (!closing.ConfirmUnlockForChange(1))
+            break;
+        // The window's appendix is the one changed, and the one a new
+        // sub-appendix goes under.
+        CAppendixWork* work = GetAppendixWork();
+        const CBilageNodeInfo* node =
+            work ? NodeOfBlock(work->Tree().Nodes(), block.GetType(), block.GetBlockId()) : nullptr;
+        RunCreateAppendixDialog(&window, command == kCmdCreateAppendix, const_cast<CBilageNodeInfo*>(node));
+        break;
+    }
+    case kCmdAddPage:
+    case kCmdRemovePage: ChangePagesOfBlockWindow(window, command == kCmdAddPage); break;
+    case kCmdProposeTransaction: ProposeClosingTransactions(&window); break;
+    case kCmdWindowActions:
+    {
+        // The actions of the main appendix, as the main window runs them.
+        const SWorkContext context{&closing, &window};
+        if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(kCmdAppendixActions))
+            if (CWorkRegistry::Get().IsCommandEnabled(kCmdAppendixActions, context))
+                (*handler)(context);
+        break;
+    }
+    case kCmdReady: MarkCurrentAppendixReady(); break;
+    case kCmdPrintAppendixPdf: ShowAppendixAsPdf(block); break;
+    case kCmdShowList:
+        if (frame)
+            frame->ShowPage(kPageAppendices);
+        break;
+    case kCmdShowClosingTransactions:
+        if (frame)
+            frame->ShowPage(kTransPageId);
+        break;
+    default: break;
+    }
+    return true;
 }
 
 bool MarkCurrentAppendixReady()
@@ -258,14 +366,13 @@ CAppendixHeaderBand::CAppendixHeaderBand(wxWindow* parent)
         button->SetToolTip(wxString::FromUTF8(entry.tip));
         sizer->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, entry.gap);
         const int command = entry.command;
-        button->Bind(wxEVT_BUTTON, [command](wxCommandEvent&) {
-            auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame());
-            if (!frame)
+        button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) {
+            // The window's own commands run on its appendix, the others as
+            // the main window runs them.
+            if (auto* window = dynamic_cast<CBlkFrame*>(GetParent());
+                window && appendixframe::RunWindowCommand(*window, command))
                 return;
-            // "Visa lista" goes to the appendix page.
-            if (command == 40827)
-                frame->ShowPage(appendixframe::kPageAppendices);
-            else
+            if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
                 frame->RunCommand(command);
         });
     }
@@ -319,6 +426,45 @@ void CAppendixHeaderBand::OnPaint(wxPaintEvent&)
     dc.DrawLine(0, size.y - 1, size.x, size.y - 1);
 }
 
+namespace
+{
+// The window's "Kommando" menu after "Arkiv", its commands' rules (the
+// header band's buttons of the same numbers follow them too) and the keys
+// the menu's accelerators cannot take.
+void AddWindowCommands(CBlkFrame& window)
+{
+    auto* menu = new wxMenu;
+    for (const appendixframe::SWindowCommand& entry : appendixframe::WindowCommands())
+    {
+        if (entry.command == 0)
+        {
+            menu->AppendSeparator();
+            continue;
+        }
+        menu->Append(WxCommandId(entry.command), wxString::FromUTF8(WxMenuLabel(entry.text)));
+        const int command = entry.command;
+        window.Bind(wxEVT_MENU, [&window, command](wxCommandEvent&) { appendixframe::RunWindowCommand(window, command); },
+                    WxCommandId(command));
+        window.Bind(wxEVT_UPDATE_UI, [&window, command](wxUpdateUIEvent& event) {
+            event.Enable(appendixframe::IsWindowCommandEnabled(window, command));
+        }, WxCommandId(command));
+    }
+    if (wxMenuBar* bar = window.GetMenuBar())
+        bar->Insert(1, menu, wxString::FromUTF8("&Kommando"));
+    window.SetCommandRunner([&window](int command) { return appendixframe::RunWindowCommand(window, command); });
+    window.Bind(wxEVT_CHAR_HOOK, [&window](wxKeyEvent& event) {
+        const int command = appendixframe::WindowCommandOfKey(event.RawControlDown(), event.ShiftDown(), event.AltDown(),
+                                                              static_cast<char32_t>(event.GetUnicodeKey()));
+        if (command == 0)
+        {
+            event.Skip();
+            return;
+        }
+        appendixframe::RunWindowCommand(window, command);
+    });
+}
+} // namespace
+
 void InstallAppendixWindowFrame()
 {
     // The account of the focused cell follows into the account analysis.
@@ -330,6 +476,7 @@ void InstallAppendixWindowFrame()
             sizer->Insert(0, band, 0, wxEXPAND);
             window.Layout();
         }
+        AddWindowCommands(window);
         window.Bind(wxEVT_ACTIVATE, [&window](wxActivateEvent& event) {
             if (event.GetActive())
             {

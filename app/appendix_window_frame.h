@@ -90,6 +90,30 @@ bool OpenLastUsedAppendix(CBokfData& closing);
 // a proposal and links its rows again. False when nothing was booked.
 inline constexpr int kCmdProposeTransaction = 45002;
 bool ProposeClosingTransactions(wxWindow* parent);
+
+// The appendix window's own commands: its "Kommando" menu in order (0 a
+// separator; the key after the tab) and the header band's buttons of the
+// same numbers. Create and change work on the window's appendix, the pages
+// are its block's, "Åtgärder" (32883) runs the main appendix's actions,
+// "Visa listan" (40827) and 32865 show the appendix list and the closing
+// transactions.
+inline constexpr int kCmdWindowActions = 32883;
+inline constexpr int kCmdShowList = 40827;
+inline constexpr int kCmdShowClosingTransactions = 32865;
+struct SWindowCommand
+{
+    int command;
+    const char* text;
+};
+const std::vector<SWindowCommand>& WindowCommands();
+bool IsWindowCommand(int command);
+bool IsWindowCommandEnabled(CBlkFrame& window, int command);
+// Runs a window command on the window's appendix (nothing while it is
+// disabled); false for any other command.
+bool RunWindowCommand(CBlkFrame& window, int command);
+// The window command of a key that the toolkit's accelerators cannot take
+// (a letter outside ASCII, Ctrl+Ä), 0 for none.
+int WindowCommandOfKey(bool ctrl, bool shift, bool alt, char32_t letter);
 } // namespace appendixframe
 
 class CAppendixHeaderBand : public wxPanel

@@ -42,6 +42,18 @@ public:
 };
 
 // One row table of a block (GetRowTables): the list ends with firstCell 0.
+// One entry of a block's context menu: its text and the command it sends.
+struct CBlkMenuEntry
+{
+    std::string text;
+    int command = 0;
+};
+
+// The temporary command ids of context-menu entries: 35280 + position, at
+// most 48 entries.
+inline constexpr int kFirstContextCommand = 35280;
+inline constexpr int kMaxContextEntries = 48;
+
 struct CBlkRowTable
 {
     int firstCell = 0;
@@ -231,7 +243,8 @@ public:
     }
     virtual bool IsPermanent() const { return false; }
     virtual bool NeedsParent() const { return false; }
-    virtual void OnCellContextMenu(int /*cellId*/) {}
+    // The entries the block adds to the context menu of a cell (or -1).
+    virtual std::vector<CBlkMenuEntry> AddContextMenuItems(int /*cellId*/) { return {}; }
     virtual bool OnMenuCommand(int /*command*/) { return false; }
     virtual int OnCellCommand(int /*cellId*/) { return 0; }
     virtual bool WriteExtraData(CBlkWriter& /*out*/) { return true; }

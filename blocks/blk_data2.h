@@ -39,18 +39,6 @@ private:
     CBlkData2& m_block;
 };
 
-// One entry of a block's context menu: its text and the command it sends.
-struct CBlkMenuEntry
-{
-    std::string text;
-    int command = 0;
-};
-
-// The temporary command ids of context-menu entries: 35280 + position, at
-// most 48 entries.
-inline constexpr int kFirstContextCommand = 35280;
-inline constexpr int kMaxContextEntries = 48;
-
 // Reads a program setting (section, key); the application installs its
 // settings store, without one every setting is absent.
 using BlkSettingReader = std::string (*)(const std::string& section, const std::string& key);
@@ -133,8 +121,7 @@ public:
     bool MayEdit(int cellId, int flag) override;
     int GetLayoutZoom(bool forPrint) override { return GetScalePercent(forPrint); }
     virtual int GetScalePercent(bool forPrint);
-    // The entries the block adds to the context menu of a cell (or -1).
-    virtual std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId);
+    std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId) override;
     virtual bool MayChangePages() const { return false; }
 
     int OpenView(bool show) override;

@@ -55,6 +55,9 @@ SHeaderState HeaderState(unsigned view, int hostedPageId)
 std::optional<bool> IsHeaderCommandEnabled(unsigned view, int command, int hostedPageId, const SListRows& rows)
 {
     const bool summary = hostedPageId == kPageAccountSummary;
+    // The appendix page has no header buttons here: it decides its commands.
+    if (view == kViewTamrell && hostedPageId == kPageAppendices)
+        return std::nullopt;
     if (view == kViewTamrell)
     {
         switch (command)

@@ -28,6 +28,7 @@ constexpr int kHeaderComboId = 8031;
 constexpr int kPageGrundStart = 11001;
 constexpr int kPageChartOfAccounts = 11004;
 constexpr int kPageTamrellStart = 12001;
+constexpr int kPageAppendices = 12002;
 constexpr int kPageActionList = 12004;
 constexpr int kPageAccountSummary = 12006;
 

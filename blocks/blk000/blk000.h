@@ -135,6 +135,8 @@ public:
     bool IsLinkedWithSign(int account, int sign) const;
     CNum2 GetReconcileAmount(int /*account*/) const { return CNum2(0); }
     int GetCellAccount(int cellId) const;
+    // The focused row's account follows into the account analysis.
+    int ShowFocusAccount(int cellId) override { return GetCellAccount(cellId); }
     std::string GetAccountListText() const;
     void MarkReadyIfAllAccountsReady();
     // One proposal per account with a difference row whose amount is a value

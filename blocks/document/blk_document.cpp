@@ -205,14 +205,8 @@ bool CBlkDocument::FocusCell(IBlkDocView& view, int cell, bool scroll)
     if (item->kind == kItemText && !checkBox)
     {
         int type = 0;
-        int width = 0;
-        int state = 0;
-        std::vector<char> buffer(5001);
-        const bool known = m_block->GetCellText(cell, type, width, buffer.data(), 5001, &state);
-        std::string text = known ? buffer.data() : "---";
-        const int base = type & kCellTypeMask;
-        if (known && (base == kCellNum0 || base == kCellNum2))
-            text = WithoutGrouping(text);
+        bool known = false;
+        const std::string text = EditTextOf(cell, type, known);
         const CBlkCellDesc* desc = m_block->Cells().Lookup(cell);
         const bool open = known && desc && (item->content == 2 || item->content == 3)
                           && desc->status == kCellStatusNormal;
@@ -407,6 +401,31 @@ void CBlkDocument::RedrawAll()
     for (const BlkPageItem& item : page->items)
         if ((item.kind == kItemText || item.kind == kItemButton) && (item.extraFlags & kExtraCheckBox) && item.cell)
             InvalidateCell(item.cell);
+}
+
+std::string CBlkDocument::EditTextOf(int cell, int& type, bool& known) const
+{
+    int width = 0;
+    int state = 0;
+    std::vector<char> buffer(5001);
+    known = m_block && m_block->GetCellText(cell, type, width, buffer.data(), 5001, &state);
+    if (!known)
+        return "---";
+    const int base = type & kCellTypeMask;
+    return base == kCellNum0 || base == kCellNum2 ? WithoutGrouping(buffer.data()) : std::string(buffer.data());
+}
+
+void CBlkDocument::CancelEdit(IBlkDocView& view)
+{
+    IBlkCellEditor& editor = view.Editor();
+    const int cell = editor.GetCell();
+    if (cell == -1 || !m_block)
+        return;
+    int type = 0;
+    bool known = false;
+    editor.SetText(EditTextOf(cell, type, known));
+    editor.SetModified(false);
+    editor.TakeFocus(true);
 }
 
 void CBlkDocument::RefreshEditText(IBlkDocView& view)
@@ -625,7 +644,18 @@ std::vector<CBlkEditMenuEntry> CBlkDocument::ContextMenu(IBlkDocView& view, int 
             menu.push_back({kBlkCmdDeleteRow, LoadResString(kStrBlkMenuDeleteRow), true});
         }
     }
-    m_block->OnCellContextMenu(cell > 0 ? cell : -1);
+    // The block's own entries (choosing an account, changing the appendix,
+    // its pages, ...) after a separator; one the menu holds already is left out.
+    bool separated = menu.empty();
+    for (const CBlkMenuEntry& entry : m_block->AddContextMenuItems(cell > 0 ? cell : -1))
+    {
+        if (std::any_of(menu.begin(), menu.end(), [&](const CBlkEditMenuEntry& m) { return m.command == entry.command; }))
+            continue;
+        if (!separated)
+            menu.push_back({0, {}, true});
+        separated = true;
+        menu.push_back({entry.command, entry.text, true});
+    }
     if (menu.size() > static_cast<std::size_t>(kMaxContextEntries))
         menu.resize(kMaxContextEntries);
     return menu;

@@ -142,6 +142,8 @@ public:
     void EnsureCurrentCellVisible(IBlkDocView& view);
     void ScrollItemIntoView(IBlkDocView& view, int item);
     void RefreshEditText(IBlkDocView& view);
+    // Gives up what the editor holds typed: it shows the cell's stored text again.
+    void CancelEdit(IBlkDocView& view);
     // Inserts an empty row at the cell's row, or deletes the cell's row.
     void InsertOrDeleteRow(IBlkDocView& view, int cell, bool remove);
     // The context menu of a layout point; empty when there is none.
@@ -157,6 +159,8 @@ private:
     CBlkDescr* Descr() const;
     void Beep() const;
     bool IsEmptyRowText(const std::string& text) const;
+    // The cell's stored text as the editor shows it (numbers without grouping).
+    std::string EditTextOf(int cell, int& type, bool& known) const;
 
     CBlkData* m_block = nullptr;
     std::string m_title;

@@ -15,6 +15,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/view/blocks_work.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/work_registry.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
@@ -264,6 +265,14 @@ void CTamrellBilDlg::CreateControls()
         if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(chosen))
             (*handler)(context);
     });
+    // The frame sends the commands by their window ids, the page's own keys
+    // by their numbers.
+    for (const int command : {kCmdCreateAppendix, kCmdChangeAppendix, kCmdDeleteAppendix})
+    {
+        Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunListCommand(command); }, command);
+        if (WxCommandId(command) != command)
+            Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunListCommand(command); }, WxCommandId(command));
+    }
     m_box->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         const int width = event.GetSize().GetWidth();
         m_box->SetColumns(width - 190, width - 150, width - 80);
@@ -345,6 +354,36 @@ std::vector<std::pair<int, int>> CTamrellBilDlg::ContextMenuEntries() const
         return {};
     return {{kCmdCreateAppendix, 23790},      {kCmdChangeAppendix, 23791},      {kCmdDeleteAppendix, 23792},
             {kCmdAppendixPageActions, 23793},     {kCmdClosingTransactions, 23794}, {kCmdPrintAppendixPdf, 23795}};
+}
+
+bool CTamrellBilDlg::WantsCommand(int id)
+{
+    return id == kCmdCreateAppendix || id == kCmdChangeAppendix || id == kCmdDeleteAppendix;
+}
+
+std::optional<bool> CTamrellBilDlg::IsCommandEnabled(int id)
+{
+    const auto* node = dynamic_cast<const CBilageNodeInfo*>(m_list.GetSelectedNode());
+    switch (id)
+    {
+    case kCmdCreateAppendix: return true;
+    case kCmdChangeAppendix: return node && node->m_blockType > 0;
+    case kCmdDeleteAppendix: return m_closing && m_closing->IsOpen() && node && node->m_kind == kNodeDocument;
+    default: return std::nullopt;
+    }
+}
+
+void CTamrellBilDlg::RunListCommand(int id)
+{
+    if (!IsCommandEnabled(id).value_or(false))
+        return;
+    if (id == kCmdDeleteAppendix)
+    {
+        if (m_closing->ConfirmUnlockForChange(0))
+            DeleteSelectedAppendix(*m_closing, true);
+        return;
+    }
+    RunCreateAppendixDialog(this, id == kCmdCreateAppendix);
 }
 
 void CTamrellBilDlg::FillQuickJump(const std::string& filter)

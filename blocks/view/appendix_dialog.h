@@ -62,6 +62,13 @@ public:
     // a group heading. Commands go through the work registry.
     std::vector<std::pair<int, int>> ContextMenuEntries() const;
 
+    // Kommando's "Skapa...", "Ändra uppgifter..." and "Ta bort" (and their
+    // keys) act on the list: create is always there, change needs an
+    // appendix chosen, delete an appendix entry of the open closing.
+    bool WantsCommand(int id) override;
+    std::optional<bool> IsCommandEnabled(int id) override;
+    void RunListCommand(int id);
+
     CTamrellsBilTreeList& GetTreeList() { return m_list; }
     CTamrellsBilListBox* GetListBox() const { return m_box; }
     int GetAppendixLineCount() const { return m_appendixLines; }

@@ -440,15 +440,19 @@ void CBlkView::RunMenuCommand(int command)
             m_document.InsertOrDeleteRow(*this, m_current, false);
         break;
     default:
-        // The frame's commands in the cell menu (choosing or creating an
-        // account) run as the frame runs them.
-        if (!m_block.OnMenuCommand(command))
-            if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
-            {
-                const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
-                if (CWorkRegistry::Get().IsCommandEnabled(command, context))
-                    (*handler)(context);
-            }
+        // The window's own commands (changing the appendix, its pages, ...)
+        // run on this window's appendix; the frame's (choosing or creating
+        // an account) as the frame runs them.
+        if (m_block.OnMenuCommand(command))
+            break;
+        if (auto* window = dynamic_cast<CBlkFrame*>(wxGetTopLevelParent(this)); window && window->RunWindowCommand(command))
+            break;
+        if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(command))
+        {
+            const SWorkContext context{GetClosing().IsOpen() ? &GetClosing() : nullptr, this};
+            if (CWorkRegistry::Get().IsCommandEnabled(command, context))
+                (*handler)(context);
+        }
         break;
     }
 }
@@ -706,15 +710,17 @@ void CBlkFrame::AddCommands()
     Bind(wxEVT_MENU, [zoom](wxCommandEvent&) { zoom(kBlkZoomPageWidth, 0); }, kIdFitWidth);
     Bind(wxEVT_MENU, [zoom](wxCommandEvent&) { zoom(kBlkZoomWholePage, 0); }, kIdWholePage);
     Bind(wxEVT_MENU, [zoom](wxCommandEvent&) { zoom(kBlkZoomFixed, 100); }, kIdActualSize);
-    // Esc closes the window as Ctrl+W does, but while a cell holds typed
-    // text the key is the cell's.
+    // Esc leaves one level at a time: a cell that holds typed text gives it
+    // up, else the window closes as with Ctrl+W. The key goes no further,
+    // never to the main window behind.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE && !HoldsTypedText())
+        if (event.GetKeyCode() != WXK_ESCAPE || event.GetModifiers() != wxMOD_NONE)
         {
-            Close();
+            event.Skip();
             return;
         }
-        event.Skip();
+        if (!GiveUpTypedText())
+            Close();
     });
 }
 
@@ -737,12 +743,16 @@ void CBlkFrame::FitFormToWindow()
     ProcessWindowEvent(fit);
 }
 
-bool CBlkFrame::HoldsTypedText()
+bool CBlkFrame::GiveUpTypedText()
 {
+    bool gaveUp = false;
     for (CBlkView* pane : {m_view, m_second})
         if (pane && pane->CellEdit().GetCell() >= 0 && pane->CellEdit().IsModified())
-            return true;
-    return false;
+        {
+            m_document.CancelEdit(*pane);
+            gaveUp = true;
+        }
+    return gaveUp;
 }
 
 void CBlkFrame::Split()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/frame.h>
 #include <wx/splitter.h>
 #include <wx/scrolwin.h>
@@ -152,6 +154,12 @@ public:
     // missing). False for other blocks and a locked closing.
     bool RereadRates();
 
+    // The window's appendix commands, set by the main frame's part of the
+    // window: the runner answers true when the command was one of them.
+    using CommandRunner = std::function<bool(int command)>;
+    void SetCommandRunner(CommandRunner runner) { m_runCommand = std::move(runner); }
+    bool RunWindowCommand(int command) { return m_runCommand && m_runCommand(command); }
+
     // The strip above the view that carries the block's title.
     static constexpr int kStripHeight = 30;
 
@@ -159,8 +167,9 @@ private:
     // The window's own menu: the rates again (blocks that use rates),
     // close (Ctrl+W, and Esc) and the zooms.
     void AddCommands();
-    // Whether a pane's cell editor holds text typed and not yet stored.
-    bool HoldsTypedText();
+    // A pane's cell editor that holds text typed and not yet stored shows
+    // the stored text again; false when none held any.
+    bool GiveUpTypedText();
     // The menu's tick follows whether the window is split.
     void ShowSplitState();
     // The split box over the top of the view's vertical scroll bar.
@@ -174,4 +183,5 @@ private:
     CBlkSplitBox* m_splitBox = nullptr;
     bool m_built = false;
     wxMenu* m_zoomMenu = nullptr;
+    CommandRunner m_runCommand;
 };

@@ -211,28 +211,38 @@ CBlkFrame* GetActiveBlockWindow()
     return g_activeFrame;
 }
 
-bool MayChangePagesOfActiveBlock(bool add)
+bool MayChangePagesOfBlock(CBlkData& data, bool add)
 {
-    auto* block = g_activeFrame ? dynamic_cast<CBlkData2*>(&g_activeFrame->GetBlock()) : nullptr;
+    auto* block = dynamic_cast<CBlkData2*>(&data);
     if (!block || !block->IsMultiPage() || !block->MayChangePages())
         return false;
     return add || block->GetPageTotal() > 1;
 }
 
-bool ChangePagesOfActiveBlock(bool add)
+bool ChangePagesOfBlockWindow(CBlkFrame& window, bool add)
 {
-    if (!MayChangePagesOfActiveBlock(add))
+    if (!MayChangePagesOfBlock(window.GetBlock(), add))
         return false;
-    auto* block = dynamic_cast<CBlkData2Multi*>(&g_activeFrame->GetBlock());
+    auto* block = dynamic_cast<CBlkData2Multi*>(&window.GetBlock());
     if (!block)
         return false;
     // The cell being edited is stored first.
-    if (CBlkView* view = g_activeFrame->GetView())
-        g_activeFrame->GetDocument().CommitEdit(*view, false);
+    if (CBlkView* view = window.GetView())
+        window.GetDocument().CommitEdit(*view, false);
     if (add)
         return block->AddPage(true);
     block->RemoveLastPage(true);
     return true;
+}
+
+bool MayChangePagesOfActiveBlock(bool add)
+{
+    return g_activeFrame && MayChangePagesOfBlock(g_activeFrame->GetBlock(), add);
+}
+
+bool ChangePagesOfActiveBlock(bool add)
+{
+    return g_activeFrame && ChangePagesOfBlockWindow(*g_activeFrame, add);
 }
 
 CBlkFrame* FindBlockWindow(const CBlkData& block)
@@ -311,13 +321,15 @@ bool OpenAppendixBlock(int blockType, int blockId)
     return true;
 }
 
-int RunCreateAppendixDialog(wxWindow* parent, bool create)
+int RunCreateAppendixDialog(wxWindow* parent, bool create, CBilageNodeInfo* chosen)
 {
     CAppendixWork* work = GetAppendixWork();
     if (!work)
         return wxID_CANCEL;
     CTamrellBilDlg* page = GetAppendixDialog();
-    auto* selected = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
+    auto* selected = chosen ? chosen
+                     : page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode())
+                            : nullptr;
     CBilageNodeInfo* entry = nullptr;
     if (!create)
     {
@@ -382,9 +394,13 @@ std::string ShowSelectedAppendixAsPdf()
     CTamrellBilDlg* page = GetAppendixDialog();
     auto* node = page ? dynamic_cast<CBilageNodeInfo*>(page->GetTreeList().GetSelectedNode()) : nullptr;
     CBlkData* block = node && work ? work->FindBlock(node->m_blockType, node->m_blockId) : nullptr;
-    if (!block)
-        return {};
-    if (node->m_blockType == kOleAppendixBlockType)
+    return block ? ShowAppendixAsPdf(*block) : std::string();
+}
+
+std::string ShowAppendixAsPdf(CBlkData& appendix)
+{
+    CBlkData* block = &appendix;
+    if (block->GetType() == kOleAppendixBlockType)
     {
         ShowWarningBox(LoadResString(kStrOleNotPrintable));
         return {};

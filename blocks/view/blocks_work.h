@@ -49,7 +49,9 @@ bool ShowAppendixLayoutNotices(wxWindow* parent, std::vector<std::string> lines)
 bool OpenLinkedDocument(const class CBlkLinkBilaga& appendix);
 // "Skapa ny bilaga" (create) or "Ändra bilaga" for the appendix selected on
 // the appendix page; the dialog's end code.
-int RunCreateAppendixDialog(class wxWindow* parent, bool create);
+// `chosen`, when given, is the appendix to change (or to create under)
+// instead of the page's selected one.
+int RunCreateAppendixDialog(class wxWindow* parent, bool create, class CBilageNodeInfo* chosen = nullptr);
 // Prints the appendix selected on the appendix page into a PDF file (the
 // user chooses the file when `path` is empty); false when nothing was written.
 bool PrintSelectedAppendixToPdf(class wxWindow* parent, const std::string& path);
@@ -58,6 +60,8 @@ bool PrintSelectedAppendixToPdf(class wxWindow* parent, const std::string& path)
 // file of anyone else is replaced), opened with its program. Answers the
 // file written, empty when none (no appendix, an OLE appendix, a failure).
 std::string ShowSelectedAppendixAsPdf();
+// The same for one appendix.
+std::string ShowAppendixAsPdf(CBlkData& block);
 // Deletes the appendix selected on the appendix page with the appendices
 // below it, after asking; the lines removed (0 when nothing was deleted).
 int DeleteSelectedAppendix(class CBokfData& closing, bool ask);
@@ -67,6 +71,9 @@ CBlkFrame* GetActiveBlockWindow();
 // for blocks of several pages that may change them; false when nothing ran.
 bool ChangePagesOfActiveBlock(bool add);
 bool MayChangePagesOfActiveBlock(bool add);
+// The same for the block of one window.
+bool ChangePagesOfBlockWindow(CBlkFrame& window, bool add);
+bool MayChangePagesOfBlock(CBlkData& block, bool add);
 // Closes every block window (the appendix page does when it goes).
 void CloseAllBlockWindows();
 // The open window of a block, or null.

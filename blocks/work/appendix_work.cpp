@@ -467,6 +467,32 @@ std::pair<int, int> CAppendixWork::CountAppendixActions(int blockId) const
     return {total, done};
 }
 
+std::vector<CBlk000ActionItem> CAppendixWork::GetActionItems(int blockId) const
+{
+    std::vector<CBlk000ActionItem> items;
+    auto* actions = dynamic_cast<CActionsSection*>(m_closing.Hooks().actions);
+    if (!actions || blockId < 0)
+        return items;
+    const CBilageAtgardHanterare& store = actions->Appendix();
+    const int total = store.CountPostsForAppendix(blockId);
+    for (int n = 0; n < total; ++n)
+        if (const CAtgardPost* post = store.GetPostForAppendix(blockId, n))
+        {
+            CBlk000ActionItem item;
+            item.check = post->text;
+            item.ready = post->ready == 1;
+            if (post->date.HasValue())
+                item.readyDate = post->date;
+            item.signature = post->signature;
+            item.comment = post->comment;
+            item.reference = post->reference;
+            item.previousComment = post->previousComment;
+            item.previousReference = post->previousReference;
+            items.push_back(std::move(item));
+        }
+    return items;
+}
+
 void CAppendixWork::RemoveLinkedActions(int blockId)
 {
     if (m_removeLinkedActions)

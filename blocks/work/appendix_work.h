@@ -131,6 +131,8 @@ public:
     std::string GetCompanyName() const override;
     CPDate GetClosingEndDate() const override;
     CPDate GetPreviousEndDate() const override;
+    // The closing's appendix actions of the main appendix, in their store's order.
+    std::vector<CBlk000ActionItem> GetActionItems(int blockId) const override;
 
 private:
     // Drops what the work kept for the closing that was open (the main

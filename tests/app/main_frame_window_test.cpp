@@ -72,6 +72,7 @@
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
+#include "blocks/work/appendix_create.h"
 #include "blocks/work/appendix_work.h"
 #include "check/view/check_work.h"
 #include "check/view/kontroll_balans_dlg.h"
@@ -1231,6 +1232,20 @@ TEST_F(MainFrameWindowTest, AFocusedAppendixCellMovesTheAccountAnalysis)
     RegisterBlocksWork();
     RegisterAppendixWindowCommands();
     ASSERT_NO_FATAL_FAILURE(FillAppendixTreeFromTheTemplates(*frame));
+    // A balance breakdown ("001") under the first main appendix: a main
+    // appendix follows its rows' accounts, not its header's.
+    CAppendixCreateRequest request;
+    request.kind = kCreateSub;
+    request.subBlockType = 2;
+    request.subCode = "001";
+    request.heading = "Saldospecifikation";
+    for (int i = 0; i < GetAppendixWork()->Tree().Nodes().GetCount() && !request.parent; ++i)
+        if (auto* node = dynamic_cast<CBilageNodeInfo*>(GetAppendixWork()->Tree().Nodes().GetAt(i));
+            node && node->m_blockType == 1)
+            request.parent = node;
+    ASSERT_NE(request.parent, nullptr);
+    ASSERT_FALSE(ApplyAppendixRequest(*GetAppendixWork(), request, std::string()).empty());
+    frame->RefreshNavigation();
     // An appendix that follows the header account in its cell 60.
     CBlkFrame* window = nullptr;
     CBlkData2* block = nullptr;

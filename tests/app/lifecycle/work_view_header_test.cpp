@@ -74,6 +74,9 @@ TEST(WorkViewHeaderTest, CommandRulesByPageAndRow)
         {2, 40800, 11004, none, true},   {2, 40801, 11002, none, false},  {2, 40803, 11004, none, true},
         // The chart page decides its record steps; view 2 has no ready mark.
         {2, 40806, 11004, first, std::nullopt}, {2, 33033, 11004, first, std::nullopt},
+        // The appendix page decides its create, change, delete and steps.
+        {3, 40800, 12002, none, std::nullopt}, {3, 40801, 12002, first, std::nullopt},
+        {3, 40803, 12002, first, std::nullopt}, {3, 40808, 12002, middle, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsHeaderCommandEnabled(c.view, c.command, c.page, c.rows), c.enabled)

@@ -377,11 +377,18 @@ TEST_F(BlkDocumentFormTest, ContextMenuOfACellInARowRange)
     const BlkPageItem* item = descr->GetItemByCell(1001);
     const std::vector<CBlkEditMenuEntry> menu = document.ContextMenu(view, item->left + 10, item->top + 5);
     EXPECT_EQ(view.current, 1001);
-    ASSERT_EQ(menu.size(), 8u);
+    // The editing entries, the row entries, then after a separator the
+    // appendix's own entries ("Ändra bilaga...", "Åtgärder...", ...).
+    const std::vector<CBlkMenuEntry> own = block->AddContextMenuItems(1001);
+    ASSERT_FALSE(own.empty());
+    ASSERT_EQ(menu.size(), 8u + 1u + own.size());
     EXPECT_EQ(menu[6], (CBlkEditMenuEntry{kBlkCmdInsertRow, "&Skjut in rad ...\tCtrl+Ins", true}));
     EXPECT_EQ(menu[7], (CBlkEditMenuEntry{kBlkCmdDeleteRow, "&Ta bort rad ...\tCtrl+Delete", true}));
+    EXPECT_EQ(menu[8].command, 0);
+    for (std::size_t i = 0; i < own.size(); ++i)
+        EXPECT_EQ(menu[9 + i], (CBlkEditMenuEntry{own[i].command, own[i].text, true}));
     const BlkPageItem* sum = descr->GetItemByCell(1200);
-    EXPECT_EQ(document.ContextMenu(view, sum->left + 10, sum->top + 5).size(), 5u); // no row entries
+    EXPECT_EQ(document.ContextMenu(view, sum->left + 10, sum->top + 5).size(), 5u + 1u + own.size()); // no row entries
 }
 
 TEST_F(BlkDocumentFormTest, ACellOfAHiddenGroupHasNoContextMenu)
@@ -392,7 +399,8 @@ TEST_F(BlkDocumentFormTest, ACellOfAHiddenGroupHasNoContextMenu)
     EXPECT_TRUE(document.ContextMenu(view, item.left + 10, item.top + 5).empty());
     EXPECT_NE(view.current, 1001) << "the hidden cell does not take the focus";
     block->ShowGroup(5, true);
-    EXPECT_EQ(document.ContextMenu(view, item.left + 10, item.top + 5).size(), 8u);
+    EXPECT_EQ(document.ContextMenu(view, item.left + 10, item.top + 5).size(),
+              8u + 1u + block->AddContextMenuItems(1001).size());
 }
 } // namespace
 

@@ -68,14 +68,6 @@ int FirstAmountCell(const CBlk000& block)
     return (pageRow / 100) * 100000 + kBlk000AmountCol + pageRow % 100;
 }
 
-// The checklist whose picker this is: the page of the window the picker's
-// window stands over (the checklist is made before its picker).
-CAtgardsDlg* ChecklistOf(CStandardAtgardsDlg& picker)
-{
-    auto* over = dynamic_cast<CModalContainerDlg*>(picker.GetDialogWindow()->GetParent());
-    return over ? dynamic_cast<CAtgardsDlg*>(over->GetPage()) : nullptr;
-}
-
 // The modal window the checklist shows in.
 wxTopLevelWindow* WindowOf(CAtgardsDlg& dialog)
 {
@@ -98,6 +90,7 @@ enum class EBlockWayOut
     CloseBox,
     CtrlW,
     EscapeThenCtrlW, // Esc is the cell's while it holds typed text
+    EscapeTwice,     // the cell's typed text, then the window
     OtherPageThenCloseBox,
 };
 
@@ -108,6 +101,7 @@ const char* Name(EBlockWayOut way)
     case EBlockWayOut::CloseBox: return "close box";
     case EBlockWayOut::CtrlW: return "Ctrl+W";
     case EBlockWayOut::EscapeThenCtrlW: return "Esc, then Ctrl+W";
+    case EBlockWayOut::EscapeTwice: return "Esc twice";
     case EBlockWayOut::OtherPageThenCloseBox: return "another page, then the close box";
     }
     return "";
@@ -164,7 +158,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
     ASSERT_NE(frame, nullptr);
     for (const auto& [what, cellOf, typed] : kRefusedCells)
         for (EBlockWayOut way : {EBlockWayOut::CloseBox, EBlockWayOut::CtrlW, EBlockWayOut::EscapeThenCtrlW,
-                                 EBlockWayOut::OtherPageThenCloseBox})
+                                 EBlockWayOut::EscapeTwice, EBlockWayOut::OtherPageThenCloseBox})
         {
             SCOPED_TRACE(std::string(what) + ", " + Name(way));
             CBlk000* block = ChooseMainAppendix(*frame);
@@ -194,11 +188,18 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
             case EBlockWayOut::CloseBox: window->Close(); break;
             case EBlockWayOut::CtrlW: sim.Char('W', wxMOD_CONTROL); break;
             case EBlockWayOut::EscapeThenCtrlW:
+            case EBlockWayOut::EscapeTwice:
+                // The first Esc gives up the cell's typed text, nothing more.
                 sim.Char(WXK_ESCAPE);
                 windowtest::ProcessEvents(std::chrono::milliseconds(200));
                 EXPECT_FALSE(closed) << "Esc is the cell's while it holds typed text";
-                EXPECT_EQ(window->GetView()->CellEdit().GetText(), typed);
-                sim.Char('W', wxMOD_CONTROL);
+                EXPECT_EQ(window->GetView()->CellEdit().GetCell(), cell);
+                EXPECT_NE(window->GetView()->CellEdit().GetText(), typed);
+                EXPECT_FALSE(window->GetView()->CellEdit().IsModified());
+                if (way == EBlockWayOut::EscapeTwice)
+                    sim.Char(WXK_ESCAPE);
+                else
+                    sim.Char('W', wxMOD_CONTROL);
                 break;
             case EBlockWayOut::OtherPageThenCloseBox:
                 OpenNavigationPage(*frame, kPageStart);
@@ -209,6 +210,12 @@ TEST_F(AppendixRefusedEditTest, ARefusedNumberInAMainAppendixThenEveryWayOut)
             }
             EXPECT_TRUE(windowtest::WaitFor([&] { return closed; }));
             EXPECT_EQ(FindBlockWindow(*block), nullptr);
+            // The page behind the window stays.
+            windowtest::ProcessEvents(std::chrono::milliseconds(100));
+            if (way != EBlockWayOut::OtherPageThenCloseBox)
+            {
+                EXPECT_NE(GetAppendixDialog(), nullptr) << "the appendix page went with the window";
+            }
             EXPECT_EQ(block->GetCellText(cell), before);
             EXPECT_EQ(block->GetAccountRows().size(), accountRows);
         }
@@ -394,7 +401,7 @@ TEST_F(AppendixRefusedEditTest, ARefusedDateInTheAppendixActionsThenEveryWayOut)
             picked = TickFirstEntry(picker);
             // The checklist opens once the picker is gone (the picker's
             // parent, made before it).
-            if (CAtgardsDlg* checklist = ChecklistOf(picker))
+            if (CAtgardsDlg* checklist = appendixroad::ChecklistOf(picker))
                 checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
                     event.Skip();
                     if (event.IsShown() && !shown)
@@ -473,7 +480,7 @@ TEST_F(AppendixRefusedEditTest, ALockedClosingsAppendixActionsTakeNoTypingThenEv
                 dialog.EndModal(wxID_CANCEL);
         };
         WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
-            if (CAtgardsDlg* checklist = ChecklistOf(picker))
+            if (CAtgardsDlg* checklist = appendixroad::ChecklistOf(picker))
                 checklist->GetDialogWindow()->Bind(wxEVT_SHOW, [&, checklist](wxShowEvent& event) {
                     event.Skip();
                     if (event.IsShown() && !shown)

@@ -29,6 +29,8 @@
 #include "blocks/work/appendix_work.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
+#include "transactions/view/atgards_dlg.h"
+#include "ui/dialog/modal_container_dlg.h"
 #include "ui/frame/navigate_bar.h"
 
 // A click on the page's line in the navigation tree.
@@ -95,9 +97,9 @@ inline void ChooseAppendixLine(CTamrellBilDlg& page, int line)
     windowtest::ProcessEvents();
 }
 
-// The appendix page's line of the first main appendix with an account row,
-// chosen as a click chooses it; its block, or null.
-inline CBlk000* ChooseMainAppendix(CMainFrame& frame)
+// The appendix page's line of the first main appendix that `fits`, chosen
+// as a click chooses it; its block, or null.
+inline CBlk000* ChooseMainAppendixWhere(CMainFrame& frame, const std::function<bool(const CBlk000&)>& fits)
 {
     OpenNavigationPage(frame, kAppendixPageId);
     CTamrellBilDlg* page = GetAppendixDialog();
@@ -111,14 +113,29 @@ inline CBlk000* ChooseMainAppendix(CMainFrame& frame)
         if (!node || node->m_blockType != 1)
             continue;
         for (CBlk000* block : work->GetMainAppendices())
-            if (block->GetId() == node->m_blockId && !block->GetAccountRows().empty() &&
-                !block->GetAccountRows().front()->textRows.empty())
+            if (block->GetId() == node->m_blockId && fits(*block))
             {
                 ChooseAppendixLine(*page, line);
                 return block;
             }
     }
     return nullptr;
+}
+
+// The first main appendix with an account row that has text rows.
+inline CBlk000* ChooseMainAppendix(CMainFrame& frame)
+{
+    return ChooseMainAppendixWhere(frame, [](const CBlk000& block) {
+        return !block.GetAccountRows().empty() && !block.GetAccountRows().front()->textRows.empty();
+    });
+}
+
+// The checklist whose picker this is: the page of the window the picker's
+// window stands over (the checklist is made before its picker).
+inline CAtgardsDlg* ChecklistOf(CStandardAtgardsDlg& picker)
+{
+    auto* over = dynamic_cast<CModalContainerDlg*>(picker.GetDialogWindow()->GetParent());
+    return over ? dynamic_cast<CAtgardsDlg*>(over->GetPage()) : nullptr;
 }
 
 // The line of the appendix page's tree whose text starts with `text` (-1:

@@ -1,0 +1,275 @@
+// The commands of the appendix page and of an appendix window in the
+// running program on the test company, from the menus, the keys, the
+// header buttons and the block's context menu: each runs and opens what
+// it names, and the pages of a multi-page appendix come and go by them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "app/appendix_window_frame.h"
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "blocks/blk_data2_multi.h"
+#include "blocks/blk_descr.h"
+#include "blocks/view/appendix_create_dialog.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blk_view.h"
+#include "blocks/view/blocks_work.h"
+#include "tests/app/startup/test_company_session.h"
+#include "tests/blocks/view/road/appendix_create_road.h"
+#include "tests/blocks/view/road/appendix_road.h"
+#include "tests/support/window_test.h"
+#include "transactions/view/atgards_dlg.h"
+#include "ui/ctrl/toolkit_id.h"
+
+namespace
+{
+constexpr int kCreate = 40800, kChange = 40801, kDelete = 40803, kAddPage = 33047, kRemovePage = 33048;
+
+class AppendixWindowCommandsTest : public CTestCompanySession
+{
+protected:
+    AppendixWindowCommandsTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
+
+    // Runs `action`; true when the create-or-change dialog came up (it is
+    // cancelled), with its caption. A timer looks for it: a key sent through
+    // the display arrives after a few event rounds.
+    static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr)
+    {
+        bool shown = false;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* top : wxTopLevelWindows)
+            {
+                auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                auto* dialog = container ? dynamic_cast<CBilagaSkapa*>(container->GetPage()) : nullptr;
+                if (!dialog || !container->IsModal())
+                    continue;
+                shown = true;
+                if (caption)
+                    *caption = container->GetTitle().utf8_string();
+                container->EndModal(wxID_CANCEL);
+                return;
+            }
+        });
+        timer.Start(50);
+        action();
+        windowtest::WaitFor([&] { return shown; }, std::chrono::milliseconds(3000));
+        timer.Stop();
+        windowtest::ProcessEvents();
+        return shown;
+    }
+};
+
+// What the window's menu or a button of its id asks before it shows.
+bool Enabled(wxWindow& window, int command)
+{
+    wxUpdateUIEvent event(WxCommandId(command));
+    event.SetEventObject(&window);
+    window.ProcessWindowEvent(event);
+    return event.GetEnabled();
+}
+
+// The menu item chosen.
+void Choose(wxWindow& window, int command)
+{
+    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
+    event.SetEventObject(&window);
+    window.ProcessWindowEvent(event);
+    windowtest::ProcessEvents();
+}
+
+// Ctrl and a letter outside ASCII, as the window gets it.
+void PressCtrl(wxWindow& window, wchar_t letter)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_uniChar = letter;
+    key.m_keyCode = letter;
+    key.SetControlDown(true);
+    key.SetRawControlDown(true);
+    key.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(key);
+    windowtest::ProcessEvents();
+}
+
+wxButton* BandButton(CBlkFrame& window, int command)
+{
+    return dynamic_cast<wxButton*>(window.FindWindow(WxCommandId(command)));
+}
+
+// The commands of the block's context menu at the middle of a cell.
+std::vector<int> ContextCommands(CBlkFrame& window, int cell)
+{
+    const BlkPageItem* item = window.GetBlock().GetDescr()->GetItemByCell(cell);
+    std::vector<int> commands;
+    if (!item)
+        return commands;
+    for (const CBlkEditMenuEntry& entry :
+         window.GetView()->MenuAt((item->left + item->right) / 2, (item->top + item->bottom) / 2))
+        commands.push_back(entry.command);
+    return commands;
+}
+
+bool Holds(const std::vector<int>& commands, int command)
+{
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+}
+} // namespace
+
+// On "Bilagor" with an appendix chosen, Kommando's "Skapa...", "Ändra
+// uppgifter..." and "Ta bort" are offered and run on the list: the first two
+// open their dialog (also by Ctrl+N), "Ta bort" asks before it deletes.
+TEST_F(AppendixWindowCommandsTest, TheAppendixPagesCommandsRunOnTheList)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(appendixroad::ChooseMainAppendix(*frame), nullptr);
+    for (const int command : {kCreate, kChange, kDelete})
+        EXPECT_TRUE(frame->IsCommandEnabledNow(command)) << command;
+
+    std::string caption;
+    EXPECT_TRUE(OpensAppendixDialog([&] { Choose(*frame, kCreate); }, &caption));
+    EXPECT_EQ(caption, "Skapa ny bilaga");
+    EXPECT_TRUE(OpensAppendixDialog([&] { Choose(*frame, kChange); }, &caption));
+    EXPECT_EQ(caption, "Ändra bilaga");
+    GetAppendixDialog()->GetListBox()->SetFocus();
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(OpensAppendixDialog([] { wxUIActionSimulator().Char('N', wxMOD_CONTROL); })) << "Ctrl+N";
+
+    const int lines = GetAppendixWork()->Tree().Nodes().GetCount();
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    Choose(*frame, kDelete);
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text.rfind("Ska '", 0), 0u) << m_presenter.boxes[0].text;
+    EXPECT_EQ(GetAppendixWork()->Tree().Nodes().GetCount(), lines) << "\"Nej\" deletes nothing";
+    QuitProgram(frame);
+}
+
+// A window of "Specifikation belopp" (pages of 35 rows): its header
+// buttons and its Kommando menu are offered; "Lägg till sida" from the menu
+// and "Ta bort sista sidan..." from the block's context menu add and remove
+// a page; Ctrl+N, Ctrl+Ä and the band's "Ny bilaga" open their dialogs,
+// "Åtgärder" of a main appendix its actions, Ctrl+T and Ctrl+L the closing
+// transactions and the appendix list.
+TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsCommandsFromItsMenuKeysButtonsAndContextMenu)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlkFrame* window = appendixroad::CreateAppendix(*frame, "Specifikation belopp");
+    ASSERT_NE(window, nullptr) << "the new appendix did not open";
+    auto* block = dynamic_cast<CBlkData2Multi*>(&window->GetBlock());
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->GetPageCount(), 1);
+
+    for (const int command : {kCreate, kChange, appendixframe::kCmdShowList, appendixframe::kCmdWindowActions})
+    {
+        wxButton* button = BandButton(*window, command);
+        ASSERT_NE(button, nullptr) << command;
+        button->UpdateWindowUI();
+        EXPECT_TRUE(button->IsEnabled()) << "band button " << command;
+    }
+    wxMenuBar* bar = window->GetMenuBar();
+    const int at = bar->FindMenu("Kommando");
+    ASSERT_NE(at, wxNOT_FOUND);
+    for (const appendixframe::SWindowCommand& entry : appendixframe::WindowCommands())
+        if (entry.command != 0)
+        {
+            EXPECT_NE(bar->GetMenu(static_cast<size_t>(at))->FindItem(WxCommandId(entry.command)), nullptr)
+                << entry.command;
+            EXPECT_EQ(Enabled(*window, entry.command), entry.command != kRemovePage) << entry.command;
+        }
+
+    // The pages: "Lägg till sida" from the menu, "Ta bort sista sidan..."
+    // from the block's context menu.
+    const int cell = 1000;
+    const std::vector<int> onePage = ContextCommands(*window, cell);
+    EXPECT_TRUE(Holds(onePage, kChange));
+    EXPECT_TRUE(Holds(onePage, kAddPage));
+    EXPECT_FALSE(Holds(onePage, kRemovePage));
+    Choose(*window, kAddPage);
+    ASSERT_EQ(block->GetPageCount(), 2);
+    EXPECT_TRUE(Enabled(*window, kRemovePage));
+    const std::vector<int> twoPages = ContextCommands(*window, cell);
+    ASSERT_TRUE(Holds(twoPages, kRemovePage));
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1};
+    window->GetView()->RunMenuCommand(kRemovePage);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Vill du ta bort bilagans sista sida?");
+    EXPECT_EQ(block->GetPageCount(), 1);
+
+    // Create and change by the keys and the band's button.
+    std::string caption;
+    ASSERT_TRUE(ClickIntoCell(*window, cell));
+    EXPECT_TRUE(OpensAppendixDialog([] { wxUIActionSimulator().Char('N', wxMOD_CONTROL); }, &caption)) << "Ctrl+N";
+    EXPECT_EQ(caption, "Skapa ny bilaga");
+    EXPECT_TRUE(OpensAppendixDialog([&] { PressCtrl(*window, L'\u00C4'); }, &caption)) << "Ctrl+Ä";
+    EXPECT_EQ(caption, "Ändra bilaga");
+    EXPECT_TRUE(OpensAppendixDialog([&] {
+        wxButton* button = BandButton(*window, kCreate);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    })) << "the band's \"Ny bilaga\"";
+    ASSERT_EQ(FindBlockWindow(*block), window) << "the window lives";
+
+    // Ctrl+T shows the closing transactions, Ctrl+L the appendix list again.
+    const auto shownPage = [frame] {
+        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        return view ? view->GetShownPageId() : -1;
+    };
+    ASSERT_EQ(shownPage(), kAppendixPageId);
+    ASSERT_TRUE(ClickIntoCell(*window, cell));
+    wxUIActionSimulator().Char('T', wxMOD_CONTROL);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return shownPage() == 12003; })) << "Ctrl+T";
+    if (FindBlockWindow(*block) == nullptr)
+    {
+        ASSERT_TRUE(OpenAppendixBlock(block->GetType(), block->GetBlockId()));
+        windowtest::ProcessEvents();
+    }
+    window = FindBlockWindow(*block);
+    ASSERT_NE(window, nullptr);
+    window->Raise();
+    ASSERT_TRUE(ClickIntoCell(*window, cell));
+    wxUIActionSimulator().Char('L', wxMOD_CONTROL);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return shownPage() == kAppendixPageId; })) << "Ctrl+L";
+
+    // "Åtgärder" in a main appendix's window: the actions of the appendix.
+    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
+    ASSERT_NE(main, nullptr);
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    CBlkFrame* mainWindow = FindBlockWindow(*main);
+    ASSERT_NE(mainWindow, nullptr);
+    bool actions = false;
+    WhenShown<CStandardAtgardsDlg>([&](CStandardAtgardsDlg& picker) {
+        actions = true;
+        if (auto* container = dynamic_cast<wxDialog*>(wxGetTopLevelParent(&picker)); container && container->IsModal())
+            container->EndModal(wxID_CANCEL);
+    });
+    WhenShown<CAtgardsDlg>([&](CAtgardsDlg& checklist) {
+        if (auto* container = dynamic_cast<wxDialog*>(wxGetTopLevelParent(&checklist)); container && container->IsModal())
+            container->EndModal(wxID_CANCEL);
+    });
+    wxButton* button = BandButton(*mainWindow, appendixframe::kCmdWindowActions);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(actions) << "\"Åtgärder\" opened no actions";
+    QuitProgram(frame);
+}
