@@ -355,8 +355,10 @@ bool CKopplingDlg::Save()
 
 void CKopplingDlg::Cancel()
 {
-    if (m_grid)
-        m_grid->CommitCurrentCell();
+    // A text the cell refuses has been told of and stays for mending: no
+    // question is put over it and the table stays open.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return;
     if (m_modified)
     {
         const int answer = PMessageBoxQuestion("Ska gjorda ändringar sparas?", std::string("Ja;Nej;Avbryt"), 1, 3);
