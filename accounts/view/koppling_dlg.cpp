@@ -624,6 +624,7 @@ std::unique_ptr<CPrintHandler> CKopplingDlg::MakePrintJob(bool byAccount, bool b
     sources.mapping = m_table;
     sources.companyType = m_company.companyType;
     sources.companyName = m_setup.companyName.empty() ? m_company.companyName : m_setup.companyName;
+    sources.appendixItems = m_setup.appendixItems;
     ReadReportTableFont(sources.fontFace, sources.bodySize);
     return MakeKopplingPrintJob(sources, byAccount, byBase, fieldCode1, fieldCode2);
 }

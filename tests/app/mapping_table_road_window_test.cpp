@@ -1,14 +1,25 @@
-// "Kopplingstabell" of the running program on the test company, worked with
-// the keys as the user does: a field code the year's tables do not list is
-// refused in its cell, and Esc there gives up that cell's edit and nothing
-// else, whether other changes wait to be saved or not.
+// "Kopplingstabell" of the running program on the test company, worked as
+// the user does: a field code the year's tables do not list is refused in
+// its cell, and Esc there gives up that cell's edit and nothing else,
+// whether other changes wait to be saved or not; its "Fältkod 2" printout
+// lists what the closing's appendices give the tax return.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
+#include <wx/checkbox.h>
 #include <wx/uiaction.h>
 
 #include "accounts/field_codes.h"
+#include "blocks/blk_collection.h"
+#include "blocks/blk_data2.h"
+#include "blocks/ledger/blk015.h"
+#include "blocks/work/appendix_work.h"
+#include "print/print_handler.h"
+#include "print/view/modal_preview_dlg.h"
+#include "print/view/preview_dialog.h"
+#include "tests/support/pdf_text.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/koppling_dlg.h"
 #include "closing/bokf_data.h"
@@ -34,6 +45,14 @@ protected:
             if (box.text.find(kRefusedCode) != std::string::npos)
                 ++count;
         return count;
+    }
+    static void Click(wxWindow& window, int id)
+    {
+        wxWindow* button = window.FindWindow(id);
+        ASSERT_NE(button, nullptr) << id;
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
     }
     std::string Said() const
     {
@@ -116,6 +135,72 @@ TEST_F(MappingTableRoadTest, EscInACellWithARefusedFieldCodeGivesUpOnlyThatCells
         windowtest::ProcessEvents();
         EXPECT_TRUE(ran) << "the mapping table did not come up";
     }
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+}
+
+// An appendix that gives the tax return an amount (the deficit of earlier
+// years of the tax-cost appendix): "Skriv ut" of the mapping table with
+// "Fältkod 2" ticked previews it under "ENLIGT BILAGA:", named by its
+// title and appendix number, with its field code and amount.
+TEST_F(MappingTableRoadTest, FieldCode2PrintsWhatTheAppendicesGiveTheTaxReturn)
+{
+    ASSERT_TRUE(m_company.Written());
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    const int index = work->Blocks().CreateBlock(kBlk015Type, false, true);
+    auto* block = dynamic_cast<CBlkData2*>(work->Blocks().GetBlockData(kBlk015Type, index));
+    ASSERT_NE(block, nullptr);
+    // Numbered as the appendix list numbers a new appendix.
+    const std::string appendix = "15";
+    block->SetAppendixNumber(appendix);
+    block->OnCellChanged(CBlk015::kDeficit, "48000", true);
+    block->Recalculate(0, CBlk015::kDeficit);
+
+    std::string text;
+    const std::string pdf = (m_company.Root() / "faltkod2.pdf").string();
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        WhenShown<CKopplingPrintDlg>([&](CKopplingPrintDlg& print) {
+            WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+                std::string path = pdf;
+                if (CPrintHandler* job = preview.GetJob();
+                    job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
+                    text = testsupport::PdfText(path);
+                Click(preview, CPreviewDlgBase::kCloseId);
+            });
+            auto* code2 = dynamic_cast<wxCheckBox*>(print.FindWindow(CKopplingPrintDlg::kIdCode2));
+            ASSERT_NE(code2, nullptr);
+            code2->SetValue(true);
+            wxCommandEvent tick(wxEVT_CHECKBOX, code2->GetId());
+            tick.SetEventObject(code2);
+            tick.SetInt(1);
+            code2->ProcessWindowEvent(tick);
+            Click(print, CKopplingPrintDlg::kIdPreview);
+        });
+        Click(mapping, CKopplingDlg::kIdPrint);
+        windowtest::ProcessEvents();
+        mapping.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    ASSERT_FALSE(text.empty()) << "no preview";
+    const std::string squeezed = std::regex_replace(PlainSpaces(text), std::regex("[ \t]+"), " ");
+    // The heading, the appendix's line (its title and number), then its amount.
+    const size_t heading = squeezed.find("ENLIGT BILAGA:\n");
+    ASSERT_NE(heading, std::string::npos) << text;
+    const std::string line = block->GetTitleText() + " " + appendix + "\n";
+    const size_t named = squeezed.find(line.front() == ' ' ? appendix + "\n" : line, heading);
+    EXPECT_NE(named, std::string::npos) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(PlainSpaces(text), {GetSruFieldCodeText(7763, 1), "48 000,00"})) << text;
+    EXPECT_GT(squeezed.find(GetSruFieldCodeText(7763, 1)), named) << text;
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
