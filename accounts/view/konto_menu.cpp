@@ -178,6 +178,20 @@ bool RunKopplingDlg(wxWindow* parent)
     return true;
 }
 
+bool RunKopplingGuideStep(wxWindow* parent, const CIktCompany& company)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    CIktCompany guide = company;
+    guide.startGuide = true;
+    CKopplingDlgSetup setup;
+    setup.guideMode = true;
+    setup.mappingFolder = MappingTableFolder();
+    setup.companyName = company.companyName;
+    return CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+               return new CKopplingDlg(store, store.GetEnvironment().GetMappingTable(), guide, true, -1, setup);
+           }) == wxID_OK;
+}
+
 bool SaveMissingCommonMappingTable()
 {
     CBokfData& closing = GetClosing();
