@@ -19,6 +19,7 @@
 #include "print/print_handler.h"
 #include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
+#include "tests/support/button_press.h"
 #include "tests/support/pdf_text.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/koppling_dlg.h"
@@ -45,14 +46,6 @@ protected:
             if (box.text.find(kRefusedCode) != std::string::npos)
                 ++count;
         return count;
-    }
-    static void Click(wxWindow& window, int id)
-    {
-        wxWindow* button = window.FindWindow(id);
-        ASSERT_NE(button, nullptr) << id;
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(click);
     }
     std::string Said() const
     {
@@ -174,7 +167,7 @@ TEST_F(MappingTableRoadTest, FieldCode2PrintsWhatTheAppendicesGiveTheTaxReturn)
                 if (CPrintHandler* job = preview.GetJob();
                     job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
                     text = testsupport::PdfText(path);
-                Click(preview, CPreviewDlgBase::kCloseId);
+                windowtest::PressButton(preview, CPreviewDlgBase::kCloseId);
             });
             auto* code2 = dynamic_cast<wxCheckBox*>(print.FindWindow(CKopplingPrintDlg::kIdCode2));
             ASSERT_NE(code2, nullptr);
@@ -183,9 +176,9 @@ TEST_F(MappingTableRoadTest, FieldCode2PrintsWhatTheAppendicesGiveTheTaxReturn)
             tick.SetEventObject(code2);
             tick.SetInt(1);
             code2->ProcessWindowEvent(tick);
-            Click(print, CKopplingPrintDlg::kIdPreview);
+            windowtest::PressButton(print, CKopplingPrintDlg::kIdPreview);
         });
-        Click(mapping, CKopplingDlg::kIdPrint);
+        windowtest::PressButton(mapping, CKopplingDlg::kIdPrint);
         windowtest::ProcessEvents();
         mapping.EndModal(wxID_CANCEL);
     });

@@ -892,6 +892,30 @@ protected:
         CAppSettings::Get().WriteSettingString("SiePath", oldSiePath);
         NewClosingGuideTest::TearDown();
     }
+    // The program's mapping service over the shipped mapping data.
+    std::unique_ptr<CLocalMappingService> StartMappingService()
+    {
+        const std::string folder = CAppSettings::Get().GetMappingTableFolder();
+        fs::create_directories(folder);
+        auto service = std::make_unique<CLocalMappingService>(TAMRELL_MAPPING_DATA_DIR, folder);
+        std::string error;
+        EXPECT_TRUE(service->LoadData(error)) << error;
+        SetMappingService(service.get());
+        return service;
+    }
+    // An old chart's file that does not name its kind (no #KPTYP): the cash
+    // and the cheque account tell the chart; the share capital and the
+    // year's sales beside them.
+    void WriteOldChartFile()
+    {
+        std::ofstream(Path("sie") + "/Gammal.se", std::ios::binary)
+            << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 3\r\n#ORGNR 556265-1892\r\n#FNAMN \"Bolaget AB\"\r\n"
+               "#RAR 0 20240101 20241231\r\n"
+               "#KONTO 1010 \"Kassa\"\r\n#KONTO 1040 \"Checkkonto\"\r\n#KONTO 2910 \"Aktiekapital\"\r\n"
+               "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
+               "#IB 0 1010 150000.00\r\n#UB 0 1010 209074.00\r\n#IB 0 1040 50000.00\r\n#UB 0 1040 90926.00\r\n"
+               "#IB 0 2910 -200000.00\r\n#UB 0 2910 -200000.00\r\n#RES 0 3010 -100000.00\r\n";
+    }
     // The public file with its #ORGNR 556265-1892 replaced by `number` (of
     // eleven characters), chosen in the guide and taken.
     void ExpectAskedOnceBeforeTheRead(const char* number)
@@ -1089,19 +1113,8 @@ TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
 // by the page before the table opens, so the table has nothing to propose.
 TEST_F(SieGuideTest, AnOldChartThatDoesNotNameItsKindIsAskedAndNotMappedByNumber)
 {
-    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
-    fs::create_directories(mappingFolder);
-    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
-    std::string error;
-    ASSERT_TRUE(service.LoadData(error)) << error;
-    SetMappingService(&service);
-    std::ofstream(Path("sie") + "/Gammal.se", std::ios::binary)
-        << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 3\r\n#ORGNR 556265-1892\r\n#FNAMN \"Bolaget AB\"\r\n"
-           "#RAR 0 20240101 20241231\r\n"
-           "#KONTO 1010 \"Kassa\"\r\n#KONTO 1040 \"Checkkonto\"\r\n#KONTO 2910 \"Aktiekapital\"\r\n"
-           "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
-           "#IB 0 1010 150000.00\r\n#UB 0 1010 209074.00\r\n#IB 0 1040 50000.00\r\n#UB 0 1040 90926.00\r\n"
-           "#IB 0 2910 -200000.00\r\n#UB 0 2910 -200000.00\r\n#RES 0 3010 -100000.00\r\n";
+    const auto service = StartMappingService();
+    WriteOldChartFile();
     // The reader's own question is answered with its default, BAS 2019.
     boxes.answers["Vilken baskontoplan baserar sig kontoplanen på?"] = 2;
     scripts[124] = Next([](CStartGuidePage& page) { Radio(page, 2605); });
@@ -1165,19 +1178,8 @@ TEST_F(SieGuideTest, AnOldChartThatDoesNotNameItsKindIsAskedAndNotMappedByNumber
 // makes the closing).
 TEST_F(SieGuideTest, TheMappingPageMapsWhatItCanAndAsksAboutTheRest)
 {
-    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
-    fs::create_directories(mappingFolder);
-    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
-    std::string error;
-    ASSERT_TRUE(service.LoadData(error)) << error;
-    SetMappingService(&service);
-    std::ofstream(Path("sie") + "/Gammal.se", std::ios::binary)
-        << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 3\r\n#ORGNR 556265-1892\r\n#FNAMN \"Bolaget AB\"\r\n"
-           "#RAR 0 20240101 20241231\r\n"
-           "#KONTO 1010 \"Kassa\"\r\n#KONTO 1040 \"Checkkonto\"\r\n#KONTO 2910 \"Aktiekapital\"\r\n"
-           "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
-           "#IB 0 1010 150000.00\r\n#UB 0 1010 209074.00\r\n#IB 0 1040 50000.00\r\n#UB 0 1040 90926.00\r\n"
-           "#IB 0 2910 -200000.00\r\n#UB 0 2910 -200000.00\r\n#RES 0 3010 -100000.00\r\n";
+    const auto service = StartMappingService();
+    WriteOldChartFile();
     boxes.answers["Vilken baskontoplan baserar sig kontoplanen på?"] = 2;
     const std::string goOn = "Ett eller flera konton saknar koppling till programmets baskontoplan. Fortsätt ändå?";
     // "Nej" the first time, "Ja" the next.
@@ -1224,16 +1226,8 @@ TEST_F(SieGuideTest, TheMappingPageMapsWhatItCanAndAsksAboutTheRest)
 // konto" and "Ändra konto" disabled); "Spara" saves the rows.
 TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
 {
-    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
-    fs::create_directories(mappingFolder);
-    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
-    std::string error;
-    ASSERT_TRUE(service.LoadData(error)) << error;
-    SetMappingService(&service);
-    std::ofstream(Path("sie") + "/Gammal.se", std::ios::binary)
-        << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 3\r\n#ORGNR 556265-1892\r\n#FNAMN \"Bolaget AB\"\r\n"
-           "#RAR 0 20240101 20241231\r\n#KONTO 1010 \"Kassa\"\r\n#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
-           "#IB 0 1010 150000.00\r\n#UB 0 1010 250000.00\r\n#RES 0 3010 -100000.00\r\n";
+    const auto service = StartMappingService();
+    WriteOldChartFile();
     boxes.answers["Vilken baskontoplan baserar sig kontoplanen på?"] = 2;
     scripts[124] = Next([](CStartGuidePage& page) { Radio(page, 2605); });
     CBokfData* previous = SetClosing(&closing);

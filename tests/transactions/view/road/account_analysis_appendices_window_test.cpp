@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include <wx/combobox.h>
 #include <wx/listctrl.h>
 
 #include "app/main_window.h"
@@ -19,6 +18,7 @@
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/transactions/view/road/account_analysis_pick.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/transactions_work.h"
@@ -52,20 +52,6 @@ bool Lists(const std::vector<std::pair<std::string, std::string>>& lines, const 
     return false;
 }
 
-// The account picked in the window's account list, as the user picks it.
-void Pick(CTrackKontoDlg& window, const std::string& text)
-{
-    auto* combo = dynamic_cast<wxComboBox*>(window.FindWindow(1691));
-    ASSERT_NE(combo, nullptr);
-    const int item = combo->FindString(wxString::FromUTF8(text));
-    ASSERT_NE(item, wxNOT_FOUND) << text;
-    combo->SetSelection(item);
-    wxCommandEvent picked(wxEVT_COMBOBOX, 1691);
-    picked.SetEventObject(combo);
-    picked.SetInt(item);
-    combo->GetEventHandler()->ProcessEvent(picked);
-    windowtest::ProcessEvents();
-}
 } // namespace
 
 TEST_F(AccountAnalysisAppendicesTest, TheAppendicesThatUseTheAccountAreListedAndFollowTheirLinks)
@@ -81,7 +67,7 @@ TEST_F(AccountAnalysisAppendicesTest, TheAppendicesThatUseTheAccountAreListedAnd
     windowtest::ProcessEvents();
     CTrackKontoDlg* window = GetKontoAnalysisDlg();
     ASSERT_NE(window, nullptr);
-    Pick(*window, "1930 Företagskonto");
+    PickAnalysisAccount(*window, "1930 Företagskonto");
     ASSERT_EQ(window->GetCurrentAccount(), 1930);
 
     // A prepaid-expense appendix, numbered as the appendix list numbers it,
@@ -100,9 +86,9 @@ TEST_F(AccountAnalysisAppendicesTest, TheAppendicesThatUseTheAccountAreListedAnd
         << testing::PrintToString(AppendixLines(*window));
 
     // Another account shown and back: the list is the account's own.
-    Pick(*window, "5010 Lokalhyra");
+    PickAnalysisAccount(*window, "5010 Lokalhyra");
     EXPECT_FALSE(Lists(AppendixLines(*window), "12", "Förutbetalda kostnader Klar"));
-    Pick(*window, "1930 Företagskonto");
+    PickAnalysisAccount(*window, "1930 Företagskonto");
     EXPECT_TRUE(Lists(AppendixLines(*window), "12", "Förutbetalda kostnader Klar"));
 
     // The cell takes another account: the appendix leaves the list.
