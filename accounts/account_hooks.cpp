@@ -124,6 +124,26 @@ void CClosingKontoEnvironment::OnStatementAccountsChanged()
 
 namespace
 {
+std::function<void(int, int, bool)>& KontoLinkRefresh()
+{
+    static std::function<void(int, int, bool)> refresh;
+    return refresh;
+}
+}
+
+void SetKontoLinkRefresh(std::function<void(int konto, int oldKonto, bool replaced)> refresh)
+{
+    KontoLinkRefresh() = std::move(refresh);
+}
+
+void CClosingKontoEnvironment::OnKontoLinkChanged(int konto, int oldKonto, bool replaced)
+{
+    if (KontoLinkRefresh())
+        KontoLinkRefresh()(konto, oldKonto, replaced);
+}
+
+namespace
+{
 KontoTransSums& TransSums()
 {
     static KontoTransSums sums;

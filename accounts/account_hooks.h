@@ -24,6 +24,8 @@ public:
     void OnResultatInvalidated() override;
     // Tells the closing (CBokfData::NotifyAccountsChanged).
     void OnStatementAccountsChanged() override;
+    // The refresh set with SetKontoLinkRefresh.
+    void OnKontoLinkChanged(int konto, int oldKonto, bool replaced) override;
     // The closing transactions' sums set with SetKontoTransSums.
     void SumKontoTrans(int number, CNum2& debit, CNum2& credit) const override;
     // The closing's appendix blocks, through which the store tells them of
@@ -60,3 +62,7 @@ void StartMappingService(const std::string& dataFolder, const std::string& mappi
 // What runs when the store's result totals change (the result window's
 // refresh); empty for none.
 void SetResultatRefresh(std::function<void()> refresh);
+
+// What runs when an appendix block links a field to an account or lets one
+// go (the account analysis's list of appendices); empty for none.
+void SetKontoLinkRefresh(std::function<void(int konto, int oldKonto, bool replaced)> refresh);

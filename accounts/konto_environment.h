@@ -39,4 +39,8 @@ public:
     // A book balance or the accounts behind the statement rows changed: the
     // pages computed from them follow.
     virtual void OnStatementAccountsChanged() {}
+    // An appendix block linked a field to `konto` (0: let it go), in place
+    // of `oldKonto` when `replaced`: the windows that list the appendices
+    // of an account follow.
+    virtual void OnKontoLinkChanged(int /*konto*/, int /*oldKonto*/, bool /*replaced*/) {}
 };

@@ -609,7 +609,8 @@ void CKontoHanterare::ClearKontoKommentar(int number)
 void CKontoHanterare::RegisterKontoField(int blockType, int blockId, int index, int number)
 {
     bool replaced = false;
-    m_links.AddFieldLink(blockType, blockId, index, number, replaced);
+    const int old = m_links.AddFieldLink(blockType, blockId, index, number, replaced);
+    m_env->OnKontoLinkChanged(number, old, replaced);
 }
 
 bool CKontoHanterare::IsKontoLinkedBelowBlock(const IKontoBlock* block, int number) const

@@ -119,6 +119,19 @@ CTaxTransferResult WriteClosingTaxTransferFile(CBokfData& closing, const CExport
     return WriteTaxTransferFile(input, true, restrictByForm, sieVariant);
 }
 
+std::vector<CSruHuvudInfo> CollectClosingTaxReturnItems(CBokfData& closing)
+{
+    CClosingHooks& hooks = closing.Hooks();
+    CClosingTaxBlocks blocks(dynamic_cast<const CBlkCollection*>(hooks.blockCollection));
+    CTaxTransferInput input;
+    input.header.yearEnd = closing.m_yearEnd[0];
+    input.companyForm = hooks.startData ? hooks.startData->GetCompanyForm() : 0;
+    input.blocks = &blocks;
+    input.accounts = dynamic_cast<CKontoHanterare*>(hooks.accounts);
+    // An item that cannot be read ends the collect; what came before it is listed.
+    return WriteTaxTransferFile(input, false, true, 0).items;
+}
+
 std::string ClosingNoteReferenceXml(CBokfData& closing)
 {
     CNoteReferenceInput input;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "export/export_folder.h"
 #include "export/tax_transfer.h"
@@ -30,3 +31,8 @@ std::string ClosingNoteReferenceXml(CBokfData& closing);
 // `sieVariant`), from its appendix blocks and chart of accounts.
 CTaxTransferResult WriteClosingTaxTransferFile(CBokfData& closing, const CExportRunFacts& run, bool restrictByForm,
                                                int sieVariant);
+
+// The items the open closing's appendices give the tax return for its
+// company form, collected as the tax transfer file would carry them (no
+// file is written): the field-code printout lists them.
+std::vector<CSruHuvudInfo> CollectClosingTaxReturnItems(CBokfData& closing);

@@ -85,7 +85,7 @@ bool CTaxWriter::WriteItem(const ITaxBlock& block, const std::string& code, CNum
     if (m_file && !m_file->WriteItem("SRUSALDO", {"0", code, BlockAmountText(amount)}))
         return WriteFailed();
     if (!m_file && !(cellSum && !code.empty() && code[0] == '-'))
-        m_result.items.push_back({block.GetTitle(), block.GetAppendixNumber(), code, CNum2(amount)});
+        m_result.items.push_back({block.GetTitle(), block.GetAppendixNumber(), code, CNum2(amount), &block});
     return true;
 }
 

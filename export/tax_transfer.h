@@ -17,6 +17,9 @@ struct CSruHuvudInfo
     std::string appendixNumber;
     std::string code;
     CNum2 amount;
+    // The delivering block, for telling the items of one block from the
+    // next (valid while the collect runs; compared, never followed).
+    const void* block = nullptr;
 };
 
 // Everything the tax transfer file is written from.

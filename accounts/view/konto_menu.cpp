@@ -9,6 +9,8 @@
 #include "accounts/kopplings_grid_data.h"
 #include "accounts/mapping_service.h"
 #include "accounts/view/konto_dlg.h"
+#include "accounts/print/konto_print.h"
+#include "accounts/view/print_run_parts.h"
 #include "accounts/view/koppling_dlg.h"
 #include "accounts/view/resultat_dlg.h"
 #include "ui/frame/app_main_frame.h"
@@ -151,6 +153,7 @@ bool RunKopplingDlg(wxWindow* parent)
     setup.confirmUnlock = [&closing] { return closing.ConfirmUnlockForChange(CBaseBokfData::kPartClosing); };
     setup.mappingFolder = MappingTableFolder();
     setup.companyName = closing.GetCompanyName();
+    setup.appendixItems = [&closing] { return ClosingSruAppendixItems(closing); };
     if (CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
             return new CKopplingDlg(store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
         }) != wxID_OK)
@@ -173,6 +176,20 @@ bool RunKopplingDlg(wxWindow* parent)
     if (g_page)
         g_page->GetPage()->RebuildRows();
     return true;
+}
+
+bool RunKopplingGuideStep(wxWindow* parent, const CIktCompany& company)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    CIktCompany guide = company;
+    guide.startGuide = true;
+    CKopplingDlgSetup setup;
+    setup.guideMode = true;
+    setup.mappingFolder = MappingTableFolder();
+    setup.companyName = company.companyName;
+    return CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
+               return new CKopplingDlg(store, store.GetEnvironment().GetMappingTable(), guide, true, -1, setup);
+           }) == wxID_OK;
 }
 
 bool SaveMissingCommonMappingTable()

@@ -40,6 +40,10 @@ CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent);
 int RunKontoGuideStep(wxWindow* parent, int companyType = 1);
 // Runs the mapping dialog modally on the open closing; true after a save.
 bool RunKopplingDlg(wxWindow* parent);
+// "Kopplingstabell" of the start guide: the accounts of the closing being
+// made, named by the guide's company and fiscal year (no closing exists
+// yet), with no account created or changed there. True after a save.
+bool RunKopplingGuideStep(wxWindow* parent, const struct CIktCompany& company);
 // Writes the open closing's mapping as the common mapping table of its
 // company and year when there is no such file yet; true when written.
 bool SaveMissingCommonMappingTable();

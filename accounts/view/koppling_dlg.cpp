@@ -355,8 +355,10 @@ bool CKopplingDlg::Save()
 
 void CKopplingDlg::Cancel()
 {
-    if (m_grid)
-        m_grid->CommitCurrentCell();
+    // A text the cell refuses has been told of and stays for mending: no
+    // question is put over it and the table stays open.
+    if (m_grid && !m_grid->CommitCurrentCell())
+        return;
     if (m_modified)
     {
         const int answer = PMessageBoxQuestion("Ska gjorda ändringar sparas?", std::string("Ja;Nej;Avbryt"), 1, 3);
@@ -622,6 +624,7 @@ std::unique_ptr<CPrintHandler> CKopplingDlg::MakePrintJob(bool byAccount, bool b
     sources.mapping = m_table;
     sources.companyType = m_company.companyType;
     sources.companyName = m_setup.companyName.empty() ? m_company.companyName : m_setup.companyName;
+    sources.appendixItems = m_setup.appendixItems;
     ReadReportTableFont(sources.fontFace, sources.bodySize);
     return MakeKopplingPrintJob(sources, byAccount, byBase, fieldCode1, fieldCode2);
 }

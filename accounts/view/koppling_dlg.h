@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/dialog.h>
 
@@ -61,6 +62,8 @@ struct CKopplingDlgSetup
     std::string mappingFolder;
     // The printouts' company name.
     std::string companyName;
+    // What the closing's appendices give the tax return ("Fältkod 2").
+    std::function<std::vector<struct CSruAppendixItem>()> appendixItems;
 };
 
 // "Kopplingstabell": every account mapped to a base account and two field

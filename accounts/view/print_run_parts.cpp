@@ -4,10 +4,13 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/print/konto_print.h"
 #include "closing/bokf_data.h"
+#include "export/closing_export.h"
 #include "report/print/print_run.h"
 #include "ui/frame/app_base_settings.h"
 
 #include <memory>
+
+#include <wx/utils.h>
 
 CKontoPrintSources MakeClosingKontoPrintSources(CBokfData& closing)
 {
@@ -19,7 +22,26 @@ CKontoPrintSources MakeClosingKontoPrintSources(CBokfData& closing)
     sources.companyName = closing.GetReportCompanyName(false);
     sources.closingDate = closing.m_yearEnd[0];
     ReadReportTableFont(sources.fontFace, sources.bodySize);
+    sources.appendixItems = [&closing] { return ClosingSruAppendixItems(closing); };
     return sources;
+}
+
+std::vector<CSruAppendixItem> ClosingSruAppendixItems(CBokfData& closing)
+{
+    // Every appendix block of the tax return is walked.
+    wxBusyCursor wait;
+    std::vector<CSruAppendixItem> items;
+    for (CSruHuvudInfo& collected : CollectClosingTaxReturnItems(closing))
+    {
+        CSruAppendixItem item;
+        item.block = collected.block;
+        item.firstText = std::move(collected.blockTitle);
+        item.numberText = std::move(collected.appendixNumber);
+        item.code = std::move(collected.code);
+        item.amount = collected.amount;
+        items.push_back(std::move(item));
+    }
+    return items;
 }
 
 namespace

@@ -79,7 +79,6 @@ constexpr char kAlternativeClientManager[] = "TRVX Klienthanterare";
 // The program setting that shows the start page after a new closing.
 constexpr char kOpenStartPageKey[] = "OpenStartPage";
 constexpr int kPageChart = 11004;
-constexpr int kCmdMappingTable = 32853;
 
 // The report data document's field table as the closing layer fills it.
 class CReportDocFields : public IReportFieldTable
@@ -634,10 +633,38 @@ public:
         const auto& lack = GetGuideFrameHooks().accountsLackMapping;
         if (lack)
             return lack();
+        return m_mappingIncomplete;
+    }
+
+    // The accounts the import left without a base account take what the
+    // mapping table proposes for their own numbers; the mapping stays
+    // incomplete while an account that must have a base account lacks one.
+    // An account that has a base account keeps it.
+    void MapNewAccounts()
+    {
+        m_mappingIncomplete = false;
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        if (!accounts)
+            return;
+        wxBusyCursor wait;
+        // Without the mapping service nothing is proposed; what lacks a base
+        // account is still told.
+        CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
+        CKopplingsTabellData none(true);
+        const bool service = table && table->HasService();
+        m_mappingIncomplete = !MapNewKontonFromComponent(*accounts, service ? *table : none, m_baseChart);
+    }
+
+    // The mapping page opens the mapping table by itself while an account
+    // with a balance this year or last has no base account.
+    bool HasUnmappedAccountWithBalance()
+    {
+        const auto& lack = GetGuideFrameHooks().accountsLackMapping;
+        if (lack)
+            return lack();
         auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
         if (!accounts || m_baseChart < 1 || m_baseChart > 3)
             return false;
-        // An account with a balance this year or last that no base account maps.
         const auto nonZero = [](const CNum& n) { return n.IsValue() && n.GetRaw() != 0; };
         for (const auto& konto : accounts->GetKonton())
             if (konto->m_baskonto == 0 && (nonZero(konto->m_bokfSaldo) || nonZero(konto->m_fgSaldo)))
@@ -1132,19 +1159,42 @@ private:
         return result;
     }
 
+    // The mapping table of the closing being made is named by the guide's
+    // company and fiscal year.
+    CIktCompany GuideMappingCompany()
+    {
+        CIktCompany company;
+        CPOrgNo number;
+        company.orgNo = m_standAlone && number.Parse(m_companyKey, false) && number.HasValue()
+                            ? m_companyKey
+                            : Closing().GetOrganisationNumber();
+        company.companyName = m_companyName;
+        const CPDate start = ParsedDate(m_start);
+        const CPDate end = ParsedDate(m_end);
+        company.yearStart = CPDateEx(start.GetYear(), start.GetMonth(), start.GetDay());
+        company.yearEnd = CPDateEx(end.GetYear(), end.GetMonth(), end.GetDay());
+        company.chartType = m_baseChart;
+        company.companyType = m_companyForm > 0 ? m_companyForm : m_choices.companyForm;
+        company.standAlone = m_standAlone;
+        return company;
+    }
+
     int ShowButtonPage(int step)
     {
+        if (step == kMapping)
+            MapNewAccounts();
         auto* page = new CStartGuideKnapp(step);
-        page->unmappedAccounts = step == kMapping && AccountsLackMapping();
+        page->unmappedAccounts = step == kMapping && HasUnmappedAccountWithBalance();
         page->openDialog = [this, step]() {
             if (step == kCheckChart)
                 return EditManualChart() == kOk;
             const auto& mapping = GetGuideFrameHooks().editMapping;
-            if (mapping)
-                return mapping(m_context.parent);
-            if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(kCmdMappingTable))
-                (*handler)(SWorkContext{&Closing(), m_context.parent});
-            return true;
+            const bool saved =
+                mapping ? mapping(m_context.parent) : RunKopplingGuideStep(m_context.parent, GuideMappingCompany());
+            // Saved, the mapping is the user's: Slutför asks nothing more.
+            if (saved)
+                m_mappingIncomplete = false;
+            return saved;
         };
         return ShowPage(m_context.parent, page, [](CStartGuidePage&) {});
     }
@@ -1153,6 +1203,9 @@ private:
     std::string m_preset;
     // The new closing was saved once (its later changes are saved too).
     bool m_saved = false;
+    // An account that must have a base account lacks one after the mapping
+    // page's proposals (and no mapping table was saved since).
+    bool m_mappingIncomplete = false;
     bool m_earlierEnglish = false;
     // The regime under which the copy's statement rows were brought up to
     // the newest digital template; 0 when they were not.

@@ -1,5 +1,7 @@
 #include "transactions/view/track_konto_dlg.h"
 
+#include <wx/app.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -354,6 +356,24 @@ void RefreshKontoAnalysis(int a, int b)
     const int shown = g_window->GetCurrentAccount();
     if ((a == 0 && b == 0) || shown == a || shown == b)
         g_window->RefreshKonto();
+}
+
+void RefreshKontoAnalysisAfterLink(int konto, int oldKonto, bool replaced)
+{
+    static bool pending = false;
+    if (!g_window || pending)
+        return;
+    const int shown = g_window->GetCurrentAccount();
+    if (shown == 0 || (replaced && shown != konto && shown != oldKonto))
+        return;
+    // A recalculation links its fields one by one: the lists are filled
+    // once after it.
+    pending = true;
+    wxTheApp->CallAfter([] {
+        pending = false;
+        if (g_window && g_window->GetCurrentAccount() != 0)
+            g_window->RefreshKonto();
+    });
 }
 
 void CloseKontoAnalysisDlg()

@@ -94,6 +94,10 @@ CTrackKontoDlg* ShowKontoAnalysisDlg(wxWindow* parent, const CKontoAnalysisSourc
 bool SelectKontoForAnalysis(int account);
 // Refreshes the open window when it shows a or b (0 and 0: whatever it shows).
 void RefreshKontoAnalysis(int a, int b);
+// An appendix field was linked to `konto` in place of `oldKonto` (when
+// `replaced`), or let go: the open window refills its lists once the work
+// at hand is done, when the change may concern the account it shows.
+void RefreshKontoAnalysisAfterLink(int konto, int oldKonto, bool replaced);
 void CloseKontoAnalysisDlg();
 CTrackKontoDlg* GetKontoAnalysisDlg();
 int GetPendingKonto();

@@ -29,6 +29,7 @@
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/rr_funk_dlg.h"
 #include "transactions/view/rr_funk_statement.h"
+#include "transactions/view/konto_appendix_list.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "transactions/view/trans_page.h"
@@ -289,6 +290,11 @@ CKontoAnalysisSource MakeAnalysisSource(CTransactionsSection& section)
     };
     source.balance = [](int account) { return CNum2E(GetKontoHanterare().GetSaldo(account, true)); };
     source.previousBalance = [](int account) { return CNum2E(GetKontoHanterare().GetFgSaldo(account)); };
+    source.appendices = [](int account) {
+        CAppendixWork* work = GetAppendixWork();
+        return work ? ListAppendicesOfKonto(GetKontoHanterare(), work->Blocks(), account)
+                    : std::vector<std::pair<std::string, std::string>>();
+    };
     // The closing transaction is shown on its page.
     source.goToTransaction = [&section](int signedNumber) {
         if (CAppMainFrame* frame = GetAppMainFrame())
@@ -495,6 +501,7 @@ void RegisterTransactionsWork()
         }
     };
     SetKontoAnalysisHooks(std::move(hooks));
+    SetKontoLinkRefresh(RefreshKontoAnalysisAfterLink);
     SetBookResultHandler(BookYearResultFromWindow);
     // The company pages count and check the series of the imported vouchers,
     // and keep the series while a closing transaction is edited; the closing

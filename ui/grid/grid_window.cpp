@@ -190,6 +190,7 @@ CPGrid::CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
     Bind(wxEVT_GRID_CELL_CHANGING, &CPGrid::OnCellChanging, this);
     Bind(wxEVT_GRID_EDITOR_SHOWN, &CPGrid::OnEditorShown, this);
     Bind(wxEVT_GRID_SELECT_CELL, &CPGrid::OnSelectCell, this);
+    Bind(wxEVT_CHAR_HOOK, &CPGrid::OnCharHook, this);
     Bind(wxEVT_KEY_DOWN, &CPGrid::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CPGrid::OnChar, this);
     Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CPGrid::OnLabelLeftClick, this);
@@ -845,6 +846,26 @@ void CPGrid::OnKeyDown(wxKeyEvent& event)
     if (IsCellEditControlEnabled() && !CommitCurrentCell())
         return;
     MoveByKey(direction, key == WXK_TAB ? 9 : 0);
+}
+
+void CPGrid::OnCharHook(wxKeyEvent& event)
+{
+    // Esc in an open cell gives up that cell's edit and nothing else. The
+    // windows around the grid see the key before the editor does and would
+    // take it as their own Escape, storing the text once more on the way out
+    // (a refused text asked about again, the window closed over the cell).
+    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+    wxWindow* control = m_shownEditor && m_shownEditor->IsCreated() ? m_shownEditor->GetWindow() : nullptr;
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsCellEditControlEnabled() && control &&
+        source && (source == control || control->IsDescendant(source)))
+    {
+        PutAwayEditor();
+        int r, c;
+        if (GetCurCell(r, c))
+            InvalidateCell(r, c);
+        return;
+    }
+    event.Skip();
 }
 
 void CPGrid::OnChar(wxKeyEvent& event)

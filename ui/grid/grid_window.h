@@ -126,6 +126,7 @@ private:
     void OnCellChanging(wxGridEvent& event);
     void OnEditorShown(wxGridEvent& event);
     void OnSelectCell(wxGridEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnLabelLeftClick(wxGridEvent& event);

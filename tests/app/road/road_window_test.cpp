@@ -649,6 +649,10 @@ protected:
             if (id == 127)
                 WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
                     EXPECT_FALSE(windowtest::SaveScreenshot(&mapping, Shot("1_guide_mapping")).empty());
+                    // The guide's table creates and changes no account.
+                    EXPECT_TRUE(mapping.IsGuideMode());
+                    for (int id : {CKopplingDlg::kIdNew, CKopplingDlg::kIdChange})
+                        EXPECT_FALSE(mapping.FindWindow(id)->IsEnabled()) << id;
                     Click(&mapping, CKopplingDlg::kIdSave);
                     mappedInTheGuide = true;
                 });

@@ -51,6 +51,7 @@
 #include "company/client_manager.h"
 #include "tests/support/cheque_mapping_table.h"
 #include "tests/support/modal_page.h"
+#include <wx/modalhook.h>
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
@@ -96,6 +97,9 @@ protected:
         ASSERT_TRUE(settings.SetDataFilesFolder(Path("data")));
         SGuideFrameHooks hooks;
         hooks.runCommand = [this](int command) { commands.push_back(command); };
+        // The mapping table the mapping page opens is saved as it stands,
+        // unless a test works in it.
+        hooks.editMapping = [](wxWindow*) { return true; };
         SetGuideFrameHooks(hooks);
         SetGuidePageRunner([this](wxWindow*, CStartGuidePage* page,
                                   const std::function<void(CStartGuidePage&)>& read) {
@@ -703,6 +707,7 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOneStartsTheYearEmpty)
     // Last year's state.
     CKonto* cash = sections.Accounts().GetOrCreateKonto(1910);
     ASSERT_NE(cash, nullptr);
+    cash->m_baskonto = 1910;
     cash->m_bokfSaldo = CNum2(1250);
     cash->m_budget = CNum2(1000);
     cash->m_fgSaldo = CNum2(900);
@@ -886,6 +891,30 @@ protected:
     {
         CAppSettings::Get().WriteSettingString("SiePath", oldSiePath);
         NewClosingGuideTest::TearDown();
+    }
+    // The program's mapping service over the shipped mapping data.
+    std::unique_ptr<CLocalMappingService> StartMappingService()
+    {
+        const std::string folder = CAppSettings::Get().GetMappingTableFolder();
+        fs::create_directories(folder);
+        auto service = std::make_unique<CLocalMappingService>(TAMRELL_MAPPING_DATA_DIR, folder);
+        std::string error;
+        EXPECT_TRUE(service->LoadData(error)) << error;
+        SetMappingService(service.get());
+        return service;
+    }
+    // An old chart's file that does not name its kind (no #KPTYP): the cash
+    // and the cheque account tell the chart; the share capital and the
+    // year's sales beside them.
+    void WriteOldChartFile()
+    {
+        std::ofstream(Path("sie") + "/Gammal.se", std::ios::binary)
+            << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 3\r\n#ORGNR 556265-1892\r\n#FNAMN \"Bolaget AB\"\r\n"
+               "#RAR 0 20240101 20241231\r\n"
+               "#KONTO 1010 \"Kassa\"\r\n#KONTO 1040 \"Checkkonto\"\r\n#KONTO 2910 \"Aktiekapital\"\r\n"
+               "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
+               "#IB 0 1010 150000.00\r\n#UB 0 1010 209074.00\r\n#IB 0 1040 50000.00\r\n#UB 0 1040 90926.00\r\n"
+               "#IB 0 2910 -200000.00\r\n#UB 0 2910 -200000.00\r\n#RES 0 3010 -100000.00\r\n";
     }
     // The public file with its #ORGNR 556265-1892 replaced by `number` (of
     // eleven characters), chosen in the guide and taken.
@@ -1077,25 +1106,15 @@ TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
 // An old chart whose file does not name its kind (no #KPTYP), "1010 Kassa"
 // and "1040 Checkkonto" among its accounts: taken as BAS 2019 at the
 // reader's question, the accounts tell otherwise and the guide asks for the
-// base chart itself; chosen BAS 95/96, the mapping table that the mapping
-// page opens proposes ("Ja") no base account for a balance-sheet account
-// from its number: the cash is never "Utvecklingsutgifter", the cheque
-// account never "Licenser". The sales account is proposed as usual.
+// base chart itself; chosen BAS 95/96, neither the mapping page nor the
+// mapping table that it opens proposes a base account for a balance-sheet
+// account from its number: the cash is never "Utvecklingsutgifter", the
+// cheque account never "Licenser". The sales account is proposed as usual,
+// by the page before the table opens, so the table has nothing to propose.
 TEST_F(SieGuideTest, AnOldChartThatDoesNotNameItsKindIsAskedAndNotMappedByNumber)
 {
-    const std::string mappingFolder = CAppSettings::Get().GetMappingTableFolder();
-    fs::create_directories(mappingFolder);
-    CLocalMappingService service(TAMRELL_MAPPING_DATA_DIR, mappingFolder);
-    std::string error;
-    ASSERT_TRUE(service.LoadData(error)) << error;
-    SetMappingService(&service);
-    std::ofstream(Path("sie") + "/Gammal.se", std::ios::binary)
-        << "#FLAGGA 0\r\n#FORMAT PC8\r\n#SIETYP 3\r\n#ORGNR 556265-1892\r\n#FNAMN \"Bolaget AB\"\r\n"
-           "#RAR 0 20240101 20241231\r\n"
-           "#KONTO 1010 \"Kassa\"\r\n#KONTO 1040 \"Checkkonto\"\r\n#KONTO 2910 \"Aktiekapital\"\r\n"
-           "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
-           "#IB 0 1010 150000.00\r\n#UB 0 1010 209074.00\r\n#IB 0 1040 50000.00\r\n#UB 0 1040 90926.00\r\n"
-           "#IB 0 2910 -200000.00\r\n#UB 0 2910 -200000.00\r\n#RES 0 3010 -100000.00\r\n";
+    const auto service = StartMappingService();
+    WriteOldChartFile();
     // The reader's own question is answered with its default, BAS 2019.
     boxes.answers["Vilken baskontoplan baserar sig kontoplanen på?"] = 2;
     scripts[124] = Next([](CStartGuidePage& page) { Radio(page, 2605); });
@@ -1136,7 +1155,7 @@ TEST_F(SieGuideTest, AnOldChartThatDoesNotNameItsKindIsAskedAndNotMappedByNumber
     EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 126, 124, 127})) << testing::PrintToString(boxes.texts);
     EXPECT_EQ(closing.m_baseChartOfAccounts, 1);
     EXPECT_EQ(mappingTables, 1);
-    EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(),
+    EXPECT_EQ(std::find(boxes.texts.begin(), boxes.texts.end(),
                         "Ska koppling till baskontoplanen föreslås för de konton som ännu inte är kopplade?"),
               boxes.texts.end())
         << testing::PrintToString(boxes.texts);
@@ -1149,6 +1168,136 @@ TEST_F(SieGuideTest, AnOldChartThatDoesNotNameItsKindIsAskedAndNotMappedByNumber
     const CKonto* sales = sections.Accounts().FindKonto(3010);
     ASSERT_NE(sales, nullptr);
     EXPECT_GT(sales->m_baskonto, 0);
+}
+
+// The same old chart, the mapping table that the mapping page opens left
+// with "Avbryt": the page has already given the accounts without a base
+// account what the mapping table proposes for their own numbers (the sales
+// account), and "Slutför" asks whether to go on while the cash, the cheque
+// account and the share capital stay unmapped ("Nej" keeps the page, "Ja"
+// makes the closing).
+TEST_F(SieGuideTest, TheMappingPageMapsWhatItCanAndAsksAboutTheRest)
+{
+    const auto service = StartMappingService();
+    WriteOldChartFile();
+    boxes.answers["Vilken baskontoplan baserar sig kontoplanen på?"] = 2;
+    const std::string goOn = "Ett eller flera konton saknar koppling till programmets baskontoplan. Fortsätt ändå?";
+    // "Nej" the first time, "Ja" the next.
+    int asked = 0;
+    boxes.onText = [&](const std::string& text) {
+        if (text == goOn)
+            boxes.answers[text] = ++asked == 1 ? 2 : 1;
+    };
+    scripts[124] = Next([](CStartGuidePage& page) { Radio(page, 2605); });
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    int mappingTables = 0;
+    int salesBaseInTheTable = -1;
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editMapping = [&](wxWindow*) {
+        ++mappingTables;
+        if (const CKonto* sales = sections.Accounts().FindKonto(3010))
+            salesBaseInTheTable = sales->m_baskonto;
+        return false; // "Avbryt"
+    };
+    SetGuideFrameHooks(hooks);
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    SetMappingService(nullptr);
+    ASSERT_EQ(result, EStartGuideResult::Created) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 126, 124, 127, 127})) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(asked, 2) << testing::PrintToString(boxes.texts);
+    EXPECT_GE(mappingTables, 1);
+    EXPECT_GT(salesBaseInTheTable, 0) << "the page proposed nothing before the table opened";
+    const CKonto* sales = sections.Accounts().FindKonto(3010);
+    ASSERT_NE(sales, nullptr);
+    EXPECT_GT(sales->m_baskonto, 0);
+    for (int number : {1010, 1040, 2910})
+    {
+        const CKonto* konto = sections.Accounts().FindKonto(number);
+        ASSERT_NE(konto, nullptr) << number;
+        EXPECT_LE(konto->m_baskonto, 0) << number << " " << konto->m_namn;
+    }
+}
+
+// The mapping page of the guide opens the program's mapping table by itself
+// (an account with a balance lacks a base account) and again by its button
+// "&Kopplingstabell ...": each time in the guide's mode, named by the
+// guide's company and year, where no account is created or changed ("Nytt
+// konto" and "Ändra konto" disabled); "Spara" saves the rows.
+TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
+{
+    const auto service = StartMappingService();
+    WriteOldChartFile();
+    boxes.answers["Vilken baskontoplan baserar sig kontoplanen på?"] = 2;
+    scripts[124] = Next([](CStartGuidePage& page) { Radio(page, 2605); });
+    CBokfData* previous = SetClosing(&closing);
+    CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+    CScopedSieList list(listed);
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editMapping = {}; // the program's own mapping table
+    SetGuideFrameHooks(hooks);
+    struct SSeen
+    {
+        bool guideMode = false;
+        bool newEnabled = true;
+        bool changeEnabled = true;
+        std::string caption;
+        std::string company;
+    };
+    std::vector<SSeen> seen;
+    // Each time the table comes up: what it shows, then "Spara" (once its
+    // own start-up work, the proposal, has run).
+    class CMappingTableWatch : public wxModalDialogHook
+    {
+    public:
+        explicit CMappingTableWatch(std::vector<SSeen>& seen) : m_seen(seen) { Register(); }
+        ~CMappingTableWatch() override { Unregister(); }
+        int Enter(wxDialog* dialog) override
+        {
+            auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
+            auto* mapping = container ? dynamic_cast<CKopplingDlg*>(container->GetPage()) : nullptr;
+            if (mapping)
+                container->CallAfter([this, container, mapping] {
+                    container->CallAfter([this, container, mapping] {
+                        SSeen one;
+                        one.guideMode = mapping->IsGuideMode();
+                        one.newEnabled = mapping->FindWindow(CKopplingDlg::kIdNew)->IsEnabled();
+                        one.changeEnabled = mapping->FindWindow(CKopplingDlg::kIdChange)->IsEnabled();
+                        one.caption = container->GetTitle().utf8_string();
+                        one.company = mapping->GetModel().GetCompany().companyName;
+                        m_seen.push_back(one);
+                        mapping->Save();
+                    });
+                });
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+
+    private:
+        std::vector<SSeen>& m_seen;
+    } watch(seen);
+    scripts[127] = [&](CStartGuidePage& page) {
+        // Opened by itself when the page came up, then by the button.
+        windowtest::WaitFor([&] { return !seen.empty(); });
+        Click(page, 2659);
+        windowtest::ProcessEvents();
+        Click(page, CStartGuidePage::kNext);
+        return static_cast<int>(wxID_OK);
+    };
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    SetMappingService(nullptr);
+    SetClosing(previous);
+    ASSERT_EQ(result, EStartGuideResult::Created) << testing::PrintToString(boxes.texts);
+    ASSERT_EQ(seen.size(), 2u) << testing::PrintToString(shown);
+    for (const SSeen& one : seen)
+    {
+        EXPECT_TRUE(one.guideMode);
+        EXPECT_FALSE(one.newEnabled) << "Nytt konto";
+        EXPECT_FALSE(one.changeEnabled) << "Ändra konto";
+        // The guide's fiscal year: no closing has one yet.
+        EXPECT_NE(one.caption.find(" (2024-01-01-2024-12-31)"), std::string::npos) << one.caption;
+        EXPECT_EQ(one.company, "Bolaget AB");
+    }
 }
 
 // The company's newest mapping table, here one saved for the year before,

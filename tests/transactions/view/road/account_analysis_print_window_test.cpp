@@ -16,6 +16,8 @@
 #include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/transactions/view/road/account_analysis_pick.h"
+#include "tests/support/button_press.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/track_konto_dlg.h"
@@ -29,15 +31,6 @@ class AccountAnalysisPrintTest : public CTestCompanySession
 protected:
     AccountAnalysisPrintTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 };
-
-void ClickButton(wxWindow& window, int id)
-{
-    wxWindow* button = window.FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
 
 // "Skriv ut ..." of the window; the text of the pages its preview showed
 // (empty: no preview came).
@@ -53,9 +46,9 @@ std::string PrintedText(CTrackKontoDlg& window, const std::string& pdf)
         std::string path = pdf;
         if (CPrintHandler* job = preview.GetJob(); job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
             text = testsupport::PdfText(path);
-        ClickButton(preview, CPreviewDlgBase::kCloseId);
+        windowtest::PressButton(preview, CPreviewDlgBase::kCloseId);
     }, 100);
-    ClickButton(window, 1004);
+    windowtest::PressButton(window, 1004);
     windowtest::ProcessEvents();
     return text;
 }
@@ -75,17 +68,7 @@ TEST_F(AccountAnalysisPrintTest, SkrivUtPreviewsTheShownAccountWithItsVouchers)
     CTrackKontoDlg* window = GetKontoAnalysisDlg();
     ASSERT_NE(window, nullptr);
 
-    // "1930 Företagskonto" picked in the account list.
-    auto* combo = dynamic_cast<wxComboBox*>(window->FindWindow(1691));
-    ASSERT_NE(combo, nullptr);
-    const int item = combo->FindString(wxString::FromUTF8("1930 Företagskonto"));
-    ASSERT_NE(item, wxNOT_FOUND);
-    combo->SetSelection(item);
-    wxCommandEvent picked(wxEVT_COMBOBOX, 1691);
-    picked.SetEventObject(combo);
-    picked.SetInt(item);
-    combo->GetEventHandler()->ProcessEvent(picked);
-    windowtest::ProcessEvents();
+    PickAnalysisAccount(*window, "1930 Företagskonto");
     ASSERT_EQ(window->GetCurrentAccount(), 1930);
     ASSERT_GE(window->GetTransList()->GetItemCount(), 5);
     const std::string balance = window->GetBalanceText();
