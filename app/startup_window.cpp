@@ -34,6 +34,7 @@
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
 #include "ui/sys/window_services.h"
+#include "util/file/ini_file.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/no_follow.h"
@@ -80,8 +81,10 @@ bool CProgramStartup::CheckScreen() const
 bool CProgramStartup::CheckSingleInstance(const std::vector<std::string>& args, CAppSettings& settings)
 {
     const std::string folder = settings.GetSettingsFolder();
-    if (folder.empty())
-        return true; // nowhere to keep the lock: run rather than refuse
+    // Nowhere to keep the lock, or a settings folder that is a link (the lock
+    // and the channel would be made where it points): run rather than refuse.
+    if (folder.empty() || RefusedAsSettingsLink(folder))
+        return true;
     m_channelPath = folder + "/instance.sock";
     m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
     if (!m_instanceChecker->Create("Tamrell2025.lock", wxString::FromUTF8(folder)))
