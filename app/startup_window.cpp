@@ -209,6 +209,7 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     // Every closing of the run, the one named at start or one opened later
     // through "Öppna tamrell...", is read in the run's mode.
     GetClosing().Environment().standAlone = m_start.flags.standAlone;
+    GetClosing().Environment().startReadWrite = settings.GetStartData().m_readWrite != 0;
     if (!m_start.closingPath.empty())
     {
         std::string folder = m_start.closingPath;
