@@ -47,6 +47,26 @@ protected:
         return Receive(true, file, receiver, standAlone, received);
     }
 
+    // The file received into `receiver`, which holds `before`: with a
+    // reason, refused as damaged for it before any question, and `receiver`
+    // as it was; without one, received.
+    void ExpectReceivedOrRefused(const std::string& file, const std::string& receiver,
+                                 const std::map<std::string, std::string>& before, const std::string& reason)
+    {
+        const bool ok = ReceiveFile(file, receiver, true, {1, 1});
+        EXPECT_EQ(ok, reason.empty());
+        if (reason.empty()) {
+            EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
+            return;
+        }
+        EXPECT_EQ(ReadTree(receiver), before);
+        EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: " + reason +
+                                ". Ingenting har tagits emot."))
+            << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+        EXPECT_TRUE(dialogs.Texts("question").empty());
+        EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
+    }
+
     int m_files = 0;
 };
 
@@ -250,18 +270,7 @@ TEST_F(ClosingMembersTest, AReceivedClosingHoldsItsRecordFileAndItsSet)
                 {"556677-8899/Bokslut 2025/bin/BlkData.bin", "record 2024"},
                 {"556677-8899/Bokslut 2025/bin/fn.bin", "keys 2024"}};
             WriteTree(receiver, before);
-            const bool ok = ReceiveFile(file, receiver, true, {1, 1});
-            EXPECT_EQ(ok, k.reason.empty());
-            if (!k.reason.empty()) {
-                EXPECT_EQ(ReadTree(receiver), before);
-                EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: " + k.reason +
-                                        ". Ingenting har tagits emot."))
-                    << (dialogs.log.empty() ? "" : dialogs.log.back().text);
-                EXPECT_TRUE(dialogs.Texts("question").empty());
-                EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
-            } else {
-                EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
-            }
+            ExpectReceivedOrRefused(file, receiver, before, k.reason);
         }
     }
 }
@@ -408,18 +417,7 @@ TEST_F(ClosingMembersTest, ANameEqualButForCaseIsTheSameName)
             const std::string file = WriteClosingFile(k.members, digests);
             const std::string receiver = Folder("recv" + std::to_string(m_files));
             WriteTree(receiver, k.before);
-            const bool ok = ReceiveFile(file, receiver, true, {1, 1});
-            EXPECT_EQ(ok, k.reason.empty());
-            if (!k.reason.empty()) {
-                EXPECT_EQ(ReadTree(receiver), k.before);
-                EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: " + k.reason +
-                                        ". Ingenting har tagits emot."))
-                    << (dialogs.log.empty() ? "" : dialogs.log.back().text);
-                EXPECT_TRUE(dialogs.Texts("question").empty());
-                EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
-            } else {
-                EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
-            }
+            ExpectReceivedOrRefused(file, receiver, k.before, k.reason);
         }
     }
 }

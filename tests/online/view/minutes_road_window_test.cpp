@@ -32,6 +32,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/online/view/signing_road_support.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/tls_loopback_server.h"
 
@@ -45,26 +46,6 @@ constexpr char kNoMinutesToPreview[] =
     "Det finns inget årsstämmoprotokoll att förhandsgranska. Detta skapas under Årsredovisning.";
 constexpr char kNoMinutesToSign[] =
     "Det finns inget årsstämmoprotokoll att skicka för signering. Detta skapas under Årsredovisning.";
-
-class CLoopbackLogin : public ISubmissionLogin
-{
-public:
-    explicit CLoopbackLogin(std::string url) : m_url(std::move(url)) {}
-    SServiceLogin Prepare(EOnlineService, bool) override
-    {
-        SServiceLogin login;
-        login.ok = true;
-        login.user = "byra@exempel.se";
-        login.password = "hemligt";
-        login.customerId = "C-1";
-        login.baseUrl = m_url;
-        return login;
-    }
-    bool PromptAgain(const std::string&, std::string&) override { return false; }
-
-private:
-    std::string m_url;
-};
 
 class MinutesRoadTest : public CTestCompanySession
 {
@@ -97,7 +78,7 @@ protected:
         m_presenter.answers.clear();
         // The meeting's signers, and the user's login e-mail.
         m_savedBoard.CopyFrom(GetCompanyParts().board);
-        SetMinutesSigners(GetCompanyParts().board);
+        SetTwoMinutesSigners(GetCompanyParts().board, "Stämmosson");
         CAppSettings::Get().SetKvittraEmail("byra@exempel.se");
         m_savedStart = &CAppSettings::Get().GetStartData();
         m_start = *m_savedStart;
@@ -129,23 +110,6 @@ protected:
             m_frame->Close(true);
         windowtest::ProcessEvents();
         CTestCompanySession::TearDown();
-    }
-
-    static void SetMinutesSigners(CStyrelseKontaktLista& board)
-    {
-        board.Clear();
-        for (const auto& [name, role] : {std::pair{"Anna", kStammaChairmanAndSecretary}, {"Bo", kStammaAdjuster}})
-        {
-            auto member = std::make_unique<CStyrelseKontakt>();
-            member->SetFirstName(name);
-            member->SetLastName("Stämmosson");
-            member->SetEmail(std::string(name) + "@exempel.se");
-            member->SetSignsAnnualReport(1);
-            member->SetArRoll(2);
-            member->SetStammaRoll(role);
-            member->SetId(board.NextId());
-            board.Add(std::move(member), false);
-        }
     }
 
     CDigitalInlDlg* DigitalPage()
