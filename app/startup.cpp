@@ -161,6 +161,7 @@ int OpenStartClosing(CBokfData& closing, const CProgramStart& start, const std::
     CClosingEnvironment& environment = closing.Environment();
     environment.standAlone = start.flags.standAlone;
     environment.automationServer = start.automation;
+    environment.startReadWrite = start.startData.m_readWrite != 0;
 
     CClosingOpenRequest request;
     request.closingFolder = folder;

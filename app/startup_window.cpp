@@ -34,6 +34,7 @@
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
 #include "ui/sys/window_services.h"
+#include "util/file/ini_file.h"
 #include "util/file/log_file.h"
 #include "util/file/message_box.h"
 #include "util/file/no_follow.h"
@@ -80,8 +81,10 @@ bool CProgramStartup::CheckScreen() const
 bool CProgramStartup::CheckSingleInstance(const std::vector<std::string>& args, CAppSettings& settings)
 {
     const std::string folder = settings.GetSettingsFolder();
-    if (folder.empty())
-        return true; // nowhere to keep the lock: run rather than refuse
+    // Nowhere to keep the lock, or a settings folder that is a link (the lock
+    // and the channel would be made where it points): run rather than refuse.
+    if (folder.empty() || RefusedAsSettingsLink(folder))
+        return true;
     m_channelPath = folder + "/instance.sock";
     m_instanceChecker = std::make_unique<wxSingleInstanceChecker>();
     if (!m_instanceChecker->Create("Tamrell2025.lock", wxString::FromUTF8(folder)))
@@ -206,6 +209,7 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     // Every closing of the run, the one named at start or one opened later
     // through "Öppna tamrell...", is read in the run's mode.
     GetClosing().Environment().standAlone = m_start.flags.standAlone;
+    GetClosing().Environment().startReadWrite = settings.GetStartData().m_readWrite != 0;
     if (!m_start.closingPath.empty())
     {
         std::string folder = m_start.closingPath;

@@ -75,8 +75,8 @@ public:
     // The parts a change concerns.
     static constexpr int kPartClosing = 0;
     static constexpr int kPartAnnualReport = 1;
-    // Whether a change of `part` may go ahead: false for a read-only
-    // closing; a locked part is unlocked only when the user says so (the
+    // Whether a change of `part` may go ahead: false at once for a read-only
+    // closing, which says so; a locked part is unlocked only when the user says so (the
     // closing's unlock also unlocks the annual report). Marks the closing
     // changed when it answers true.
     bool ConfirmUnlockForChange(int part);
@@ -159,6 +159,8 @@ public:
 protected:
     // Called whenever the program's status line should show a change.
     virtual void RefreshStatus() {}
+    // Tells the user that a read-only closing refused a change.
+    virtual void TellNotChangeable() const {}
 
     int m_open = 0;
     int m_modified = 0;

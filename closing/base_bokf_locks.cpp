@@ -18,7 +18,10 @@ bool AskUnlock(int textId)
 bool CBaseBokfData::ConfirmUnlockForChange(int part)
 {
     if (!m_writeAccess)
+    {
+        TellNotChangeable();
         return false;
+    }
     if (part == kPartAnnualReport && m_reportLocked.GetValue() != 0)
     {
         if (!AskUnlock(kStrUnlockReport))

@@ -38,6 +38,9 @@ struct CClosingEnvironment
 {
     bool standAlone = true;
     bool automationServer = false;
+    // Whether the run's start data let its closings be changed (always in
+    // stand-alone mode): every closing read takes its write access from it.
+    bool startReadWrite = true;
     // The closing folder (folder path with a trailing '/').
     std::string closingFolder;
     // The company folder above it, which holds BOLAG.BIN.
@@ -248,6 +251,7 @@ public:
 
 protected:
     void RefreshStatus() override;
+    void TellNotChangeable() const override;
 
 private:
     friend class CRecordFieldsWriter;

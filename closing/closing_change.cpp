@@ -11,10 +11,20 @@ bool ConfirmClosingChange(CBokfData& closing, bool writable, int part)
         return false;
     if (!writable)
     {
-        std::string folder = closing.Environment().closingFolder;
-        RemoveTrailingSlash(folder);
-        PMessageBoxWarning(FormatResArgs(kTextClosingNotChangeable, GetFileNamePart(folder)), std::string("OK"));
+        TellClosingNotChangeable(closing);
         return false;
     }
     return closing.ConfirmUnlockForChange(part);
+}
+
+void TellClosingNotChangeable(const CBokfData& closing)
+{
+    std::string folder = closing.Environment().closingFolder;
+    RemoveTrailingSlash(folder);
+    PMessageBoxWarning(FormatResArgs(kTextClosingNotChangeable, GetFileNamePart(folder)), std::string("OK"));
+}
+
+void CBokfData::TellNotChangeable() const
+{
+    TellClosingNotChangeable(*this);
 }

@@ -8,5 +8,7 @@ class CBokfData;
 // message naming it, and nothing is asked; a locked closing or report (the
 // closing's `part`) asks to be unlocked first. True to go on.
 bool ConfirmClosingChange(CBokfData& closing, bool writable, int part);
+// The refusal of a change to a closing this program may not write, naming it.
+void TellClosingNotChangeable(const CBokfData& closing);
 
 inline constexpr int kTextClosingNotChangeable = 30460;

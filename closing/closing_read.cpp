@@ -149,6 +149,8 @@ int CBokfData::Read(const BlkDataOpenParams& params)
         SetOpen(true);
         return kReadOk;
     }
+    // A read-only start changes nothing of the closing it opens.
+    m_writeAccess = m_environment.standAlone || m_environment.startReadWrite;
 
     int result = ReadFields(file, v, params);
     if (result == kReadFailed && CheckFileState(file, params.silent) != kReadOk)

@@ -20,6 +20,13 @@ using file_names::WithSlash;
 
 namespace {
 
+// Why a member whose name equals a set's member but for case is damage: its
+// path, and that of the set's member (and the manifest that lists it).
+constexpr const char* kCaseOnlyName =
+    "namnet '%s' i den skiljer sig bara i stora och små bokstäver från tamrellets filförteckning '%s'";
+constexpr const char* kCaseOnlyListed =
+    "namnet '%s' i den skiljer sig bara i stora och små bokstäver från '%s' i filförteckningen '%s'";
+
 // Reads one module into a folder of its own, answers every question itself
 // and hashes what it read instead of keeping it: the temporary files are
 // hashed just before they would be put in place, and the restore is then
@@ -144,7 +151,12 @@ private:
             return TextEqualsNoCase(entry.first, kSetManifestName);
         });
         for (const auto& [member, path] : here) {
-            if (TextEqualsNoCase(member, kSetManifestName))
+            // The manifest is a member of its set: spelt otherwise, it is no
+            // manifest a save wrote, and one spelt right may lie beside it.
+            if (TextEqualsNoCase(member, kSetManifestName) && member != kSetManifestName)
+                sets[relative + member] = FormatPrintf(kCaseOnlyName, (relative + member).c_str(),
+                                                       (relative + kSetManifestName).c_str());
+            else if (TextEqualsNoCase(member, kSetManifestName))
                 sets[relative + member] = CheckSet(relative, relative + member, path, here);
             // A set's manifest under another name leaves the set without
             // its own: what the folder then holds is no set a save wrote.
@@ -164,6 +176,12 @@ private:
                ReadWholeFile(path, text) && ParseSetManifest(text, manifest);
     }
 
+    static bool ListsName(const CSetManifest& manifest, const std::string& name)
+    {
+        return std::any_of(manifest.files.begin(), manifest.files.end(),
+                           [&](const CSetManifestFile& listed) { return listed.name == name; });
+    }
+
     // Why the members of one folder do not hold the set its manifest lists:
     // every file it lists there, with the size and digest it gives; empty
     // when they do.
@@ -178,6 +196,17 @@ private:
         if (::stat(manifestPath.c_str(), &st) != 0 || static_cast<uint64_t>(st.st_size) > kMaxManifestBytes ||
             !ReadWholeFile(manifestPath, text) || !ParseSetManifest(text, manifest))
             return FormatPrintf("tamrellets filförteckning '%s' i den går inte att läsa", manifestName.c_str());
+        // A member named as a listed file but for case is a second copy of
+        // it, unless the set lists it too.
+        for (const auto& [member, path] : here) {
+            if (member == kSetManifestName || ListsName(manifest, member))
+                continue;
+            for (const CSetManifestFile& listed : manifest.files) {
+                if (TextEqualsNoCase(member, listed.name))
+                    return FormatPrintf(kCaseOnlyListed, (relative + member).c_str(),
+                                        (relative + listed.name).c_str(), manifestName.c_str());
+            }
+        }
         for (const CSetManifestFile& listed : manifest.files) {
             const auto it = here.find(listed.name);
             if (it == here.end())

@@ -56,6 +56,11 @@ constexpr const char* kNoRecordFile = "tamrellet '%s' i den saknar sin datafil '
 // Of a closing file without the manifest that the receiving copy of the
 // closing has (the closing, the manifest's path in it).
 constexpr const char* kNoManifest = "tamrellet '%s' i den saknar sin filförteckning '%s', som tamrellets kopia här har";
+// Of names equal but for case: two members (their paths), and a member and
+// what the receiving folder holds in its place (its path there).
+constexpr const char* kCaseOnlyMembers = "namnen '%s' och '%s' i den skiljer sig bara i stora och små bokstäver";
+constexpr const char* kCaseOnlyTwin =
+    "namnet '%s' i den skiljer sig bara i stora och små bokstäver från '%s', som redan finns här";
 // A folder on the way to a member that the receive does not write through.
 constexpr const char* kTargetIsLink =
     "Filen '%s' kan inte tas emot eftersom katalogen '%s' är en länk. Ingenting har tagits emot.";

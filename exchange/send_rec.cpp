@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,30 @@ std::string FindNoCase(const std::string& folder, const std::string& name)
             return entry;
     }
     return name;
+}
+
+// The entry of the folder `base` that each step of `relative` ('/') leads to,
+// as far as one is there: the first step whose entry is spelt otherwise
+// than the step, equal to it but for case, is that entry's path below
+// `base`; empty when every step that is there is spelt as in `relative`.
+std::string CaseOnlyTwin(const std::string& base, const std::string& relative)
+{
+    std::string path = base;
+    std::string done;
+    for (std::size_t start = 0;;) {
+        const std::size_t cut = relative.find('/', start);
+        const std::string step = relative.substr(start, cut == std::string::npos ? cut : cut - start);
+        struct stat st {};
+        if (::lstat((path + step).c_str(), &st) != 0) {
+            const std::string twin = FindNoCase(path, step);
+            return twin == step ? std::string() : done + twin;
+        }
+        if (cut == std::string::npos)
+            return {};
+        path += step + "/";
+        done += step + "/";
+        start = cut + 1;
+    }
 }
 
 // A closing's folder name: one plain part of a path.
@@ -432,6 +457,11 @@ bool CSendRec::CheckListedMembers()
         return false;
     }
     m_existing.clear();
+    // Names equal but for case are one name: two members spelt so, or a
+    // member spelt otherwise than what the receiving folder holds, would lie
+    // beside each other, and the copy would be read as either.
+    std::map<std::string, std::string> spelt; // every path and folder on the way, by its upper case
+    std::string caseOnly;                      // why, once a member is spelt so
     for (const auto& member : m_members) {
         const std::string relative = ReceivedPath(m_target, MapRestoredFileName(archive_format::ToArchivePath(member)));
         if (relative.empty())
@@ -440,11 +470,28 @@ bool CSendRec::CheckListedMembers()
             AskNameTooLong(m_target + relative);
             return false;
         }
+        for (std::size_t cut = relative.find('/');; cut = relative.find('/', cut + 1)) {
+            const std::string part = relative.substr(0, cut);
+            const auto [it, added] = spelt.emplace(UpperText(part), part);
+            if (!added && it->second != part && caseOnly.empty())
+                caseOnly = FormatPrintf(texts::kCaseOnlyMembers, it->second.c_str(), part.c_str());
+            if (cut == std::string::npos)
+                break;
+        }
+        if (const std::string twin = CaseOnlyTwin(m_target, relative); !twin.empty() && caseOnly.empty())
+            caseOnly = FormatPrintf(texts::kCaseOnlyTwin, relative.c_str(), twin.c_str());
         struct stat st {};
         if (::lstat((m_target + relative).c_str(), &st) == 0)
             m_existing.push_back(relative);
     }
-    return HoldsTheClosingsSet();
+    // What the set says of its own members comes first.
+    if (!HoldsTheClosingsSet())
+        return false;
+    if (!caseOnly.empty()) {
+        Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), caseOnly.c_str()));
+        return false;
+    }
+    return true;
 }
 
 bool CSendRec::HoldsTheClosingsSet()

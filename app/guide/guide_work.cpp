@@ -26,6 +26,7 @@
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
 #include "sie/view/sie_work.h"
+#include "util/file/folder_ops.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 #include "util/value/format.h"
@@ -172,7 +173,16 @@ void SendClosing(const SWorkContext& context)
         env.basDir = WithTrailingSlash(settings.GetCompanyFolder());
         env.companyType = start.m_companyForm > 0 ? std::to_string(start.m_companyForm) : std::string();
     }
-    env.closingOpen = context.closing ? context.closing->IsOpen() : GetClosing().IsOpen();
+    const CBokfData& open = context.closing ? *context.closing : GetClosing();
+    env.closingOpen = open.IsOpen();
+    // The closing that is open now: the dialog chooses it first, and it is
+    // opened again afterwards.
+    const std::string openClosing = env.closingOpen ? WithTrailingSlash(open.Environment().closingFolder) : "";
+    const std::string openCompany =
+        env.closingOpen ? WithTrailingSlash(open.Environment().companyFolder.empty()
+                                                ? GetParentFolder(openClosing)
+                                                : open.Environment().companyFolder)
+                        : "";
     env.createService = [] { return CreateExchangeService(); };
     env.closeAndSave = CloseAndSave;
     env.clearClosing = [&hooks] {
@@ -182,7 +192,16 @@ void SendClosing(const SWorkContext& context)
     env.choose = [&](SSendChoice& choice) {
         std::string lastCompany, lastClosing;
         settings.GetLastOpened(lastCompany, lastClosing);
-        return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, env.basDir, choice, lastCompany,
+        if (!openClosing.empty())
+        {
+            lastCompany = folderops::ClosingNameFromFolder(GetParentFolder(openClosing));
+            lastClosing = folderops::ClosingNameFromFolder(openClosing);
+        }
+        // The client's closings lie in the data folder of its start data,
+        // below the company folder the component is given.
+        const std::string closings =
+            env.standAlone ? env.basDir : WithTrailingSlash(settings.GetStartData().m_dataFolder);
+        return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, closings, choice, lastCompany,
                                     lastClosing);
     };
     env.openClosing = [&hooks](const std::string& closingFolder, const std::string& companyFolder) {
@@ -190,7 +209,12 @@ void SendClosing(const SWorkContext& context)
             return hooks.readClosing(closingFolder, companyFolder);
         return hooks.openClosing && hooks.openClosing(closingFolder, companyFolder);
     };
-    env.reopenLast = [] { OpenLastSaved(); };
+    env.reopenLast = [&] {
+        if (openClosing.empty())
+            OpenLastSaved();
+        else
+            OpenClosing(openClosing, openCompany);
+    };
     env.setLastDiskPath = [&settings](const std::string& path) { settings.SetLastDiskPath(path); };
     env.warn = Warn;
     RunSendClosing(env);

@@ -566,6 +566,17 @@ void CBlkView::OnEditorKey(wxKeyEvent& event)
     }
     if (OnKeyNavigate(key, event.ControlDown()))
         return;
+    // A key that changes the cell asks the block first (a read-only or
+    // locked closing, a block marked ready); refused, it changes nothing.
+    const wxChar typed = event.GetUnicodeKey();
+    const bool changes = (!event.ControlDown() && !event.AltDown() && typed != WXK_NONE && typed >= 32) ||
+                         key == WXK_BACK || key == WXK_DELETE || key == WXK_NUMPAD_DELETE ||
+                         (event.ControlDown() && (key == 'V' || key == 'X'));
+    if (changes && m_editor->GetCell() >= 0 && m_editor->IsEditable() && !m_block.MayEdit(m_editor->GetCell(), 0))
+    {
+        wxBell();
+        return;
+    }
     event.Skip();
 }
 

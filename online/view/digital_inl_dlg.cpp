@@ -25,6 +25,7 @@
 #include "ui/grid/grid_window.h"
 #include "ui/text/text_ctrl.h"
 #include "online/finish_texts.h"
+#include "online/meeting_minutes.h"
 #include "online/signing_service.h"
 #include "online/service_login.h"
 #include "online/view/digital_submission_install.h"
@@ -40,6 +41,7 @@ constexpr int kTextNotice = 28532;
 constexpr int kTextNoReportToPreview = 28541;
 constexpr int kTextNoMinutesToPreview = 28542;
 constexpr int kTextNoReportToSign = 28543;
+constexpr int kTextNoMinutesToSign = 28544;
 constexpr int kTextSignIntro = 28545;
 constexpr int kTextRegisterLead = 28563;
 constexpr int kTextPriceLead = 28564;
@@ -572,12 +574,16 @@ void CDigitalInlDlg::Press(int ctrlId)
         RefreshPage();
         break;
     case kPreviewReport:
-    case kPreviewMinutes:
         if (!m_closing.HasReportData())
-            PMessageBoxInfo(LoadResString(ctrlId == kPreviewReport ? kTextNoReportToPreview : kTextNoMinutesToPreview),
-                            std::string("OK"));
+            PMessageBoxInfo(LoadResString(kTextNoReportToPreview), std::string("OK"));
         else
-            service.PreviewSigningDocument(ctrlId == kPreviewReport ? 0 : 1);
+            service.PreviewSigningDocument(0);
+        break;
+    case kPreviewMinutes:
+        if (!m_closing.HasReportData() || (m_closing.IsDigitalFilingChosen() && !HasMeetingMinutesDocument(m_closing)))
+            PMessageBoxInfo(LoadResString(kTextNoMinutesToPreview), std::string("OK"));
+        else
+            service.PreviewSigningDocument(1);
         break;
     case kSignReport:
         if (!m_closing.HasReportData())
@@ -587,7 +593,10 @@ void CDigitalInlDlg::Press(int ctrlId)
         RefreshPage();
         break;
     case kSignMinutes:
-        SendForSigning(ESigningDocument::MeetingMinutes);
+        if (m_closing.IsDigitalFilingChosen() && !HasMeetingMinutesDocument(m_closing))
+            PMessageBoxInfo(LoadResString(kTextNoMinutesToSign), std::string("OK"));
+        else
+            SendForSigning(ESigningDocument::MeetingMinutes);
         RefreshPage();
         break;
     case kSigningStatus:

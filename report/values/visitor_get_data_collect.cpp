@@ -596,7 +596,9 @@ void CVisitorGetData::CollectRecordsOfHeading(CReportRub& heading)
     const bool valueTable = Is(name, "S1900") || Is(name, "S1910") || Is(name, "S1920") || Is(name, "S5005") ||
                             Is(name, "S5010") || Is(name, "S1980");
     const bool topLevel = heading.GetLevel() <= 1;
-    if ((!m_switches.upgradeMode && valueTable) || Is(name, "s1880Stem"))
+    // The general meeting's minutes and their signatures are signed on
+    // their own and filed with nothing.
+    if ((!m_switches.upgradeMode && valueTable) || Is(name, "s1880Stem") || Is(name, "_Arsstammoprotokoll"))
     {
         CRepVisitorAllData::VisitRub(heading);
         m_currentDocumentId = outerDocumentId;

@@ -414,6 +414,38 @@ TEST_F(StartupWindowTest, AProgramLogThatIsALinkIsToldAtTheStartAndNotWritten)
     ResetAppLog();
 }
 
+// A settings folder that is a link gets nothing made through it for the
+// whole run, the instance lock and its channel included: the start tells the
+// user once, naming the link, opens the closing all the same, and the folder
+// the link points to stays empty.
+TEST_F(StartupWindowTest, ALinkedSettingsFolderLeavesItsTargetEmpty)
+{
+    ASSERT_TRUE(m_company.Written());
+    const fs::path outside = m_company.Root() / "installningar";
+    const fs::path linked = m_company.Root() / "config-lank";
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, linked);
+    CAppFolderRoots roots;
+    roots.commonData = (m_company.Root() / "data").string() + "/";
+    roots.userSettings = linked.string() + "/";
+    roots.documents = (m_company.Root() / "dok").string() + "/";
+    CAppSettings settings(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
+    m_presenter.boxes.clear();
+    CProgramStartup startup(false);
+    CMainFrame* window = startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, settings);
+    ASSERT_NE(window, nullptr);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(GetClosing().IsOpen());
+    EXPECT_TRUE(fs::is_empty(outside)) << "made through the linked settings folder";
+    int told = 0;
+    for (const auto& box : m_presenter.boxes)
+        told += box.text.find("'" + linked.string() + "' är en länk") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    CloseWindow(window);
+    CProgramStartup::CloseOpenClosing();
+    EXPECT_TRUE(fs::is_empty(outside)) << "made through the linked settings folder";
+}
+
 namespace
 {
 // The class library keeps its own settings in the program's settings file

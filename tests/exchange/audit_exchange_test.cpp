@@ -263,6 +263,43 @@ TEST_F(AuditTest, AMemberOutsideTheAuditDataRefusesTheFile)
     EXPECT_EQ(ReadBytes(save + "QMZData/Transfer/RR.DBF"), "rr");
 }
 
+// A member of an audit file spelt otherwise than the work folder, or a file
+// in it, that the receiving folder holds, equal but for case, is the same
+// name: refused as damage before any question, and the receiving folder
+// stays as it was, byte for byte.
+TEST_F(AuditTest, ANameEqualButForCaseToTheReceivingFolderIsRefused)
+{
+    const std::map<std::string, std::string> before = {{"SIE-lager/TRL2REV01.xse", "older transfer"},
+                                                       {"SIE-lager/LinkedDoc/avtal.pdf", "older avtal"}};
+    struct SCase
+    {
+        const char* member;
+        const char* existing;
+    };
+    const SCase cases[] = {{"sie-LAGER/TRL2REV07.xse", "SIE-lager"},
+                           {"SIE-lager/trl2rev01.XSE", "SIE-lager/TRL2REV01.xse"},
+                           {"SIE-lager/LINKEDDOC/avtal.pdf", "SIE-lager/LinkedDoc"}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.member);
+        const std::string path = Folder(std::string("case_") + std::to_string(&c - cases));
+        WriteTree(path, {{c.member, "hostile"}});
+        CForeignWriter writer(Folder("case_out"), "K17_" + std::to_string(&c - cases) + ".KTR", 0x4250);
+        ASSERT_TRUE(writer.Write(path, "Firma AB\t556677-8899\t20250101-20251231", "RE"));
+        const std::string file = Folder("case_out") + "K17_" + std::to_string(&c - cases) + ".KTR";
+        const std::string save = Folder(std::string("case_save_") + std::to_string(&c - cases));
+        WriteTree(save, before);
+        dialogs.log.clear();
+        dialogs.answers = {1, 1};
+        EXPECT_FALSE(ReceiveAuditFile(ui, file, save));
+        EXPECT_EQ(ReadTree(save), before);
+        EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: namnet '" + c.member +
+                                "' i den skiljer sig bara i stora och små bokstäver från '" + c.existing +
+                                "', som redan finns här. Ingenting har tagits emot."))
+            << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+        EXPECT_TRUE(dialogs.Texts("question").empty());
+    }
+}
+
 TEST(DeleteFolderTree, StopsAtAProtectedFileAndKeepsTheFolder)
 {
     CTempDir dir;

@@ -47,6 +47,26 @@ protected:
         return Receive(true, file, receiver, standAlone, received);
     }
 
+    // The file received into `receiver`, which holds `before`: with a
+    // reason, refused as damaged for it before any question, and `receiver`
+    // as it was; without one, received.
+    void ExpectReceivedOrRefused(const std::string& file, const std::string& receiver,
+                                 const std::map<std::string, std::string>& before, const std::string& reason)
+    {
+        const bool ok = ReceiveFile(file, receiver, true, {1, 1});
+        EXPECT_EQ(ok, reason.empty());
+        if (reason.empty()) {
+            EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
+            return;
+        }
+        EXPECT_EQ(ReadTree(receiver), before);
+        EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: " + reason +
+                                ". Ingenting har tagits emot."))
+            << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+        EXPECT_TRUE(dialogs.Texts("question").empty());
+        EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
+    }
+
     int m_files = 0;
 };
 
@@ -223,7 +243,7 @@ TEST_F(ClosingMembersTest, AReceivedClosingHoldsItsRecordFileAndItsSet)
          {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/Filset.txt", whole},
           {c + "Bilagor/001.blk", "block"}},
          ""},
-        {"an older closing without a manifest", {{c + "BIN/BLKDATA.BIN", "record 2025"}}, ""},
+        {"an older closing without a manifest", {{c + "bin/BlkData.bin", "record 2025"}}, ""},
         {"the record file renamed",
          {{c + "bin/BlkData.bim", "record 2025"}, {c + "Bilagor/001.blk", "block"}},
          "tamrellet 'Bokslut 2025' i den saknar sin datafil 'bin/BlkData.bin'"},
@@ -250,18 +270,7 @@ TEST_F(ClosingMembersTest, AReceivedClosingHoldsItsRecordFileAndItsSet)
                 {"556677-8899/Bokslut 2025/bin/BlkData.bin", "record 2024"},
                 {"556677-8899/Bokslut 2025/bin/fn.bin", "keys 2024"}};
             WriteTree(receiver, before);
-            const bool ok = ReceiveFile(file, receiver, true, {1, 1});
-            EXPECT_EQ(ok, k.reason.empty());
-            if (!k.reason.empty()) {
-                EXPECT_EQ(ReadTree(receiver), before);
-                EXPECT_TRUE(dialogs.Saw("Filen '" + file + "' är skadad och kan inte tas emot: " + k.reason +
-                                        ". Ingenting har tagits emot."))
-                    << (dialogs.log.empty() ? "" : dialogs.log.back().text);
-                EXPECT_TRUE(dialogs.Texts("question").empty());
-                EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
-            } else {
-                EXPECT_TRUE(dialogs.Saw("Filen är nu mottagen."));
-            }
+            ExpectReceivedOrRefused(file, receiver, before, k.reason);
         }
     }
 }
@@ -323,4 +332,124 @@ TEST_F(ClosingMembersTest, ARecordFileRenamedInTheSentFileIsDamage)
     EXPECT_EQ(ReadTree(receiver), before);
     EXPECT_TRUE(dialogs.Saw("tamrellet 'c' i den saknar sin datafil 'bin/BlkData.bin'"))
         << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+}
+
+// Names equal but for case are one name. A member spelt otherwise than a
+// file of its set, than the set's manifest, than another member, or than a
+// folder or file the receiving copy holds, would lie beside it, and the copy
+// would then be read as either: refused as damage, nothing is asked, and
+// the copy stays as it was, byte for byte. Spelt as the copy spells it, or
+// received where nothing stands, a closing copied from another system is
+// received whichever way it spells its names.
+TEST_F(ClosingMembersTest, ANameEqualButForCaseIsTheSameName)
+{
+    const std::map<std::string, std::string> set = {{"BlkData.bin", "record 2025"}, {"fn.bin", "keys 2025"}};
+    CSetManifest manifest;
+    manifest.closingId = "0123456789abcdef0123456789abcdef";
+    manifest.generation = 5;
+    for (const auto& [name, bytes] : set)
+        manifest.files.push_back({name, bytes.size(), CPMd5::HexDigestOf(bytes)});
+    const std::string whole = FormatSetManifest(manifest);
+    const std::string c = "Bokslut 2025/";
+    const std::string copy = "556677-8899/Bokslut 2025/";
+    const std::map<std::string, std::string> copyWithSet = {{copy + "bin/BlkData.bin", "record 2024"},
+                                                            {copy + "bin/fn.bin", "keys 2024"},
+                                                            {copy + "bin/Filset.txt", "the older set's manifest"},
+                                                            {copy + "Bilagor/001.blk", "block 2024"}};
+    struct SCase
+    {
+        const char* what;
+        std::map<std::string, std::string> members;
+        std::map<std::string, std::string> before; // the receiving folder
+        std::string reason;                        // empty: received
+    };
+    const SCase cases[] = {
+        {"the manifest renamed in case",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/FILSET.TXT", whole}},
+         copyWithSet,
+         "namnet 'Bokslut 2025/bin/FILSET.TXT' i den skiljer sig bara i stora och små bokstäver från tamrellets "
+         "filförteckning 'Bokslut 2025/bin/Filset.txt'"},
+        {"the manifest renamed in case, received where nothing stands",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "bin/fn.bin", "keys 2025"}, {c + "bin/FILSET.TXT", whole}},
+         {},
+         "namnet 'Bokslut 2025/bin/FILSET.TXT' i den skiljer sig bara i stora och små bokstäver från tamrellets "
+         "filförteckning 'Bokslut 2025/bin/Filset.txt'"},
+        {"a second copy of a listed file",
+         {{c + "bin/BlkData.bin", "record 2025"},
+          {c + "bin/fn.bin", "keys 2025"},
+          {c + "bin/FN.BIN", "keys 2025"},
+          {c + "bin/Filset.txt", whole}},
+         copyWithSet,
+         "namnet 'Bokslut 2025/bin/FN.BIN' i den skiljer sig bara i stora och små bokstäver från "
+         "'Bokslut 2025/bin/fn.bin' i filförteckningen 'Bokslut 2025/bin/Filset.txt'"},
+        {"the set's folder renamed in case",
+         {{c + "BIN/BlkData.bin", "record 2025"}, {c + "BIN/fn.bin", "keys 2025"}, {c + "BIN/Filset.txt", whole}},
+         copyWithSet,
+         "namnet 'Bokslut 2025/BIN/BlkData.bin' i den skiljer sig bara i stora och små bokstäver från "
+         "'Bokslut 2025/bin', som redan finns här"},
+        {"a folder of the copy renamed in case",
+         {{c + "bin/BlkData.bin", "record 2025"},
+          {c + "bin/fn.bin", "keys 2025"},
+          {c + "bin/Filset.txt", whole},
+          {c + "BILAGOR/001.blk", "block 2025"}},
+         copyWithSet,
+         "namnet 'Bokslut 2025/BILAGOR/001.blk' i den skiljer sig bara i stora och små bokstäver från "
+         "'Bokslut 2025/Bilagor', som redan finns här"},
+        {"an older closing spelt otherwise than its copy",
+         {{c + "BIN/BLKDATA.BIN", "record 2025"}},
+         {{copy + "bin/BlkData.bin", "record 2024"}},
+         "namnet 'Bokslut 2025/BIN/BLKDATA.BIN' i den skiljer sig bara i stora och små bokstäver från "
+         "'Bokslut 2025/bin', som redan finns här"},
+        {"two members spelt alike but for case",
+         {{c + "bin/BlkData.bin", "record 2025"}, {c + "Bilagor/001.blk", "one"}, {c + "BILAGOR/002.blk", "two"}},
+         {},
+         "namnen 'Bokslut 2025/BILAGOR' och 'Bokslut 2025/Bilagor' i den skiljer sig bara i stora och små "
+         "bokstäver"},
+        {"an older closing received where nothing stands", {{c + "BIN/BLKDATA.BIN", "record 2025"}}, {}, ""},
+        {"an older closing spelt as its copy",
+         {{c + "BIN/BLKDATA.BIN", "record 2025"}},
+         {{copy + "BIN/BLKDATA.BIN", "record 2024"}},
+         ""},
+    };
+    for (const SCase& k : cases) {
+        for (const bool digests : {true, false}) {
+            SCOPED_TRACE(std::string(k.what) + (digests ? ", digests" : ", older file"));
+            const std::string file = WriteClosingFile(k.members, digests);
+            const std::string receiver = Folder("recv" + std::to_string(m_files));
+            WriteTree(receiver, k.before);
+            ExpectReceivedOrRefused(file, receiver, k.before, k.reason);
+        }
+    }
+}
+
+// The set's manifest renamed in case in a file the program sent, in its
+// record and its digest entry alike: refused, and the receiving copy stays
+// as it was, byte for byte.
+TEST_F(ClosingMembersTest, AManifestRenamedInCaseInTheSentFileIsRefused)
+{
+    const std::string sender = Folder("send");
+    std::map<std::string, std::string> closing = SampleClosing();
+    closing["bin/Filset.txt"] = "manifest";
+    WriteTree(sender + "c/", closing);
+    std::string where;
+    ASSERT_TRUE(Send(true, sender, true, "c", Folder("out"), where));
+    const std::string file = Folder("out") + "556677-8899_c.KTB";
+    std::string bytes = ReadBytes(file);
+    int renamed = 0;
+    for (auto at = bytes.find("bin\\Filset.txt"); at != std::string::npos; at = bytes.find("bin\\Filset.txt", at)) {
+        bytes.replace(at, 14, "bin\\FILSET.TXT");
+        ++renamed;
+    }
+    ASSERT_EQ(renamed, 2);
+    WriteBytes(file, bytes);
+    const std::string receiver = Folder("recv");
+    const std::map<std::string, std::string> before = {{"556677-8899/c/bin/BlkData.bin", "older record"},
+                                                       {"556677-8899/c/bin/Filset.txt", "older manifest"}};
+    WriteTree(receiver, before);
+    EXPECT_FALSE(ReceiveFile(file, receiver, true, {1, 1}));
+    EXPECT_EQ(ReadTree(receiver), before);
+    EXPECT_TRUE(dialogs.Saw("namnet 'c/bin/FILSET.TXT' i den skiljer sig bara i stora och små bokstäver från "
+                            "tamrellets filförteckning 'c/bin/Filset.txt'"))
+        << (dialogs.log.empty() ? "" : dialogs.log.back().text);
+    EXPECT_FALSE(dialogs.Saw("Filen är nu mottagen."));
 }

@@ -306,7 +306,7 @@ TEST_F(MakeTestCompanyTest, TheClosingHasAnAnnualReportFromTheK2Template)
     CReportDoc* document = sections.Report().Ctrl().GetDataDoc();
     ASSERT_NE(document, nullptr) << "the test closing has no annual report";
     const std::vector<std::string> expected = {"Försättsblad", "Förvaltningsberättelse", "Resultaträkning",
-                                               "Balansräkning", "Noter", "Underskrifter"};
+                                               "Balansräkning", "Noter", "Underskrifter", "Årsstämmoprotokoll"};
     ASSERT_EQ(document->GetHeadingCount(), static_cast<int>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(document->GetHeading(static_cast<int>(i))->GetName(), expected[i]) << i;

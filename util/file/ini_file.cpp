@@ -96,11 +96,9 @@ bool LoadLines(const std::string& file, std::vector<CLine>& lines)
     return true;
 }
 
-// A settings file that is a link, or lies in a settings folder that is one,
-// is neither written through nor replaced (the user put it there): the
-// change is not saved, and the user is told, and the log says so, once per
-// link and run.
-bool RefusedAsLink(const std::string& path)
+} // namespace
+
+bool RefusedAsSettingsLink(const std::string& path)
 {
     std::string root;
     if (!GetAppFolderPath(root, EShellFolder::Settings))
@@ -117,13 +115,16 @@ bool RefusedAsLink(const std::string& path)
     return true;
 }
 
+namespace
+{
+
 bool SaveLines(const std::string& file, const std::vector<CLine>& lines)
 {
     std::string bytes;
     for (const CLine& line : lines)
         bytes += line.text + "\n";
     const std::string path = ResolveIniPath(file);
-    if (RefusedAsLink(path))
+    if (RefusedAsSettingsLink(path))
         return false;
     CreateFolderTree(GetFolderPart(path));
     return WriteFileAtomically(path, bytes, nullptr, 0600);

@@ -20,6 +20,11 @@
 // The full path a file name stands for.
 std::string ResolveIniPath(const std::string& fileName);
 
+// True when a link stands at `path` or on its way down from the settings
+// folder (that folder included): nothing is written there, and the user is
+// told, and the log says so, once per link and run.
+bool RefusedAsSettingsLink(const std::string& path);
+
 // The value, or nullopt when the file, section or key is missing.
 std::optional<std::string> ReadIniValue(const std::string& file, const std::string& section,
                                         const std::string& key);

@@ -96,7 +96,8 @@ ESendResult RunSendClosing(const SSendEnvironment& env)
     service.reset();
     if (result == ESendResult::kNoOrgNo || result == ESendResult::kNotClosed)
         return result;
-    if (env.closingOpen && env.standAlone)
+    // The program is left as it was: the closing that was open is open again.
+    if (env.closingOpen)
         Call(env.reopenLast);
     return result;
 }

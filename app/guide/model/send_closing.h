@@ -34,7 +34,7 @@ struct SSendEnvironment
     std::function<bool(SSendChoice& choice)> choose;
     // Opens a closing folder of a company folder; false when it could not.
     std::function<bool(const std::string& closingFolder, const std::string& companyFolder)> openClosing;
-    // Opens the last opened closing again.
+    // Opens the closing that was open when the command began again.
     std::function<void()> reopenLast;
     std::function<void(const std::string& path)> setLastDiskPath;
     std::function<void(const std::string& text)> warn;
@@ -53,7 +53,6 @@ enum class ESendResult
 };
 
 // The send command: the dialog's choice handed to the component's
-// SendTamrell. A closing that was open before is opened again afterwards in
-// stand-alone mode, whatever the send gave, except after a missing
-// organisation number.
+// SendTamrell. A closing that was open before is opened again afterwards,
+// whatever the send gave, except after a missing organisation number.
 ESendResult RunSendClosing(const SSendEnvironment& env);

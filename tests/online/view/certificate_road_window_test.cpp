@@ -40,6 +40,7 @@
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/online/view/signing_road_support.h"
 #include "tests/support/tls_loopback_server.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_booking.h"
@@ -58,26 +59,6 @@ constexpr char kDecisionText[] = "ArsstammaResultatDispositionBeslutstext";
 constexpr char kAdopted[] = "FaststallelseResultatBalansrakning";
 constexpr char kCertificateDate[] = "UnderskriftFastallelseintygDatum";
 constexpr char kRejectedAlternative[] = "Fastställelseintyg - godkänner inte styrelsens förslag";
-
-class CLoopbackLogin : public ISubmissionLogin
-{
-public:
-    explicit CLoopbackLogin(std::string url) : m_url(std::move(url)) {}
-    SServiceLogin Prepare(EOnlineService, bool) override
-    {
-        SServiceLogin login;
-        login.ok = true;
-        login.user = "byra@exempel.se";
-        login.password = "hemligt";
-        login.customerId = "C-1";
-        login.baseUrl = m_url;
-        return login;
-    }
-    bool PromptAgain(const std::string&, std::string&) override { return false; }
-
-private:
-    std::string m_url;
-};
 
 // The value of a certificate element in a submission document; "(saknas)"
 // when the document has none.

@@ -44,6 +44,7 @@
 #include "platform/http_client.h"
 #include "print/print_handler.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/online/view/signing_road_support.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/tls_loopback_server.h"
 #include "tests/support/window_test.h"
@@ -55,44 +56,6 @@ namespace sp = service_protocol;
 
 namespace
 {
-class CLoopbackLogin : public ISubmissionLogin
-{
-public:
-    explicit CLoopbackLogin(std::string url) : m_url(std::move(url)) {}
-    SServiceLogin Prepare(EOnlineService, bool) override
-    {
-        SServiceLogin login;
-        login.ok = true;
-        login.user = "byra@exempel.se";
-        login.password = "hemligt";
-        login.customerId = "C-1";
-        login.baseUrl = m_url;
-        return login;
-    }
-    bool PromptAgain(const std::string&, std::string&) override { return false; }
-
-private:
-    std::string m_url;
-};
-
-// Anna and Bo sign the meeting minutes, each with an address of their own.
-void SetTwoMinutesSigners(CStyrelseKontaktLista& board)
-{
-    board.Clear();
-    for (const auto& [name, role] : {std::pair{"Anna", kStammaChairmanAndSecretary}, {"Bo", kStammaAdjuster}})
-    {
-        auto member = std::make_unique<CStyrelseKontakt>();
-        member->SetFirstName(name);
-        member->SetLastName("Test");
-        member->SetEmail(std::string(name) + "@exempel.se");
-        member->SetSignsAnnualReport(1);
-        member->SetArRoll(2);
-        member->SetStammaRoll(role);
-        member->SetId(board.NextId());
-        board.Add(std::move(member), false);
-    }
-}
-
 std::string GridTexts(CSignerGridModel& model)
 {
     std::string out;

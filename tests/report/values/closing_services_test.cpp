@@ -60,8 +60,9 @@ TEST_F(LockQuestion, ReadOnlyAndLockedParts)
         int reportAfter;
     };
     const CCase cases[] = {
-        {"read-only", false, 1, 1, 1, 1, false, 0, 1, 1},
-        {"read-only, nothing locked", false, 0, 0, 0, 1, false, 0, 0, 0},
+        // Read-only: refused at once with the message that says so, and no question.
+        {"read-only", false, 1, 1, 1, 1, false, 1, 1, 1},
+        {"read-only, nothing locked", false, 0, 0, 0, 1, false, 1, 0, 0},
         {"report part of a locked closing", true, 1, 0, 1, 1, true, 0, 1, 0},
         {"both locked, closing part, Ja", true, 1, 1, 0, 1, true, 1, 0, 0},
         {"locked report, Nej", true, 0, 1, 1, 2, false, 1, 0, 1},
@@ -79,6 +80,10 @@ TEST_F(LockQuestion, ReadOnlyAndLockedParts)
         m_closing.SetModified(false);
         EXPECT_EQ(m_closing.ConfirmUnlockForChange(c.part), c.expected);
         EXPECT_EQ(static_cast<int>(m_boxes.texts.size()), c.questions);
+        if (!c.writeAccess && !m_boxes.texts.empty())
+        {
+            EXPECT_NE(m_boxes.texts.back().find("kan inte ändras"), std::string::npos) << m_boxes.texts.back();
+        }
         EXPECT_EQ(m_closing.m_closingLocked.GetValue(), c.closingAfter);
         EXPECT_EQ(m_closing.m_reportLocked.GetValue(), c.reportAfter);
         EXPECT_EQ(m_closing.IsModified(), c.expected);

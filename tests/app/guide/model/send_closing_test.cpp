@@ -142,8 +142,10 @@ TEST(SendClosing, EndingsOfTheCommand)
          "organisationsnummret är tomt", "/home/u/gammal/"},
         {"closing does not open", true, true, false, false, true, true, "556000-0001", ESendResult::kNotOpenable, 0,
          1, "fristående version", "/home/u/gammal/"},
-        {"client manager", true, true, false, false, true, false, "556000-0001", ESendResult::kSent, 1, 0, "",
+        {"client manager", true, true, false, false, true, false, "556000-0001", ESendResult::kSent, 1, 1, "",
          "/home/u/ut/"},
+        {"client manager, cancelled", true, false, false, false, true, false, "556000-0001",
+         ESendResult::kCancelled, 0, 1, "", "/home/u/gammal/"},
     };
     for (const Case& c : cases)
     {

@@ -125,7 +125,9 @@ TEST(TestCompanyReport, PageShowsTheReportOfTheTestCompany)
                               "Inventarier, verktyg och installationer",
                               "Ställda säkerheter och eventualförpliktelser",
                               "Händelser efter räkenskapsårets slut",
-                              "Underskrifter"};
+                              "Underskrifter",
+                              "Årsstämmoprotokoll",
+                              "Underskrifter årsstämmoprotokoll"};
     ASSERT_EQ(dialog->GetLines().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(dialog->GetLines()[i].heading->GetName(), expected[i]) << i;

@@ -194,7 +194,7 @@ TEST(ShippedArTemplates, ThePaperTemplatesHoldTheNotesAndTheSignatures)
                 signatures = heading;
         }
         EXPECT_EQ(titles, (std::vector<std::string>{"Försättsblad", "Förvaltningsberättelse", "Resultaträkning",
-                                                    "Balansräkning", "Noter", "Underskrifter"}))
+                                                    "Balansräkning", "Noter", "Underskrifter", "Årsstämmoprotokoll"}))
             << file;
         ASSERT_NE(notes, nullptr) << file;
         std::vector<std::string> noteTitles;
@@ -270,6 +270,45 @@ void CollectDocIds(CReportRub& heading, std::vector<std::string>& ids)
 // in: both taxonomies name some documents differently (the business text and
 // the staff note), and the older K2 template holds a document under the name
 // the upgrade maps the new one to.
+// Every annual-report template offers the general meeting's minutes: the
+// document "Årsstämmoprotokoll" after the report's own, whose text fills in
+// the company and its year, ending with the minutes' signatures
+// ("s1880Stem", where the meeting's signers print).
+TEST(ShippedArTemplates, EveryTemplateOffersTheGeneralMeetingsMinutes)
+{
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"ardokk.mal", 0, false},          {"ardokk2.mal", 2, false},         {"ardokk2from2016.mal", 2, false},
+        {"ardokk3.mal", 3, false},         {"ardokk2digital.mal", 2, true},   {"ardokk2digital21.mal", 2, true},
+        {"ardokk3digital.mal", 3, true},   {"ardokk3digital21.mal", 3, true},
+    };
+    for (const auto& [file, regime, digital] : cases)
+    {
+        SCOPED_TRACE(file);
+        CReportTestScope scope;
+        scope.closing.SetRegime(regime, digital);
+        CReportCtrl report;
+        ASSERT_TRUE(report.LoadTemplate(kRoot + "resources/mall/" + file));
+        CReportDoc& doc = *report.GetTemplateDoc();
+        ASSERT_GT(doc.GetHeadingCount(), 1);
+        CReportRub* minutes = doc.GetHeading(doc.GetHeadingCount() - 1);
+        EXPECT_EQ(minutes->GetDocId(), "_Arsstammoprotokoll");
+        EXPECT_EQ(minutes->GetSwedishText(), "Årsstämmoprotokoll");
+        ASSERT_NE(minutes->GetActiveAlt(), nullptr);
+        auto* text = dynamic_cast<CRepText*>(minutes->GetActiveAlt()->GetPart(0));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetSwedishText().rfind("Protokoll fört vid årsstämma i #Företagsnamn#, #Orgnr#.", 0), 0u);
+        EXPECT_TRUE(text->GetElementName().empty()) << "the minutes are filed with nothing";
+        ASSERT_EQ(minutes->GetSubHeadingCount(), 1);
+        EXPECT_EQ(minutes->GetSubHeading(0)->GetDocId(), "s1880Stem");
+        // No other document of the template is the minutes or signs them.
+        for (int i = 0; i + 1 < doc.GetHeadingCount(); ++i)
+        {
+            EXPECT_NE(doc.GetHeading(i)->GetSwedishText(), "Årsstämmoprotokoll");
+            EXPECT_FALSE(TextEqualsNoCase(doc.GetHeading(i)->GetDocId(), "s1880Stem"));
+        }
+    }
+}
+
 TEST(ShippedArTemplates, EveryDocumentDigitalFilingRequiresIsInEachDigitalTemplate)
 {
     enum EWhere

@@ -1,0 +1,91 @@
+// "Skicka tamrell" from the menu of the running program, in test mode (a
+// start by the client-manager program): the dialog lists the company's
+// closings with the one that was open among them and chosen, so "Skicka"
+// can be pressed, and "Avbryt" leaves the program as it was, with that
+// closing open again.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/timer.h>
+
+#include "app/guide/send_closing_dlg.h"
+#include "closing/bokf_data.h"
+#include "tests/app/road/road_program_fixture.h"
+#include "tests/support/modal_page.h"
+#include "ui/dialog/modal_container_dlg.h"
+#include "ui/frame/frame_commands.h"
+#include "util/file/folder_ops.h"
+
+namespace
+{
+constexpr int kCmdSendClosing = 33084;
+
+class RoadSendClosingTest : public CRoadProgramTest
+{
+};
+
+// What the send dialog showed when it opened.
+struct SShownSend
+{
+    bool shown = false;
+    std::vector<std::string> listed;
+    std::string chosen;
+    bool sendEnabled = false;
+};
+
+} // namespace
+
+TEST_F(RoadSendClosingTest, TheDialogListsTheOpenClosingAndAvbrytLeavesItOpen)
+{
+    // The program finds the exchange library the build made.
+    m_settings->WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    ASSERT_NE(Start(), nullptr);
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+    const std::string openFolder = closing.Environment().closingFolder;
+    const std::string openName = folderops::ClosingNameFromFolder(openFolder);
+
+    SShownSend seen;
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        CSkickaTamrellDlg* dialog = windowtest::ShownModalPage<CSkickaTamrellDlg>();
+        if (!dialog)
+            return;
+        seen.shown = true;
+        for (const std::string& name : dialog->GetClosings())
+            seen.listed.push_back(name);
+        if (auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(CSkickaTamrellDlg::kClosingList)))
+            seen.chosen = list->GetStringSelection().utf8_string();
+        if (auto* send = dynamic_cast<wxButton*>(dialog->FindWindow(CSkickaTamrellDlg::kSendButton)))
+            seen.sendEnabled = send->IsEnabled();
+        // "Avbryt", as the user presses it.
+        dialog->CallAfter([dialog] {
+            wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+            cancel.SetEventObject(dialog->FindWindow(wxID_CANCEL));
+            dialog->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
+        });
+        timer.Stop();
+    });
+    timer.Start(50);
+    wxCommandEvent menu(wxEVT_MENU, WxCommandId(kCmdSendClosing));
+    menu.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(menu);
+    windowtest::ProcessEvents();
+    timer.Stop();
+
+    std::string boxes;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        boxes += box.text + "\n";
+    ASSERT_TRUE(seen.shown) << "the send dialog did not open: " << boxes;
+    EXPECT_NE(std::find(seen.listed.begin(), seen.listed.end(), openName), seen.listed.end())
+        << "the open closing is not listed";
+    EXPECT_EQ(seen.chosen, openName);
+    EXPECT_TRUE(seen.sendEnabled) << "\"Skicka\" cannot be pressed";
+    EXPECT_TRUE(windowtest::WaitFor([&] { return GetClosing().IsOpen(); }));
+    EXPECT_EQ(GetClosing().Environment().closingFolder, openFolder);
+    EXPECT_EQ(windowtest::ShownModalPage<CSkickaTamrellDlg>(), nullptr);
+    EXPECT_TRUE(m_frame->IsShown());
+}
