@@ -173,7 +173,14 @@ void CMainFrame::BindCommand(int commandId)
         std::find(m_boundCommands.begin(), m_boundCommands.end(), commandId) != m_boundCommands.end())
         return;
     m_boundCommands.push_back(commandId);
-    Bind(wxEVT_MENU, [this, commandId](wxCommandEvent&) { RunCommand(commandId); }, WxCommandId(commandId));
+    Bind(wxEVT_MENU, [this, commandId](wxCommandEvent& event) {
+        // A command handed to the page that the page left comes back: it
+        // goes on as not taken, never round again.
+        if (m_commandForPage == commandId)
+            event.Skip();
+        else
+            RunCommand(commandId);
+    }, WxCommandId(commandId));
     Bind(wxEVT_UPDATE_UI, [this, commandId](wxUpdateUIEvent& event) { OnUpdateCommand(event, commandId); },
          WxCommandId(commandId));
 }
@@ -558,6 +565,16 @@ void CMainFrame::RunCommand(int commandId)
     if (auto* view = dynamic_cast<CWorkPageView*>(GetActiveView()))
         if (CBaseDialog2* page = view->GetDialog(); page && page->WantsCommand(commandId))
         {
+            if (m_commandForPage == commandId)
+                return;
+            const int outer = m_commandForPage;
+            m_commandForPage = commandId;
+            const struct SRestore
+            {
+                int& field;
+                int value;
+                ~SRestore() { field = value; }
+            } restore{m_commandForPage, outer};
             wxCommandEvent menu(wxEVT_MENU, WxCommandId(commandId));
             menu.SetEventObject(page);
             if (!page->ProcessWindowEvent(menu))

@@ -191,6 +191,9 @@ private:
     std::vector<SNavigationNode> m_nodes;
     CNavigationMemory m_memory;
     std::vector<int> m_boundCommands;
+    // The command the frame is handing to the active page now: when the page
+    // leaves it, it climbs back here and must not be run a second time.
+    int m_commandForPage = 0;
     // The navigation lines of the open closing's appendices, by line id.
     std::vector<CAppendixNavItem> m_appendixLines;
     bool m_automation = false;
