@@ -501,6 +501,10 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
             number.SetEmpty();
         else
             number.SetText(text);
+        // Emptied as the page is left: the leave marks the field and asks
+        // once, instead of the warning of a field left inside the page.
+        if (text.empty() && CLeaveCheck::IsRunning())
+            break;
         m_logic->ApplyStartNumber(ctrlId == 2671);
         SetText(ctrlId, number.GetText(true));
         break;

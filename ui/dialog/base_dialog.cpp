@@ -91,6 +91,11 @@ CPDialog::CPDialog(int templateId) : m_templateId(templateId)
     Bind(wxEVT_CHAR_HOOK, &CPDialog::OnCharHook, this);
     Bind(wxEVT_BUTTON, &CPDialog::OnButton, this);
     Bind(wxEVT_HELP, &CPDialog::OnHelpEvent, this);
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        if (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && focus != this && IsDescendant(focus))
+            m_lastFocusWindow = focus;
+    });
 }
 
 CPDialog::~CPDialog()
@@ -444,8 +449,24 @@ bool CPDialog::AreCtrlsValid()
 
 void CPDialog::CommitFocusedInput()
 {
-    if (auto* edit = dynamic_cast<CPEdit*>(wxWindow::FindFocus()))
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr || !IsDescendant(focus))
+        focus = m_lastFocusWindow.get();
+    if (focus == nullptr || !IsDescendant(focus))
+        return;
+    if (auto* edit = dynamic_cast<CPEdit*>(focus))
         edit->CommitInput();
+    else if (dynamic_cast<wxTextEntry*>(focus) != nullptr)
+    {
+        // A plain text control stores its text where it loses the focus.
+        wxFocusEvent lost(wxEVT_KILL_FOCUS, focus->GetId());
+        lost.SetEventObject(focus);
+        focus->GetEventHandler()->ProcessEvent(lost);
+    }
+    // What the focus loss left for later (the page takes the text after the
+    // event) is done before the dialog goes.
+    if (wxTheApp != nullptr)
+        wxTheApp->ProcessPendingEvents();
 }
 
 // ---- the control protocol ------------------------------------------------------------

@@ -724,6 +724,13 @@ bool ComesFromInside(const wxEvent& event, const wxWindow* view)
 }
 }
 
+void CAppMainFrame::CommitActivePageInput()
+{
+    if (auto* view = dynamic_cast<CDialogPageView*>(GetActiveView()))
+        if (CBaseDialog2* dialog = view->GetDialog())
+            dialog->CommitFocusedInput();
+}
+
 CDataDialogView* CAppMainFrame::GetActiveRecordView() const
 {
     return dynamic_cast<CDataDialogView*>(GetActiveView());

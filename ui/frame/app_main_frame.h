@@ -86,6 +86,9 @@ public:
     wxAuiManager& GetAuiManager() { return m_aui; }
     wxSearchCtrl* GetSearchBox() const { return m_searchBox; }
     CDialogView* GetActiveView() const;
+    // The active page stores what its control being edited holds, as the
+    // control's focus loss would (before a save, say).
+    void CommitActivePageInput();
     int GetCurrentPageId() const { return m_currentPageId; }
 
     // ---- hooks for the program's own frame ----
