@@ -57,6 +57,18 @@
 
 namespace
 {
+// The shortcut of a command text when its key is a letter outside ASCII
+// ("Ctrl+Ä"); empty otherwise.
+std::string WideShortcut(const char* text)
+{
+    const std::string shortcut = SplitMenuText(text).accelerator;
+    const SShortcutKey key = shortcuts::ParseShortcut(shortcut);
+    return key.letter != 0 && !shortcuts::IsAsciiLetter(key.letter) ? shortcut : std::string();
+}
+} // namespace
+
+namespace
+{
 constexpr int kTextCommandNotAvailable = 23001;
 constexpr int kTextCannotSaveQuit = 23002;
 constexpr int kTextCannotSaveQuitButtons = 23003;
@@ -233,7 +245,10 @@ void CMainFrame::AddCommandMenus()
         }
         if (!menu || !*entry.text || bar->FindItem(WxCommandId(entry.id)))
             continue;
-        const wxString text = wxString::FromUTF8(WxMenuLabel(entry.text));
+        // A shortcut on a letter outside ASCII is no accelerator the toolkit
+        // takes: the item is made without it and shows it below.
+        const bool wideKey = !WideShortcut(entry.text).empty();
+        const wxString text = wxString::FromUTF8(wideKey ? SplitMenuText(entry.text).label : WxMenuLabel(entry.text));
         if (menu == file)
             file->Append(WxCommandId(entry.id), text); // put in its place below
         else if (menu == workWith && workWith->GetMenuItemCount() == groups.size())
@@ -255,12 +270,29 @@ void CMainFrame::AddCommandMenus()
     const size_t after = fileIndex == wxNOT_FOUND ? 0 : static_cast<size_t>(fileIndex) + 1;
     bar->Insert(after, workWith, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::WorkWith)));
     bar->Insert(after + 1, command, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
+    ShowWideShortcuts(*bar);
     // The tool bar's buttons run through the same road, so a button nobody
     // registered is disabled as its menu item would be.
     for (int id : kToolBarButtons)
     {
         if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) && !isRecordCommand(id))
             BindCommand(id);
+    }
+}
+
+void CMainFrame::ShowWideShortcuts(wxMenuBar& bar)
+{
+    for (const SFrameCommand& entry : commands::GetFrameCommands())
+    {
+        const std::string shortcut = WideShortcut(entry.text);
+        wxMenuItem* item = shortcut.empty() ? nullptr : bar.FindItem(WxCommandId(entry.id));
+        if (!item)
+            continue;
+        const SShortcutKey key = shortcuts::ParseShortcut(shortcut);
+        ShowMenuShortcut(*item, key.ctrl, key.shift, key.alt, key.letter);
+        // The item's text names the shortcut for the shortcut list; the
+        // toolkit's widget, made already, is not asked to read it again.
+        item->wxMenuItemBase::SetItemLabel(wxString::FromUTF8(WxMenuLabel(entry.text)));
     }
 }
 

@@ -15,6 +15,7 @@ class CAppSettings;
 class CAutoSaveTimer;
 class CBokfData;
 class wxMenu;
+class wxMenuBar;
 class wxUpdateUIEvent;
 namespace appsetup
 {
@@ -176,6 +177,8 @@ private:
     void AddCommandMenus();
     // Puts the "Arkiv" items in the menu's order, with its sub-menus.
     void ArrangeFileMenu(wxMenu& file);
+    // Shows the shortcuts on letters outside ASCII beside their items.
+    void ShowWideShortcuts(wxMenuBar& bar);
     void AddShortcutKeys();
     void RegisterWorkPages();
     void BindCommand(int commandId);

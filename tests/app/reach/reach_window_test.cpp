@@ -2078,3 +2078,69 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+// Keeps what the toolkit logs.
+class CKeptLog : public wxLog
+{
+public:
+    std::vector<std::string> texts;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) override
+    {
+        texts.push_back(text.utf8_string());
+    }
+};
+} // namespace
+
+// The menus' shortcuts on letters outside ASCII are shown beside their
+// items without a complaint from the toolkit, and the key runs its
+// command: Ctrl+Ä "Ändra uppgifter..." on the chart of accounts.
+TEST_F(ReachWindowTest, ShortcutsOnSwedishLettersAreShownAndRun)
+{
+    ASSERT_TRUE(m_company.Written());
+    CKeptLog log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(previous);
+    ASSERT_NE(frame, nullptr);
+    for (const std::string& text : log.texts)
+        EXPECT_EQ(text.find("Unrecognized accel key"), std::string::npos) << text;
+    const struct
+    {
+        int command;
+        char32_t letter;
+        bool shift;
+    } shown[] = {{40801, U'Ä', false}, {33053, U'Å', false}, {33115, U'Å', true}};
+    for (const auto& s : shown)
+    {
+        SCOPED_TRACE(s.command);
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(WxCommandId(s.command));
+        ASSERT_NE(item, nullptr);
+        bool ctrl = false, shift = false, alt = false;
+        EXPECT_EQ(GetShownMenuShortcut(*item, ctrl, shift, alt), static_cast<unsigned>(s.letter));
+        EXPECT_TRUE(ctrl);
+        EXPECT_EQ(shift, s.shift);
+        EXPECT_FALSE(alt);
+        // The shortcut list reads the item's text.
+        EXPECT_NE(item->GetItemLabel().utf8_string().find("\tCtrl+"), std::string::npos);
+    }
+
+    InstallAppKeyFilter();
+    Click(*frame, 11004);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDialog(), nullptr);
+    const size_t dialogs = m_closer.shown.size();
+    m_closer.Start("reach_ctrl_adiaeresis");
+    EXPECT_TRUE(PressShortcut(view->GetDialog(), shortcuts::ParseShortcut("Ctrl+Ä")));
+    m_closer.Stop();
+    RemoveAppKeyFilter();
+    EXPECT_GT(m_closer.shown.size(), dialogs) << "Ctrl+Ä opened no dialog";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
