@@ -174,6 +174,9 @@ public:
     const CPTreeRepr& GetNavigateTree() const { return m_navigateBar->GetRepr(); }
     // The page shown takes the focus (Enter in the tree).
     void FocusActivePage();
+    // After a page was chosen in the navigation tree: a mouse choice gives
+    // the page the focus, a key choice keeps it in the tree.
+    void PlaceFocusAfterChoice(bool byMouse, bool treeHadFocus);
 
     // Update rules bound to many commands.
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
