@@ -564,7 +564,10 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     m_changed = false;
     m_filling = false;
     if (ctrlId != 0)
+    {
         SetModified(true);
+        CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::TitleFactsChanged);
+    }
 }
 
 std::string CForetagsUppgDlg::SeriesText(int ctrlId) const
@@ -623,6 +626,7 @@ void CForetagsUppgDlg::CommitEdit()
     m_closing.ConfirmFiscalYearDates();
     ShowFields();
     ShowMarks();
+    CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::TitleFactsChanged);
 }
 
 void CForetagsUppgDlg::ShowMarks()

@@ -18,6 +18,7 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "ui/ctrl/date_combo.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/work_registry.h"
@@ -263,6 +264,38 @@ TEST_F(TypedTextLeaveWindowTest, TypedTextIsSavedWithoutTab)
     ASSERT_TRUE(frame->SaveOpenClosing());
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), "Tamrellet är sparat.");
     EXPECT_FALSE(GetClosing().IsModified());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A new first day of the fiscal year typed on "Grunduppgifter" reaches the
+// main window's title: the closing's year, with the page still shown and
+// after it is left.
+TEST_F(TypedTextLeaveWindowTest, TheTitleFollowsTheFiscalYearTypedOnTheCompanyPage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const auto title = [frame] { return frame->GetTitle().utf8_string(); };
+    ASSERT_NE(title().find("250101-251231"), std::string::npos) << title();
+    windowtest::ClickNavigationPage(*frame->GetNavigateBar(), 11002);
+    CWorkPageView* view = ActivePage(*frame);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDialog(), nullptr);
+    auto* combo = dynamic_cast<CPDateCombo*>(view->GetDialog()->FindWindow(1959));
+    ASSERT_NE(combo, nullptr);
+    wxTextCtrl* field = combo->GetTextCtrl();
+    ASSERT_NE(field, nullptr);
+    TypeInto(*frame, *field, "2024-07-01");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    windowtest::ProcessEvents(std::chrono::milliseconds(150));
+    EXPECT_NE(title().find("240701-250630"), std::string::npos) << title();
+    windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kPageStart);
+    EXPECT_NE(title().find("240701-250630"), std::string::npos) << title();
+    EXPECT_EQ(title().find("250101-251231"), std::string::npos) << title();
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
