@@ -3,8 +3,6 @@
 // the window's close box), the text is kept or asked about, never dropped.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include <wx/aui/auibook.h>
@@ -14,20 +12,14 @@
 
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
-#include "app/program_wiring.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
-#include "closing/settings/app_settings.h"
 #include "ui/ctrl/date_combo.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/base_dialog.h"
-#include "ui/frame/work_registry.h"
-#include "tests/app/startup/test_company.h"
+#include "tests/app/startup/test_company_session.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
-#include "tests/util/file/scripted_presenter.h"
-
-namespace fs = std::filesystem;
 
 namespace
 {
@@ -53,36 +45,10 @@ const char* Name(ELeave way)
     return "";
 }
 
-class TypedTextLeaveWindowTest : public ::testing::Test
+class TypedTextLeaveWindowTest : public CTestCompanySession
 {
 protected:
-    void SetUp() override
-    {
-        m_savedFolder = fs::current_path();
-        CAppFolderRoots roots;
-        roots.commonData = (m_company.Root() / "data").string() + "/";
-        roots.userSettings = (m_company.Root() / "config").string() + "/";
-        roots.documents = (m_company.Root() / "dok").string() + "/";
-        m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
-        CWorkRegistry::Get().Clear();
-    }
-    void TearDown() override
-    {
-        CWorkRegistry::Get().Clear();
-        CProgramStartup::CloseOpenClosing();
-        fs::current_path(m_savedFolder);
-    }
-
-    CMainFrame* Start(CProgramStartup& startup)
-    {
-        SProgramWiring wiring;
-        wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
-        WireProgramStart(startup, *m_settings, std::move(wiring));
-        CMainFrame* frame =
-            startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
-        windowtest::ProcessEvents();
-        return frame;
-    }
+    TypedTextLeaveWindowTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked, false) {}
 
     static CWorkPageView* ActivePage(CMainFrame& frame)
     {
@@ -155,11 +121,6 @@ protected:
         }
     }
 
-    CTestCompanyFolder m_company;
-    fs::path m_savedFolder;
-    std::unique_ptr<CAppSettings> m_settings;
-    CScriptedPresenter m_presenter;
-    CScopedMessagePresenter m_scoped{&m_presenter};
 };
 } // namespace
 
