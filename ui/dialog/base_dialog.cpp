@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/grid.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -455,8 +456,18 @@ void CPDialog::CommitFocusedInput()
     if (focus == nullptr || !IsDescendant(focus))
         return;
     if (auto* edit = dynamic_cast<CPEdit*>(focus))
-        edit->CommitInput();
-    else if (dynamic_cast<wxTextEntry*>(focus) != nullptr)
+    {
+        // A library edit that has lost the focus has stored its text then.
+        if (edit == wxWindow::FindFocus())
+            edit->CommitInput();
+        return;
+    }
+    // A grid's cell editor is the grid's: the grid stores or keeps its cell
+    // by rules of its own when it is left.
+    for (wxWindow* window = focus; window != nullptr && window != this; window = window->GetParent())
+        if (dynamic_cast<wxGrid*>(window) != nullptr)
+            return;
+    if (dynamic_cast<wxTextEntry*>(focus) != nullptr)
     {
         // A plain text control stores its text where it loses the focus.
         wxFocusEvent lost(wxEVT_KILL_FOCUS, focus->GetId());
