@@ -474,10 +474,26 @@ void CPDialog::CommitFocusedInput()
         lost.SetEventObject(focus);
         focus->GetEventHandler()->ProcessEvent(lost);
     }
-    // What the focus loss left for later (the page takes the text after the
-    // event) is done before the dialog goes.
-    if (wxTheApp != nullptr)
-        wxTheApp->ProcessPendingEvents();
+    // What the focus loss left for later on this dialog or a dialog inside it
+    // (the page takes the text after the event) is done before it goes;
+    // only what was waiting now, and nothing of other windows.
+    for (wxWindow* window = focus; window != nullptr; window = window->GetParent())
+    {
+        if (auto* dialog = dynamic_cast<CPDialog*>(window))
+            dialog->RunWaitingEvents();
+        if (window == this)
+            break;
+    }
+}
+
+void CPDialog::RunWaitingEvents()
+{
+    for (size_t waiting = m_pendingEvents != nullptr ? m_pendingEvents->GetCount() : 0; waiting > 0; --waiting)
+    {
+        if (m_pendingEvents == nullptr || m_pendingEvents->IsEmpty())
+            break;
+        ProcessPendingEvents();
+    }
 }
 
 // ---- the control protocol ------------------------------------------------------------

@@ -202,6 +202,8 @@ private:
     bool m_sizable = false;
     int m_returnCode = 0;
     wxWindow* m_keyFocus = nullptr;
+    // Runs the events queued on this dialog now (CallAfter), in their order.
+    void RunWaitingEvents();
     // The control of this dialog that had the focus last.
     wxWeakRef<wxWindow> m_lastFocusWindow;
     // The container made for a dialog created from its template.
