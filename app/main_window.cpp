@@ -57,6 +57,18 @@
 
 namespace
 {
+// The shortcut of a command text when its key is a letter outside ASCII
+// ("Ctrl+Ä"); empty otherwise.
+std::string WideShortcut(const char* text)
+{
+    const std::string shortcut = SplitMenuText(text).accelerator;
+    const SShortcutKey key = shortcuts::ParseShortcut(shortcut);
+    return key.letter != 0 && !shortcuts::IsAsciiLetter(key.letter) ? shortcut : std::string();
+}
+} // namespace
+
+namespace
+{
 constexpr int kTextCommandNotAvailable = 23001;
 constexpr int kTextCannotSaveQuit = 23002;
 constexpr int kTextCannotSaveQuitButtons = 23003;
@@ -173,7 +185,14 @@ void CMainFrame::BindCommand(int commandId)
         std::find(m_boundCommands.begin(), m_boundCommands.end(), commandId) != m_boundCommands.end())
         return;
     m_boundCommands.push_back(commandId);
-    Bind(wxEVT_MENU, [this, commandId](wxCommandEvent&) { RunCommand(commandId); }, WxCommandId(commandId));
+    Bind(wxEVT_MENU, [this, commandId](wxCommandEvent& event) {
+        // A command handed to the page that the page left comes back: it
+        // goes on as not taken, never round again.
+        if (m_commandForPage == commandId)
+            event.Skip();
+        else
+            RunCommand(commandId);
+    }, WxCommandId(commandId));
     Bind(wxEVT_UPDATE_UI, [this, commandId](wxUpdateUIEvent& event) { OnUpdateCommand(event, commandId); },
          WxCommandId(commandId));
 }
@@ -226,7 +245,10 @@ void CMainFrame::AddCommandMenus()
         }
         if (!menu || !*entry.text || bar->FindItem(WxCommandId(entry.id)))
             continue;
-        const wxString text = wxString::FromUTF8(WxMenuLabel(entry.text));
+        // A shortcut on a letter outside ASCII is no accelerator the toolkit
+        // takes: the item is made without it and shows it below.
+        const bool wideKey = !WideShortcut(entry.text).empty();
+        const wxString text = wxString::FromUTF8(wideKey ? SplitMenuText(entry.text).label : WxMenuLabel(entry.text));
         if (menu == file)
             file->Append(WxCommandId(entry.id), text); // put in its place below
         else if (menu == workWith && workWith->GetMenuItemCount() == groups.size())
@@ -248,12 +270,29 @@ void CMainFrame::AddCommandMenus()
     const size_t after = fileIndex == wxNOT_FOUND ? 0 : static_cast<size_t>(fileIndex) + 1;
     bar->Insert(after, workWith, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::WorkWith)));
     bar->Insert(after + 1, command, wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
+    ShowWideShortcuts(*bar);
     // The tool bar's buttons run through the same road, so a button nobody
     // registered is disabled as its menu item would be.
     for (int id : kToolBarButtons)
     {
         if (id != 0 && id != cmd::kSearchBox && !commands::FindFrameCommand(id) && !isRecordCommand(id))
             BindCommand(id);
+    }
+}
+
+void CMainFrame::ShowWideShortcuts(wxMenuBar& bar)
+{
+    for (const SFrameCommand& entry : commands::GetFrameCommands())
+    {
+        const std::string shortcut = WideShortcut(entry.text);
+        wxMenuItem* item = shortcut.empty() ? nullptr : bar.FindItem(WxCommandId(entry.id));
+        if (!item)
+            continue;
+        const SShortcutKey key = shortcuts::ParseShortcut(shortcut);
+        ShowMenuShortcut(*item, key.ctrl, key.shift, key.alt, key.letter);
+        // The item's text names the shortcut for the shortcut list; the
+        // toolkit's widget, made already, is not asked to read it again.
+        item->wxMenuItemBase::SetItemLabel(wxString::FromUTF8(WxMenuLabel(entry.text)));
     }
 }
 
@@ -558,6 +597,16 @@ void CMainFrame::RunCommand(int commandId)
     if (auto* view = dynamic_cast<CWorkPageView*>(GetActiveView()))
         if (CBaseDialog2* page = view->GetDialog(); page && page->WantsCommand(commandId))
         {
+            if (m_commandForPage == commandId)
+                return;
+            const int outer = m_commandForPage;
+            m_commandForPage = commandId;
+            const struct SRestore
+            {
+                int& field;
+                int value;
+                ~SRestore() { field = value; }
+            } restore{m_commandForPage, outer};
             wxCommandEvent menu(wxEVT_MENU, WxCommandId(commandId));
             menu.SetEventObject(page);
             if (!page->ProcessWindowEvent(menu))

@@ -15,6 +15,7 @@ class CAppSettings;
 class CAutoSaveTimer;
 class CBokfData;
 class wxMenu;
+class wxMenuBar;
 class wxUpdateUIEvent;
 namespace appsetup
 {
@@ -176,6 +177,8 @@ private:
     void AddCommandMenus();
     // Puts the "Arkiv" items in the menu's order, with its sub-menus.
     void ArrangeFileMenu(wxMenu& file);
+    // Shows the shortcuts on letters outside ASCII beside their items.
+    void ShowWideShortcuts(wxMenuBar& bar);
     void AddShortcutKeys();
     void RegisterWorkPages();
     void BindCommand(int commandId);
@@ -191,6 +194,9 @@ private:
     std::vector<SNavigationNode> m_nodes;
     CNavigationMemory m_memory;
     std::vector<int> m_boundCommands;
+    // The command the frame is handing to the active page now: when the page
+    // leaves it, it climbs back here and must not be run a second time.
+    int m_commandForPage = 0;
     // The navigation lines of the open closing's appendices, by line id.
     std::vector<CAppendixNavItem> m_appendixLines;
     bool m_automation = false;

@@ -122,6 +122,8 @@ bool CMainFrame::SaveOpenClosing()
     CBokfData& closing = GetClosing();
     if (!closing.IsOpen())
         return false;
+    // What is being typed belongs to the save.
+    CommitActivePageInput();
     std::string text;
     switch (SaveIfModified(closing, MayWrite()))
     {

@@ -21,6 +21,7 @@
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
 #include "ui/frame/app_base_settings.h"
+#include "ui/frame/command_binding.h"
 
 namespace
 {
@@ -262,12 +263,12 @@ void CKontoDlg::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteKonto(); }, kCtrlTaBortKonto);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, kCtrlGuideNext);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPrintPreview(this, MakePrintJob()); }, kCtrlPrint);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CreateKonto(); }, kCmdKontoCreate);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChangeKonto(); }, kCmdKontoChange);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { DeleteKonto(); }, kCmdKontoDelete);
+    BindCommand(*this, kCmdKontoCreate, [this] { CreateKonto(); });
+    BindCommand(*this, kCmdKontoChange, [this] { ChangeKonto(); });
+    BindCommand(*this, kCmdKontoDelete, [this] { DeleteKonto(); });
     for (int command : {kCmdKontoFirst, kCmdKontoPrev, kCmdKontoNext, kCmdKontoLast})
     {
-        Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { Navigate(command); }, command);
+        BindCommand(*this, command, [this, command] { Navigate(command); });
         Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) { event.Enable(CanNavigate(command)); },
              command);
     }

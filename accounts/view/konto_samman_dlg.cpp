@@ -20,6 +20,8 @@
 #include "ui/grid/grid_window.h"
 #include "ui/sys/clipboard.h"
 #include "util/file/message_box.h"
+#include "ui/frame/command_binding.h"
+#include "ui/ctrl/toolkit_id.h"
 
 namespace
 {
@@ -36,7 +38,7 @@ CKontoAnalysisHooks& AnalysisHooks()
 
 constexpr int kCmdCreate = 40800;
 constexpr int kCmdChange = 40801;
-constexpr int kCmdAnalysis = 33018 - 0x8000; // "Visa kontoanalys ..." as a window id
+constexpr int kCmdAnalysis = 33018; // "Visa kontoanalys ..."
 
 class CSammanData : public CPGridData
 {
@@ -132,11 +134,11 @@ void CKontoSammandlg::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
     // The frame hands "K&larmarkera" to the page as a menu command first; left
     // unhandled it would climb back to the frame, which hands it down again.
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
+    BindCommand(*this, 33033, [this] { ToggleReady(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CreateKonto(); }, kCmdCreate);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ChangeKonto(); }, kCmdChange);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowAnalysis(); }, kCmdAnalysis);
+    BindCommand(*this, kCmdCreate, [this] { CreateKonto(); });
+    BindCommand(*this, kCmdChange, [this] { ChangeKonto(); });
+    BindCommand(*this, kCmdAnalysis, [this] { ShowAnalysis(); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
     // The account analysis follows the current row.
     m_grid->Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
@@ -152,7 +154,7 @@ void CKontoSammandlg::CreateControls()
     m_grid->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& event) {
         m_grid->SetCurCell(event.GetRow(), 0, kCurCellShow);
         wxMenu menu;
-        menu.Append(kCmdAnalysis, W("Visa kontoanalys ..."));
+        menu.Append(WxCommandId(kCmdAnalysis), W("Visa kontoanalys ..."));
         menu.Append(kIdCopyAll, W("Kopiera allt innehåll"));
         PopupMenu(&menu);
     });

@@ -34,6 +34,9 @@ public:
     {
         StatementLayoutChanged,
         ReportDataChanging,
+        // The closing's company name or fiscal year, which the main
+        // window's title shows, may have changed.
+        TitleFactsChanged,
     };
     static void SetFrameEventHandler(std::function<void(EFrameEvent)> handler);
     static const std::function<void(EFrameEvent)>& GetFrameEventHandler();

@@ -104,6 +104,8 @@ void OnCompanyFrameEvent(CCompanyViewHost::EFrameEvent event)
         ClosePagesOfView(*frame, kViewMall);
         frame->RefreshNavigation();
     }
+    else if (event == CCompanyViewHost::EFrameEvent::TitleFactsChanged)
+        frame->OnUpdatePages();
     else
         ClosePagesOfView(*frame, kViewAR);
 }

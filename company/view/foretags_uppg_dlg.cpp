@@ -501,6 +501,10 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
             number.SetEmpty();
         else
             number.SetText(text);
+        // Emptied as the page is left: the leave marks the field and asks
+        // once, instead of the warning of a field left inside the page.
+        if (text.empty() && CLeaveCheck::IsRunning())
+            break;
         m_logic->ApplyStartNumber(ctrlId == 2671);
         SetText(ctrlId, number.GetText(true));
         break;
@@ -560,7 +564,10 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     m_changed = false;
     m_filling = false;
     if (ctrlId != 0)
+    {
         SetModified(true);
+        CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::TitleFactsChanged);
+    }
 }
 
 std::string CForetagsUppgDlg::SeriesText(int ctrlId) const
@@ -619,6 +626,7 @@ void CForetagsUppgDlg::CommitEdit()
     m_closing.ConfirmFiscalYearDates();
     ShowFields();
     ShowMarks();
+    CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::TitleFactsChanged);
 }
 
 void CForetagsUppgDlg::ShowMarks()

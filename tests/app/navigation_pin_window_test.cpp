@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/framemanager.h>
+#include <wx/aui/dockart.h> // after the manager, which it names
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
@@ -216,6 +217,41 @@ TEST_F(NavigationPinWindowTest, ANewUsersBarIsHiddenOnTheReportAndThePanesPinThe
     EXPECT_TRUE(pane->IsPaneShown()) << "after the restart the bar is hidden on the other pages";
     Show(*frame, CArDlg::kPageId);
     EXPECT_FALSE(pane->IsPaneShown());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// On the report the bar slides in when the pointer reaches the window's
+// left edge, and stays while the pointer is on its caption, so that the
+// caption's pin can be clicked.
+TEST_F(NavigationPinWindowTest, TheBarSlidInOnTheReportStaysWhileThePointerIsOnItsCaption)
+{
+    ASSERT_TRUE(m_company.Written());
+    GetReportSettings() = CReportSettings();
+    GetReportSettings().Load();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CNavigateBarPane* pane = frame->GetNavigatePane();
+    ASSERT_NE(pane, nullptr);
+    Show(*frame, CArDlg::kPageId);
+    ASSERT_FALSE(pane->IsPaneShown());
+    frame->Raise();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    wxUIActionSimulator sim;
+    const wxPoint edge = frame->ClientToScreen(wxPoint(1, frame->GetClientSize().y / 2));
+    sim.MouseMove(edge);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return pane->IsPaneShown(); }, std::chrono::milliseconds(3000)))
+        << "the bar did not slide in";
+    // The pointer moves up into the caption, where the pin is.
+    const wxRect bar = frame->GetNavigateContainer()->GetScreenRect();
+    const int captionHeight = frame->GetAuiManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+    sim.MouseMove(wxPoint(bar.GetRight() - 8, bar.GetTop() - captionHeight / 2));
+    windowtest::ProcessEvents(std::chrono::milliseconds(1200));
+    EXPECT_TRUE(pane->IsPaneShown()) << "the bar slid away under the pointer on its caption";
+    sim.MouseMove(frame->ClientToScreen(wxPoint(frame->GetClientSize().x / 2, frame->GetClientSize().y / 2)));
+    EXPECT_TRUE(windowtest::WaitFor([&] { return !pane->IsPaneShown(); }, std::chrono::milliseconds(3000)))
+        << "the bar stayed after the pointer left it";
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/image.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
@@ -257,5 +261,42 @@ TEST_F(NavigationTreeWindowTest, TheTreeDrawsPicturesExpandersAndTheFocusFrame)
         }
     EXPECT_TRUE(drawn) << "no picture before \"Startsida\"";
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "navigation_tree_focus").empty());
+    CloseProgram(*frame);
+}
+
+// Down pressed in the tree steps on across the pages that take the focus
+// when they are shown ("Startsida" with its note, "Grunduppgifter"): a page
+// chosen by a key leaves the focus in the tree; a click gives it the page.
+TEST_F(NavigationTreeWindowTest, DownStepsOnAcrossThePagesThatTakeTheFocus)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = StartOn(startup, kMinSida);
+    ASSERT_NE(frame, nullptr);
+    CNavigateBar& bar = *frame->GetNavigateBar();
+    const auto focusInTree = [&bar] {
+        for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+            if (w == bar.GetTree())
+                return true;
+        return false;
+    };
+    frame->Raise();
+    bar.GetTree()->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    ASSERT_TRUE(focusInTree());
+    wxUIActionSimulator sim;
+    std::vector<int> shown;
+    for (int step = 0; step < 4; ++step)
+    {
+        const int before = CurrentNodeId(bar);
+        sim.Char(WXK_DOWN);
+        EXPECT_TRUE(windowtest::WaitFor([&] { return CurrentNodeId(bar) != before; }, std::chrono::milliseconds(2000)))
+            << "Down did not step on from " << before;
+        windowtest::ProcessEvents(std::chrono::milliseconds(150));
+        shown.push_back(ShownPage(*frame));
+        EXPECT_TRUE(focusInTree()) << "page " << ShownPage(*frame) << " took the focus";
+    }
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kBasicData), shown.end());
+    // A click on a page's line gives the page the focus.
+    ASSERT_TRUE(windowtest::ClickNavigationNode(bar, bar.FindPageNode(kChartAndBalances)));
     CloseProgram(*frame);
 }

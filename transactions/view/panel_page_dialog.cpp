@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 
 #include "ui/frame/frame_commands.h"
+#include "ui/frame/command_binding.h"
 
 CPanelPageDialog::CPanelPageDialog(int templateId, std::string headerText, PanelFactory makePanel,
                                    bool annualReport)
@@ -53,11 +54,7 @@ void CPanelPageDialog::AddCommand(int id, std::function<void()> run)
     m_commands[id] = std::move(run);
     if (first)
     {
-        // The page's own keys send the command as it is numbered, the frame's
-        // menu and tool bar by its window id.
-        Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { RunCommand(id); }, id);
-        if (WxCommandId(id) != id)
-            Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { RunCommand(id); }, WxCommandId(id));
+        BindCommand(*this, id, [this, id] { RunCommand(id); });
     }
 }
 

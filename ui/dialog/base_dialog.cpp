@@ -6,6 +6,7 @@
 #include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/grid.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -91,6 +92,11 @@ CPDialog::CPDialog(int templateId) : m_templateId(templateId)
     Bind(wxEVT_CHAR_HOOK, &CPDialog::OnCharHook, this);
     Bind(wxEVT_BUTTON, &CPDialog::OnButton, this);
     Bind(wxEVT_HELP, &CPDialog::OnHelpEvent, this);
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        if (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && focus != this && IsDescendant(focus))
+            m_lastFocusWindow = focus;
+    });
 }
 
 CPDialog::~CPDialog()
@@ -444,8 +450,50 @@ bool CPDialog::AreCtrlsValid()
 
 void CPDialog::CommitFocusedInput()
 {
-    if (auto* edit = dynamic_cast<CPEdit*>(wxWindow::FindFocus()))
-        edit->CommitInput();
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr || !IsDescendant(focus))
+        focus = m_lastFocusWindow.get();
+    if (focus == nullptr || !IsDescendant(focus))
+        return;
+    if (auto* edit = dynamic_cast<CPEdit*>(focus))
+    {
+        // A library edit that has lost the focus has stored its text then.
+        if (edit == wxWindow::FindFocus())
+            edit->CommitInput();
+        return;
+    }
+    // A grid's cell editor is the grid's: the grid stores or keeps its cell
+    // by rules of its own when it is left.
+    for (wxWindow* window = focus; window != nullptr && window != this; window = window->GetParent())
+        if (dynamic_cast<wxGrid*>(window) != nullptr)
+            return;
+    if (dynamic_cast<wxTextEntry*>(focus) != nullptr)
+    {
+        // A plain text control stores its text where it loses the focus.
+        wxFocusEvent lost(wxEVT_KILL_FOCUS, focus->GetId());
+        lost.SetEventObject(focus);
+        focus->GetEventHandler()->ProcessEvent(lost);
+    }
+    // What the focus loss left for later on this dialog or a dialog inside it
+    // (the page takes the text after the event) is done before it goes;
+    // only what was waiting now, and nothing of other windows.
+    for (wxWindow* window = focus; window != nullptr; window = window->GetParent())
+    {
+        if (auto* dialog = dynamic_cast<CPDialog*>(window))
+            dialog->RunWaitingEvents();
+        if (window == this)
+            break;
+    }
+}
+
+void CPDialog::RunWaitingEvents()
+{
+    for (size_t waiting = m_pendingEvents != nullptr ? m_pendingEvents->GetCount() : 0; waiting > 0; --waiting)
+    {
+        if (m_pendingEvents == nullptr || m_pendingEvents->IsEmpty())
+            break;
+        ProcessPendingEvents();
+    }
 }
 
 // ---- the control protocol ------------------------------------------------------------

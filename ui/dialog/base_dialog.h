@@ -63,7 +63,11 @@ public:
     // False only when the control answers "invalid"; ids without a control are valid.
     virtual bool IsCtrlValid(int id);
     virtual bool AreCtrlsValid();
-    // Lets the focused edit store its text in its value before a command runs.
+    // Lets the control being edited store its input before a command runs or
+    // the dialog is left: the focused control, or, when the focus has gone
+    // outside the dialog already (a click in the navigation tree), the one
+    // that had it last. Its focus-loss handling runs now, with the work it
+    // leaves for later.
     virtual void CommitFocusedInput();
     virtual void SetModified() { m_modified.SetModified(); }
     virtual void SetModifiedFlags(int flags) { m_modified.SetModifiedFlags(flags); }
@@ -198,6 +202,10 @@ private:
     bool m_sizable = false;
     int m_returnCode = 0;
     wxWindow* m_keyFocus = nullptr;
+    // Runs the events queued on this dialog now (CallAfter), in their order.
+    void RunWaitingEvents();
+    // The control of this dialog that had the focus last.
+    wxWeakRef<wxWindow> m_lastFocusWindow;
     // The container made for a dialog created from its template.
     wxWeakRef<CModalContainerDlg> m_ownContainer;
 };

@@ -162,15 +162,26 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                        m_navigateBar->SelectPageId(m_currentPageId);
                                        return;
                                    }
+                                   // A page chosen with the mouse takes the focus; one chosen
+                                   // by a key leaves it in the tree, so the next key steps on,
+                                   // even when the page shown took it for a control of its own.
+                                   const bool byMouse = wxGetMouseState().LeftIsDown();
+                                   bool treeHadFocus = false;
+                                   for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+                                       treeHadFocus = treeHadFocus || w == m_navigateBar->GetTree();
                                    const int shown = ResolveChosenPage(pageId);
                                    if (shown != pageId)
                                    {
                                        // A group shows one of its pages: that page's road.
                                        if (!ShowPage(shown))
+                                       {
                                            m_navigateBar->SelectPageId(m_currentPageId);
-                                       return;
+                                           return;
+                                       }
                                    }
-                                   m_navigator->AfterSelectionChange(m_navigateBar->FindPageNode(pageId));
+                                   else if (!m_navigator->AfterSelectionChange(m_navigateBar->FindPageNode(pageId)))
+                                       return;
+                                   PlaceFocusAfterChoice(byMouse, treeHadFocus);
                                });
 
     m_aui.AddPane(m_navigateContainer, wxAuiPaneInfo()
@@ -444,6 +455,21 @@ bool CAppMainFrame::OnPageSelected(CPTreeNodeBase* node, const NavigatePagePath&
     m_currentPageId = node->GetId();
     RefreshTitle();
     return true;
+}
+
+void CAppMainFrame::PlaceFocusAfterChoice(bool byMouse, bool treeHadFocus)
+{
+    if (byMouse)
+        CallAfter([this] { FocusActivePage(); });
+    else if (treeHadFocus && m_navigateBar)
+    {
+        // After the page's own focus, which it may have set late.
+        m_navigateBar->GetTree()->SetFocus();
+        CallAfter([this] {
+            if (m_navigateBar)
+                m_navigateBar->GetTree()->SetFocus();
+        });
+    }
 }
 
 void CAppMainFrame::FocusActivePage()
@@ -722,6 +748,13 @@ bool ComesFromInside(const wxEvent& event, const wxWindow* view)
             return true;
     return false;
 }
+}
+
+void CAppMainFrame::CommitActivePageInput()
+{
+    if (auto* view = dynamic_cast<CDialogPageView*>(GetActiveView()))
+        if (CBaseDialog2* dialog = view->GetDialog())
+            dialog->CommitFocusedInput();
 }
 
 CDataDialogView* CAppMainFrame::GetActiveRecordView() const

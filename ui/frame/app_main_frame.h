@@ -86,6 +86,9 @@ public:
     wxAuiManager& GetAuiManager() { return m_aui; }
     wxSearchCtrl* GetSearchBox() const { return m_searchBox; }
     CDialogView* GetActiveView() const;
+    // The active page stores what its control being edited holds, as the
+    // control's focus loss would (before a save, say).
+    void CommitActivePageInput();
     int GetCurrentPageId() const { return m_currentPageId; }
 
     // ---- hooks for the program's own frame ----
@@ -171,6 +174,9 @@ public:
     const CPTreeRepr& GetNavigateTree() const { return m_navigateBar->GetRepr(); }
     // The page shown takes the focus (Enter in the tree).
     void FocusActivePage();
+    // After a page was chosen in the navigation tree: a mouse choice gives
+    // the page the focus, a key choice keeps it in the tree.
+    void PlaceFocusAfterChoice(bool byMouse, bool treeHadFocus);
 
     // Update rules bound to many commands.
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);

@@ -201,6 +201,7 @@ public:
 
     // ---- ILeavePage ----
     int GetLeaveVerdict() override { return 0; }
+    void CommitInput() override { CommitFocusedInput(); }
     void CommitEdit() override {}
     int CheckPage() override { return 0; }
     // The collected problems in one box: "Fortsätt ändå" leaves, "Avbryt"

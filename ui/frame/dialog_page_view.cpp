@@ -1,5 +1,7 @@
 #include "ui/frame/dialog_page_view.h"
 
+#include "ui/frame/command_binding.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
@@ -404,15 +406,11 @@ CDataDialogView::CDataDialogView(CDialogPageView& view) : m_view(view)
     for (int command : {kCmdDelete, kCmdSave, kCmdUndo, kCmdFirst, kCmdPrevious, kCmdNext, kCmdLast, kCmdShowList,
                         kCmdShowList2})
     {
-        const auto run = [this, command](wxCommandEvent& event) {
+        BindCommandEvent(m_view, command, [this, command](wxCommandEvent& event) {
             SyncFromPage();
             if (!OnRecordCommand(command))
                 event.Skip();
-        };
-        m_view.Bind(wxEVT_MENU, run, WxCommandId(command));
-        // The page's own keys send the command as it is numbered.
-        if (WxCommandId(command) != command)
-            m_view.Bind(wxEVT_MENU, run, command);
+        });
         m_view.Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
             if (command >= kCmdFirst && command <= kCmdLast)
                 event.Check(false);
@@ -436,13 +434,10 @@ CDataDialogView::CDataDialogView(CDialogPageView& view) : m_view(view)
 
 void CDataDialogView::BindViewCommand(int id)
 {
-    const auto run = [this, id](wxCommandEvent&) {
+    BindCommand(m_view, id, [this, id] {
         SyncFromPage();
         RunViewCommand(id);
-    };
-    m_view.Bind(wxEVT_MENU, run, WxCommandId(id));
-    if (WxCommandId(id) != id)
-        m_view.Bind(wxEVT_MENU, run, id);
+    });
     m_view.Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) { event.Enable(IsViewCommandEnabled(id)); },
                 WxCommandId(id));
 }

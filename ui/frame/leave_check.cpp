@@ -46,6 +46,7 @@ bool CLeaveCheck::CanLeavePage(ILeavePage* page, bool silent, int viewVerdict)
     if (g_checkRunning)
         return true;
     g_checkRunning = true;
+    page->CommitInput();
     page->CommitEdit();
     int verdict = viewVerdict != 0 ? viewVerdict : page->GetLeaveVerdict();
     bool result = false;

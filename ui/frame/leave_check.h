@@ -11,6 +11,9 @@ public:
     virtual ~ILeavePage() = default;
     // 0 check the page, 1 and 2 leave, 3 stay.
     virtual int GetLeaveVerdict() { return 0; }
+    // Stores what the control being edited holds, as its focus loss would,
+    // before anything else of the leave; the page's values are complete then.
+    virtual void CommitInput() {}
     // Stores the control being edited before the page is checked.
     virtual void CommitEdit() {}
     // 0 no problem; else problems are collected; 2: they were shown already.

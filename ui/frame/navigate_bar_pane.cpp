@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/framemanager.h>
+#include <wx/aui/dockart.h> // after the manager, which it names
 #include <wx/display.h>
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
@@ -61,6 +62,25 @@ void CNavigateBarPane::StopTimer(int id)
     (id == CNavigateAutoHide::kShowTimer ? m_showTimer : m_keepTimer).Stop();
 }
 
+wxRect CNavigateBarPane::PaneScreenRect(const wxAuiPaneInfo& pane) const
+{
+    // The bar with its caption (where its pin is) and its border, which the
+    // docking manager draws around the bar's window.
+    wxRect rect = pane.window->GetScreenRect();
+    if (wxAuiDockArt* art = m_aui.GetArtProvider())
+    {
+        const int border = art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+        if (pane.HasCaption())
+        {
+            const int caption = art->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+            rect.y -= caption;
+            rect.height += caption;
+        }
+        rect.Inflate(border);
+    }
+    return rect;
+}
+
 SAutoHideInput CNavigateBarPane::MakeInput() const
 {
     SAutoHideInput input;
@@ -71,7 +91,7 @@ SAutoHideInput CNavigateBarPane::MakeInput() const
     const wxAuiPaneInfo& pane = m_aui.GetPane(wxString::FromUTF8(m_paneName));
     const wxPoint client = m_frame->ScreenToClient(mouse.GetPosition());
     const bool inside = pane.IsOk() && pane.window && pane.window->IsShownOnScreen() &&
-                        pane.window->GetScreenRect().Contains(mouse.GetPosition());
+                        PaneScreenRect(pane).Contains(mouse.GetPosition());
     EBarDock dock = EBarDock::kOther;
     if (pane.IsOk() && pane.IsFloating())
         dock = EBarDock::kFloating;

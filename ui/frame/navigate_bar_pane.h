@@ -10,6 +10,7 @@
 #include "ui/frame/sizing_bar_state.h"
 
 class wxAuiManager;
+class wxAuiPaneInfo;
 class wxAuiManagerEvent;
 class wxFrame;
 
@@ -49,6 +50,7 @@ private:
     void StartTimer(int id) override;
     void StopTimer(int id) override;
     SAutoHideInput MakeInput() const;
+    wxRect PaneScreenRect(const wxAuiPaneInfo& pane) const;
     void Apply(bool show);
     // Takes the docked bar's width into the sizes kept between runs.
     void NoteDockedWidth();

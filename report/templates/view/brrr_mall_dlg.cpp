@@ -37,6 +37,7 @@
 #include "report/editor/view/translate_dlg.h"
 #include "report/values/report_conditions.h"
 #include "ui/ctrl/context_menu.h"
+#include "ui/frame/command_binding.h"
 
 namespace
 {
@@ -367,10 +368,7 @@ void CBrRrMallDlg::CreateControls()
     for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand,
                               kPlacePrevRoundingId, kRemoveRoundingId, kExpandBranchId, kFirstLineId, kFirstLineId + 1, kFirstLineId + 2, kLastLineId})
     {
-        Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, command);
-        // The record keys (Ctrl+Home, Ctrl+PageDown, ...) come by the command's window id.
-        if (WxCommandId(command) != command)
-            Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, WxCommandId(command));
+        BindCommand(*this, command, [this, command] { RunCommand(command); });
     }
 }
 

@@ -44,6 +44,8 @@
 #include "ui/frame/work_registry.h"
 #include "app/guide/guide_work.h"
 #include "app/lifecycle/command_table.h"
+#include "app/lifecycle/frame_shortcuts.h"
+#include "ui/frame/app_key_filter.h"
 #include "app/auto_save.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
@@ -1861,6 +1863,284 @@ TEST_F(ReachWindowTest, TheAccountSummarysReadyMarksMakeTheirMainAppendixReady)
     page->GetGrid()->ProcessWindowEvent(click);
     windowtest::ProcessEvents();
     EXPECT_NE(FindBlockWindow(*block), nullptr);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The page's view and the page it shows now.
+int ShownPage(CMainFrame& frame)
+{
+    const auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
+    return view ? view->GetShownPageId() : 0;
+}
+
+// A shortcut pressed as the user presses it, with the focus in the page: a
+// letter of ASCII through the display (the toolkit's accelerator tables),
+// another letter (Å, Ä, Ö) as the key the toolkit hands the program's key
+// filter. False for a shortcut that is no letter key.
+bool PressShortcut(wxWindow* focus, const SShortcutKey& key)
+{
+    if (key.letter == 0 || !focus)
+        return false;
+    focus->SetFocus();
+    windowtest::ProcessEvents();
+    wxWindow* target = wxWindow::FindFocus() ? wxWindow::FindFocus() : focus;
+    if (shortcuts::IsAsciiLetter(key.letter))
+    {
+        const int modifiers = (key.ctrl ? wxMOD_CONTROL : 0) | (key.shift ? wxMOD_SHIFT : 0) | (key.alt ? wxMOD_ALT : 0);
+        wxUIActionSimulator sim;
+        sim.KeyDown(static_cast<int>(key.letter), modifiers);
+        sim.KeyUp(static_cast<int>(key.letter), modifiers);
+    }
+    else
+    {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.SetEventObject(target);
+        down.SetId(target->GetId());
+        down.SetControlDown(key.ctrl);
+        down.SetShiftDown(key.shift);
+        down.SetAltDown(key.alt);
+        down.m_keyCode = WXK_NONE;
+        down.m_uniChar = static_cast<wxChar>(key.letter);
+        target->ProcessWindowEvent(down);
+    }
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    return true;
+}
+} // namespace
+
+// On every page of the navigation tree, every enabled item of the Kommando
+// menu is run by the menu, by its key and by the page header's button for
+// it. The program lives through each, and an item that opens a window (its
+// text ends in "...") shows one: a dialog, a message or a window of its own.
+TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(startup.GetOpenResult(), 0);
+    InstallAppKeyFilter();
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    const int commandMenu = bar->FindMenu(wxString::FromUTF8(commands::MenuTitle(EFrameMenu::Command)));
+    ASSERT_NE(commandMenu, wxNOT_FOUND);
+    wxMenu* menu = bar->GetMenu(static_cast<size_t>(commandMenu));
+    std::vector<SMenuCommand> items;
+    CollectMenu(menu, "Kommando", items);
+    ASSERT_GT(items.size(), 5u);
+
+    std::vector<int> pages;
+    for (const SNavigationNode& node : frame->GetNavigationNodes())
+        if (node.kind != ENavigationNodeKind::Link && !navigation::IsGroup(node.pageId) &&
+            node.pageId != navigation::kPagePrints)
+            pages.push_back(node.pageId);
+    ASSERT_GT(pages.size(), 15u);
+
+    // What a run showed the user: dialogs, message boxes, new windows,
+    // another page, or the record page's record opened for a new record or
+    // a change.
+    struct SSeen
+    {
+        size_t dialogs;
+        size_t boxes;
+        std::set<wxWindow*> windows;
+        int page;
+        int recordState;
+    };
+    const auto recordState = [frame] {
+        auto* record = dynamic_cast<CDataDialogView*>(frame->GetActiveView());
+        return record ? record->GetEditState().Get() : -1;
+    };
+    const auto seen = [&] {
+        return SSeen{m_closer.shown.size(), m_presenter.boxes.size(), TopWindows(), ShownPage(*frame),
+                     recordState()};
+    };
+    const auto showedSomething = [&](const SSeen& before) {
+        if (m_closer.shown.size() > before.dialogs || m_presenter.boxes.size() > before.boxes ||
+            ShownPage(*frame) != before.page || recordState() != before.recordState)
+            return true;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (!before.windows.count(window) && window->IsShown())
+                return true;
+        return false;
+    };
+    std::vector<std::string> ran;
+    std::map<int, int> pageOfCommand;
+    int runs = 0;
+    for (int pageId : pages)
+    {
+        SCOPED_TRACE("page " + std::to_string(pageId));
+        Click(*frame, pageId);
+        if (ShownPage(*frame) != pageId)
+            continue; // not shown on the test company (the tree walk says why)
+        const auto backToThePage = [&] {
+            if (!GetClosing().IsOpen())
+            {
+                ASSERT_TRUE(frame->DoFileOpen(m_company.ClosingFolder(), m_company.CompanyFolder(), *m_settings));
+                frame->RefreshNavigation();
+                windowtest::ProcessEvents();
+            }
+            if (ShownPage(*frame) != pageId)
+                Click(*frame, pageId);
+        };
+        for (const SMenuCommand& item : items)
+        {
+            if (SkipReason(item.id))
+                continue;
+            wxMenuItem* menuItem = bar->FindItem(WxCommandId(item.id));
+            ASSERT_NE(menuItem, nullptr);
+            const std::string label = menuItem->GetItemLabel().utf8_string();
+            const std::string text = wxMenuItem::GetLabelText(menuItem->GetItemLabel()).utf8_string();
+            const bool opensWindow = text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0;
+            const size_t tab = label.find('\t');
+            const SShortcutKey key = shortcuts::ParseShortcut(tab == std::string::npos ? "" : label.substr(tab + 1));
+            for (int way = 0; way < 2; ++way)
+            {
+                backToThePage();
+                menu->UpdateUI(frame);
+                if (!menuItem->IsEnabled())
+                    break;
+                SCOPED_TRACE(item.text + (way == 0 ? " by the menu" : " by its key"));
+                const SSeen before = seen();
+                m_closer.Start("reach_page_command_" + std::to_string(pageId) + "_" + std::to_string(item.id));
+                if (way == 0)
+                {
+                    wxCommandEvent event(wxEVT_MENU, WxCommandId(item.id));
+                    event.SetEventObject(frame);
+                    frame->ProcessWindowEvent(event);
+                    windowtest::ProcessEvents();
+                }
+                else
+                {
+                    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+                    wxWindow* focus = view && view->GetDialog() ? static_cast<wxWindow*>(view->GetDialog()) : view;
+                    if (!PressShortcut(focus, key))
+                    {
+                        m_closer.Stop();
+                        break;
+                    }
+                }
+                m_closer.Stop();
+                ++runs;
+                // A run through the menu opens its window; a key may be
+                // taken first by the control that has the focus.
+                // A command that shows a page shows nothing new on that page.
+                if (way == 0 && ShownPage(*frame) != before.page)
+                    pageOfCommand[item.id] = ShownPage(*frame);
+                // A record page opens its record in the page itself; after a
+                // "Skapa..." the record stays open for the commands after it.
+                const bool recordCommand = before.recordState != -1 && (item.id == 40800 || item.id == 40801);
+                if (way == 0 && opensWindow && pageOfCommand[item.id] != pageId && !recordCommand)
+                {
+                    EXPECT_TRUE(showedSomething(before)) << "the command showed no window";
+                }
+                if (way == 0)
+                    ran.push_back(std::to_string(pageId) + "\t" + item.text +
+                                  (showedSomething(before) ? "\tshown" : ""));
+                CloseNewWindows(before.windows);
+            }
+        }
+        // The page header's buttons, clicked as the user clicks them.
+        backToThePage();
+        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        for (const SHeaderButtonLayout& entry : view->GetHeaderButtonTable())
+        {
+            backToThePage();
+            view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+            ASSERT_NE(view, nullptr);
+            wxWindow* button = view->GetHeaderButton(entry.id);
+            if (!button || !button->IsShown() || SkipReason(entry.id))
+                continue;
+            button->UpdateWindowUI();
+            if (!button->IsEnabled())
+                continue;
+            SCOPED_TRACE("header button " + std::to_string(entry.id));
+            const SSeen before = seen();
+            m_closer.Start("reach_page_button_" + std::to_string(pageId) + "_" + std::to_string(entry.id));
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(click);
+            windowtest::ProcessEvents();
+            m_closer.Stop();
+            ++runs;
+            ran.push_back(std::to_string(pageId) + "\theader button " + std::to_string(entry.id) +
+                          (showedSomething(before) ? "\tshown" : ""));
+            CloseNewWindows(before.windows);
+        }
+    }
+    EXPECT_GT(runs, 50);
+    RemoveAppKeyFilter();
+    Report("page commands run", ran);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// Keeps what the toolkit logs.
+class CKeptLog : public wxLog
+{
+public:
+    std::vector<std::string> texts;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& text, const wxLogRecordInfo&) override
+    {
+        texts.push_back(text.utf8_string());
+    }
+};
+} // namespace
+
+// The menus' shortcuts on letters outside ASCII are shown beside their
+// items without a complaint from the toolkit, and the key runs its
+// command: Ctrl+Ä "Ändra uppgifter..." on the chart of accounts.
+TEST_F(ReachWindowTest, ShortcutsOnSwedishLettersAreShownAndRun)
+{
+    ASSERT_TRUE(m_company.Written());
+    CKeptLog log;
+    wxLog* previous = wxLog::SetActiveTarget(&log);
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(previous);
+    ASSERT_NE(frame, nullptr);
+    for (const std::string& text : log.texts)
+        EXPECT_EQ(text.find("Unrecognized accel key"), std::string::npos) << text;
+    const struct
+    {
+        int command;
+        char32_t letter;
+        bool shift;
+    } shown[] = {{40801, U'Ä', false}, {33053, U'Å', false}, {33115, U'Å', true}};
+    for (const auto& s : shown)
+    {
+        SCOPED_TRACE(s.command);
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(WxCommandId(s.command));
+        ASSERT_NE(item, nullptr);
+        bool ctrl = false, shift = false, alt = false;
+        EXPECT_EQ(GetShownMenuShortcut(*item, ctrl, shift, alt), static_cast<unsigned>(s.letter));
+        EXPECT_TRUE(ctrl);
+        EXPECT_EQ(shift, s.shift);
+        EXPECT_FALSE(alt);
+        // The shortcut list reads the item's text.
+        EXPECT_NE(item->GetItemLabel().utf8_string().find("\tCtrl+"), std::string::npos);
+    }
+
+    InstallAppKeyFilter();
+    Click(*frame, 11004);
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDialog(), nullptr);
+    const size_t dialogs = m_closer.shown.size();
+    m_closer.Start("reach_ctrl_adiaeresis");
+    EXPECT_TRUE(PressShortcut(view->GetDialog(), shortcuts::ParseShortcut("Ctrl+Ä")));
+    m_closer.Stop();
+    RemoveAppKeyFilter();
+    EXPECT_GT(m_closer.shown.size(), dialogs) << "Ctrl+Ä opened no dialog";
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
