@@ -31,6 +31,7 @@
 #include "app/tamrell_color.h"
 #include "ui/ctrl/app_view_model.h"
 #include "ui/ctrl/flat_look.h"
+#include "ui/ctrl/text_context_menu.h"
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
 #include "ui/sys/window_services.h"
@@ -145,6 +146,8 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         InstallWindowServices();
     InstallAppKeyFilter();
     InstallFlatLook();
+    // Every text field's right-click opens the program's menu.
+    InstallTextContextMenus();
     InstallPrintContentRoutine();
     // Message collections show in the long-text dialog, the restore's
     // question for each closing in its own dialog.
