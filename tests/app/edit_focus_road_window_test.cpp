@@ -9,8 +9,8 @@
 #include <wx/uiaction.h>
 
 #include "app/app_setup_dlg.h"
+#include "tests/app/frame_menu_command.h"
 #include "tests/app/startup/test_company_session.h"
-#include "ui/ctrl/toolkit_id.h"
 #include "ui/dialog/edit_ctrl.h"
 
 namespace
@@ -29,15 +29,6 @@ wxWindow* BeforeInTabOrder(wxWindow* target)
             before = sibling;
     }
     return nullptr;
-}
-
-// A command of the main window's menu, chosen as from the menu.
-void ChooseFromMenu(wxWindow& frame, int command)
-{
-    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-    event.SetEventObject(&frame);
-    frame.ProcessWindowEvent(event);
-    windowtest::ProcessEvents();
 }
 
 class EditFocusRoadTest : public CTestCompanySession

@@ -18,18 +18,14 @@
 #include <wx/uiaction.h>
 
 #include "app/app_setup_dlg.h"
-#include "blocks/tree/bilage_node_info.h"
-#include "blocks/view/appendix_dialog.h"
-#include "blocks/view/blocks_work.h"
-#include "tests/support/navigation_click.h"
-#include "ui/frame/navigate_bar.h"
 #include "app/guide/start_guide_pages.h"
 #include "app/guide/welcome_dlg.h"
 #include "print/view/modal_preview_dlg.h"
 #include "report/view/print_central_dlg.h"
 #include "sie/view/open_dlg.h"
+#include "tests/app/frame_menu_command.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "tests/app/startup/test_company_session.h"
-#include "ui/ctrl/toolkit_id.h"
 #include "transactions/view/atgards_dlg.h"
 #include "transactions/view/transactions_work.h"
 #include "util/file/sys_helpers.h"
@@ -128,37 +124,6 @@ void Press(wxWindow& page, int id)
     wxCommandEvent press(wxEVT_BUTTON, id);
     press.SetEventObject(button);
     button->ProcessWindowEvent(press);
-}
-
-// A command of the main window's menu, chosen as from the menu.
-void ChooseFromMenu(wxWindow& frame, int command)
-{
-    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-    event.SetEventObject(&frame);
-    frame.ProcessWindowEvent(event);
-    windowtest::ProcessEvents();
-}
-
-bool ChooseAMainAppendix(CMainFrame& frame)
-{
-    windowtest::ClickNavigationPage(*frame.GetNavigateBar(), kAppendixPageId);
-    CTamrellBilDlg* page = GetAppendixDialog();
-    if (!page)
-        return false;
-    CPTreeList& list = page->GetTreeList();
-    for (int line = 0; line < list.GetLineCount(); ++line)
-        if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line)); node && node->m_blockType == 1)
-        {
-            CTamrellsBilListBox* box = page->GetListBox();
-            box->SetSelection(line);
-            wxCommandEvent select(wxEVT_LISTBOX, box->GetId());
-            select.SetEventObject(box);
-            select.SetInt(line);
-            box->ProcessWindowEvent(select);
-            windowtest::ProcessEvents();
-            return true;
-        }
-    return false;
 }
 
 class HelpKeysRoadTest : public CTestCompanySession
@@ -266,7 +231,7 @@ TEST_F(HelpKeysRoadTest, EveryHelpButtonAndF1ReachTheHelpRoute)
         // appendix page's list.
         if (window.command == kCmdAppendixActions)
         {
-            ASSERT_TRUE(ChooseAMainAppendix(*frame));
+            ASSERT_NE(appendixroad::ChooseMainAppendix(*frame), nullptr);
         }
         window.expect(reached);
         // The settings are a command of the window's own menu; the others

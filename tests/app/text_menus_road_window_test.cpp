@@ -24,8 +24,8 @@
 #include "app/mainframe/work_page_view.h"
 #include "company/view/foretags_uppg_dlg.h"
 #include "tests/app/shown_popup_menu.h"
+#include "tests/app/frame_menu_command.h"
 #include "tests/app/startup/test_company_session.h"
-#include "ui/ctrl/toolkit_id.h"
 #include "tests/support/navigation_click.h"
 #include "ui/ctrl/date_combo.h"
 #include "ui/dialog/edit_ctrl.h"
@@ -97,15 +97,6 @@ void ExpectDeleteEmpties(wxWindow* field, wxTextEntryBase& text, const std::stri
     EXPECT_TRUE(menu.chosen) << where;
     windowtest::ProcessEvents();
     EXPECT_EQ(text.GetValue(), wxString()) << where << ": the chosen entry did not reach the field";
-}
-
-// A command of the main window's menu, chosen as from the menu.
-void ChooseFromMenu(wxWindow& frame, int command)
-{
-    wxCommandEvent event(wxEVT_MENU, WxCommandId(command));
-    event.SetEventObject(&frame);
-    frame.ProcessWindowEvent(event);
-    windowtest::ProcessEvents();
 }
 
 class TextMenusRoadTest : public CTestCompanySession
