@@ -1,5 +1,5 @@
 // The right-click menu of the text fields of the running program, clicked
-// with the mouse as the user does: a plain text field of the company page,
+// with the mouse as the user does (and once opened with the menu key): a plain text field of the company page,
 // its date field, a library edit of "Programinställningar" and the cell
 // editor of the mapping table all open the program's menu with its Swedish
 // edit commands, never the toolkit's English one, and a chosen entry is
@@ -143,6 +143,18 @@ TEST_F(TextMenusRoadTest, EveryTextFieldOpensTheProgramsEditMenu)
     yearEnd->GetTextCtrl()->SetInsertionPointEnd();
     windowtest::ProcessEvents();
     ExpectProgramMenuOf(yearEnd->GetTextCtrl(), "company page date");
+    {
+        // The context-menu key opens the same menu.
+        plain->SetFocus();
+        windowtest::ProcessEvents();
+        plain->SetInsertionPointEnd();
+        CShownPopupMenu menu;
+        wxUIActionSimulator keys;
+        keys.Char(WXK_MENU);
+        windowtest::WaitFor([&] { return menu.seen; });
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        ExpectProgramMenu(menu, "company page field, menu key", false);
+    }
     const wxString name = plain->GetValue();
     ExpectDeleteEmpties(plain, *plain, "company page field");
     plain->ChangeValue(name);
