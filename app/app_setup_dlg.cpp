@@ -12,7 +12,6 @@
 #include "closing/bokf_data.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/bitmap_button.h"
-#include "ui/frame/help_request.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "app/online_address.h"
 #include "online/login/service_settings.h"
@@ -304,10 +303,7 @@ void CAppSetup::CreateControls()
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunAnnualReportProperties(); }, kIdAnnualReport);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunReportSetup(); }, kIdReportSetup);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunRates(); }, kIdRates);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (CAppMainFrame* frame = GetAppMainFrame())
-            frame->ShowHelp(GetHelpId(), kHelpContext);
-    }, kIdHelp);
+    // "Hjälp" (kIdHelp) and F1 take the dialog base's help.
 }
 
 bool CAppSetup::OnInitDialog()

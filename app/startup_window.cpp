@@ -31,8 +31,10 @@
 #include "app/tamrell_color.h"
 #include "ui/ctrl/app_view_model.h"
 #include "ui/ctrl/flat_look.h"
+#include "ui/ctrl/text_context_menu.h"
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
+#include "ui/dialog/lib_settings.h"
 #include "ui/sys/window_services.h"
 #include "util/file/ini_file.h"
 #include "util/file/log_file.h"
@@ -148,6 +150,13 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         InstallWindowServices();
     InstallAppKeyFilter();
     InstallFlatLook();
+    // The library's edits select their text when they get the focus; a real
+    // multi-line edit puts the caret at the end.
+    LibSettings::SelectTextOnFocus = 1;
+    LibSettings::EditsAsMultiLine = true;
+    LibSettings::SelectInMultiLine = 0;
+    // Every text field's right-click opens the program's menu.
+    InstallTextContextMenus();
     InstallPrintContentRoutine();
     // Message collections show in the long-text dialog, the restore's
     // question for each closing in its own dialog.

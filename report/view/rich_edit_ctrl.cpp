@@ -2,8 +2,9 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
-#include <wx/menu.h>
 #include <wx/richtext/richtextbuffer.h>
+
+#include "ui/ctrl/text_context_menu.h"
 
 namespace
 {
@@ -59,7 +60,9 @@ CPRichEditCtrl::CPRichEditCtrl(wxWindow* parent, wxWindowID id, unsigned styleFl
     Bind(wxEVT_CONTEXT_MENU, &CPRichEditCtrl::OnContextMenu, this);
     // The control's own edit commands (its menu and accelerators) take the
     // same way as the keys.
-    for (int command : {wxID_CUT, wxID_COPY, wxID_PASTE, wxID_CLEAR, wxID_UNDO})
+    for (int command : {int(wxID_CUT), int(wxID_COPY), int(wxID_PASTE), int(wxID_CLEAR), int(wxID_UNDO),
+                        int(EDITCMD_CUT), int(EDITCMD_COPY), int(EDITCMD_PASTE), int(EDITCMD_CLEAR),
+                        int(EDITCMD_UNDO)})
         Bind(wxEVT_MENU, &CPRichEditCtrl::OnMenuCommand, this, command);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
@@ -214,22 +217,12 @@ void CPRichEditCtrl::OnKeyDown(wxKeyEvent& event)
     event.Skip();
 }
 
-void CPRichEditCtrl::OnContextMenu(wxContextMenuEvent&)
+void CPRichEditCtrl::OnContextMenu(wxContextMenuEvent& event)
 {
     ApplyReadOnlyRule();
-    SetFocus();
-    const bool editable = !RefusesAll() && IsEditable();
-    const bool selection = HasSelection();
-    wxMenu menu;
-    menu.Append(wxID_UNDO)->Enable(editable && CanUndo());
-    menu.AppendSeparator();
-    menu.Append(wxID_CUT)->Enable(editable && selection);
-    menu.Append(wxID_COPY)->Enable(selection);
-    menu.Append(wxID_PASTE)->Enable(editable);
-    menu.Append(wxID_CLEAR)->Enable(editable && selection);
-    if (IControlHost* host = GetHost())
-        host->OnCollectMenu();
-    PopupMenu(&menu);
+    // The program's text menu; its edit commands come back as menu commands.
+    const wxPoint screen = event.GetPosition();
+    ShowTextContextMenu(this, screen == wxDefaultPosition ? wxPoint(1, 1) : ScreenToClient(screen));
 }
 
 void CPRichEditCtrl::OnMenuCommand(wxCommandEvent& event)
@@ -237,18 +230,23 @@ void CPRichEditCtrl::OnMenuCommand(wxCommandEvent& event)
     switch (event.GetId())
     {
     case wxID_CUT:
+    case EDITCMD_CUT:
         DoCut();
         break;
     case wxID_COPY:
+    case EDITCMD_COPY:
         DoCopy();
         break;
     case wxID_PASTE:
+    case EDITCMD_PASTE:
         DoPaste();
         break;
     case wxID_CLEAR:
+    case EDITCMD_CLEAR:
         DoClear();
         break;
     case wxID_UNDO:
+    case EDITCMD_UNDO:
         DoUndo();
         break;
     default:

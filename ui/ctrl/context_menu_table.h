@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/dialog/ctrl_protocol.h" // the edit commands
+
 // The entries of the shared right-click menu without the menu itself:
 // at most 48 entries with ids 35280-35327, each remembering the command
 // value its target gets, separators, and the standard edit commands. The
@@ -12,15 +14,6 @@
 // Mnemonic marks go: "&&" stays (shown as one '&'), a single '&' before a
 // character is dropped, a '&' at the end stays.
 std::string StripMenuAmpersands(const std::string& text);
-
-enum EEditCommand : int
-{
-    EDITCMD_CLEAR = 57632,
-    EDITCMD_COPY = 57634,
-    EDITCMD_CUT = 57635,
-    EDITCMD_PASTE = 57637,
-    EDITCMD_UNDO = 57643,
-};
 
 struct SContextMenuEntry
 {

@@ -35,6 +35,15 @@ bool IsCancelId(int id)
     return id == kCancelId || id == wxID_CANCEL;
 }
 
+// The help command (57670) as a window id: above the toolkit's id range,
+// such numbers lose 0x8000.
+constexpr int kHelpCommandWindowId = 57670 - 0x8000;
+
+bool IsHelpId(int id)
+{
+    return id == wxID_HELP || id == kHelpCommandWindowId;
+}
+
 wxWindow* FindDescendant(const wxWindow* parent, int id)
 {
     for (wxWindow* child : parent->GetChildren())
@@ -273,6 +282,8 @@ void CPDialog::OnButton(wxCommandEvent& event)
         OnOK();
     else if (IsCancelId(event.GetId()))
         OnCancelCommand();
+    else if (IsHelpId(event.GetId()))
+        OnCommandHelp();
     else
         event.Skip();
 }
@@ -320,6 +331,11 @@ wxWindow* CPDialog::KeyFocus() const
 void CPDialog::OnCharHook(wxKeyEvent& event)
 {
     // The key's own window is the focus, also while the frame is not active.
+    if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers() && TakesHelpKey())
+    {
+        OnCommandHelp();
+        return;
+    }
     auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     m_keyFocus = source != nullptr && IsDescendant(source) ? source : nullptr;
     const bool taken = PreTranslateKey(event);
@@ -423,6 +439,11 @@ void CPDialog::OnCommandHelp()
 {
     if (s_showHelp != nullptr)
         s_showHelp(GetHelpId());
+}
+
+bool CPDialog::TakesHelpKey() const
+{
+    return dynamic_cast<wxDialog*>(wxGetTopLevelParent(const_cast<CPDialog*>(this))) != nullptr;
 }
 
 // ---- validity ----------------------------------------------------------------------

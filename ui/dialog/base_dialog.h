@@ -87,8 +87,13 @@ public:
     virtual void EndDialog(int code);
     void OnPageCancel() override { OnCancelCommand(); }
     virtual void OnListLayoutApplied() {}
-    // The help for this dialog; the program installs the viewer.
+    // The help for this dialog; the program installs the viewer. Its "Hjälp"
+    // button (wxID_HELP, or the help command's id) and F1 come here.
     virtual void OnCommandHelp();
+    // Whether F1 in the dialog asks its help: a dialog in a window of its
+    // own does; a page of the main window leaves the key to the window's
+    // help about the page.
+    virtual bool TakesHelpKey() const;
 
     // ---- IControlHost ---------------------------------------------------------------
     bool OnCtrlMayInput(int ctrlId, int code) override;

@@ -27,6 +27,17 @@ enum ECtrlCode : int
     CTRLCODE_DROPDOWN_CLOSED = 9,
 };
 
+// The edit commands a text field takes from its right-click menu (the
+// menu's entries send them to the field as menu commands).
+enum EEditCommand : int
+{
+    EDITCMD_CLEAR = 57632,
+    EDITCMD_COPY = 57634,
+    EDITCMD_CUT = 57635,
+    EDITCMD_PASTE = 57637,
+    EDITCMD_UNDO = 57643,
+};
+
 // Answers to the state query.
 enum ECtrlState : int
 {

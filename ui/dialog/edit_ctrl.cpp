@@ -1,7 +1,6 @@
 #include "ui/dialog/edit_ctrl.h"
 
 #include <wx/clipbrd.h>
-#include <wx/menu.h>
 #include <wx/utils.h>
 
 #include "ui/dialog/base_dialog.h"
@@ -64,7 +63,10 @@ void CPEdit::BindEvents()
     Bind(wxEVT_MOUSEWHEEL, &CPEdit::OnMouseWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CPEdit::OnLeftDown, this);
     Bind(wxEVT_MOVE, &CPEdit::OnMove, this);
-    Bind(wxEVT_CONTEXT_MENU, &CPEdit::OnContextMenu, this);
+    // The right-click menu is the program's text menu (its request goes on
+    // to the application, ui/ctrl/text_context_menu.h); its edit commands
+    // come back here.
+    Bind(wxEVT_MENU, &CPEdit::OnMenuCommand, this, EDITCMD_CLEAR, EDITCMD_UNDO);
 }
 
 bool CPEdit::CreateEdit(wxWindow* parent, int id, unsigned styleFlags, const wxPoint& pos, const wxSize& size,
@@ -664,42 +666,23 @@ void CPEdit::OnMove(wxMoveEvent& event)
     m_spin->SetSize(r.GetRight(), r.y, r.height * 2 / 3 + 1, r.height);
 }
 
-void CPEdit::OnContextMenu(wxContextMenuEvent& /*event*/)
-{
-    SetFocus();
-    long from = 0, to = 0;
-    GetSelection(&from, &to);
-    const bool editable = !IsReadOnlyEdit();
-    wxMenu menu;
-    menu.Append(wxID_UNDO)->Enable(editable && CanUndo());
-    menu.AppendSeparator();
-    menu.Append(wxID_CUT)->Enable(editable && from != to);
-    menu.Append(wxID_COPY)->Enable(from != to);
-    menu.Append(wxID_PASTE)->Enable(editable);
-    menu.Append(wxID_CLEAR)->Enable(editable && from != to);
-    if (IControlHost* host = GetHost())
-        host->OnCollectMenu();
-    menu.Bind(wxEVT_MENU, &CPEdit::OnMenuCommand, this);
-    PopupMenu(&menu);
-}
-
 void CPEdit::OnMenuCommand(wxCommandEvent& event)
 {
     switch (event.GetId())
     {
-    case wxID_UNDO:
+    case EDITCMD_UNDO:
         DoUndo();
         break;
-    case wxID_CUT:
+    case EDITCMD_CUT:
         DoCut();
         break;
-    case wxID_COPY:
+    case EDITCMD_COPY:
         DoCopy();
         break;
-    case wxID_PASTE:
+    case EDITCMD_PASTE:
         DoPaste();
         break;
-    case wxID_CLEAR:
+    case EDITCMD_CLEAR:
         DoClear();
         break;
     default:

@@ -139,7 +139,6 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnMove(wxMoveEvent& event);
-    void OnContextMenu(wxContextMenuEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
     void AfterDigit();
     void FocusGained();

@@ -152,6 +152,14 @@ bool CMDIDialog::OnInitDialog()
     return done;
 }
 
+void CMDIDialog::OnCommandHelp()
+{
+    if (m_frame)
+        m_frame->OnCommandHelp();
+    else
+        CBaseDialog2::OnCommandHelp();
+}
+
 void CMDIDialog::RequestClose()
 {
     if (QueryClose() == kAnswerCancel || !m_frame)

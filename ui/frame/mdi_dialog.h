@@ -87,6 +87,9 @@ public:
     // Escape and the Cancel command do nothing: the window closes only by
     // its own close commands.
     void OnCancel() override {}
+    // Its help (button and F1) is the help of its window beside the pages.
+    void OnCommandHelp() override;
+    bool TakesHelpKey() const override { return true; }
 
 protected:
     bool OnInitDialog() override;

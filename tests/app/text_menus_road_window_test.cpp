@@ -1,0 +1,209 @@
+// The right-click menu of the text fields of the running program, clicked
+// with the mouse as the user does (and once opened with the menu key): a plain text field of the company page,
+// its date field, a library edit of "Programinställningar" and the cell
+// editor of the mapping table all open the program's menu with its Swedish
+// edit commands, never the toolkit's English one, and a chosen entry is
+// carried out on the field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/combo.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_menu.h"
+#include "app/app_setup_dlg.h"
+#include "app/mainframe/work_page_view.h"
+#include "company/view/foretags_uppg_dlg.h"
+#include "tests/app/shown_popup_menu.h"
+#include "tests/app/frame_menu_command.h"
+#include "tests/app/startup/test_company_session.h"
+#include "tests/support/navigation_click.h"
+#include "ui/ctrl/date_combo.h"
+#include "ui/dialog/edit_ctrl.h"
+#include "ui/grid/grid_window.h"
+
+namespace
+{
+constexpr int kCompanyPage = 11002;
+constexpr int kCmdProgramSettings = 33057;
+
+const std::vector<std::string> kEditEntries = {"Klipp ut ...", "Kopiera ...", "Klistra in ...", "Radera ...",
+                                               "Ångra ..."};
+// What the toolkit's own menu of a text field holds.
+const std::vector<std::string> kToolkitEntries = {"Cut",    "Copy",       "Paste",        "Delete",
+                                                  "Undo",   "Select All", "Insert Emoji", "Redo"};
+
+// The menu of one field: the edit commands first, enabled by what the field
+// allows, and nothing of the toolkit's.
+void ExpectProgramMenu(const CShownPopupMenu& menu, const std::string& where, bool selection)
+{
+    ASSERT_TRUE(menu.seen) << where << ": no menu opened";
+    const std::vector<std::string> texts = menu.Texts();
+    ASSERT_GE(texts.size(), kEditEntries.size()) << where << ": " << testing::PrintToString(texts);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + kEditEntries.size()), kEditEntries)
+        << where << ": " << testing::PrintToString(texts);
+    for (const std::string& english : kToolkitEntries)
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), english) == texts.end()) << where << " shows " << english;
+    EXPECT_EQ(menu.IsEnabled("Kopiera ..."), selection) << where;
+    EXPECT_EQ(menu.IsEnabled("Klipp ut ..."), selection) << where;
+    EXPECT_EQ(menu.IsEnabled("Radera ..."), selection) << where;
+}
+
+// Right-clicks the middle of the field with the mouse and notes the menu
+// that opens; `choose` names an entry to pick from it.
+void RightClick(wxWindow* field, CShownPopupMenu& menu)
+{
+    const wxRect rect = field->GetScreenRect();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    windowtest::ProcessEvents();
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    windowtest::WaitFor([&] { return menu.seen; });
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+}
+
+// The menu a right-click on the field opens, closed again.
+void ExpectProgramMenuOf(wxWindow* field, const std::string& where)
+{
+    CShownPopupMenu menu;
+    RightClick(field, menu);
+    ExpectProgramMenu(menu, where, false);
+}
+
+// Selects all of the field's text, then right-clicks it and picks "Radera ...":
+// the field is empty afterwards.
+void ExpectDeleteEmpties(wxWindow* field, wxTextEntryBase& text, const std::string& where)
+{
+    // A library edit takes the text into its value as typed text is.
+    if (dynamic_cast<CPEdit*>(field))
+        text.SetValue("4711");
+    else
+        text.ChangeValue("4711");
+    field->SetFocus();
+    windowtest::ProcessEvents();
+    text.SelectAll();
+    CShownPopupMenu menu("Radera ...");
+    RightClick(field, menu);
+    ExpectProgramMenu(menu, where, true);
+    EXPECT_TRUE(menu.chosen) << where;
+    windowtest::ProcessEvents();
+    EXPECT_EQ(text.GetValue(), wxString()) << where << ": the chosen entry did not reach the field";
+}
+
+class TextMenusRoadTest : public CTestCompanySession
+{
+protected:
+    TextMenusRoadTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
+};
+} // namespace
+
+TEST_F(TextMenusRoadTest, EveryTextFieldOpensTheProgramsEditMenu)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+
+    // The company page: its plain text fields and its date field.
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kCompanyPage));
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    wxTextCtrl* plain = nullptr;
+    std::function<void(wxWindow*)> findPlain = [&](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren())
+        {
+            auto* text = dynamic_cast<wxTextCtrl*>(child);
+            if (!plain && text && !dynamic_cast<CPEdit*>(text) && text->IsShownOnScreen() && text->IsEditable() &&
+                !text->IsMultiLine() && !dynamic_cast<wxComboCtrl*>(text->GetParent()))
+                plain = text;
+            findPlain(child);
+        }
+    };
+    findPlain(page);
+    ASSERT_NE(plain, nullptr) << "the company page has no plain text field";
+    plain->SetFocus();
+    plain->SetInsertionPointEnd();
+    windowtest::ProcessEvents();
+    ExpectProgramMenuOf(plain, "company page field");
+    auto* yearEnd = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
+    ASSERT_NE(yearEnd, nullptr);
+    ASSERT_NE(yearEnd->GetTextCtrl(), nullptr);
+    yearEnd->GetTextCtrl()->SetFocus();
+    yearEnd->GetTextCtrl()->SetInsertionPointEnd();
+    windowtest::ProcessEvents();
+    ExpectProgramMenuOf(yearEnd->GetTextCtrl(), "company page date");
+    {
+        // The context-menu key opens the same menu.
+        plain->SetFocus();
+        windowtest::ProcessEvents();
+        plain->SetInsertionPointEnd();
+        CShownPopupMenu menu;
+        wxUIActionSimulator keys;
+        keys.Char(WXK_MENU);
+        windowtest::WaitFor([&] { return menu.seen; });
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        ExpectProgramMenu(menu, "company page field, menu key", false);
+    }
+    const wxString name = plain->GetValue();
+    ExpectDeleteEmpties(plain, *plain, "company page field");
+    plain->ChangeValue(name);
+
+    // A library edit of a modal dialog.
+    bool settingsRan = false;
+    WhenShown<CAppSetup>([&](CAppSetup& setup) {
+        settingsRan = true;
+        auto* margin = dynamic_cast<CPEdit*>(setup.FindWindow(CAppSetup::kIdMarginTop));
+        ASSERT_NE(margin, nullptr);
+        margin->SetFocus();
+        windowtest::ProcessEvents();
+        margin->SetInsertionPointEnd();
+        ExpectProgramMenuOf(margin, "Programinställningar marginal");
+        ExpectDeleteEmpties(margin, *margin, "Programinställningar marginal");
+        setup.EndModal(wxID_CANCEL);
+    });
+    ChooseFromMenu(*frame, kCmdProgramSettings);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(settingsRan) << "Programinställningar did not open";
+
+    // The cell editor of a grid.
+    const CKonto* konto = GetKontoHanterare().GetKonton().empty() ? nullptr : GetKontoHanterare().GetKonton().front().get();
+    ASSERT_NE(konto, nullptr);
+    bool mappingRan = false;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        mappingRan = true;
+        ASSERT_TRUE(mapping.GoToKonto(konto->m_nummer));
+        CPGrid* grid = mapping.GetGrid();
+        const int row = grid->GetGridCursorRow();
+        grid->SetGridCursor(row, 3);
+        grid->EnableCellEditControl();
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(grid->IsCellEditControlShown());
+        wxGridCellEditor* editor = grid->GetCellEditor(row, 3);
+        auto* text = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
+        editor->DecRef();
+        ASSERT_NE(text, nullptr);
+        text->SetInsertionPointEnd();
+        ExpectProgramMenuOf(text, "mapping table cell");
+        grid->DropCellEdit();
+        windowtest::ProcessEvents();
+        mapping.EndModal(wxID_CANCEL);
+    });
+    ChooseFromMenu(*frame, kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(mappingRan) << "the mapping table did not open";
+
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+}
