@@ -68,6 +68,7 @@ void ResetBrRrState()
     s.anyWronglyMappedAccount = nullptr;
     s.noteNumbersForId = nullptr;
     s.beforeRead = nullptr;
+    s.digitalTemplateTag = nullptr;
     SetAbridgedDefaults(s.abridged);
     s.binFolder.clear();
     s.templateFolder.clear();

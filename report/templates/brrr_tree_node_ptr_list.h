@@ -296,6 +296,9 @@ struct CBrRrState
     // Called before a closing's "Br.bin" or "Rr.bin" is read (the file's
     // path and the record file's version): the state follows that closing.
     void (*beforeRead)(const std::string& path, int fileVersion) = nullptr;
+    // The digital template version tag of the open closing, written as the
+    // templates' "VERSION_TAXONOMI" when they are saved (none: no tag).
+    std::string (*digitalTemplateTag)() = nullptr;
     // The abridged income statement's definition: profit and loss labels
     // joined by a tab, and the intervals the gross result replaces.
     CBrRrMallNodeInfo abridged;

@@ -489,6 +489,9 @@ void CBrRrSideFile::Clear()
 
 bool CBrRrSideFile::Write(CPCacheFile& file)
 {
+    CBrRrState& s = BrRr();
+    if (s.digitalTemplateTag)
+        s.taxonomyTag = s.digitalTemplateTag();
     const std::string bytes = ListOf(m_balanceSheet).FormatTemplate();
     return file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && file.IsOk();
 }

@@ -21,6 +21,7 @@
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
 #include "report/editor/rep_not_man.h"
+#include "report/model/report_closing.h"
 #include "report/templates/print/brrr_print.h"
 #include "report/templates/template_closing_state.h"
 #include "report/templates/template_loading.h"
@@ -58,6 +59,11 @@ std::string ProgramTemplateFolder()
 
 // Where the closing's default templates are read from.
 std::string g_templateFolder;
+
+std::string OpenClosingsDigitalTemplateTag()
+{
+    return GetClosing().IsOpen() ? GetReportClosing().TemplateVersion().GetDigitalTemplateVersionTag() : std::string();
+}
 
 // Before the closing's template files are read: the state follows it.
 void BeforeTemplateRead(const std::string& path, int fileVersion)
@@ -326,6 +332,7 @@ void InstallTemplateClosingHooks(const std::string& templateFolder)
     s.templateFolder = g_templateFolder;
     s.accounts = &GetKontoHanterare();
     s.beforeRead = &BeforeTemplateRead;
+    s.digitalTemplateTag = &OpenClosingsDigitalTemplateTag;
     s.onChanged = &TemplatesChanged;
     s.refreshAccountRows = &RefreshStatementAccountRows;
     s.refreshAppendixLinks = &RefreshAppendixLinks;

@@ -74,6 +74,8 @@
 #include "tests/app/road/info_box_checks.h"
 #include "check/view/check_dekl_dlg.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
+#include "report/model/report_closing.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
@@ -2091,6 +2093,20 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
         const std::size_t signer = text.find("Per Berg", certificate);
         EXPECT_NE(signer, std::string::npos) << text;
         EXPECT_NE(text.find("Styrelseledamot", signer), std::string::npos) << text;
+
+        // Saved ("Spara"), the statements' templates name the digital
+        // template version the closing was made from.
+        Menu(frame, 57603);
+        windowtest::ProcessEvents();
+        const std::string tag = GetReportClosing().TemplateVersion().GetDigitalTemplateVersionTag();
+        ASSERT_FALSE(tag.empty());
+        for (const char* name : {"Br.bin", "Rr.bin"})
+        {
+            std::ifstream saved(CStandardGetBin(GetClosing().Environment().closingFolder).GetBinFilePath(name),
+                                std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+            EXPECT_NE(bytes.find("#VERSION_TAXONOMI " + tag + "\r\n"), std::string::npos) << name;
+        }
     }
 
     // The balance sheet balances at the file's sums.
