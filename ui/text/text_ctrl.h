@@ -69,7 +69,11 @@ protected:
     std::vector<int> m_buttonIds;
     unsigned m_format = kDtWordBreak;
 
+    // The action buttons lie on the text: they go where it goes.
+    void DoMoveWindow(int x, int y, int width, int height) override;
+
 private:
+    wxPoint m_buttonsPlacedAt; // where the text stood when its buttons were placed
     wxSize DoGetBestSize() const override { return GetSize(); }
     bool AcceptsFocus() const override { return false; }
 };
