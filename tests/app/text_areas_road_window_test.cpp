@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include <wx/hyperlink.h>
 #include <wx/radiobox.h>
 #include <wx/uiaction.h>
 #include <string>
@@ -20,6 +21,9 @@
 #include "blocks/view/appendix_create_dialog.h"
 #include "blocks/work/appendix_create.h"
 #include "online/view/digital_inl_dlg.h"
+#include "report/editor/view/ar_start_page.h"
+#include "report/editor/view/create_report_dlg.h"
+#include "report/model/report_closing.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/text_button_click.h"
@@ -42,6 +46,14 @@ protected:
         EXPECT_TRUE(frame->Close());
         windowtest::ProcessEvents();
         CProgramStartup::CloseOpenClosing();
+    }
+    // The appendix page, chosen in the navigation tree.
+    static CTamrellBilDlg* ShowAppendixPage(CMainFrame& frame)
+    {
+        if (!windowtest::ClickNavigationPage(*frame.GetNavigateBar(), kAppendixPageId))
+            return nullptr;
+        windowtest::ProcessEvents();
+        return GetAppendixDialog();
     }
     // The dialog of the page the main window shows.
     static CPDialog* ShownPage(CMainFrame& frame)
@@ -129,9 +141,7 @@ TEST_F(TextAreasRoadTest, TheAppendixPagesViewTextsAreButtons)
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kAppendixPageId));
-    windowtest::ProcessEvents();
-    CTamrellBilDlg* page = GetAppendixDialog();
+    CTamrellBilDlg* page = ShowAppendixPage(*frame);
     ASSERT_NE(page, nullptr);
     CPTreeList& list = page->GetTreeList();
     // How many main appendices (level 1) are open, and how many there are.
@@ -178,9 +188,7 @@ TEST_F(TextAreasRoadTest, TheCreateAppendixPathRowFoldsWithTheKind)
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kAppendixPageId));
-    windowtest::ProcessEvents();
-    CTamrellBilDlg* page = GetAppendixDialog();
+    CTamrellBilDlg* page = ShowAppendixPage(*frame);
     ASSERT_NE(page, nullptr);
     page->GetTreeList().SetSelectedLine(1);
     wxButton* create = gridtest::FindButton(page, "&Ny bilaga");
@@ -261,4 +269,58 @@ TEST_F(TextAreasRoadTest, TheWelcomeDialogsLastSavedLineIsAnAreaOpenInStandAlone
     }
     settings.SetStandAlone(wasStandAlone);
     Quit(frame);
+}
+
+namespace
+{
+class CreateReportAreaRoadTest : public CTestCompanySession
+{
+protected:
+    CreateReportAreaRoadTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked, false) {}
+};
+} // namespace
+
+// The report link of "Årsredovisning" on a closing without a report opens
+// "Skapa årsredovisning/delårsrapport/årstamrell": the size choice of the
+// standard annual report lies in an area that is open for K3 and folded
+// away for K2.
+TEST_F(CreateReportAreaRoadTest, TheSizeChoiceIsAnAreaOpenForK3AndFoldedForK2)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    for (const int regime : {3, 2})
+    {
+        SCOPED_TRACE("regime K" + std::to_string(regime));
+        ArTemplateVersion& version = GetReportClosing().TemplateVersion();
+        version.SetRegime(regime);
+        version.SetDigital(false);
+        ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CArStartPage::kPageId));
+        windowtest::ProcessEvents();
+        auto* start = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        ASSERT_NE(start, nullptr);
+        wxWindow* link = start->GetDialog()->FindWindow(CArStartPage::kIdReport);
+        ASSERT_NE(link, nullptr);
+        bool seen = false;
+        const std::function<void(CARBolagTypDlg&)> work = [&](CARBolagTypDlg& dialog) {
+            seen = true;
+            CPArea* area = dialog_texts::GetArea(dialog, CARBolagTypDlg::kIdSizeArea);
+            EXPECT_NE(area, nullptr) << "no size area";
+            if (area != nullptr)
+            {
+                EXPECT_EQ(area->IsExpanded(), regime == 3);
+            }
+            for (int id : {9606, 9607})
+                EXPECT_EQ(dialog.FindWindow(id)->IsShownOnScreen(), regime == 3) << id;
+            dialog.EndDialog(wxID_CANCEL);
+        };
+        WhenShown<CARBolagTypDlg>(work);
+        wxHyperlinkEvent click(link, link->GetId(), wxString());
+        link->ProcessWindowEvent(click);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(seen) << "no create dialog";
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
 }

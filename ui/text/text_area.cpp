@@ -157,6 +157,23 @@ void CPArea::UpdateSizerRect()
     UpdateCaptionButtons();
 }
 
+// Closing: what the dialog itself hid or disabled inside is remembered, then all of it is hidden.
+void CPArea::HideInside()
+{
+    m_lists.hiddenInside.clear();
+    m_lists.disabledInside.clear();
+    for (int id : m_lists.inside)
+        if (wxWindow* ctrl = m_dialog->GetCtrl(id))
+        {
+            if (!ctrl->IsShown())
+                m_lists.hiddenInside.push_back(id);
+            if (!ctrl->IsThisEnabled())
+                m_lists.disabledInside.push_back(id);
+        }
+    const std::vector<int> inside = WithEnd(m_lists.inside);
+    m_dialog->ShowCtrls(inside.data(), false);
+}
+
 // Hides or shows what the area holds, keeping what the dialog itself hid
 // or disabled, and lets the sizers place the controls anew.
 void CPArea::ApplySizerState()
@@ -167,18 +184,7 @@ void CPArea::ApplySizerState()
     CMovingFlag moving;
     if (m_expanded)
     {
-        m_lists.hiddenInside.clear();
-        m_lists.disabledInside.clear();
-        for (int id : m_lists.inside)
-            if (wxWindow* ctrl = m_dialog->GetCtrl(id))
-            {
-                if (!ctrl->IsShown())
-                    m_lists.hiddenInside.push_back(id);
-                if (!ctrl->IsThisEnabled())
-                    m_lists.disabledInside.push_back(id);
-            }
-        const std::vector<int> inside = WithEnd(m_lists.inside);
-        m_dialog->ShowCtrls(inside.data(), false);
+        HideInside();
         content->Show(false);
     }
     else
@@ -498,18 +504,7 @@ void CPArea::ApplyExpandState(int delta)
     const wxRect r = GetRect();
     if (m_expanded)
     {
-        m_lists.hiddenInside.clear();
-        m_lists.disabledInside.clear();
-        for (int id : m_lists.inside)
-            if (wxWindow* ctrl = m_dialog->GetCtrl(id))
-            {
-                if (!ctrl->IsShown())
-                    m_lists.hiddenInside.push_back(id);
-                if (!ctrl->IsThisEnabled())
-                    m_lists.disabledInside.push_back(id);
-            }
-        const std::vector<int> inside = WithEnd(m_lists.inside);
-        m_dialog->ShowCtrls(inside.data(), false);
+        HideInside();
         SetNestedFrozen(true);
         SetSize(r.x, r.y, r.width, r.height - delta);
         MoveList(m_lists.below, -delta, false);

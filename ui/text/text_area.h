@@ -62,6 +62,7 @@ public:
 private:
     void BuildControlLists();
     void ApplyExpandState(int delta);
+    void HideInside();
     void SetNestedFrozen(bool frozen);
     bool IsInCollapsedNestedArea(const wxWindow* window) const;
     int CollapsedHeight(const SRect& rect);
