@@ -461,6 +461,9 @@ void CPArea::SetNestedFrozen(bool flag)
 
 void CPArea::MoveList(const std::vector<int>& ids, int dy, bool grow)
 {
+    // The lists hold the text buttons too: each moves once, by the list.
+    const bool stayed = CPText::s_buttonsStay;
+    CPText::s_buttonsStay = true;
     for (int id : ids)
     {
         wxWindow* ctrl = m_dialog->GetCtrl(id);
@@ -473,6 +476,7 @@ void CPArea::MoveList(const std::vector<int>& ids, int dy, bool grow)
             ctrl->Move(r.x, r.y + dy);
         ctrl->Refresh();
     }
+    CPText::s_buttonsStay = stayed;
 }
 
 void CPArea::ShiftStoredLayout(int delta)

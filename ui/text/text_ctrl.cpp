@@ -265,7 +265,7 @@ void CPText::DoMoveWindow(int x, int y, int width, int height)
         return;
     const wxPoint delta = GetPosition() - m_buttonsPlacedAt;
     m_buttonsPlacedAt = GetPosition();
-    if (delta == wxPoint(0, 0))
+    if (delta == wxPoint(0, 0) || s_buttonsStay)
         return;
     for (int id : m_buttonIds)
         if (wxWindow* button = m_dialog->GetCtrl(id))

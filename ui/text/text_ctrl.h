@@ -47,6 +47,9 @@ public:
     CPDialog* GetDialog() const { return m_dialog; }
     CPDialog2* GetDialog2() const;
 
+    // Set while code that moves the buttons itself moves the texts (an area's own moves).
+    static inline bool s_buttonsStay = false;
+
     int groupBoxId = 0; // the group box whose caption this text draws
     bool frozen = false; // areas only: an enclosing area is closed
 
