@@ -119,6 +119,8 @@ void CWelcomeDlg::CreateControls()
     {
         sizer->Insert(lastIndex, new wxStaticText(this, kOpenLast, W(lastText)), 0, wxALL, kLastBorder);
     }
+    // The last-saved line is a folding area, open in stand-alone mode only.
+    sizer->Insert(lastIndex, new wxStaticText(this, kLastSavedArea, W("#AREA")), 0, wxEXPAND);
     SetSizer(sizer);
     FillProgramInfoTexts(this);
 }
@@ -127,7 +129,13 @@ bool CWelcomeDlg::OnInitDialog()
 {
     const bool ok = CBaseDialog2::OnInitDialog();
     SetTitle(LoadResString(guide_texts::kWelcomeCaption));
+    dialog_texts::CreateTextAreas(*this);
     return ok;
+}
+
+bool CWelcomeDlg::IsAreaExpandedByDefault(int areaId)
+{
+    return areaId == kLastSavedArea && CAppSettings::Get().IsStandAlone();
 }
 
 bool CWelcomeDlg::CheckSignatureField()

@@ -17,6 +17,8 @@ public:
     static constexpr int kReceive = 1909;
     static constexpr int kOpenLast = 8097;
     static constexpr int kSignatureEdit = 2844;
+    // The area of the last-saved line.
+    static constexpr int kLastSavedArea = 8057;
 
     CWelcomeDlg();
 
@@ -29,6 +31,7 @@ public:
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
+    bool IsAreaExpandedByDefault(int areaId) override;
 
 private:
     bool CheckSignatureField();

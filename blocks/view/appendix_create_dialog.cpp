@@ -104,9 +104,11 @@ void CBilagaSkapa::CreateControls()
     numberRow->Add(m_number, 0, wxRIGHT, 8);
     numberRow->Add(m_reserved, 0, wxALIGN_CENTER_VERTICAL);
     fields->Add(numberRow, 1, wxEXPAND);
-    fields->Add(new wxStaticText(this, wxID_ANY, Res(23748)), 0, wxALIGN_CENTER_VERTICAL);
-    fields->Add(pathRow, 1, wxEXPAND);
     top->Add(fields, 0, wxEXPAND | wxALL, 6);
+    // The path row folds away unless an external document is being made.
+    top->Add(new wxStaticText(this, kPathArea, "#AREA"), 0, wxEXPAND);
+    pathRow->Insert(0, new wxStaticText(this, wxID_ANY, Res(23748)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    top->Add(pathRow, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
     // Labelled in Swedish: the toolkit's stock buttons speak the desktop's language.
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_OK, "OK"));
@@ -173,6 +175,14 @@ void CBilagaSkapa::CreateControls()
     browse->Bind(wxEVT_BUTTON, &CBilagaSkapa::OnBrowse, this);
 }
 
+bool CBilagaSkapa::OnInitDialog()
+{
+    const bool done = CTamrellBaseDialog::OnInitDialog();
+    dialog_texts::CreateTextAreas(*this);
+    ShowForKind();
+    return done;
+}
+
 void CBilagaSkapa::OnOK()
 {
     if (Commit())
@@ -201,6 +211,7 @@ void CBilagaSkapa::ShowForKind()
     m_standard->Show(kind == kCreateSub && !m_entry);
     m_parents->Enable(kind != kCreateMainBalance && kind != kCreateMainIncome && !m_entry);
     m_path->Enable(kind == kCreateExternal && !m_entry);
+    dialog_texts::ExpandArea(*this, kPathArea, kind == kCreateExternal && !m_entry ? 1 : 0);
     Layout();
 }
 

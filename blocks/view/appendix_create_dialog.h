@@ -51,8 +51,12 @@ public:
     wxTextCtrl* Path() const { return m_path; }
     void SetKind(int kind);
 
+    // The folding row of the external document's path.
+    static constexpr int kPathArea = 8161;
+
 protected:
     void CreateControls() override;
+    bool OnInitDialog() override;
 
 private:
     int Kind() const;

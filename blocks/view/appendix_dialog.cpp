@@ -17,6 +17,7 @@
 #include "blocks/view/blocks_work.h"
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/work_registry.h"
+#include "ui/text/text_button.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
 #include "util/file/message_box.h"
@@ -67,6 +68,9 @@ const CtrlResizeEntry kResizeTable[] = {
     {kIdIncomeAppendices, 0, -1},
     {kIdExpandAll, -1, -1},
     {kIdMainOnly, -1, -1},
+    // The text buttons of the two view texts, filled in at initialisation.
+    {0, -1, -1},
+    {0, -1, -1},
     {-1, 0, 0},
 };
 
@@ -203,8 +207,12 @@ void CTamrellBilDlg::CreateControls()
     bottom->Add(m_all, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     bottom->Add(m_used, 0, wxALIGN_CENTER_VERTICAL);
     bottom->AddStretchSpacer();
-    bottom->Add(new wxButton(this, kIdExpandAll, Res(kStrAppendixExpandAll)), 0, wxRIGHT, 4);
-    bottom->Add(new wxButton(this, kIdMainOnly, Res(kStrAppendixMainOnly)), 0);
+    // Two text buttons: marked-up texts that the dialog converts.
+    const auto textButton = [this](int id, int text) {
+        return new wxStaticText(this, id, wxString::FromUTF8("{PB:" + LoadResString(text) + "}"));
+    };
+    bottom->Add(textButton(kIdExpandAll, kStrAppendixExpandAll), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    bottom->Add(textButton(kIdMainOnly, kStrAppendixMainOnly), 0, wxALIGN_CENTER_VERTICAL);
     top->Add(bottom, 0, wxEXPAND | wxALL, 4);
     SetSizer(top);
 
@@ -223,7 +231,7 @@ void CTamrellBilDlg::CreateControls()
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { MoveSelected(false); }, kIdUp);
     Bind(
-        wxEVT_BUTTON,
+        EVT_TEXT_BUTTON_CLICKED,
         [this](wxCommandEvent&) {
             for (int i = 0; i < m_list.GetNodeList().GetCount(); ++i)
                 m_list.ExpandSubtree(m_list.GetNodeList().GetAt(i));
@@ -232,7 +240,7 @@ void CTamrellBilDlg::CreateControls()
         },
         kIdExpandAll);
     Bind(
-        wxEVT_BUTTON,
+        EVT_TEXT_BUTTON_CLICKED,
         [this](wxCommandEvent&) {
             m_list.CollapseToTopLevel();
             m_box->SyncFromList();
@@ -300,7 +308,9 @@ bool CTamrellBilDlg::OnInitDialog()
 {
     const bool done = CBaseDialog2::OnInitDialog();
     const wxSize designed = ConvertDialogToPixels(wxSize(kDesignedWidth, kDesignedHeight));
-    SetResizeTable(kResizeTable, designed.x, designed.y);
+    std::vector<CtrlResizeEntry> table = dialog_texts::CollectTextButtonIds(*this, kResizeTable, kIdExpandAll);
+    table = dialog_texts::CollectTextButtonIds(*this, table.data(), kIdMainOnly);
+    SetResizeTable(table.data(), designed.x, designed.y);
     FillTree();
     // A closing with balances opens on the appendices in use, which the
     // empty main appendices of every other statement row would bury.

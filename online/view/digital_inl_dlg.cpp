@@ -298,6 +298,9 @@ void CDigitalInlDlg::CreateControls()
         m_message[doc] = new wxTextCtrl(signBox, kMessage[doc], "", wxDefaultPosition, wxSize(-1, 40),
                                         wxTE_MULTILINE);
         settings->Add(m_message[doc], 1, wxEXPAND);
+        // The settings fold away under their caption.
+        column->Add(new wxStaticText(signBox, kSettingsArea[doc], wxString::FromUTF8(kSettingsAreaTexts[doc])), 0,
+                    wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
         column->Add(settings, 0, wxEXPAND | wxALL, 6);
         m_validity[doc]->Bind(wxEVT_CHOICE, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
         m_readFirst[doc]->Bind(wxEVT_CHECKBOX, [this, doc](wxCommandEvent&) { StoreSigningSettings(doc); });
@@ -371,6 +374,7 @@ bool CDigitalInlDlg::OnInitDialog()
         m_area->Layout();
         m_area->FitInside();
     }
+    dialog_texts::CreateTextAreas(*this);
     return ok;
 }
 

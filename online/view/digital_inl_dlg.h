@@ -49,6 +49,10 @@ public:
     static constexpr int kMessage[2] = {8198, 8202};
     static constexpr int kMessageLimit = 2000;
     static constexpr int kSignerGrid[2] = {8193, 8194};
+    // The folding areas around each document's signing settings.
+    static constexpr int kSettingsArea[2] = {8173, 8184};
+    static constexpr const char* kSettingsAreaTexts[2] = {"#AREA{PA:Signeringsinställningar - årsredovisning}",
+                                                          "#AREA{PA:Signeringsinställningar - årsstämmoprotokoll}"};
     // The person who signs the adoption certificate: name, number, e-mail.
     static constexpr int kAdoptionName = 1136;
     static constexpr int kAdoptionNumber = 8175;

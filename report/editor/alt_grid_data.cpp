@@ -656,7 +656,9 @@ std::vector<CAltMenuItem> CAltGridData::BuildContextMenu(const CAltMenuRequest& 
                 copiedBalance = plain;
             }
         }
-        item(28407, AltGridCommand::kInsertPicture, request.currentRow >= 1 && !IsSignatureLike());
+        // Only a row of the table takes a picture, not the grid's row for a new one.
+        const bool inTable = m_table && request.currentRow >= 1 && request.currentRow <= m_table->GetRowCount();
+        item(28407, AltGridCommand::kInsertPicture, inTable && !IsSignatureLike());
         separator();
         item(28408, AltGridCommand::kRowProperties, true);
         item(28409, AltGridCommand::kCellProperties, true);

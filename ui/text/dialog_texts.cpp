@@ -36,6 +36,19 @@ std::vector<wxStaticText*> StaticTexts(const CPDialog& dialog)
     return out;
 }
 
+// The static texts of the dialog and of the windows its sizers fill (group
+// boxes, scrolled parts), not those of another dialog inside it.
+void CollectStaticTexts(const wxWindow& parent, std::vector<wxStaticText*>& out)
+{
+    for (wxWindow* child : parent.GetChildren())
+    {
+        if (auto* text = dynamic_cast<wxStaticText*>(child))
+            out.push_back(text);
+        else if (!child->IsTopLevel() && dynamic_cast<CPDialog*>(child) == nullptr)
+            CollectStaticTexts(*child, out);
+    }
+}
+
 int EnsureId(CPDialog& dialog, wxWindow* window)
 {
     if (window->GetId() == wxID_ANY || window->GetId() < 0)
@@ -95,7 +108,9 @@ void ConvertMarkupStatics(CPDialog2& dialog)
 void CreateTextAreas(CPDialog2& dialog)
 {
     std::vector<int> collected;
-    for (wxStaticText* text : StaticTexts(dialog))
+    std::vector<wxStaticText*> statics;
+    CollectStaticTexts(dialog, statics);
+    for (wxStaticText* text : statics)
     {
         const std::string label = LabelOf(text);
         if (!IsAreaStaticText(label))

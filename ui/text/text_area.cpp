@@ -4,6 +4,8 @@
 #include <optional>
 
 #include <wx/dcclient.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include "ui/dialog/extended_dialog.h"
@@ -87,10 +89,133 @@ bool CPArea::Create(CPDialog* dialog, int id)
             m_frame->Show(event.IsShown() && m_expanded);
         event.Skip();
     });
+    m_sizerMode = ContentItem() != nullptr;
+    if (m_sizerMode)
+    {
+        m_lists = SAreaLists{};
+        CollectContentIds(*ContentItem());
+        // An area without a caption takes no room of its own.
+        if (DisplayedText(m_text).empty())
+            SetMinSize(wxSize(1, 1));
+        m_listsBuilt = true;
+        UpdateSizerRect();
+        return true;
+    }
     if (!m_listsBuilt)
         BuildControlLists();
     PlaceWindow();
     return true;
+}
+
+wxSizerItem* CPArea::ContentItem() const
+{
+    wxSizer* sizer = GetContainingSizer();
+    if (sizer == nullptr)
+        return nullptr;
+    const wxSizerItemList& items = sizer->GetChildren();
+    for (auto it = items.begin(); it != items.end(); ++it)
+        if ((*it)->GetWindow() == this)
+        {
+            ++it;
+            return it != items.end() ? *it : nullptr;
+        }
+    return nullptr;
+}
+
+void CPArea::CollectContentIds(wxSizerItem& item)
+{
+    if (wxWindow* window = item.GetWindow())
+        m_lists.inside.push_back(window->GetId());
+    else if (wxSizer* sizer = item.GetSizer())
+        for (wxSizerItem* child : sizer->GetChildren())
+            CollectContentIds(*child);
+}
+
+// The area's rectangle: its caption line and, while open, what it holds.
+void CPArea::UpdateSizerRect()
+{
+    m_rectPending = false;
+    int width = 0;
+    int height = 0;
+    wxControl::DoGetSize(&width, &height);
+    const wxPoint at = GetPosition();
+    SRect rect = SRect::FromSize(at.x, at.y, width, height);
+    if (wxSizerItem* content = ContentItem(); content != nullptr && m_expanded)
+    {
+        const wxRect inner = content->GetRect();
+        constexpr int kPadding = 4;
+        rect.left = std::min(rect.left, inner.x - kPadding);
+        rect.right = std::max(rect.right, inner.GetRight() + 1 + kPadding);
+        rect.bottom = std::max(rect.bottom, inner.GetBottom() + 1 + kPadding);
+    }
+    m_areaRect = rect;
+    if (m_frame != nullptr)
+    {
+        m_frame->SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+        m_frame->Show(IsShown() && m_expanded);
+    }
+    UpdateCaptionButtons();
+}
+
+// Closing: what the dialog itself hid or disabled inside is remembered, then all of it is hidden.
+void CPArea::HideInside()
+{
+    m_lists.hiddenInside.clear();
+    m_lists.disabledInside.clear();
+    for (int id : m_lists.inside)
+        if (wxWindow* ctrl = m_dialog->GetCtrl(id))
+        {
+            if (!ctrl->IsShown())
+                m_lists.hiddenInside.push_back(id);
+            if (!ctrl->IsThisEnabled())
+                m_lists.disabledInside.push_back(id);
+        }
+    const std::vector<int> inside = WithEnd(m_lists.inside);
+    m_dialog->ShowCtrls(inside.data(), false);
+}
+
+// Hides or shows what the area holds, keeping what the dialog itself hid
+// or disabled, and lets the sizers place the controls anew.
+void CPArea::ApplySizerState()
+{
+    wxSizerItem* content = ContentItem();
+    if (content == nullptr || m_dialog == nullptr)
+        return;
+    CMovingFlag moving;
+    if (m_expanded)
+    {
+        HideInside();
+        content->Show(false);
+    }
+    else
+    {
+        content->Show(true);
+        for (int id : m_lists.inside)
+            if (wxWindow* ctrl = m_dialog->GetCtrl(id))
+            {
+                ctrl->Show(!Holds(m_lists.hiddenInside, id));
+                ctrl->Enable(!Holds(m_lists.disabledInside, id));
+            }
+    }
+    RelayoutSizers();
+}
+
+void CPArea::RelayoutSizers()
+{
+    // The windows from the area's parent up to the dialog, outermost laid out first.
+    std::vector<wxWindow*> chain;
+    for (wxWindow* window = GetParent(); window != nullptr; window = window->GetParent())
+    {
+        chain.push_back(window);
+        if (window == m_dialog || window->IsTopLevel())
+            break;
+    }
+    for (wxWindow* window : chain)
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(window))
+            scrolled->FitInside();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if ((*it)->GetSizer() != nullptr)
+            (*it)->Layout();
 }
 
 int CPArea::CaptionHeight()
@@ -109,6 +234,11 @@ void CPArea::PlaceWindow()
 {
     if (m_placing)
         return;
+    if (m_sizerMode)
+    {
+        UpdateSizerRect();
+        return;
+    }
     m_placing = true;
     const int strip = std::max(1, std::min(m_areaRect.Height(), CaptionHeight()));
     wxControl::DoSetSize(m_areaRect.left, m_areaRect.top, m_areaRect.Width(), strip, wxSIZE_ALLOW_MINUS_ONE);
@@ -122,6 +252,18 @@ void CPArea::PlaceWindow()
 
 void CPArea::DoSetSize(int x, int y, int width, int height, int sizeFlags)
 {
+    if (m_sizerMode)
+    {
+        // The sizer places the caption line; the rest follows once it has
+        // placed what the area holds.
+        wxControl::DoSetSize(x, y, width, height, sizeFlags);
+        if (!m_rectPending)
+        {
+            m_rectPending = true;
+            CallAfter([this] { UpdateSizerRect(); });
+        }
+        return;
+    }
     if (m_placing || m_ctrlId == 0)
     {
         wxControl::DoSetSize(x, y, width, height, sizeFlags);
@@ -252,11 +394,16 @@ void CPArea::SetExpanded(int state)
         m_requested = open;
         return;
     }
-    const SRect rect = ToSRect(GetRect());
-    if (m_expanded)
-        m_fullHeight = rect.Height();
-    const int h = CollapsedHeight(rect);
-    ApplyExpandState(h < m_fullHeight ? m_fullHeight - h : 0);
+    if (m_sizerMode)
+        ApplySizerState();
+    else
+    {
+        const SRect rect = ToSRect(GetRect());
+        if (m_expanded)
+            m_fullHeight = rect.Height();
+        const int h = CollapsedHeight(rect);
+        ApplyExpandState(h < m_fullHeight ? m_fullHeight - h : 0);
+    }
     m_expanded = !m_expanded;
     PlaceWindow();
     if (m_boundField != nullptr)
@@ -314,6 +461,9 @@ void CPArea::SetNestedFrozen(bool flag)
 
 void CPArea::MoveList(const std::vector<int>& ids, int dy, bool grow)
 {
+    // The lists hold the text buttons too: each moves once, by the list.
+    const bool stayed = CPText::s_buttonsStay;
+    CPText::s_buttonsStay = true;
     for (int id : ids)
     {
         wxWindow* ctrl = m_dialog->GetCtrl(id);
@@ -326,6 +476,7 @@ void CPArea::MoveList(const std::vector<int>& ids, int dy, bool grow)
             ctrl->Move(r.x, r.y + dy);
         ctrl->Refresh();
     }
+    CPText::s_buttonsStay = stayed;
 }
 
 void CPArea::ShiftStoredLayout(int delta)
@@ -357,18 +508,7 @@ void CPArea::ApplyExpandState(int delta)
     const wxRect r = GetRect();
     if (m_expanded)
     {
-        m_lists.hiddenInside.clear();
-        m_lists.disabledInside.clear();
-        for (int id : m_lists.inside)
-            if (wxWindow* ctrl = m_dialog->GetCtrl(id))
-            {
-                if (!ctrl->IsShown())
-                    m_lists.hiddenInside.push_back(id);
-                if (!ctrl->IsThisEnabled())
-                    m_lists.disabledInside.push_back(id);
-            }
-        const std::vector<int> inside = WithEnd(m_lists.inside);
-        m_dialog->ShowCtrls(inside.data(), false);
+        HideInside();
         SetNestedFrozen(true);
         SetSize(r.x, r.y, r.width, r.height - delta);
         MoveList(m_lists.below, -delta, false);

@@ -6,6 +6,8 @@
 #include "ui/text/text_rules.h"
 
 class CInt;
+class wxSizer;
+class wxSizerItem;
 class wxStaticBox;
 
 // Whether the window is the frame drawn around a titled area (it moves with its area, never on its own).
@@ -60,6 +62,7 @@ public:
 private:
     void BuildControlLists();
     void ApplyExpandState(int delta);
+    void HideInside();
     void SetNestedFrozen(bool frozen);
     bool IsInCollapsedNestedArea(const wxWindow* window) const;
     int CollapsedHeight(const SRect& rect);
@@ -73,6 +76,13 @@ private:
     void DoGetClientSize(int* width, int* height) const override;
     int CaptionHeight();
     void PlaceWindow();
+    // An area whose static a sizer places holds the sizer item that follows
+    // it; folding hides or shows that item and lets the sizers place the rest.
+    wxSizerItem* ContentItem() const;
+    void CollectContentIds(wxSizerItem& item);
+    void ApplySizerState();
+    void RelayoutSizers();
+    void UpdateSizerRect();
 
     int m_ctrlId = 0;
     int m_fullHeight = 0;
@@ -85,4 +95,6 @@ private:
     int m_captionHeight = -1; // not yet measured
     bool m_placing = false;
     wxStaticBox* m_frame = nullptr; // a child of the dialog
+    bool m_sizerMode = false;
+    bool m_rectPending = false;
 };

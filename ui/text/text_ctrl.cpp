@@ -258,11 +258,26 @@ void CPText::OnPaint(wxPaintEvent&)
     Render(dc, nullptr);
 }
 
+void CPText::DoMoveWindow(int x, int y, int width, int height)
+{
+    wxControl::DoMoveWindow(x, y, width, height);
+    if (IsArea() || m_dialog == nullptr || m_buttonIds.empty())
+        return;
+    const wxPoint delta = GetPosition() - m_buttonsPlacedAt;
+    m_buttonsPlacedAt = GetPosition();
+    if (delta == wxPoint(0, 0) || s_buttonsStay)
+        return;
+    for (int id : m_buttonIds)
+        if (wxWindow* button = m_dialog->GetCtrl(id))
+            button->Move(button->GetPosition() + delta);
+}
+
 void CPText::CreateActionButtons(const CTextActionList& actions)
 {
     if (m_dialog == nullptr)
         return;
     wxPoint origin = GetPosition();
+    m_buttonsPlacedAt = origin;
     if (!IsArea())
     {
         // The parts lie in the client area, inside the text's border.

@@ -47,6 +47,9 @@ public:
     CPDialog* GetDialog() const { return m_dialog; }
     CPDialog2* GetDialog2() const;
 
+    // Set while code that moves the buttons itself moves the texts (an area's own moves).
+    static inline bool s_buttonsStay = false;
+
     int groupBoxId = 0; // the group box whose caption this text draws
     bool frozen = false; // areas only: an enclosing area is closed
 
@@ -69,7 +72,11 @@ protected:
     std::vector<int> m_buttonIds;
     unsigned m_format = kDtWordBreak;
 
+    // The action buttons lie on the text: they go where it goes.
+    void DoMoveWindow(int x, int y, int width, int height) override;
+
 private:
+    wxPoint m_buttonsPlacedAt; // where the text stood when its buttons were placed
     wxSize DoGetBestSize() const override { return GetSize(); }
     bool AcceptsFocus() const override { return false; }
 };

@@ -1331,6 +1331,12 @@ bool CArDlg::InsertPicture()
     const int col = m_grid->GetGridCursorCol();
     if (m_review || m_selected < 0 || !ShownTable() || row < 0 || col < 0 || m_closingFolder.empty())
         return false;
+    // The grid's last row only takes a new row: no cell there could hold the picture.
+    if (const CRepTabell* table = ShownTablePart(); table == nullptr || row >= table->GetRowCount())
+    {
+        ShowInfoBox("En bild kan bara infogas i en cell i tabellens rader.");
+        return false;
+    }
     const std::string cellText = m_grid->GetTableCellText(row, col);
     if (!cellText.empty())
     {

@@ -109,6 +109,7 @@ void CARBolagTypDlg::CreateControls()
         auto* ways = new wxStaticBoxSizer(wxVERTICAL, this, Res(28345));
         auto* standard = new wxStaticBoxSizer(wxVERTICAL, this, Res(28346));
         AddRadio(this, standard, kIdAnnualReport, 28347, true);
+        standard->Add(new wxStaticText(this, kIdSizeArea, "#AREA"), 0, wxEXPAND);
         standard->Add(sizePanel(this), 0, wxLEFT, FromDIP(20));
         AddRadio(this, standard, kIdAnnualAccounts, 28350, false);
         AddRadio(this, standard, kIdInterimReport, 28351, false);
@@ -188,7 +189,13 @@ bool CARBolagTypDlg::OnInitDialog()
     }
     UpdateEnabled();
     Layout();
+    dialog_texts::CreateTextAreas(*this);
     return true;
+}
+
+bool CARBolagTypDlg::IsAreaExpandedByDefault(int areaId)
+{
+    return areaId == kIdSizeArea ? m_model.UsesSizeTextArea() : CBaseDialog::IsAreaExpandedByDefault(areaId);
 }
 
 wxRadioButton* CARBolagTypDlg::GetRadio(int id) const

@@ -26,6 +26,8 @@ public:
     static constexpr int kIdUnitAppropriation = 2071;
     static constexpr int kIdUnitOverview = 8160;
     static constexpr int kIdOverviewLabel = 9688;
+    // The folding area over the size choice of the standard annual report.
+    static constexpr int kIdSizeArea = 8158;
 
     explicit CARBolagTypDlg(const CCreateReportModel& model);
 
@@ -45,6 +47,7 @@ public:
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
+    bool IsAreaExpandedByDefault(int areaId) override;
 
 private:
     wxRadioButton* AddRadio(wxWindow* parent, wxSizer* sizer, int id, int caption, bool group);

@@ -54,6 +54,8 @@ CRichMarkupTextBox* CTranslateDlg::GetEnglishRich() const
 void CTranslateDlg::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    // The format buttons fold away for a plain text.
+    sizer->Add(new wxStaticText(this, kIdFormatArea, "#AREA"), 0, wxEXPAND);
     sizer->Add(CreateFormatButtons(), 0, wxLEFT | wxTOP, 8);
     sizer->Add(new wxStaticText(this, wxID_ANY, Wx(LoadResString(26050))), 0, wxLEFT | wxTOP, 8);
     m_swedishPlain = new wxTextCtrl(this, kIdSwedishPlain, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -167,8 +169,8 @@ bool CTranslateDlg::OnInitDialog()
     m_englishPlain->Show(plain);
     m_swedishRich->Show(!plain);
     m_englishRich->Show(!plain);
-    for (wxWindow* button : m_formatButtons)
-        button->Show(!plain);
+    dialog_texts::CreateTextAreas(*this);
+    dialog_texts::ExpandArea(*this, kIdFormatArea, plain ? 0 : 1);
     const bool digital = m_item.IsDigitalFiling();
     if (plain)
     {

@@ -25,6 +25,8 @@ public:
     static constexpr int kIdBold = 1009;
     static constexpr int kIdItalic = 1010;
     static constexpr int kIdUnderline = 1011;
+    // The folding area that holds the format buttons.
+    static constexpr int kIdFormatArea = 8156;
 
     // `owner` is the calling editor, told of the change after saving (may be null).
     explicit CTranslateDlg(CTranslateInterface& item, wxWindow* owner = nullptr);

@@ -6,9 +6,11 @@
 // that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <wx/image.h>
 #include <wx/wfstream.h>
@@ -151,4 +153,46 @@ TEST_F(PictureKindsRoadTest, AJpegGoesIntoAReportTableAndPngAndGifAreReadAsPictu
     EXPECT_EQ(editor->GetGrid()->GetTableCellText(m_row, m_col), "#Bild1j#,100");
     EXPECT_TRUE(fs::exists(fs::path(GetClosing().Environment().closingFolder) / "Bild1j.jpg"));
     GetClosing().SetModified(false);
+}
+
+// The grid's last row only takes a new row of the table: there "Infoga
+// bild ..." is offered disabled, and the command run anyway says why and
+// copies nothing into the closing folder.
+TEST_F(PictureKindsRoadTest, TheNewRowOfATableTakesNoPicture)
+{
+    InstallShippedTemplates();
+    ASSERT_NE(Start(), nullptr);
+    CArDlg* editor = ShowEmptyTableCell();
+    ASSERT_NE(editor, nullptr) << "no table on the report page";
+    CAltGrid* grid = editor->GetGrid();
+    const int newRow = grid->GetNumberRows() - 1;
+    grid->SetGridCursor(newRow, 0);
+    bool offered = false;
+    for (const CAltMenuItem& item : grid->MenuItems(newRow))
+        if (item.text == kInsertPictureLabel)
+        {
+            offered = true;
+            EXPECT_FALSE(item.enabled) << "enabled on the row for a new one";
+        }
+    EXPECT_TRUE(offered);
+
+    const fs::path jpeg = m_company.Root() / "logga.jpg";
+    ASSERT_TRUE(WritePicture<wxJPEGHandler>(jpeg));
+    const fs::path folder = GetClosing().Environment().closingFolder;
+    const auto filesIn = [&folder] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = filesIn();
+    const int rows = grid->GetNumberRows();
+    m_presenter.boxes.clear();
+    InsertThrough(*editor, jpeg.string());
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "En bild kan bara infogas i en cell i tabellens rader.");
+    EXPECT_EQ(filesIn(), before) << "a picture was copied that no cell takes";
+    EXPECT_EQ(grid->GetNumberRows(), rows);
+    EXPECT_TRUE(grid->GetTableCellText(newRow, 0).empty());
 }

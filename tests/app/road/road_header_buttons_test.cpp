@@ -28,6 +28,8 @@
 #include "transactions/view/rr_funk_dlg.h"
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/grid/grid_window.h"
+#include "ui/text/dialog_texts.h"
+#include "ui/text/text_area.h"
 
 namespace
 {
@@ -193,6 +195,12 @@ TEST_F(RoadHeaderButtonsTest, TranslateOnTheStatementByFunctionStoresTheRowsEngl
         EXPECT_EQ(window->GetTitle().utf8_string(), "Översätt") << "the title bar names the dialog";
         ASSERT_NE(dialog->GetSwedishPlain(), nullptr);
         EXPECT_EQ(dialog->GetSwedishPlain()->GetValue().utf8_string(), swedish);
+        // A plain text: the area of the format buttons is folded away.
+        CPArea* formats = dialog_texts::GetArea(*dialog, CTranslateDlg::kIdFormatArea);
+        ASSERT_NE(formats, nullptr) << "no format area";
+        EXPECT_FALSE(formats->IsExpanded());
+        EXPECT_TRUE(formats->ContainsId(CTranslateDlg::kIdBold));
+        EXPECT_FALSE(dialog->GetFormatButton(CTranslateDlg::kIdBold)->IsShown());
         EXPECT_TRUE(dialog->OnCtrlMayInput(CTranslateDlg::kIdEnglishPlain, 0));
         dialog->GetEnglishPlain()->SetValue("Net sales (translated)");
         dialog->Save();

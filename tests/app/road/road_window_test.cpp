@@ -53,6 +53,7 @@
 #include "ui/frame/navigate_bar.h"
 #include "tests/support/modal_page.h"
 #include "tests/support/navigation_click.h"
+#include "tests/support/text_button_click.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/new_closing_guide.h"
 #include "app/guide/start_guide_pages.h"
@@ -784,8 +785,7 @@ protected:
         auto* page = dynamic_cast<CTamrellBilDlg*>(PageDialog(frame));
         if (!page)
             return -1;
-        Click(page, kAppendixExpandAllId);
-        windowtest::ProcessEvents();
+        EXPECT_TRUE(windowtest::ClickTextButton(*page, kAppendixExpandAllId));
         CPTreeList& list = page->GetTreeList();
         for (int line = 0; line < list.GetLineCount(); ++line)
             if (const CNodeInfo* node = list.GetNodeAtLine(line); node && node->m_text.rfind(text, 0) == 0)
@@ -1472,8 +1472,7 @@ TEST_P(RoadWindowTest, OneClosingFromImportToStatementsAndExport)
     ASSERT_TRUE(ChooseInTree(*frame, kAppendixPageId));
     auto* appendices = dynamic_cast<CTamrellBilDlg*>(PageDialog(*frame));
     ASSERT_NE(appendices, nullptr);
-    Click(appendices, kAppendixExpandAllId);
-    windowtest::ProcessEvents();
+    ASSERT_TRUE(windowtest::ClickTextButton(*appendices, kAppendixExpandAllId));
     EXPECT_GT(appendices->GetListBox()->GetItemCount(), 2u);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, Shot("4_appendices")).empty());
     // A main appendix (block 000) opened from the tree, and a PDF document

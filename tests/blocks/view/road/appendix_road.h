@@ -28,6 +28,7 @@
 #include "blocks/work/appendix_create.h"
 #include "blocks/work/appendix_work.h"
 #include "tests/support/navigation_click.h"
+#include "tests/support/text_button_click.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/atgards_dlg.h"
 #include "ui/dialog/modal_container_dlg.h"
@@ -143,10 +144,7 @@ inline CAtgardsDlg* ChecklistOf(CStandardAtgardsDlg& picker)
 inline int FindAppendixLine(CTamrellBilDlg& page, const std::string& text)
 {
     constexpr int kExpandAllId = 1946;
-    wxCommandEvent expand(wxEVT_BUTTON, kExpandAllId);
-    expand.SetEventObject(page.FindWindow(kExpandAllId));
-    page.ProcessWindowEvent(expand);
-    windowtest::ProcessEvents();
+    windowtest::ClickTextButton(page, kExpandAllId);
     CPTreeList& list = page.GetTreeList();
     for (int line = 0; line < list.GetLineCount(); ++line)
         if (const CNodeInfo* node = list.GetNodeAtLine(line); node && node->m_text.rfind(text, 0) == 0)
