@@ -286,6 +286,28 @@ CSetFileDescriber::~CSetFileDescriber()
     Wait();
 }
 
+CSetFileDescriber::CJob* CSetFileDescriber::AddJob(const std::string& name)
+{
+    // An earlier description of the name may be of other bytes.
+    for (const std::unique_ptr<CJob>& job : m_jobs)
+    {
+        if (job->name == name)
+            job->stale = true;
+    }
+    try
+    {
+        m_jobs.push_back(std::make_unique<CJob>());
+    }
+    catch (const std::exception&)
+    {
+        return nullptr; // no room for the job: the manifest describes the file itself
+    }
+    CJob* work = m_jobs.back().get();
+    work->name = name;
+    work->file.name = name;
+    return work;
+}
+
 void CSetFileDescriber::Start(const std::string& name, const std::string& path)
 {
     for (const std::unique_ptr<CJob>& job : m_jobs)
@@ -296,24 +318,10 @@ void CSetFileDescriber::Start(const std::string& name, const std::string& path)
             return;
         }
     }
-    for (const std::unique_ptr<CJob>& job : m_jobs)
-    {
-        if (job->name == name)
-            job->stale = true;
-    }
-    CJob* work = nullptr;
-    try
-    {
-        m_jobs.push_back(std::make_unique<CJob>());
-        work = m_jobs.back().get();
-        work->name = name;
-        work->path = path;
-        work->file.name = name;
-    }
-    catch (const std::exception&)
-    {
-        return; // no room for the job: the manifest describes the file itself
-    }
+    CJob* work = AddJob(name);
+    if (!work)
+        return;
+    work->path = path;
     // Without a thread the job stays undescribed, and the manifest describes
     // the file itself.
     m_threads.Start([work] {
@@ -332,24 +340,10 @@ void CSetFileDescriber::Start(const std::string& name, const std::string& path)
 
 IWrittenBytes* CSetFileDescriber::Follow(const std::string& name, const std::string& path)
 {
-    for (const std::unique_ptr<CJob>& job : m_jobs)
-    {
-        if (job->name == name)
-            job->stale = true;
-    }
-    CJob* work = nullptr;
-    try
-    {
-        m_jobs.push_back(std::make_unique<CJob>());
-        work = m_jobs.back().get();
-        work->name = name;
-        work->file.name = name;
-        work->followed = true;
-    }
-    catch (const std::exception&)
-    {
+    CJob* work = AddJob(name);
+    if (!work)
         return nullptr;
-    }
+    work->followed = true;
     const bool started = m_threads.Start([work, path] {
         try
         {

@@ -78,6 +78,9 @@ public:
 
 private:
     struct CJob;
+    // A new job for `name`, the earlier ones of the name made stale; null
+    // when there is no room for it.
+    CJob* AddJob(const std::string& name);
     void Wait();
     // Ends every followed file that was never given to Start: nothing of
     // it is described.
