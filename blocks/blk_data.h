@@ -244,7 +244,7 @@ public:
     virtual bool IsPermanent() const { return false; }
     virtual bool NeedsParent() const { return false; }
     // The entries the block adds to the context menu of a cell (or -1).
-    virtual std::vector<CBlkMenuEntry> AddContextMenuItems(int /*cellId*/) { return {}; }
+    virtual std::vector<CBlkMenuEntry> OnCellContextMenu(int /*cellId*/) { return {}; }
     virtual bool OnMenuCommand(int /*command*/) { return false; }
     virtual int OnCellCommand(int /*cellId*/) { return 0; }
     virtual bool WriteExtraData(CBlkWriter& /*out*/) { return true; }

@@ -121,7 +121,11 @@ public:
     bool MayEdit(int cellId, int flag) override;
     int GetLayoutZoom(bool forPrint) override { return GetScalePercent(forPrint); }
     virtual int GetScalePercent(bool forPrint);
-    std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId) override;
+    // The block's context menu: the entries of AddContextMenuItems.
+    std::vector<CBlkMenuEntry> OnCellContextMenu(int cellId) override { return AddContextMenuItems(cellId); }
+    // Choosing or creating an account, changing the appendix, its pages,
+    // its actions and its PDF, as the block allows them.
+    virtual std::vector<CBlkMenuEntry> AddContextMenuItems(int cellId);
     virtual bool MayChangePages() const { return false; }
 
     int OpenView(bool show) override;

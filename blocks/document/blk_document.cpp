@@ -647,7 +647,7 @@ std::vector<CBlkEditMenuEntry> CBlkDocument::ContextMenu(IBlkDocView& view, int 
     // The block's own entries (choosing an account, changing the appendix,
     // its pages, ...) after a separator; one the menu holds already is left out.
     bool separated = menu.empty();
-    for (const CBlkMenuEntry& entry : m_block->AddContextMenuItems(cell > 0 ? cell : -1))
+    for (const CBlkMenuEntry& entry : m_block->OnCellContextMenu(cell > 0 ? cell : -1))
     {
         if (std::any_of(menu.begin(), menu.end(), [&](const CBlkEditMenuEntry& m) { return m.command == entry.command; }))
             continue;
