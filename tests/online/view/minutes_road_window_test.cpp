@@ -63,7 +63,6 @@ protected:
         m_frame = Start(m_startup);
         ASSERT_NE(m_frame, nullptr);
         m_savedSources = GetFinishSources();
-        GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
         // Filed digitally: the report page makes the report from the
         // shipped digital template when the user says yes.
         GetClosing().SetKFrameworkReport(true);
