@@ -68,6 +68,17 @@ unsigned GetMappingServiceGeneration()
     return g_serviceGeneration;
 }
 
+std::string GetChartTypeLabel(int chartType)
+{
+    switch (chartType)
+    {
+    case 1: return "BAS96";
+    case 2: return "EUBAS97";
+    case 3: return "NE2007";
+    default: return std::string();
+    }
+}
+
 std::string GetChartTypeText(int chartType)
 {
     switch (chartType)

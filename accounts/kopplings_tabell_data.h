@@ -30,6 +30,9 @@ struct CMappingContext
 
 // "BAS95", "EUBAS", "NE2007" or the empty text.
 std::string GetChartTypeText(int chartType);
+// The chart type as the mapping table's caption names it: "BAS96",
+// "EUBAS97", "NE2007" or the empty text.
+std::string GetChartTypeLabel(int chartType);
 
 // The mapping table in memory: the base chart, the chart of accounts of the
 // closing's chart type and the mapped accounts, read from documents of the

@@ -108,7 +108,7 @@ void CKopplingDlg::CreateControls()
     auto* outer = new wxBoxSizer(wxVERTICAL);
     // The caption; the modal container shows it as its own.
     outer->Add(new wxStaticText(this, kHeaderTextId,
-                                W("Kopplingstabell: " + GetChartTypeText(m_company.chartType) + " (" +
+                                W("Kopplingstabell: " + GetChartTypeLabel(m_company.chartType) + " (" +
                                   m_company.yearStart.ToText(2, '-') + "-" + m_company.yearEnd.ToText(2, '-') + ")")),
                0, wxLEFT | wxTOP, 8);
     m_info = new wxStaticText(this, kIdInfo, wxString());

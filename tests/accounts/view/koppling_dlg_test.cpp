@@ -72,7 +72,7 @@ TEST_F(KopplingDlgTest, MapsAnAccountAndSaves)
     CKopplingDlg& dialog = Make(store, &table, company, true);
     dialog.Show();
     windowtest::ProcessEvents();
-    EXPECT_EQ(dialog.GetHeaderText(), "Kopplingstabell: EUBAS (2025-01-01-2025-12-31)");
+    EXPECT_EQ(dialog.GetHeaderText(), "Kopplingstabell: EUBAS97 (2025-01-01-2025-12-31)");
     CPGrid* grid = dialog.GetGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetNumberRows(), 2) << "only the used accounts";
