@@ -460,3 +460,28 @@ TEST_F(EmployerWindow, ARateTypedOutsideItsRangeIsRefused)
     frame->Destroy();
     windowtest::ProcessEvents();
 }
+
+// The regional-support percentage is shown, not typed: with the option
+// ticked, whatever is typed into its cell leaves 10 % and January's
+// deduction of 7 100 as they were, and no box appears.
+TEST_F(EmployerWindow, TheRegionalPercentageTakesNothingTyped)
+{
+    using Page = CBlk070_2019Variabler;
+    CBlk070_2019& block = Make();
+    const std::string deduction = "7\u00a0100";
+    ASSERT_EQ(block.GetCellText(Page::Compute(0) + 7), deduction);
+    auto* frame = new CBlkFrame(nullptr, block);
+    ASSERT_TRUE(frame->IsBuilt());
+    frame->Show();
+    windowtest::ProcessEvents();
+    for (const char* typed : {"-20", "150", "5"})
+    {
+        ASSERT_TRUE(blockwindow::TypeAndEnter(*frame, Page::kRegionalPercent, typed)) << typed;
+        EXPECT_FALSE(frame->GetView()->CellEdit().IsEditable()) << typed;
+        EXPECT_EQ(block.GetCellText(Page::kRegionalPercent), "10,00") << typed;
+        EXPECT_EQ(block.GetCellText(Page::Compute(0) + 7), deduction) << typed;
+        EXPECT_TRUE(presenter.boxes.empty()) << typed << ": " << presenter.boxes[0].text;
+    }
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
