@@ -127,7 +127,7 @@ void SetSizeCounters(benchmark::State& state, const CBenchClosing& bench)
 
 void BM_SaveClosing(benchmark::State& state)
 {
-    CBenchClosing bench;
+    CBenchClosing bench(state.range(0));
     const CStandardGetBin locator(bench.folder);
     for (auto _ : state)
     {
@@ -234,7 +234,7 @@ void BM_SaveAgainstPlainWrite(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_SaveClosing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveClosing)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteFsyncRename)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenClosing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAgainstPlainWrite)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseManualTime();

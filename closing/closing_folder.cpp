@@ -298,6 +298,7 @@ bool CBokfData::Save(const IGetBinDir& locator)
         // The record file is by far the largest: its bytes go to disk while
         // the rest is written, and the sync at the end has little to wait for.
         file.StartWritebackEvery(256 << 10);
+        file.GatherWriteOuts(256 << 10);
         bool ok = WriteBlkData(file);
         if (!ok)
             WriteAppLog("Saving the closing failed: " + file.GetErrorText());

@@ -63,7 +63,7 @@ CPCacheFile::~CPCacheFile()
                     ".");
 }
 
-void CPCacheFile::Fail(int error, const char* reason)
+void CPCacheFile::Fail(int error, const char* reason, uint64_t at)
 {
     if (error != 0)
         m_lastErrno = error;
@@ -71,8 +71,8 @@ void CPCacheFile::Fail(int error, const char* reason)
         return; // the first failure is the one worth telling
     m_error = true;
     // The logical position, found without calls that could fail again.
-    uint64_t offset = m_blockStart + m_cursor;
-    if (m_fd >= 0 && m_cacheMode == kCacheOff)
+    uint64_t offset = at != kSeekFailed ? at : m_blockStart + m_cursor;
+    if (at == kSeekFailed && m_fd >= 0 && m_cacheMode == kCacheOff)
     {
         const off_t position = lseek(m_fd, 0, SEEK_CUR);
         offset = position < 0 ? 0 : static_cast<uint64_t>(position);
@@ -107,6 +107,7 @@ bool CPCacheFile::Open(const std::string& path, unsigned flags, int* error)
             posixFlags |= O_TRUNC;
     }
     DropReadBuffer();
+    m_gathered = 0;
     m_path = path;
     m_tempPath.clear();
     m_fd = posix::Open(path, posixFlags, 0644);
@@ -132,6 +133,7 @@ bool CPCacheFile::OpenForSave(const std::string& path, int* error)
     if (m_fd >= 0)
         Abort();
     DropReadBuffer();
+    m_gathered = 0;
     m_path = path;
     std::string temp = GetFolderPart(path) + "." + GetFileNamePart(path) + ".~tmpXXXXXX";
     m_fd = posix::InjectedFault(posix::EFileOp::Open) ? -1 : mkostemp(temp.data(), O_CLOEXEC);
@@ -166,10 +168,39 @@ bool CPCacheFile::EnsureBuffer()
     return m_buffer != nullptr;
 }
 
+void CPCacheFile::GatherWriteOuts(uint32_t bytes)
+{
+    WriteGathered();
+    m_gather.reset();
+    m_gatherCapacity = 0;
+    if (bytes > kBufferSize)
+    {
+        m_gather.reset(new (std::nothrow) unsigned char[bytes]);
+        m_gatherCapacity = m_gather ? bytes : 0; // without the memory each goes as it comes
+    }
+}
+
+bool CPCacheFile::WriteGathered()
+{
+    if (m_gathered == 0)
+        return true;
+    const uint32_t count = m_gathered;
+    const uint64_t offset = m_blockStart - count;
+    m_gathered = 0;
+    if (m_fd < 0 || !posix::WriteAll(m_fd, m_gather.get(), count))
+    {
+        Fail(m_fd < 0 ? EBADF : errno, nullptr, offset);
+        return false;
+    }
+    AfterWritten(m_gather.get(), count, offset);
+    return true;
+}
+
 uint64_t CPCacheFile::UnderlyingPosition()
 {
     if (m_fd < 0)
         return 0;
+    WriteGathered();
     const off_t position = lseek(m_fd, 0, SEEK_CUR);
     if (position < 0)
     {
@@ -227,20 +258,37 @@ bool CPCacheFile::WriteDirect(const void* data, uint32_t count)
         Fail(m_fd < 0 ? EBADF : 0);
         return false;
     }
+    if (m_gatherCapacity > 0 && count <= m_gatherCapacity)
+    {
+        if (m_gathered + count > m_gatherCapacity && !WriteGathered())
+            return false;
+        std::memcpy(m_gather.get() + m_gathered, data, count);
+        m_gathered += count;
+        m_blockStart += count;
+        return true;
+    }
+    if (!WriteGathered())
+        return false;
     if (!posix::WriteAll(m_fd, data, count))
     {
         Fail(errno);
         return false;
     }
-    if (m_written)
-        m_written->Written(data, count, m_blockStart);
+    AfterWritten(data, count, m_blockStart);
     m_blockStart += count;
-    if (m_writebackStep != 0 && m_blockStart >= m_writebackFrom + m_writebackStep)
-    {
-        posix::StartWriteback(m_fd, m_writebackFrom, m_blockStart - m_writebackFrom);
-        m_writebackFrom = m_blockStart;
-    }
     return true;
+}
+
+void CPCacheFile::AfterWritten(const void* data, uint32_t count, uint64_t offset)
+{
+    if (m_written)
+        m_written->Written(data, count, offset);
+    const uint64_t end = offset + count;
+    if (m_writebackStep != 0 && end >= m_writebackFrom + m_writebackStep)
+    {
+        posix::StartWriteback(m_fd, m_writebackFrom, end - m_writebackFrom);
+        m_writebackFrom = end;
+    }
 }
 
 CPCacheFile::EFill CPCacheFile::Fill()
@@ -305,7 +353,7 @@ uint32_t CPCacheFile::Read(void* buffer, uint32_t count)
         }
         return done;
     }
-    if (m_cacheMode == kCacheWrite && !WriteOut())
+    if (m_cacheMode == kCacheWrite && (!WriteOut() || !WriteGathered()))
         return 0;
     const ssize_t n = posix::ReadFull(m_fd, out, count);
     if (n < 0)
@@ -354,6 +402,8 @@ bool CPCacheFile::Write(const void* buffer, uint32_t count)
     }
     if (m_cacheMode == kCacheRead && !SyncReadPosition())
         return false;
+    if (!WriteGathered())
+        return false;
     if (m_written)
         m_written->Unseen();
     if (!posix::WriteAll(m_fd, buffer, count))
@@ -391,6 +441,8 @@ bool CPCacheFile::SetLength(uint64_t length)
 {
     if (m_cacheMode == kCacheWrite && !WriteOut())
         return false;
+    if (!WriteGathered())
+        return false;
     if (m_cacheMode == kCacheRead && !SyncReadPosition())
         return false;
     if (m_written)
@@ -406,6 +458,8 @@ bool CPCacheFile::SetLength(uint64_t length)
 bool CPCacheFile::Flush()
 {
     if (m_cacheMode == kCacheWrite && !WriteOut())
+        return false;
+    if (!WriteGathered())
         return false;
     return m_fd >= 0;
 }
@@ -449,6 +503,8 @@ uint64_t CPCacheFile::Seek(int64_t offset, int origin)
         if (!WriteOut())
             return kSeekFailed;
     }
+    if (!WriteGathered())
+        return kSeekFailed;
     const int whence = origin == begin ? SEEK_SET : origin == current ? SEEK_CUR
                                                    : origin == end   ? SEEK_END : -1;
     if (whence < 0)
@@ -469,6 +525,10 @@ uint64_t CPCacheFile::Seek(int64_t offset, int origin)
 bool CPCacheFile::CloseFile(bool keep)
 {
     bool ok = true;
+    if (!keep)
+        m_gathered = 0;
+    else if (!WriteGathered())
+        ok = false;
     if (keep && !m_tempPath.empty() && !posix::Fsync(m_fd))
     {
         Fail(errno);

@@ -105,6 +105,13 @@ public:
     // putting them on disk (0: never), so that a sync at the end of a large
     // file finds most of it written already. It promises nothing by itself.
     void StartWritebackEvery(uint64_t step) { m_writebackStep = step; }
+    // The buffer's write-outs are gathered in memory and given to the system
+    // in runs of up to `bytes` (0: each as it comes). A system write of ten
+    // kilobytes that ends inside a page costs several times as much per byte
+    // as one of a quarter megabyte, which a large file of small fields feels.
+    // Whatever looks at the file through this object (its length, a seek, a
+    // read, a close) finds the gathered bytes written first.
+    void GatherWriteOuts(uint32_t bytes);
 
     // Bytes delivered (fewer only at the end of the file or on an error).
     virtual uint32_t Read(void* buffer, uint32_t count);
@@ -154,7 +161,8 @@ public:
 private:
     enum class EFill { Data, EndOfFile, Failed };
 
-    void Fail(int error, const char* reason = nullptr);
+    // `at`: the offset the failure names, when it is not the logical position.
+    void Fail(int error, const char* reason = nullptr, uint64_t at = kSeekFailed);
     bool EnsureBuffer();
     void DropReadBuffer() { m_filled = 0; m_cursor = 0; }
     bool WriteOut();
@@ -167,6 +175,10 @@ private:
     // Write for the typed fields: bytes that fit the buffer are copied in.
     bool PutBuffered(const void* bytes, uint32_t count);
     bool WriteDirect(const void* data, uint32_t count);
+    // Tells the observer and the writeback of `count` bytes just written at `offset`.
+    void AfterWritten(const void* data, uint32_t count, uint64_t offset);
+    // Gives the gathered write-outs to the system; false when that failed.
+    bool WriteGathered();
     EFill Fill();
     uint64_t UnderlyingPosition();
     // In read mode, puts the file's own position back at the logical one.
@@ -190,6 +202,9 @@ private:
     IWrittenBytes* m_written = nullptr;
     uint64_t m_writebackStep = 0;
     uint64_t m_writebackFrom = 0;
+    std::unique_ptr<unsigned char[]> m_gather;
+    uint32_t m_gatherCapacity = 0;
+    uint32_t m_gathered = 0;
 };
 
 class CPReadFile : public CPCacheFile

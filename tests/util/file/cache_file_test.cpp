@@ -351,4 +351,89 @@ TEST_F(CacheFileTest, FailedBufferedWriteIsReported)
     EXPECT_FALSE(file.IsOk());
     EXPECT_FALSE(file.Close());
 }
+// Write-outs gathered into larger runs leave the same file as when each goes
+// as it comes, whatever comes between them (a large write, a seek back to
+// patch a field, a length asked); the runs the observer sees make up the
+// file, and the system gets a few large writes instead of many small ones.
+TEST_F(CacheFileTest, GatheredWriteOutsLeaveTheSameFileInFewerWrites)
+{
+    struct CRuns : IWrittenBytes
+    {
+        std::string bytes;
+        void Written(const void* data, uint32_t count, uint64_t offset) override
+        {
+            if (bytes.size() < offset + count)
+                bytes.resize(offset + count);
+            bytes.replace(offset, count, static_cast<const char*>(data), count);
+        }
+        void Unseen() override {}
+    };
+    const auto write = [&](uint32_t gather, CRuns& runs, int& systemWrites) {
+        const std::string path = Path(gather ? "gathered.bin" : "plain.bin");
+        posix::CScopedOperationLog log;
+        CPWriteFile file;
+        EXPECT_TRUE(file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite));
+        file.SetWrittenBytes(&runs);
+        file.GatherWriteOuts(gather);
+        file.SetCacheMode(CPCacheFile::kCacheWrite);
+        for (int i = 0; i < 6000; ++i)
+        {
+            file.WriteString("Konto " + std::to_string(i) + " Kassa och bank");
+            file.WriteInt(i);
+            file.WriteNumber(CNum2(i * 7 + 1));
+            if (i == 3000)
+            {
+                file.Write(std::string(20000, 'x').data(), 20000); // past the buffer: written straight
+                EXPECT_EQ(file.GetLength(), file.GetPosition());
+            }
+        }
+        const uint64_t end = file.GetPosition();
+        EXPECT_EQ(file.Seek(4, CPCacheFile::begin), 4u);
+        file.WriteInt(-1);
+        EXPECT_EQ(file.SeekToEnd(), end);
+        file.WriteString("slut");
+        EXPECT_TRUE(file.Close());
+        systemWrites = 0;
+        for (const posix::COperation& op : log.Operations())
+            systemWrites += op.op == posix::EFileOp::Write ? 1 : 0;
+        return ReadFile(path);
+    };
+    CRuns plainRuns, gatheredRuns;
+    int plainWrites = 0, gatheredWrites = 0;
+    const std::string plain = write(0, plainRuns, plainWrites);
+    const std::string gathered = write(64 << 10, gatheredRuns, gatheredWrites);
+    ASSERT_GT(plain.size(), 250000u);
+    EXPECT_TRUE(gathered == plain);
+    EXPECT_TRUE(gatheredRuns.bytes == gathered) << "the runs seen make up the file";
+    EXPECT_TRUE(plainRuns.bytes == plain);
+    EXPECT_GT(plainWrites, 25);
+    EXPECT_LT(gatheredWrites, 12);
+}
+
+// A gathered run that cannot be written fails the file, names the offset the
+// run began at, and the save leaves the old file.
+TEST_F(CacheFileTest, AGatheredRunThatFailsNamesItsOffset)
+{
+    struct CFirstRun : IWrittenBytes
+    {
+        uint64_t end = 0;
+        void Written(const void*, uint32_t count, uint64_t offset) override { end = offset + count; }
+        void Unseen() override {}
+    } firstRun;
+    const std::string path = WriteFile("closing.dat", "old");
+    CPWriteFile file;
+    ASSERT_TRUE(file.OpenForSave(path));
+    file.SetWrittenBytes(&firstRun);
+    file.GatherWriteOuts(64 << 10);
+    file.SetCacheMode(CPCacheFile::kCacheWrite);
+    posix::CScopedFileFault fault(posix::EFileOp::Write, ENOSPC, 1); // the second run fails
+    for (int i = 0; i < 20000; ++i)
+        file.WriteInt(i); // 80 000 bytes: two runs
+    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(file.GetLastError(), ENOSPC);
+    ASSERT_GT(firstRun.end, 50000u);
+    EXPECT_NE(file.GetErrorText().find(", offset " + std::to_string(firstRun.end) + ": "), std::string::npos)
+        << file.GetErrorText();
+    EXPECT_EQ(ReadFile(path), "old");
+}
 } // namespace
