@@ -264,14 +264,11 @@ void CTamrellBilDlg::CreateControls()
         {
             wxString label = Res(text);
             label.Replace("\\t", "\t");
-            menu.Append(command, label);
+            menu.Append(WxCommandId(command), label);
         }
         const int chosen = m_box->GetPopupMenuSelectionFromUser(menu);
-        if (chosen == wxID_NONE)
-            return;
-        const SWorkContext context{m_closing, this};
-        if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(chosen))
-            (*handler)(context);
+        if (chosen != wxID_NONE)
+            RunMenuEntry(CommandFromWxId(chosen));
     });
     // The frame sends the commands by their window ids, the page's own keys
     // by their numbers.
@@ -364,6 +361,26 @@ std::vector<std::pair<int, int>> CTamrellBilDlg::ContextMenuEntries() const
         return {};
     return {{kCmdCreateAppendix, 23790},      {kCmdChangeAppendix, 23791},      {kCmdDeleteAppendix, 23792},
             {kCmdAppendixPageActions, 23793},     {kCmdClosingTransactions, 23794}, {kCmdPrintAppendixPdf, 23795}};
+}
+
+void CTamrellBilDlg::RunMenuEntry(int command)
+{
+    // The page's own commands run as the Kommando menu runs them (a delete
+    // only after the closing's consent to a change).
+    if (WantsCommand(command))
+    {
+        RunListCommand(command);
+        return;
+    }
+    if (command == kCmdAppendixPageActions)
+        command = kCmdMainAppendixActions;
+    else if (command == kCmdClosingTransactions)
+        command = kCmdClosingTransactionsPage;
+    const SWorkContext context{m_closing, this};
+    const CWorkRegistry& registry = CWorkRegistry::Get();
+    if (const WorkCommandHandler* handler = registry.FindCommand(command))
+        if (registry.IsCommandEnabled(command, context))
+            (*handler)(context);
 }
 
 bool CTamrellBilDlg::WantsCommand(int id)

@@ -59,8 +59,11 @@ public:
     bool JumpTo(int choice);
     wxComboBox* GetQuickJump() const { return m_jump; }
     // The selected line's menu: command ids with their string ids; none on
-    // a group heading. Commands go through the work registry.
+    // a group heading.
     std::vector<std::pair<int, int>> ContextMenuEntries() const;
+    // Runs an entry of that menu: create, change and delete as the page's
+    // own commands, the others as the program runs their commands.
+    void RunMenuEntry(int command);
 
     // Kommando's "Skapa...", "Ändra uppgifter..." and "Ta bort" (and their
     // keys) act on the list: create is always there, change needs an

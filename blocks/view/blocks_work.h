@@ -28,6 +28,12 @@ inline constexpr int kCmdFirstAppendix = 40806;
 inline constexpr int kCmdPreviousAppendix = 40807;
 inline constexpr int kCmdNextAppendix = 40808;
 inline constexpr int kCmdLastAppendix = 40809;
+// The main frame's commands that two entries of the appendix page's own menu
+// stand for: "Åtgärder..." is "Åtgärder balans- och resultatkonton" on the
+// chosen main appendix, "Tamrellstransaktioner..." the closing transactions
+// page.
+inline constexpr int kCmdMainAppendixActions = 33053;
+inline constexpr int kCmdClosingTransactionsPage = 33122;
 
 // For the main frame's navigation pane: the lines of the open closing's
 // appendix tree (heading, number, icon, level, the block to open); empty

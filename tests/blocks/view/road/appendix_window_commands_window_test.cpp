@@ -4,6 +4,8 @@
 // it names, and the pages of a multi-page appendix come and go by them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,12 +24,17 @@
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
+#include "closing/bokf_data.h"
+#include "tests/app/shown_popup_menu.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/blocks/view/road/appendix_create_road.h"
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
 #include "transactions/view/atgards_dlg.h"
 #include "ui/ctrl/toolkit_id.h"
+#include "util/file/shell.h"
+
+namespace fs = std::filesystem;
 
 namespace
 {
@@ -38,10 +45,13 @@ class AppendixWindowCommandsTest : public CTestCompanySession
 protected:
     AppendixWindowCommandsTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 
-    // Runs `action`; true when the create-or-change dialog came up (it is
-    // cancelled), with its caption. A timer looks for it: a key sent through
-    // the display arrives after a few event rounds.
-    static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr)
+    // Runs `action`; true when a modal window holding a page of type T came
+    // up, which `seen` is shown before it is cancelled. A timer looks for
+    // it: a key or a menu choice sent through the display arrives after a
+    // few event rounds.
+    template <class T>
+    static bool OpensModalPage(const std::function<void()>& action,
+                               const std::function<void(T&, CModalContainerDlg&)>& seen = {})
     {
         bool shown = false;
         wxTimer timer;
@@ -49,12 +59,12 @@ protected:
             for (wxWindow* top : wxTopLevelWindows)
             {
                 auto* container = dynamic_cast<CModalContainerDlg*>(top);
-                auto* dialog = container ? dynamic_cast<CBilagaSkapa*>(container->GetPage()) : nullptr;
-                if (!dialog || !container->IsModal())
+                auto* page = container ? dynamic_cast<T*>(container->GetPage()) : nullptr;
+                if (!page || !container->IsModal())
                     continue;
                 shown = true;
-                if (caption)
-                    *caption = container->GetTitle().utf8_string();
+                if (seen)
+                    seen(*page, *container);
                 container->EndModal(wxID_CANCEL);
                 return;
             }
@@ -65,6 +75,15 @@ protected:
         timer.Stop();
         windowtest::ProcessEvents();
         return shown;
+    }
+
+    // The create-or-change dialog, with its caption.
+    static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr)
+    {
+        return OpensModalPage<CBilagaSkapa>(action, [caption](CBilagaSkapa&, CModalContainerDlg& container) {
+            if (caption)
+                *caption = container.GetTitle().utf8_string();
+        });
     }
 };
 
@@ -115,6 +134,13 @@ std::vector<int> ContextCommands(CBlkFrame& window, int cell)
          window.GetView()->MenuAt((item->left + item->right) / 2, (item->top + item->bottom) / 2))
         commands.push_back(entry.command);
     return commands;
+}
+
+// The page the main window's work view shows, -1 for none.
+int ShownPage(CMainFrame& frame)
+{
+    auto* view = dynamic_cast<CWorkPageView*>(frame.GetActiveView());
+    return view ? view->GetShownPageId() : -1;
 }
 
 bool Holds(const std::vector<int>& commands, int command)
@@ -227,14 +253,10 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsCommandsFromItsMenuKeysButt
     ASSERT_EQ(FindBlockWindow(*block), window) << "the window lives";
 
     // Ctrl+T shows the closing transactions, Ctrl+L the appendix list again.
-    const auto shownPage = [frame] {
-        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
-        return view ? view->GetShownPageId() : -1;
-    };
-    ASSERT_EQ(shownPage(), kAppendixPageId);
+    ASSERT_EQ(ShownPage(*frame), kAppendixPageId);
     ASSERT_TRUE(ClickIntoCell(*window, cell));
     wxUIActionSimulator().Char('T', wxMOD_CONTROL);
-    EXPECT_TRUE(windowtest::WaitFor([&] { return shownPage() == 12003; })) << "Ctrl+T";
+    EXPECT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == 12003; })) << "Ctrl+T";
     if (FindBlockWindow(*block) == nullptr)
     {
         ASSERT_TRUE(OpenAppendixBlock(block->GetType(), block->GetBlockId()));
@@ -245,7 +267,7 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsCommandsFromItsMenuKeysButt
     window->Raise();
     ASSERT_TRUE(ClickIntoCell(*window, cell));
     wxUIActionSimulator().Char('L', wxMOD_CONTROL);
-    EXPECT_TRUE(windowtest::WaitFor([&] { return shownPage() == kAppendixPageId; })) << "Ctrl+L";
+    EXPECT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == kAppendixPageId; })) << "Ctrl+L";
 
     // "Åtgärder" in a main appendix's window: the actions of the appendix.
     CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
@@ -271,5 +293,152 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsCommandsFromItsMenuKeysButt
     button->ProcessWindowEvent(click);
     windowtest::ProcessEvents();
     EXPECT_TRUE(actions) << "\"Åtgärder\" opened no actions";
+    QuitProgram(frame);
+}
+
+namespace
+{
+// The appendix page's line that shows the block, -1 for none.
+int LineOfBlock(CTamrellBilDlg& page, const CBlkData& block)
+{
+    CPTreeList& list = page.GetTreeList();
+    for (int line = 0; line < list.GetLineCount(); ++line)
+        if (auto* node = dynamic_cast<const CBilageNodeInfo*>(list.GetNodeAtLine(line));
+            node && node->m_blockType == block.GetType() && node->m_blockId == block.GetBlockId())
+            return line;
+    return -1;
+}
+
+// The texts of the message boxes shown, for a failure's message.
+std::string BoxTexts(const CScriptedPresenter& presenter)
+{
+    std::string texts;
+    for (const CMessageBoxRequest& box : presenter.boxes)
+        texts += box.text + "\n";
+    return texts;
+}
+
+// A click with the mouse button in the middle of the list's line.
+void ClickLine(CTamrellsBilListBox& box, int line, wxMouseButton button)
+{
+    box.ScrollToRow(static_cast<size_t>(line));
+    windowtest::ProcessEvents();
+    const wxRect rect = box.GetItemRect(static_cast<size_t>(line));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(box.ClientToScreen(wxPoint(rect.x + 40, rect.y + rect.height / 2)));
+    windowtest::ProcessEvents();
+    mouse.MouseClick(button);
+}
+} // namespace
+
+// On "Bilagor" a right-click on a main appendix's line offers the list's own
+// menu; each entry, picked from it as the user picks it, does what it says:
+// the create and change dialogs, the delete question (after the question to
+// unlock a locked closing), the appendix's actions, the closing transactions
+// and the appendix as a PDF.
+TEST_F(AppendixWindowCommandsTest, TheAppendixListsContextMenuRunsEachOfItsEntries)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
+    ASSERT_NE(main, nullptr);
+    const fs::path scratch = fs::path(testing::TempDir()) / "appendix_list_menu";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path printed = scratch / "printed.pdf";
+    const fs::path opener = scratch / "opener";
+    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << printed.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+
+    const std::vector<std::string> entries = {"Ny bilaga...",      "Ändra bilaga...",          "Ta bort bilaga...",
+                                              "Åtgärder...",       "Tamrellstransaktioner...", "Skriv ut bilaga (PDF)..."};
+    const struct
+    {
+        std::string entry;
+        // Watches for what the entry opens and closes it again; true once
+        // it was seen.
+        std::function<bool(const std::function<void()>& pick)> opens;
+    } cases[] = {
+        {"Ny bilaga...",
+         [](const std::function<void()>& pick) {
+             std::string caption;
+             return OpensAppendixDialog(pick, &caption) && caption == "Skapa ny bilaga";
+         }},
+        {"Ändra bilaga...",
+         [](const std::function<void()>& pick) {
+             std::string caption;
+             return OpensAppendixDialog(pick, &caption) && caption == "Ändra bilaga";
+         }},
+        {"Ta bort bilaga...",
+         [this, main](const std::function<void()>& pick) {
+             m_presenter.answers = {2};
+             pick();
+             return m_presenter.boxes.size() == 1u && m_presenter.boxes[0].text.rfind("Ska '", 0) == 0 &&
+                    GetAppendixWork()->FindBlock(main->GetType(), main->GetBlockId()) == main;
+         }},
+        // A locked closing: the question to unlock it comes first, and
+        // "Nej" leaves the appendix and the lock.
+        {"Ta bort bilaga...",
+         [this, main](const std::function<void()>& pick) {
+             GetClosing().m_closingLocked.SetValue(1);
+             m_presenter.answers = {2};
+             pick();
+             const bool asked = m_presenter.boxes.size() == 1u && m_presenter.boxes[0].text.rfind("Ska '", 0) != 0;
+             const bool kept = GetClosing().m_closingLocked.GetValue() == 1 &&
+                               GetAppendixWork()->FindBlock(main->GetType(), main->GetBlockId()) == main;
+             GetClosing().m_closingLocked.SetValue(0);
+             return asked && kept;
+         }},
+        // The actions of this main appendix: its first opening offers the
+        // template's standard actions.
+        {"Åtgärder...",
+         [main](const std::function<void()>& pick) {
+             int forBlock = -1;
+             const bool shown =
+                 OpensModalPage<CStandardAtgardsDlg>(pick, [&](CStandardAtgardsDlg& picker, CModalContainerDlg&) {
+                     if (CAtgardsDlg* checklist = appendixroad::ChecklistOf(picker))
+                         forBlock = checklist->GetSession().GetBlockId();
+                 });
+             return shown && forBlock == main->GetId();
+         }},
+        {"Tamrellstransaktioner...",
+         [frame](const std::function<void()>& pick) {
+             pick();
+             return windowtest::WaitFor([&] { return ShownPage(*frame) == 12003; }, std::chrono::milliseconds(3000));
+         }},
+        {"Skriv ut bilaga (PDF)...",
+         [&](const std::function<void()>& pick) {
+             fs::remove(printed);
+             SetShellOpenProgram(opener.string());
+             pick();
+             const bool written = windowtest::WaitFor([&] { return fs::exists(printed) && fs::file_size(printed) > 0; },
+                                                      std::chrono::milliseconds(5000));
+             SetShellOpenProgram(std::string());
+             return written;
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        OpenNavigationPage(*frame, kAppendixPageId);
+        CTamrellBilDlg* page = GetAppendixDialog();
+        ASSERT_NE(page, nullptr);
+        const int line = LineOfBlock(*page, *main);
+        ASSERT_GE(line, 0);
+        ClickLine(*page->GetListBox(), line, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return page->GetTreeList().GetSelectedLine() == line; }));
+        CShownPopupMenu menu(c.entry);
+        m_presenter.boxes.clear();
+        EXPECT_TRUE(c.opens([&] {
+            ClickLine(*page->GetListBox(), line, wxMOUSE_BTN_RIGHT);
+            windowtest::WaitFor([&] { return menu.seen; }, std::chrono::milliseconds(3000));
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        })) << BoxTexts(m_presenter);
+        EXPECT_EQ(menu.Texts(), entries);
+        EXPECT_TRUE(menu.chosen);
+        ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
+    }
     QuitProgram(frame);
 }
