@@ -1,7 +1,7 @@
 // The closing-transactions page of the running program as a record view:
-// "Skapa" and "Ta bort" from the frame's "Kommando" menu, wherever the focus
-// is, the save question when an unsaved transaction is left, and the record
-// steps first, previous, next and last.
+// "Skapa", "Ändra uppgifter" and "Ta bort" from the frame's "Kommando" menu,
+// wherever the focus is, the save question when an unsaved transaction is
+// left, and the record steps first, previous, next and last.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +27,7 @@
 #include "transactions/view/transactions_work.h"
 #include "transactions/vouchers/trans_section.h"
 #include "ui/ctrl/date_combo.h"
+#include "ui/frame/app_key_filter.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/record_navigation.h"
@@ -35,6 +36,7 @@
 namespace
 {
 constexpr int kCreate = 40800;
+constexpr int kChange = 40801;
 constexpr int kDelete = 40803;
 
 class TransRecordViewTest : public CTestCompanySession
@@ -158,6 +160,21 @@ protected:
         GetReportSettings().askBeforeStartModify = true;
         return view->GetPage();
     }
+    // Ctrl+Ä as the toolkit hands the letter to the window with the focus,
+    // which the program's key filter makes the command.
+    void PressCtrlAdiaeresis()
+    {
+        wxWindow* focus = wxWindow::FindFocus();
+        ASSERT_NE(focus, nullptr);
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.SetEventObject(focus);
+        key.SetId(focus->GetId());
+        key.SetControlDown(true);
+        key.m_keyCode = WXK_NONE;
+        key.m_uniChar = static_cast<wxChar>(U'ä');
+        focus->ProcessWindowEvent(key);
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    }
     // The program closed, a change left being dropped.
     void CloseDroppingChanges()
     {
@@ -211,6 +228,7 @@ TEST_F(TransRecordViewTest, CreateAndDeleteFromTheMenuWithTheFocusElsewhere)
     ASSERT_TRUE(ChooseMenuItem(kDelete));
     EXPECT_EQ(m_store->GetCount(), 0);
     EXPECT_FALSE(IsEnabled(kDelete)) << "nothing left to delete";
+    EXPECT_FALSE(IsEnabled(kChange)) << "nor to change";
     EXPECT_TRUE(IsEnabled(kCreate));
     EXPECT_TRUE(m_frame->Close());
     windowtest::ProcessEvents();
@@ -333,6 +351,7 @@ TEST_F(TransRecordViewAskingTest, TheListButtonAndCtrlLAskBeforeATypedChangeIsLe
     page->SelectRecord(1);
     EXPECT_EQ(pressCtrlL(page->GetList()), 0) << "Ctrl+L in the list shows its transaction";
     EXPECT_EQ(page->GetFieldText("Text"), m_store->GetTransAt(1)->text);
+    EXPECT_EQ(wxWindow::FindFocus(), page->FindWindow(1487)) << "the list hidden, its \"Text:\" takes the focus";
     EXPECT_EQ(pressCtrlL(page->FindWindow(1487)), 1) << "Ctrl+L in a field shows the list";
     EXPECT_TRUE(m_answerer.texts.empty());
 
@@ -430,5 +449,82 @@ TEST_F(TransRecordViewAskingTest, ARefusedAccountIsAskedAboutOnceUntilItIsChange
     EXPECT_TRUE(gridtest::TypeRefusedText(grid, 0, 0, "9876", [&] { return !m_answerer.texts.empty(); }));
     windowtest::ProcessEvents(std::chrono::milliseconds(600));
     EXPECT_EQ(m_answerer.texts.back(), kQuestion);
+    CloseDroppingChanges();
+}
+
+// "Ändra uppgifter..." opens the transaction for typing in it: from the list
+// the selected line's, with "Text:" focused. On a transaction shown, right
+// after "Skapa..." or with typing not saved, by the menu and by Ctrl+Ä, the
+// transaction stays as it is, nothing is asked and "Text:" takes the focus
+// from the row grid; what was typed stays the transaction's.
+TEST_F(TransRecordViewAskingTest, ChangeDetailsOpensTheTransactionForTyping)
+{
+    CTransPage* page = StartAsking();
+    ASSERT_NE(page, nullptr);
+    InstallAppKeyFilter();
+    wxWindow* text = page->FindWindow(1487);
+    ASSERT_NE(text, nullptr);
+    const auto focusInText = [&] { return wxWindow::FindFocus() == text; };
+
+    page->SelectRecord(1);
+    page->GetList()->SetFocus();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(ChooseMenuItem(kChange));
+    EXPECT_FALSE(page->Model().IsListMode()) << "the list's line is opened";
+    EXPECT_EQ(page->GetFieldText("Text"), m_store->GetTransAt(1)->text);
+    EXPECT_TRUE(focusInText());
+
+    // "Skapa..." from the menu with the focus in the tree: its text is typed first.
+    m_frame->GetNavigateBar()->GetTree()->SetFocus();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(ChooseMenuItem(kCreate));
+    ASSERT_EQ(m_store->GetCount(), 3);
+    EXPECT_TRUE(focusInText()) << "Skapa puts the focus on Text:";
+
+    const struct
+    {
+        const char* what;
+        const char* typed; // added to "Text:" before the command
+        bool byKey;
+    } cases[] = {
+        {"right after Skapa, by the menu", "", false},
+        {"right after Skapa, by Ctrl+Ä", "", true},
+        {"with the new one's text typed, by the menu", "Ny", false},
+        {"with more typed, by Ctrl+Ä", " periodisering", true},
+    };
+    std::string typedSoFar;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (*c.typed)
+        {
+            m_answerer.answers = {"&Ja"};
+            TypeIntoText(*page, c.typed);
+            typedSoFar += c.typed;
+        }
+        ASSERT_EQ(page->GetFieldText("Text"), typedSoFar);
+        const int state = page->Model().GetEditState();
+        const int shown = page->GetCurrentRecord();
+        page->GetGrid()->SetFocus();
+        windowtest::ProcessEvents();
+        ASSERT_FALSE(focusInText());
+        m_answerer.texts.clear();
+        if (c.byKey)
+            PressCtrlAdiaeresis();
+        else
+            ASSERT_TRUE(ChooseMenuItem(kChange));
+        EXPECT_TRUE(focusInText()) << "the command gave no answer";
+        EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
+        EXPECT_FALSE(page->Model().IsListMode());
+        EXPECT_EQ(page->GetCurrentRecord(), shown);
+        EXPECT_EQ(page->Model().GetEditState(), state);
+        EXPECT_EQ(page->GetFieldText("Text"), typedSoFar) << "nothing typed is lost";
+        EXPECT_EQ(m_store->GetCount(), 3);
+    }
+    RemoveAppKeyFilter();
+
+    // The typing is the new transaction's, kept for its save.
+    EXPECT_EQ(page->Model().Working().text, typedSoFar);
+    EXPECT_NE(page->Model().GetEditState() & CTransPageModel::kEdited, 0);
     CloseDroppingChanges();
 }

@@ -170,6 +170,22 @@ void CTransDialogView::NewTrans()
     page->NewTrans();
 }
 
+void CTransDialogView::ChangeTrans()
+{
+    CTransPage* page = GetPage();
+    if (!page)
+        return;
+    if (page->Model().IsListMode())
+    {
+        if (GetRecordCount() == 0)
+            return;
+        ToggleListMode();
+        if (page->Model().IsListMode())
+            return;
+    }
+    page->FocusText();
+}
+
 void CTransDialogView::ToggleListMode()
 {
     SyncFromPage();
@@ -183,12 +199,17 @@ bool CTransDialogView::WantsViewCommand(int id) const
 
 void CTransDialogView::RunViewCommand(int id)
 {
-    // "Ändra uppgifter" changes nothing here: a transaction is edited by typing in it.
     if (id == kCmdCreate)
         NewTrans();
+    else if (id == kCmdChange)
+        ChangeTrans();
 }
 
-bool CTransDialogView::IsViewCommandEnabled(int /*id*/) const
+bool CTransDialogView::IsViewCommandEnabled(int id) const
 {
-    return GetPage() != nullptr;
+    CTransPage* page = GetPage();
+    if (!page)
+        return false;
+    // An empty list has nothing to change.
+    return id != kCmdChange || !page->Model().IsListMode() || GetRecordCount() > 0;
 }

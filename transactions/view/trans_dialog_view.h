@@ -24,6 +24,10 @@ public:
     // "Skapa": once an edit in progress is saved or dropped, a new
     // transaction (nothing while a new one is still untouched).
     void NewTrans();
+    // "Ändra uppgifter": the transaction is changed by typing in it, so the
+    // list's selected one is opened and "Text:" takes the focus. The shown
+    // transaction stays as it is, new or with typing not saved yet.
+    void ChangeTrans();
     // "Visa listan" (Ctrl+L, the page's toggle button): the list, once the
     // transaction shown may be left, or the transaction of the list's line.
     void ToggleListMode();

@@ -222,6 +222,9 @@ void CTransPage::ToggleList()
 
 void CTransPage::ShowTrans(int displayIndex)
 {
+    // Opened from the list, the transaction takes the focus from the list
+    // that is hidden now.
+    const bool opened = m_model.IsListMode();
     m_model.SetListMode(false);
     m_model.ShowTrans(displayIndex);
     m_list->Hide();
@@ -232,6 +235,14 @@ void CTransPage::ShowTrans(int displayIndex)
     m_yearResult->Hide();
     ShowWorking();
     Layout();
+    if (opened)
+        FocusText();
+}
+
+void CTransPage::FocusText()
+{
+    if (!m_model.IsListMode())
+        m_text->SetFocus();
 }
 
 void CTransPage::ShowWorking()
@@ -333,6 +344,8 @@ void CTransPage::NewTrans()
 {
     m_model.NewTrans();
     ShowTrans(m_model.GetCurrentIndex());
+    // The new transaction's text is typed first.
+    FocusText();
 }
 
 bool CTransPage::Save()

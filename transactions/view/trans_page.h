@@ -73,6 +73,8 @@ public:
     bool Save();
     bool Delete();
     void BookYearResult();
+    // "Text:" of the transaction shown takes the focus: a change starts there.
+    void FocusText();
     // Selects a line of the list (the record steps of the view in list mode).
     void SelectRecord(int displayIndex);
     // The list's selected line in list mode, else the transaction shown.

@@ -1941,7 +1941,7 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
 
     // What a run showed the user: dialogs, message boxes, new windows,
     // another page, or the record page's record opened for a new record or
-    // a change.
+    // a change; and where the focus was.
     struct SSeen
     {
         size_t dialogs;
@@ -1949,6 +1949,7 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
         std::set<wxWindow*> windows;
         int page;
         int recordState;
+        wxWindow* focus;
     };
     const auto recordState = [frame] {
         auto* record = dynamic_cast<CDataDialogView*>(frame->GetActiveView());
@@ -1956,7 +1957,14 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
     };
     const auto seen = [&] {
         return SSeen{m_closer.shown.size(), m_presenter.boxes.size(), TopWindows(), ShownPage(*frame),
-                     recordState()};
+                     recordState(), wxWindow::FindFocus()};
+    };
+    // A record page's record, shown already, is opened for typing by the
+    // focus put into it from outside the page.
+    const auto focusedTheRecord = [frame](const SSeen& before) {
+        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        wxWindow* focus = wxWindow::FindFocus();
+        return view && view->GetDialog() && focus != before.focus && view->GetDialog()->IsDescendant(focus);
     };
     const auto showedSomething = [&](const SSeen& before) {
         if (m_closer.shown.size() > before.dialogs || m_presenter.boxes.size() > before.boxes ||
@@ -2004,6 +2012,14 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
                 if (!menuItem->IsEnabled())
                     break;
                 SCOPED_TRACE(item.text + (way == 0 ? " by the menu" : " by its key"));
+                // A record page opens its record in the page itself: chosen
+                // with the focus outside, its record takes the focus.
+                const bool recordCommand = recordState() != -1 && (item.id == 40800 || item.id == 40801);
+                if (way == 0 && recordCommand)
+                {
+                    frame->GetNavigateBar()->GetTree()->SetFocus();
+                    windowtest::ProcessEvents();
+                }
                 const SSeen before = seen();
                 m_closer.Start("reach_page_command_" + std::to_string(pageId) + "_" + std::to_string(item.id));
                 if (way == 0)
@@ -2030,16 +2046,16 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
                 // A command that shows a page shows nothing new on that page.
                 if (way == 0 && ShownPage(*frame) != before.page)
                     pageOfCommand[item.id] = ShownPage(*frame);
-                // A record page opens its record in the page itself; after a
-                // "Skapa..." the record stays open for the commands after it.
-                const bool recordCommand = before.recordState != -1 && (item.id == 40800 || item.id == 40801);
-                if (way == 0 && opensWindow && pageOfCommand[item.id] != pageId && !recordCommand)
+                if (way == 0 && opensWindow && pageOfCommand[item.id] != pageId)
                 {
-                    EXPECT_TRUE(showedSomething(before)) << "the command showed no window";
+                    EXPECT_TRUE(showedSomething(before) || (recordCommand && focusedTheRecord(before)))
+                        << "the command showed no window";
                 }
                 if (way == 0)
                     ran.push_back(std::to_string(pageId) + "\t" + item.text +
-                                  (showedSomething(before) ? "\tshown" : ""));
+                                  (showedSomething(before)     ? "\tshown"
+                                   : focusedTheRecord(before) ? "\tfocused"
+                                                              : ""));
                 CloseNewWindows(before.windows);
             }
         }
