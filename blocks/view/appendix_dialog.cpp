@@ -15,6 +15,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/view/blocks_work.h"
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/work_registry.h"
 #include "ui/text/text_button.h"
@@ -264,7 +265,7 @@ void CTamrellBilDlg::CreateControls()
         {
             wxString label = Res(text);
             label.Replace("\\t", "\t");
-            menu.Append(command, label);
+            AppendMenuText(menu, command, label.utf8_string());
         }
         const int chosen = m_box->GetPopupMenuSelectionFromUser(menu);
         if (chosen == wxID_NONE)
