@@ -260,15 +260,20 @@ void CTamrellBilDlg::CreateControls()
         const std::vector<std::pair<int, int>> entries = ContextMenuEntries();
         if (entries.empty())
             return;
+        // The commands' numbers lie above the toolkit's id range.
         wxMenu menu;
         for (const auto& [command, text] : entries)
         {
             wxString label = Res(text);
             label.Replace("\\t", "\t");
-            AppendMenuText(menu, command, label.utf8_string());
+            AppendMenuText(menu, WxCommandId(command), label.utf8_string());
         }
-        const int chosen = m_box->GetPopupMenuSelectionFromUser(menu);
-        if (chosen == wxID_NONE)
+        const int chosenId = m_box->GetPopupMenuSelectionFromUser(menu);
+        int chosen = 0;
+        for (const auto& entry : entries)
+            if (WxCommandId(entry.first) == chosenId)
+                chosen = entry.first;
+        if (chosen == 0)
             return;
         const SWorkContext context{m_closing, this};
         if (const WorkCommandHandler* handler = CWorkRegistry::Get().FindCommand(chosen))

@@ -12,8 +12,13 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/timer.h>
 
+#include "app/appendix_window_frame.h"
 #include "app/guide/mall_dialog_view.h"
+#include "blocks/view/appendix_create_dialog.h"
+#include "blocks/view/appendix_dialog.h"
+#include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/translate_dlg.h"
@@ -23,7 +28,9 @@
 #include "report/templates/view/brrr_mall_dlg.h"
 #include "tests/app/road/road_program_fixture.h"
 #include "tests/app/shown_popup_menu.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/window_test.h"
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/frame_commands.h"
 #include "report/view/rich_edit_ctrl.h"
@@ -89,20 +96,26 @@ void PressCtrlLetter(wxWindow* focus, char32_t letter)
 }
 
 // Whether `act` opens a modal window holding a T; the window is cancelled.
+// A timer looks for it, as it may open from inside a menu's own loop.
 template <class T>
 bool OpensDialog(wxWindow* focus, const std::function<void()>& act)
 {
     focus->SetFocus();
     windowtest::ProcessEvents();
     bool opened = false;
-    wxTheApp->CallAfter([&opened] {
-        if (wxDialog* dialog = OpenModal())
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&opened, &timer](wxTimerEvent&) {
+        if (wxDialog* dialog = OpenModal(); dialog && HoldsOfType<T>(dialog))
         {
-            opened = HoldsOfType<T>(dialog);
+            opened = true;
+            timer.Stop();
             dialog->EndModal(wxID_CANCEL);
         }
     });
+    timer.Start(50);
     act();
+    windowtest::WaitFor([&] { return opened; }, std::chrono::milliseconds(2000));
+    timer.Stop();
     windowtest::ProcessEvents();
     return opened;
 }
@@ -228,4 +241,57 @@ TEST_F(RoadPageMenuShortcutsTest, TheTemplatePagesMenusShowTheirSwedishShortcuts
     ExpectNoAcceleratorComplaint(quickLog);
     EXPECT_TRUE(OpensDialog<wxWindow>(list, [&] { PressCtrlLetter(list, U'Ä'); })) << "Ctrl+Ä changed nothing";
     EXPECT_EQ(OpenModal(), nullptr);
+}
+
+// The appendix page: its list's menu shows "Ändra bilaga..." with Ctrl+Ä,
+// and Ctrl+Ä on the list, as the item chosen from the menu, opens the
+// chosen appendix's dialog; the appendix's
+// window, opened from the list, shows Ctrl+Ä and Ctrl+Å in its Kommando
+// menu.
+TEST_F(RoadPageMenuShortcutsTest, TheAppendixPageAndWindowShowTheirSwedishShortcutsAndTheKeyRuns)
+{
+    ASSERT_NE(Start(), nullptr);
+    CBlk000* block = appendixroad::ChooseMainAppendixWhere(*m_frame, [](const CBlk000&) { return true; });
+    ASSERT_NE(block, nullptr) << "no main appendix on the page";
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    wxWindow* list = page->GetListBox();
+
+    CKeptLog log;
+    CShownPopupMenu menu;
+    OpenMenu(list, list->GetScreenRect().GetPosition() + wxPoint(8, 8), menu);
+    ExpectShownShortcut(menu, "Ändra bilaga...", U'Ä');
+    ExpectNoAcceleratorComplaint(log);
+    EXPECT_TRUE(OpensDialog<CBilagaSkapa>(list, [&] { PressCtrlLetter(list, U'Ä'); }))
+        << "Ctrl+Ä opened no appendix dialog";
+    EXPECT_EQ(OpenModal(), nullptr);
+    // The item chosen from the menu runs too.
+    CShownPopupMenu choose("Ändra bilaga...");
+    EXPECT_TRUE(OpensDialog<CBilagaSkapa>(list, [&] {
+        OpenMenu(list, list->GetScreenRect().GetPosition() + wxPoint(8, 8), choose);
+    })) << "the menu's item opened no appendix dialog";
+    EXPECT_TRUE(choose.chosen);
+    EXPECT_EQ(OpenModal(), nullptr);
+
+    CKeptLog windowLog;
+    ASSERT_TRUE(page->OpenLineAppendix(-1));
+    windowtest::ProcessEvents();
+    wxLog::FlushActive();
+    CBlkFrame* window = FindBlockWindow(*block);
+    ASSERT_NE(window, nullptr) << "the appendix's window did not open";
+    ExpectNoAcceleratorComplaint(windowLog);
+    const struct
+    {
+        int command;
+        char32_t letter;
+    } items[] = {{kCmdChangeAppendix, U'Ä'}, {appendixframe::kCmdWindowActions, U'Å'}};
+    for (const auto& i : items)
+    {
+        wxMenuItem* item = window->GetMenuBar()->FindItem(WxCommandId(i.command));
+        ASSERT_NE(item, nullptr) << i.command;
+        bool ctrl = false, shift = false, alt = false;
+        EXPECT_EQ(GetShownMenuShortcut(*item, ctrl, shift, alt), static_cast<unsigned>(i.letter)) << i.command;
+        EXPECT_TRUE(ctrl) << i.command;
+        EXPECT_FALSE(shift || alt) << i.command;
+    }
 }
