@@ -13,9 +13,9 @@
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 
-#include "app/lifecycle/frame_shortcuts.h"
+#include "util/value/shortcut_key.h"
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/frame/frame_commands.h"
-#include "ui/frame/menu_text.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
@@ -143,15 +143,9 @@ bool IsWindowCommandEnabled(CBlkFrame& window, int command)
 
 int WindowCommandOfKey(bool ctrl, bool shift, bool alt, char32_t letter)
 {
-    const char32_t upper = shortcuts::UpperLetter(letter);
-    if (upper == 0 || shortcuts::IsAsciiLetter(upper))
-        return 0;
     for (const SWindowCommand& entry : WindowCommands())
-    {
-        const std::string accelerator = SplitMenuText(entry.text).accelerator;
-        if (!accelerator.empty() && shortcuts::ParseShortcut(accelerator) == SShortcutKey{ctrl, shift, alt, upper})
+        if (shortcuts::IsWideShortcutOf(entry.text, {ctrl, shift, alt, letter}))
             return entry.command;
-    }
     return 0;
 }
 
@@ -441,7 +435,7 @@ void AddWindowCommands(CBlkFrame& window)
             menu->AppendSeparator();
             continue;
         }
-        menu->Append(WxCommandId(entry.command), wxString::FromUTF8(WxMenuLabel(entry.text)));
+        AppendMenuText(*menu, WxCommandId(entry.command), entry.text);
         const int command = entry.command;
         window.Bind(wxEVT_MENU, [&window, command](wxCommandEvent&) { appendixframe::RunWindowCommand(window, command); },
                     WxCommandId(command));

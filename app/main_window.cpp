@@ -10,6 +10,7 @@
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/frame/accel_names.h"
 #include "app/appendix_window_frame.h"
 #include "app/about_dlg.h"
@@ -21,7 +22,6 @@
 #include "app/guide/mall_dialog_view.h"
 #include "app/guide/menu_adjust.h"
 #include "ui/frame/frame_commands.h"
-#include "ui/frame/menu_text.h"
 #include "ui/frame/navigate_bar.h"
 #include "ui/frame/navigate_container.h"
 #include "ui/frame/record_navigation.h"
@@ -54,18 +54,6 @@
 #include "util/file/message_box.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
-
-namespace
-{
-// The shortcut of a command text when its key is a letter outside ASCII
-// ("Ctrl+Ä"); empty otherwise.
-std::string WideShortcut(const char* text)
-{
-    const std::string shortcut = SplitMenuText(text).accelerator;
-    const SShortcutKey key = shortcuts::ParseShortcut(shortcut);
-    return key.letter != 0 && !shortcuts::IsAsciiLetter(key.letter) ? shortcut : std::string();
-}
-} // namespace
 
 namespace
 {
@@ -246,9 +234,9 @@ void CMainFrame::AddCommandMenus()
         if (!menu || !*entry.text || bar->FindItem(WxCommandId(entry.id)))
             continue;
         // A shortcut on a letter outside ASCII is no accelerator the toolkit
-        // takes: the item is made without it and shows it below.
-        const bool wideKey = !WideShortcut(entry.text).empty();
-        const wxString text = wxString::FromUTF8(wideKey ? SplitMenuText(entry.text).label : WxMenuLabel(entry.text));
+        // takes: the item is made without it and shows it below, once the
+        // file menu has its order.
+        const wxString text = wxString::FromUTF8(ToolkitMenuText(entry.text));
         if (menu == file)
             file->Append(WxCommandId(entry.id), text); // put in its place below
         else if (menu == workWith && workWith->GetMenuItemCount() == groups.size())
@@ -283,17 +271,8 @@ void CMainFrame::AddCommandMenus()
 void CMainFrame::ShowWideShortcuts(wxMenuBar& bar)
 {
     for (const SFrameCommand& entry : commands::GetFrameCommands())
-    {
-        const std::string shortcut = WideShortcut(entry.text);
-        wxMenuItem* item = shortcut.empty() ? nullptr : bar.FindItem(WxCommandId(entry.id));
-        if (!item)
-            continue;
-        const SShortcutKey key = shortcuts::ParseShortcut(shortcut);
-        ShowMenuShortcut(*item, key.ctrl, key.shift, key.alt, key.letter);
-        // The item's text names the shortcut for the shortcut list; the
-        // toolkit's widget, made already, is not asked to read it again.
-        item->wxMenuItemBase::SetItemLabel(wxString::FromUTF8(WxMenuLabel(entry.text)));
-    }
+        if (wxMenuItem* item = bar.FindItem(WxCommandId(entry.id)))
+            ShowWideShortcut(*item, entry.text);
 }
 
 void CMainFrame::ArrangeFileMenu(wxMenu& file)

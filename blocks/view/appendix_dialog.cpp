@@ -15,6 +15,7 @@
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/blocks_texts.h"
 #include "blocks/view/blocks_work.h"
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/work_registry.h"
 #include "ui/text/text_button.h"
@@ -259,12 +260,13 @@ void CTamrellBilDlg::CreateControls()
         const std::vector<std::pair<int, int>> entries = ContextMenuEntries();
         if (entries.empty())
             return;
+        // The commands' numbers lie above the toolkit's id range.
         wxMenu menu;
         for (const auto& [command, text] : entries)
         {
             wxString label = Res(text);
             label.Replace("\\t", "\t");
-            menu.Append(WxCommandId(command), label);
+            AppendMenuText(menu, WxCommandId(command), label.utf8_string());
         }
         const int chosen = m_box->GetPopupMenuSelectionFromUser(menu);
         if (chosen != wxID_NONE)

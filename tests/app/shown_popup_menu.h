@@ -22,6 +22,9 @@ public:
     {
         std::string text; // "-" for a separator
         bool enabled = true;
+        // The shortcut the program set beside the entry (its letter, 0 for none).
+        char32_t shortcut = 0;
+        bool ctrl = false, shift = false, alt = false;
     };
 
     explicit CShownPopupMenu(std::string choose = std::string()) : m_choose(std::move(choose))
@@ -41,6 +44,13 @@ public:
             texts.push_back(entry.text);
         return texts;
     }
+    const SEntry* Find(const std::string& text) const
+    {
+        for (const SEntry& entry : entries)
+            if (entry.text == text)
+                return &entry;
+        return nullptr;
+    }
     bool IsEnabled(const std::string& text) const
     {
         for (const SEntry& entry : entries)
@@ -59,6 +69,20 @@ private:
             else if (at[1] == '_')
                 text += *++at;
         return text;
+    }
+
+    static void ReadShortcut(GtkWidget* item, SEntry& entry)
+    {
+        GtkWidget* label = gtk_bin_get_child(GTK_BIN(item));
+        if (!label || !GTK_IS_ACCEL_LABEL(label))
+            return;
+        guint key = 0;
+        GdkModifierType mods = static_cast<GdkModifierType>(0);
+        gtk_accel_label_get_accel(GTK_ACCEL_LABEL(label), &key, &mods);
+        entry.shortcut = key == 0 ? 0 : gdk_keyval_to_unicode(key);
+        entry.ctrl = (mods & GDK_CONTROL_MASK) != 0;
+        entry.shift = (mods & GDK_SHIFT_MASK) != 0;
+        entry.alt = (mods & GDK_MOD1_MASK) != 0;
     }
 
     static GtkMenu* OpenMenu()
@@ -104,6 +128,7 @@ private:
                 const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item));
                 entry.text = label ? WithoutMnemonics(label) : std::string();
                 entry.enabled = gtk_widget_get_sensitive(item);
+                ReadShortcut(item, entry);
                 if (!m_choose.empty() && entry.text == m_choose && entry.enabled)
                     pick = item;
             }

@@ -3,6 +3,7 @@
 #include <wx/clipbrd.h>
 #include <wx/menu.h>
 
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/ctrl/toolkit_id.h"
 
 #include "ui/dialog/ctrl_protocol.h"
@@ -90,8 +91,7 @@ int CRButtonMenu::TrackMenu()
         }
         // The entry numbers lie above the toolkit's id range.
         const int itemId = WxCommandId(entry.id);
-        wxMenuItem* item = entry.checked ? menu.AppendCheckItem(itemId, wxString::FromUTF8(entry.text))
-                                         : menu.Append(itemId, wxString::FromUTF8(entry.text));
+        wxMenuItem* item = AppendMenuText(menu, itemId, entry.text, entry.checked ? wxITEM_CHECK : wxITEM_NORMAL);
         if (entry.checked)
             item->Check(true);
         item->Enable(entry.enabled);

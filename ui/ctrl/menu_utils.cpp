@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "ui/ctrl/context_menu_table.h"
+#include "ui/ctrl/menu_shortcut.h"
 
 namespace
 {
@@ -38,7 +39,7 @@ void InsertEntry(wxMenu* menu, int position, int idOrResource, const std::string
             menu->Insert(pos, wxID_ANY, wxString::FromUTF8(text), popup);
     }
     else
-        menu->Insert(pos, idOrResource, wxString::FromUTF8(text));
+        InsertMenuText(*menu, pos, idOrResource, text);
 }
 } // namespace
 
@@ -202,7 +203,7 @@ void AppendMenuEntry(wxMenu* menu, int id, const std::string& text)
     if (id == -1)
         menu->AppendSeparator();
     else
-        menu->Append(id, wxString::FromUTF8(text));
+        AppendMenuText(*menu, id, text);
 }
 
 void AppendMenuItem(wxMenu* menu, int id, const std::string& text)
@@ -220,7 +221,7 @@ void AppendMenuResource(wxMenu* menu, int resourceId)
         if (item->IsSubMenu() || item->IsSeparator())
             menu->AppendSeparator();
         else
-            menu->Append(item->GetId(), item->GetItemLabel());
+            AppendMenuText(*menu, item->GetId(), item->GetItemLabel().utf8_string());
     }
     delete source;
 }
@@ -241,7 +242,8 @@ void CopyMenuTree(const wxMenu* source, wxMenu* target)
             target->AppendSeparator();
         else
         {
-            wxMenuItem* added = target->Append(item->GetId(), item->GetItemLabel(), item->GetHelp(), item->GetKind());
+            wxMenuItem* added = AppendMenuText(*target, item->GetId(), item->GetItemLabel().utf8_string(), item->GetKind());
+            added->SetHelp(item->GetHelp());
             added->Enable(item->IsEnabled());
             if (item->IsCheckable())
                 added->Check(item->IsChecked());

@@ -26,7 +26,7 @@
 #include "ui/frame/dialog_page_view.h"
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/frame_commands.h"
-#include "ui/frame/menu_text.h"
+#include "util/value/menu_text.h"
 #include "ui/frame/navigate_container.h"
 #include "ui/frame/program_icons.h"
 #include "ui/frame/shortcut_list.h"

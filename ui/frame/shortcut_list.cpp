@@ -5,7 +5,7 @@
 #include <wx/menu.h>
 
 #include "ui/frame/frame_commands.h"
-#include "ui/frame/menu_text.h"
+#include "util/value/menu_text.h"
 
 namespace
 {

@@ -13,6 +13,7 @@
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/grid/ar_grid_rules.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -54,19 +55,14 @@ wxColour ToColour(AltColor c)
     return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// The item's text as the toolkit reads it: the part after the tab is an
-// accelerator, so the copy item's placeholder name stays in the text and
-// the Swedish modifier name is given in the toolkit's spelling.
-std::string MenuLabel(const CAltMenuItem& item)
+// The copy item's text names the balance's placeholder after a tab, which
+// is no shortcut: it stays in the text.
+std::string MenuText(const CAltMenuItem& item)
 {
     std::string text = item.text;
     const std::size_t tab = text.find('\t');
-    if (tab == std::string::npos)
-        return text;
-    if (item.command == AltGridCommand::kCopyBalance)
-        return text.replace(tab, 1, "   ");
-    if (const std::size_t at = text.find("Skift", tab); at != std::string::npos)
-        text.replace(at, 5, "Shift");
+    if (tab != std::string::npos && item.command == AltGridCommand::kCopyBalance)
+        text.replace(tab, 1, "   ");
     return text;
 }
 
@@ -582,7 +578,7 @@ void CAltGrid::OnRightClick(wxGridEvent& event)
         if (items[i].separator)
             menu.AppendSeparator();
         else
-            menu.Append(static_cast<int>(i) + 1, Wx(MenuLabel(items[i])))->Enable(items[i].enabled);
+            AppendMenuText(menu, static_cast<int>(i) + 1, MenuText(items[i]))->Enable(items[i].enabled);
     }
     const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
     if (chosen >= 1 && chosen <= static_cast<int>(items.size()))

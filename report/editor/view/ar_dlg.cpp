@@ -18,6 +18,7 @@
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
 
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/frame_commands.h"
 #include "report/ctrl/rep_diff_doc.h"
@@ -257,7 +258,7 @@ void CArDlg::CreateControls()
             return;
         m_grid->SetGridCursor(std::max(0, m_grid->GetGridCursorRow()), event.GetCol());
         wxMenu menu;
-        menu.Append(1, Wx(LoadResString(28333)));
+        AppendMenuText(menu, 1, LoadResString(28333));
         if (m_grid->GetPopupMenuSelectionFromUser(menu, event.GetPosition()) == 1)
             OpenCellProperties(true);
     });
@@ -416,7 +417,7 @@ void CArDlg::ShowDocumentListMenu(const wxPoint& point)
         for (std::size_t k = 0; k < std::size(kCommands); ++k)
         {
             if (kCommands[k] == commands[i])
-                menu.Append(static_cast<int>(i) + 1, Wx(LoadResString(kCaptions[k])));
+                AppendMenuText(menu, static_cast<int>(i) + 1, LoadResString(kCaptions[k]));
         }
     }
     const int chosen = m_tree->GetPopupMenuSelectionFromUser(menu, point);
@@ -1588,9 +1589,9 @@ void CArDlg::FillBoxMenu(int ctrlId, wxMenu& menu)
 {
     const STextBoxView view = TextBoxView(ctrlId);
     CPRichEditCtrl* box = view.box;
-    menu.Append(kCmdFieldsMenu - 45000 + 1, Wx(LoadResString(27298)));
+    AppendMenuText(menu, kCmdFieldsMenu - 45000 + 1, LoadResString(27298));
     menu.AppendSeparator();
-    menu.Append(kBoxMenuProperties, Wx(LoadResString(box ? 28334 : 28335)));
+    AppendMenuText(menu, kBoxMenuProperties, LoadResString(box ? 28334 : 28335));
     if (box)
     {
         // The box's own edit commands, with its checks.
@@ -1606,12 +1607,12 @@ void CArDlg::FillBoxMenu(int ctrlId, wxMenu& menu)
                                               {kCmdSuperscript, 28339}};
         for (const auto& [command, caption] : styles)
         {
-            menu.Append(command - 45000 + 1, Wx(LoadResString(caption)));
+            AppendMenuText(menu, command - 45000 + 1, LoadResString(caption));
             menu.Enable(command - 45000 + 1, selection);
         }
     }
     if (IsEnglishAvailable())
-        menu.Append(kCmdTranslate - 45000 + 1, Wx(LoadResString(28413)));
+        AppendMenuText(menu, kCmdTranslate - 45000 + 1, LoadResString(28413));
 }
 
 bool CArDlg::RunBoxMenuItem(int ctrlId, int item)

@@ -38,6 +38,7 @@
 #include "report/values/report_conditions.h"
 #include "ui/ctrl/context_menu.h"
 #include "ui/frame/command_binding.h"
+#include "util/value/shortcut_key.h"
 
 namespace
 {
@@ -364,6 +365,19 @@ void CBrRrMallDlg::CreateControls()
         if (line != wxNOT_FOUND)
             m_box->SetSelection(line);
         ShowContextMenu(point);
+    });
+    // The row menu's keys on letters outside ASCII (Ctrl+Ö "Översätt ..."),
+    // which the toolkit's accelerators cannot take, on the list's row.
+    m_box->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const SShortcutKey pressed{event.RawControlDown(), event.ShiftDown(), event.AltDown(),
+                                   static_cast<char32_t>(event.GetUnicodeKey())};
+        for (const STemplateMenuItem& item : ContextMenuItems())
+            if (shortcuts::IsWideShortcutOf(item.text, pressed))
+            {
+                RunCommand(item.command);
+                return;
+            }
+        event.Skip();
     });
     for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand,
                               kPlacePrevRoundingId, kRemoveRoundingId, kExpandBranchId, kFirstLineId, kFirstLineId + 1, kFirstLineId + 2, kLastLineId})

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 using shortcuts::FindShortcutCommand;
-using shortcuts::ParseShortcut;
 
 // The keys of the frame's commands: those written with a Swedish letter in
 // the menus and those of commands without a menu item.
@@ -51,27 +50,4 @@ TEST(FrameShortcuts, NoKeyTwiceAndTheSwedishLettersOutsideAscii)
         const bool swedish = shortcut.command == 33053 || shortcut.command == 33115 || shortcut.command == 40801;
         EXPECT_EQ(shortcuts::IsAsciiLetter(shortcut.key.letter), !swedish) << shortcut.command;
     }
-}
-
-TEST(FrameShortcuts, ShortcutTextsInEitherLanguage)
-{
-    const struct
-    {
-        const char* text;
-        SShortcutKey key;
-    } cases[] = {
-        {"Ctrl+Skift+Å", {true, true, false, U'Å'}},
-        {"Ctrl+Shift+S", {true, true, false, U'S'}},
-        {"ctrl+skift+ö", {true, true, false, U'Ö'}},
-        {"Ctrl+Alt+K", {true, false, true, U'K'}},
-        {"Ctrl+ä", {true, false, false, U'Ä'}},
-        {"Ctrl+7", {true, false, false, U'7'}},
-        // Not one letter, or an unknown modifier: no letter key.
-        {"Ctrl+F6", {true, false, false, 0}},
-        {"Ctrl+PgUp", {true, false, false, 0}},
-        {"Meta+A", {}},
-        {"", {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ParseShortcut(c.text), c.key) << c.text;
 }

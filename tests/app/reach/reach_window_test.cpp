@@ -37,6 +37,7 @@
 #include <gtk/gtk.h>
 
 #include "ui/ctrl/date_combo.h"
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/frame/accel_names.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/frame_commands.h"

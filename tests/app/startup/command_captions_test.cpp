@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 
-#include "ui/frame/menu_text.h"
+#include "util/value/menu_text.h"
 #include "app/lifecycle/command_table.h"
 
 // The menu texts of the main frame's commands, as the menus must show them,

@@ -1,4 +1,4 @@
-#include "ui/frame/menu_text.h"
+#include "util/value/menu_text.h"
 
 #include <gtest/gtest.h>
 
