@@ -7,7 +7,6 @@
 #include <wx/checkbox.h>
 #include <wx/dc.h>
 #include <wx/display.h>
-#include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
