@@ -378,9 +378,8 @@ TEST_F(TextAreasRoadTest, TheMappingTablesInfoTextsFoldWithTheUnmappedAccounts)
     unmapped->m_baskonto = 0;
 
     bool seen = false;
-    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
-        seen = true;
-        windowtest::ProcessEvents();
+    // The checks, then the table closes without saving however they ended.
+    const auto check = [&](CKopplingDlg& mapping) {
         CPArea* unmappedArea = dialog_texts::GetArea(mapping, CKopplingDlg::kIdUnmappedArea);
         CPArea* mappedArea = dialog_texts::GetArea(mapping, CKopplingDlg::kIdMappedArea);
         ASSERT_NE(unmappedArea, nullptr) << "no area around the unmapped accounts";
@@ -455,7 +454,11 @@ TEST_F(TextAreasRoadTest, TheMappingTablesInfoTextsFoldWithTheUnmappedAccounts)
         EXPECT_TRUE(hint->IsShownOnScreen());
         EXPECT_LT(mapping.GetGrid()->GetPosition().y, gridTop) << "the grid took the room of the longer text";
         EXPECT_FALSE(windowtest::SaveScreenshot(wxGetTopLevelParent(&mapping), "mapping_mapped_area").empty());
-
+    };
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        seen = true;
+        windowtest::ProcessEvents();
+        check(mapping);
         m_presenter.answers = {2}; // not saved
         mapping.Cancel();
         windowtest::ProcessEvents();
@@ -485,8 +488,8 @@ TEST_F(TextAreasRoadTest, TheCompanyListsDropDownFoldsTheAreasOfWhatItDoesNotSho
     const bool wasStandAlone = settings.IsStandAlone();
     settings.SetStandAlone(true);
     bool seen = false;
-    WhenShown<CFOpenDlg>([&](CFOpenDlg& open) {
-        seen = true;
+    // The checks, then the list and the dialog close however they ended.
+    const auto check = [&](CFOpenDlg& open) {
         CPDialogCombo* combo = open.GetCompanyBox();
         ASSERT_NE(combo, nullptr);
         combo->OnButtonClick(wxPoint(combo->GetClientSize().x - 2, 2));
@@ -520,6 +523,10 @@ TEST_F(TextAreasRoadTest, TheCompanyListsDropDownFoldsTheAreasOfWhatItDoesNotSho
         EXPECT_EQ(dropDown->GetClientSize().y, dropDown->GetList()->GetRect().GetBottom() + 1 + 2);
         EXPECT_GE(dropDown->GetSize().x, combo->GetSize().x);
         EXPECT_FALSE(windowtest::SaveScreenshot(dropDown, "company_list_drop_down").empty());
+    };
+    WhenShown<CFOpenDlg>([&](CFOpenDlg& open) {
+        seen = true;
+        check(open);
         CPDialogComboEdit::CancelOpenDropDown();
         windowtest::ProcessEvents();
         open.EndDialog(wxID_CANCEL);
