@@ -34,6 +34,7 @@
 #include "report/editor/view/create_report_dlg.h"
 #include "report/model/report_closing.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/drop_down_rows.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/text_button_click.h"
 #include "tests/ui/grid/window/refused_edit.h"
@@ -520,6 +521,8 @@ TEST_F(TextAreasRoadTest, TheCompanyListsDropDownFoldsTheAreasOfWhatItDoesNotSho
             EXPECT_FALSE(page->GetCtrl(a.insideId)->IsShown());
         }
         EXPECT_EQ(dropDown->GetInfo(), nullptr);
+        // The list stands right under its column header, not behind it.
+        windowtest::ExpectRowsUnderHeader(*dropDown);
         EXPECT_EQ(dropDown->GetClientSize().y, dropDown->GetList()->GetRect().GetBottom() + 1 + 2);
         EXPECT_GE(dropDown->GetSize().x, combo->GetSize().x);
         EXPECT_FALSE(windowtest::SaveScreenshot(dropDown, "company_list_drop_down").empty());

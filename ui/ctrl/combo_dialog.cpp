@@ -291,7 +291,10 @@ void CPComboDialog::Build()
                 m_list->SetSortColumn(sortColumn, descending != 0);
 
     // The list, then each of the other controls below the "#AREA" that folds it away.
+    // The column header stands where it was made, above the list: the sizer
+    // keeps its rows free, so the first item lies right under the header.
     auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->AddSpacer(m_list->GetPosition().y);
     m_list->SetMinSize(m_list->GetSize());
     sizer->Add(m_list, 0, wxBOTTOM, 2);
     const auto addArea = [this, sizer](int id) { sizer->Add(new wxStaticText(m_page, id, "#AREA"), 0, wxEXPAND); };
@@ -349,7 +352,7 @@ void CPComboDialog::SizeHostToPage(const SRect&)
         return dialog_texts::IsCtrlExpanded(*m_page, id);
     });
     if (!anyShown)
-        size.y = m_list->GetMinSize().y + 2;
+        size.y = m_list->GetRect().GetBottom() + 1 + 2;
     m_page->SetSize(0, 0, size.x, size.y);
     m_page->Layout();
     SetClientSize(size);

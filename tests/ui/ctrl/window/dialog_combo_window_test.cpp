@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "tests/support/drop_down_rows.h"
 #include "tests/support/window_test.h"
 #include "ui/ctrl/app_view.h"
 #include "ui/ctrl/combo_dialog.h"
@@ -235,6 +236,47 @@ TEST_F(DialogComboWindowTest, TypingOpensTheFilteredListAndEnterChooses)
     EXPECT_EQ(nullptr, CPDialogComboEdit::s_pDropDown);
     EXPECT_EQ("1920", page->accountCombo->GetItemKey());
     EXPECT_TRUE(page->Noted(1501, CTRLCODE_DROPDOWN_CLOSED, true));
+}
+
+TEST_F(DialogComboWindowTest, TheListsRowsStartRightUnderItsHeader)
+{
+    const struct
+    {
+        const char* typed; // empty: dropped down by the button
+        int downs;
+        int count;
+        const char* selected; // empty: nothing chosen
+    } cases[] = {
+        {"19", 2, 3, "1920"},
+        {"19", 0, 3, ""},
+        {"", 0, 5, ""},
+        {"", 5, 5, "3010"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "', " + std::to_string(c.downs) + " down");
+        if (*c.typed)
+            Type(AccountEdit(), c.typed);
+        else
+            page->accountCombo->OnButtonClick(wxPoint(page->accountCombo->GetClientSize().x - 5, 5));
+        for (int i = 0; i < c.downs; ++i)
+            SendKey(AccountEdit(), WXK_DOWN);
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        CPComboDialog* dropDown = OpenList();
+        ASSERT_NE(nullptr, dropDown);
+        CPComboDialogList* list = dropDown->GetList();
+        ASSERT_EQ(c.count, list->GetCount());
+        ASSERT_NE(nullptr, list->GetHeaderWnd());
+        EXPECT_EQ(c.selected, list->GetCurSelKey());
+
+        // Nothing scrolled: every row fits, the first one right under the header.
+        windowtest::ExpectRowsUnderHeader(*dropDown);
+        CPDialogComboEdit::CancelOpenDropDown();
+        AccountEdit()->Clear();
+        windowtest::ProcessEvents();
+        CPDialogComboEdit::CancelOpenDropDown();
+        windowtest::ProcessEvents();
+    }
 }
 
 namespace
