@@ -23,6 +23,8 @@
 #include "print/view/preview_dialog.h"
 #include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
+#include "ui/text/dialog_texts.h"
+#include "ui/text/text_area.h"
 #include "util/file/message_box.h"
 #include "util/file/sys_helpers.h"
 #include "util/value/res_string.h"
@@ -35,6 +37,9 @@ wxString W(const std::string& s)
 {
     return wxString::FromUTF8(s);
 }
+
+// The narrowest an info text gets; the dialog's width decides the rest.
+constexpr int kMinTextWidth = 100;
 } // namespace
 
 bool CKopplingsGridView::StoreCellText(int r, int c, const std::string& text)
@@ -111,8 +116,21 @@ void CKopplingDlg::CreateControls()
                                 W("Kopplingstabell: " + GetChartTypeLabel(m_company.chartType) + " (" +
                                   m_company.yearStart.ToText(2, '-') + "-" + m_company.yearEnd.ToText(2, '-') + ")")),
                0, wxLEFT | wxTOP, 8);
-    m_info = new wxStaticText(this, kIdInfo, wxString());
-    outer->Add(m_info, 0, wxEXPAND | wxALL, 8);
+    // The unmapped accounts' text and "Alla konton är kopplade." each in an
+    // area of its own; the one that holds is open, the other folded away.
+    outer->Add(new wxStaticText(this, kIdUnmappedArea, "#AREA"), 0, wxEXPAND);
+    outer->Add(new wxStaticText(this, kIdInfo,
+                                W("#SUBINFOObservera att det finns konton som är okopplade. För att vara säker på att "
+                                  "alla belopp hamnar på rätt plats bör alla konton vara kopplade. Konton som är "
+                                  "okopplade är: ")),
+               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    outer->Add(new wxStaticText(this, kIdMappedArea, "#AREA"), 0, wxEXPAND);
+    outer->Add(new wxStaticText(this, wxID_ANY, W("#SUBINFOAlla konton är kopplade.")), 0,
+               wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    outer->Add(new wxStaticText(this, wxID_ANY,
+                                W("#SUBINFOOm du vid ett senare tillfälle vill arbeta med kopplingstabellen hittar du "
+                                  "den i menyn Arbeta med - Start - Kopplingstabell")),
+               0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new wxButton(this, kIdNew, W("Nytt konto")), 0, wxRIGHT, 6);
     top->Add(new wxButton(this, kIdChange, W("Ändra konto")), 0, wxRIGHT, 6);
@@ -158,6 +176,15 @@ void CKopplingDlg::CreateControls()
             event.Skip();
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToNextUnmapped(); }, kIdNextUnmapped);
+    // A wider or narrower window wraps the info texts anew.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_fittedWidth >= 0 && GetClientSize().x != m_fittedWidth)
+        {
+            m_fittedWidth = GetClientSize().x;
+            CallAfter([this] { FitInfoTexts(); });
+        }
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); }, kIdSave);
 }
 
@@ -173,6 +200,7 @@ bool CKopplingDlg::OnInitDialog()
         if (visible >= 0)
             m_grid->SetCurCell(visible, 2, kCurCellShow);
     }
+    dialog_texts::CreateTextAreas(*this);
     UpdateInfoTexts();
     // The start guide creates and changes no account here.
     if (m_setup.guideMode)
@@ -253,14 +281,38 @@ std::string CKopplingDlg::GetInfoText() const
            with + "\nEj använda konton som är okopplade är: " + without;
 }
 
+void CKopplingDlg::FitInfoTexts()
+{
+    // Each takes the dialog's width and the height of its text wrapped there.
+    m_fittedWidth = GetClientSize().x;
+    std::vector<CPText*> texts;
+    for (wxWindow* child : GetChildren())
+        if (auto* text = dynamic_cast<CPText*>(child); text != nullptr && !text->IsArea() && text->IsSubInfo())
+        {
+            texts.push_back(text);
+            text->SetMinSize(wxSize(kMinTextWidth, text->GetMinSize().y));
+        }
+    Layout();
+    for (CPText* text : texts)
+    {
+        SRect rect{0, 0, std::max(text->GetSize().x, kMinTextWidth), 4096};
+        const int height = MeasureMarkup(text, text->GetText(), rect, kDtWordBreak);
+        text->SetMinSize(wxSize(kMinTextWidth, height + 6));
+    }
+    Layout();
+}
+
 void CKopplingDlg::UpdateInfoTexts()
 {
-    m_info->SetLabel(W(GetInfoText()));
-    m_info->Wrap(GetClientSize().x > 40 ? GetClientSize().x - 20 : 900);
-    // "Gå till nästa okopplade" while there is an unmapped account to go to.
     std::string with, without;
     int next = -1;
-    CollectUnmapped(&with, &without, 10, next);
+    const bool unmapped = CollectUnmapped(&with, &without, 10, next);
+    if (unmapped)
+        dialog_texts::SetCtrlText(*this, kIdInfo, GetInfoText());
+    dialog_texts::ExpandArea(*this, kIdUnmappedArea, unmapped ? 1 : 0);
+    dialog_texts::ExpandArea(*this, kIdMappedArea, unmapped ? 0 : 1);
+    FitInfoTexts();
+    // "Gå till nästa okopplade" while there is an unmapped account to go to.
     const bool showAll = m_showAll && m_showAll->GetValue();
     if (wxWindow* button = FindWindow(kIdNextUnmapped))
         button->Enable(!with.empty() || (showAll && !without.empty()));

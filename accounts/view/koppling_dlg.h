@@ -16,7 +16,6 @@ class CPGrid;
 class CPrintHandler;
 class wxButton;
 class wxRadioButton;
-class wxStaticText;
 
 // The mapping rows as the grid window sees them.
 class CKopplingsGridView : public CPGridData
@@ -77,6 +76,8 @@ public:
     enum : int
     {
         kIdInfo = 1487,
+        kIdUnmappedArea = 8019, // around the unmapped accounts' text, open while there are any
+        kIdMappedArea = 8020,   // around "Alla konton är kopplade.", open while every account is mapped
         kIdGrid = 1164,
         kIdNew = 1618,
         kIdChange = 1666,
@@ -145,6 +146,7 @@ protected:
 
 private:
     void UpdateInfoTexts();
+    void FitInfoTexts();
     int CurrentRow() const;
     bool ConfirmUnlock() const { return !m_setup.confirmUnlock || m_setup.confirmUnlock(); }
     void SelectRow(int row, int column);
@@ -159,11 +161,11 @@ private:
     CPGrid* m_grid = nullptr;
     wxRadioButton* m_showAll = nullptr;
     wxRadioButton* m_usedOnly = nullptr;
-    wxStaticText* m_info = nullptr;
     CKopplingDlgSetup m_setup;
     CIktCompany m_company;
     int m_currentKonto;
     bool m_proposalChecked = false;
+    int m_fittedWidth = -1; // the client width the info texts were wrapped for; -1 before the first
 };
 
 // "Skriv ut": which mapping printouts to print or preview. It runs in the

@@ -89,6 +89,7 @@
 #include "transactions/view/track_konto_dlg.h"
 #include "closing/settings/app_settings.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/drop_down_rows.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
@@ -2574,6 +2575,9 @@ TEST_F(MainFrameWindowTest, TheOpenDialogsCompaniesNarrowToTheTypedTextAndTheCho
             return shown.GetReturnCode();
         EXPECT_EQ(all->GetList()->GetCount(), 2);
         EXPECT_EQ(all->GetList()->GetCurSelKey(), "0") << "Beta HB, the company opened last";
+        windowtest::ExpectRowsUnderHeader(*all);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(all, "open_dialog_company_drop_down").empty());
         CPDialogComboEdit::CancelOpenDropDown();
         windowtest::ProcessEvents();
 
@@ -2591,6 +2595,7 @@ TEST_F(MainFrameWindowTest, TheOpenDialogsCompaniesNarrowToTheTypedTextAndTheCho
             return shown.GetReturnCode();
         EXPECT_EQ(combo->GetText(), "test");
         EXPECT_EQ(list->GetList()->GetCount(), 1) << "only the company whose name begins with the text";
+        windowtest::ExpectRowsUnderHeader(*list);
         wxKeyEvent enter(wxEVT_KEY_DOWN);
         enter.SetEventObject(edit);
         enter.m_keyCode = WXK_RETURN;

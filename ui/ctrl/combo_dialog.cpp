@@ -7,8 +7,8 @@
 #include <wx/checkbox.h>
 #include <wx/dc.h>
 #include <wx/display.h>
-#include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -16,6 +16,7 @@
 #include "ui/ctrl/drop_down_rules.h"
 #include "ui/ctrl/push_button.h"
 #include "ui/dialog/extended_dialog.h"
+#include "ui/text/dialog_texts.h"
 #include "ui/text/info_text_model.h"
 #include "ui/text/text_ctrl.h"
 #include "util/value/res_string.h"
@@ -30,6 +31,8 @@ SRect WorkAreaNear(const SRect& combo)
     const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
     return SRect::FromSize(area.x, area.y, area.width, area.height);
 }
+
+constexpr int kAreaIds[] = {IDC_COMBODLG_INFO_AREA, IDC_COMBODLG_NEW_AREA, IDC_COMBODLG_AUTODROP_AREA};
 } // namespace
 
 // ---- base ----------------------------------------------------------------------------------
@@ -205,16 +208,59 @@ bool CPComboDialog::MatchesFilter(const std::string& itemText, const std::string
     return ::MatchesFilter(itemText, filter);
 }
 
+// ---- the drop-down's page ------------------------------------------------------------------
+
+CPComboDialogPage::CPComboDialogPage(CPComboDialog* owner) : m_owner(owner)
+{
+    drawSizeGrip = false;
+}
+
+bool CPComboDialogPage::Create(wxWindow* host)
+{
+    // The drop-down opens and closes while the user types: it leaves the
+    // program's wait cursor as it is (a dialog of its own would take it over).
+    placementFlags = PLACEMENT_NAVIGATION;
+    const bool made = CreateWindow(host);
+    // The drop-down window hosts the page: it takes the page's size and keeps its own place.
+    placementFlags = PLACEMENT_HOSTED_PAGE;
+    return made;
+}
+
+bool CPComboDialogPage::IsAreaExpandedByDefault(int areaId)
+{
+    CPDialogCombo* combo = m_owner ? m_owner->GetCombo() : nullptr;
+    if (combo == nullptr)
+        return false;
+    switch (areaId)
+    {
+    case IDC_COMBODLG_NEW_AREA:
+        return combo->HasNewButton();
+    case IDC_COMBODLG_INFO_AREA:
+        return combo->HasInfoText();
+    case IDC_COMBODLG_AUTODROP_AREA:
+        return combo->HasAutoDropDownSetting();
+    default:
+        return false;
+    }
+}
+
+SRect CPComboDialogPage::GetWorkArea() const
+{
+    return m_owner ? WorkAreaNear(m_owner->GetComboRect()) : CPDialog2::GetWorkArea();
+}
+
 void CPComboDialog::Build()
 {
     CPDialogCombo* combo = GetCombo();
-    // The controls sit on the popup itself (a panel between them stays unpainted under GTK).
-    m_panel = this;
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    const wxColour background = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    SetBackgroundColour(background);
+    m_page = new CPComboDialogPage(this);
+    m_page->Create(this);
+    m_page->SetBackgroundColour(background);
     auto du = [this](int x, int y) { return m_edit->ConvertDialogToPixels(wxSize(x, y)); };
     const int width = std::max(du(224, 0).x, m_comboRect.Width());
     const int listHeight = du(0, 82).y;
-    m_list = new CPComboDialogList(m_panel, this);
+    m_list = new CPComboDialogList(m_page, this);
     m_list->SetListStyle(LISTSTYLE_NO_SEARCH | LISTSTYLE_GRID_LINES | LISTSTYLE_FLAT_HEADER);
     m_list->SetSize(0, 0, width, listHeight);
 
@@ -244,52 +290,88 @@ void CPComboDialog::Build()
                 m_list->GetHeader() && sortColumn < m_list->GetHeader()->GetColumnCount())
                 m_list->SetSortColumn(sortColumn, descending != 0);
 
-    int y = m_list->GetRect().GetBottom() + 1 + 2;
+    // The list, then each of the other controls below the "#AREA" that folds it away.
+    // The column header stands where it was made, above the list: the sizer
+    // keeps its rows free, so the first item lies right under the header.
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->AddSpacer(m_list->GetPosition().y);
+    m_list->SetMinSize(m_list->GetSize());
+    sizer->Add(m_list, 0, wxBOTTOM, 2);
+    const auto addArea = [this, sizer](int id) { sizer->Add(new wxStaticText(m_page, id, "#AREA"), 0, wxEXPAND); };
+    // A control with its gap on the left and above and below it.
+    const auto addContent = [sizer](wxWindow* ctrl, int left, int vertical) {
+        ctrl->SetMinSize(ctrl->GetSize());
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(ctrl, 0, wxLEFT, left);
+        sizer->Add(row, 0, wxTOP | wxBOTTOM, vertical);
+    };
+    addArea(IDC_COMBODLG_INFO_AREA);
     if (combo && combo->HasInfoText())
-    {
-        CreateInfoText(combo->GetInfoText(), wxPoint(du(4, 0).x, y + du(0, 3).y), width - 2 * du(4, 0).x);
-        y = m_info->GetRect().GetBottom() + 1 + du(0, 3).y;
-    }
-    if (combo && combo->HasNewButton())
-    {
-        std::string text = combo->GetNewButtonText();
-        if (text.empty())
-            text = LoadResString(9032);
-        wxSize size = du(56, 14);
-        const CInt width = combo->GetNewButtonWidth();
-        if (width.HasValue() && width.GetValue() > 0)
-            size.x = width.GetValue();
-        m_newButton = new CPButton(m_panel, IDC_COMBODLG_NEW, text, wxPoint(du(5, 0).x, y + du(0, 2).y), size, true);
-        m_newButton->Bind(wxEVT_BUTTON, &CPComboDialog::OnNewButtonClicked, this);
-        y = m_newButton->GetRect().GetBottom() + 1 + du(0, 2).y;
-    }
+        CreateInfoText(combo->GetInfoText(), width - 2 * du(4, 0).x);
+    wxWindow* info = m_info;
+    if (info == nullptr)
+        info = new wxStaticText(m_page, IDC_COMBODLG_INFO, wxString(), wxDefaultPosition,
+                                wxSize(width - 2 * du(4, 0).x, du(0, 36).y));
+    addContent(info, du(4, 0).x, du(0, 3).y);
+
+    addArea(IDC_COMBODLG_NEW_AREA);
+    std::string text = combo ? combo->GetNewButtonText() : std::string();
+    if (text.empty())
+        text = LoadResString(9032);
+    wxSize size = du(56, 14);
+    const CInt buttonWidth = combo ? combo->GetNewButtonWidth() : CInt();
+    if (buttonWidth.HasValue() && buttonWidth.GetValue() > 0)
+        size.x = buttonWidth.GetValue();
+    m_newButton = new CPButton(m_page, IDC_COMBODLG_NEW, text, wxDefaultPosition, size, true);
+    m_newButton->Bind(wxEVT_BUTTON, &CPComboDialog::OnNewButtonClicked, this);
+    addContent(m_newButton, du(5, 0).x, du(0, 2).y);
+
+    addArea(IDC_COMBODLG_AUTODROP_AREA);
+    m_autoDrop = new wxCheckBox(m_page, IDC_COMBODLG_AUTODROP, wxString::FromUTF8(LoadResString(9066)));
     if (combo && combo->HasAutoDropDownSetting())
-    {
-        m_autoDrop = new wxCheckBox(m_panel, IDC_COMBODLG_AUTODROP, wxString::FromUTF8(LoadResString(9066)),
-                                    wxPoint(du(5, 0).x, y + du(0, 2).y));
         m_autoDrop->SetValue(combo->IsAutoDropDown());
-        m_autoDrop->Bind(wxEVT_CHECKBOX, &CPComboDialog::OnAutoDropToggled, this);
-        y = m_autoDrop->GetRect().GetBottom() + 1 + du(0, 2).y;
-    }
-    m_panel->Bind(EVT_PLIST_SORT_REQUEST, &CPComboDialog::OnSortRequest, this);
-    SetClientSize(width, y);
+    m_autoDrop->Bind(wxEVT_CHECKBOX, &CPComboDialog::OnAutoDropToggled, this);
+    addContent(m_autoDrop, du(5, 0).x, du(0, 2).y);
+    m_page->SetSizer(sizer);
+    m_page->SetSize(0, 0, width, sizer->CalcMin().y);
+    m_page->Layout();
+    m_page->Bind(EVT_PLIST_SORT_REQUEST, &CPComboDialog::OnSortRequest, this);
+    dialog_texts::CreateTextAreas(*m_page);
+    SizeHostToPage(SRect{});
 }
 
-void CPComboDialog::CreateInfoText(const std::string& infoText, const wxPoint& at, int width)
+void CPComboDialog::SizeHostToPage(const SRect&)
+{
+    if (m_page == nullptr || m_page->GetSizer() == nullptr || m_list == nullptr)
+        return;
+    // The page's controls as the open areas leave them; with none of them
+    // the drop-down ends 2 pixels below the list.
+    wxSize size = m_page->GetSizer()->CalcMin();
+    size.x = std::max(size.x, m_list->GetSize().x);
+    const bool anyShown = std::any_of(std::begin(kAreaIds), std::end(kAreaIds), [this](int id) {
+        return dialog_texts::IsCtrlExpanded(*m_page, id);
+    });
+    if (!anyShown)
+        size.y = m_list->GetRect().GetBottom() + 1 + 2;
+    m_page->SetSize(0, 0, size.x, size.y);
+    m_page->Layout();
+    SetClientSize(size);
+}
+
+void CPComboDialog::CreateInfoText(const std::string& infoText, int width)
 {
     // The info box names its section "CSText <text>" of the info-text
     // resource; without that section it shows the combo's text itself, not
     // the reference.
     const std::string reference = "[CSText " + infoText + "]";
     m_info = new CPText;
-    m_info->CreateFromTemplate(m_panel, IDC_COMBODLG_INFO, "#INFO" + reference, wxSize(width, 20));
-    m_info->Move(at);
-    CInfoTextSupport::Attach(m_panel, false);
+    m_info->CreateFromTemplate(m_page, IDC_COMBODLG_INFO, "#INFO" + reference, wxSize(width, 20));
+    CInfoTextSupport::Attach(m_page, false);
     std::string section;
     if (!FindInfoSection(GetInfoSource(), reference, section))
         m_info->SetText(infoText);
     // Filled from its section and sized to the text.
-    ApplyInfoText(*m_panel, IDC_COMBODLG_INFO, false, GetInfoSource());
+    ApplyInfoText(*m_page, IDC_COMBODLG_INFO, false, GetInfoSource());
 }
 
 bool CPComboDialog::Show(const SRect& comboRect)
@@ -303,7 +385,7 @@ bool CPComboDialog::Show(const SRect& comboRect)
     if (m_state.closePending || CPDialogComboEdit::s_refreshing)
         return true;
     wxPopupWindow::Show(true);
-    m_panel->Refresh();
+    m_page->Refresh();
     return true;
 }
 

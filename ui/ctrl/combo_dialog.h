@@ -7,6 +7,8 @@
 #include "ui/ctrl/dialog_combo_model.h"
 #include "ui/ctrl/list.h"
 #include "ui/dialog/ctrl_protocol.h"
+#include "ui/dialog/extended_dialog.h"
+#include "ui/dialog/page_host.h"
 #include "ui/text/info_text_support.h"
 
 class CPDialogCombo;
@@ -25,6 +27,11 @@ enum EComboDialogIds : int
     IDC_COMBODLG_NEW = 9032,
     IDC_COMBODLG_INFO = 9057,
     IDC_COMBODLG_AUTODROP = 1009,
+    // The areas around the "Ny ..." button, the information text and the
+    // "Fäll ut automatiskt" box: each folded away when its control is not wanted.
+    IDC_COMBODLG_NEW_AREA = 9064,
+    IDC_COMBODLG_INFO_AREA = 9065,
+    IDC_COMBODLG_AUTODROP_AREA = 9066,
 };
 
 // Base of every drop-down: placement under the combo, the close protocol
@@ -123,11 +130,40 @@ public:
     virtual void OnDropDownDestroyed() {}
 };
 
+// The dialog the list drop-down shows: the list, the "Ny ..." button, the
+// information text and the "Fäll ut automatiskt" box, the last three each
+// in an area of its own that is open only when the combo wants that control.
+// The drop-down window is its host; the controls take no part in the
+// library's input checks (nothing here is a value of the holding dialog).
+class CPComboDialogPage : public CPDialog2
+{
+public:
+    explicit CPComboDialogPage(CPComboDialog* owner);
+    bool Create(wxWindow* host);
+
+    bool IsAreaExpandedByDefault(int areaId) override;
+    // The work area of the display at the combo's bottom-right corner.
+    SRect GetWorkArea() const override;
+
+    bool OnCtrlMayInput(int, int) override { return true; }
+    void OnCtrlRefused(int) override {}
+    bool OnCtrlMayType(int, char32_t) override { return false; }
+    void OnCtrlChanged(int, int) override {}
+    void OnCtrlGotFocus(int, int) override {}
+    void OnCtrlLostFocus(int, int) override {}
+    void OnCtrlInputDone(int, int) override {}
+    int OnCtrlMarkKind(int) override { return MARKKIND_NONE; }
+    bool OnCollectMenu() override { return false; }
+
+private:
+    CPComboDialog* m_owner;
+};
+
 // The list drop-down: a sortable list under a column header, optionally a
-// "Ny ..." button, an information text and the "Fäll ut automatiskt" box.
-// The list drop-down; its info text (the combo's) comes from the info-text
+// "Ny ..." button, an information text and the "Fäll ut automatiskt" box,
+// on its page. Its info text (the combo's) comes from the info-text
 // resource when the resource has a section for it.
-class CPComboDialog : public CPBaseComboDialog, public CInfoTextSupport
+class CPComboDialog : public CPBaseComboDialog, public CInfoTextSupport, public IDialogPageHost
 {
 public:
     CPComboDialog(wxWindow* owner, CPDialogComboEdit* edit, const SRect& comboRect);
@@ -141,14 +177,22 @@ public:
     void TakeSelection() override;
 
     CPComboDialogList* GetList() const { return m_list; }
+    CPComboDialogPage* GetPage() const { return m_page; }
     CPButton* GetNewButton() const { return m_newButton; }
     wxCheckBox* GetAutoDropBox() const { return m_autoDrop; }
+    // Null when the combo has no information text.
     CPText* GetInfo() const { return m_info; }
+    SRect GetComboRect() const { return m_comboRect; }
     void Accept(int how);
     void Cancel();
 
     // The filter rule of the list drop-downs (drop_down_rules.h).
     static bool MatchesFilter(const std::string& itemText, const std::string& filter);
+
+    // IDialogPageHost: the window takes the page's size; its place is under the combo.
+    void SizeHostToPage(const SRect& content) override;
+    void FitHostToWorkArea(const SRect&, bool&, bool&) override {}
+    bool EnsurePageRectVisible(wxWindow*, const SRect&) override { return true; }
 
 private:
     void Build();
@@ -156,11 +200,11 @@ private:
     void OnSortRequest(wxCommandEvent& event);
     void OnNewButtonClicked(wxCommandEvent& event);
     void OnAutoDropToggled(wxCommandEvent& event);
+    void CreateInfoText(const std::string& infoText, int width);
 
-    wxWindow* m_panel = nullptr;
+    CPComboDialogPage* m_page = nullptr;
     CPComboDialogList* m_list = nullptr;
     CPButton* m_newButton = nullptr;
-    void CreateInfoText(const std::string& infoText, const wxPoint& at, int width);
 
     CPText* m_info = nullptr;
     wxCheckBox* m_autoDrop = nullptr;

@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "tests/support/drop_down_rows.h"
 #include "tests/support/window_test.h"
 #include "ui/ctrl/app_view.h"
 #include "ui/ctrl/combo_dialog.h"
@@ -27,6 +28,8 @@
 #include "ui/dialog/app_support_ex.h"
 #include "ui/dialog/bound_num.h"
 #include "ui/dialog/edit_ctrl.h"
+#include "ui/text/dialog_texts.h"
+#include "ui/text/text_area.h"
 #include "ui/text/text_ctrl.h"
 #include "util/value/clock.h"
 #include "util/value/res_text.h"
@@ -235,6 +238,47 @@ TEST_F(DialogComboWindowTest, TypingOpensTheFilteredListAndEnterChooses)
     EXPECT_TRUE(page->Noted(1501, CTRLCODE_DROPDOWN_CLOSED, true));
 }
 
+TEST_F(DialogComboWindowTest, TheListsRowsStartRightUnderItsHeader)
+{
+    const struct
+    {
+        const char* typed; // empty: dropped down by the button
+        int downs;
+        int count;
+        const char* selected; // empty: nothing chosen
+    } cases[] = {
+        {"19", 2, 3, "1920"},
+        {"19", 0, 3, ""},
+        {"", 0, 5, ""},
+        {"", 5, 5, "3010"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string("typed '") + c.typed + "', " + std::to_string(c.downs) + " down");
+        if (*c.typed)
+            Type(AccountEdit(), c.typed);
+        else
+            page->accountCombo->OnButtonClick(wxPoint(page->accountCombo->GetClientSize().x - 5, 5));
+        for (int i = 0; i < c.downs; ++i)
+            SendKey(AccountEdit(), WXK_DOWN);
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        CPComboDialog* dropDown = OpenList();
+        ASSERT_NE(nullptr, dropDown);
+        CPComboDialogList* list = dropDown->GetList();
+        ASSERT_EQ(c.count, list->GetCount());
+        ASSERT_NE(nullptr, list->GetHeaderWnd());
+        EXPECT_EQ(c.selected, list->GetCurSelKey());
+
+        // Nothing scrolled: every row fits, the first one right under the header.
+        windowtest::ExpectRowsUnderHeader(*dropDown);
+        CPDialogComboEdit::CancelOpenDropDown();
+        AccountEdit()->Clear();
+        windowtest::ProcessEvents();
+        CPDialogComboEdit::CancelOpenDropDown();
+        windowtest::ProcessEvents();
+    }
+}
+
 namespace
 {
 // An info-text resource with a section for the account combo's text.
@@ -345,6 +389,78 @@ TEST_F(DialogComboWindowTest, AutoDropDownFlagAndRefusedInput)
     page->accountCombo->OnButtonClick(wxPoint(page->accountCombo->GetClientSize().x - 5, 5));
     EXPECT_EQ(nullptr, CPDialogComboEdit::s_pDropDown);
     EXPECT_EQ(1501, page->refusedId);
+}
+
+// The list's "Ny ..." button, information text and "Fäll ut automatiskt"
+// box each lie in an area of the drop-down's dialog that is open when the
+// combo wants that control and folded away (the control hidden, what
+// follows pulled up) when it does not.
+TEST_F(DialogComboWindowTest, TheListsAreasOpenForWhatTheComboWants)
+{
+    const struct
+    {
+        bool newButton;
+        bool info;
+        bool autoDrop;
+    } cases[] = {
+        {true, true, true},
+        {false, true, false},
+        {true, false, true},
+        {false, false, true},
+        {false, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "new " << c.newButton << ", info " << c.info << ", auto " << c.autoDrop);
+        page->accountCombo->showNewButton = c.newButton;
+        page->accountCombo->showInfoText = c.info;
+        page->accountCombo->SetAutoDropDownSetting(c.autoDrop ? &page->autoDropDown : nullptr);
+        SendKey(AccountEdit(), WXK_DOWN);
+        CPComboDialog* list = OpenList();
+        ASSERT_NE(nullptr, list);
+        CPComboDialogPage* dialog = list->GetPage();
+        ASSERT_NE(nullptr, dialog);
+        const struct
+        {
+            int areaId;
+            int insideId;
+            bool wanted;
+        } areas[] = {
+            {IDC_COMBODLG_INFO_AREA, IDC_COMBODLG_INFO, c.info},
+            {IDC_COMBODLG_NEW_AREA, IDC_COMBODLG_NEW, c.newButton},
+            {IDC_COMBODLG_AUTODROP_AREA, IDC_COMBODLG_AUTODROP, c.autoDrop},
+        };
+        int lowest = list->GetList()->GetRect().GetBottom();
+        for (const auto& a : areas)
+        {
+            SCOPED_TRACE(a.areaId);
+            CPArea* area = dialog_texts::GetArea(*dialog, a.areaId);
+            ASSERT_NE(nullptr, area);
+            EXPECT_TRUE(area->ContainsId(a.insideId));
+            EXPECT_EQ(area->IsExpanded(), a.wanted);
+            wxWindow* inside = dialog->GetCtrl(a.insideId);
+            ASSERT_NE(nullptr, inside);
+            EXPECT_EQ(inside->IsShownOnScreen(), a.wanted);
+            if (a.wanted)
+            {
+                // Below what is shown above it, inside the drop-down.
+                EXPECT_GT(inside->GetRect().y, lowest);
+                lowest = inside->GetRect().GetBottom();
+                EXPECT_LE(inside->GetRect().GetBottom(), list->GetClientSize().y);
+            }
+        }
+        EXPECT_EQ(list->GetInfo() != nullptr, c.info);
+        if (!c.info && !c.newButton && !c.autoDrop)
+            EXPECT_EQ(list->GetClientSize().y, list->GetList()->GetRect().GetBottom() + 1 + 2);
+        else
+            EXPECT_LE(list->GetClientSize().y, lowest + 1 + 12);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        EXPECT_FALSE(windowtest::SaveScreenshot(list, "ui_ctrl_dialog_combo_areas_" + std::to_string(c.newButton) +
+                                                          std::to_string(c.info) + std::to_string(c.autoDrop))
+                         .empty());
+        CPDialogComboEdit::CancelOpenDropDown();
+        windowtest::ProcessEvents();
+    }
 }
 
 TEST_F(DialogComboWindowTest, NewButtonClosesTheListAndAsksTheHolder)
