@@ -217,13 +217,8 @@ void CPrintTab::CreateControls()
 
 void CPrintTab::Check(int id, int textId, CDInt& field)
 {
-    auto* box = new wxCheckBox(this, id, Res(textId));
-    GetSizer()->Add(box, 0, wxALL, 3);
+    GetSizer()->Add(new wxCheckBox(this, id, Res(textId)), 0, wxALL, 3);
     m_bindings.push_back({id, &field, -1, 0});
-    box->Bind(wxEVT_CHECKBOX, [this, &field, id](wxCommandEvent& event) {
-        field = event.IsChecked() ? 1 : 0;
-        OnValueStored(id);
-    });
 }
 
 void CPrintTab::Radio(int id, int textId, CDInt& field, int value, bool first,
@@ -233,10 +228,40 @@ void CPrintTab::Radio(int id, int textId, CDInt& field, int value, bool first,
                                      wxDefaultSize, first ? wxRB_GROUP : 0);
     GetSizer()->Add(button, 0, wxALL, 3);
     m_bindings.push_back({id, &field, value, 1});
-    button->Bind(wxEVT_RADIOBUTTON, [this, &field, id, value](wxCommandEvent&) {
-        field = value;
-        OnValueStored(id);
-    });
+}
+
+bool CPrintTab::OnInitDialog()
+{
+    const bool done = CBaseDialog::OnInitDialog();
+    // Check boxes and radio groups store into their fields themselves and
+    // show them whenever a field changes; a radio group is the run of
+    // buttons on one field.
+    for (std::size_t i = 0; i < m_bindings.size(); ++i)
+    {
+        const CBinding& b = m_bindings[i];
+        if (b.kind == 0)
+            ConnectCtrl(*b.field, b.id);
+        if (b.kind != 1 || (i > 0 && m_bindings[i - 1].kind == 1 && m_bindings[i - 1].field == b.field))
+            continue;
+        std::vector<int> pairs;
+        for (std::size_t j = i; j < m_bindings.size() && m_bindings[j].kind == 1 && m_bindings[j].field == b.field; ++j)
+            pairs.insert(pairs.end(), {m_bindings[j].id, m_bindings[j].value});
+        pairs.push_back(-1);
+        ConnectRadioGroup(*b.field, pairs.data());
+    }
+    return done;
+}
+
+void CPrintTab::OnCtrlInputDone(int ctrlId, int code)
+{
+    CBaseDialog::OnCtrlInputDone(ctrlId, code);
+    // A bound check box or radio button has stored its value.
+    for (const CBinding& b : m_bindings)
+        if (b.id == ctrlId && b.kind != 2)
+        {
+            OnValueStored(ctrlId);
+            return;
+        }
 }
 
 void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to)
@@ -265,20 +290,11 @@ void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to)
 
 void CPrintTab::ShowFields()
 {
+    // The bound check boxes and radio groups show their fields themselves.
     for (const CBinding& b : m_bindings)
     {
-        wxWindow* control = FindWindow(b.id);
-        if (b.kind == 0)
-            if (auto* box = dynamic_cast<wxCheckBox*>(control))
-                box->SetValue(b.field->GetValue() != 0);
-        if (b.kind == 1)
-            if (auto* radio = dynamic_cast<wxRadioButton*>(control))
-            {
-                if (b.field->GetValue() == b.value)
-                    radio->SetValue(true);
-            }
         if (b.kind == 2)
-            if (auto* edit = dynamic_cast<wxTextCtrl*>(control))
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(b.id)))
             {
                 const wxString text = b.field->IsEmpty() ? wxString() : wxString::Format("%d", b.field->GetValue());
                 if (edit->GetValue() != text)

@@ -59,9 +59,14 @@ public:
     // The annual-report tabs' document list; null on the other tabs.
     wxCheckListBox* GetDocumentList() const { return m_documents; }
 
+    // A bound check box or radio button has stored its value: the rule runs.
+    void OnCtrlInputDone(int ctrlId, int code) override;
+
 protected:
     CPrintTab(IPrintArParantDlg& host, print_centre::EPrintTab tab, CPrintTabDocuments documents = {});
     void CreateControls() override;
+    // Binds the check boxes and radio groups to the record's fields.
+    bool OnInitDialog() override;
 
 private:
     struct CBinding
