@@ -8,8 +8,6 @@
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -105,7 +103,7 @@ void CPrintTab::CreateControls()
         CHuvudBokPrintInfoData& r = o.Huvudbok;
         Check(2842, 23436, r.OnlyClosingTransactions);
         Check(2841, 23437, r.EndastBok);
-        Edit(2875, 23438, r.FromAccount, 2876, r.ToAccount);
+        Edit(2875, 23438, r.FromAccount, 2876, r.ToAccount, 6);
         break;
     }
     case EPrintTab::Reports:
@@ -212,7 +210,6 @@ void CPrintTab::CreateControls()
         sizer->Add(new wxStaticText(this, wxID_ANY, Res(23420)), 0, wxALL, 4);
         break;
     }
-    ShowFields();
 }
 
 void CPrintTab::Check(int id, int textId, CDInt& field)
@@ -233,14 +230,16 @@ void CPrintTab::Radio(int id, int textId, CDInt& field, int value, bool first,
 bool CPrintTab::OnInitDialog()
 {
     const bool done = CBaseDialog::OnInitDialog();
-    // Check boxes and radio groups store into their fields themselves and
-    // show them whenever a field changes; a radio group is the run of
-    // buttons on one field.
+    // The controls store into their fields themselves and show them
+    // whenever a field changes; a radio group is the run of buttons on one
+    // field, a number edit takes whole numbers.
     for (std::size_t i = 0; i < m_bindings.size(); ++i)
     {
         const CBinding& b = m_bindings[i];
         if (b.kind == 0)
             ConnectCtrl(*b.field, b.id);
+        if (b.kind == 2)
+            ConnectCtrl(*b.field, b.id, EDITKIND_INT, b.value);
         if (b.kind != 1 || (i > 0 && m_bindings[i - 1].kind == 1 && m_bindings[i - 1].field == b.field))
             continue;
         std::vector<int> pairs;
@@ -255,16 +254,16 @@ bool CPrintTab::OnInitDialog()
 void CPrintTab::OnCtrlInputDone(int ctrlId, int code)
 {
     CBaseDialog::OnCtrlInputDone(ctrlId, code);
-    // A bound check box or radio button has stored its value.
+    // A bound control has stored its value (an edit when it is left).
     for (const CBinding& b : m_bindings)
-        if (b.id == ctrlId && b.kind != 2)
+        if (b.id == ctrlId)
         {
             OnValueStored(ctrlId);
             return;
         }
 }
 
-void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to)
+void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to, int maxLength)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, Res(textId)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -272,35 +271,10 @@ void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to)
     {
         if (editId == toId)
             row->Add(new wxStaticText(this, wxID_ANY, Res(23409)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
-        auto* edit = new wxTextCtrl(this, editId, wxString(), wxDefaultPosition, wxSize(70, -1));
-        row->Add(edit, 0);
-        m_bindings.push_back({editId, field, -1, 2});
-        edit->Bind(wxEVT_KILL_FOCUS, [this, field, editId, edit](wxFocusEvent& event) {
-            const std::string text = edit->GetValue().utf8_string();
-            if (text.empty())
-                field->SetEmpty();
-            else
-                *field = std::atoi(text.c_str());
-            OnValueStored(editId);
-            event.Skip();
-        });
+        row->Add(new wxTextCtrl(this, editId, wxString(), wxDefaultPosition, wxSize(70, -1)), 0);
+        m_bindings.push_back({editId, field, maxLength, 2});
     }
     GetSizer()->Add(row, 0, wxALL, 3);
-}
-
-void CPrintTab::ShowFields()
-{
-    // The bound check boxes and radio groups show their fields themselves.
-    for (const CBinding& b : m_bindings)
-    {
-        if (b.kind == 2)
-            if (auto* edit = dynamic_cast<wxTextCtrl*>(FindWindow(b.id)))
-            {
-                const wxString text = b.field->IsEmpty() ? wxString() : wxString::Format("%d", b.field->GetValue());
-                if (edit->GetValue() != text)
-                    edit->ChangeValue(text);
-            }
-    }
 }
 
 void CPrintTab::SetEnabled(int id, bool enabled)
@@ -318,7 +292,6 @@ void CPrintTab::OnValueStored(int controlId)
     {
         if (m_rule)
             m_rule(controlId);
-        ShowFields();
         m_host.UpdatePrintButtons();
     }
     m_inRule = false;

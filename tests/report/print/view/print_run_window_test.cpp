@@ -51,6 +51,7 @@
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "tests/support/button_press.h"
+#include "tests/support/key_typing.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -405,6 +406,22 @@ TEST_F(PrintRunWindowTest, TheTabsCheckBoxesAndRadioButtonsStoreTheirChoicesInTh
         EXPECT_EQ(options.Transaktioner.Urval.GetValue(), 2);
         EXPECT_TRUE(wxWindow::FindWindowById(2856, &centre)->IsEnabled());
         EXPECT_FALSE(wxWindow::FindWindowById(2854, &centre)->IsEnabled());
+        // The range's number edits: a first number typed above the last
+        // raises the last once the edit is left.
+        auto* first = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(2856, &centre));
+        auto* last = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(2857, &centre));
+        EXPECT_TRUE(first && last);
+        if (first && last)
+        {
+            windowtest::FocusOn(last);
+            windowtest::TypeInto(last, U"5");
+            windowtest::FocusOn(first);
+            windowtest::TypeInto(first, U"1x2");
+            EXPECT_EQ(options.Transaktioner.ExtFrom.GetValue(), 12) << "a letter is refused";
+            windowtest::FocusOn(last);
+            EXPECT_EQ(options.Transaktioner.ExtTo.GetValue(), 12);
+            EXPECT_EQ(last->GetValue(), "12");
+        }
 
         // Back on each tab the choices are shown as they were left.
         centre.SetLineChecked(reports, true);
