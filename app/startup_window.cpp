@@ -30,6 +30,7 @@
 #include "closing/settings/color_warning.h"
 #include "app/tamrell_color.h"
 #include "ui/ctrl/app_view_model.h"
+#include "ui/ctrl/ctrl_bindings.h"
 #include "ui/ctrl/flat_look.h"
 #include "ui/ctrl/text_context_menu.h"
 #include "print/print_content_data.h"
@@ -150,6 +151,8 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
         InstallWindowServices();
     InstallAppKeyFilter();
     InstallFlatLook();
+    // Dialogs bind their check boxes and radio buttons through the library.
+    InstallCtrlBindings();
     // The library's edits select their text when they get the focus; a real
     // multi-line edit puts the caret at the end.
     LibSettings::SelectTextOnFocus = 1;

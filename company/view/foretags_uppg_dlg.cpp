@@ -45,7 +45,7 @@ struct SDateCtrl
 constexpr SDateCtrl kDateCtrls[] = {{1959, 0, false}, {1968, 0, true}, {1972, 1, false}, {1304, 1, true},
                                     {2041, 2, false}, {1305, 2, true}, {1973, 3, false}, {1306, 3, true}};
 
-// Radio buttons with the value of their group's field.
+// Radio buttons with the value of their group's field (GroupField).
 struct SRadio
 {
     int id;
@@ -53,6 +53,7 @@ struct SRadio
     int value;
     const char* caption;
 };
+constexpr int kRadioGroups = 3;
 constexpr SRadio kRadios[] = {
     {8029, 0, 0, "Kostnadsslagsindelad resultaträkning"},
     {8030, 0, 1, "Funktionsindelad resultaträkning"},
@@ -63,6 +64,19 @@ constexpr SRadio kRadios[] = {
     {8032, 2, 2, "Larnex Pyldra"},
     {8033, 2, 0, "Valfritt ekonomiprogram via SIE-fil"},
 };
+
+// The check boxes with their closing fields.
+constexpr int kCheckIds[] = {1726, 1730, 1739, 1755};
+
+bool IsRadio(int id)
+{
+    return std::any_of(std::begin(kRadios), std::end(kRadios), [id](const SRadio& radio) { return radio.id == id; });
+}
+
+bool IsCheck(int id)
+{
+    return std::find(std::begin(kCheckIds), std::end(kCheckIds), id) != std::end(kCheckIds);
+}
 
 std::string DateText(const CPDate& date)
 {
@@ -207,8 +221,6 @@ void CForetagsUppgDlg::CreateControls()
             auto* button = new wxRadioButton(groupSizer->GetStaticBox(), radio.id, W(radio.caption),
                                              wxDefaultPosition, wxDefaultSize, first ? wxRB_GROUP : 0);
             first = false;
-            const int id = radio.id;
-            button->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { EditDone(id); });
             groupSizer->Add(button, 0, wxALL, 2);
         }
         right->Add(groupSizer, 0, wxEXPAND | wxBOTTOM, 6);
@@ -234,12 +246,7 @@ void CForetagsUppgDlg::CreateControls()
                                                   {1739, "Använder subkonton"},
                                                   {1755, "Huvudbilagorna ingår i bilagenumreringen"}};
     for (const auto& [id, caption] : checks)
-    {
-        auto* check = new wxCheckBox(this, id, W(caption));
-        const int checkId = id;
-        check->Bind(wxEVT_CHECKBOX, [this, checkId](wxCommandEvent&) { EditDone(checkId); });
-        right->Add(check, 0, wxALL, 2);
-    }
+        right->Add(new wxCheckBox(this, id, W(caption)), 0, wxALL, 2);
     right->Add(new wxStaticText(this, 1954, wxString()), 0, wxEXPAND | wxTOP, 6);
     right->Add(new wxStaticText(this, 1955, wxString()), 0, wxEXPAND | wxTOP, 2);
     right->Add(new wxStaticText(this, 1978, wxString()), 0, wxEXPAND | wxTOP, 2);
@@ -261,6 +268,7 @@ bool CForetagsUppgDlg::OnInitDialog()
         m_closing.m_digitalReport = false;
     if (m_closing.m_closingType == 2)
         m_logic->InitInterimMonths();
+    BindChoices();
     ShowFields();
     SetEnabledStates();
     EditDone(0);
@@ -343,27 +351,10 @@ void CForetagsUppgDlg::ShowFields()
     ShowDates();
     SetText(2852, m_closing.m_columnAddition[0].Text());
     SetText(2910, m_closing.m_columnAddition[1].Text());
-    for (const SRadio& radio : kRadios)
-    {
-        const CDInt& field = radio.group == 0   ? m_closing.m_incomeStatementForm
-                             : radio.group == 1 ? m_closing.m_balanceSheetForm
-                                                : m_closing.m_integrationChoice;
-        if (auto* button = dynamic_cast<wxRadioButton*>(FindWindow(radio.id)))
-            button->SetValue(field.GetValue() == radio.value);
-    }
     SetText(1786, m_closing.m_numberSeries.Text());
     SetText(1787, m_closing.m_notPostedSeries.Text());
     SetText(2670, m_closing.m_startNumber.GetText(true));
     SetText(2671, m_closing.m_notPostedStartNumber.GetText(true));
-    const std::pair<int, const CDInt*> checks[] = {{1726, &m_closing.m_costCentres},
-                                                   {1730, &m_closing.m_projects},
-                                                   {1739, &m_closing.m_subAccounts},
-                                                   {1755, &m_closing.m_mainAppendicesNumbered}};
-    for (const auto& [id, field] : checks)
-    {
-        if (auto* check = dynamic_cast<wxCheckBox*>(FindWindow(id)))
-            check->SetValue(field->GetValue() != 0);
-    }
     ShowSieLabels();
     m_filling = false;
 }
@@ -438,6 +429,49 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
         ShowFields();
         return;
     }
+    ApplyEdit(ctrlId);
+}
+
+void CForetagsUppgDlg::OnCtrlInputDone(int ctrlId, int code)
+{
+    CTamrellBaseDialog::OnCtrlInputDone(ctrlId, code);
+    // A bound check box or radio button asked before it stored its value.
+    if (!m_filling && (IsCheck(ctrlId) || IsRadio(ctrlId)))
+        ApplyEdit(ctrlId);
+}
+
+void CForetagsUppgDlg::BindChoices()
+{
+    for (int id : kCheckIds)
+        ConnectCtrl(CheckField(id), id);
+    for (int group = 0; group < kRadioGroups; ++group)
+    {
+        std::vector<int> pairs;
+        for (const SRadio& radio : kRadios)
+            if (radio.group == group)
+                pairs.insert(pairs.end(), {radio.id, radio.value});
+        pairs.push_back(-1);
+        ConnectRadioGroup(GroupField(group), pairs.data());
+    }
+}
+
+CDInt& CForetagsUppgDlg::CheckField(int ctrlId)
+{
+    return ctrlId == 1726   ? m_closing.m_costCentres
+           : ctrlId == 1730 ? m_closing.m_projects
+           : ctrlId == 1739 ? m_closing.m_subAccounts
+                            : m_closing.m_mainAppendicesNumbered;
+}
+
+CDInt& CForetagsUppgDlg::GroupField(int group)
+{
+    return group == 0   ? m_closing.m_incomeStatementForm
+           : group == 1 ? m_closing.m_balanceSheetForm
+                        : m_closing.m_integrationChoice;
+}
+
+void CForetagsUppgDlg::ApplyEdit(int ctrlId)
+{
     const bool seriesControl = ctrlId == 1786 || ctrlId == 1787 || ctrlId == 2670 || ctrlId == 2671;
     if (seriesControl && CCompanyViewHost::IsTransactionBeingEdited() && GetText(ctrlId) != SeriesText(ctrlId))
     {
@@ -513,14 +547,8 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     case 1730:
     case 1739:
     case 1755:
-    {
-        CDInt& field = ctrlId == 1726   ? m_closing.m_costCentres
-                       : ctrlId == 1730 ? m_closing.m_projects
-                       : ctrlId == 1739 ? m_closing.m_subAccounts
-                                        : m_closing.m_mainAppendicesNumbered;
-        field = static_cast<wxCheckBox*>(FindWindow(ctrlId))->GetValue() ? 1 : 0;
+        // The check box's binding has stored it; the common refresh follows.
         break;
-    }
     default:
         if (ctrlId >= 2752 && ctrlId <= 2755)
         {
@@ -538,16 +566,13 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
         }
         for (const SRadio& radio : kRadios)
         {
+            // The group's binding has stored the choice, and only a choice
+            // that changed the field comes here.
             if (radio.id != ctrlId)
                 continue;
-            CDInt& field = radio.group == 0   ? m_closing.m_incomeStatementForm
-                           : radio.group == 1 ? m_closing.m_balanceSheetForm
-                                              : m_closing.m_integrationChoice;
             if (ctrlId == 8028 && m_closing.m_framework == 3 && m_closing.m_classification.size == 1)
                 ShowInfoBoxRes(kStrShortIncomeStatementLarger);
-            const bool layout = radio.group < 2 && field.GetValue() != radio.value;
-            field = radio.value;
-            if (layout)
+            if (radio.group < 2)
                 CCompanyViewHost::NotifyFrame(CCompanyViewHost::EFrameEvent::StatementLayoutChanged);
         }
         TakeDate(ctrlId);

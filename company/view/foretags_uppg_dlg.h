@@ -9,6 +9,7 @@
 #include "company/view/company_view_host.h"
 
 class CBokfData;
+class CDInt;
 class CKHAppData;
 class wxCheckBox;
 class wxRadioButton;
@@ -19,7 +20,9 @@ class wxTextCtrl;
 // The basic company-data page "Grunduppgifter" (template 116): company and
 // closing facts, the year dates, the statement layouts, the voucher series.
 // The controls carry the page's control ids; a finished edit (focus leaves
-// the control, Return, a click) runs EditDone with that id.
+// the control, Return) runs EditDone with that id. The check boxes and radio
+// groups are bound to their closing fields and store a click themselves;
+// their consequences run when they report the input done.
 class CForetagsUppgDlg : public CTamrellBaseDialog
 {
 public:
@@ -42,6 +45,9 @@ public:
     // ---- ILeavePage ----
     void CommitEdit() override;
     void OnOK() override;
+    // A bound check box or radio button has stored its value: its
+    // consequences and the common refresh run.
+    void OnCtrlInputDone(int ctrlId, int code) override;
 
     CForetagsUppg& Logic() { return *m_logic; }
     const std::vector<CPageMark>& GetMarks() const { return m_marks; }
@@ -51,6 +57,12 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // EditDone after the control's input was allowed.
+    void ApplyEdit(int ctrlId);
+    // The check boxes and radio groups to their closing fields.
+    void BindChoices();
+    CDInt& CheckField(int ctrlId);
+    CDInt& GroupField(int group);
     void SetEnabledStates();
     // The problems found on leaving, shown on their controls until the
     // next edit.

@@ -68,8 +68,10 @@ SLockPageServices MakeLockPageServices(CBokfData& closing, wxWindow* parent)
         }
     };
     services.showPage = [](int pageId) {
+        // The question comes while a lock check box is being clicked; the
+        // other page replaces this one (and the box) once the click is done.
         if (CAppMainFrame* frame = GetAppMainFrame())
-            frame->ShowPage(pageId);
+            frame->CallAfter([frame, pageId] { frame->ShowPage(pageId); });
     };
     services.runCommand = [&closing, parent](int command) { RunFinishCommand(command, &closing, parent); };
     services.clientManagerMode = [] { return CAppSettings::Get().IsClientManagerStart(); };
@@ -106,7 +108,6 @@ void CLockDlg::CreateControls()
     const auto addLock = [&](int id, const char* text, int stampId) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         auto* box = new wxCheckBox(locks->GetStaticBox(), id, wxString::FromUTF8(text));
-        box->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent& event) { ClickLock(id, event.IsChecked()); });
         box->Enable(m_model.IsControlEnabled(id));
         row->Add(box, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 16);
         auto* stamp = new wxStaticText(locks->GetStaticBox(), stampId, "");
@@ -159,9 +160,24 @@ void CLockDlg::CreateControls()
     UpdateTexts();
 }
 
-void CLockDlg::ClickLock(int ctrlId, bool checked)
+bool CLockDlg::OnInitDialog()
 {
-    (ctrlId == lockpage::kCtrlLockClosing ? m_closing.m_closingLocked : m_closing.m_reportLocked) = checked ? 1 : 0;
+    const bool done = CBaseDialog2::OnInitDialog();
+    // A click stores the box's state in the lock field, and a lock the page
+    // sets (or takes back after a question) shows in its box at once.
+    ConnectCtrl(m_closing.m_closingLocked, lockpage::kCtrlLockClosing);
+    ConnectCtrl(m_closing.m_reportLocked, lockpage::kCtrlLockReport);
+    m_lockClosing = dynamic_cast<wxCheckBox*>(GetCtrl(lockpage::kCtrlLockClosing));
+    m_lockReport = dynamic_cast<wxCheckBox*>(GetCtrl(lockpage::kCtrlLockReport));
+    UpdateTexts();
+    return done;
+}
+
+void CLockDlg::OnCtrlInputDone(int ctrlId, int code)
+{
+    CBaseDialog2::OnCtrlInputDone(ctrlId, code);
+    if (ctrlId != lockpage::kCtrlLockClosing && ctrlId != lockpage::kCtrlLockReport)
+        return;
     m_model.OnChanged(ctrlId);
     UpdateTexts();
 }
@@ -234,8 +250,6 @@ void CLockDlg::UpdateTexts()
 {
     if (!m_lockClosing)
         return;
-    m_lockClosing->SetValue(m_closing.m_closingLocked.GetValue() != 0);
-    m_lockReport->SetValue(m_closing.m_reportLocked.GetValue() != 0);
     const SLockPageTexts texts = m_model.GetTexts();
     const std::pair<int, const std::string*> shown[] = {
         {9575, &texts.closingLock}, {9576, &texts.reportLock}, {9577, &texts.exports[0]},

@@ -20,8 +20,6 @@ public:
 
     CLockDlg(CBokfData& closing, SLockPageServices services);
 
-    // What a click on a lock check box does, as the page handles it.
-    void ClickLock(int ctrlId, bool checked);
     // What a click on one of the export buttons or the status link does.
     void Press(int ctrlId);
     // The stamp texts and the check boxes anew from the closing.
@@ -32,9 +30,14 @@ public:
 
     void RefreshPage() override { UpdateTexts(); }
     int GetLeaveVerdict() override;
+    // A lock check box was clicked and its field holds the new value: the
+    // page applies the change (asking what it must) and shows the stamps.
+    void OnCtrlInputDone(int ctrlId, int code) override;
 
 protected:
     void CreateControls() override;
+    // Binds the lock check boxes to the closing's lock fields.
+    bool OnInitDialog() override;
 
 private:
     CBokfData& m_closing;

@@ -8,8 +8,6 @@
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
-#include <cstdlib>
-
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -105,7 +103,7 @@ void CPrintTab::CreateControls()
         CHuvudBokPrintInfoData& r = o.Huvudbok;
         Check(2842, 23436, r.OnlyClosingTransactions);
         Check(2841, 23437, r.EndastBok);
-        Edit(2875, 23438, r.FromAccount, 2876, r.ToAccount);
+        Edit(2875, 23438, r.FromAccount, 2876, r.ToAccount, 6);
         break;
     }
     case EPrintTab::Reports:
@@ -212,18 +210,12 @@ void CPrintTab::CreateControls()
         sizer->Add(new wxStaticText(this, wxID_ANY, Res(23420)), 0, wxALL, 4);
         break;
     }
-    ShowFields();
 }
 
 void CPrintTab::Check(int id, int textId, CDInt& field)
 {
-    auto* box = new wxCheckBox(this, id, Res(textId));
-    GetSizer()->Add(box, 0, wxALL, 3);
+    GetSizer()->Add(new wxCheckBox(this, id, Res(textId)), 0, wxALL, 3);
     m_bindings.push_back({id, &field, -1, 0});
-    box->Bind(wxEVT_CHECKBOX, [this, &field, id](wxCommandEvent& event) {
-        field = event.IsChecked() ? 1 : 0;
-        OnValueStored(id);
-    });
 }
 
 void CPrintTab::Radio(int id, int textId, CDInt& field, int value, bool first,
@@ -233,13 +225,45 @@ void CPrintTab::Radio(int id, int textId, CDInt& field, int value, bool first,
                                      wxDefaultSize, first ? wxRB_GROUP : 0);
     GetSizer()->Add(button, 0, wxALL, 3);
     m_bindings.push_back({id, &field, value, 1});
-    button->Bind(wxEVT_RADIOBUTTON, [this, &field, id, value](wxCommandEvent&) {
-        field = value;
-        OnValueStored(id);
-    });
 }
 
-void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to)
+bool CPrintTab::OnInitDialog()
+{
+    const bool done = CBaseDialog::OnInitDialog();
+    // The controls store into their fields themselves and show them
+    // whenever a field changes; a radio group is the run of buttons on one
+    // field, a number edit takes whole numbers.
+    for (std::size_t i = 0; i < m_bindings.size(); ++i)
+    {
+        const CBinding& b = m_bindings[i];
+        if (b.kind == 0)
+            ConnectCtrl(*b.field, b.id);
+        if (b.kind == 2)
+            ConnectCtrl(*b.field, b.id, EDITKIND_INT, b.value);
+        if (b.kind != 1 || (i > 0 && m_bindings[i - 1].kind == 1 && m_bindings[i - 1].field == b.field))
+            continue;
+        std::vector<int> pairs;
+        for (std::size_t j = i; j < m_bindings.size() && m_bindings[j].kind == 1 && m_bindings[j].field == b.field; ++j)
+            pairs.insert(pairs.end(), {m_bindings[j].id, m_bindings[j].value});
+        pairs.push_back(-1);
+        ConnectRadioGroup(*b.field, pairs.data());
+    }
+    return done;
+}
+
+void CPrintTab::OnCtrlInputDone(int ctrlId, int code)
+{
+    CBaseDialog::OnCtrlInputDone(ctrlId, code);
+    // A bound control has stored its value (an edit when it is left).
+    for (const CBinding& b : m_bindings)
+        if (b.id == ctrlId)
+        {
+            OnValueStored(ctrlId);
+            return;
+        }
+}
+
+void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to, int maxLength)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, Res(textId)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -247,44 +271,10 @@ void CPrintTab::Edit(int id, int textId, CDInt& from, int toId, CDInt& to)
     {
         if (editId == toId)
             row->Add(new wxStaticText(this, wxID_ANY, Res(23409)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
-        auto* edit = new wxTextCtrl(this, editId, wxString(), wxDefaultPosition, wxSize(70, -1));
-        row->Add(edit, 0);
-        m_bindings.push_back({editId, field, -1, 2});
-        edit->Bind(wxEVT_KILL_FOCUS, [this, field, editId, edit](wxFocusEvent& event) {
-            const std::string text = edit->GetValue().utf8_string();
-            if (text.empty())
-                field->SetEmpty();
-            else
-                *field = std::atoi(text.c_str());
-            OnValueStored(editId);
-            event.Skip();
-        });
+        row->Add(new wxTextCtrl(this, editId, wxString(), wxDefaultPosition, wxSize(70, -1)), 0);
+        m_bindings.push_back({editId, field, maxLength, 2});
     }
     GetSizer()->Add(row, 0, wxALL, 3);
-}
-
-void CPrintTab::ShowFields()
-{
-    for (const CBinding& b : m_bindings)
-    {
-        wxWindow* control = FindWindow(b.id);
-        if (b.kind == 0)
-            if (auto* box = dynamic_cast<wxCheckBox*>(control))
-                box->SetValue(b.field->GetValue() != 0);
-        if (b.kind == 1)
-            if (auto* radio = dynamic_cast<wxRadioButton*>(control))
-            {
-                if (b.field->GetValue() == b.value)
-                    radio->SetValue(true);
-            }
-        if (b.kind == 2)
-            if (auto* edit = dynamic_cast<wxTextCtrl*>(control))
-            {
-                const wxString text = b.field->IsEmpty() ? wxString() : wxString::Format("%d", b.field->GetValue());
-                if (edit->GetValue() != text)
-                    edit->ChangeValue(text);
-            }
-    }
 }
 
 void CPrintTab::SetEnabled(int id, bool enabled)
@@ -302,7 +292,6 @@ void CPrintTab::OnValueStored(int controlId)
     {
         if (m_rule)
             m_rule(controlId);
-        ShowFields();
         m_host.UpdatePrintButtons();
     }
     m_inRule = false;

@@ -53,32 +53,39 @@ public:
     // Runs the tab's rule as after a change of the tab itself.
     void Apply() { OnValueStored(0); }
     // Runs the tab's rule for the control (0: the tab itself) when the
-    // report is chosen, shows the fields again and updates the host.
+    // report is chosen and updates the host; the bound controls show what
+    // the rule changed.
     void OnValueStored(int controlId);
     bool HasControls() const { return !m_bindings.empty() || m_documents; }
     // The annual-report tabs' document list; null on the other tabs.
     wxCheckListBox* GetDocumentList() const { return m_documents; }
 
+    // A bound check box or radio button has stored its value: the rule runs.
+    void OnCtrlInputDone(int ctrlId, int code) override;
+
 protected:
     CPrintTab(IPrintArParantDlg& host, print_centre::EPrintTab tab, CPrintTabDocuments documents = {});
     void CreateControls() override;
+    // Binds the check boxes and radio groups to the record's fields.
+    bool OnInitDialog() override;
 
 private:
     struct CBinding
     {
         int id;
         CDInt* field;
-        int value = -1; // a radio button's value; -1 a check box or an edit
+        int value = -1; // a radio button's value, an edit's maximum length; -1 otherwise
         int kind = 0;   // 0 check box, 1 radio button, 2 number edit
     };
     void Check(int id, int textId, CDInt& field);
     void Radio(int id, int textId, CDInt& field, int value, bool first, const std::string& suffix = {});
-    void Edit(int id, int textId, CDInt& from, int toId, CDInt& to);
+    // Two number edits of a range, each at most `maxLength` characters (-1:
+    // the field's own maximum).
+    void Edit(int id, int textId, CDInt& from, int toId, CDInt& to, int maxLength = -1);
     void MakeDocumentList(bool english);
     // The user changed the marks of the documents.
     void StoreDocuments();
     void ShowCounts();
-    void ShowFields();
     void SetEnabled(int id, bool enabled);
 
     IPrintArParantDlg& m_host;

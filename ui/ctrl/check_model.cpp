@@ -24,7 +24,7 @@ int CPCheckModel::NextState() const
     return m_checkState == 0 ? 1 : 0;
 }
 
-bool CPCheckModel::OnClick()
+bool CPCheckModel::OnClick(int shownState)
 {
     if ((m_styleFlags & CTRLACCESS_MASK) != CTRLACCESS_EDITABLE)
     {
@@ -36,7 +36,7 @@ bool CPCheckModel::OnClick()
         ShowCheck(m_checkState);
         return false;
     }
-    m_checkState = NextState();
+    m_checkState = shownState >= 0 && shownState <= (m_threeState ? 2 : 1) ? shownState : NextState();
     ShowCheck(m_checkState);
     m_changeFlags = 7;
     UpdateValueFromCtrl();

@@ -43,8 +43,10 @@ public:
     int GetCheckState() const { return m_checkState; }
     bool IsChecked() const { return m_checkState != 0; }
     void CopyCheck(const CPCheckModel& other) { SetCheck(other.GetCheckState()); }
-    // A click of the user: false when it was refused or dropped.
-    bool OnClick();
+    // A click of the user: false when it was refused or dropped. A window
+    // that steps by itself names the state it stepped to (`shownState`);
+    // -1 steps from the model's own state.
+    bool OnClick(int shownState = -1);
     // A click by the program: asks the host, steps the state; flags, value
     // and change reports stay untouched.
     bool Toggle();

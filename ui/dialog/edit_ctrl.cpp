@@ -1,6 +1,7 @@
 #include "ui/dialog/edit_ctrl.h"
 
 #include <wx/clipbrd.h>
+#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "ui/dialog/base_dialog.h"
@@ -129,6 +130,9 @@ void CPEdit::TakeOver(wxTextCtrl* old, unsigned styleFlags)
     if (!tip.empty())
         SetToolTip(tip);
     MoveAfterInTabOrder(old);
+    // A dialog whose code builds its controls keeps the edit in its place.
+    if (wxSizer* sizer = old->GetContainingSizer())
+        sizer->Replace(old, this, true);
     old->Destroy();
     SetStyleFlags(styleFlags);
     SetDialog(parent, id);

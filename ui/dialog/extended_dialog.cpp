@@ -31,6 +31,13 @@ SRect ToSRect(const wxRect& r)
 {
     return SRect::FromSize(r.x, r.y, r.width, r.height);
 }
+
+// The value side of a window control: the library's edits and combos, and
+// its check boxes, which are no CPLibCtrl.
+CPCtrl* BoundCtrlOf(wxWindow* window)
+{
+    return dynamic_cast<CPCtrl*>(window);
+}
 } // namespace
 
 CPDialog2::CPDialog2() : CPDialog2(0) {}
@@ -97,7 +104,7 @@ bool CPDialog2::ConnectCtrl(CPCtrlConnector& connector, int id, unsigned styleFl
     }
     if (dynamic_cast<wxCheckBox*>(window) != nullptr)
     {
-        CPLibCtrl* check = ctrl;
+        CPCtrl* check = ctrl;
         if (check == nullptr && s_checkButtonFactory != nullptr)
             check = s_checkButtonFactory(this, id);
         if (check == nullptr)
@@ -119,7 +126,7 @@ bool CPDialog2::ConnectRadioGroup(CPCtrlConnector& connector, const int* pairs, 
         ids.push_back(pairs[2 * i]);
         values.push_back(pairs[2 * i + 1]);
     }
-    CPLibCtrl* group = s_radioGroupFactory(this, ids, values);
+    CPCtrl* group = s_radioGroupFactory(this, ids, values);
     if (group == nullptr)
         return false;
     connector.Connect(group);
@@ -150,7 +157,7 @@ bool CPDialog2::ConnectCombo(CPCtrlConnector& connector, int comboId, bool autoC
 
 bool CPDialog2::ReconnectCtrl(CPCtrlConnector& connector, int id)
 {
-    CPLibCtrl* ctrl = GetLibCtrl(id);
+    CPCtrl* ctrl = BoundCtrlOf(GetCtrl(id));
     if (ctrl == nullptr)
         return false;
     connector.Connect(ctrl);
@@ -164,7 +171,7 @@ CPLibCtrl* CPDialog2::GetLibCtrl(int id) const
 
 CPCtrlConnector* CPDialog2::GetCtrlConnector(int id) const
 {
-    CPLibCtrl* ctrl = GetLibCtrl(id);
+    CPCtrl* ctrl = BoundCtrlOf(GetCtrl(id));
     return ctrl ? ctrl->GetConnector() : nullptr;
 }
 

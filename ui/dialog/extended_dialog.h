@@ -35,7 +35,8 @@ public:
     // another kind; nothing stays changed then.
     bool ConnectCtrl(CPCtrlConnector& connector, int id, unsigned styleFlags = kDefaultEditStyle,
                      int textLimit = -1, CPLibCtrl* ctrl = nullptr);
-    // Binds a control that already is a library control to another value.
+    // Binds a control that already is a library control (an edit, a check
+    // box, a combo) to another value.
     bool ReconnectCtrl(CPCtrlConnector& connector, int id);
     CPLibCtrl* GetLibCtrl(int id) const;
     CPCtrlConnector* GetCtrlConnector(int id) const;
@@ -64,10 +65,12 @@ public:
                       const std::vector<std::pair<int, std::string>>& items, CPLibCtrl* combo = nullptr);
 
     // The controls' library installs how its controls take over a template's
-    // control; null (or a null answer) makes the binding fail.
-    static inline CPLibCtrl* (*s_checkButtonFactory)(wxWindow* dialog, int id) = nullptr;
-    static inline CPLibCtrl* (*s_radioGroupFactory)(wxWindow* dialog, const std::vector<int>& ids,
-                                                    const std::vector<int>& values) = nullptr;
+    // control (InstallCtrlBindings, ui/ctrl/ctrl_bindings.h); null (or a null
+    // answer) makes the binding fail. The check box and radio group answer
+    // the value side of the control: the controls are not all windows.
+    static inline CPCtrl* (*s_checkButtonFactory)(wxWindow* dialog, int id) = nullptr;
+    static inline CPCtrl* (*s_radioGroupFactory)(wxWindow* dialog, const std::vector<int>& ids,
+                                                 const std::vector<int>& values) = nullptr;
     // items: the item texts ("text|key" pieces as the string table holds them) or the keyed pairs.
     static inline CPLibCtrl* (*s_comboTextFactory)(wxWindow* dialog, int comboId, bool autoComplete,
                                                    const std::string& items) = nullptr;

@@ -10,6 +10,7 @@
 #include <wx/spinctrl.h>
 
 #include <algorithm>
+#include <tuple>
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -102,6 +103,7 @@
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/program/trans_program.h"
 #include "transactions/vouchers/trans_section.h"
+#include "tests/support/button_press.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
@@ -666,6 +668,64 @@ TEST_F(ReachWindowTest, MenuCommandsAreEnabledByTheirRules)
         EXPECT_EQ(view->GetShownPageId(), c.page);
     }
     EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// On the company page a click on a check box or a radio button is stored in
+// the closing through the control's binding; the page shows the choices
+// again when it is chosen anew and after the program was started again on
+// the saved closing.
+TEST_F(ReachWindowTest, TheCompanyPagesCheckBoxesAndRadioButtonsKeepTheirChoices)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CForetagsUppgDlg* page = ShowCompanyPage(*frame);
+    ASSERT_NE(page, nullptr);
+    CBokfData& closing = GetClosing();
+    EXPECT_EQ(page->GetCtrlConnector(1730), static_cast<CPCtrlConnector*>(&closing.m_projects));
+    const int projects = closing.m_projects.GetValue() ? 0 : 1;
+    // An income statement layout the page offers other than the closing's:
+    // "Kostnadsslagsindelad" (0), "Funktionsindelad" (1) or "Förkortad" (2).
+    const int before = closing.m_incomeStatementForm.GetValue();
+    int layout = -1;
+    int layoutId = 0;
+    for (const auto& [id, value] : {std::pair{8029, 0}, std::pair{8028, 2}, std::pair{8030, 1}})
+        if (layout == -1 && value != before && page->FindWindow(id)->IsEnabled())
+            std::tie(layoutId, layout) = std::pair{id, value};
+    ASSERT_NE(layout, -1);
+    windowtest::ClickCheckBox(*page, 1730);
+    windowtest::ClickRadio(*page, layoutId);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(closing.m_projects.GetValue(), projects);
+    EXPECT_EQ(closing.m_incomeStatementForm.GetValue(), layout);
+    const auto shows = [&](CForetagsUppgDlg& shown) {
+        EXPECT_EQ(dynamic_cast<wxCheckBox*>(shown.FindWindow(1730))->GetValue(), projects != 0);
+        for (int id : {8029, 8028, 8030})
+            EXPECT_EQ(dynamic_cast<wxRadioButton*>(shown.FindWindow(id))->GetValue(), id == layoutId) << id;
+    };
+
+    Click(*frame, 11001);
+    ASSERT_NE(frame->GetCurrentPageId(), 11002);
+    page = ShowCompanyPage(*frame);
+    ASSERT_NE(page, nullptr);
+    shows(*page);
+
+    // Closing the frame saves the closing; the next start shows the choices.
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+    CProgramStartup again(false);
+    CMainFrame* second = Start(again);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(GetClosing().m_projects.GetValue(), projects);
+    EXPECT_EQ(GetClosing().m_incomeStatementForm.GetValue(), layout);
+    page = ShowCompanyPage(*second);
+    ASSERT_NE(page, nullptr);
+    shows(*page);
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(second->Close());
     windowtest::ProcessEvents();
 }
 

@@ -10,6 +10,7 @@
 #include "tests/closing/closing_test_support.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
+#include "ui/ctrl/ctrl_bindings.h"
 
 // A closing in a scratch company folder, its company record, a recording
 // message presenter and a frame to show a page in.
@@ -19,6 +20,9 @@ protected:
     void SetUp() override
     {
         CTempFolderTest::SetUp();
+        // As the program's start-up does: the pages bind their check boxes
+        // and radio buttons through the library.
+        InstallCtrlBindings();
         m_data = Path("data/");
         m_company = m_data + "556677-8899/";
         std::filesystem::create_directories(m_company + "Bokslut 2025/BIN");

@@ -12,6 +12,7 @@
 #include "ui/ctrl/date_combo.h"
 #include "tests/ui/ctrl/calendar_click.h"
 #include "tests/company/view/company_view_fixture.h"
+#include "tests/support/button_press.h"
 
 namespace
 {
@@ -201,15 +202,13 @@ TEST_F(BasicDataPageTest, SeriesRevertWithTheirMessageAndLayoutsFollowTheRegime)
 
     std::vector<CCompanyViewHost::EFrameEvent> events;
     CCompanyViewHost::SetFrameEventHandler([&](CCompanyViewHost::EFrameEvent event) { events.push_back(event); });
-    static_cast<wxRadioButton*>(page->FindWindow(8028))->SetValue(true);
-    page->EditDone(8028);
+    windowtest::ClickRadio(*page, 8028);
     CCompanyViewHost::SetFrameEventHandler({});
     EXPECT_EQ(closing.m_incomeStatementForm.GetValue(), 2);
     EXPECT_NE(std::find(events.begin(), events.end(), CCompanyViewHost::EFrameEvent::StatementLayoutChanged),
               events.end());
 
-    static_cast<wxCheckBox*>(page->FindWindow(1730))->SetValue(true);
-    page->EditDone(1730);
+    windowtest::ClickCheckBox(*page, 1730);
     EXPECT_EQ(closing.m_projects.GetValue(), 1);
 }
 
@@ -220,9 +219,7 @@ TEST_F(BasicDataPageTest, LeavingThePageTrimsTheNameAndRewritesTheCompanyFile)
     CForetagsUppgDlg* page = MakePage();
     page->CommitEdit();
     EXPECT_EQ(appendices.renumbered, 0);
-    auto* numbered = static_cast<wxCheckBox*>(page->FindWindow(1755));
-    numbered->SetValue(!numbered->GetValue());
-    page->EditDone(1755);
+    windowtest::ClickCheckBox(*page, 1755);
     page->CommitEdit();
     EXPECT_EQ(appendices.renumbered, 1);
     record.m_companyName = "Tamrell Bytt AB";

@@ -40,6 +40,7 @@
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/support/button_press.h"
 #include "tests/online/view/signing_road_support.h"
 #include "tests/support/tls_loopback_server.h"
 #include "transactions/vouchers/trans.h"
@@ -267,8 +268,7 @@ TEST_F(CertificateRoadTest, ALockedReportIsCertifiedOnItsLockDate)
     ASSERT_NE(lock, nullptr);
     // The lock asks about the closing check first: going on locks.
     m_presenter.answers = {1, 1, 1};
-    lock->GetLockBox(9574)->SetValue(true);
-    lock->ClickLock(9574, true);
+    windowtest::ClickCheckBox(*lock, 9574);
     windowtest::ProcessEvents();
     ASSERT_EQ(GetClosing().m_reportLocked.GetValue(), 1);
     const std::string locked = GetClosing().m_stamps[3].Text();

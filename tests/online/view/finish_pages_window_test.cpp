@@ -37,6 +37,7 @@
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/support/button_press.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -161,8 +162,7 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     errors = 1;
     warnings = 2;
     m_presenter.answers = {1};
-    lock->GetLockBox(9574)->SetValue(true);
-    lock->ClickLock(9574, true);
+    windowtest::ClickCheckBox(*lock, 9574);
     windowtest::ProcessEvents();
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Tamrellskontrollen innehåller 1 fel och 2 varningar.\n\nVill du ändå låsa?");
@@ -198,8 +198,7 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     EXPECT_EQ(m_presenter.boxes.size(), 2u);
 
     // Unlocking the closing on the page opens both again.
-    lock->GetLockBox(9573)->SetValue(false);
-    lock->ClickLock(9573, false);
+    windowtest::ClickCheckBox(*lock, 9573);
     EXPECT_FALSE(lock->GetLockBox(9574)->GetValue());
     EXPECT_EQ(closing.m_reportLocked.GetValue(), 0);
     EXPECT_EQ(lock->GetStaticText(9575), "");
@@ -326,8 +325,7 @@ TEST_F(FinishPagesWindowTest, ALockChangedOnThePageIsSavedWithTheClosing)
     ASSERT_TRUE(ChooseInTree(*frame, 14003));
     auto* lock = Shown<CLockDlg>(*frame);
     ASSERT_NE(lock, nullptr);
-    lock->GetLockBox(9573)->SetValue(true);
-    lock->ClickLock(9573, true);
+    windowtest::ClickCheckBox(*lock, 9573);
     EXPECT_TRUE(m_presenter.boxes.empty()) << "no findings: no question";
     ASSERT_TRUE(ChooseInTree(*frame, 14001));
     EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14001);
@@ -344,6 +342,53 @@ TEST_F(FinishPagesWindowTest, ALockChangedOnThePageIsSavedWithTheClosing)
     EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
     EXPECT_EQ(GetClosing().m_stamps[1].Text(), Today());
     EXPECT_TRUE(second->Close());
+    windowtest::ProcessEvents();
+}
+
+// The lock check boxes are bound to the closing's lock fields: a click locks
+// the closing and the box shows it again when the page is opened anew. With
+// findings, "Gå till tamrellskontrollen ..." leaves the closing open and
+// shows the closing check once the click is done.
+TEST_F(FinishPagesWindowTest, TheLockBoxesShowTheClosingsLocksAndTheCheckQuestionCanLeadAway)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CBokfData& closing = GetClosing();
+    ASSERT_EQ(closing.m_closingLocked.GetValue(), 0);
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14003));
+    auto* lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->GetCtrlConnector(9573), static_cast<CPCtrlConnector*>(&closing.m_closingLocked));
+    EXPECT_EQ(lock->GetCtrlConnector(9574), static_cast<CPCtrlConnector*>(&closing.m_reportLocked));
+    errors = 2;
+    m_presenter.answers = {3};
+    windowtest::ClickCheckBox(*lock, 9573);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(closing.m_closingLocked.GetValue(), 0);
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14002);
+
+    errors = 0;
+    ASSERT_TRUE(ChooseInTree(*frame, 14003));
+    lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(lock->GetLockBox(9573)->GetValue());
+    windowtest::ClickCheckBox(*lock, 9573);
+    EXPECT_EQ(closing.m_closingLocked.GetValue(), 1);
+    EXPECT_EQ(closing.m_stamps[1].Text(), Today());
+    ASSERT_TRUE(ChooseInTree(*frame, 14001));
+    ASSERT_TRUE(ChooseInTree(*frame, 14003));
+    lock = Shown<CLockDlg>(*frame);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->GetLockBox(9573)->GetValue());
+    EXPECT_FALSE(lock->GetLockBox(9574)->GetValue());
+    EXPECT_EQ(lock->GetStaticText(9575).rfind("Låst av: ", 0), 0u);
+    closing.SetModified(false);
+    EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
 

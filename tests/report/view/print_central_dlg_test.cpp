@@ -41,6 +41,7 @@
 #include "tests/ui/sys/shown_message_box.h"
 #include "ui/sys/message_box_dialog.h"
 #include "ui/sys/window_presenter.h"
+#include "ui/ctrl/ctrl_bindings.h"
 
 #include <wx/button.h>
 
@@ -69,6 +70,9 @@ class PrintCentralDlgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // As the program's start-up does: the tabs bind their check boxes
+        // and radio buttons through the library.
+        InstallCtrlBindings();
         CReportRub& directors = report.Heading("Förvaltningsberättelse", "Förvaltningsberättelse", 1, "S0100");
         CTestReport::Text(directors, "Verksamheten bedrivs i Växjö.");
         CReportRub& income = report.Heading("Resultaträkning", "Resultaträkning", 1, "S2000");

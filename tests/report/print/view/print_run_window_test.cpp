@@ -39,6 +39,7 @@
 #include "report/view/rich_edit_ctrl.h"
 #include "report/print/print_run.h"
 #include "report/view/print_central_dlg.h"
+#include "report/view/print_tab_page.h"
 #include "report/print/print_centre_opening.h"
 #include "transactions/view/appendix_sel_source.h"
 #include "transactions/view/pr_dekl_sel.h"
@@ -49,6 +50,8 @@
 #include "tests/support/pdf_outline.h"
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
+#include "tests/support/button_press.h"
+#include "tests/support/key_typing.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -350,6 +353,94 @@ TEST_F(PrintRunWindowTest, ThePrintCentreKnowsTheClosingsRecordFileVersion)
     frame->RunCommand(33056);
     windowtest::ProcessEvents();
     EXPECT_EQ(version, kRecordFileVersion);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// In the print centre opened from its menu command, a tab's check boxes and
+// radio buttons are bound to the report's print options: a click stores the
+// choice, the tab's rule follows it, and the choice is shown again when the
+// user comes back to the tab from another report.
+TEST_F(PrintRunWindowTest, TheTabsCheckBoxesAndRadioButtonsStoreTheirChoicesInThePrintOptions)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    PrintOptionSet& options = ProgramPrintOptions();
+    bool seen = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        seen = true;
+        const auto lineOf = [&centre](print_centre::EPrintTab tab) {
+            const auto& lines = centre.GetLines();
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].tab == tab)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        const int reports = lineOf(print_centre::EPrintTab::Reports);
+        const int transactions = lineOf(print_centre::EPrintTab::ClosingTransactions);
+        EXPECT_GE(reports, 0);
+        EXPECT_GE(transactions, 0);
+        centre.SetLineChecked(reports, true);
+        windowtest::ProcessEvents();
+        CPrintTab* reportTab = centre.GetTab(print_centre::EPrintTab::Reports);
+        EXPECT_NE(reportTab, nullptr);
+        if (!reportTab)
+        {
+            centre.EndModal(wxID_CANCEL);
+            return;
+        }
+        // "Resultatanalys" is the tab's field and enables "med budget".
+        EXPECT_EQ(reportTab->GetCtrlConnector(2615), static_cast<CPCtrlConnector*>(&options.Rapport.ResultatAnalys));
+        EXPECT_EQ(options.Rapport.ResultatAnalys.GetValue(), 0);
+        EXPECT_FALSE(wxWindow::FindWindowById(2664, &centre)->IsEnabled());
+        windowtest::ClickCheckBox(centre, 2615);
+        EXPECT_EQ(options.Rapport.ResultatAnalys.GetValue(), 1);
+        EXPECT_TRUE(wxWindow::FindWindowById(2664, &centre)->IsEnabled());
+
+        // "E&xterna" on the closing transactions: the external range row.
+        centre.SetLineChecked(transactions, true);
+        windowtest::ProcessEvents();
+        windowtest::ClickRadio(centre, 1681);
+        EXPECT_EQ(options.Transaktioner.Urval.GetValue(), 2);
+        EXPECT_TRUE(wxWindow::FindWindowById(2856, &centre)->IsEnabled());
+        EXPECT_FALSE(wxWindow::FindWindowById(2854, &centre)->IsEnabled());
+        // The range's number edits: a first number typed above the last
+        // raises the last once the edit is left.
+        auto* first = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(2856, &centre));
+        auto* last = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(2857, &centre));
+        EXPECT_TRUE(first && last);
+        if (first && last)
+        {
+            windowtest::FocusOn(last);
+            windowtest::TypeInto(last, U"5");
+            windowtest::FocusOn(first);
+            windowtest::TypeInto(first, U"1x2");
+            EXPECT_EQ(options.Transaktioner.ExtFrom.GetValue(), 12) << "a letter is refused";
+            windowtest::FocusOn(last);
+            EXPECT_EQ(options.Transaktioner.ExtTo.GetValue(), 12);
+            EXPECT_EQ(last->GetValue(), "12");
+        }
+
+        // Back on each tab the choices are shown as they were left.
+        centre.SetLineChecked(reports, true);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(centre.GetShownPage(), centre.GetTabPosition(print_centre::EPrintTab::Reports));
+        EXPECT_TRUE(dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(2615, &centre))->GetValue());
+        centre.SetLineChecked(transactions, true);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(1681, &centre))->GetValue());
+        EXPECT_FALSE(dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(2002, &centre))->GetValue());
+        // The program sets a choice (as "Välj ..." does): the buttons follow.
+        options.Transaktioner.Urval = 1;
+        EXPECT_TRUE(dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(1680, &centre))->GetValue());
+        EXPECT_FALSE(dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(1681, &centre))->GetValue());
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(seen);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "tests/support/key_typing.h"
 #include "tests/support/window_test.h"
 #include "ui/dialog/bound_num.h"
 #include "ui/dialog/color_provider.h"
@@ -18,6 +19,9 @@
 
 namespace
 {
+using windowtest::FocusOn;
+using windowtest::TypeInto;
+
 constexpr int kAmountId = 1001;
 constexpr int kDateId = 1002;
 constexpr int kOrgNoId = 1003;
@@ -59,33 +63,10 @@ protected:
     }
 };
 
-// Types like a user: each character goes through the field's key handling;
-// what the field lets through is inserted, as the native control would.
-void TypeInto(wxTextCtrl* ctrl, const std::u32string& text)
-{
-    for (char32_t ch : text)
-    {
-        wxKeyEvent key(wxEVT_CHAR);
-        key.m_uniChar = static_cast<wxChar>(ch);
-        key.m_keyCode = ch < 128 ? static_cast<int>(ch) : static_cast<int>(WXK_NONE);
-        key.SetEventObject(ctrl);
-        if (!ctrl->GetEventHandler()->ProcessEvent(key))
-            ctrl->WriteText(wxString(static_cast<wxChar>(ch)));
-        windowtest::ProcessEvents(std::chrono::milliseconds(5));
-    }
-}
-
 // Whether the field holds a valid text, as it tells its dialog.
 bool IsValid(CPEdit* field)
 {
     return field->GetCtrlState() != CTRLSTATE_INVALID;
-}
-
-void FocusOn(wxWindow* window)
-{
-    window->SetFocus();
-    windowtest::WaitFor([window] { return wxWindow::FindFocus() == window; });
-    windowtest::ProcessEvents();
 }
 
 class BoundEditTest : public ::testing::Test
