@@ -1,5 +1,7 @@
 #include "app/guide/guide_work.h"
 
+#include <wx/toplevel.h>
+
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/help_request.h"
@@ -173,6 +175,9 @@ void SendClosing(const SWorkContext& context)
         env.basDir = WithTrailingSlash(settings.GetCompanyFolder());
         env.companyType = start.m_companyForm > 0 ? std::to_string(start.m_companyForm) : std::string();
     }
+    // The open closing is closed before the dialog shows, and the page that
+    // asked goes with it: the dialog belongs to the main window instead.
+    wxWindow* const parent = context.parent ? wxGetTopLevelParent(context.parent) : nullptr;
     const CBokfData& open = context.closing ? *context.closing : GetClosing();
     env.closingOpen = open.IsOpen();
     // The closing that is open now: the dialog chooses it first, and it is
@@ -201,7 +206,7 @@ void SendClosing(const SWorkContext& context)
         // below the company folder the component is given.
         const std::string closings =
             env.standAlone ? env.basDir : WithTrailingSlash(settings.GetStartData().m_dataFolder);
-        return RunSendClosingDialog(context.parent, env.standAlone, env.dataFolder, closings, choice, lastCompany,
+        return RunSendClosingDialog(parent, env.standAlone, env.dataFolder, closings, choice, lastCompany,
                                     lastClosing);
     };
     env.openClosing = [&hooks](const std::string& closingFolder, const std::string& companyFolder) {

@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/work_registry.h"
@@ -184,6 +185,9 @@ void CLockDlg::OnCtrlInputDone(int ctrlId, int code)
 
 void CLockDlg::Press(int ctrlId)
 {
+    // Sending closes the closing and opens it again, which makes this page
+    // anew: what follows the command must not touch the old one.
+    const wxWeakRef<wxWindow> self(this);
     const SFinishSources& sources = GetFinishSources();
     switch (ctrlId)
     {
@@ -243,7 +247,8 @@ void CLockDlg::Press(int ctrlId)
         return;
     }
     // The exports stamp the closing; the page shows their stamps anew.
-    UpdateTexts();
+    if (self)
+        UpdateTexts();
 }
 
 void CLockDlg::UpdateTexts()

@@ -89,3 +89,51 @@ TEST_F(RoadSendClosingTest, TheDialogListsTheOpenClosingAndAvbrytLeavesItOpen)
     EXPECT_EQ(windowtest::ShownModalPage<CSkickaTamrellDlg>(), nullptr);
     EXPECT_TRUE(m_frame->IsShown());
 }
+
+// The lock page's "Skicka ..." opens the same dialog; "Avbryt" reopens the
+// closing, which makes the pages anew (the page that asked among them), and
+// the program lives on with the closing open and its lock page at hand.
+TEST_F(RoadSendClosingTest, TheLockPagesSendButtonOpensTheDialogAndAvbrytLeavesTheClosingOpen)
+{
+    m_settings->WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    ASSERT_NE(Start(), nullptr);
+    const std::string openFolder = GetClosing().Environment().closingFolder;
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*m_frame->GetNavigateBar(), 14003));
+    CBaseDialog2* page = ShownPage();
+    ASSERT_NE(page, nullptr);
+    auto* send = dynamic_cast<wxButton*>(page->FindWindow(8086));
+    ASSERT_NE(send, nullptr);
+
+    bool shown = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        CSkickaTamrellDlg* dialog = windowtest::ShownModalPage<CSkickaTamrellDlg>();
+        if (!dialog)
+            return;
+        shown = true;
+        dialog->CallAfter([dialog] {
+            wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+            cancel.SetEventObject(dialog->FindWindow(wxID_CANCEL));
+            dialog->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
+        });
+        timer.Stop();
+    });
+    timer.Start(50);
+    wxCommandEvent press(wxEVT_BUTTON, send->GetId());
+    press.SetEventObject(send);
+    send->ProcessWindowEvent(press);
+    windowtest::ProcessEvents();
+    timer.Stop();
+
+    std::string boxes;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        boxes += box.text + "\n";
+    ASSERT_TRUE(shown) << "the send dialog did not open: " << boxes;
+    EXPECT_TRUE(windowtest::WaitFor([&] { return GetClosing().IsOpen(); }));
+    EXPECT_EQ(GetClosing().Environment().closingFolder, openFolder);
+    EXPECT_TRUE(m_frame->IsShown());
+    // The page made anew answers as before.
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*m_frame->GetNavigateBar(), 14003));
+    ASSERT_NE(ShownPage(), nullptr);
+    EXPECT_NE(ShownPage()->FindWindow(8086), nullptr);
+}
