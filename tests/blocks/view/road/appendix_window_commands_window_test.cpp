@@ -4,6 +4,7 @@
 // it names, and the pages of a multi-page appendix come and go by them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "app/appendix_window_frame.h"
@@ -51,7 +53,8 @@ protected:
     // few event rounds.
     template <class T>
     static bool OpensModalPage(const std::function<void()>& action,
-                               const std::function<void(T&, CModalContainerDlg&)>& seen = {})
+                               const std::function<void(T&, CModalContainerDlg&)>& seen = {},
+                               std::chrono::milliseconds wait = std::chrono::milliseconds(3000))
     {
         bool shown = false;
         wxTimer timer;
@@ -71,19 +74,23 @@ protected:
         });
         timer.Start(50);
         action();
-        windowtest::WaitFor([&] { return shown; }, std::chrono::milliseconds(3000));
+        windowtest::WaitFor([&] { return shown; }, wait);
         timer.Stop();
         windowtest::ProcessEvents();
         return shown;
     }
 
     // The create-or-change dialog, with its caption.
-    static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr)
+    static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr,
+                                    std::chrono::milliseconds wait = std::chrono::milliseconds(3000))
     {
-        return OpensModalPage<CBilagaSkapa>(action, [caption](CBilagaSkapa&, CModalContainerDlg& container) {
-            if (caption)
-                *caption = container.GetTitle().utf8_string();
-        });
+        return OpensModalPage<CBilagaSkapa>(
+            action,
+            [caption](CBilagaSkapa&, CModalContainerDlg& container) {
+                if (caption)
+                    *caption = container.GetTitle().utf8_string();
+            },
+            wait);
     }
 };
 
@@ -440,5 +447,159 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixListsContextMenuRunsEachOfItsEntri
         EXPECT_TRUE(menu.chosen);
         ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
     }
+    QuitProgram(frame);
+}
+
+namespace
+{
+constexpr const char* kUnlockClosing = "Tamrellet är låst. Vill du låsa upp och börja ändra?";
+
+// The appendix page's own button with that text ("Ny bilaga", "Ändra").
+wxButton* PageButton(wxWindow& page, const std::string& text)
+{
+    for (wxWindow* child : page.GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabelText().utf8_string() == text)
+            return button;
+    return nullptr;
+}
+
+void Click(wxButton& button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+    click.SetEventObject(&button);
+    button.ProcessWindowEvent(click);
+}
+
+// Ctrl and a letter outside ASCII pressed in the window, as the program's
+// key filter sees it.
+void PressCtrlDown(wxWindow& window, wchar_t letter)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_uniChar = letter;
+    key.m_keyCode = letter;
+    key.SetControlDown(true);
+    key.SetRawControlDown(true);
+    key.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(key);
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+// On "Bilagor" with the closing locked, every way to create or change an
+// appendix (the page's buttons, Kommando's items, Ctrl+N and Ctrl+Ä, the
+// list's right-click menu) first asks to unlock the closing: "Nej" opens
+// no dialog and keeps the lock, "Ja" unlocks it and opens the dialog.
+TEST_F(AppendixWindowCommandsTest, TheAppendixPagesCreateAndChangeAskToUnlockALockedClosing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
+    ASSERT_NE(main, nullptr);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    const int line = LineOfBlock(*page, *main);
+    ASSERT_GE(line, 0);
+    const auto byMenu = [](const char* entry) {
+        return [entry] {
+            CTamrellBilDlg* list = GetAppendixDialog();
+            CShownPopupMenu menu(entry);
+            const int at = list->GetTreeList().GetSelectedLine();
+            ClickLine(*list->GetListBox(), at, wxMOUSE_BTN_RIGHT);
+            windowtest::WaitFor([&] { return menu.chosen; }, std::chrono::milliseconds(3000));
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        };
+    };
+    const struct
+    {
+        const char* way;
+        bool create;
+        std::function<void()> run;
+    } cases[] = {
+        {"the page's \"Ny bilaga\"", true, [] { Click(*PageButton(*GetAppendixDialog(), "Ny bilaga")); }},
+        {"the page's \"Ändra\"", false, [] { Click(*PageButton(*GetAppendixDialog(), "Ändra")); }},
+        {"Kommando's \"Skapa...\"", true, [frame] { Choose(*frame, kCreate); }},
+        {"Kommando's \"Ändra uppgifter...\"", false, [frame] { Choose(*frame, kChange); }},
+        {"Ctrl+N", true, [] { wxUIActionSimulator().Char('N', wxMOD_CONTROL); }},
+        {"Ctrl+Ä", false, [] { PressCtrlDown(*GetAppendixDialog()->GetListBox(), L'\u00C4'); }},
+        {"the list's \"Ny bilaga...\"", true, byMenu("Ny bilaga...")},
+        {"the list's \"Ändra bilaga...\"", false, byMenu("Ändra bilaga...")},
+    };
+    ASSERT_NE(PageButton(*page, "Ny bilaga"), nullptr);
+    ASSERT_NE(PageButton(*page, "Ändra"), nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.way);
+        ClickLine(*GetAppendixDialog()->GetListBox(), line, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return GetAppendixDialog()->GetTreeList().GetSelectedLine() == line; }));
+        GetAppendixDialog()->GetListBox()->SetFocus();
+        windowtest::ProcessEvents();
+        GetClosing().m_closingLocked.SetValue(1);
+        m_presenter.boxes.clear();
+        m_presenter.answers = {2};
+        EXPECT_FALSE(OpensAppendixDialog(c.run, nullptr, std::chrono::milliseconds(800))) << "\"Nej\" opened the dialog";
+        ASSERT_EQ(m_presenter.boxes.size(), 1u) << BoxTexts(m_presenter);
+        EXPECT_EQ(m_presenter.boxes[0].text, kUnlockClosing);
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1) << "\"Nej\" keeps the lock";
+
+        m_presenter.boxes.clear();
+        m_presenter.answers = {1};
+        std::string caption;
+        EXPECT_TRUE(OpensAppendixDialog(c.run, &caption)) << "\"Ja\" opened no dialog";
+        EXPECT_EQ(caption, c.create ? "Skapa ny bilaga" : "Ändra bilaga");
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 0) << "\"Ja\" unlocks";
+        ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
+    }
+    QuitProgram(frame);
+}
+
+// Away from "Bilagor" (its list still open in its own view), the keys of the
+// list's create and delete reach no appendix: a locked closing is neither
+// asked about nor changed.
+TEST_F(AppendixWindowCommandsTest, TheListsKeysDoNothingAwayFromTheAppendixPage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
+    ASSERT_NE(main, nullptr);
+    OpenNavigationPage(*frame, 12001);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == 12001; }));
+    ASSERT_NE(GetAppendixDialog(), nullptr) << "the list lives on in its view";
+    const int nodes = GetAppendixWork()->Tree().Nodes().GetCount();
+    GetClosing().m_closingLocked.SetValue(1);
+    for (const int command : {kCreate, kChange, kDelete})
+        EXPECT_FALSE(frame->IsCommandEnabledNow(command)) << command;
+    for (const char letter : {'R', 'N'})
+    {
+        SCOPED_TRACE(letter);
+        m_presenter.boxes.clear();
+        m_presenter.answers = {2, 2};
+        EXPECT_FALSE(OpensAppendixDialog([letter] { wxUIActionSimulator().Char(letter, wxMOD_CONTROL); }, nullptr,
+                                         std::chrono::milliseconds(800)));
+        EXPECT_EQ(m_presenter.boxes.size(), 0u) << BoxTexts(m_presenter);
+        EXPECT_EQ(GetAppendixWork()->Tree().Nodes().GetCount(), nodes);
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
+    }
+    if (wxToolBar* tools = frame->GetToolBar(); tools && tools->FindById(WxCommandId(kDelete)))
+    {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(tools->GetToolEnabled(WxCommandId(kDelete))) << "the tool bar's \"Radera\"";
+    }
+    // Back on the page the same key asks to unlock first.
+    OpenNavigationPage(*frame, kAppendixPageId);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == kAppendixPageId; }));
+    GetAppendixDialog()->GetListBox()->SetFocus();
+    windowtest::ProcessEvents();
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    wxUIActionSimulator().Char('R', wxMOD_CONTROL);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return !m_presenter.boxes.empty(); }));
+    ASSERT_EQ(m_presenter.boxes.size(), 1u) << BoxTexts(m_presenter);
+    EXPECT_EQ(m_presenter.boxes[0].text, kUnlockClosing);
+    EXPECT_EQ(GetAppendixWork()->Tree().Nodes().GetCount(), nodes);
+    GetClosing().m_closingLocked.SetValue(0);
     QuitProgram(frame);
 }
