@@ -484,6 +484,9 @@ void CTamrellBilDlg::MoveSelected(bool down)
     CNodeInfo* node = m_list.GetSelectedNode();
     if (!node || node->m_kind == kNodeRoot)
         return;
+    // The order is the closing's: a locked closing is unlocked first.
+    if (m_closing && !m_closing->ConfirmUnlockForChange(CBaseBokfData::kPartClosing))
+        return;
     if (down)
         m_list.MoveDown(node, false);
     else

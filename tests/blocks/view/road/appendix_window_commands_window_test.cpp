@@ -551,6 +551,28 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixPagesCreateAndChangeAskToUnlockALo
         EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 0) << "\"Ja\" unlocks";
         ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
     }
+
+    // The arrow buttons move the chosen appendix only after the same
+    // question: "Nej" keeps the list's order.
+    for (const int arrow : {9831, 9832})
+    {
+        SCOPED_TRACE(arrow);
+        CTamrellBilDlg* list = GetAppendixDialog();
+        ClickLine(*list->GetListBox(), line, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return list->GetTreeList().GetSelectedLine() == line; }));
+        auto* button = dynamic_cast<wxButton*>(list->FindWindow(arrow));
+        ASSERT_NE(button, nullptr);
+        GetClosing().m_closingLocked.SetValue(1);
+        m_presenter.boxes.clear();
+        m_presenter.answers = {2};
+        Click(*button);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(m_presenter.boxes.size(), 1u) << BoxTexts(m_presenter);
+        EXPECT_EQ(m_presenter.boxes[0].text, kUnlockClosing);
+        EXPECT_EQ(LineOfBlock(*list, *main), line) << "\"Nej\" moved the appendix";
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
+    }
+    GetClosing().m_closingLocked.SetValue(0);
     QuitProgram(frame);
 }
 
