@@ -17,6 +17,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include "accounts/view/konto_select_dlg.h"
 #include "app/appendix_window_frame.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
@@ -27,6 +28,7 @@
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
+#include "report/view/print_central_dlg.h"
 #include "tests/app/shown_popup_menu.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/blocks/view/road/appendix_create_road.h"
@@ -80,6 +82,17 @@ protected:
         return shown;
     }
 
+    // The program on the test company with a main appendix chosen on
+    // "Bilagor"; null when it did not start.
+    CMainFrame* StartOnMainAppendix(CProgramStartup& startup, CBlk000*& main)
+    {
+        main = nullptr;
+        CMainFrame* frame = m_company.Written() ? Start(startup) : nullptr;
+        if (frame)
+            main = appendixroad::ChooseMainAppendix(*frame);
+        return frame;
+    }
+
     // The create-or-change dialog, with its caption.
     static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr,
                                     std::chrono::milliseconds wait = std::chrono::milliseconds(3000))
@@ -112,10 +125,11 @@ void Choose(wxWindow& window, int command)
     windowtest::ProcessEvents();
 }
 
-// Ctrl and a letter outside ASCII, as the window gets it.
-void PressCtrl(wxWindow& window, wchar_t letter)
+// Ctrl and a letter outside ASCII, as the window gets it (the window's
+// key hook, or the program's key filter on a key pressed down).
+void PressCtrl(wxWindow& window, wchar_t letter, wxEventType type = wxEVT_CHAR_HOOK)
 {
-    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    wxKeyEvent key(type);
     key.m_uniChar = letter;
     key.m_keyCode = letter;
     key.SetControlDown(true);
@@ -345,11 +359,10 @@ void ClickLine(CTamrellsBilListBox& box, int line, wxMouseButton button)
 // and the appendix as a PDF.
 TEST_F(AppendixWindowCommandsTest, TheAppendixListsContextMenuRunsEachOfItsEntries)
 {
-    ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
-    CMainFrame* frame = Start(startup);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
     ASSERT_NE(frame, nullptr);
-    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
     ASSERT_NE(main, nullptr);
     const fs::path scratch = fs::path(testing::TempDir()) / "appendix_list_menu";
     fs::remove_all(scratch);
@@ -469,20 +482,6 @@ void Click(wxButton& button)
     click.SetEventObject(&button);
     button.ProcessWindowEvent(click);
 }
-
-// Ctrl and a letter outside ASCII pressed in the window, as the program's
-// key filter sees it.
-void PressCtrlDown(wxWindow& window, wchar_t letter)
-{
-    wxKeyEvent key(wxEVT_KEY_DOWN);
-    key.m_uniChar = letter;
-    key.m_keyCode = letter;
-    key.SetControlDown(true);
-    key.SetRawControlDown(true);
-    key.SetEventObject(&window);
-    window.GetEventHandler()->ProcessEvent(key);
-    windowtest::ProcessEvents();
-}
 } // namespace
 
 // On "Bilagor" with the closing locked, every way to create or change an
@@ -491,11 +490,10 @@ void PressCtrlDown(wxWindow& window, wchar_t letter)
 // no dialog and keeps the lock, "Ja" unlocks it and opens the dialog.
 TEST_F(AppendixWindowCommandsTest, TheAppendixPagesCreateAndChangeAskToUnlockALockedClosing)
 {
-    ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
-    CMainFrame* frame = Start(startup);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
     ASSERT_NE(frame, nullptr);
-    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
     ASSERT_NE(main, nullptr);
     CTamrellBilDlg* page = GetAppendixDialog();
     ASSERT_NE(page, nullptr);
@@ -522,7 +520,7 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixPagesCreateAndChangeAskToUnlockALo
         {"Kommando's \"Skapa...\"", true, [frame] { Choose(*frame, kCreate); }},
         {"Kommando's \"Ändra uppgifter...\"", false, [frame] { Choose(*frame, kChange); }},
         {"Ctrl+N", true, [] { wxUIActionSimulator().Char('N', wxMOD_CONTROL); }},
-        {"Ctrl+Ä", false, [] { PressCtrlDown(*GetAppendixDialog()->GetListBox(), L'\u00C4'); }},
+        {"Ctrl+Ä", false, [] { PressCtrl(*GetAppendixDialog()->GetListBox(), L'\u00C4', wxEVT_KEY_DOWN); }},
         {"the list's \"Ny bilaga...\"", true, byMenu("Ny bilaga...")},
         {"the list's \"Ändra bilaga...\"", false, byMenu("Ändra bilaga...")},
     };
@@ -581,11 +579,10 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixPagesCreateAndChangeAskToUnlockALo
 // asked about nor changed.
 TEST_F(AppendixWindowCommandsTest, TheListsKeysDoNothingAwayFromTheAppendixPage)
 {
-    ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
-    CMainFrame* frame = Start(startup);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
     ASSERT_NE(frame, nullptr);
-    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
     ASSERT_NE(main, nullptr);
     OpenNavigationPage(*frame, 12001);
     ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == 12001; }));
@@ -623,5 +620,106 @@ TEST_F(AppendixWindowCommandsTest, TheListsKeysDoNothingAwayFromTheAppendixPage)
     EXPECT_EQ(m_presenter.boxes[0].text, kUnlockClosing);
     EXPECT_EQ(GetAppendixWork()->Tree().Nodes().GetCount(), nodes);
     GetClosing().m_closingLocked.SetValue(0);
+    QuitProgram(frame);
+}
+
+namespace
+{
+// The first cell of the window that offers "Välj konto" and takes a click,
+// else the first that takes a click; 0 for none.
+int AccountCellOf(CBlkFrame& window)
+{
+    int any = 0;
+    for (int cell = 1; cell < 6000; ++cell)
+    {
+        if (!window.GetBlock().GetDescr()->GetItemByCell(cell))
+            continue;
+        const bool account = Holds(ContextCommands(window, cell), 45001);
+        if ((account || any == 0) && ClickIntoCell(window, cell))
+        {
+            if (account)
+                return cell;
+            any = cell;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+// In an appendix window Ctrl+F10 ("Visa en lista över snabbvalstangenter")
+// shows the split window's menu; each entry, picked from it as the user
+// picks it, does what it names: the print centre, the main appendix's
+// actions, the account list, a new appendix and the list's previous and
+// next appendix.
+TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsQuickChoiceMenuRunsEachOfItsEntries)
+{
+    CProgramStartup startup(false);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(main, nullptr);
+    const int line = LineOfBlock(*GetAppendixDialog(), *main);
+    ASSERT_GT(line, 0);
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    ASSERT_NE(FindBlockWindow(*main), nullptr);
+    const int cell = AccountCellOf(*FindBlockWindow(*main));
+    ASSERT_NE(cell, 0);
+
+    const std::vector<std::string> entries = {"Skriv ut ...", "Åtgärder ...", "Välj konto ...", "-",
+                                              "Ny",           "-",            "Föregående",     "Nästa"};
+    const auto selectedLine = [] { return GetAppendixDialog()->GetTreeList().GetSelectedLine(); };
+    const struct
+    {
+        std::string entry;
+        std::function<bool(const std::function<void()>& pick)> opens;
+    } cases[] = {
+        {"Skriv ut ...", [](const std::function<void()>& pick) { return OpensModalPage<CPrintCentralDlg>(pick); }},
+        {"Åtgärder ...", [](const std::function<void()>& pick) { return OpensModalPage<CStandardAtgardsDlg>(pick); }},
+        {"Välj konto ...", [](const std::function<void()>& pick) { return OpensModalPage<CKontoSelectDlg>(pick); }},
+        {"Ny",
+         [](const std::function<void()>& pick) {
+             std::string caption;
+             return OpensAppendixDialog(pick, &caption) && caption == "Skapa ny bilaga";
+         }},
+        {"Föregående",
+         [&](const std::function<void()>& pick) {
+             pick();
+             return windowtest::WaitFor([&] { return selectedLine() == line - 1; }, std::chrono::milliseconds(3000));
+         }},
+        {"Nästa",
+         [&](const std::function<void()>& pick) {
+             pick();
+             return windowtest::WaitFor([&] { return selectedLine() == line + 1; }, std::chrono::milliseconds(3000));
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        OpenNavigationPage(*frame, kAppendixPageId);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == kAppendixPageId; }));
+        CTamrellBilDlg* page = GetAppendixDialog();
+        ClickLine(*page->GetListBox(), line, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return selectedLine() == line; }));
+        if (!FindBlockWindow(*main))
+        {
+            ASSERT_TRUE(OpenAppendixBlock(main->GetType(), main->GetBlockId()));
+        }
+        CBlkFrame* window = FindBlockWindow(*main);
+        ASSERT_NE(window, nullptr);
+        window->Raise();
+        ASSERT_TRUE(ClickIntoCell(*window, cell));
+        CShownPopupMenu menu(c.entry);
+        m_presenter.boxes.clear();
+        EXPECT_TRUE(c.opens([&] {
+            wxUIActionSimulator().Char(WXK_F10, wxMOD_CONTROL);
+            windowtest::WaitFor([&] { return menu.seen; }, std::chrono::milliseconds(3000));
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        })) << BoxTexts(m_presenter);
+        EXPECT_EQ(menu.Texts(), entries);
+        EXPECT_TRUE(menu.chosen);
+        ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
+    }
     QuitProgram(frame);
 }
