@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 
+#include "app/lifecycle/context_menu.h"
 #include "util/value/shortcut_key.h"
 #include "ui/ctrl/menu_shortcut.h"
 #include "ui/frame/frame_commands.h"
@@ -422,6 +423,10 @@ void CAppendixHeaderBand::OnPaint(wxPaintEvent&)
 
 namespace
 {
+// An appendix window has no help id of its own: its quick-choice menu is
+// that of a split window.
+constexpr int kWindowMenuKind = -1;
+
 // The window's "Kommando" menu after "Arkiv", its commands' rules (the
 // header band's buttons of the same numbers follow them too) and the keys
 // the menu's accelerators cannot take.
@@ -446,7 +451,29 @@ void AddWindowCommands(CBlkFrame& window)
     if (wxMenuBar* bar = window.GetMenuBar())
         bar->Insert(1, menu, wxString::FromUTF8("&Kommando"));
     window.SetCommandRunner([&window](int command) { return appendixframe::RunWindowCommand(window, command); });
+    // The quick-choice menu of the window (Ctrl+F10, "Visa en lista över
+    // snabbvalstangenter"): its entries that are not the window's own run as
+    // the main window runs them.
+    for (const SContextMenuItem& item : contextmenu::Items(kWindowMenuKind, true))
+        if (item.command != 0 && !appendixframe::IsWindowCommand(item.command))
+        {
+            const int command = item.command;
+            window.Bind(wxEVT_MENU, [command](wxCommandEvent&) {
+                if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
+                    frame->RunCommand(command);
+            }, WxCommandId(command));
+            window.Bind(wxEVT_UPDATE_UI, [command](wxUpdateUIEvent& event) {
+                auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame());
+                event.Enable(frame && frame->IsCommandEnabledNow(command));
+            }, WxCommandId(command));
+        }
     window.Bind(wxEVT_CHAR_HOOK, [&window](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_F10 && event.RawControlDown() && !event.ShiftDown() && !event.AltDown())
+        {
+            if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
+                frame->ShowContextMenu(kWindowMenuKind, &window);
+            return;
+        }
         const int command = appendixframe::WindowCommandOfKey(event.RawControlDown(), event.ShiftDown(), event.AltDown(),
                                                               static_cast<char32_t>(event.GetUnicodeKey()));
         if (command == 0)

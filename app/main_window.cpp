@@ -39,6 +39,7 @@
 #include "sections/closing_sections.h"
 #include "app/startup.h"
 #include "app/work_page_steps.h"
+#include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "blocks/work/appendix_work.h"
 #include "check/view/kontroll_balans_dlg.h"
@@ -756,7 +757,8 @@ bool CMainFrame::SaveBeforeClose()
 
 void CMainFrame::ShowContextMenu(int kind, wxWindow* window)
 {
-    const std::vector<SContextMenuItem> items = contextmenu::Items(kind, false);
+    // An appendix window is the program's split window: it has a menu of its own.
+    const std::vector<SContextMenuItem> items = contextmenu::Items(kind, dynamic_cast<CBlkFrame*>(window) != nullptr);
     if (items.empty() || !window)
     {
         CAppMainFrame::ShowContextMenu(kind, window);

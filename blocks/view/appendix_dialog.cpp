@@ -217,8 +217,8 @@ void CTamrellBilDlg::CreateControls()
     top->Add(bottom, 0, wxEXPAND | wxALL, 4);
     SetSizer(top);
 
-    create->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunCreateAppendixDialog(this, true); });
-    change->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunCreateAppendixDialog(this, false); });
+    create->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunListCommand(kCmdCreateAppendix); });
+    change->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunListCommand(kCmdChangeAppendix); });
     m_jump->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
         if (!m_jump->GetValue().empty() && m_jump->GetSelection() == wxNOT_FOUND)
             CallAfter([this] { FillQuickJump(m_jump->GetValue().utf8_string()); });
@@ -406,13 +406,14 @@ void CTamrellBilDlg::RunListCommand(int id)
 {
     if (!IsCommandEnabled(id).value_or(false))
         return;
-    if (id == kCmdDeleteAppendix)
-    {
-        if (m_closing->ConfirmUnlockForChange(0))
-            DeleteSelectedAppendix(*m_closing, true);
+    // Each changes the closing's appendices: a locked closing is unlocked
+    // first, or the command ends with everything as it was.
+    if (!m_closing || !m_closing->ConfirmUnlockForChange(CBaseBokfData::kPartClosing))
         return;
-    }
-    RunCreateAppendixDialog(this, id == kCmdCreateAppendix);
+    if (id == kCmdDeleteAppendix)
+        DeleteSelectedAppendix(*m_closing, true);
+    else
+        RunCreateAppendixDialog(this, id == kCmdCreateAppendix);
 }
 
 void CTamrellBilDlg::FillQuickJump(const std::string& filter)
@@ -484,6 +485,9 @@ void CTamrellBilDlg::MoveSelected(bool down)
 {
     CNodeInfo* node = m_list.GetSelectedNode();
     if (!node || node->m_kind == kNodeRoot)
+        return;
+    // The order is the closing's: a locked closing is unlocked first.
+    if (m_closing && !m_closing->ConfirmUnlockForChange(CBaseBokfData::kPartClosing))
         return;
     if (down)
         m_list.MoveDown(node, false);

@@ -4,6 +4,7 @@
 // it names, and the pages of a multi-page appendix come and go by them.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,8 +14,10 @@
 #include <wx/button.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include "accounts/view/konto_select_dlg.h"
 #include "app/appendix_window_frame.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
@@ -25,6 +28,7 @@
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
+#include "report/view/print_central_dlg.h"
 #include "tests/app/shown_popup_menu.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/blocks/view/road/appendix_create_road.h"
@@ -51,7 +55,8 @@ protected:
     // few event rounds.
     template <class T>
     static bool OpensModalPage(const std::function<void()>& action,
-                               const std::function<void(T&, CModalContainerDlg&)>& seen = {})
+                               const std::function<void(T&, CModalContainerDlg&)>& seen = {},
+                               std::chrono::milliseconds wait = std::chrono::milliseconds(3000))
     {
         bool shown = false;
         wxTimer timer;
@@ -71,19 +76,34 @@ protected:
         });
         timer.Start(50);
         action();
-        windowtest::WaitFor([&] { return shown; }, std::chrono::milliseconds(3000));
+        windowtest::WaitFor([&] { return shown; }, wait);
         timer.Stop();
         windowtest::ProcessEvents();
         return shown;
     }
 
-    // The create-or-change dialog, with its caption.
-    static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr)
+    // The program on the test company with a main appendix chosen on
+    // "Bilagor"; null when it did not start.
+    CMainFrame* StartOnMainAppendix(CProgramStartup& startup, CBlk000*& main)
     {
-        return OpensModalPage<CBilagaSkapa>(action, [caption](CBilagaSkapa&, CModalContainerDlg& container) {
-            if (caption)
-                *caption = container.GetTitle().utf8_string();
-        });
+        main = nullptr;
+        CMainFrame* frame = m_company.Written() ? Start(startup) : nullptr;
+        if (frame)
+            main = appendixroad::ChooseMainAppendix(*frame);
+        return frame;
+    }
+
+    // The create-or-change dialog, with its caption.
+    static bool OpensAppendixDialog(const std::function<void()>& action, std::string* caption = nullptr,
+                                    std::chrono::milliseconds wait = std::chrono::milliseconds(3000))
+    {
+        return OpensModalPage<CBilagaSkapa>(
+            action,
+            [caption](CBilagaSkapa&, CModalContainerDlg& container) {
+                if (caption)
+                    *caption = container.GetTitle().utf8_string();
+            },
+            wait);
     }
 };
 
@@ -105,10 +125,11 @@ void Choose(wxWindow& window, int command)
     windowtest::ProcessEvents();
 }
 
-// Ctrl and a letter outside ASCII, as the window gets it.
-void PressCtrl(wxWindow& window, wchar_t letter)
+// Ctrl and a letter outside ASCII, as the window gets it (the window's
+// key hook, or the program's key filter on a key pressed down).
+void PressCtrl(wxWindow& window, wchar_t letter, wxEventType type = wxEVT_CHAR_HOOK)
 {
-    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    wxKeyEvent key(type);
     key.m_uniChar = letter;
     key.m_keyCode = letter;
     key.SetControlDown(true);
@@ -338,11 +359,10 @@ void ClickLine(CTamrellsBilListBox& box, int line, wxMouseButton button)
 // and the appendix as a PDF.
 TEST_F(AppendixWindowCommandsTest, TheAppendixListsContextMenuRunsEachOfItsEntries)
 {
-    ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
-    CMainFrame* frame = Start(startup);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
     ASSERT_NE(frame, nullptr);
-    CBlk000* main = appendixroad::ChooseMainAppendix(*frame);
     ASSERT_NE(main, nullptr);
     const fs::path scratch = fs::path(testing::TempDir()) / "appendix_list_menu";
     fs::remove_all(scratch);
@@ -433,6 +453,267 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixListsContextMenuRunsEachOfItsEntri
         m_presenter.boxes.clear();
         EXPECT_TRUE(c.opens([&] {
             ClickLine(*page->GetListBox(), line, wxMOUSE_BTN_RIGHT);
+            windowtest::WaitFor([&] { return menu.seen; }, std::chrono::milliseconds(3000));
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        })) << BoxTexts(m_presenter);
+        EXPECT_EQ(menu.Texts(), entries);
+        EXPECT_TRUE(menu.chosen);
+        ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
+    }
+    QuitProgram(frame);
+}
+
+namespace
+{
+constexpr const char* kUnlockClosing = "Tamrellet är låst. Vill du låsa upp och börja ändra?";
+
+// The appendix page's own button with that text ("Ny bilaga", "Ändra").
+wxButton* PageButton(wxWindow& page, const std::string& text)
+{
+    for (wxWindow* child : page.GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabelText().utf8_string() == text)
+            return button;
+    return nullptr;
+}
+
+void Click(wxButton& button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+    click.SetEventObject(&button);
+    button.ProcessWindowEvent(click);
+}
+} // namespace
+
+// On "Bilagor" with the closing locked, every way to create or change an
+// appendix (the page's buttons, Kommando's items, Ctrl+N and Ctrl+Ä, the
+// list's right-click menu) first asks to unlock the closing: "Nej" opens
+// no dialog and keeps the lock, "Ja" unlocks it and opens the dialog.
+TEST_F(AppendixWindowCommandsTest, TheAppendixPagesCreateAndChangeAskToUnlockALockedClosing)
+{
+    CProgramStartup startup(false);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(main, nullptr);
+    CTamrellBilDlg* page = GetAppendixDialog();
+    ASSERT_NE(page, nullptr);
+    const int line = LineOfBlock(*page, *main);
+    ASSERT_GE(line, 0);
+    const auto byMenu = [](const char* entry) {
+        return [entry] {
+            CTamrellBilDlg* list = GetAppendixDialog();
+            CShownPopupMenu menu(entry);
+            const int at = list->GetTreeList().GetSelectedLine();
+            ClickLine(*list->GetListBox(), at, wxMOUSE_BTN_RIGHT);
+            windowtest::WaitFor([&] { return menu.chosen; }, std::chrono::milliseconds(3000));
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        };
+    };
+    const struct
+    {
+        const char* way;
+        bool create;
+        std::function<void()> run;
+    } cases[] = {
+        {"the page's \"Ny bilaga\"", true, [] { Click(*PageButton(*GetAppendixDialog(), "Ny bilaga")); }},
+        {"the page's \"Ändra\"", false, [] { Click(*PageButton(*GetAppendixDialog(), "Ändra")); }},
+        {"Kommando's \"Skapa...\"", true, [frame] { Choose(*frame, kCreate); }},
+        {"Kommando's \"Ändra uppgifter...\"", false, [frame] { Choose(*frame, kChange); }},
+        {"Ctrl+N", true, [] { wxUIActionSimulator().Char('N', wxMOD_CONTROL); }},
+        {"Ctrl+Ä", false, [] { PressCtrl(*GetAppendixDialog()->GetListBox(), L'\u00C4', wxEVT_KEY_DOWN); }},
+        {"the list's \"Ny bilaga...\"", true, byMenu("Ny bilaga...")},
+        {"the list's \"Ändra bilaga...\"", false, byMenu("Ändra bilaga...")},
+    };
+    ASSERT_NE(PageButton(*page, "Ny bilaga"), nullptr);
+    ASSERT_NE(PageButton(*page, "Ändra"), nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.way);
+        ClickLine(*GetAppendixDialog()->GetListBox(), line, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return GetAppendixDialog()->GetTreeList().GetSelectedLine() == line; }));
+        GetAppendixDialog()->GetListBox()->SetFocus();
+        windowtest::ProcessEvents();
+        GetClosing().m_closingLocked.SetValue(1);
+        m_presenter.boxes.clear();
+        m_presenter.answers = {2};
+        EXPECT_FALSE(OpensAppendixDialog(c.run, nullptr, std::chrono::milliseconds(800))) << "\"Nej\" opened the dialog";
+        ASSERT_EQ(m_presenter.boxes.size(), 1u) << BoxTexts(m_presenter);
+        EXPECT_EQ(m_presenter.boxes[0].text, kUnlockClosing);
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1) << "\"Nej\" keeps the lock";
+
+        m_presenter.boxes.clear();
+        m_presenter.answers = {1};
+        std::string caption;
+        EXPECT_TRUE(OpensAppendixDialog(c.run, &caption)) << "\"Ja\" opened no dialog";
+        EXPECT_EQ(caption, c.create ? "Skapa ny bilaga" : "Ändra bilaga");
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 0) << "\"Ja\" unlocks";
+        ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
+    }
+
+    // The arrow buttons move the chosen appendix only after the same
+    // question: "Nej" keeps the list's order.
+    for (const int arrow : {9831, 9832})
+    {
+        SCOPED_TRACE(arrow);
+        CTamrellBilDlg* list = GetAppendixDialog();
+        ClickLine(*list->GetListBox(), line, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return list->GetTreeList().GetSelectedLine() == line; }));
+        auto* button = dynamic_cast<wxButton*>(list->FindWindow(arrow));
+        ASSERT_NE(button, nullptr);
+        GetClosing().m_closingLocked.SetValue(1);
+        m_presenter.boxes.clear();
+        m_presenter.answers = {2};
+        Click(*button);
+        windowtest::ProcessEvents();
+        ASSERT_EQ(m_presenter.boxes.size(), 1u) << BoxTexts(m_presenter);
+        EXPECT_EQ(m_presenter.boxes[0].text, kUnlockClosing);
+        EXPECT_EQ(LineOfBlock(*list, *main), line) << "\"Nej\" moved the appendix";
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
+    }
+    GetClosing().m_closingLocked.SetValue(0);
+    QuitProgram(frame);
+}
+
+// Away from "Bilagor" (its list still open in its own view), the keys of the
+// list's create and delete reach no appendix: a locked closing is neither
+// asked about nor changed.
+TEST_F(AppendixWindowCommandsTest, TheListsKeysDoNothingAwayFromTheAppendixPage)
+{
+    CProgramStartup startup(false);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(main, nullptr);
+    OpenNavigationPage(*frame, 12001);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == 12001; }));
+    ASSERT_NE(GetAppendixDialog(), nullptr) << "the list lives on in its view";
+    const int nodes = GetAppendixWork()->Tree().Nodes().GetCount();
+    GetClosing().m_closingLocked.SetValue(1);
+    for (const int command : {kCreate, kChange, kDelete})
+        EXPECT_FALSE(frame->IsCommandEnabledNow(command)) << command;
+    for (const char letter : {'R', 'N'})
+    {
+        SCOPED_TRACE(letter);
+        m_presenter.boxes.clear();
+        m_presenter.answers = {2, 2};
+        EXPECT_FALSE(OpensAppendixDialog([letter] { wxUIActionSimulator().Char(letter, wxMOD_CONTROL); }, nullptr,
+                                         std::chrono::milliseconds(800)));
+        EXPECT_EQ(m_presenter.boxes.size(), 0u) << BoxTexts(m_presenter);
+        EXPECT_EQ(GetAppendixWork()->Tree().Nodes().GetCount(), nodes);
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
+    }
+    if (wxToolBar* tools = frame->GetToolBar(); tools && tools->FindById(WxCommandId(kDelete)))
+    {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(tools->GetToolEnabled(WxCommandId(kDelete))) << "the tool bar's \"Radera\"";
+    }
+    // Back on the page the same key asks to unlock first.
+    OpenNavigationPage(*frame, kAppendixPageId);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == kAppendixPageId; }));
+    GetAppendixDialog()->GetListBox()->SetFocus();
+    windowtest::ProcessEvents();
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    wxUIActionSimulator().Char('R', wxMOD_CONTROL);
+    EXPECT_TRUE(windowtest::WaitFor([&] { return !m_presenter.boxes.empty(); }));
+    ASSERT_EQ(m_presenter.boxes.size(), 1u) << BoxTexts(m_presenter);
+    EXPECT_EQ(m_presenter.boxes[0].text, kUnlockClosing);
+    EXPECT_EQ(GetAppendixWork()->Tree().Nodes().GetCount(), nodes);
+    GetClosing().m_closingLocked.SetValue(0);
+    QuitProgram(frame);
+}
+
+namespace
+{
+// The first cell of the window that offers "Välj konto" and takes a click,
+// else the first that takes a click; 0 for none.
+int AccountCellOf(CBlkFrame& window)
+{
+    int any = 0;
+    for (int cell = 1; cell < 6000; ++cell)
+    {
+        if (!window.GetBlock().GetDescr()->GetItemByCell(cell))
+            continue;
+        const bool account = Holds(ContextCommands(window, cell), 45001);
+        if ((account || any == 0) && ClickIntoCell(window, cell))
+        {
+            if (account)
+                return cell;
+            any = cell;
+        }
+    }
+    return any;
+}
+
+} // namespace
+
+// In an appendix window Ctrl+F10 ("Visa en lista över snabbvalstangenter")
+// shows the split window's menu; each entry, picked from it as the user
+// picks it, does what it names: the print centre, the main appendix's
+// actions, the account list, a new appendix and the list's previous and
+// next appendix.
+TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsQuickChoiceMenuRunsEachOfItsEntries)
+{
+    CProgramStartup startup(false);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(main, nullptr);
+    const int line = LineOfBlock(*GetAppendixDialog(), *main);
+    ASSERT_GT(line, 0);
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    ASSERT_NE(FindBlockWindow(*main), nullptr);
+    const int cell = AccountCellOf(*FindBlockWindow(*main));
+    ASSERT_NE(cell, 0);
+
+    const std::vector<std::string> entries = {"Skriv ut ...", "Åtgärder ...", "Välj konto ...", "-",
+                                              "Ny",           "-",            "Föregående",     "Nästa"};
+    const auto selectedLine = [] { return GetAppendixDialog()->GetTreeList().GetSelectedLine(); };
+    const struct
+    {
+        std::string entry;
+        std::function<bool(const std::function<void()>& pick)> opens;
+    } cases[] = {
+        {"Skriv ut ...", [](const std::function<void()>& pick) { return OpensModalPage<CPrintCentralDlg>(pick); }},
+        {"Åtgärder ...", [](const std::function<void()>& pick) { return OpensModalPage<CStandardAtgardsDlg>(pick); }},
+        {"Välj konto ...", [](const std::function<void()>& pick) { return OpensModalPage<CKontoSelectDlg>(pick); }},
+        {"Ny",
+         [](const std::function<void()>& pick) {
+             std::string caption;
+             return OpensAppendixDialog(pick, &caption) && caption == "Skapa ny bilaga";
+         }},
+        {"Föregående",
+         [&](const std::function<void()>& pick) {
+             pick();
+             return windowtest::WaitFor([&] { return selectedLine() == line - 1; }, std::chrono::milliseconds(3000));
+         }},
+        {"Nästa",
+         [&](const std::function<void()>& pick) {
+             pick();
+             return windowtest::WaitFor([&] { return selectedLine() == line + 1; }, std::chrono::milliseconds(3000));
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.entry);
+        OpenNavigationPage(*frame, kAppendixPageId);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == kAppendixPageId; }));
+        CTamrellBilDlg* page = GetAppendixDialog();
+        ClickLine(*page->GetListBox(), line, wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return selectedLine() == line; }));
+        if (!FindBlockWindow(*main))
+        {
+            ASSERT_TRUE(OpenAppendixBlock(main->GetType(), main->GetBlockId()));
+        }
+        CBlkFrame* window = FindBlockWindow(*main);
+        ASSERT_NE(window, nullptr);
+        window->Raise();
+        ASSERT_TRUE(ClickIntoCell(*window, cell));
+        CShownPopupMenu menu(c.entry);
+        m_presenter.boxes.clear();
+        EXPECT_TRUE(c.opens([&] {
+            wxUIActionSimulator().Char(WXK_F10, wxMOD_CONTROL);
             windowtest::WaitFor([&] { return menu.seen; }, std::chrono::milliseconds(3000));
             windowtest::ProcessEvents(std::chrono::milliseconds(200));
         })) << BoxTexts(m_presenter);
