@@ -5,6 +5,8 @@
 // closing open again.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/timer.h>
@@ -21,10 +23,6 @@ namespace
 {
 constexpr int kCmdSendClosing = 33084;
 
-class RoadSendClosingTest : public CRoadProgramTest
-{
-};
-
 // What the send dialog showed when it opened.
 struct SShownSend
 {
@@ -34,6 +32,47 @@ struct SShownSend
     bool sendEnabled = false;
 };
 
+class RoadSendClosingTest : public CRoadProgramTest
+{
+protected:
+    // Runs `ask` (the user's way to the send dialog), notes what the dialog
+    // shows and presses its "Avbryt" as the user does.
+    SShownSend SendAndCancel(const std::function<void()>& ask)
+    {
+        SShownSend seen;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            CSkickaTamrellDlg* dialog = windowtest::ShownModalPage<CSkickaTamrellDlg>();
+            if (!dialog)
+                return;
+            seen.shown = true;
+            for (const std::string& name : dialog->GetClosings())
+                seen.listed.push_back(name);
+            if (auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(CSkickaTamrellDlg::kClosingList)))
+                seen.chosen = list->GetStringSelection().utf8_string();
+            if (auto* send = dynamic_cast<wxButton*>(dialog->FindWindow(CSkickaTamrellDlg::kSendButton)))
+                seen.sendEnabled = send->IsEnabled();
+            dialog->CallAfter([dialog] {
+                wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+                cancel.SetEventObject(dialog->FindWindow(wxID_CANCEL));
+                dialog->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
+            });
+            timer.Stop();
+        });
+        timer.Start(50);
+        ask();
+        windowtest::ProcessEvents();
+        timer.Stop();
+        return seen;
+    }
+    std::string Boxes() const
+    {
+        std::string boxes;
+        for (const CMessageBoxRequest& box : m_presenter.boxes)
+            boxes += box.text + "\n";
+        return boxes;
+    }
+};
 } // namespace
 
 TEST_F(RoadSendClosingTest, TheDialogListsTheOpenClosingAndAvbrytLeavesItOpen)
@@ -46,40 +85,12 @@ TEST_F(RoadSendClosingTest, TheDialogListsTheOpenClosingAndAvbrytLeavesItOpen)
     const std::string openFolder = closing.Environment().closingFolder;
     const std::string openName = folderops::ClosingNameFromFolder(openFolder);
 
-    SShownSend seen;
-    int ticks = 0;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++ticks;
-        CSkickaTamrellDlg* dialog = windowtest::ShownModalPage<CSkickaTamrellDlg>();
-        if (!dialog)
-            return;
-        seen.shown = true;
-        for (const std::string& name : dialog->GetClosings())
-            seen.listed.push_back(name);
-        if (auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(CSkickaTamrellDlg::kClosingList)))
-            seen.chosen = list->GetStringSelection().utf8_string();
-        if (auto* send = dynamic_cast<wxButton*>(dialog->FindWindow(CSkickaTamrellDlg::kSendButton)))
-            seen.sendEnabled = send->IsEnabled();
-        // "Avbryt", as the user presses it.
-        dialog->CallAfter([dialog] {
-            wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-            cancel.SetEventObject(dialog->FindWindow(wxID_CANCEL));
-            dialog->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
-        });
-        timer.Stop();
+    const SShownSend seen = SendAndCancel([this] {
+        wxCommandEvent menu(wxEVT_MENU, WxCommandId(kCmdSendClosing));
+        menu.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(menu);
     });
-    timer.Start(50);
-    wxCommandEvent menu(wxEVT_MENU, WxCommandId(kCmdSendClosing));
-    menu.SetEventObject(m_frame);
-    m_frame->ProcessWindowEvent(menu);
-    windowtest::ProcessEvents();
-    timer.Stop();
-
-    std::string boxes;
-    for (const CMessageBoxRequest& box : m_presenter.boxes)
-        boxes += box.text + "\n";
-    ASSERT_TRUE(seen.shown) << "the send dialog did not open: " << boxes;
+    ASSERT_TRUE(seen.shown) << "the send dialog did not open: " << Boxes();
     EXPECT_NE(std::find(seen.listed.begin(), seen.listed.end(), openName), seen.listed.end())
         << "the open closing is not listed";
     EXPECT_EQ(seen.chosen, openName);
@@ -104,31 +115,12 @@ TEST_F(RoadSendClosingTest, TheLockPagesSendButtonOpensTheDialogAndAvbrytLeavesT
     auto* send = dynamic_cast<wxButton*>(page->FindWindow(8086));
     ASSERT_NE(send, nullptr);
 
-    bool shown = false;
-    wxTimer timer;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        CSkickaTamrellDlg* dialog = windowtest::ShownModalPage<CSkickaTamrellDlg>();
-        if (!dialog)
-            return;
-        shown = true;
-        dialog->CallAfter([dialog] {
-            wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
-            cancel.SetEventObject(dialog->FindWindow(wxID_CANCEL));
-            dialog->FindWindow(wxID_CANCEL)->GetEventHandler()->ProcessEvent(cancel);
-        });
-        timer.Stop();
+    const SShownSend seen = SendAndCancel([send] {
+        wxCommandEvent press(wxEVT_BUTTON, send->GetId());
+        press.SetEventObject(send);
+        send->ProcessWindowEvent(press);
     });
-    timer.Start(50);
-    wxCommandEvent press(wxEVT_BUTTON, send->GetId());
-    press.SetEventObject(send);
-    send->ProcessWindowEvent(press);
-    windowtest::ProcessEvents();
-    timer.Stop();
-
-    std::string boxes;
-    for (const CMessageBoxRequest& box : m_presenter.boxes)
-        boxes += box.text + "\n";
-    ASSERT_TRUE(shown) << "the send dialog did not open: " << boxes;
+    ASSERT_TRUE(seen.shown) << "the send dialog did not open: " << Boxes();
     EXPECT_TRUE(windowtest::WaitFor([&] { return GetClosing().IsOpen(); }));
     EXPECT_EQ(GetClosing().Environment().closingFolder, openFolder);
     EXPECT_TRUE(m_frame->IsShown());
