@@ -27,8 +27,13 @@ CPCheckButton* CPCheckButton::TakeOver(wxWindow* dialog, int id)
     auto* box = dynamic_cast<CPCheckButton*>(old);
     if (box == nullptr)
     {
-        box = new CPCheckButton(old->GetParent(), id, old->GetLabel(), old->Is3State(), old->GetPosition(),
-                                old->GetSize());
+        // The new box measures its own text: a box taken over before its
+        // window was laid out has no size yet, and one of 0 x 0 would be
+        // kept by the layout as the new box's smallest.
+        box = new CPCheckButton(old->GetParent(), id, old->GetLabel(), old->Is3State());
+        box->SetMinSize(old->GetMinSize());
+        if (old->GetSize().x > 0 && old->GetSize().y > 0)
+            box->SetSize(old->GetRect());
         if (old->GetFont().IsOk())
             box->SetFont(old->GetFont());
         if (const wxString tip = old->GetToolTipText(); !tip.empty())

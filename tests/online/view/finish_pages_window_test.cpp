@@ -364,6 +364,18 @@ TEST_F(FinishPagesWindowTest, TheLockBoxesShowTheClosingsLocksAndTheCheckQuestio
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->GetCtrlConnector(9573), static_cast<CPCtrlConnector*>(&closing.m_closingLocked));
     EXPECT_EQ(lock->GetCtrlConnector(9574), static_cast<CPCtrlConnector*>(&closing.m_reportLocked));
+    // The bound boxes stand where the user sees them, with room for their
+    // text, left of their stamps.
+    for (const auto& [box, stamp] : {std::pair{9573, 9575}, std::pair{9574, 9576}})
+    {
+        wxWindow* shown = lock->FindWindow(box);
+        ASSERT_NE(shown, nullptr) << box;
+        EXPECT_TRUE(shown->IsShownOnScreen()) << box;
+        EXPECT_GE(shown->GetSize().x, shown->GetBestSize().x) << box;
+        EXPECT_GT(shown->GetSize().y, 0) << box;
+        ASSERT_NE(lock->FindWindow(stamp), nullptr) << stamp;
+        EXPECT_GE(lock->FindWindow(stamp)->GetPosition().x, shown->GetRect().GetRight()) << stamp;
+    }
     errors = 2;
     m_presenter.answers = {3};
     windowtest::ClickCheckBox(*lock, 9573);
