@@ -86,8 +86,7 @@ void CPCheckModel::UpdateCtrlFromValue()
 
 void CPCheckModel::UpdateValueFromCtrl()
 {
-    if (GetConnector())
-        GetConnector()->SetInt(m_checkState);
+    PassIntToValue(m_checkState);
 }
 
 bool CPRadioGroupModel::SubclassGroup(const int* ids, const int* values)
@@ -222,6 +221,5 @@ void CPRadioGroupModel::UpdateCtrlFromValue()
 
 void CPRadioGroupModel::UpdateValueFromCtrl()
 {
-    if (GetConnector())
-        GetConnector()->SetInt(GetValue());
+    PassIntToValue(GetValue());
 }

@@ -254,7 +254,7 @@ void CPComboModel::UpdateValueFromCtrl()
     if (!GetConnector())
         return;
     if (m_hasItemKeys)
-        GetConnector()->SetText(GetItemKey(m_curSel));
+        PassTextToValue(GetItemKey(m_curSel));
     else
-        GetConnector()->SetText(m_curText);
+        PassTextToValue(m_curText);
 }

@@ -287,7 +287,7 @@ void CPDateCombo::UpdateCtrlFromValue()
 void CPDateCombo::UpdateValueFromCtrl()
 {
     if (GetConnector())
-        GetConnector()->SetText(GetValue().utf8_string());
+        PassTextToValue(GetValue().utf8_string());
 }
 
 void CPDateCombo::OnText(wxCommandEvent& event)

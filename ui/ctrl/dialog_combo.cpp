@@ -655,7 +655,7 @@ void CPDialogCombo::UpdateCtrlFromValue()
 void CPDialogCombo::UpdateValueFromCtrl()
 {
     if (GetConnector())
-        GetConnector()->SetText(GetText());
+        PassTextToValue(GetText());
 }
 
 bool CPDialogCombo::OnCtrlMayInput(int, int)

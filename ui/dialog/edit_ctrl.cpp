@@ -320,8 +320,7 @@ void CPEdit::UpdateCtrlFromValue()
 void CPEdit::UpdateValueFromCtrl()
 {
     GetText();
-    if (GetConnector() != nullptr)
-        GetConnector()->SetText(m_text);
+    PassTextToValue(m_text);
 }
 
 // ---- answers to the host -------------------------------------------------------------

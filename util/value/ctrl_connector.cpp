@@ -17,6 +17,28 @@ CPCtrl::~CPCtrl()
     }
 }
 
+bool CPCtrl::PassTextToValue(std::string_view text)
+{
+    if (m_connector == nullptr)
+        return false;
+    const bool outer = m_passingToValue;
+    m_passingToValue = true;
+    const bool accepted = m_connector->SetText(text);
+    m_passingToValue = outer;
+    return accepted;
+}
+
+bool CPCtrl::PassIntToValue(int value)
+{
+    if (m_connector == nullptr)
+        return false;
+    const bool outer = m_passingToValue;
+    m_passingToValue = true;
+    const bool accepted = m_connector->SetInt(value);
+    m_passingToValue = outer;
+    return accepted;
+}
+
 // ---- CPCtrlConnector -------------------------------------------------------
 
 CPCtrlConnector::~CPCtrlConnector()
@@ -52,7 +74,8 @@ void CPCtrlConnector::Disconnect()
 
 void CPCtrlConnector::UpdateCtrl() const
 {
-    if (m_ctrl != nullptr)
+    // A value taking its control's own input leaves the control as it is.
+    if (m_ctrl != nullptr && !m_ctrl->m_passingToValue)
         m_ctrl->UpdateCtrlFromValue();
 }
 

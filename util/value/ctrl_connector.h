@@ -49,9 +49,18 @@ public:
 
     CPCtrlConnector* GetConnector() const { return m_connector; }
 
+protected:
+    // Hand the control's own input to the connector (nothing without one;
+    // false when it refused). The value does not write itself back into the
+    // control meanwhile: the control shows that text already, and writing
+    // it again would move the caret and the selection under the typing.
+    bool PassTextToValue(std::string_view text);
+    bool PassIntToValue(int value);
+
 private:
     friend class CPCtrlConnector;
     CPCtrlConnector* m_connector = nullptr; // not owned
+    bool m_passingToValue = false;
 };
 
 // The value side of a control binding: one value object, at most one control.
