@@ -430,6 +430,10 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
         return;
     }
     ApplyEdit(ctrlId);
+    // The text the page took is the one the next leave compares with: an
+    // edit back to the text first shown is an edit too.
+    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)))
+        shown->second = GetText(ctrlId);
 }
 
 void CForetagsUppgDlg::OnCtrlInputDone(int ctrlId, int code)
