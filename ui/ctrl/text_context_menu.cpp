@@ -1,7 +1,11 @@
 #include "ui/ctrl/text_context_menu.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
 #include <wx/combobox.h>
+#include <wx/srchctrl.h>
+#include <wx/utils.h>
 #include <wx/textentry.h>
 #include <wx/window.h>
 
@@ -54,6 +58,7 @@ void OnPlainEditCommand(wxCommandEvent& event)
 void OnUnansweredContextMenu(wxContextMenuEvent& event)
 {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    fprintf(stderr, "DBG ctx %s\n", window ? wxString(window->GetClassInfo()->GetClassName()).utf8_string().c_str() : "null");
     if (!window || !TextFieldOf(window))
     {
         event.Skip();
@@ -63,9 +68,42 @@ void OnUnansweredContextMenu(wxContextMenuEvent& event)
     const wxPoint screen = event.GetPosition();
     ShowTextContextMenu(window, screen == wxDefaultPosition ? wxPoint(1, 1) : window->ScreenToClient(screen));
 }
+// The toolkit's search field takes its right-click and menu key itself
+// (the toolkit passes no menu request on for its text window), so the
+// program's menu is shown from the native widget's own signals instead.
+gboolean OnNativeButtonPress(GtkWidget*, GdkEventButton* event, gpointer field)
+{
+    if (event->type != GDK_BUTTON_PRESS || event->button != 3)
+        return FALSE;
+    auto* window = static_cast<wxWindow*>(field);
+    ShowTextContextMenu(window, window->ScreenToClient(wxGetMousePosition()));
+    return TRUE;
+}
+
+gboolean OnNativePopupMenu(GtkWidget*, gpointer field)
+{
+    ShowTextContextMenu(static_cast<wxWindow*>(field), wxPoint(1, 1));
+    return TRUE;
+}
+
+void OnWindowCreated(wxWindowCreateEvent& event)
+{
+    event.Skip();
+    auto* search = dynamic_cast<wxSearchCtrl*>(event.GetWindow());
+    if (!search || !search->GetHandle())
+        return;
+    wxWindow* field = search;
+    g_signal_connect(search->GetHandle(), "button-press-event", G_CALLBACK(OnNativeButtonPress), field);
+    g_signal_connect(search->GetHandle(), "popup-menu", G_CALLBACK(OnNativePopupMenu), field);
+}
 } // namespace
 
 bool ShowTextContextMenu(wxWindow* field, const wxPoint& clientPoint)
+{
+    return ShowTextContextMenu(field, clientPoint, nullptr);
+}
+
+bool ShowTextContextMenu(wxWindow* field, const wxPoint& clientPoint, const std::function<void(CRButtonMenu&)>& addOwn)
 {
     wxTextEntryBase* text = TextFieldOf(field);
     if (!text)
@@ -82,7 +120,13 @@ bool ShowTextContextMenu(wxWindow* field, const wxPoint& clientPoint)
     long from = 0, to = 0;
     text->GetSelection(&from, &to);
     menu.AddEditCommands(field, text->IsEditable(), from != to, text->CanUndo() ? 1 : 0);
-    menu.CollectItems(field);
+    if (addOwn)
+    {
+        menu.AddSeparator();
+        addOwn(menu);
+    }
+    else
+        menu.CollectItems(field);
     menu.TrackMenu();
     return true;
 }
@@ -95,4 +139,5 @@ void InstallTextContextMenus()
         return;
     installedOn = app;
     app->Bind(wxEVT_CONTEXT_MENU, &OnUnansweredContextMenu);
+    app->Bind(wxEVT_CREATE, &OnWindowCreated);
 }

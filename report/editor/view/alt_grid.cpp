@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dc.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -13,7 +15,10 @@
 #include "report/editor/view/translate_dlg.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_closing.h"
+#include "ui/ctrl/context_menu.h"
 #include "ui/ctrl/menu_shortcut.h"
+#include "ui/ctrl/text_context_menu.h"
+#include "ui/dialog/ctrl_protocol.h"
 #include "ui/grid/ar_grid_rules.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -205,6 +210,10 @@ CAltGrid::CAltGrid(wxWindow* parent, wxWindowID id) : CPGrid(parent, id)
     Bind(wxEVT_CHAR_HOOK, &CAltGrid::OnCharHook, this);
     // Bound after the layer's own handler, so called before it.
     Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &CAltGrid::OnRightClick, this);
+    Bind(wxEVT_CONTEXT_MENU, &CAltGrid::OnEditorContextMenu, this);
+    // Bound after the layer's menu handler, so called before it.
+    Bind(wxEVT_MENU, &CAltGrid::OnTableMenuCommand, this, kTableMenuCommand, kTableMenuCommand + 47);
+    Bind(wxEVT_MENU, &CAltGrid::OnCellEditCommand, this, EDITCMD_CLEAR, EDITCMD_UNDO);
     Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CAltGrid::OnLabelDoubleClick, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -570,19 +579,101 @@ void CAltGrid::OnRightClick(wxGridEvent& event)
     if (IsCellEditControlEnabled() && !CommitCurrentCell())
         return;
     SetGridCursor(event.GetRow(), event.GetCol());
-    const std::vector<CAltMenuItem> items = MenuItems(event.GetRow());
-    // The command numbers lie above the menu-id range: items are numbered.
-    wxMenu menu;
-    for (std::size_t i = 0; i < items.size(); ++i)
+    // The program's edit entries on the cell's text first, then the table's.
+    CRButtonMenu& menu = BeginContextMenu(this, event.GetPosition().x, event.GetPosition().y);
+    const int row = event.GetRow(), col = event.GetCol();
+    const bool editable = IsEditable() && !m_alt->IsCellReadOnly(row + 1, col);
+    const bool undoable = m_undo.valid && m_undo.table == m_alt->GetTable();
+    menu.AddEditCommands(this, editable, !GetCellValue(row, col).empty(), undoable ? 1 : 0);
+    menu.AddSeparator();
+    AddTableMenuItems(menu, row);
+    menu.TrackMenu();
+}
+
+void CAltGrid::OnEditorContextMenu(wxContextMenuEvent& event)
+{
+    auto* field = dynamic_cast<wxWindow*>(event.GetEventObject());
+    wxWindow* editor = nullptr;
+    if (m_alt && IsCellEditControlShown())
+        if (wxGridCellEditor* shown = GetCellEditor(GetGridCursorRow(), GetGridCursorCol()))
+        {
+            editor = shown->GetWindow();
+            shown->DecRef();
+        }
+    if (!field || field != editor)
     {
-        if (items[i].separator)
-            menu.AppendSeparator();
-        else
-            AppendMenuText(menu, static_cast<int>(i) + 1, MenuText(items[i]))->Enable(items[i].enabled);
+        event.Skip();
+        return;
     }
-    const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
-    if (chosen >= 1 && chosen <= static_cast<int>(items.size()))
-        RunMenuCommand(items[chosen - 1].command);
+    const wxPoint screen = event.GetPosition();
+    const int row = GetGridCursorRow();
+    ShowTextContextMenu(field, screen == wxDefaultPosition ? wxPoint(1, 1) : field->ScreenToClient(screen),
+                        [this, row](CRButtonMenu& menu) { AddTableMenuItems(menu, row); });
+}
+
+void CAltGrid::AddTableMenuItems(CRButtonMenu& menu, int row)
+{
+    m_shownMenu = MenuItems(row);
+    for (std::size_t i = 0; i < m_shownMenu.size(); ++i)
+    {
+        if (m_shownMenu[i].separator)
+            menu.AddSeparator();
+        else
+            menu.AddItem(MenuText(m_shownMenu[i]), kTableMenuCommand + static_cast<int>(i), m_shownMenu[i].enabled,
+                         this);
+    }
+}
+
+void CAltGrid::OnTableMenuCommand(wxCommandEvent& event)
+{
+    const int index = event.GetId() - kTableMenuCommand;
+    if (index < 0 || index >= static_cast<int>(m_shownMenu.size()))
+        return;
+    const int command = m_shownMenu[static_cast<std::size_t>(index)].command;
+    // A cell being edited is stored first; the line break goes in at its caret.
+    if (command != AltGridCommand::kLineBreak && IsCellEditControlEnabled() && !CommitCurrentCell())
+        return;
+    RunMenuCommand(command);
+}
+
+void CAltGrid::OnCellEditCommand(wxCommandEvent& event)
+{
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    if (!m_alt || row < 0 || col < 0)
+        return;
+    if (event.GetId() == EDITCMD_UNDO)
+    {
+        UndoLastEdit();
+        return;
+    }
+    if (event.GetId() == EDITCMD_COPY)
+    {
+        if (wxTheClipboard->Open())
+        {
+            wxTheClipboard->SetData(new wxTextDataObject(GetCellValue(row, col)));
+            wxTheClipboard->Close();
+        }
+        return;
+    }
+    // The cell's editor opens (asking as typing does) and takes the edit on its whole text.
+    if (!IsCellEditControlEnabled())
+        EnableCellEditControl();
+    if (!IsCellEditControlShown())
+        return;
+    wxGridCellEditor* editor = GetCellEditor(row, col);
+    auto* text = editor ? dynamic_cast<wxTextEntry*>(editor->GetWindow()) : nullptr;
+    if (editor)
+        editor->DecRef();
+    if (!text)
+        return;
+    text->SelectAll();
+    switch (event.GetId())
+    {
+    case EDITCMD_CUT: text->Cut(); break;
+    case EDITCMD_PASTE: text->Paste(); break;
+    case EDITCMD_CLEAR: text->Remove(0, text->GetLastPosition()); break;
+    default: break;
+    }
 }
 
 bool CAltGrid::RunMenuCommand(int command)

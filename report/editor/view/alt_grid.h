@@ -12,6 +12,7 @@ class CAltGridTable;
 class CTranslateInterface;
 class CRepTabell;
 class wxTextCtrl;
+class CRButtonMenu;
 
 // The grid in which the annual-report editor shows one table of the chosen
 // alternative. Its rows are the table's rows and the new-row line; the
@@ -79,6 +80,16 @@ private:
     // The command of a menu key pressed in the grid, 0 for none.
     int CommandOfKey(const wxKeyEvent& event) const;
     void OnRightClick(wxGridEvent& event);
+    // The right-click menu of a cell editor's text.
+    void OnEditorContextMenu(wxContextMenuEvent& event);
+    // The table's own entries of a cell's menu, after the edit entries; each
+    // comes back as menu command kTableMenuCommand + its index.
+    static constexpr int kTableMenuCommand = 0x7D00;
+    void AddTableMenuItems(CRButtonMenu& menu, int row);
+    void OnTableMenuCommand(wxCommandEvent& event);
+    // The edit entries on a cell no editor is open on: the whole cell's
+    // text, edited in the cell's editor as typing there would.
+    void OnCellEditCommand(wxCommandEvent& event);
     void OnLabelDoubleClick(wxGridEvent& event);
     void OnNotify(CGridNotifyEvent& event);
     // The current cell's change, or that of the cell given.
@@ -99,6 +110,7 @@ private:
     bool UndoLastEdit();
 
     CUndo m_undo;
+    std::vector<CAltMenuItem> m_shownMenu;
     CAltGridData* m_alt = nullptr;
     std::unique_ptr<CAltGridTable> m_table;
     wxGridCellRenderer* m_renderer = nullptr;

@@ -18,7 +18,9 @@
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
 
+#include "ui/ctrl/context_menu.h"
 #include "ui/ctrl/menu_shortcut.h"
+#include "ui/ctrl/text_context_menu.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/frame_commands.h"
 #include "report/ctrl/rep_diff_doc.h"
@@ -274,8 +276,10 @@ void CArDlg::CreateControls()
     });
     // Both text boxes and the heading box show the page's box menu.
     for (int id : {kIdBody, kIdSecondBody})
-        TextBoxView(id).box->Bind(wxEVT_CONTEXT_MENU, [this, id](wxContextMenuEvent&) { ShowBoxMenu(id); });
-    m_heading->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowBoxMenu(kIdHeading); });
+        TextBoxView(id).box->Bind(wxEVT_CONTEXT_MENU,
+                                  [this, id](wxContextMenuEvent& event) { ShowBoxMenu(id, event.GetPosition()); });
+    m_heading->Bind(wxEVT_CONTEXT_MENU,
+                    [this](wxContextMenuEvent& event) { ShowBoxMenu(kIdHeading, event.GetPosition()); });
     // The frame hands its menu commands for this page on as menu events.
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
         const int command = CommandFromWxId(event.GetId());
@@ -286,6 +290,9 @@ void CArDlg::CreateControls()
         else
             event.Skip();
     });
+    // The page's entries of a box menu (bound after the frame's commands, so called before them).
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunBoxMenuItem(m_boxMenuCtrl, event.GetId() - kBoxMenuCommand); },
+         kBoxMenuCommand + 1, kBoxMenuCommand + kBoxMenuProperties);
     // Ctrl+Ö and Ctrl+Ä, by the letter the key gives on the user's layout.
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         // Alt+Enter: the properties of the focused element; with Shift those of the row.
@@ -1585,34 +1592,29 @@ bool CArDlg::OpenPropertiesOfFocus()
     return false;
 }
 
-void CArDlg::FillBoxMenu(int ctrlId, wxMenu& menu)
+void CArDlg::FillBoxMenu(int ctrlId, CRButtonMenu& menu)
 {
+    m_boxMenuCtrl = ctrlId;
     const STextBoxView view = TextBoxView(ctrlId);
     CPRichEditCtrl* box = view.box;
-    AppendMenuText(menu, kCmdFieldsMenu - 45000 + 1, LoadResString(27298));
-    menu.AppendSeparator();
-    AppendMenuText(menu, kBoxMenuProperties, LoadResString(box ? 28334 : 28335));
+    const auto add = [&menu, this](int item, int text, bool enabled = true) {
+        menu.AddItem(LoadResString(text), kBoxMenuCommand + item, enabled, this);
+    };
+    add(kCmdFieldsMenu - 45000 + 1, 27298);
+    menu.AddSeparator();
+    add(kBoxMenuProperties, box ? 28334 : 28335);
     if (box)
     {
-        // The box's own edit commands, with its checks.
-        const bool editable = box->IsEditable() && !box->RefusesAll();
-        menu.AppendSeparator();
-        menu.Append(wxID_UNDO)->Enable(editable && box->CanUndo());
-        menu.Append(wxID_CUT)->Enable(editable && box->HasSelection());
-        menu.Append(wxID_COPY)->Enable(box->HasSelection());
-        menu.Append(wxID_PASTE)->Enable(editable);
-        menu.AppendSeparator();
+        // The styles need a selection in the box.
+        menu.AddSeparator();
         const bool selection = box->HasSelection();
         const std::pair<int, int> styles[] = {{kCmdBold, 28336}, {kCmdItalic, 28337}, {kCmdUnderline, 28338},
                                               {kCmdSuperscript, 28339}};
         for (const auto& [command, caption] : styles)
-        {
-            AppendMenuText(menu, command - 45000 + 1, LoadResString(caption));
-            menu.Enable(command - 45000 + 1, selection);
-        }
+            add(command - 45000 + 1, caption, selection);
     }
     if (IsEnglishAvailable())
-        AppendMenuText(menu, kCmdTranslate - 45000 + 1, LoadResString(28413));
+        add(kCmdTranslate - 45000 + 1, 28413);
 }
 
 bool CArDlg::RunBoxMenuItem(int ctrlId, int item)
@@ -1655,17 +1657,19 @@ bool CArDlg::RunBoxMenuItem(int ctrlId, int item)
     return false;
 }
 
-void CArDlg::ShowBoxMenu(int ctrlId)
+void CArDlg::ShowBoxMenu(int ctrlId, const wxPoint& screen)
 {
     if (m_review)
         return;
-    wxWindow* window = ctrlId == kIdHeading ? static_cast<wxWindow*>(m_heading) : TextBoxView(ctrlId).box;
+    CPRichEditCtrl* box = TextBoxView(ctrlId).box;
+    wxWindow* window = ctrlId == kIdHeading ? static_cast<wxWindow*>(m_heading) : box;
     if (!window)
         return;
-    window->SetFocus();
-    wxMenu menu;
-    FillBoxMenu(ctrlId, menu);
-    RunBoxMenuItem(ctrlId, window->GetPopupMenuSelectionFromUser(menu));
+    if (box)
+        box->ApplyReadOnlyRule();
+    // The program's text menu: the box's edit entries first, then the page's.
+    const wxPoint client = screen == wxDefaultPosition ? wxPoint(1, 1) : window->ScreenToClient(screen);
+    ShowTextContextMenu(window, client, [this, ctrlId](CRButtonMenu& menu) { FillBoxMenu(ctrlId, menu); });
 }
 
 bool CArDlg::SelectDocumentAtPreviewPoint(const wxPoint& point)

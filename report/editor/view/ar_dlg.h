@@ -29,6 +29,7 @@ class CRepTabell;
 class wxChoice;
 class wxGrid;
 class wxMenu;
+class CRButtonMenu;
 class wxStaticText;
 class wxTextCtrl;
 class CArTreeListBox;
@@ -243,7 +244,10 @@ public:
     // fields, properties, the box's edit commands and styles, translation.
     // Its commands work on the box that was clicked.
     static constexpr int kBoxMenuProperties = 100;
-    void FillBoxMenu(int ctrlId, wxMenu& menu);
+    // The page's own entries, after the box's edit entries of the program's
+    // text menu; each comes back as menu command kBoxMenuCommand + item.
+    static constexpr int kBoxMenuCommand = 0x7E00;
+    void FillBoxMenu(int ctrlId, CRButtonMenu& menu);
     bool RunBoxMenuItem(int ctrlId, int item);
 
     // The page's commands (bold, italic, underline, edit/review, language).
@@ -391,7 +395,8 @@ private:
     void RenderReview();
     void WriteCell(CRepTabell* table, int row, int col, const std::string& text);
     bool RunProperties(const CElementProps& props, bool readOnly);
-    void ShowBoxMenu(int ctrlId);
+    // The box menu at a screen point (wxDefaultPosition: by the keyboard).
+    void ShowBoxMenu(int ctrlId, const wxPoint& screen);
     void BindListSteps();
     void UpdateDescription();
     void CreateGoToControls(wxSizer* sizer);
@@ -423,6 +428,8 @@ private:
 
     CReportCtrl* m_report;
     bool m_review;
+    // The box whose menu was shown last: its entries work on it.
+    int m_boxMenuCtrl = -1;
     bool m_english = false;
     bool m_englishReportOn = true;
     bool m_digitalFiling = false;

@@ -26,6 +26,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "tests/report/editor/view/ar_dlg_harness.h"
+#include "ui/ctrl/context_menu.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 
@@ -319,14 +320,21 @@ TEST_F(ArDlgPartsTest, TheSecondBoxMenuWorksOnTheSecondBox)
     CPRichEditCtrl* second = dialog->GetSecondBodyBox();
     second->SetSelection(0, 4); // "Text"
 
-    // The menu is the page's box menu, its checks those of the clicked box.
-    wxMenu menu;
+    // The page's part of the box menu, its checks those of the clicked box;
+    // the edit entries are the program's text menu's, not the page's.
+    CRButtonMenu& menu = BeginContextMenu(second, 1, 1);
     dialog->FillBoxMenu(CArDlg::kIdSecondBody, menu);
-    ASSERT_NE(menu.FindItem(CArDlg::kBoxMenuProperties), nullptr);
-    ASSERT_NE(menu.FindItem(CArDlg::kCmdBold - 45000 + 1), nullptr);
-    EXPECT_TRUE(menu.IsEnabled(CArDlg::kCmdBold - 45000 + 1));
-    EXPECT_TRUE(menu.IsEnabled(wxID_CUT));
-    EXPECT_TRUE(menu.IsEnabled(wxID_COPY));
+    const auto entry = [&menu](int item) -> const SContextMenuEntry* {
+        for (const SContextMenuEntry& e : menu.GetTable()->GetEntries())
+            if (!e.separator && e.command == CArDlg::kBoxMenuCommand + item)
+                return &e;
+        return nullptr;
+    };
+    ASSERT_NE(entry(CArDlg::kBoxMenuProperties), nullptr);
+    ASSERT_NE(entry(CArDlg::kCmdBold - 45000 + 1), nullptr);
+    EXPECT_TRUE(entry(CArDlg::kCmdBold - 45000 + 1)->enabled);
+    for (const SContextMenuEntry& e : menu.GetTable()->GetEntries())
+        EXPECT_TRUE(e.separator || (e.command != EDITCMD_CUT && e.command != EDITCMD_COPY)) << e.text;
 
     struct SCase
     {
