@@ -5,6 +5,9 @@
 #include <string>
 
 #include "util/value/ctrl_connector.h"
+#include "util/value/date_bound.h"
+#include "util/value/int_value.h"
+#include "util/value/orgno.h"
 
 namespace {
 
@@ -76,6 +79,52 @@ TEST(CtrlConnector, BoundTextRefreshesItsControl)
     ctrl.m_typed = "Typed";
     ctrl.UpdateValueFromCtrl();
     EXPECT_EQ(value.Text(), "Typed");
+}
+
+// A control that hands its typed text on as the library's controls do.
+class CTypingCtrl : public CTestCtrl
+{
+public:
+    void UpdateValueFromCtrl() override { PassTextToValue(m_typed); }
+};
+
+TEST(CtrlConnector, NoBoundValueWritesTheControlsOwnInputBackIntoIt)
+{
+    CDString text;
+    CDInt number;
+    CDDate date;
+    CDOrgNo orgNo;
+    const struct
+    {
+        const char* name;
+        CPCtrlConnector* value;
+        const char* typed;
+    } cases[] = {
+        {"text", &text, "https://x.e"},
+        {"integer", &number, "12"},
+        {"date", &date, "2025-03-0"},
+        {"organisation number", &orgNo, "55667"},
+    };
+    for (const auto& c : cases)
+    {
+        CTypingCtrl ctrl;
+        c.value->Connect(&ctrl);
+        const int refreshes = ctrl.m_refreshes;
+        ctrl.m_typed = c.typed;
+        ctrl.UpdateValueFromCtrl();
+        EXPECT_EQ(ctrl.m_refreshes, refreshes) << c.name << ": the value rewrote the control while it was typed into";
+        // A change the program makes is shown.
+        c.value->UpdateCtrl();
+        EXPECT_EQ(ctrl.m_refreshes, refreshes + 1) << c.name;
+        c.value->Disconnect();
+    }
+    CTypingCtrl ctrl;
+    text.Connect(&ctrl);
+    ctrl.m_typed = "Typed";
+    ctrl.UpdateValueFromCtrl();
+    EXPECT_EQ(text.Text(), "Typed");
+    text = "Program";
+    EXPECT_EQ(ctrl.m_shown, "Program");
 }
 
 TEST(CtrlConnector, EitherSideMayGoFirst)
