@@ -15,11 +15,11 @@
 #include "app/app_setup_dlg.h"
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
+#include "tests/app/frame_menu_command.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "ui/dialog/edit_ctrl.h"
-#include "ui/frame/modal_container_dlg.h"
 
 namespace
 {
@@ -33,17 +33,11 @@ protected:
 bool InProgramSettings(CMainFrame& frame, const std::function<void(CAppSetup&)>& work)
 {
     bool seen = false;
-    frame.CallAfter([&seen, work] {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* container = dynamic_cast<CModalContainerDlg*>(top))
-                if (auto* setup = dynamic_cast<CAppSetup*>(container->GetPage()))
-                {
-                    seen = true;
-                    work(*setup);
-                }
+    WhenShown<CAppSetup>([&seen, work](CAppSetup& setup) {
+        seen = true;
+        work(setup);
     });
-    wxCommandEvent command(wxEVT_MENU, WxCommandId(CMainFrame::kCmdSettings));
-    frame.ProcessWindowEvent(command);
+    ChooseFromMenu(frame, CMainFrame::kCmdSettings);
     windowtest::ProcessEvents();
     return seen;
 }
