@@ -584,9 +584,22 @@ bool MapNewKontonFromComponent(CKontoHanterare& store, CKopplingsTabellData& tab
                 konto->m_faltkod2 = sru2;
             continue;
         }
-        const int main = GetMainAccountNumber(number);
-        if (number > 999 && (main < 9000 || main > 9999))
+        if (MustHaveBaseAccount(number))
             all = false;
     }
     return all;
+}
+
+bool MustHaveBaseAccount(int number)
+{
+    const int main = GetMainAccountNumber(number);
+    return number > 999 && (main < 9000 || main > 9999);
+}
+
+bool AnyAccountLacksBaseAccount(const CKontoHanterare& store)
+{
+    for (const auto& konto : store.GetKonton())
+        if (konto->m_baskonto < 1 && MustHaveBaseAccount(konto->m_nummer))
+            return true;
+    return false;
 }

@@ -120,6 +120,10 @@ bool CheckChartKind(const CKontoHanterare& store, int& chartType);
 // account tells of the old chart, and the chart type once all were looked at.
 bool TellsOfOldChart(int number, const std::string& name);
 bool CheckChartKind(bool oldChart, int& chartType);
+// Whether an account must have a base account: above 999 and outside class 9.
+bool MustHaveBaseAccount(int number);
+// Whether an account of the store that must have a base account has none.
+bool AnyAccountLacksBaseAccount(const CKontoHanterare& store);
 // Maps the store's unmapped accounts through the mapping service; false
-// when an account above 999 outside class 9 stays unmapped.
+// when an account that must have a base account stays unmapped.
 bool MapNewKontonFromComponent(CKontoHanterare& store, CKopplingsTabellData& table, int chartType);

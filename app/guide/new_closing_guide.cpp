@@ -633,16 +633,17 @@ public:
         const auto& lack = GetGuideFrameHooks().accountsLackMapping;
         if (lack)
             return lack();
-        return m_mappingIncomplete;
+        // The accounts as they stand when the page is left: a saved mapping
+        // table may still leave accounts without a base account.
+        auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
+        return accounts && (m_baseChart < 1 || m_baseChart > 3 || AnyAccountLacksBaseAccount(*accounts));
     }
 
     // The accounts the import left without a base account take what the
-    // mapping table proposes for their own numbers; the mapping stays
-    // incomplete while an account that must have a base account lacks one.
-    // An account that has a base account keeps it.
+    // mapping table proposes for their own numbers. An account that has a
+    // base account keeps it.
     void MapNewAccounts()
     {
-        m_mappingIncomplete = false;
         auto* accounts = dynamic_cast<CKontoHanterare*>(Closing().Hooks().accounts);
         if (!accounts)
             return;
@@ -652,7 +653,7 @@ public:
         CKopplingsTabellData* table = accounts->GetEnvironment().GetMappingTable();
         CKopplingsTabellData none(true);
         const bool service = table && table->HasService();
-        m_mappingIncomplete = !MapNewKontonFromComponent(*accounts, service ? *table : none, m_baseChart);
+        MapNewKontonFromComponent(*accounts, service ? *table : none, m_baseChart);
     }
 
     // The mapping page opens the mapping table by itself while an account
@@ -1189,12 +1190,7 @@ private:
             if (step == kCheckChart)
                 return EditManualChart() == kOk;
             const auto& mapping = GetGuideFrameHooks().editMapping;
-            const bool saved =
-                mapping ? mapping(m_context.parent) : RunKopplingGuideStep(m_context.parent, GuideMappingCompany());
-            // Saved, the mapping is the user's: Slutför asks nothing more.
-            if (saved)
-                m_mappingIncomplete = false;
-            return saved;
+            return mapping ? mapping(m_context.parent) : RunKopplingGuideStep(m_context.parent, GuideMappingCompany());
         };
         return ShowPage(m_context.parent, page, [](CStartGuidePage&) {});
     }
@@ -1203,9 +1199,6 @@ private:
     std::string m_preset;
     // The new closing was saved once (its later changes are saved too).
     bool m_saved = false;
-    // An account that must have a base account lacks one after the mapping
-    // page's proposals (and no mapping table was saved since).
-    bool m_mappingIncomplete = false;
     bool m_earlierEnglish = false;
     // The regime under which the copy's statement rows were brought up to
     // the newest digital template; 0 when they were not.

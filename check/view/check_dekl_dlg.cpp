@@ -74,6 +74,8 @@ void CCheckDeklDlg::CreateControls()
         title->Hide();
         top->Add(title, 0);
     }
+    else
+        SetPageCaption(nullptr, false, LoadResString(check_text::kPrintTitle));
     m_listCtrl = new wxListCtrl(this, kIdList, wxDefaultPosition, wxSize(640, 280), wxLC_REPORT | wxLC_SINGLE_SEL);
     const char* columns[] = {"Referens", "Typ", "Beskrivning", "Text"};
     const int widths[] = {190, 120, 280, 240};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -230,6 +232,47 @@ TEST_F(TransRecordViewTest, CreateAndDeleteFromTheMenuWithTheFocusElsewhere)
     EXPECT_FALSE(IsEnabled(kDelete)) << "nothing left to delete";
     EXPECT_FALSE(IsEnabled(kChange)) << "nor to change";
     EXPECT_TRUE(IsEnabled(kCreate));
+    EXPECT_TRUE(m_frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Ta bort" asks "Ska tamrellstransaktion A10 (inkl konteringsrader) tas
+// bort?" with "OK;Avbryt" in a real box: one Esc, pressed as the user
+// does, answers Avbryt and the transaction stays.
+TEST_F(TransRecordViewAskingTest, EscOnTheDeleteQuestionIsAvbryt)
+{
+    CTransWorkView* view = StartOnThePage(1);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetPage(), nullptr);
+    // The box is answered here by the key alone.
+    m_answerer.Stop();
+    view->GetPage()->SelectRecord(0);
+    std::string asked;
+    bool escClosed = false;
+    wxTheApp->CallAfter([&] {
+        CPMessageBox* box = nullptr;
+        ASSERT_TRUE(windowtest::WaitFor([&] {
+            box = boxtest::ShownMessageBox(true);
+            return box && box->IsDescendant(wxWindow::FindFocus());
+        }));
+        asked = box->GetTextCtrl()->GetLabelText().utf8_string();
+        wxUIActionSimulator keyboard;
+        keyboard.Char(WXK_ESCAPE);
+        escClosed = windowtest::WaitFor([] { return boxtest::ShownMessageBox(true) == nullptr; },
+                                        std::chrono::milliseconds(1500));
+        if (!escClosed)
+        {
+            wxButton* cancel = box->GetButtons().back();
+            wxCommandEvent click(wxEVT_BUTTON, cancel->GetId());
+            click.SetEventObject(cancel);
+            cancel->ProcessWindowEvent(click);
+        }
+    });
+    ASSERT_TRUE(ChooseMenuItem(kDelete));
+    EXPECT_EQ(asked, "Ska tamrellstransaktion " + m_store->GetTransAt(0)->FormatVerNr() +
+                         " (inkl konteringsrader) tas bort?");
+    EXPECT_TRUE(escClosed) << "Esc leaves the question";
+    EXPECT_EQ(m_store->GetCount(), 1) << "and keeps the transaction";
     EXPECT_TRUE(m_frame->Close());
     windowtest::ProcessEvents();
 }

@@ -7,9 +7,11 @@
 #include <wx/combo.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "ui/ctrl/dialog_combo.h"
 #include "ui/ctrl/flat_look.h"
@@ -235,6 +237,11 @@ void CBaseDialog::SetPageCaption(const char* bitmapName, bool bitmapLeft, const 
     m_bitmapLeft = bitmapLeft;
     m_caption = field == -1 ? caption : GetCaptionField(caption, field);
     m_mnemonic = GetCaptionMnemonic(m_caption);
+    // A dialog run in the modal container has no tab to carry its caption:
+    // the container's title bar shows it.
+    if ((m_pageFlags & kPageInContainer) && !IsEmbedded() && !IsChildPage())
+        if (auto* container = dynamic_cast<wxDialog*>(GetParent()))
+            container->SetTitle(wxStripMenuCodes(wxString::FromUTF8(m_caption)));
 }
 
 CBaseDialog* CBaseDialog::GetPage(int index) const

@@ -97,6 +97,23 @@ wxString BreakLongWords(const wxString& text, int width, const wxWindow& measure
     return out;
 }
 
+// A box that asks with an "Avbryt" button and names no Esc answer gets that
+// button on Esc: a question the user backs out of is never held open by Esc.
+void EscapeOnCancelButton(CMessageBoxRequest& request)
+{
+    if (request.escapeResult != -1)
+        return;
+    for (size_t i = 0; i < request.buttons.size(); ++i)
+    {
+        const std::string& label = ParseBitmapButtonLabel(request.buttons[i]).label;
+        if (wxStripMenuCodes(FromUtf8(label)) == wxS("Avbryt"))
+        {
+            request.escapeResult = static_cast<int>(i) + 1;
+            return;
+        }
+    }
+}
+
 wxWindow* MainWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
@@ -106,6 +123,7 @@ wxWindow* MainWindow()
 CPMessageBox::CPMessageBox(const CMessageBoxRequest& request) : CPDialog2(request.templateId), m_request(request)
 {
     EnsureBoxCanClose(m_request);
+    EscapeOnCancelButton(m_request);
 }
 
 std::unique_ptr<CModalContainerDlg> CPMessageBox::MakeInContainer(wxWindow* parent, const CMessageBoxRequest& request,

@@ -157,8 +157,8 @@ TEST(CheckDeklTemplateCheck, TheTemplateCheckHasNoGoToAndShowsOkAndCancel)
     windowtest::ProcessEvents();
 }
 
-// Run modally, the template check's window is titled "Kontroll av mallen";
-// the closing check's own dialog carries no such title.
+// Run modally, the template check's window is titled "Kontroll av mallen",
+// the closing check's own dialog "Tamrellskontroll".
 TEST(CheckDeklTemplateCheck, TheModalTemplateCheckIsTitledKontrollAvMallen)
 {
     for (const bool templateCheck : {true, false})
@@ -181,6 +181,6 @@ TEST(CheckDeklTemplateCheck, TheModalTemplateCheckIsTitledKontrollAvMallen)
             return new CCheckDeklDlg(std::move(setup));
         });
         windowtest::ProcessEvents();
-        EXPECT_EQ(title, templateCheck ? "Kontroll av mallen" : "") << templateCheck;
+        EXPECT_EQ(title, templateCheck ? "Kontroll av mallen" : "Tamrellskontroll") << templateCheck;
     }
 }

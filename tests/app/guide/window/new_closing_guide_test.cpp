@@ -1223,7 +1223,9 @@ TEST_F(SieGuideTest, TheMappingPageMapsWhatItCanAndAsksAboutTheRest)
 // (an account with a balance lacks a base account) and again by its button
 // "&Kopplingstabell ...": each time in the guide's mode, named by the
 // guide's company and year, where no account is created or changed ("Nytt
-// konto" and "Ändra konto" disabled); "Spara" saves the rows.
+// konto" and "Ändra konto" disabled); "Spara" saves the rows. Saved with
+// the cash, the cheque account and the share capital still unmapped,
+// "Slutför" asks whether to go on, as it does after "Avbryt".
 TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
 {
     const auto service = StartMappingService();
@@ -1297,6 +1299,14 @@ TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
         // The guide's fiscal year: no closing has one yet.
         EXPECT_NE(one.caption.find(" (2024-01-01-2024-12-31)"), std::string::npos) << one.caption;
         EXPECT_EQ(one.company, "Bolaget AB");
+    }
+    const std::string goOn = "Ett eller flera konton saknar koppling till programmets baskontoplan. Fortsätt ändå?";
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), goOn), 1) << testing::PrintToString(boxes.texts);
+    for (int number : {1010, 1040, 2910})
+    {
+        const CKonto* konto = sections.Accounts().FindKonto(number);
+        ASSERT_NE(konto, nullptr) << number;
+        EXPECT_LE(konto->m_baskonto, 0) << number << " " << konto->m_namn;
     }
 }
 

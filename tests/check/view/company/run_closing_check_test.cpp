@@ -60,6 +60,8 @@ struct SShown
     int findings = 0;
     bool unbalancedFound = false;
     int unbalancedRow = -1;
+    // What the dialog window's title bar said.
+    std::string title;
 };
 
 SShown Look(CCheckDeklDlg& dialog)
@@ -80,6 +82,8 @@ SShown Look(CCheckDeklDlg& dialog)
                 seen.unbalancedFound = true;
     }
     seen.unbalancedRow = RowWith(*dialog.GetListCtrl(), kUnbalanced);
+    if (const wxWindow* window = wxGetTopLevelParent(&dialog))
+        seen.title = window->GetLabel().utf8_string();
     return seen;
 }
 
@@ -171,6 +175,7 @@ TEST_F(RunClosingCheckOnTheTestCompany, TheRealFindingsAreShownAndTheWayOutIsAns
         EXPECT_TRUE(seen.unbalancedFound);
         EXPECT_GE(seen.unbalancedRow, 0);
         EXPECT_GT(seen.headings.size(), 1u) << "the other sections ran too";
+        EXPECT_EQ(seen.title, "Tamrellskontroll") << "the window has its title";
         EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes[0].text;
         EXPECT_EQ(m_frame->GetCurrentPageId(), c.button == CCheckDeklDlg::kIdGoTo ? 11004 : 11001);
     }

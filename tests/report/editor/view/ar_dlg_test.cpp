@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
@@ -333,6 +334,38 @@ TEST_F(ArDlgTest, CreatingAnOwnDocumentThroughTheDocumentDialog)
     dialog->SetDocumentDialogs(dialogs);
     EXPECT_FALSE(dialog->CreateDocument());
     EXPECT_EQ(document->GetHeadingCount(), count + 1);
+}
+
+// The program's own document dialog, opened by "Ändra" on the shown
+// document and by "Skapa" for an own document: its window's title bar says
+// "Ändra dokument" and "Skapa dokument". Left by "Avbryt" each time.
+TEST_F(ArDlgTest, TheDocumentDialogsWindowCarriesItsTitle)
+{
+    CArDlg::CDocumentDialogs dialogs;
+    dialogs.chooseNew = [] { return CARNewDokumentDlg::kIdOwnDocument; };
+    dialog->SetDocumentDialogs(dialogs);
+    const auto titleOf = [&](int command) {
+        std::string title;
+        wxTheApp->CallAfter([&title] {
+            CModalContainerDlg* shown = nullptr;
+            windowtest::WaitFor([&] {
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                        container && container->IsModal() && dynamic_cast<CModifyDocDlg*>(container->GetPage()))
+                        shown = container;
+                return shown != nullptr;
+            });
+            if (!shown)
+                return;
+            title = shown->GetTitle().utf8_string();
+            shown->EndModal(wxID_CANCEL);
+        });
+        dialog->RunCommand(command);
+        windowtest::ProcessEvents();
+        return title;
+    };
+    EXPECT_EQ(titleOf(CArDlg::kCmdModifyDocument), "Ändra dokument");
+    EXPECT_EQ(titleOf(CArDlg::kCmdCreateDocument), "Skapa dokument");
 }
 
 TEST_F(ArDlgTest, DocumentDialogShowsTheDocumentAndRefusesWideColumns)

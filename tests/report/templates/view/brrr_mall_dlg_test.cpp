@@ -656,14 +656,17 @@ CEgenskapBrRrRad* FindRowPropsDialog(wxWindow* window)
 }
 
 // Answers the row print-format dialog once it shows: `size` typed into the
-// size box, then OK. `seen` tells whether it was shown.
-void AnswerRowPropsDialog(const std::string& size, bool* seen)
+// size box, then OK. `seen` tells whether it was shown, `title` what its
+// window's title bar said.
+void AnswerRowPropsDialog(const std::string& size, bool* seen, std::string* title = nullptr)
 {
-    wxTheApp->CallAfter([size, seen] {
+    wxTheApp->CallAfter([size, seen, title] {
         for (wxWindow* top : wxTopLevelWindows)
             if (CEgenskapBrRrRad* dialog = FindRowPropsDialog(top); dialog && dialog->IsShownOnScreen())
             {
                 *seen = true;
+                if (title)
+                    *title = wxGetTopLevelParent(dialog)->GetLabel().utf8_string();
                 dialog->GetCombo(CEgenskapBrRrRad::kIdSize)->SetValue(wxString::FromUTF8(size));
                 wxWindow* ok = dialog->FindWindow(wxID_OK);
                 wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
@@ -694,9 +697,11 @@ TEST_F(TemplatePageWindow, RowDialogsPrintPropertiesChangeTheRowsFormat)
     EXPECT_EQ(static_cast<wxButton*>(button)->GetLabel().utf8_string(), "Utskriftsegenskaper ...");
 
     bool seen = false;
-    AnswerRowPropsDialog("14", &seen);
+    std::string title;
+    AnswerRowPropsDialog("14", &seen, &title);
     EXPECT_TRUE(dialog->OnPrintProperties());
     EXPECT_TRUE(seen);
+    EXPECT_EQ(title, "Egenskaper rad i balansräkningen") << "the dialog's caption is its window's title";
     EXPECT_EQ(heading->m_fontSize, 14);
     EXPECT_TRUE(dialog->PrintPropertiesChanged());
 
