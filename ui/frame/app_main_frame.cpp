@@ -23,6 +23,7 @@
 #include "ui/frame/mdi_dialog.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/calculator_dlg.h"
+#include "ui/frame/command_update_source.h"
 #include "ui/frame/dialog_page_view.h"
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/frame_commands.h"
@@ -721,6 +722,13 @@ void CAppMainFrame::RefreshTitle()
     SetTitle(wxString::FromUTF8(title));
 }
 
+bool CAppMainFrame::TryBefore(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_UPDATE_UI && !IsCommandPlaceUpdate(event))
+        return true;
+    return wxFrame::TryBefore(event);
+}
+
 void CAppMainFrame::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event)
 {
     event.Enable(true);
@@ -736,18 +744,6 @@ void CAppMainFrame::OnUpdateNeedsBrowser(wxUpdateUIEvent& event)
 {
     // Web pages open through the desktop's opener: without it they cannot.
     event.Enable(HasHtmAssociation());
-}
-
-namespace
-{
-// Whether `event` started at `view` or inside it, so it has passed the view already.
-bool ComesFromInside(const wxEvent& event, const wxWindow* view)
-{
-    for (const wxWindow* w = dynamic_cast<const wxWindow*>(event.GetEventObject()); w; w = w->GetParent())
-        if (w == view)
-            return true;
-    return false;
-}
 }
 
 void CAppMainFrame::CommitActivePageInput()
