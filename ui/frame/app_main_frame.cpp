@@ -1068,9 +1068,11 @@ void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
     m_notebook->RefreshToolTips();
     RefreshTitle();
     CDialogView* view = GetActiveView();
-    // A page brought forward by its tab or the window keys: the navigation
-    // marks the page it shows, as a choice in the tree would have.
-    if (m_followNotebook && view && !m_inRoad)
+    // A page brought forward by its tab or the window keys, by the close of
+    // the page in front or by a control of its own taking the focus: the
+    // navigation marks the page it shows, as a choice in the tree would
+    // have. A switch on the navigation's own road marks its page itself.
+    if (view && !m_inRoad && (m_followNotebook || GetPageTable().GetActivationGuard() == -1))
     {
         const int pageId = LastId(view->GetStoredPath());
         if (pageId != 0 && m_navigateBar->SelectPageId(pageId))
