@@ -442,6 +442,11 @@ void CMainFrame::RefreshNavigation()
     // Top entries and groups in bold.
     for (CPTreeNodeBase* top = tree.GetRoot()->GetFirstChild(); top; top = top->GetNextSibling())
         top->prop.bold = true;
+    // An entry that runs a command (a web link, the print centre, an
+    // appendix's window) shows no page to mark: a click runs it, while the
+    // arrow keys step past it as past a page they cannot stay on.
+    for (CPTreeNodeBase* node = tree.GetRoot()->GetFirstChild(); node; node = tree.GetNextVisible(node, true))
+        node->prop.mouseOnlySelect = GetNodeCommand(node->GetId()) != 0;
     GetNavigateBar()->GetTree()->UpdateScrollBars();
     if (navpath::HasPath(tree, current))
         GetNavigateBar()->SelectPageId(navpath::FindNode(tree, current)->GetId());

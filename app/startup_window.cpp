@@ -20,6 +20,8 @@
 #include "util/file/path.h"
 #include "closing/bokf_data.h"
 #include "ui/frame/app_key_filter.h"
+#include "ui/frame/navigate_bar_pane.h"
+#include "ui/frame/navigate_bar_warning.h"
 #include "app/main_window.h"
 #include "app/program_app_support.h"
 #include "app/program_update_command.h"
@@ -212,6 +214,10 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     if (m_installWindowServices)
         startup::EnsureAutomationRegistration();
     window->Show();
+    // On a small screen the navigation bar starts hidden, the user told why.
+    if (const wxRect area = wxDisplay(0u).GetGeometry(); !AskNavigateBarWarning(area.width, area.height))
+        if (CNavigateBarPane* pane = window->GetNavigatePane())
+            pane->Unpin();
     ListenForLaterStarts(window);
     // The program's own start shows its first page; it stays while closings
     // are opened and closed.

@@ -30,6 +30,8 @@ constexpr int kChartAndBalances = 11004;
 constexpr int kClosingGroup = 12000;
 constexpr int kGeneralActions = 12004;
 constexpr int kMinSida = 46000;
+constexpr int kStartPage = 10000;
+constexpr int kAppendices = 12002;
 
 class NavigationTreeWindowTest : public CTestCompanySession
 {
@@ -298,5 +300,89 @@ TEST_F(NavigationTreeWindowTest, DownStepsOnAcrossThePagesThatTakeTheFocus)
     EXPECT_NE(std::find(shown.begin(), shown.end(), kBasicData), shown.end());
     // A click on a page's line gives the page the focus.
     ASSERT_TRUE(windowtest::ClickNavigationNode(bar, bar.FindPageNode(kChartAndBalances)));
+    CloseProgram(*frame);
+}
+
+// Down from an opened "Startsida" (its children are web links) and from an
+// opened "Bilagor" (each child opens an appendix in a window of its own)
+// steps past the children to the next page, which is shown and marked; no
+// child runs.
+TEST_F(NavigationTreeWindowTest, DownStepsPastTheChildrenThatRunACommand)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = StartOn(startup, kStartPage);
+    ASSERT_NE(frame, nullptr);
+    CNavigateBar& bar = *frame->GetNavigateBar();
+    frame->Raise();
+    wxUIActionSimulator sim;
+    for (int parent : {kStartPage, kAppendices})
+    {
+        SCOPED_TRACE(parent);
+        ASSERT_TRUE(frame->ShowPage(parent));
+        windowtest::ProcessEvents();
+        CPTreeNodeBase* node = bar.FindPageNode(parent);
+        ASSERT_NE(node, nullptr);
+        ASSERT_TRUE(node->HasChildren());
+        bar.GetRepr().Expand(node, 1);
+        bar.GetTree()->SetFocus();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        const size_t windows = wxTopLevelWindows.size();
+        sim.Char(WXK_DOWN);
+        EXPECT_TRUE(windowtest::WaitFor([&] { return CurrentNodeId(bar) != parent; }, std::chrono::milliseconds(2000)))
+            << "Down stays on " << parent;
+        windowtest::ProcessEvents(std::chrono::milliseconds(150));
+        EXPECT_NE(bar.GetRepr().GetCurrent()->GetParent(), node) << "a child was chosen";
+        EXPECT_EQ(ShownPage(*frame), CurrentNodeId(bar));
+        EXPECT_EQ(wxTopLevelWindows.size(), windows) << "a window opened";
+    }
+    CloseProgram(*frame);
+}
+
+// Esc closes the page shown: the tree marks the page shown after it (none
+// when no page is left), and a click on the closed page's entry opens it.
+TEST_F(NavigationTreeWindowTest, AfterEscClosesAPageTheTreeMarksThePageShownAndTheEntryOpensIt)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = StartOn(startup, kBasicData);
+    ASSERT_NE(frame, nullptr);
+    CNavigateBar& bar = *frame->GetNavigateBar();
+    frame->Raise();
+    wxUIActionSimulator sim;
+    // Esc in the page shown, which closes; then the tree and the closed page's entry.
+    const auto closeByEsc = [&](int closed) {
+        SCOPED_TRACE(closed);
+        ASSERT_EQ(ShownPage(*frame), closed);
+        // The focus on the page's first control, where Esc closes the page.
+        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        ASSERT_TRUE(view && view->GetDialog());
+        view->GetDialog()->SetFocus();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        ASSERT_TRUE(wxWindow::FindFocus() && view->GetDialog()->IsDescendant(wxWindow::FindFocus()));
+        const size_t pages = frame->GetNotebook()->GetPageCount();
+        sim.Char(WXK_ESCAPE);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return frame->GetNotebook()->GetPageCount() < pages; },
+                                        std::chrono::milliseconds(2000)))
+            << "Esc did not close the page";
+        windowtest::ProcessEvents(std::chrono::milliseconds(150));
+        EXPECT_EQ(CurrentNodeId(bar), ShownPage(*frame)) << "the tree marks a page that is not shown";
+        EXPECT_NE(CurrentNodeId(bar), closed);
+    };
+    const auto openByClick = [&](int page) {
+        ASSERT_TRUE(windowtest::ClickNavigationNode(bar, bar.FindPageNode(page)));
+        windowtest::ProcessEvents(std::chrono::milliseconds(150));
+        EXPECT_EQ(ShownPage(*frame), page) << "a click on the entry opened nothing";
+        EXPECT_EQ(CurrentNodeId(bar), page);
+    };
+    // A page of another window in front of the first one.
+    ASSERT_TRUE(frame->ShowPage(kGeneralActions));
+    windowtest::ProcessEvents();
+    closeByEsc(kGeneralActions);
+    EXPECT_EQ(ShownPage(*frame), kBasicData);
+    openByClick(kGeneralActions);
+    // The last page alone: nothing is shown, nothing marked.
+    closeByEsc(kGeneralActions);
+    closeByEsc(kBasicData);
+    EXPECT_EQ(ShownPage(*frame), 0);
+    openByClick(kBasicData);
     CloseProgram(*frame);
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include <wx/aui/auibook.h>
+#include <wx/uiaction.h>
+
 #include "tests/support/window_test.h"
 #include "ui/frame/navigate_bar.h"
 
@@ -109,5 +112,30 @@ inline void PressNavigationKey(CNavigateBar& bar, int key)
     event.m_keyCode = key;
     tree->GetEventHandler()->ProcessEvent(event);
     ProcessEvents();
+}
+// Clicks a page's tab with the mouse, as the user does; false when the tab
+// is not in a strip.
+inline bool ClickPageTab(wxAuiNotebook* notebook, wxWindow* page, bool twice = false)
+{
+    wxAuiTabCtrl* strip = nullptr;
+    int index = -1;
+    if (!notebook->FindTab(page, &strip, &index) || !strip)
+        return false;
+    // The strip places its tabs when it draws them.
+    strip->Refresh();
+    strip->Update();
+    ProcessEvents(std::chrono::milliseconds(100));
+    const wxRect tab = strip->GetPage(static_cast<size_t>(index)).rect;
+    if (tab.IsEmpty())
+        return false;
+    wxUIActionSimulator sim;
+    sim.MouseMove(strip->ClientToScreen(wxPoint(tab.x + tab.width / 3, tab.y + tab.height / 2)));
+    ProcessEvents();
+    if (twice)
+        sim.MouseDblClick();
+    else
+        sim.MouseClick();
+    ProcessEvents(std::chrono::milliseconds(100));
+    return true;
 }
 } // namespace windowtest

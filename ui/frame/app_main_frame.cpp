@@ -23,6 +23,7 @@
 #include "ui/frame/mdi_dialog.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/calculator_dlg.h"
+#include "ui/frame/command_update_source.h"
 #include "ui/frame/dialog_page_view.h"
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/frame_commands.h"
@@ -721,6 +722,13 @@ void CAppMainFrame::RefreshTitle()
     SetTitle(wxString::FromUTF8(title));
 }
 
+bool CAppMainFrame::TryBefore(wxEvent& event)
+{
+    if (event.GetEventType() == wxEVT_UPDATE_UI && !IsCommandPlaceUpdate(event))
+        return true;
+    return wxFrame::TryBefore(event);
+}
+
 void CAppMainFrame::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event)
 {
     event.Enable(true);
@@ -736,18 +744,6 @@ void CAppMainFrame::OnUpdateNeedsBrowser(wxUpdateUIEvent& event)
 {
     // Web pages open through the desktop's opener: without it they cannot.
     event.Enable(HasHtmAssociation());
-}
-
-namespace
-{
-// Whether `event` started at `view` or inside it, so it has passed the view already.
-bool ComesFromInside(const wxEvent& event, const wxWindow* view)
-{
-    for (const wxWindow* w = dynamic_cast<const wxWindow*>(event.GetEventObject()); w; w = w->GetParent())
-        if (w == view)
-            return true;
-    return false;
-}
 }
 
 void CAppMainFrame::CommitActivePageInput()
@@ -1072,9 +1068,11 @@ void CAppMainFrame::OnPageChanged(wxAuiNotebookEvent& event)
     m_notebook->RefreshToolTips();
     RefreshTitle();
     CDialogView* view = GetActiveView();
-    // A page brought forward by its tab or the window keys: the navigation
-    // marks the page it shows, as a choice in the tree would have.
-    if (m_followNotebook && view && !m_inRoad)
+    // A page brought forward by its tab or the window keys, by the close of
+    // the page in front or by a control of its own taking the focus: the
+    // navigation marks the page it shows, as a choice in the tree would
+    // have. A switch on the navigation's own road marks its page itself.
+    if (view && !m_inRoad && (m_followNotebook || GetPageTable().GetActivationGuard() == -1))
     {
         const int pageId = LastId(view->GetStoredPath());
         if (pageId != 0 && m_navigateBar->SelectPageId(pageId))

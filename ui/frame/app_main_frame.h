@@ -178,6 +178,11 @@ public:
     // the page the focus, a key choice keeps it in the tree.
     void PlaceFocusAfterChoice(bool byMouse, bool treeHadFocus);
 
+    // The frame's command rules answer its menus and tool bar only (see
+    // IsCommandPlaceUpdate): a page control's update that climbs here is
+    // taken without a state, so the control keeps the one its page gives.
+    bool TryBefore(wxEvent& event) override;
+
     // Update rules bound to many commands.
     void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
     void OnUpdateNeedsActiveChild(wxUpdateUIEvent& event);

@@ -1,6 +1,7 @@
 #include "ui/frame/dialog_page_view.h"
 
 #include "ui/frame/command_binding.h"
+#include "ui/frame/command_update_source.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -412,6 +413,12 @@ CDataDialogView::CDataDialogView(CDialogPageView& view) : m_view(view)
                 event.Skip();
         });
         m_view.Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) {
+            // A control of the page with the same id keeps its page's state.
+            if (!IsCommandPlaceUpdate(event) && ComesFromInside(event, m_view.GetDialog()))
+            {
+                event.Skip();
+                return;
+            }
             if (command >= kCmdFirst && command <= kCmdLast)
                 event.Check(false);
             SyncFromPage();
@@ -438,8 +445,12 @@ void CDataDialogView::BindViewCommand(int id)
         SyncFromPage();
         RunViewCommand(id);
     });
-    m_view.Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) { event.Enable(IsViewCommandEnabled(id)); },
-                WxCommandId(id));
+    m_view.Bind(wxEVT_UPDATE_UI, [this, id](wxUpdateUIEvent& event) {
+        if (IsCommandPlaceUpdate(event) || !ComesFromInside(event, m_view.GetDialog()))
+            event.Enable(IsViewCommandEnabled(id));
+        else
+            event.Skip();
+    }, WxCommandId(id));
 }
 
 bool CDataDialogView::CanLeaveDataPage(const std::function<bool()>& pageCheck)

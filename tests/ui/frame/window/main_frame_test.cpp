@@ -279,34 +279,6 @@ TEST_F(MainFrameTest, StartsAtTheStoredPositionAndKeepsTheSetting)
     EXPECT_EQ(GetIniInt(kAppIniSection, "Statbar", 1, ini.c_str()), 0);
 }
 
-namespace
-{
-// Clicks a page's tab with the mouse, as the user does; false when the tab
-// is not in a strip.
-bool ClickTab(wxAuiNotebook* notebook, wxWindow* page, bool twice = false)
-{
-    wxAuiTabCtrl* strip = nullptr;
-    int index = -1;
-    if (!notebook->FindTab(page, &strip, &index) || !strip)
-        return false;
-    // The strip places its tabs when it draws them.
-    strip->Refresh();
-    strip->Update();
-    windowtest::ProcessEvents(std::chrono::milliseconds(100));
-    const wxRect tab = strip->GetPage(static_cast<size_t>(index)).rect;
-    if (tab.IsEmpty())
-        return false;
-    wxUIActionSimulator sim;
-    sim.MouseMove(strip->ClientToScreen(wxPoint(tab.x + tab.width / 3, tab.y + tab.height / 2)));
-    windowtest::ProcessEvents();
-    if (twice)
-        sim.MouseDblClick();
-    else
-        sim.MouseClick();
-    windowtest::ProcessEvents(std::chrono::milliseconds(100));
-    return true;
-}
-} // namespace
 
 TEST_F(MainFrameTest, ClickingATabBringsItsPageForwardAndTheTreeFollows)
 {
@@ -315,7 +287,7 @@ TEST_F(MainFrameTest, ClickingATabBringsItsPageForwardAndTheTreeFollows)
     ASSERT_EQ(frame->GetActiveView(), grund);
     wxAuiNotebook* notebook = frame->GetNotebook();
 
-    ASSERT_TRUE(ClickTab(notebook, start));
+    ASSERT_TRUE(windowtest::ClickPageTab(notebook, start));
     EXPECT_TRUE(windowtest::WaitFor([&] { return frame->GetActiveView() == start; }));
     EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
     EXPECT_EQ(frame->GetCurrentPageId(), 10000);
@@ -324,14 +296,14 @@ TEST_F(MainFrameTest, ClickingATabBringsItsPageForwardAndTheTreeFollows)
 
     // A page that refuses to be left keeps its tab in front.
     start->refuseLeave = true;
-    ASSERT_TRUE(ClickTab(notebook, grund));
+    ASSERT_TRUE(windowtest::ClickPageTab(notebook, grund));
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     EXPECT_EQ(frame->GetActiveView(), start);
     EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 10000);
     start->refuseLeave = false;
 
     // A double click switches as well.
-    ASSERT_TRUE(ClickTab(notebook, grund, true));
+    ASSERT_TRUE(windowtest::ClickPageTab(notebook, grund, true));
     EXPECT_TRUE(windowtest::WaitFor([&] { return frame->GetActiveView() == grund; }));
     EXPECT_EQ(frame->GetNavigateBar()->GetSelectedPageId(), 11002);
 
