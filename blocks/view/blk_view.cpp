@@ -89,6 +89,11 @@ void CBlkCellEdit::Hide()
 
 void CBlkCellEdit::TakeFocus(bool selectAll)
 {
+    // A message box the cell asked closes onto the main window: the cell's
+    // window comes forward again, so that the next key is the cell's.
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+        window && window->IsShown() && !window->IsActive())
+        window->Raise();
     SetFocus();
     if (selectAll)
         SelectAll();
@@ -724,8 +729,18 @@ void CBlkFrame::AddCommands()
     // Esc leaves one level at a time: a cell that holds typed text gives it
     // up, else the window closes as with Ctrl+W. The key goes no further,
     // never to the main window behind.
+    // While one of the window's menus is open Esc is the menu's, however
+    // it was opened.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        ++m_openMenus;
+        event.Skip();
+    });
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+        m_openMenus = std::max(0, m_openMenus - 1);
+        event.Skip();
+    });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() != WXK_ESCAPE || event.GetModifiers() != wxMOD_NONE)
+        if (event.GetKeyCode() != WXK_ESCAPE || event.GetModifiers() != wxMOD_NONE || m_openMenus > 0)
         {
             event.Skip();
             return;

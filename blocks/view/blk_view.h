@@ -184,4 +184,5 @@ private:
     bool m_built = false;
     wxMenu* m_zoomMenu = nullptr;
     CommandRunner m_runCommand;
+    int m_openMenus = 0;
 };
