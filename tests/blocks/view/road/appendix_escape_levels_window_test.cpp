@@ -20,7 +20,6 @@
 #include "app/mainframe/work_page_view.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_descr.h"
-#include "blocks/document/blk_view_rules.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
 #include "blocks/view/blocks_work.h"
@@ -69,22 +68,6 @@ int FirstAmountCell(const CBlk000& block)
 {
     const int pageRow = block.GetAccountRows().front()->textRows.front()->pageRow;
     return (pageRow / 100) * 100000 + kBlk000AmountCol + pageRow % 100;
-}
-
-// A click of the mouse in the middle of the cell, as the user clicks.
-void ClickCell(CBlkFrame& window, int cell)
-{
-    const BlkPageItem* item = window.GetBlock().GetDescr()->GetItemByCell(cell);
-    ASSERT_NE(item, nullptr);
-    CBlkView* view = window.GetView();
-    const wxPoint origin = view->CalcUnscrolledPosition(wxPoint(0, 0));
-    const wxPoint at(BlkLayoutToClient((item->left + item->right) / 2, origin.x, view->GetZoom()),
-                     BlkLayoutToClient((item->top + item->bottom) / 2, origin.y, view->GetZoom()));
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(view->ClientToScreen(at));
-    windowtest::ProcessEvents();
-    mouse.MouseClick();
-    windowtest::ProcessEvents(std::chrono::milliseconds(100));
 }
 
 // Notes every message box that comes up while it lives: its text and its
@@ -243,7 +226,7 @@ TEST_F(AppendixEscapeLevelsTest, EscLeavesTheRefusedNumberTheCellThenTheWindowAn
     });
 
     CBoxWatch watch;
-    ClickCell(*window, cell);
+    MouseClickCell(*window, cell);
     ASSERT_EQ(window->GetView()->CellEdit().GetCell(), cell) << "the click opened no cell";
     wxUIActionSimulator keys;
     keys.Text("abc");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/debug.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
@@ -36,6 +37,7 @@
 #include "tests/support/window_test.h"
 #include "transactions/view/atgards_dlg.h"
 #include "ui/ctrl/toolkit_id.h"
+#include "ui/sys/toolkit_assert.h"
 #include "util/file/shell.h"
 
 namespace fs = std::filesystem;
@@ -721,5 +723,73 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsQuickChoiceMenuRunsEachOfIt
         EXPECT_TRUE(menu.chosen);
         ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
     }
+    QuitProgram(frame);
+}
+
+namespace
+{
+// "Välj konto ..." picked from the menu that `open` shows.
+std::function<void()> PickedFromMenu(std::function<void()> open)
+{
+    return [open] {
+        CShownPopupMenu menu("Välj konto ...");
+        open();
+        windowtest::WaitFor([&] { return menu.seen; }, std::chrono::milliseconds(3000));
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        std::string texts;
+        for (const CShownPopupMenu::SEntry& entry : menu.entries)
+            texts += entry.text + (entry.enabled ? "" : " (grey)") + "; ";
+        EXPECT_TRUE(menu.chosen) << texts;
+    };
+}
+
+// Every failed check of the toolkit while it lives.
+class CFailedChecks
+{
+public:
+    CFailedChecks() : m_previous(wxSetAssertHandler(nullptr))
+    {
+        InstallToolkitAssertHandler([this](const std::string& text) { texts.push_back(text); });
+    }
+    ~CFailedChecks() { wxSetAssertHandler(m_previous); }
+    std::vector<std::string> texts;
+
+private:
+    wxAssertHandler_t m_previous;
+};
+} // namespace
+
+// A right-click in a main appendix's window, on the open account cell and
+// on one that is not open, shows the block's menu, its edit entries first:
+// its "Välj konto ..." opens the account choice, and the menu shows and runs
+// without one failed check of the toolkit.
+TEST_F(AppendixWindowCommandsTest, TheBlocksMenuShowsAndRunsWithoutAFailedToolkitCheck)
+{
+    CProgramStartup startup(false);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(main, nullptr);
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    CBlkFrame* window = FindBlockWindow(*main);
+    ASSERT_NE(window, nullptr);
+    const int cell = AccountCellOf(*window);
+    ASSERT_TRUE(Holds(ContextCommands(*window, cell), 45001)) << "no account cell";
+    CFailedChecks failed;
+    for (const bool open : {true, false})
+    {
+        SCOPED_TRACE(open ? "the open cell" : "a cell not open");
+        window->Raise();
+        if (open)
+            MouseClickCell(*window, cell);
+        else
+            window->GetDocument().CommitEdit(*window->GetView(), false);
+        EXPECT_TRUE(OpensModalPage<CKontoSelectDlg>(
+            PickedFromMenu([&] { MouseClickCell(*window, cell, wxMOUSE_BTN_RIGHT); })))
+            << "no account choice";
+        ASSERT_EQ(FindBlockWindow(*main), window) << "the window lives";
+    }
+    EXPECT_TRUE(failed.texts.empty()) << failed.texts.size() << ": " << (failed.texts.empty() ? "" : failed.texts[0]);
     QuitProgram(frame);
 }
