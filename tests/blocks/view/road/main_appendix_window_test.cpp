@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/main_window.h"
@@ -30,6 +31,7 @@
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/transactions_work.h"
 #include "ui/dialog/modal_container_dlg.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "util/file/shell.h"
 
 namespace fs = std::filesystem;
@@ -186,5 +188,52 @@ TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
     EXPECT_NE(element.find("<Atgard>"), std::string::npos) << element;
     EXPECT_NE(element.find("<Kontroll>" + firstWords), std::string::npos) << element;
     EXPECT_NE(element.find("<Klar>Nej</Klar>"), std::string::npos) << element;
+    QuitProgram(frame);
+}
+
+// A main appendix opened from "Bilagor" and printed from its window's
+// Kommando "Skriv ut bilaga (PDF)...": the page header holds the company's
+// organisation number at its left and the page number at its right, on one
+// line.
+TEST_F(MainAppendixWindowTest, ThePrintedMainAppendixHeaderHoldsTheOrganisationNumberAndThePage)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* block = appendixroad::ChooseMainAppendix(*frame);
+    ASSERT_NE(block, nullptr);
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    CBlkFrame* window = FindBlockWindow(*block);
+    ASSERT_NE(window, nullptr);
+    const std::string number = GetClosing().GetOrganisationNumber();
+    ASSERT_FALSE(number.empty()) << "the test company has no organisation number";
+
+    const fs::path scratch = fs::path(testing::TempDir()) / "main_appendix_header_pdf";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path copy = scratch / "printed.pdf";
+    const fs::path opener = scratch / "opener";
+    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << copy.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+    wxCommandEvent print(wxEVT_MENU, WxCommandId(kCmdPrintAppendixPdf));
+    print.SetEventObject(window);
+    window->ProcessWindowEvent(print);
+    windowtest::ProcessEvents();
+    SetShellOpenProgram(std::string());
+    ASSERT_TRUE(windowtest::WaitFor([&] { return fs::exists(copy) && fs::file_size(copy) > 0; }));
+    const std::string text = testsupport::PdfText(copy.string());
+    std::string headerLine;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line) && headerLine.empty();)
+        if (line.find("Sida 1") != std::string::npos)
+            headerLine = line;
+    ASSERT_FALSE(headerLine.empty()) << text;
+    EXPECT_EQ(headerLine.find(number), headerLine.find_first_not_of(" \f")) << headerLine;
+    EXPECT_LT(headerLine.find(number), headerLine.find("Sida 1")) << headerLine;
     QuitProgram(frame);
 }
