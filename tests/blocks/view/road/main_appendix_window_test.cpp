@@ -191,10 +191,10 @@ TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
     QuitProgram(frame);
 }
 
-// A main appendix opened from "Bilagor" and printed from its window's
-// Kommando "Skriv ut bilaga (PDF)...": the page header holds the company's
-// organisation number at its left and the page number at its right, on one
-// line.
+// A main appendix opened from "Bilagor" shows the company's organisation
+// number on its page, and printed from its window's Kommando "Skriv ut
+// bilaga (PDF)..." its page header holds the number at its left and the page
+// number at its right, on one line.
 TEST_F(MainAppendixWindowTest, ThePrintedMainAppendixHeaderHoldsTheOrganisationNumberAndThePage)
 {
     if (!testsupport::HasPdfToText())
@@ -211,6 +211,8 @@ TEST_F(MainAppendixWindowTest, ThePrintedMainAppendixHeaderHoldsTheOrganisationN
     ASSERT_NE(window, nullptr);
     const std::string number = GetClosing().GetOrganisationNumber();
     ASSERT_FALSE(number.empty()) << "the test company has no organisation number";
+    // The window's page shows it too.
+    EXPECT_EQ(block->GetCellText(kBlk000OrgNoCell), number);
 
     const fs::path scratch = fs::path(testing::TempDir()) / "main_appendix_header_pdf";
     fs::remove_all(scratch);
