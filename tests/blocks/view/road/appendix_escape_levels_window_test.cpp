@@ -56,6 +56,15 @@ protected:
     }
 };
 
+// `closed` turns true when the window goes.
+void NoteClosing(CBlkFrame& window, bool& closed)
+{
+    window.Bind(wxEVT_DESTROY, [&closed, &window](wxWindowDestroyEvent& event) {
+        closed |= event.GetEventObject() == &window;
+        event.Skip();
+    });
+}
+
 // The page the main window's work view shows, -1 for none.
 int ShownPage(CMainFrame& frame)
 {
@@ -220,10 +229,7 @@ TEST_F(AppendixEscapeLevelsTest, EscLeavesTheRefusedNumberTheCellThenTheWindowAn
     const int cell = FirstAmountCell(*block);
     const std::string before = block->GetCellText(cell);
     bool closed = false;
-    window->Bind(wxEVT_DESTROY, [&closed, window](wxWindowDestroyEvent& event) {
-        closed |= event.GetEventObject() == window;
-        event.Skip();
-    });
+    NoteClosing(*window, closed);
 
     CBoxWatch watch;
     MouseClickCell(*window, cell);
@@ -277,10 +283,7 @@ TEST_F(AppendixEscapeLevelsTest, EscOnTheMenuOpenedByTheMouseClosesTheMenuOnly)
     CBlkFrame* window = OpenMainAppendix(*frame, block);
     ASSERT_NE(window, nullptr);
     bool closed = false;
-    window->Bind(wxEVT_DESTROY, [&closed, window](wxWindowDestroyEvent& event) {
-        closed |= event.GetEventObject() == window;
-        event.Skip();
-    });
+    NoteClosing(*window, closed);
     int open = 0;
     window->Bind(wxEVT_MENU_OPEN, [&open](wxMenuEvent& event) {
         ++open;

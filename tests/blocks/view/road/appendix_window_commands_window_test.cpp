@@ -759,6 +759,17 @@ private:
     wxAssertHandler_t m_previous;
 };
 
+// The main appendix chosen on "Bilagor" opened in its window, and its
+// first cell that offers "Välj konto"; null when there is none.
+CBlkFrame* OpenOnAccountCell(CBlk000& main, int& cell)
+{
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    CBlkFrame* window = FindBlockWindow(main);
+    cell = window ? AccountCellOf(*window) : 0;
+    return window && Holds(ContextCommands(*window, cell), 45001) ? window : nullptr;
+}
+
 struct SWayOfCommand
 {
     const char* way;
@@ -777,12 +788,9 @@ TEST_F(AppendixWindowCommandsTest, TheBlocksMenuShowsAndRunsWithoutAFailedToolki
     CMainFrame* frame = StartOnMainAppendix(startup, main);
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(main, nullptr);
-    GetAppendixDialog()->GetListBox()->ActivateSelected();
-    windowtest::ProcessEvents();
-    CBlkFrame* window = FindBlockWindow(*main);
-    ASSERT_NE(window, nullptr);
-    const int cell = AccountCellOf(*window);
-    ASSERT_TRUE(Holds(ContextCommands(*window, cell), 45001)) << "no account cell";
+    int cell = 0;
+    CBlkFrame* window = OpenOnAccountCell(*main, cell);
+    ASSERT_NE(window, nullptr) << "no account cell";
     CFailedChecks failed;
     for (const bool open : {true, false})
     {
@@ -813,12 +821,9 @@ TEST_F(AppendixWindowCommandsTest, TheMainWindowsKeysOnTheAppendixRunInItsWindow
     CMainFrame* frame = StartOnMainAppendix(startup, main);
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(main, nullptr);
-    GetAppendixDialog()->GetListBox()->ActivateSelected();
-    windowtest::ProcessEvents();
-    CBlkFrame* window = FindBlockWindow(*main);
-    ASSERT_NE(window, nullptr);
-    const int cell = AccountCellOf(*window);
-    ASSERT_TRUE(Holds(ContextCommands(*window, cell), 45001)) << "no account cell";
+    int cell = 0;
+    CBlkFrame* window = OpenOnAccountCell(*main, cell);
+    ASSERT_NE(window, nullptr) << "no account cell";
     const SWayOfCommand chooseAccount[] = {
         {"the quick-choice menu", PickedFromMenu([] { wxUIActionSimulator().Char(WXK_F10, wxMOD_CONTROL); })},
         {"Ctrl+K", [] { wxUIActionSimulator().Char('K', wxMOD_CONTROL); }},

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -43,6 +44,24 @@ class MainAppendixWindowTest : public CTestCompanySession
 protected:
     MainAppendixWindowTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 };
+
+// The PDF that `print` hands to the desktop's opener, copied aside into a
+// scratch folder of that name; empty when none came.
+fs::path PrintedPdf(const std::string& folder, const std::function<void()>& print)
+{
+    const fs::path scratch = fs::path(testing::TempDir()) / folder;
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path copy = scratch / "printed.pdf";
+    const fs::path opener = scratch / "opener";
+    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << copy.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+    print();
+    windowtest::ProcessEvents();
+    SetShellOpenProgram(std::string());
+    return windowtest::WaitFor([&] { return fs::exists(copy) && fs::file_size(copy) > 0; }) ? copy : fs::path();
+}
 
 // The page row of an account row of a main appendix (its first page), -1
 // when no account cell there shows the account.
@@ -161,19 +180,8 @@ TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
     ASSERT_FALSE(check.empty());
     const std::string firstWords = check.substr(0, std::min<std::size_t>(check.find_first_of("\r\n"), 20));
 
-    // The PDF the command hands to the desktop's opener, copied aside.
-    const fs::path scratch = fs::path(testing::TempDir()) / "main_appendix_pdf";
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    const fs::path copy = scratch / "printed.pdf";
-    const fs::path opener = scratch / "opener";
-    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << copy.string() << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    SetShellOpenProgram(opener.string());
-    frame->RunCommand(kCmdPrintAppendixPdf);
-    windowtest::ProcessEvents();
-    SetShellOpenProgram(std::string());
-    ASSERT_TRUE(windowtest::WaitFor([&] { return fs::exists(copy) && fs::file_size(copy) > 0; }));
+    const fs::path copy = PrintedPdf("main_appendix_pdf", [frame] { frame->RunCommand(kCmdPrintAppendixPdf); });
+    ASSERT_FALSE(copy.empty());
     if (testsupport::HasPdfToText())
     {
         const std::string text = testsupport::PdfText(copy.string());
@@ -214,20 +222,12 @@ TEST_F(MainAppendixWindowTest, ThePrintedMainAppendixHeaderHoldsTheOrganisationN
     // The window's page shows it too.
     EXPECT_EQ(block->GetCellText(kBlk000OrgNoCell), number);
 
-    const fs::path scratch = fs::path(testing::TempDir()) / "main_appendix_header_pdf";
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    const fs::path copy = scratch / "printed.pdf";
-    const fs::path opener = scratch / "opener";
-    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << copy.string() << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    SetShellOpenProgram(opener.string());
-    wxCommandEvent print(wxEVT_MENU, WxCommandId(kCmdPrintAppendixPdf));
-    print.SetEventObject(window);
-    window->ProcessWindowEvent(print);
-    windowtest::ProcessEvents();
-    SetShellOpenProgram(std::string());
-    ASSERT_TRUE(windowtest::WaitFor([&] { return fs::exists(copy) && fs::file_size(copy) > 0; }));
+    const fs::path copy = PrintedPdf("main_appendix_header_pdf", [window] {
+        wxCommandEvent print(wxEVT_MENU, WxCommandId(kCmdPrintAppendixPdf));
+        print.SetEventObject(window);
+        window->ProcessWindowEvent(print);
+    });
+    ASSERT_FALSE(copy.empty());
     const std::string text = testsupport::PdfText(copy.string());
     std::string headerLine;
     std::istringstream lines(text);
