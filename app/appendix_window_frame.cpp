@@ -13,7 +13,9 @@
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 
+#include "app/lifecycle/command_table.h"
 #include "app/lifecycle/context_menu.h"
+#include "app/lifecycle/frame_shortcuts.h"
 #include "util/value/shortcut_key.h"
 #include "ui/ctrl/menu_shortcut.h"
 #include "ui/frame/frame_commands.h"
@@ -21,7 +23,9 @@
 #include "ui/frame/work_registry.h"
 #include "app/main_window.h"
 #include "blocks/blk_collection.h"
+#include "blocks/blk_cell_map.h"
 #include "blocks/blk_data2.h"
+#include "blocks/blk_field.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/appendix_dialog.h"
 #include "blocks/view/blk_view.h"
@@ -427,6 +431,60 @@ namespace
 // that of a split window.
 constexpr int kWindowMenuKind = -1;
 
+// The main window's commands that work on the appendix in front, which the
+// appendix window is: choose or create an account into its cell, the value
+// help. Their keys run them from the appendix window too, as the main
+// window runs them.
+constexpr int kFrameCommandsOnAppendix[] = {45001, 33032, 33064};
+
+// The main window's key of the command: the one its key table gives, else
+// the one its menu text names; letter 0 for none.
+SShortcutKey FrameKeyOf(int command)
+{
+    for (const SFrameShortcut& shortcut : shortcuts::GetFrameShortcuts())
+        if (shortcut.command == command)
+            return shortcut.key;
+    const SFrameCommand* entry = commands::FindFrameCommand(command);
+    const std::string text = entry && entry->text ? entry->text : "";
+    const size_t tab = text.find('\t');
+    if (tab == std::string::npos)
+        return {};
+    const std::string key = text.substr(tab + 1);
+    return shortcuts::ParseShortcut(key.substr(0, key.find('|')));
+}
+
+// Choosing or creating an account writes it into the window's current
+// cell: only an account cell takes one, as the block's own menu offers them
+// there only.
+bool FitsCurrentCell(CBlkFrame& window, int command)
+{
+    if (command != 45001 && command != 33032)
+        return true;
+    CBlkView* view = window.GetView();
+    const int cell = view ? view->GetCurrentCell() : -1;
+    const CBlkCellDesc* desc = cell >= 0 ? window.GetBlock().Cells().Lookup(cell) : nullptr;
+    return desc && (desc->type & kCellTypeMask) == kCellLong;
+}
+
+// The main window runs the command on the window's appendix now.
+bool MayRunFrameCommand(CBlkFrame& window, int command)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame());
+    return frame && frame->IsCommandEnabledNow(command) && FitsCurrentCell(window, command);
+}
+
+// The command of kFrameCommandsOnAppendix whose key is pressed; 0 for none.
+int FrameCommandOfKey(SShortcutKey pressed)
+{
+    pressed.letter = shortcuts::UpperLetter(pressed.letter);
+    if (pressed.letter == 0)
+        return 0;
+    for (const int command : kFrameCommandsOnAppendix)
+        if (FrameKeyOf(command) == pressed)
+            return command;
+    return 0;
+}
+
 // The window's "Kommando" menu after "Arkiv", its commands' rules (the
 // header band's buttons of the same numbers follow them too) and the keys
 // the menu's accelerators cannot take.
@@ -462,9 +520,8 @@ void AddWindowCommands(CBlkFrame& window)
                 if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
                     frame->RunCommand(command);
             }, WxCommandId(command));
-            window.Bind(wxEVT_UPDATE_UI, [command](wxUpdateUIEvent& event) {
-                auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame());
-                event.Enable(frame && frame->IsCommandEnabledNow(command));
+            window.Bind(wxEVT_UPDATE_UI, [&window, command](wxUpdateUIEvent& event) {
+                event.Enable(MayRunFrameCommand(window, command));
             }, WxCommandId(command));
         }
     window.Bind(wxEVT_CHAR_HOOK, [&window](wxKeyEvent& event) {
@@ -476,12 +533,23 @@ void AddWindowCommands(CBlkFrame& window)
         }
         const int command = appendixframe::WindowCommandOfKey(event.RawControlDown(), event.ShiftDown(), event.AltDown(),
                                                               static_cast<char32_t>(event.GetUnicodeKey()));
-        if (command == 0)
+        if (command != 0)
         {
-            event.Skip();
+            appendixframe::RunWindowCommand(window, command);
             return;
         }
-        appendixframe::RunWindowCommand(window, command);
+        const int code = event.GetKeyCode();
+        const char32_t letter = event.GetUnicodeKey() != WXK_NONE ? static_cast<char32_t>(event.GetUnicodeKey())
+                                : code >= 'A' && code <= 'Z'     ? static_cast<char32_t>(code)
+                                                                 : 0;
+        const int frameCommand = FrameCommandOfKey({event.RawControlDown(), event.ShiftDown(), event.AltDown(), letter});
+        if (frameCommand != 0 && MayRunFrameCommand(window, frameCommand))
+        {
+            if (auto* frame = dynamic_cast<CMainFrame*>(GetAppMainFrame()))
+                frame->RunCommand(frameCommand);
+            return;
+        }
+        event.Skip();
     });
 }
 } // namespace

@@ -36,8 +36,8 @@ def code_table(first_head, sum_label):
     heads = [("T", first_head, CODE_X[0], CODE_X[1] - 40), ("T", 1800, CODE_X[1], CODE_X[2] - 40),
              ("T", 1770, CODE_X[2], CODE_X[3] - 40), ("T", 1810, CODE_X[3], CODE_X[4] - 40),
              ("T", 1820, CODE_X[4], CODE_X[5])]
-    rows = [(312, [("O", "Ny bilaga finns under Skapa ny bilaga. För mer information välj F1.", LEFT, RIGHT)]),
-            [], (312, heads)]
+    # These are the current forms: no line sends the user to a newer one.
+    rows = [(312, heads)]
     for i in range(28):
         rows.append([("T", 1000 + i, CODE_X[0], CODE_X[1] - 40), ("T", 1050 + i, CODE_X[1], CODE_X[2] - 40),
                      ("T", 1100 + i, CODE_X[2], CODE_X[3] - 40), ("N", 1150 + i, CODE_X[3], CODE_X[4] - 40),

@@ -246,10 +246,14 @@ bool CBlkDocument::CommitEdit(IBlkDocView& view, bool ask)
     const bool modified = editor.IsModified();
     editor.SetCell(-1);
     const std::string text = editor.GetText();
+    // The text stays in the cell for mending. A question the user answered
+    // took the focus away: the cell takes it back, with its window.
     auto giveBack = [&] {
         editor.SetCell(cell);
         editor.SetText(text);
         editor.SetModified(modified);
+        if (ask)
+            editor.TakeFocus(false);
         return false;
     };
 

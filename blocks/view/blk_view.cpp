@@ -19,6 +19,8 @@
 #include "blocks/render/blk_page_renderer.h"
 #include "blocks/render/blk_print_device.h"
 #include "print/cairo_dc.h"
+#include "ui/ctrl/menu_shortcut.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/help_request.h"
 #include "ui/frame/work_registry.h"
@@ -89,6 +91,11 @@ void CBlkCellEdit::Hide()
 
 void CBlkCellEdit::TakeFocus(bool selectAll)
 {
+    // A message box the cell asked closes onto the main window: the cell's
+    // window comes forward again, so that the next key is the cell's.
+    if (auto* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+        window && window->IsShown() && !window->IsActive())
+        window->Raise();
     SetFocus();
     if (selectAll)
         SelectAll();
@@ -125,6 +132,7 @@ CBlkView::CBlkView(wxWindow* parent, CBlkData& block, CBlkDocument& document)
     Bind(wxEVT_PAINT, &CBlkView::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CBlkView::OnLeftDown, this);
     Bind(wxEVT_RIGHT_DOWN, &CBlkView::OnRightDown, this);
+    Bind(wxEVT_CONTEXT_MENU, &CBlkView::OnContextMenu, this);
     Bind(wxEVT_SIZE, &CBlkView::OnSize, this);
     Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CBlkView::OnScrolled, this);
     Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CBlkView::OnScrolled, this);
@@ -459,12 +467,33 @@ void CBlkView::RunMenuCommand(int command)
 
 void CBlkView::OnRightDown(wxMouseEvent& event)
 {
+    ShowBlockMenu(event.GetPosition());
+}
+
+void CBlkView::OnContextMenu(wxContextMenuEvent& event)
+{
+    // The open cell's editor asks for a menu: the block's menu of the cell,
+    // whose edit entries come first, in place of a text field's plain one.
+    if (event.GetEventObject() != m_editor)
+    {
+        event.Skip();
+        return;
+    }
+    const wxPoint screen = event.GetPosition();
+    const wxRect cell = m_editor->GetRect();
+    ShowBlockMenu(screen == wxDefaultPosition ? cell.GetPosition() + wxPoint(1, 1) : ScreenToClient(screen));
+}
+
+void CBlkView::ShowBlockMenu(const wxPoint& clientPoint)
+{
     const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
-    const int x = BlkClientToLayout(event.GetPosition().x, origin.x, m_zoom);
-    const int y = BlkClientToLayout(event.GetPosition().y, origin.y, m_zoom);
+    const int x = BlkClientToLayout(clientPoint.x, origin.x, m_zoom);
+    const int y = BlkClientToLayout(clientPoint.y, origin.y, m_zoom);
     const std::vector<CBlkEditMenuEntry> entries = MenuAt(x, y);
     if (entries.empty())
         return;
+    // The commands' numbers lie above the toolkit's id range: the items
+    // carry their toolkit ids, and the chosen one is the entry's command.
     wxMenu menu;
     for (const CBlkEditMenuEntry& entry : entries)
     {
@@ -475,11 +504,15 @@ void CBlkView::OnRightDown(wxMouseEvent& event)
         }
         wxString text = wxString::FromUTF8(entry.text);
         text.Replace("\\t", "\t");
-        menu.Append(entry.command, text)->Enable(entry.enabled);
+        AppendMenuText(menu, WxCommandId(entry.command), text.utf8_string())->Enable(entry.enabled);
     }
-    const int chosen = GetPopupMenuSelectionFromUser(menu, event.GetPosition());
-    if (chosen != wxID_NONE)
-        RunMenuCommand(chosen);
+    const int chosenId = GetPopupMenuSelectionFromUser(menu, clientPoint);
+    for (const CBlkEditMenuEntry& entry : entries)
+        if (entry.command != 0 && WxCommandId(entry.command) == chosenId)
+        {
+            RunMenuCommand(entry.command);
+            break;
+        }
 }
 
 void CBlkView::OnScrolled(wxScrollWinEvent& event)
@@ -724,8 +757,18 @@ void CBlkFrame::AddCommands()
     // Esc leaves one level at a time: a cell that holds typed text gives it
     // up, else the window closes as with Ctrl+W. The key goes no further,
     // never to the main window behind.
+    // While one of the window's menus is open Esc is the menu's, however
+    // it was opened.
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        ++m_openMenus;
+        event.Skip();
+    });
+    Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+        m_openMenus = std::max(0, m_openMenus - 1);
+        event.Skip();
+    });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() != WXK_ESCAPE || event.GetModifiers() != wxMOD_NONE)
+        if (event.GetKeyCode() != WXK_ESCAPE || event.GetModifiers() != wxMOD_NONE || m_openMenus > 0)
         {
             event.Skip();
             return;

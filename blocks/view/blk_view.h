@@ -105,6 +105,10 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    // The block's menu at a point of the client area: the cell's edit
+    // entries and the block's own; the chosen entry runs.
+    void ShowBlockMenu(const wxPoint& clientPoint);
     void OnSize(wxSizeEvent& event);
     void OnEditorKey(wxKeyEvent& event);
     void OnScrolled(wxScrollWinEvent& event);
@@ -184,4 +188,5 @@ private:
     bool m_built = false;
     wxMenu* m_zoomMenu = nullptr;
     CommandRunner m_runCommand;
+    int m_openMenus = 0;
 };

@@ -356,6 +356,11 @@ std::string CAppendixWork::GetCompanyName() const
     return m_closing.GetCompanyName();
 }
 
+std::string CAppendixWork::GetOrganisationNumber() const
+{
+    return m_closing.GetOrganisationNumber();
+}
+
 CPDate CAppendixWork::GetClosingEndDate() const
 {
     return m_closing.m_yearEnd[0];

@@ -129,6 +129,7 @@ public:
     bool IsAccountLinkedBelow(const CBlk000& block, int account) const override;
     int GetRegime() const override;
     std::string GetCompanyName() const override;
+    std::string GetOrganisationNumber() const override;
     CPDate GetClosingEndDate() const override;
     CPDate GetPreviousEndDate() const override;
     // The closing's appendix actions of the main appendix, in their store's order.

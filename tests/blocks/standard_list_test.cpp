@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "blocks/blk_collection.h"
+#include "blocks/blk_layout.h"
 #include "blocks/blk_registry.h"
 #include "blocks/standard_list.h"
 #include "util/file/file_ops.h"
@@ -161,3 +162,57 @@ TEST(StandardListTest, MaximumCountRefusesAndNamesTheEntry)
     EXPECT_TRUE(CStandardList::MayCreateAnother(&free, blocks, refused));
 }
 } // namespace
+
+namespace
+{
+// The texts of the layout's strings.
+std::vector<std::string> LayoutStrings(int number)
+{
+    std::vector<std::string> texts;
+    CBlkLayout layout;
+    if (!ParseLayout(FindLayoutResource(number), layout))
+        return texts;
+    for (const BlkLayoutItem& item : layout.items)
+        if (item.text > 0)
+            texts.push_back(layout.StringAt(item.text));
+    return texts;
+}
+} // namespace
+
+// Every entry of the shipped catalogue, for a calendar year and for a
+// broken one, creates a form of the registry whose pages are the current
+// ones: none tells the user to create a newer appendix instead. The two
+// entries that once made older forms make the current forms they name.
+TEST(StandardListTest, EveryShippedEntryCreatesTheCurrentFormItNames)
+{
+    for (const auto& [start, end] : {std::pair{CPDate(2025, 1, 1), CPDate(2025, 12, 31)},
+                                     std::pair{CPDate(2024, 7, 1), CPDate(2025, 6, 30)}})
+    {
+        CStandardList list;
+        ASSERT_TRUE(list.Load(kResources + "mall/bilagor.mal", start, end));
+        ASSERT_GE(list.Entries().size(), 100u);
+        for (const CStandardListObject& entry : list.Entries())
+        {
+            SCOPED_TRACE(entry.name + " (" + entry.code + ")");
+            const CBlkRegistryEntry* record = GetRegistryEntry(FindBlockTypeByCode(entry.code));
+            ASSERT_NE(record, nullptr);
+            for (const int layout : record->LayoutList())
+            {
+                // A listed layout may have no resource ("Blankett utan egna
+                // uppgifter" is blank): it says nothing then.
+                if (layout < 0)
+                    continue;
+                for (const std::string& text : LayoutStrings(layout))
+                    EXPECT_EQ(text.find("Skapa ny bilaga"), std::string::npos) << layout << ": " << text;
+            }
+        }
+        const auto typeOf = [&list](const std::string& name) {
+            for (const CStandardListObject& entry : list.Entries())
+                if (entry.name == name)
+                    return FindBlockTypeByCode(entry.code);
+            return -1;
+        };
+        EXPECT_EQ(typeOf("Ej avdragsgilla kostnader"), FindBlockTypeByCode("073"));
+        EXPECT_EQ(typeOf("Upplupna sociala avgifter"), FindBlockTypeByCode("138"));
+    }
+}

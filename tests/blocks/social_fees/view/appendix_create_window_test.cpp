@@ -183,6 +183,19 @@ TEST_F(FeeAppendixCreate, EachFormIsMadeBelowTheMainAppendixThroughTheDialog)
     EXPECT_EQ(blocks.GetBlockCount(kBlkForaType), 1);
 }
 
+// "Upplupna sociala avgifter" in the standard list makes the current form
+// of the accrued social fees, the Fora block, not an older one.
+TEST_F(FeeAppendixCreate, TheAccruedSocialFeesLineMakesTheCurrentForm)
+{
+    ASSERT_NE(MainAppendix(), nullptr);
+    std::vector<CBilageNodeInfo*> made;
+    const std::string line = "Upplupna sociala avgifter";
+    ASSERT_EQ(CreateThroughTheDialog(line, "fee_create_accrued_social_fees", made), line);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->m_blockType, kBlkForaType);
+    EXPECT_EQ(blocks.GetBlockCount(kBlkForaType), 1);
+}
+
 // The heading follows the kind last clicked until the user types one.
 TEST_F(FeeAppendixCreate, TheHeadingFollowsTheKindClickedUntilTheUserTypesOne)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "app/startup_window.h"
 #include "blocks/blk000/blk000.h"
 #include "blocks/blk_descr.h"
+#include "blocks/document/blk_view_rules.h"
 #include "blocks/tree/bilage_node_info.h"
 #include "blocks/view/appendix_create_dialog.h"
 #include "tests/blocks/view/appendix_create_in_container.h"
@@ -54,6 +56,23 @@ inline bool ClickIntoCell(CBlkFrame& window, int cell)
     view->CellEdit().SetFocus();
     windowtest::ProcessEvents();
     return true;
+}
+
+// A click of the mouse button in the middle of the cell, as the user clicks.
+inline void MouseClickCell(CBlkFrame& window, int cell, wxMouseButton button = wxMOUSE_BTN_LEFT)
+{
+    const BlkPageItem* item = window.GetBlock().GetDescr()->GetItemByCell(cell);
+    if (!item)
+        return;
+    CBlkView* view = window.GetView();
+    const wxPoint origin = view->CalcUnscrolledPosition(wxPoint(0, 0));
+    const wxPoint at(BlkLayoutToClient((item->left + item->right) / 2, origin.x, view->GetZoom()),
+                     BlkLayoutToClient((item->top + item->bottom) / 2, origin.y, view->GetZoom()));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(view->ClientToScreen(at));
+    windowtest::ProcessEvents();
+    mouse.MouseClick(button);
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
 }
 
 // Typed into the cell, clicked into first, and Enter pressed; false when

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/debug.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "accounts/view/konto_select_dlg.h"
+#include "app/guide/small_dialogs.h"
 #include "app/appendix_window_frame.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
@@ -36,6 +38,7 @@
 #include "tests/support/window_test.h"
 #include "transactions/view/atgards_dlg.h"
 #include "ui/ctrl/toolkit_id.h"
+#include "ui/sys/toolkit_assert.h"
 #include "util/file/shell.h"
 
 namespace fs = std::filesystem;
@@ -721,5 +724,149 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsQuickChoiceMenuRunsEachOfIt
         EXPECT_TRUE(menu.chosen);
         ASSERT_NE(frame->GetNavigateBar(), nullptr) << "the program lives";
     }
+    QuitProgram(frame);
+}
+
+namespace
+{
+// "Välj konto ..." picked from the menu that `open` shows.
+std::function<void()> PickedFromMenu(std::function<void()> open)
+{
+    return [open] {
+        CShownPopupMenu menu("Välj konto ...");
+        open();
+        windowtest::WaitFor([&] { return menu.seen; }, std::chrono::milliseconds(3000));
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        std::string texts;
+        for (const CShownPopupMenu::SEntry& entry : menu.entries)
+            texts += entry.text + (entry.enabled ? "" : " (grey)") + "; ";
+        EXPECT_TRUE(menu.chosen) << texts;
+    };
+}
+
+// Every failed check of the toolkit while it lives.
+class CFailedChecks
+{
+public:
+    CFailedChecks() : m_previous(wxSetAssertHandler(nullptr))
+    {
+        InstallToolkitAssertHandler([this](const std::string& text) { texts.push_back(text); });
+    }
+    ~CFailedChecks() { wxSetAssertHandler(m_previous); }
+    std::vector<std::string> texts;
+
+private:
+    wxAssertHandler_t m_previous;
+};
+
+// The main appendix chosen on "Bilagor" opened in its window, and its
+// first cell that offers "Välj konto"; null when there is none.
+CBlkFrame* OpenOnAccountCell(CBlk000& main, int& cell)
+{
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    CBlkFrame* window = FindBlockWindow(main);
+    cell = window ? AccountCellOf(*window) : 0;
+    return window && Holds(ContextCommands(*window, cell), 45001) ? window : nullptr;
+}
+
+struct SWayOfCommand
+{
+    const char* way;
+    std::function<void()> act;
+};
+} // namespace
+
+// A right-click in a main appendix's window, on the open account cell and
+// on one that is not open, shows the block's menu, its edit entries first:
+// its "Välj konto ..." opens the account choice, and the menu shows and runs
+// without one failed check of the toolkit.
+TEST_F(AppendixWindowCommandsTest, TheBlocksMenuShowsAndRunsWithoutAFailedToolkitCheck)
+{
+    CProgramStartup startup(false);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(main, nullptr);
+    int cell = 0;
+    CBlkFrame* window = OpenOnAccountCell(*main, cell);
+    ASSERT_NE(window, nullptr) << "no account cell";
+    CFailedChecks failed;
+    for (const bool open : {true, false})
+    {
+        SCOPED_TRACE(open ? "the open cell" : "a cell not open");
+        window->Raise();
+        if (open)
+            MouseClickCell(*window, cell);
+        else
+            window->GetDocument().CommitEdit(*window->GetView(), false);
+        EXPECT_TRUE(OpensModalPage<CKontoSelectDlg>(
+            PickedFromMenu([&] { MouseClickCell(*window, cell, wxMOUSE_BTN_RIGHT); })))
+            << "no account choice";
+        ASSERT_EQ(FindBlockWindow(*main), window) << "the window lives";
+    }
+    EXPECT_TRUE(failed.texts.empty()) << failed.texts.size() << ": " << (failed.texts.empty() ? "" : failed.texts[0]);
+    QuitProgram(frame);
+}
+
+// In a main appendix's window, on an account cell clicked with the mouse,
+// the main window's commands on the appendix in front run as they do
+// there: "Välj konto ..." from the quick-choice menu (Ctrl+F10) and by
+// Ctrl+K opens the account choice (on another cell it is not offered),
+// Ctrl+Alt+I the value help, which reads the window's cells.
+TEST_F(AppendixWindowCommandsTest, TheMainWindowsKeysOnTheAppendixRunInItsWindow)
+{
+    CProgramStartup startup(false);
+    CBlk000* main = nullptr;
+    CMainFrame* frame = StartOnMainAppendix(startup, main);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(main, nullptr);
+    int cell = 0;
+    CBlkFrame* window = OpenOnAccountCell(*main, cell);
+    ASSERT_NE(window, nullptr) << "no account cell";
+    const SWayOfCommand chooseAccount[] = {
+        {"the quick-choice menu", PickedFromMenu([] { wxUIActionSimulator().Char(WXK_F10, wxMOD_CONTROL); })},
+        {"Ctrl+K", [] { wxUIActionSimulator().Char('K', wxMOD_CONTROL); }},
+    };
+    for (const SWayOfCommand& c : chooseAccount)
+    {
+        SCOPED_TRACE(c.way);
+        window->Raise();
+        MouseClickCell(*window, cell);
+        ASSERT_EQ(window->GetView()->CellEdit().GetCell(), cell);
+        EXPECT_TRUE(OpensModalPage<CKontoSelectDlg>(c.act)) << "no account choice";
+        ASSERT_EQ(FindBlockWindow(*main), window) << "the window lives";
+    }
+
+    // On a cell that takes no account neither offers to choose one.
+    int other = 0;
+    for (int id = 1; id < 6000 && other == 0; ++id)
+        if (id != cell && window->GetBlock().GetDescr()->GetItemByCell(id) && !Holds(ContextCommands(*window, id), 45001))
+        {
+            MouseClickCell(*window, id);
+            if (window->GetView()->CellEdit().GetCell() == id)
+                other = id;
+        }
+    ASSERT_NE(other, 0) << "no other cell takes a click";
+    CShownPopupMenu quick;
+    wxUIActionSimulator().Char(WXK_F10, wxMOD_CONTROL);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return quick.seen; }, std::chrono::milliseconds(3000)));
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    ASSERT_NE(quick.Find("Välj konto ..."), nullptr);
+    EXPECT_FALSE(quick.IsEnabled("Välj konto ...")) << "offered on cell " << other;
+    EXPECT_FALSE(OpensModalPage<CKontoSelectDlg>([] { wxUIActionSimulator().Char('K', wxMOD_CONTROL); },
+                                                {}, std::chrono::milliseconds(800)));
+
+    // Ctrl+Alt+I: the value of the window's cell by its id.
+    window->Raise();
+    MouseClickCell(*window, cell);
+    std::string value = "-";
+    EXPECT_TRUE(OpensModalPage<CBlkVerdeHelpDlg>([] { wxUIActionSimulator().Char('I', wxMOD_CONTROL | wxMOD_ALT); },
+                                                [&](CBlkVerdeHelpDlg& help, CModalContainerDlg&) {
+                                                    help.SetIdText(std::to_string(cell));
+                                                    value = help.GetValueText();
+                                                }))
+        << "Ctrl+Alt+I";
+    EXPECT_EQ(value, main->GetCellText(cell));
     QuitProgram(frame);
 }

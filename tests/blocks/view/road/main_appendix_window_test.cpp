@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 
 #include "app/main_window.h"
@@ -30,6 +32,7 @@
 #include "transactions/view/track_konto_dlg.h"
 #include "transactions/view/transactions_work.h"
 #include "ui/dialog/modal_container_dlg.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "util/file/shell.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +44,24 @@ class MainAppendixWindowTest : public CTestCompanySession
 protected:
     MainAppendixWindowTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
 };
+
+// The PDF that `print` hands to the desktop's opener, copied aside into a
+// scratch folder of that name; empty when none came.
+fs::path PrintedPdf(const std::string& folder, const std::function<void()>& print)
+{
+    const fs::path scratch = fs::path(testing::TempDir()) / folder;
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path copy = scratch / "printed.pdf";
+    const fs::path opener = scratch / "opener";
+    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << copy.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    SetShellOpenProgram(opener.string());
+    print();
+    windowtest::ProcessEvents();
+    SetShellOpenProgram(std::string());
+    return windowtest::WaitFor([&] { return fs::exists(copy) && fs::file_size(copy) > 0; }) ? copy : fs::path();
+}
 
 // The page row of an account row of a main appendix (its first page), -1
 // when no account cell there shows the account.
@@ -159,19 +180,8 @@ TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
     ASSERT_FALSE(check.empty());
     const std::string firstWords = check.substr(0, std::min<std::size_t>(check.find_first_of("\r\n"), 20));
 
-    // The PDF the command hands to the desktop's opener, copied aside.
-    const fs::path scratch = fs::path(testing::TempDir()) / "main_appendix_pdf";
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
-    const fs::path copy = scratch / "printed.pdf";
-    const fs::path opener = scratch / "opener";
-    std::ofstream(opener) << "#!/bin/sh\ncp \"$1\" '" << copy.string() << "'\n";
-    fs::permissions(opener, fs::perms::owner_all);
-    SetShellOpenProgram(opener.string());
-    frame->RunCommand(kCmdPrintAppendixPdf);
-    windowtest::ProcessEvents();
-    SetShellOpenProgram(std::string());
-    ASSERT_TRUE(windowtest::WaitFor([&] { return fs::exists(copy) && fs::file_size(copy) > 0; }));
+    const fs::path copy = PrintedPdf("main_appendix_pdf", [frame] { frame->RunCommand(kCmdPrintAppendixPdf); });
+    ASSERT_FALSE(copy.empty());
     if (testsupport::HasPdfToText())
     {
         const std::string text = testsupport::PdfText(copy.string());
@@ -186,5 +196,46 @@ TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
     EXPECT_NE(element.find("<Atgard>"), std::string::npos) << element;
     EXPECT_NE(element.find("<Kontroll>" + firstWords), std::string::npos) << element;
     EXPECT_NE(element.find("<Klar>Nej</Klar>"), std::string::npos) << element;
+    QuitProgram(frame);
+}
+
+// A main appendix opened from "Bilagor" shows the company's organisation
+// number on its page, and printed from its window's Kommando "Skriv ut
+// bilaga (PDF)..." its page header holds the number at its left and the page
+// number at its right, on one line.
+TEST_F(MainAppendixWindowTest, ThePrintedMainAppendixHeaderHoldsTheOrganisationNumberAndThePage)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    CBlk000* block = appendixroad::ChooseMainAppendix(*frame);
+    ASSERT_NE(block, nullptr);
+    GetAppendixDialog()->GetListBox()->ActivateSelected();
+    windowtest::ProcessEvents();
+    CBlkFrame* window = FindBlockWindow(*block);
+    ASSERT_NE(window, nullptr);
+    const std::string number = GetClosing().GetOrganisationNumber();
+    ASSERT_FALSE(number.empty()) << "the test company has no organisation number";
+    // The window's page shows it too.
+    EXPECT_EQ(block->GetCellText(kBlk000OrgNoCell), number);
+
+    const fs::path copy = PrintedPdf("main_appendix_header_pdf", [window] {
+        wxCommandEvent print(wxEVT_MENU, WxCommandId(kCmdPrintAppendixPdf));
+        print.SetEventObject(window);
+        window->ProcessWindowEvent(print);
+    });
+    ASSERT_FALSE(copy.empty());
+    const std::string text = testsupport::PdfText(copy.string());
+    std::string headerLine;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line) && headerLine.empty();)
+        if (line.find("Sida 1") != std::string::npos)
+            headerLine = line;
+    ASSERT_FALSE(headerLine.empty()) << text;
+    EXPECT_EQ(headerLine.find(number), headerLine.find_first_not_of(" \f")) << headerLine;
+    EXPECT_LT(headerLine.find(number), headerLine.find("Sida 1")) << headerLine;
     QuitProgram(frame);
 }
