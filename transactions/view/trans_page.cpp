@@ -464,14 +464,15 @@ bool MayLeaveTransPage(CTransPage& page)
     for (wxWindow* window = page.GetParent(); window; window = window->GetParent())
         if (auto* view = dynamic_cast<CTransDialogView*>(window))
             return view->CanLeaveRecord();
-    if (!HasUnsavedTransEdit(page))
-        return true;
     // The cell being typed in is settled before the question: its text is
     // part of the edit asked about, and the question's window would take the
     // focus from the cell and have the text stored, and asked about, from
-    // under the question. A text the grid refuses keeps the page.
-    if (!page.CommitCell())
+    // under the question. A text the grid refused before is asked about once
+    // more; refused again it keeps the page, never dropped.
+    if (!page.Model().IsListMode() && !page.CommitCell())
         return false;
+    if (!HasUnsavedTransEdit(page))
+        return true;
     CTransPageModel& model = page.Model();
     const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;
     const int answer = PMessageBox(isNew ? "Ska den nya transaktionen sparas?" : "Ska transaktionen sparas?",

@@ -930,8 +930,10 @@ protected:
 // once whether to create it. "Avbryt", or "OK" and then "Avbryt" in the new
 // account's dialog, refuses the text, which stays in the cell's editor. Then
 // each way out: "Visa lista" and another transaction (the analysis's jump)
-// drop it; another page and back keeps it. Nothing is stored or made, and
-// the cell typed in afresh holds only what is typed then.
+// ask about it once more and, refused again, keep it in its cell with the
+// transaction shown (Esc then gives it up); another page and back keeps it.
+// Nothing is stored or made, and the cell typed in afresh holds only what is
+// typed then.
 TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
 {
     enum class EWay
@@ -959,22 +961,47 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
             EXPECT_EQ(answerer.texts, std::vector<std::string>{kQuestion}) << "asked once";
             EXPECT_EQ(answerer.dialogs, create ? std::vector<std::string>{"Skapa konto"} : std::vector<std::string>{});
             answerer.texts.clear();
+            // Esc in the cell gives its text up.
+            const auto giveUp = [&] {
+                ASSERT_TRUE(grid->IsCellEditControlEnabled());
+                EXPECT_EQ(grid->GetActiveControlText(), "1234");
+                wxGridCellEditor* editor = grid->GetCellEditor(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+                wxWindow* control = editor && editor->IsCreated() ? editor->GetWindow() : nullptr;
+                if (editor)
+                    editor->DecRef();
+                ASSERT_NE(control, nullptr);
+                control->SetFocus();
+                windowtest::ProcessEvents();
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+                EXPECT_TRUE(windowtest::WaitFor([&] { return !grid->IsCellEditControlEnabled(); }));
+                EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+            };
+            // Asked about once more on the way out, refused again: the
+            // transaction stays with the text in its cell; Esc in the cell
+            // then gives the text up.
+            const auto expectKeptThenGiveUp = [&] {
+                EXPECT_EQ(answerer.texts, std::vector<std::string>{kQuestion}) << "asked once more";
+                answerer.texts.clear();
+                EXPECT_FALSE(page->Model().IsListMode());
+                EXPECT_EQ(page->GetFieldText("Text"), "Periodisering av hyra");
+                ASSERT_TRUE(grid->IsCellEditControlEnabled()) << "the refused text was dropped";
+                giveUp();
+            };
             switch (way)
             {
             case EWay::ShowList:
+                answerer.answers = {"Avbryt"};
                 gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
-                ASSERT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
-                EXPECT_EQ(page->GetList()->GetItemCount(), 2);
-                EXPECT_FALSE(grid->IsCellEditControlEnabled());
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                expectKeptThenGiveUp();
                 break;
             case EWay::OtherTransaction:
                 (*CWorkRegistry::Get().FindCommand(kCmdKontoAnalys))(SWorkContext{&closing, frame});
+                answerer.answers = {"Avbryt"};
                 ASSERT_TRUE(JumpFromTheAnalysis("A2"));
                 CloseKontoAnalysisDlg();
-                windowtest::ProcessEvents();
-                EXPECT_EQ(page->GetFieldText("Text"), "Upplupen revision");
-                EXPECT_FALSE(grid->IsCellEditControlEnabled());
-                EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                expectKeptThenGiveUp();
                 break;
             case EWay::OtherPage:
                 // The text leaves its cell with the focus: it is offered once
@@ -990,6 +1017,7 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
                 EXPECT_FALSE(page->Model().IsListMode());
                 EXPECT_TRUE(grid->IsCellEditControlEnabled());
                 EXPECT_EQ(grid->GetActiveControlText(), "1234");
+                giveUp();
                 break;
             }
             // Nothing else about the transaction or the account is asked on the way.
@@ -1008,8 +1036,15 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
             EXPECT_EQ(page->GetGrid()->GetCellValue(0, 0).utf8_string(), "6110");
             EXPECT_TRUE(gridtest::TypeRefusedText(page->GetGrid(), 0, 0, "1234", [&] { return !answerer.texts.empty(); }))
                 << page->GetGrid()->GetActiveControlText();
+            answerer.texts.clear();
+            answerer.answers = {"Avbryt"};
             gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
-            windowtest::ProcessEvents();
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            grid = page->GetGrid();
+            expectKeptThenGiveUp();
+            gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+            EXPECT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
+            EXPECT_TRUE(answerer.texts.empty()) << "nothing left to ask about";
             ExpectStoreUntouched();
         }
 }
