@@ -94,6 +94,7 @@ CAppendixActionTarget MakeAppendixTarget(CBokfData& closing, CActionsSection& ac
     target.note = block.GetComment();
     target.setNote = [&block](const std::string& note) { block.SetComment(note); };
     target.editor.today.SetToday();
+    target.editor.signature = CAppSettings::Get().GetSignature();
     target.editor.blockId = block.GetId();
     target.mayEdit = [&closing] { return closing.IsOpen() && closing.m_closingLocked.GetValue() == 0; };
     target.afterAccept = [&closing] { closing.SetModified(true); };
@@ -238,8 +239,10 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
         kActionsPageTemplate, annualReport ? "Åtgärder årsredovisning, Reko/Rex" : "Generella åtgärder, Reko/Rex",
         [&store, annualReport, note](wxWindow* parent) {
             auto* page = new CResAtgardsPage(parent, store, annualReport, [] {
+                // "Klar" signs the action with the user's signature.
                 CActionEditor editor;
                 editor.today.SetToday();
+                editor.signature = CAppSettings::Get().GetSignature();
                 return editor;
             }, note.get());
             // Typing into the list asks the page's may-edit question: a

@@ -19,6 +19,7 @@
 #include "accounts/view/resultat_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "closing/settings/start_data.h"
 #include "company/view/company_view_host.h"
 #include "tests/ui/ctrl/calendar_click.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
@@ -1144,3 +1145,64 @@ TEST_F(TransactionsWorkTest, TheTransactionDatesCalendarTakesEscapeAndTheArrowKe
                                            [&] { return frame->IsShown() && page->IsShownOnScreen(); });
     EXPECT_EQ(page->GetFieldText("Datum"), "2024-12-11");
 }
+
+namespace
+{
+// "Klar" ticked on an action of "Generella åtgärder" and of "Åtgärder
+// årsredovisning" dates the action today and signs it with the user's
+// signature from the start data.
+TEST_F(TransactionsWorkTest, KlarSignsTheActionWithTheUsersSignature)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("tamrell-sign-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    CAppFolderRoots roots;
+    roots.commonData = (root / "common").string() + "/";
+    roots.userSettings = (root / "config").string() + "/";
+    CAppSettings settings(roots, (root / "s.ini").string(), "TRVX Tamrell");
+    CKHAppData start;
+    start.m_signature = "EKL";
+    settings.SetStandAlone(false);
+    settings.SetStartData(&start);
+    CAppSettings::SetProgramSettings(&settings);
+    // The general list has "Stäm av skattekontot"; the annual report's one action.
+    auto post = std::make_unique<CAtgardPost>();
+    post->number = 7;
+    post->text = "Stäm av momsen";
+    GetActionsSection().AnnualReport().AddPost(std::move(post));
+
+    MakeFrame("transactions_work_klar_signs_test");
+    HostPage(kViewTamrell, kGeneralActionsPageId, "Tamrell");
+    HostPage(kViewAR, kAnnualActionsPageId, "Årsredovisning");
+    ShowFrame({{10000, "Startsida", 0},
+               {12000, "Tamrell", 0},
+               {12004, "Generella åtgärder, Reko/Rex", 12000},
+               {13000, "Årsredovisning", 0},
+               {13003, "Åtgärder årsredovisning, Reko/Rex", 13000}},
+              1200, 720);
+    CPDateEx today;
+    today.SetToday();
+    for (auto [pageId, store] : {std::pair{kGeneralActionsPageId, &GetActionsSection().General()},
+                                 std::pair{kAnnualActionsPageId, &GetActionsSection().AnnualReport()}})
+    {
+        SCOPED_TRACE(pageId);
+        ASSERT_TRUE(frame->ShowPage(pageId));
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(attached);
+        auto* page = dynamic_cast<CResAtgardsPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+        ASSERT_NE(page, nullptr);
+        ASSERT_GE(store->GetCount(), 1);
+        ASSERT_TRUE(store->GetPost(0)->signature.empty());
+        gridtest::ClickCell(page->GetGrid(), 0, 1);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return store->GetPost(0)->ready == 1; }));
+        EXPECT_EQ(store->GetPost(0)->signature, "EKL");
+        EXPECT_EQ(store->GetPost(0)->date.ToText(2, '-'), today.ToText(2, '-'));
+        page->GetGrid()->RefreshFromData();
+        EXPECT_EQ(page->GetGrid()->GetCellValue(0, 3).utf8_string(), "EKL");
+    }
+    CAppSettings::SetProgramSettings(nullptr);
+    fs::remove_all(root);
+}
+} // namespace
+
