@@ -328,9 +328,19 @@ bool CKopplingDlg::GoToNextUnmapped()
     return true;
 }
 
+bool CKopplingDlg::ConfirmCommandChange()
+{
+    if (!m_setup.confirmUnlock)
+        return m_mayEdit;
+    if (!m_setup.confirmUnlock())
+        return false;
+    m_mayEdit = true;
+    return true;
+}
+
 bool CKopplingDlg::DeleteRow()
 {
-    if (!m_mayEdit)
+    if (!ConfirmCommandChange())
         return false;
     const int visible = CurrentRow();
     if (visible < 0 || m_model.GetVisibleRowCount() == 0)
@@ -513,7 +523,7 @@ bool CKopplingDlg::CheckAndUpdateFieldCodes()
 
 bool CKopplingDlg::ChangeRow(const std::function<int(CKontoSkapaDlg&)>& run)
 {
-    if (m_setup.guideMode || !m_mayEdit || !ConfirmUnlock())
+    if (m_setup.guideMode || !ConfirmCommandChange())
         return false;
     const int row = CurrentRow();
     std::vector<CKontoplanKontoInfo>& rows = m_model.Rows();

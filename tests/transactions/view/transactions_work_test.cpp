@@ -1148,6 +1148,188 @@ TEST_F(TransactionsWorkTest, TheTransactionDatesCalendarTakesEscapeAndTheArrowKe
 
 namespace
 {
+// How the closing stands when the user tries to book.
+enum class EClosingState
+{
+    ReadOnly,     // the start data are read-only
+    LockedNo,     // locked; the unlock question answered "Nej"
+    LockedYes,    // locked; the unlock question answered "Ja"
+    Open
+};
+
+const char* StateName(EClosingState state)
+{
+    switch (state)
+    {
+    case EClosingState::ReadOnly: return "read-only start";
+    case EClosingState::LockedNo: return "locked, kept locked";
+    case EClosingState::LockedYes: return "locked, unlocked";
+    default: return "open";
+    }
+}
+
+// Every text and row of the closing transactions: a write changes it.
+std::string Fingerprint(const CTransHanterare& store)
+{
+    std::string print;
+    for (int i = 0; i < store.GetCount(); ++i)
+        if (const CTrans* trans = store.GetTransAt(i))
+            print += trans->text + "/" + std::to_string(trans->GetRowCount()) + ";";
+    return print;
+}
+
+// Every way the user writes a closing transaction, in a read-only start, in
+// a locked closing and in an open one: refused at once with the closing's
+// message (no booking dialog shown, no result account made), asked to unlock
+// first, or written.
+TEST_F(TransactionsWorkTest, EveryWayOfBookingAsksTheClosingFirst)
+{
+    struct CLimitedCompany : IKontoEnvironment
+    {
+        int GetCompanyType() const override { return 1; }
+    } environment;
+    CKontoHanterare& accounts = GetKontoHanterare();
+    accounts.SetEnvironment(&environment);
+    RegisterTransactionSections(GetClosing());
+    for (auto [number, name, balance] : {std::tuple{2099, "Årets resultat", 0}, std::tuple{3010, "Försäljning", -90000},
+                                         std::tuple{5010, "Lokalhyra", 45000}, std::tuple{8999, "Årets resultat", 0}})
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+    }
+    accounts.InvalidateResultat();
+    CTransPage* page = OpenTransPage("transactions_work_booking_asks_test");
+    ASSERT_NE(page, nullptr);
+    CKontostellningDlg* window = OpenProgramResultWindow(frame);
+    ASSERT_NE(window, nullptr);
+    CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+    wxUIActionSimulator sim;
+    const auto click = [](wxWindow* button) {
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+    // Runs `start` and, when the booking dialog comes up, clicks its button
+    // `buttonId`; answers whether the dialog came up.
+    const auto book = [&](const std::function<void()>& start, int buttonId) {
+        bool shown = false;
+        wxTheApp->CallAfter([&] {
+            if (auto* booking = windowtest::ShownModalPage<CTransBookingDlg>())
+            {
+                shown = true;
+                windowtest::ProcessEvents();
+                click(booking->FindWindow(buttonId));
+                if (booking->IsModal())
+                    booking->EndModal(wxID_CANCEL);
+            }
+        });
+        start();
+        windowtest::ProcessEvents();
+        return shown;
+    };
+
+    struct SPath
+    {
+        const char* name;
+        bool booking;    // through the booking dialog
+        bool addsText;   // "&Lägg till" asks whether the typed text may be lost
+        std::function<bool()> run;
+    };
+    const SPath paths[] = {
+        {"Visa resultat, Boka, Spara", true, false,
+         [&] { return book([&] { click(window->FindWindow(CKontostellningDlg::kIdBoka)); }, 1618); }},
+        {"Visa resultat, Boka, Lägg till", true, true,
+         [&] { return book([&] { click(window->FindWindow(CKontostellningDlg::kIdBoka)); }, 1415); }},
+        {"Boka årets resultat, Spara", true, false,
+         [&] {
+             return book([&] { click(gridtest::FindButton(page, wxString::FromUTF8("&Boka årets resultat"))); },
+                         1618);
+         }},
+        {"a stored transaction's text typed, Spara", false, false,
+         [&] {
+             page->ShowTrans(0);
+             windowtest::ProcessEvents();
+             auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+             text->SetFocus();
+             text->SetInsertionPointEnd();
+             windowtest::ProcessEvents();
+             sim.Char('X');
+             windowtest::ProcessEvents();
+             click(gridtest::FindButton(page, "&Spara"));
+             page->ShowList();
+             return false;
+         }},
+    };
+    for (const SPath& path : paths)
+        for (EClosingState state :
+             {EClosingState::ReadOnly, EClosingState::LockedNo, EClosingState::LockedYes, EClosingState::Open})
+        {
+            SCOPED_TRACE(std::string(path.name) + ", " + StateName(state));
+            for (CBokfData* each : {&closing, &GetClosing()})
+            {
+                each->m_writeAccess = state != EClosingState::ReadOnly;
+                each->m_closingLocked = state == EClosingState::LockedNo || state == EClosingState::LockedYes ? 1 : 0;
+            }
+            presenter.boxes.clear();
+            presenter.answers.clear();
+            if (state == EClosingState::LockedNo)
+                presenter.answers = {2};
+            else if (state == EClosingState::LockedYes)
+                presenter.answers = {1};
+            if (path.addsText && (state == EClosingState::LockedYes || state == EClosingState::Open))
+                presenter.answers.push_back(1); // the text may be lost
+            const std::string before = Fingerprint(store);
+            const bool shown = path.run();
+            const bool written = Fingerprint(store) != before;
+            const bool lockAsked = std::any_of(presenter.boxes.begin(), presenter.boxes.end(), [](const auto& box) {
+                return box.text == "Tamrellet är låst. Vill du låsa upp och börja ändra?";
+            });
+            switch (state)
+            {
+            case EClosingState::ReadOnly:
+                ASSERT_FALSE(presenter.boxes.empty());
+                EXPECT_NE(presenter.boxes.front().text.find("kan inte ändras"), std::string::npos)
+                    << presenter.boxes.front().text;
+                EXPECT_FALSE(shown) << "refused at once";
+                EXPECT_FALSE(written);
+                break;
+            case EClosingState::LockedNo:
+                ASSERT_FALSE(presenter.boxes.empty());
+                EXPECT_EQ(presenter.boxes.front().text, "Tamrellet är låst. Vill du låsa upp och börja ändra?");
+                EXPECT_FALSE(written);
+                EXPECT_EQ(closing.m_closingLocked.GetValue() + GetClosing().m_closingLocked.GetValue(), 2);
+                break;
+            case EClosingState::LockedYes:
+                ASSERT_FALSE(presenter.boxes.empty());
+                EXPECT_EQ(presenter.boxes.front().text, "Tamrellet är låst. Vill du låsa upp och börja ändra?");
+                EXPECT_TRUE(written);
+                EXPECT_EQ(shown, path.booking);
+                break;
+            case EClosingState::Open:
+                EXPECT_FALSE(lockAsked);
+                EXPECT_TRUE(written);
+                EXPECT_EQ(shown, path.booking);
+                break;
+            }
+        }
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    for (CBokfData* each : {&closing, &GetClosing()})
+    {
+        each->m_writeAccess = true;
+        each->m_closingLocked = 0;
+    }
+    accounts.SetEnvironment(nullptr);
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace
+
+namespace
+{
 // "Klar" ticked on an action of "Generella åtgärder" and of "Åtgärder
 // årsredovisning" dates the action today and signs it with the user's
 // signature from the start data.
@@ -1206,3 +1388,79 @@ TEST_F(TransactionsWorkTest, KlarSignsTheActionWithTheUsersSignature)
 }
 } // namespace
 
+namespace
+{
+std::vector<std::string> ColumnTitles(CPGrid& grid)
+{
+    std::vector<std::string> titles;
+    for (int c = 0; c < grid.GetNumberCols(); ++c)
+        titles.push_back(grid.GetColLabelValue(c).utf8_string());
+    return titles;
+}
+
+// "Använder resultatenheter", "Använder projektredovisning" and "Använder
+// subkonton" of the company page show the closing-transaction rows' "Res.enh.",
+// "Proj." and "Sub." columns, on the page (also after a change made while it
+// is open) and in the booking dialog.
+TEST_F(TransactionsWorkTest, TheCompanysCodeChoicesShowTheirColumns)
+{
+    RegisterTransactionSections(GetClosing());
+    for (CBokfData* each : {&closing, &GetClosing()})
+    {
+        each->m_costCentres = 1;
+        each->m_projects = 1;
+        each->m_subAccounts = 1;
+    }
+    CTransPage* page = OpenTransPage("transactions_work_code_columns_test");
+    ASSERT_NE(page, nullptr);
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    const std::vector<std::string> all = {"Konto", "Benämning", "Res.enh.", "Proj.", "Sub.", "Saldo före",
+                                          "Debet", "Kredit", "Saldo", "Trans. info"};
+    EXPECT_EQ(ColumnTitles(*page->GetGrid()), all);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_code_columns").empty());
+    // A code typed into its column is the row's.
+    const int projectColumn = 3;
+    ASSERT_EQ(page->GetGridData().KindOf(projectColumn), CTransGridData::kProject);
+    ASSERT_TRUE(page->GetGridData().StoreCellText(0, projectColumn, "P12"));
+    EXPECT_EQ(page->Model().Working().Rows()[0].project, "P12");
+    page->Model().Undo();
+    page->ShowList();
+
+    // Projects switched off meanwhile: the transaction shown next has no such column.
+    closing.m_projects = 0;
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ColumnTitles(*page->GetGrid()),
+              (std::vector<std::string>{"Konto", "Benämning", "Res.enh.", "Sub.", "Saldo före", "Debet", "Kredit",
+                                        "Saldo", "Trans. info"}));
+    page->ShowList();
+
+    // The booking dialog of "Boka årets resultat" shows the codes too.
+    std::vector<std::string> booking;
+    wxTheApp->CallAfter([&] {
+        if (auto* dialog = windowtest::ShownModalPage<CTransBookingDlg>())
+        {
+            windowtest::ProcessEvents();
+            booking = ColumnTitles(*dialog->GetGrid());
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+    wxButton* book = gridtest::FindButton(page, wxString::FromUTF8("&Boka årets resultat"));
+    ASSERT_NE(book, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, book->GetId());
+    click.SetEventObject(book);
+    book->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(booking, (std::vector<std::string>{"Konto", "Benämning", "Res.enh.", "Sub.", "Saldo före", "Debet",
+                                                 "Kredit", "Saldo", "Trans. info"}));
+    for (CBokfData* each : {&closing, &GetClosing()})
+    {
+        each->m_costCentres = 0;
+        each->m_projects = 0;
+        each->m_subAccounts = 0;
+    }
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace
