@@ -70,6 +70,14 @@ struct SMarks
     int id;
     const char* fields[2];
 };
+// The report fields a fetch from the client-manager program may change.
+constexpr const char* kFetchedFields[] = {
+    "Adress",        "Postnummer",     "Ort",           "Besöksadr",           "Telefon",
+    "Telefax",       "E-post",         "Antal A-aktier", "Antal B-aktier",     "Röstantal A",
+    "Röstantal B",   "Antal kvinnor",  "Antal kvinnor fg år", "Antal män",     "Antal anst",
+    "Antal män fg år", "Antal anst fg år", "Styrelsens säte", "Kontaktperson",
+};
+
 constexpr SMarks kMarks[] = {
     {2852, {"Adress", nullptr}},          {2853, {"Besöksadr", nullptr}},
     {2854, {"Telefon", nullptr}},         {2855, {"E-post", nullptr}},
@@ -795,9 +803,18 @@ void CForetagsUppgARDlg::Fetch()
     RebuildBoardFromStartData(m_record, m_parts.board);
     m_fieldData->Reload();
     StoreCompanyFieldsInReport(m_record, m_parts.FieldMan());
+    // The appendices' header cells show the fetched company facts.
+    m_closing.RefreshBlockHeaders();
     m_closing.SetModified(true);
+    SetModified(true);
     m_boardGrid->RefreshFromData();
     m_fieldGrid->RefreshFromData();
+    // The report headings that print a fetched field, or an extra field, are
+    // marked anew.
+    for (const char* name : kFetchedFields)
+        RefreshFieldMarks(name);
+    for (const auto& field : m_fieldData->GetFields())
+        RefreshFieldMarks(field.first);
     ShowFields();
     EditDone(0);
 }
