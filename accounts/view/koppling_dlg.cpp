@@ -525,7 +525,10 @@ bool CKopplingDlg::ChangeRow(const std::function<int(CKontoSkapaDlg&)>& run)
 {
     if (m_setup.guideMode || !ConfirmCommandChange())
         return false;
-    const int row = CurrentRow();
+    // The row of the data behind the grid's current row: the rows the filter
+    // hides lie between them.
+    const int visible = CurrentRow();
+    const int row = visible >= 0 && visible < m_model.GetVisibleRowCount() ? m_model.VisibleToRow(visible) : -1;
     std::vector<CKontoplanKontoInfo>& rows = m_model.Rows();
     if (row < 0 || row >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(row)].m_kreditRad)
         return false;

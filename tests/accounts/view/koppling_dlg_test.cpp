@@ -311,6 +311,31 @@ TEST_F(KopplingDlgTest, AChangedAccountGetsACreditRowAndSearchFindsRows)
     EXPECT_EQ(store.FindKonto(1930)->m_baskontoKredit, 3001);
 }
 
+// With only the used accounts shown, an unused account before the current
+// row is hidden: "Ändra konto" still changes the account of the current row.
+TEST_F(KopplingDlgTest, ChangeTakesTheCurrentRowsAccountWhileUnusedOnesAreHidden)
+{
+    // 1930 without balance: hidden before 3001 while only used accounts show.
+    store.FindKonto(1930)->m_bokfSaldo = CNum2(0);
+    CKopplingDlg& dialog = Make(store, &table, company, true);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(dialog.GoToKonto(3001));
+    std::string offered;
+    const bool changed = dialog.ChangeRow([&offered](CKontoSkapaDlg& skapa) {
+        offered = skapa.GetEntry().numberText;
+        return skapa.RunOk() ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_EQ(offered, "3001") << "the account of the row the user is on";
+    ASSERT_TRUE(changed);
+    const std::vector<CKontoplanKontoInfo>& rows = dialog.GetModel().Rows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0].m_konto, 1930) << "the hidden account is untouched";
+    EXPECT_EQ(rows[0].m_namn, "Bank");
+    EXPECT_EQ(rows[1].m_konto, 3001);
+    EXPECT_EQ(rows[1].m_namn, "Försäljning");
+}
+
 TEST_F(KopplingDlgTest, TheStartGuideNeitherCreatesNorChangesAccounts)
 {
     CKopplingDlgSetup setup;
