@@ -1,5 +1,7 @@
 #include "company/ar_settings_page.h"
 
+#include <tuple>
+
 #include "closing/bokf_data.h"
 #include "company/company_texts.h"
 #include "company/foretags_uppg_ar.h"
@@ -186,6 +188,19 @@ std::string CArSettingsPage::MultiYearPlacementLabel() const
 bool CArSettingsPage::Leave(IReportRebuilder* report)
 {
     ApplyRules();
+    // What the page writes into the closing, as it stood before; a report
+    // kind not yet set counts as the default the page shows for it.
+    const auto written = [this] {
+        const int kind = m_closing.m_reportKind < 0 || m_closing.m_reportKind > 2
+                             ? DefaultReportType(m_closing.m_closingType, m_companyType, m_regime)
+                             : m_closing.m_reportKind;
+        return std::tuple(m_closing.IsDigitalFilingChosen(), m_closing.m_digitalReport,
+                          m_closing.m_incomeStatementForm.GetValue(), m_closing.m_balanceSheetForm.GetValue(), kind,
+                          m_closing.m_units[0], m_closing.m_units[1], m_closing.m_units[2],
+                          m_closing.m_overviewPlacement, m_closing.m_framework);
+    };
+    const auto before = written();
+    const bool settingsChanged = m_regime != m_oldRegime || m_digital != m_oldDigital || m_recreate;
     m_closing.SetKFrameworkReport(m_digital);
     m_closing.m_reportKind = m_reportType;
     for (int i = 0; i < 3; ++i)
@@ -218,6 +233,8 @@ bool CArSettingsPage::Leave(IReportRebuilder* report)
     }
     m_oldRegime = m_regime;
     m_oldDigital = m_digital;
-    m_closing.SetModified(true);
+    // A page only looked at leaves the closing unchanged.
+    if (settingsChanged || written() != before)
+        m_closing.SetModified(true);
     return ok;
 }

@@ -132,7 +132,7 @@ std::string CallClientManager(const SClientManagerRequest& request, const SClien
                            setup.progId.empty() ? std::string(clientmanager::kProgramName) : setup.productName));
         return std::string();
     }
-    args.database = setup.database;
+    args.database = request.database.empty() ? setup.database : request.database;
     args.customer = request.customerNumber;
     args.programCode = request.programCode;
     args.user = request.user;

@@ -59,6 +59,9 @@ struct SClientManagerRequest
     std::string yearStart; // a date text the date type parses
     std::string yearEnd;
     std::string user;
+    // The client's database reference the call names; empty: the start
+    // data's (see SClientManagerSetup::database).
+    std::string database;
     std::string programCode = "TR";
     // 1 read the status, 2 add the status bits of `value`, 3 show the
     // activity list, 4 ask for a new start-parameter file, 5 ask whether the

@@ -228,6 +228,8 @@ bool CProgramClientManagerLink::Fetch(const CClientManagerRequest& request, std:
     call.yearStart = request.yearStart;
     call.yearEnd = request.periodEnd;
     call.programCode = request.product;
+    // The company record's client reference names the client the data are fetched for.
+    call.database = request.extra;
     call.user = clientmanager::UserName();
     const std::string result = clientmanager::Get().Run(call);
     if (result.empty() || result == "911")

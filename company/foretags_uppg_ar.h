@@ -76,6 +76,8 @@ struct CClientManagerRequest
     std::string customerNumber;
     std::string yearStart; // YYYY-MM-DD
     std::string periodEnd;
+    // The company record's further text (its client reference), passed on
+    // as the call's database reference.
     std::string extra;
     std::string product = "BS";
     // The folder the program is asked to leave the start-parameter file in

@@ -328,9 +328,19 @@ bool CKopplingDlg::GoToNextUnmapped()
     return true;
 }
 
+bool CKopplingDlg::ConfirmCommandChange()
+{
+    if (!m_setup.confirmUnlock)
+        return m_mayEdit;
+    if (!m_setup.confirmUnlock())
+        return false;
+    m_mayEdit = true;
+    return true;
+}
+
 bool CKopplingDlg::DeleteRow()
 {
-    if (!m_mayEdit)
+    if (!ConfirmCommandChange())
         return false;
     const int visible = CurrentRow();
     if (visible < 0 || m_model.GetVisibleRowCount() == 0)
@@ -513,9 +523,12 @@ bool CKopplingDlg::CheckAndUpdateFieldCodes()
 
 bool CKopplingDlg::ChangeRow(const std::function<int(CKontoSkapaDlg&)>& run)
 {
-    if (m_setup.guideMode || !m_mayEdit || !ConfirmUnlock())
+    if (m_setup.guideMode || !ConfirmCommandChange())
         return false;
-    const int row = CurrentRow();
+    // The row of the data behind the grid's current row: the rows the filter
+    // hides lie between them.
+    const int visible = CurrentRow();
+    const int row = visible >= 0 && visible < m_model.GetVisibleRowCount() ? m_model.VisibleToRow(visible) : -1;
     std::vector<CKontoplanKontoInfo>& rows = m_model.Rows();
     if (row < 0 || row >= static_cast<int>(rows.size()) || rows[static_cast<size_t>(row)].m_kreditRad)
         return false;

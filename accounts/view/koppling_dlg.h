@@ -149,6 +149,11 @@ private:
     void FitInfoTexts();
     int CurrentRow() const;
     bool ConfirmUnlock() const { return !m_setup.confirmUnlock || m_setup.confirmUnlock(); }
+    // A change started by a command ("Ändra", "Ta bort"): the closing's own
+    // answer, which refuses a closing that may not be written with its
+    // message and asks to unlock a locked one; once unlocked the table takes
+    // typing too. Without the closing's answer, whether the table is editable.
+    bool ConfirmCommandChange();
     void SelectRow(int row, int column);
 
     CKontoHanterare& m_store;

@@ -20,6 +20,7 @@
 #include "company/start_data_section.h"
 #include "company/view/company_view_host.h"
 #include "ui/ctrl/date_combo.h"
+#include "ui/grid/grid_types.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
 #include "util/file/copy_via_temp.h"
@@ -69,6 +70,14 @@ struct SMarks
     int id;
     const char* fields[2];
 };
+// The report fields a fetch from the client-manager program may change.
+constexpr const char* kFetchedFields[] = {
+    "Adress",        "Postnummer",     "Ort",           "Besöksadr",           "Telefon",
+    "Telefax",       "E-post",         "Antal A-aktier", "Antal B-aktier",     "Röstantal A",
+    "Röstantal B",   "Antal kvinnor",  "Antal kvinnor fg år", "Antal män",     "Antal anst",
+    "Antal män fg år", "Antal anst fg år", "Styrelsens säte", "Kontaktperson",
+};
+
 constexpr SMarks kMarks[] = {
     {2852, {"Adress", nullptr}},          {2853, {"Besöksadr", nullptr}},
     {2854, {"Telefon", nullptr}},         {2855, {"E-post", nullptr}},
@@ -323,6 +332,13 @@ void CForetagsUppgARDlg::CreateControls()
             CallAfter([each] { each->LayoutColumns(); });
         });
     }
+    // A value stored into a cell of either grid is a change of the page.
+    Bind(EVT_GRID_NOTIFY, [this](CGridNotifyEvent& event) {
+        if (event.message == UM_CTRLCHANGED && (event.wparam & 0x3000000L) == 0x3000000L &&
+            (event.GetId() == kIdBoardGrid || event.GetId() == kIdFieldGrid))
+            SetModified(true);
+        event.Skip();
+    });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
         switch (event.GetId())
         {
@@ -625,7 +641,10 @@ void CForetagsUppgARDlg::NewMember()
         return;
     auto person = std::make_unique<CStyrelseKontakt>();
     if (RunBoardEdit(*person) == wxID_OK)
+    {
         m_parts.board.Add(std::move(person), true);
+        SetModified(true);
+    }
     m_boardGrid->RefreshFromData();
 }
 
@@ -640,7 +659,10 @@ void CForetagsUppgARDlg::ChangeMember()
     else if (CStyrelseKontakt* person = m_parts.board.GetAt(row))
     {
         if (RunBoardEdit(*person) == wxID_OK)
+        {
             m_parts.board.NotifyChanged();
+            SetModified(true);
+        }
     }
     else
         ShowWarningBoxRes(kStrBoardCannotChange);
@@ -665,8 +687,13 @@ void CForetagsUppgARDlg::RemoveMember()
         return;
     }
     const std::string question = FormatResArgs(kStrBoardRemoveQuestion, person->GetFirstName(), person->GetLastName());
-    if (PMessageBoxQuestion(question, LoadResString(kStrJaNej)) == 1 && !m_parts.board.RemoveAt(row))
-        ShowWarningBoxRes(kStrBoardCannotRemove);
+    if (PMessageBoxQuestion(question, LoadResString(kStrJaNej)) == 1)
+    {
+        if (m_parts.board.RemoveAt(row))
+            SetModified(true);
+        else
+            ShowWarningBoxRes(kStrBoardCannotRemove);
+    }
     m_boardGrid->RefreshFromData();
 }
 
@@ -776,9 +803,18 @@ void CForetagsUppgARDlg::Fetch()
     RebuildBoardFromStartData(m_record, m_parts.board);
     m_fieldData->Reload();
     StoreCompanyFieldsInReport(m_record, m_parts.FieldMan());
+    // The appendices' header cells show the fetched company facts.
+    m_closing.RefreshBlockHeaders();
     m_closing.SetModified(true);
+    SetModified(true);
     m_boardGrid->RefreshFromData();
     m_fieldGrid->RefreshFromData();
+    // The report headings that print a fetched field, or an extra field, are
+    // marked anew.
+    for (const char* name : kFetchedFields)
+        RefreshFieldMarks(name);
+    for (const auto& field : m_fieldData->GetFields())
+        RefreshFieldMarks(field.first);
     ShowFields();
     EditDone(0);
 }
@@ -802,7 +838,13 @@ void CForetagsUppgARDlg::CommitEdit()
     }
     else
         StoreCompanyFieldsInReport(m_record, m_parts.FieldMan());
-    m_closing.SetModified(true);
+    // Only a page on which something was changed changes the closing: a
+    // user who only looked is not asked about changes at closing.
+    if (IsModified())
+    {
+        m_closing.SetModified(true);
+        SetModified(false);
+    }
     ShowFields();
 }
 

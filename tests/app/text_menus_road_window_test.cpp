@@ -207,3 +207,78 @@ TEST_F(TextMenusRoadTest, EveryTextFieldOpensTheProgramsEditMenu)
     windowtest::ProcessEvents();
     CProgramStartup::CloseOpenClosing();
 }
+
+// "Kopplingstabell": 2.5 typed into a cell's editor, its right-click menu
+// opened and closed, leaves the edit open with the text and stores nothing;
+// Esc gives up only the cell's edit, and the next Esc closes the table
+// without a question, nothing changed.
+TEST_F(TextMenusRoadTest, TheCellEditorsMenuLeavesTheEditOpenAndEscGivesItUp)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const CKonto* konto = GetKontoHanterare().GetKonton().empty() ? nullptr : GetKontoHanterare().GetKonton().front().get();
+    ASSERT_NE(konto, nullptr);
+    const int number = konto->m_nummer;
+    const auto fieldCode = konto->m_faltkod1;
+    bool mappingRan = false, editOpenAfterMenu = false, textKept = false, storedUnderMenu = true;
+    bool editGivenUp = false, cellKept = false, closed = false;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        mappingRan = true;
+        ASSERT_TRUE(mapping.GoToKonto(number));
+        CPGrid* grid = mapping.GetGrid();
+        const int row = grid->GetGridCursorRow();
+        const wxString before = grid->GetCellValue(row, 3);
+        grid->SetGridCursor(row, 3);
+        grid->SetFocus();
+        windowtest::ProcessEvents();
+        grid->EnableCellEditControl();
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(grid->IsCellEditControlShown());
+        wxGridCellEditor* editor = grid->GetCellEditor(row, 3);
+        auto* text = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
+        editor->DecRef();
+        ASSERT_NE(text, nullptr);
+        text->SetFocus();
+        text->SelectAll();
+        windowtest::ProcessEvents();
+        wxUIActionSimulator keys;
+        keys.Text("2.5");
+        windowtest::ProcessEvents();
+        ASSERT_EQ(grid->GetActiveControlText(), "2.5");
+        // The menu opens and is closed with Escape.
+        CShownPopupMenu menu;
+        RightClick(text, menu);
+        EXPECT_TRUE(menu.seen);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        editOpenAfterMenu = grid->IsCellEditControlEnabled();
+        textKept = grid->GetActiveControlText() == "2.5";
+        storedUnderMenu = mapping.IsModified();
+        keys.Char(WXK_ESCAPE);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        editGivenUp = !grid->IsCellEditControlEnabled() && wxGetTopLevelParent(&mapping)->IsShown();
+        cellKept = grid->GetCellValue(row, 3) == before && !mapping.IsModified();
+        keys.Char(WXK_ESCAPE);
+        closed = windowtest::WaitFor([&] { return !wxGetTopLevelParent(&mapping)->IsShown(); });
+        if (!closed)
+            mapping.EndModal(wxID_CANCEL);
+    });
+    ChooseFromMenu(*frame, kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(mappingRan) << "the mapping table did not open";
+    EXPECT_TRUE(editOpenAfterMenu) << "the menu closed the cell's edit";
+    EXPECT_TRUE(textKept);
+    EXPECT_FALSE(storedUnderMenu) << "the typed text was stored under the menu";
+    EXPECT_TRUE(editGivenUp) << "Esc did not give up the cell's edit alone";
+    EXPECT_TRUE(cellKept);
+    EXPECT_TRUE(closed) << "the second Esc did not close the table";
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        EXPECT_NE(box.text, "Ska gjorda ändringar sparas?");
+    ASSERT_NE(GetKontoHanterare().FindKonto(number), nullptr);
+    EXPECT_EQ(GetKontoHanterare().FindKonto(number)->m_faltkod1, fieldCode);
+
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+}

@@ -260,3 +260,33 @@ TEST_F(TypedTextLeaveWindowTest, TheTitleFollowsTheFiscalYearTypedOnTheCompanyPa
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// "Grunduppgifter årsredovisning" only looked at and left by the tree leaves
+// the closing unchanged; a typed field leaves it changed.
+TEST_F(TypedTextLeaveWindowTest, LookingAtTheAnnualReportDataChangesNothing)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    GetClosing().SetModified(false);
+    windowtest::ClickNavigationPage(*frame->GetNavigateBar(), 11003);
+    wxTextCtrl* field = Field(*frame, 2853);
+    ASSERT_NE(field, nullptr);
+    // Into the field and out again, nothing typed.
+    field->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+    Leave(*frame, ELeave::Tree);
+    ASSERT_EQ(Field(*frame, 2853), nullptr) << "the page was left";
+    EXPECT_FALSE(GetClosing().IsModified()) << "only looked at";
+
+    windowtest::ClickNavigationPage(*frame->GetNavigateBar(), 11003);
+    field = Field(*frame, 2853);
+    ASSERT_NE(field, nullptr);
+    TypeInto(*frame, *field, "Hamngatan 9");
+    Leave(*frame, ELeave::Tree);
+    EXPECT_TRUE(GetClosing().IsModified()) << "a typed field";
+    EXPECT_TRUE(frame->SaveOpenClosing());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}

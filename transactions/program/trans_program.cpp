@@ -9,6 +9,7 @@
 #include "accounts/kopplings_tabell_data.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_converter.h"
+#include "closing/settings/app_settings.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/closing_trans_context.h"
 #include "transactions/transactions_texts.h"
@@ -50,6 +51,9 @@ void RegisterTransactionSections(CBokfData& closing, CClosingConverter* converte
     static std::unique_ptr<CClosingTransContext> context;
     static std::unique_ptr<CKontoTransAccounts> accounts;
     context = std::make_unique<CClosingTransContext>(closing);
+    // The vouchers are signed with the user's signature (the start data's,
+    // or the one given in stand-alone mode).
+    context->SetUserSignatureSource([] { return CAppSettings::Get().GetSignature(); });
     accounts = std::make_unique<CKontoTransAccounts>(GetKontoHanterare());
     CTransactionsSection& vouchers = GetTransactionsSection();
     vouchers.SetContext(context.get(), accounts.get());

@@ -62,6 +62,7 @@ void CTransBookingDlg::CreateControls()
     m_grid = new CPGrid(this, 1164);
     m_data.SetTrans(&m_working);
     m_data.SetChangedHook([this] { RefreshSums(); });
+    m_data.SetMayChange([this] { return MayChange(); });
     m_grid->AttachData(&m_data);
     sizer->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
     m_sums = new wxStaticText(this, wxID_ANY, "");
@@ -121,6 +122,11 @@ void CTransBookingDlg::RefreshSums()
     m_sums->SetLabel(U("Summa: " + text(sums.debit) + "   " + text(sums.credit) + "     Diff: " + text(sums.difference)));
 }
 
+bool CTransBookingDlg::MayChange()
+{
+    return m_mayChange ? m_mayChange() : OnCtrlMayInput(1618, 0);
+}
+
 bool CTransBookingDlg::PassChecks()
 {
     // A text the grid refused stays in its cell for the user to mend; it is
@@ -152,7 +158,8 @@ bool CTransBookingDlg::PassChecks()
 
 bool CTransBookingDlg::SaveAsNew()
 {
-    if (!PassChecks())
+    // Nothing is written to a closing that may not be changed now.
+    if (!MayChange() || !PassChecks())
         return false;
     m_result = SaveBookingAsNew(m_store, m_working);
     return m_result != nullptr;
@@ -163,6 +170,8 @@ bool CTransBookingDlg::AddToTarget()
     const int index = m_target->GetSelection();
     if (m_targets.empty() || index < 0)
         return SaveAsNew();
+    if (!MayChange())
+        return false;
     TakeFields();
     if ((!m_working.text.empty() || !m_working.comment.empty()) &&
         PMessageBox(LoadResString(kStrAddTextLost), "&Ja;&Nej", MB_ICONQUESTION) != 1)

@@ -29,6 +29,11 @@ public:
     static int Run(wxWindow* parent, const std::function<CTransBookingDlg*()>& make, CTrans*& result,
                    const std::function<int(CTransBookingDlg&)>& run = {});
 
+    // Asks before the rows are changed or written: a closing that may not be
+    // written refuses, a locked one is unlocked first (null: the program's
+    // change lock, as every dialog of the closing asks it).
+    void SetMayChange(std::function<bool()> mayChange) { m_mayChange = std::move(mayChange); }
+
     CTrans& Working() { return m_working; }
     CPGrid* GetGrid() const { return m_grid; }
     // The transactions the rows may be added to, as the choice lists them.
@@ -45,6 +50,7 @@ protected:
     void CreateControls() override;
 
 private:
+    bool MayChange();
     bool PassChecks();
     void RefreshSums();
     void TakeFields();
@@ -55,6 +61,7 @@ private:
     char m_decimalSign;
     std::vector<CTrans*> m_targets;
     CTrans* m_result = nullptr;
+    std::function<bool()> m_mayChange;
     CPGrid* m_grid = nullptr;
     wxTextCtrl* m_text = nullptr;
     wxTextCtrl* m_comment = nullptr;

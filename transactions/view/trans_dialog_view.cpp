@@ -37,15 +37,18 @@ void CTransDialogView::SyncFromPage()
 
 bool CTransDialogView::CanLeaveRecord()
 {
-    SyncFromPage();
     CTransPage* page = GetPage();
-    if (!page || !GetEditState().IsPending())
+    if (!page)
         return true;
-    // The cell being typed in is settled before the question: its text is
-    // part of the edit asked about. A text the grid refuses keeps the page.
-    if (!page->CommitCell())
+    // The cell being typed in is settled first, pending edit or not: its
+    // text is part of the edit asked about, and a text the grid refused
+    // (an account declined) is asked about once more. A text refused again
+    // keeps the record; it is never dropped on the way out.
+    if (!page->Model().IsListMode() && !page->CommitCell())
         return false;
     SyncFromPage();
+    if (!GetEditState().IsPending())
+        return true;
     return CDataDialogView::CanLeaveRecord();
 }
 

@@ -17,6 +17,11 @@ std::string Amount(const CNum& n, char decimalSign)
 CTransGridData::CTransGridData(const ITransAccounts* accounts, CColumns columns, char decimalSign)
     : m_accounts(accounts), m_decimalSign(decimalSign)
 {
+    SetColumns(columns);
+}
+
+void CTransGridData::SetColumns(CColumns columns)
+{
     m_kinds = {kAccount, kName};
     if (columns.resultUnits)
         m_kinds.push_back(kResultUnit);

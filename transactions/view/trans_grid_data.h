@@ -36,6 +36,9 @@ public:
 
     CTransGridData(const ITransAccounts* accounts, CColumns columns, char decimalSign);
 
+    // The optional code columns shown from now on.
+    void SetColumns(CColumns columns);
+
     // The transaction shown (not owned); null shows nothing.
     void SetTrans(CTrans* trans)
     {

@@ -260,6 +260,9 @@ void CTransPage::ShowWorking()
     m_state->SetSelection(working.state >= 0 && working.state <= 2 ? working.state : 0);
     m_exportDate->ChangeValue(U(DateText(working.exportDate)));
     m_exportDate->Enable(working.state == CTrans::kExported);
+    // The company page may have switched a code column on or off meanwhile.
+    if (m_setup.currentColumns)
+        m_gridData.SetColumns(m_setup.currentColumns());
     m_gridData.SetTrans(&working);
     m_grid->RefreshFromData();
     RefreshSums();
@@ -283,7 +286,9 @@ bool CTransPage::MayStartChange()
     if (m_model.IsListMode() || m_model.HasSomethingToSave() || m_changeAllowed)
         return true;
     const std::string buttons = "&Ja;&Nej";
-    const bool allowed = !(m_setup.askBeforeStartModify && m_setup.askBeforeStartModify() &&
+    // The closing may be changed at all (unlocked first when it is locked)
+    // before the transaction's own questions.
+    const bool allowed = MayChangeClosing() && !(m_setup.askBeforeStartModify && m_setup.askBeforeStartModify() &&
                            PMessageBoxQuestion(LoadResString(kStrStartEditing), buttons) != 1) &&
                          (m_model.Working().state != CTrans::kExported ||
                           PMessageBoxQuestion(LoadResString(kStrExportedTransChange), buttons) == 1);
@@ -416,9 +421,18 @@ bool CTransPage::Delete()
     return true;
 }
 
+bool CTransPage::MayChangeClosing()
+{
+    return !m_setup.mayChange || m_setup.mayChange();
+}
+
 void CTransPage::BookYearResult()
 {
     if (!m_setup.yearResult || !m_store.GetAccounts())
+        return;
+    // Refused or unlocked before anything is proposed: the proposal may
+    // create the result accounts.
+    if (!MayChangeClosing())
         return;
     const std::vector<BookingEntry> entries =
         ProposeYearResult(m_setup.yearResult, *m_store.GetAccounts(), m_setup.createResultAccount);
@@ -426,8 +440,11 @@ void CTransPage::BookYearResult()
     const int result = CTransBookingDlg::Run(
         this,
         [&] {
-            return new CTransBookingDlg(m_store, entries, LoadResString(kStrYearResultText), m_setup.columns,
-                                        m_setup.decimalSign);
+            auto* booking = new CTransBookingDlg(m_store, entries, LoadResString(kStrYearResultText),
+                                                 m_setup.currentColumns ? m_setup.currentColumns() : m_setup.columns,
+                                                 m_setup.decimalSign);
+            booking->SetMayChange(m_setup.mayChange);
+            return booking;
         },
         booked, m_setup.runBooking);
     if (result != wxID_OK || !booked)
@@ -464,14 +481,15 @@ bool MayLeaveTransPage(CTransPage& page)
     for (wxWindow* window = page.GetParent(); window; window = window->GetParent())
         if (auto* view = dynamic_cast<CTransDialogView*>(window))
             return view->CanLeaveRecord();
-    if (!HasUnsavedTransEdit(page))
-        return true;
     // The cell being typed in is settled before the question: its text is
     // part of the edit asked about, and the question's window would take the
     // focus from the cell and have the text stored, and asked about, from
-    // under the question. A text the grid refuses keeps the page.
-    if (!page.CommitCell())
+    // under the question. A text the grid refused before is asked about once
+    // more; refused again it keeps the page, never dropped.
+    if (!page.Model().IsListMode() && !page.CommitCell())
         return false;
+    if (!HasUnsavedTransEdit(page))
+        return true;
     CTransPageModel& model = page.Model();
     const bool isNew = (model.GetEditState() & CTransPageModel::kNew) != 0;
     const int answer = PMessageBox(isNew ? "Ska den nya transaktionen sparas?" : "Ska transaktionen sparas?",

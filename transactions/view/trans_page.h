@@ -33,6 +33,13 @@ public:
     struct CSetup
     {
         CTransGridData::CColumns columns;
+        // The code columns the closing uses now, read each time a
+        // transaction is shown (null: `columns` stays).
+        std::function<CTransGridData::CColumns()> currentColumns;
+        // Asks before a change of the closing transactions: a closing that
+        // may not be written refuses, a locked one is unlocked first (null:
+        // every change may go on).
+        std::function<bool()> mayChange;
         bool separateSeries = true;
         char decimalSign = ',';
         // The year's-result proposal facts (the account register's).
@@ -92,6 +99,8 @@ private:
     // (by the setting) and the warning for one exported to the ledger.
     // False: the change is refused.
     bool MayStartChange();
+    // The closing's own answer whether it may be changed now.
+    bool MayChangeClosing();
     // The save's checks through the page's problem list (a difference
     // warns, an empty transaction stops the save); true: save.
     bool PassSaveChecks(int check, const CTransSums& sums);

@@ -94,6 +94,7 @@ CAppendixActionTarget MakeAppendixTarget(CBokfData& closing, CActionsSection& ac
     target.note = block.GetComment();
     target.setNote = [&block](const std::string& note) { block.SetComment(note); };
     target.editor.today.SetToday();
+    target.editor.signature = CAppSettings::Get().GetSignature();
     target.editor.blockId = block.GetId();
     target.mayEdit = [&closing] { return closing.IsOpen() && closing.m_closingLocked.GetValue() == 0; };
     target.afterAccept = [&closing] { closing.SetModified(true); };
@@ -160,6 +161,26 @@ void TellMovedAccounts(const CTransHanterare& store, CAccountSums& sums)
     accounts.CheckReportForKonton(moved);
 }
 
+// The code columns of the closing-transaction rows that the company page's
+// "Använder resultatenheter", "... projektredovisning" and "... subkonton"
+// switch on.
+CTransGridData::CColumns ClosingTransColumns(const CBokfData& closing)
+{
+    CTransGridData::CColumns columns;
+    columns.resultUnits = closing.m_costCentres.GetValue() != 0;
+    columns.projects = closing.m_projects.GetValue() != 0;
+    columns.subAccounts = closing.m_subAccounts.GetValue() != 0;
+    return columns;
+}
+
+// Whether the closing transactions may be changed now: a closing that may
+// not be written is refused with its message, a locked one asks to be
+// unlocked.
+bool MayChangeClosingTransactions(CBokfData& closing)
+{
+    return closing.ConfirmUnlockForChange(CBaseBokfData::kPartClosing);
+}
+
 std::function<bool()>& StartEditQuestionSetting()
 {
     static std::function<bool()> ask;
@@ -180,6 +201,9 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
     auto* dialog = new CPanelPageDialog(kTransPageTemplate, "Tamrellstransaktioner", [section, closing](wxWindow* parent) {
         CTransPage::CSetup setup;
         setup.separateSeries = closing->m_separateSeries.GetValue() != 0;
+        setup.columns = ClosingTransColumns(*closing);
+        setup.currentColumns = [closing] { return ClosingTransColumns(*closing); };
+        setup.mayChange = [closing] { return MayChangeClosingTransactions(*closing); };
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
         setup.createResultAccount = CreateProgramResultAccount;
         setup.askBeforeStartModify = [] { return StartEditQuestionSetting() && StartEditQuestionSetting()(); };
@@ -238,8 +262,10 @@ CBaseDialog2* MakeActionsPage(const SWorkContext& context, bool annualReport)
         kActionsPageTemplate, annualReport ? "Åtgärder årsredovisning, Reko/Rex" : "Generella åtgärder, Reko/Rex",
         [&store, annualReport, note](wxWindow* parent) {
             auto* page = new CResAtgardsPage(parent, store, annualReport, [] {
+                // "Klar" signs the action with the user's signature.
                 CActionEditor editor;
                 editor.today.SetToday();
+                editor.signature = CAppSettings::Get().GetSignature();
                 return editor;
             }, note.get());
             // Typing into the list asks the page's may-edit question: a
@@ -368,6 +394,9 @@ void BookYearResultFromWindow(wxWindow* parent)
     // asked only when the booking can go on.
     if (TellEntryInProgress())
         return;
+    // Refused or unlocked before anything is proposed or created.
+    if (!MayChangeClosingTransactions(GetClosing()))
+        return;
     BookProposal(parent,
                  ProposeYearResult([] { return MakeYearResultFacts(GetKontoHanterare()); },
                                    *section->ClosingTransactions().GetAccounts(), CreateProgramResultAccount),
@@ -420,10 +449,18 @@ bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, co
     CTransHanterare& store = section->ClosingTransactions();
     if (!store.GetAccounts())
         return false;
+    if (!MayChangeClosingTransactions(closing))
+        return false;
     CAccountSums sums = SumsByAccount(store);
     CTrans* booked = nullptr;
     const int code = CTransBookingDlg::Run(
-        parent, [&] { return new CTransBookingDlg(store, entries, text, CTransGridData::CColumns(), ','); }, booked);
+        parent,
+        [&] {
+            auto* dialog = new CTransBookingDlg(store, entries, text, ClosingTransColumns(closing), ',');
+            dialog->SetMayChange([&closing] { return MayChangeClosingTransactions(closing); });
+            return dialog;
+        },
+        booked);
     if (code != wxID_OK || !booked)
         return false;
     TellMovedAccounts(store, sums);

@@ -8,8 +8,11 @@
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 #include <wx/settings.h>
 
+#include "ui/ctrl/text_context_menu.h"
+#include "ui/grid/grid_cell_handler.h"
 #include "ui/grid/grid_cells.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
@@ -191,6 +194,8 @@ CPGrid::CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
     Bind(wxEVT_GRID_EDITOR_SHOWN, &CPGrid::OnEditorShown, this);
     Bind(wxEVT_GRID_SELECT_CELL, &CPGrid::OnSelectCell, this);
     Bind(wxEVT_CHAR_HOOK, &CPGrid::OnCharHook, this);
+    Bind(wxEVT_CONTEXT_MENU, &CPGrid::OnEditorContextMenu, this);
+    Bind(wxEVT_IDLE, &CPGrid::ReleaseEditorMenuGuard, this);
     Bind(wxEVT_KEY_DOWN, &CPGrid::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CPGrid::OnChar, this);
     Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CPGrid::OnLabelLeftClick, this);
@@ -632,6 +637,7 @@ void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxS
 
 void CPGrid::OnCellChanging(wxGridEvent& event)
 {
+
     if (!m_data)
     {
         event.Veto();
@@ -866,6 +872,61 @@ void CPGrid::OnCharHook(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+void CPGrid::OnEditorContextMenu(wxContextMenuEvent& event)
+{
+    // The right-click menu of an open cell's editor leaves the edit open.
+    // The menu takes the focus from the editor while it shows, which
+    // wxGrid's cell handler would take for leaving the cell: the text would
+    // be stored under the menu, and the next Esc would close the window
+    // over it instead of giving up the edit.
+    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+    wxWindow* control = m_shownEditor && m_shownEditor->IsCreated() ? m_shownEditor->GetWindow() : nullptr;
+    if (!IsCellEditControlEnabled() || !control || !source || !(source == control || control->IsDescendant(source)))
+    {
+        event.Skip();
+        return;
+    }
+    wxEvtHandler* handler = control->GetEventHandler();
+    if (handler == control)
+        handler = nullptr;
+    if (handler)
+        SetCellHandlerInSetFocus(handler, true);
+    wxWeakRef<wxWindow> shown(control);
+    const wxPoint screen = event.GetPosition();
+    ShowTextContextMenu(source, screen == wxDefaultPosition ? wxPoint(1, 1) : source->ScreenToClient(screen));
+    // A closed editor window took its cell handler with it.
+    if (!shown || !handler || shown->GetEventHandler() != handler)
+        return;
+    // The toolkit reports the focus loss only when it is idle again, after
+    // the menu: the cell handler keeps letting it pass until the editor has
+    // the focus back (ReleaseEditorMenuGuard).
+    m_menuEditor = shown;
+    m_menuHandler = handler;
+    if (IsCellEditControlEnabled())
+        shown->SetFocus();
+}
+
+void CPGrid::ReleaseEditorMenuGuard(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_menuHandler)
+        return;
+    wxWindow* control = m_menuEditor.get();
+    const wxWindow* focus = wxWindow::FindFocus();
+    const bool focusBack = control && focus && (focus == control || control->IsDescendant(const_cast<wxWindow*>(focus)));
+    // While no window has the focus (the menu's window has just gone) the
+    // guard stays; a focus that went elsewhere meanwhile leaves the cell as
+    // any focus loss does.
+    if (!focusBack && !focus)
+        return;
+    if (control && control->GetEventHandler() == m_menuHandler)
+        SetCellHandlerInSetFocus(m_menuHandler, false);
+    m_menuHandler = nullptr;
+    m_menuEditor = nullptr;
+    if (!focusBack && IsCellEditControlEnabled())
+        CommitCurrentCell();
 }
 
 void CPGrid::OnChar(wxKeyEvent& event)

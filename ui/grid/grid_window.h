@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/grid.h>
+#include <wx/weakref.h>
 
 #include "ui/grid/grid_data.h"
 #include "ui/grid/grid_layout.h"
@@ -127,6 +128,8 @@ private:
     void OnEditorShown(wxGridEvent& event);
     void OnSelectCell(wxGridEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    void OnEditorContextMenu(wxContextMenuEvent& event);
+    void ReleaseEditorMenuGuard(wxIdleEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnLabelLeftClick(wxGridEvent& event);
@@ -162,6 +165,10 @@ private:
     unsigned m_putAways = 0;
     // The editor of the open cell, held while it shows.
     wxGridCellEditor* m_shownEditor = nullptr;
+    // The editor whose right-click menu was shown, and its cell handler,
+    // which lets focus losses pass until the editor has the focus again.
+    wxWeakRef<wxWindow> m_menuEditor;
+    wxEvtHandler* m_menuHandler = nullptr;
     std::string m_tipText;
     wxWindow* m_searchBox = nullptr;
     // The columns' text widths of a grid that fits them, and the row count

@@ -311,6 +311,31 @@ TEST_F(KopplingDlgTest, AChangedAccountGetsACreditRowAndSearchFindsRows)
     EXPECT_EQ(store.FindKonto(1930)->m_baskontoKredit, 3001);
 }
 
+// With only the used accounts shown, an unused account before the current
+// row is hidden: "Ändra konto" still changes the account of the current row.
+TEST_F(KopplingDlgTest, ChangeTakesTheCurrentRowsAccountWhileUnusedOnesAreHidden)
+{
+    // 1930 without balance: hidden before 3001 while only used accounts show.
+    store.FindKonto(1930)->m_bokfSaldo = CNum2(0);
+    CKopplingDlg& dialog = Make(store, &table, company, true);
+    dialog.Show();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(dialog.GoToKonto(3001));
+    std::string offered;
+    const bool changed = dialog.ChangeRow([&offered](CKontoSkapaDlg& skapa) {
+        offered = skapa.GetEntry().numberText;
+        return skapa.RunOk() ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_EQ(offered, "3001") << "the account of the row the user is on";
+    ASSERT_TRUE(changed);
+    const std::vector<CKontoplanKontoInfo>& rows = dialog.GetModel().Rows();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0].m_konto, 1930) << "the hidden account is untouched";
+    EXPECT_EQ(rows[0].m_namn, "Bank");
+    EXPECT_EQ(rows[1].m_konto, 3001);
+    EXPECT_EQ(rows[1].m_namn, "Försäljning");
+}
+
 TEST_F(KopplingDlgTest, TheStartGuideNeitherCreatesNorChangesAccounts)
 {
     CKopplingDlgSetup setup;
@@ -431,6 +456,131 @@ TEST(KopplingMenuTest, ALockedClosingTakesNoTypingThenEveryWayOut)
         EXPECT_EQ(store.FindKonto(1930)->m_faltkod1, 7281);
         EXPECT_EQ(store.FindKonto(1930)->m_baskonto, 1930);
     }
+    closing.m_closingLocked.SetValue(0);
+    closing.SetOpen(wasOpen);
+    store.DeleteAllKonton();
+    CWorkRegistry::Get().Clear();
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+namespace
+{
+// "Ändra konto" and "Ta bort konto" of "Kopplingstabell..." in a read-only
+// start, in a locked closing (kept locked, or unlocked) and in an open one:
+// refused at once with the closing's message, asked first, or carried out.
+TEST(KopplingMenuTest, ChangeAndDeleteAskTheClosingFirst)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CWorkRegistry::Get().Clear();
+    RegisterAccountsWork();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
+    frame->Show();
+    CBokfData& closing = GetClosing();
+    const bool wasOpen = closing.IsOpen();
+    closing.SetOpen(true);
+    CKontoHanterare& store = GetKontoHanterare();
+    for (auto [number, name, balance] : {std::tuple{1930, "Företagskonto", 10000}, std::tuple{5010, "Lokalhyra", 0}})
+    {
+        CKonto* konto = store.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+        konto->m_baskonto = number;
+    }
+    enum class EState
+    {
+        ReadOnly,
+        LockedNo,
+        LockedYes,
+        Open
+    };
+    const char* const kUnlock = "Tamrellet är låst. Vill du låsa upp och börja ändra?";
+    for (const bool change : {true, false})
+        for (EState state : {EState::ReadOnly, EState::LockedNo, EState::LockedYes, EState::Open})
+        {
+            SCOPED_TRACE(std::string(change ? "Ändra konto" : "Ta bort konto") + ", state " +
+                         std::to_string(static_cast<int>(state)));
+            closing.m_writeAccess = state != EState::ReadOnly;
+            closing.m_closingLocked.SetValue(state == EState::LockedNo || state == EState::LockedYes ? 1 : 0);
+            presenter.boxes.clear();
+            presenter.answers.clear();
+            if (state == EState::LockedNo)
+                presenter.answers = {2};
+            else if (state == EState::LockedYes)
+                presenter.answers = {1};
+            if (!change && (state == EState::LockedYes || state == EState::Open))
+                presenter.answers.push_back(1); // "Ska '5010 Lokalhyra' tas bort?"
+            bool shown = false, accountDialog = false, modified = false;
+            wxTheApp->CallAfter([&] {
+                for (wxWindow* top : wxTopLevelWindows)
+                    if (auto* dialog = ShownMappingDialog(top))
+                    {
+                        shown = true;
+                        windowtest::ProcessEvents();
+                        if (!change)
+                        {
+                            dialog->GetShowAll()->SetValue(true);
+                            dialog->RebuildRows();
+                        }
+                        EXPECT_TRUE(dialog->GoToKonto(change ? 1930 : 5010));
+                        wxTheApp->CallAfter([&] {
+                            if (auto* skapa = windowtest::ShownModalPage<CKontoSkapaDlg>())
+                            {
+                                accountDialog = true;
+                                // "OK" on the account as it stands.
+                                if (!skapa->RunOk() && skapa->IsModal())
+                                    skapa->EndModal(wxID_CANCEL);
+                            }
+                        });
+                        wxWindow* button = dialog->FindWindow(change ? CKopplingDlg::kIdChange : CKopplingDlg::kIdDelete);
+                        ASSERT_NE(button, nullptr);
+                        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+                        click.SetEventObject(button);
+                        button->GetEventHandler()->ProcessEvent(click);
+                        windowtest::ProcessEvents();
+                        modified = dialog->IsModified();
+                        dialog->EndModal(wxID_CANCEL);
+                        return;
+                    }
+            });
+            RunWorkCommand(kCmdKopplingstabell, frame);
+            windowtest::ProcessEvents();
+            ASSERT_TRUE(shown);
+            switch (state)
+            {
+            case EState::ReadOnly:
+                ASSERT_FALSE(presenter.boxes.empty()) << "refused without a word";
+                EXPECT_NE(presenter.boxes.front().text.find("kan inte ändras"), std::string::npos)
+                    << presenter.boxes.front().text;
+                EXPECT_FALSE(accountDialog);
+                EXPECT_FALSE(modified);
+                break;
+            case EState::LockedNo:
+                ASSERT_FALSE(presenter.boxes.empty());
+                EXPECT_EQ(presenter.boxes.front().text, kUnlock);
+                EXPECT_FALSE(accountDialog);
+                EXPECT_FALSE(modified);
+                EXPECT_EQ(closing.m_closingLocked.GetValue(), 1);
+                break;
+            case EState::LockedYes:
+            case EState::Open:
+                if (state == EState::LockedYes)
+                {
+                    ASSERT_FALSE(presenter.boxes.empty());
+                    EXPECT_EQ(presenter.boxes.front().text, kUnlock);
+                }
+                else
+                    for (const CMessageBoxRequest& box : presenter.boxes)
+                        EXPECT_NE(box.text, kUnlock);
+                EXPECT_EQ(accountDialog, change);
+                EXPECT_TRUE(modified);
+                break;
+            }
+        }
+    closing.m_writeAccess = true;
     closing.m_closingLocked.SetValue(0);
     closing.SetOpen(wasOpen);
     store.DeleteAllKonton();

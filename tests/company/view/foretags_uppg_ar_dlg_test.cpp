@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <wx/checkbox.h>
@@ -12,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "closing/settings/app_settings.h"
+#include "company/client_manager.h"
 #include "company/company_parts.h"
 #include "company/foretags_uppg_ar.h"
 #include "tests/company/view/company_view_fixture.h"
@@ -417,4 +419,82 @@ TEST(CompanyReportFields, RecordValuesUnderTheReportNames)
     EXPECT_EQ(fields.GetFieldValue("Bankgiro", found), "123-4567");
     EXPECT_TRUE(IsReservedFieldName("företagslogotyp"));
     EXPECT_FALSE(IsReservedFieldName("Bankgiro"));
+}
+
+namespace
+{
+// The client-manager program behind the program's link: notes the call and
+// leaves its parameter file in the data folder.
+class CRecordingClientManager : public IClientManager
+{
+public:
+    CRecordingClientManager(std::string folder, std::string ini) : m_folder(std::move(folder)), m_ini(std::move(ini)) {}
+    bool IsAvailable() const override { return true; }
+    std::string Run(const SClientManagerRequest& request) override
+    {
+        calls.push_back(request);
+        std::ofstream(m_folder + "@Param.ini", std::ios::binary) << m_ini;
+        return "1001";
+    }
+    std::vector<SClientManagerRequest> calls;
+
+private:
+    std::string m_folder;
+    std::string m_ini;
+};
+
+class CNotedMarks : public IFieldMarkService
+{
+public:
+    void MarkHeadingsUsingField(const std::string& name) override { names.push_back(name); }
+    std::vector<std::string> names;
+};
+} // namespace
+
+// "Överför uppgifter från ..." through the program's link: the call names
+// the company record's client reference, and afterwards the report headings
+// of every fetched field and of the extra fields are marked anew.
+TEST_F(ArDataPageTest, FetchSendsTheClientReferenceAndMarksTheFetchedFields)
+{
+    closing.Environment().standAlone = false;
+    record.m_clientName = "Larnex Gelvik";
+    record.m_customerNumber = "1001";
+    record.m_clientData = "KLIENT-42";
+    closing.m_yearStart[0].Parse("2025-01-01");
+    const std::string folder = Path("klient/");
+    std::filesystem::create_directories(folder);
+    const std::string oldDataFolder = CAppSettings::Get().GetDataFolder();
+    CAppSettings::Get().SetDataFolder(folder);
+    auto manager = std::make_unique<CRecordingClientManager>(folder, BoardIni("Styrelseled."));
+    CRecordingClientManager& called = *manager;
+    clientmanager::Set(std::move(manager));
+    CProgramClientManagerLink link;
+    parts.clientManager = &link;
+    CNotedMarks marks;
+    IFieldMarkService* previous = SetFieldMarkService(&marks);
+    parts.FieldMan().AddExtraField("Bolagsordning", "2019");
+
+    CForetagsUppgARDlg* page = MakePage();
+    marks.names.clear();
+    auto* button = page->FindWindow(CForetagsUppgARDlg::kCmdFetch);
+    ASSERT_TRUE(button->IsShown() && button->IsEnabled());
+    wxCommandEvent click(wxEVT_BUTTON, CForetagsUppgARDlg::kCmdFetch);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+
+    ASSERT_EQ(called.calls.size(), 1u);
+    EXPECT_EQ(called.calls[0].kind, 4);
+    EXPECT_EQ(called.calls[0].customerNumber, "1001");
+    EXPECT_EQ(called.calls[0].database, "KLIENT-42") << "the record's client reference";
+    EXPECT_EQ(called.calls[0].programCode, "BS");
+    EXPECT_EQ(record.m_streetAddress, "Nygatan 5");
+    for (const char* name : {"Adress", "Postnummer", "Ort", "Besöksadr", "Telefon", "Telefax", "E-post",
+                             "Antal A-aktier", "Antal B-aktier", "Röstantal A", "Röstantal B", "Antal kvinnor",
+                             "Antal kvinnor fg år", "Antal män", "Antal anst", "Antal män fg år", "Antal anst fg år",
+                             "Styrelsens säte", "Kontaktperson", "Bolagsordning"})
+        EXPECT_NE(std::find(marks.names.begin(), marks.names.end(), name), marks.names.end()) << name;
+
+    SetFieldMarkService(previous);
+    clientmanager::Set(nullptr);
+    CAppSettings::Get().SetDataFolder(oldDataFolder);
 }

@@ -19,6 +19,7 @@
 #include "accounts/view/resultat_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "closing/settings/start_data.h"
 #include "company/view/company_view_host.h"
 #include "tests/ui/ctrl/calendar_click.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
@@ -930,8 +931,10 @@ protected:
 // once whether to create it. "Avbryt", or "OK" and then "Avbryt" in the new
 // account's dialog, refuses the text, which stays in the cell's editor. Then
 // each way out: "Visa lista" and another transaction (the analysis's jump)
-// drop it; another page and back keeps it. Nothing is stored or made, and
-// the cell typed in afresh holds only what is typed then.
+// ask about it once more and, refused again, keep it in its cell with the
+// transaction shown (Esc then gives it up); another page and back keeps it.
+// Nothing is stored or made, and the cell typed in afresh holds only what is
+// typed then.
 TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
 {
     enum class EWay
@@ -959,22 +962,47 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
             EXPECT_EQ(answerer.texts, std::vector<std::string>{kQuestion}) << "asked once";
             EXPECT_EQ(answerer.dialogs, create ? std::vector<std::string>{"Skapa konto"} : std::vector<std::string>{});
             answerer.texts.clear();
+            // Esc in the cell gives its text up.
+            const auto giveUp = [&] {
+                ASSERT_TRUE(grid->IsCellEditControlEnabled());
+                EXPECT_EQ(grid->GetActiveControlText(), "1234");
+                wxGridCellEditor* editor = grid->GetCellEditor(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+                wxWindow* control = editor && editor->IsCreated() ? editor->GetWindow() : nullptr;
+                if (editor)
+                    editor->DecRef();
+                ASSERT_NE(control, nullptr);
+                control->SetFocus();
+                windowtest::ProcessEvents();
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+                EXPECT_TRUE(windowtest::WaitFor([&] { return !grid->IsCellEditControlEnabled(); }));
+                EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+            };
+            // Asked about once more on the way out, refused again: the
+            // transaction stays with the text in its cell; Esc in the cell
+            // then gives the text up.
+            const auto expectKeptThenGiveUp = [&] {
+                EXPECT_EQ(answerer.texts, std::vector<std::string>{kQuestion}) << "asked once more";
+                answerer.texts.clear();
+                EXPECT_FALSE(page->Model().IsListMode());
+                EXPECT_EQ(page->GetFieldText("Text"), "Periodisering av hyra");
+                ASSERT_TRUE(grid->IsCellEditControlEnabled()) << "the refused text was dropped";
+                giveUp();
+            };
             switch (way)
             {
             case EWay::ShowList:
+                answerer.answers = {"Avbryt"};
                 gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
-                ASSERT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
-                EXPECT_EQ(page->GetList()->GetItemCount(), 2);
-                EXPECT_FALSE(grid->IsCellEditControlEnabled());
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                expectKeptThenGiveUp();
                 break;
             case EWay::OtherTransaction:
                 (*CWorkRegistry::Get().FindCommand(kCmdKontoAnalys))(SWorkContext{&closing, frame});
+                answerer.answers = {"Avbryt"};
                 ASSERT_TRUE(JumpFromTheAnalysis("A2"));
                 CloseKontoAnalysisDlg();
-                windowtest::ProcessEvents();
-                EXPECT_EQ(page->GetFieldText("Text"), "Upplupen revision");
-                EXPECT_FALSE(grid->IsCellEditControlEnabled());
-                EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "6110");
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                expectKeptThenGiveUp();
                 break;
             case EWay::OtherPage:
                 // The text leaves its cell with the focus: it is offered once
@@ -990,6 +1018,7 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
                 EXPECT_FALSE(page->Model().IsListMode());
                 EXPECT_TRUE(grid->IsCellEditControlEnabled());
                 EXPECT_EQ(grid->GetActiveControlText(), "1234");
+                giveUp();
                 break;
             }
             // Nothing else about the transaction or the account is asked on the way.
@@ -1008,8 +1037,15 @@ TEST_F(TransactionsPageGridTest, ARefusedAccountThenEveryWayOut)
             EXPECT_EQ(page->GetGrid()->GetCellValue(0, 0).utf8_string(), "6110");
             EXPECT_TRUE(gridtest::TypeRefusedText(page->GetGrid(), 0, 0, "1234", [&] { return !answerer.texts.empty(); }))
                 << page->GetGrid()->GetActiveControlText();
+            answerer.texts.clear();
+            answerer.answers = {"Avbryt"};
             gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
-            windowtest::ProcessEvents();
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            grid = page->GetGrid();
+            expectKeptThenGiveUp();
+            gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+            EXPECT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
+            EXPECT_TRUE(answerer.texts.empty()) << "nothing left to ask about";
             ExpectStoreUntouched();
         }
 }
@@ -1109,3 +1145,322 @@ TEST_F(TransactionsWorkTest, TheTransactionDatesCalendarTakesEscapeAndTheArrowKe
                                            [&] { return frame->IsShown() && page->IsShownOnScreen(); });
     EXPECT_EQ(page->GetFieldText("Datum"), "2024-12-11");
 }
+
+namespace
+{
+// How the closing stands when the user tries to book.
+enum class EClosingState
+{
+    ReadOnly,     // the start data are read-only
+    LockedNo,     // locked; the unlock question answered "Nej"
+    LockedYes,    // locked; the unlock question answered "Ja"
+    Open
+};
+
+const char* StateName(EClosingState state)
+{
+    switch (state)
+    {
+    case EClosingState::ReadOnly: return "read-only start";
+    case EClosingState::LockedNo: return "locked, kept locked";
+    case EClosingState::LockedYes: return "locked, unlocked";
+    default: return "open";
+    }
+}
+
+// Every text and row of the closing transactions: a write changes it.
+std::string Fingerprint(const CTransHanterare& store)
+{
+    std::string print;
+    for (int i = 0; i < store.GetCount(); ++i)
+        if (const CTrans* trans = store.GetTransAt(i))
+            print += trans->text + "/" + std::to_string(trans->GetRowCount()) + ";";
+    return print;
+}
+
+// Every way the user writes a closing transaction, in a read-only start, in
+// a locked closing and in an open one: refused at once with the closing's
+// message (no booking dialog shown, no result account made), asked to unlock
+// first, or written.
+TEST_F(TransactionsWorkTest, EveryWayOfBookingAsksTheClosingFirst)
+{
+    struct CLimitedCompany : IKontoEnvironment
+    {
+        int GetCompanyType() const override { return 1; }
+    } environment;
+    CKontoHanterare& accounts = GetKontoHanterare();
+    accounts.SetEnvironment(&environment);
+    RegisterTransactionSections(GetClosing());
+    for (auto [number, name, balance] : {std::tuple{2099, "Årets resultat", 0}, std::tuple{3010, "Försäljning", -90000},
+                                         std::tuple{5010, "Lokalhyra", 45000}, std::tuple{8999, "Årets resultat", 0}})
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+    }
+    accounts.InvalidateResultat();
+    CTransPage* page = OpenTransPage("transactions_work_booking_asks_test");
+    ASSERT_NE(page, nullptr);
+    CKontostellningDlg* window = OpenProgramResultWindow(frame);
+    ASSERT_NE(window, nullptr);
+    CTransHanterare& store = GetTransactionsSection().ClosingTransactions();
+    wxUIActionSimulator sim;
+    const auto click = [](wxWindow* button) {
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    };
+    // Runs `start` and, when the booking dialog comes up, clicks its button
+    // `buttonId`; answers whether the dialog came up.
+    const auto book = [&](const std::function<void()>& start, int buttonId) {
+        bool shown = false;
+        wxTheApp->CallAfter([&] {
+            if (auto* booking = windowtest::ShownModalPage<CTransBookingDlg>())
+            {
+                shown = true;
+                windowtest::ProcessEvents();
+                click(booking->FindWindow(buttonId));
+                if (booking->IsModal())
+                    booking->EndModal(wxID_CANCEL);
+            }
+        });
+        start();
+        windowtest::ProcessEvents();
+        return shown;
+    };
+
+    struct SPath
+    {
+        const char* name;
+        bool booking;    // through the booking dialog
+        bool addsText;   // "&Lägg till" asks whether the typed text may be lost
+        std::function<bool()> run;
+    };
+    const SPath paths[] = {
+        {"Visa resultat, Boka, Spara", true, false,
+         [&] { return book([&] { click(window->FindWindow(CKontostellningDlg::kIdBoka)); }, 1618); }},
+        {"Visa resultat, Boka, Lägg till", true, true,
+         [&] { return book([&] { click(window->FindWindow(CKontostellningDlg::kIdBoka)); }, 1415); }},
+        {"Boka årets resultat, Spara", true, false,
+         [&] {
+             return book([&] { click(gridtest::FindButton(page, wxString::FromUTF8("&Boka årets resultat"))); },
+                         1618);
+         }},
+        {"a stored transaction's text typed, Spara", false, false,
+         [&] {
+             page->ShowTrans(0);
+             windowtest::ProcessEvents();
+             auto* text = dynamic_cast<wxTextCtrl*>(page->FindWindow(1487));
+             text->SetFocus();
+             text->SetInsertionPointEnd();
+             windowtest::ProcessEvents();
+             sim.Char('X');
+             windowtest::ProcessEvents();
+             click(gridtest::FindButton(page, "&Spara"));
+             page->ShowList();
+             return false;
+         }},
+    };
+    for (const SPath& path : paths)
+        for (EClosingState state :
+             {EClosingState::ReadOnly, EClosingState::LockedNo, EClosingState::LockedYes, EClosingState::Open})
+        {
+            SCOPED_TRACE(std::string(path.name) + ", " + StateName(state));
+            for (CBokfData* each : {&closing, &GetClosing()})
+            {
+                each->m_writeAccess = state != EClosingState::ReadOnly;
+                each->m_closingLocked = state == EClosingState::LockedNo || state == EClosingState::LockedYes ? 1 : 0;
+            }
+            presenter.boxes.clear();
+            presenter.answers.clear();
+            if (state == EClosingState::LockedNo)
+                presenter.answers = {2};
+            else if (state == EClosingState::LockedYes)
+                presenter.answers = {1};
+            if (path.addsText && (state == EClosingState::LockedYes || state == EClosingState::Open))
+                presenter.answers.push_back(1); // the text may be lost
+            const std::string before = Fingerprint(store);
+            const bool shown = path.run();
+            const bool written = Fingerprint(store) != before;
+            const bool lockAsked = std::any_of(presenter.boxes.begin(), presenter.boxes.end(), [](const auto& box) {
+                return box.text == "Tamrellet är låst. Vill du låsa upp och börja ändra?";
+            });
+            switch (state)
+            {
+            case EClosingState::ReadOnly:
+                ASSERT_FALSE(presenter.boxes.empty());
+                EXPECT_NE(presenter.boxes.front().text.find("kan inte ändras"), std::string::npos)
+                    << presenter.boxes.front().text;
+                EXPECT_FALSE(shown) << "refused at once";
+                EXPECT_FALSE(written);
+                break;
+            case EClosingState::LockedNo:
+                ASSERT_FALSE(presenter.boxes.empty());
+                EXPECT_EQ(presenter.boxes.front().text, "Tamrellet är låst. Vill du låsa upp och börja ändra?");
+                EXPECT_FALSE(written);
+                EXPECT_EQ(closing.m_closingLocked.GetValue() + GetClosing().m_closingLocked.GetValue(), 2);
+                break;
+            case EClosingState::LockedYes:
+                ASSERT_FALSE(presenter.boxes.empty());
+                EXPECT_EQ(presenter.boxes.front().text, "Tamrellet är låst. Vill du låsa upp och börja ändra?");
+                EXPECT_TRUE(written);
+                EXPECT_EQ(shown, path.booking);
+                break;
+            case EClosingState::Open:
+                EXPECT_FALSE(lockAsked);
+                EXPECT_TRUE(written);
+                EXPECT_EQ(shown, path.booking);
+                break;
+            }
+        }
+    CloseResultWindow();
+    windowtest::ProcessEvents();
+    for (CBokfData* each : {&closing, &GetClosing()})
+    {
+        each->m_writeAccess = true;
+        each->m_closingLocked = 0;
+    }
+    accounts.SetEnvironment(nullptr);
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace
+
+namespace
+{
+// "Klar" ticked on an action of "Generella åtgärder" and of "Åtgärder
+// årsredovisning" dates the action today and signs it with the user's
+// signature from the start data.
+TEST_F(TransactionsWorkTest, KlarSignsTheActionWithTheUsersSignature)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("tamrell-sign-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    CAppFolderRoots roots;
+    roots.commonData = (root / "common").string() + "/";
+    roots.userSettings = (root / "config").string() + "/";
+    CAppSettings settings(roots, (root / "s.ini").string(), "TRVX Tamrell");
+    CKHAppData start;
+    start.m_signature = "EKL";
+    settings.SetStandAlone(false);
+    settings.SetStartData(&start);
+    CAppSettings::SetProgramSettings(&settings);
+    // The general list has "Stäm av skattekontot"; the annual report's one action.
+    auto post = std::make_unique<CAtgardPost>();
+    post->number = 7;
+    post->text = "Stäm av momsen";
+    GetActionsSection().AnnualReport().AddPost(std::move(post));
+
+    MakeFrame("transactions_work_klar_signs_test");
+    HostPage(kViewTamrell, kGeneralActionsPageId, "Tamrell");
+    HostPage(kViewAR, kAnnualActionsPageId, "Årsredovisning");
+    ShowFrame({{10000, "Startsida", 0},
+               {12000, "Tamrell", 0},
+               {12004, "Generella åtgärder, Reko/Rex", 12000},
+               {13000, "Årsredovisning", 0},
+               {13003, "Åtgärder årsredovisning, Reko/Rex", 13000}},
+              1200, 720);
+    CPDateEx today;
+    today.SetToday();
+    for (auto [pageId, store] : {std::pair{kGeneralActionsPageId, &GetActionsSection().General()},
+                                 std::pair{kAnnualActionsPageId, &GetActionsSection().AnnualReport()}})
+    {
+        SCOPED_TRACE(pageId);
+        ASSERT_TRUE(frame->ShowPage(pageId));
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(attached);
+        auto* page = dynamic_cast<CResAtgardsPage*>(static_cast<CPanelPageDialog*>(dialog)->GetPanel());
+        ASSERT_NE(page, nullptr);
+        ASSERT_GE(store->GetCount(), 1);
+        ASSERT_TRUE(store->GetPost(0)->signature.empty());
+        gridtest::ClickCell(page->GetGrid(), 0, 1);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return store->GetPost(0)->ready == 1; }));
+        EXPECT_EQ(store->GetPost(0)->signature, "EKL");
+        EXPECT_EQ(store->GetPost(0)->date.ToText(2, '-'), today.ToText(2, '-'));
+        page->GetGrid()->RefreshFromData();
+        EXPECT_EQ(page->GetGrid()->GetCellValue(0, 3).utf8_string(), "EKL");
+    }
+    CAppSettings::SetProgramSettings(nullptr);
+    fs::remove_all(root);
+}
+} // namespace
+
+namespace
+{
+std::vector<std::string> ColumnTitles(CPGrid& grid)
+{
+    std::vector<std::string> titles;
+    for (int c = 0; c < grid.GetNumberCols(); ++c)
+        titles.push_back(grid.GetColLabelValue(c).utf8_string());
+    return titles;
+}
+
+// "Använder resultatenheter", "Använder projektredovisning" and "Använder
+// subkonton" of the company page show the closing-transaction rows' "Res.enh.",
+// "Proj." and "Sub." columns, on the page (also after a change made while it
+// is open) and in the booking dialog.
+TEST_F(TransactionsWorkTest, TheCompanysCodeChoicesShowTheirColumns)
+{
+    RegisterTransactionSections(GetClosing());
+    for (CBokfData* each : {&closing, &GetClosing()})
+    {
+        each->m_costCentres = 1;
+        each->m_projects = 1;
+        each->m_subAccounts = 1;
+    }
+    CTransPage* page = OpenTransPage("transactions_work_code_columns_test");
+    ASSERT_NE(page, nullptr);
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    const std::vector<std::string> all = {"Konto", "Benämning", "Res.enh.", "Proj.", "Sub.", "Saldo före",
+                                          "Debet", "Kredit", "Saldo", "Trans. info"};
+    EXPECT_EQ(ColumnTitles(*page->GetGrid()), all);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "transactions_code_columns").empty());
+    // A code typed into its column is the row's.
+    const int projectColumn = 3;
+    ASSERT_EQ(page->GetGridData().KindOf(projectColumn), CTransGridData::kProject);
+    ASSERT_TRUE(page->GetGridData().StoreCellText(0, projectColumn, "P12"));
+    EXPECT_EQ(page->Model().Working().Rows()[0].project, "P12");
+    page->Model().Undo();
+    page->ShowList();
+
+    // Projects switched off meanwhile: the transaction shown next has no such column.
+    closing.m_projects = 0;
+    page->ShowTrans(0);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(ColumnTitles(*page->GetGrid()),
+              (std::vector<std::string>{"Konto", "Benämning", "Res.enh.", "Sub.", "Saldo före", "Debet", "Kredit",
+                                        "Saldo", "Trans. info"}));
+    page->ShowList();
+
+    // The booking dialog of "Boka årets resultat" shows the codes too.
+    std::vector<std::string> booking;
+    wxTheApp->CallAfter([&] {
+        if (auto* dialog = windowtest::ShownModalPage<CTransBookingDlg>())
+        {
+            windowtest::ProcessEvents();
+            booking = ColumnTitles(*dialog->GetGrid());
+            dialog->EndModal(wxID_CANCEL);
+        }
+    });
+    wxButton* book = gridtest::FindButton(page, wxString::FromUTF8("&Boka årets resultat"));
+    ASSERT_NE(book, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, book->GetId());
+    click.SetEventObject(book);
+    book->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(booking, (std::vector<std::string>{"Konto", "Benämning", "Res.enh.", "Sub.", "Saldo före", "Debet",
+                                                 "Kredit", "Saldo", "Trans. info"}));
+    for (CBokfData* each : {&closing, &GetClosing()})
+    {
+        each->m_costCentres = 0;
+        each->m_projects = 0;
+        each->m_subAccounts = 0;
+    }
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
+}
+} // namespace
