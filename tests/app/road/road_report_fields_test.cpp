@@ -160,7 +160,111 @@ protected:
 
     CAnswerFiles m_files;
 };
+
+// The field list's names of the people who sign.
+bool IsSignatureField(const std::string& name)
+{
+    for (const char* prefix : {"Aukt. rev", "Godk. rev", "Styrelseledamot", "Styrelsesuppleant", "Arbetstagarrepr.",
+                               "Revisorsuppleant"})
+        if (name.rfind(prefix, 0) == 0)
+            return true;
+    return name == "VD" || name == "Styrelseordf.";
+}
 } // namespace
+
+// The editor's field list offers a field for every person of the company's
+// board by the report role "Grunduppgifter årsredovisning" gives them, and
+// the managing director; each field put into a text by the list's
+// "Överför" prints as the person's name, none as its placeholder.
+TEST_F(RoadReportFieldsTest, EveryBoardRoleOfTheFieldListPrintsItsPersonsName)
+{
+    InstallShippedTemplates();
+    ASSERT_NE(Start(), nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    // The test company's board: Anna Berg, chairman (1), and Erik Lind,
+    // member (2). One person more of each other role, and a managing director.
+    const struct
+    {
+        const char* first;
+        const char* last;
+        int role;
+        bool managingDirector;
+    } added[] = {
+        {"Vera", "Dahl", 2, true},        {"Olof", "Ekström", 3, false}, {"Lena", "Rosén", 4, false},
+        {"Per", "Almqvist", 5, false},    {"Eva", "Askling", 6, false},  {"Nils", "Bodin", 7, false},
+    };
+    for (const auto& person : added)
+        AddBoardMember(person.first, person.last, person.role, person.managingDirector);
+
+    CArDlg* editor = EditFirstText();
+    ASSERT_NE(editor, nullptr) << "no document with a text box";
+    // The list as the field dialog offers it.
+    std::vector<CFieldPickerLine> offered;
+    WhenShown<CArFieldDlg>([&](CArFieldDlg& dialog) {
+        offered = dialog.GetLines();
+        dialog.EndModal(CArFieldDlg::kResultClose);
+    });
+    editor->RunCommand(CArDlg::kCmdFields);
+    windowtest::ProcessEvents();
+    std::vector<std::string> fields;
+    for (const CFieldPickerLine& line : offered)
+        if (IsSignatureField(line.name))
+            fields.push_back(line.name);
+    const std::set<std::string> expected = {"VD",
+                                            "Styrelseordf.",
+                                            "Styrelseledamot 1",
+                                            "Styrelseledamot 2",
+                                            "Styrelsesuppleant 1",
+                                            "Arbetstagarrepr. 1",
+                                            "Aukt. rev 1",
+                                            "Godk. rev 1",
+                                            "Revisorsuppleant 1"};
+    EXPECT_EQ(std::set<std::string>(fields.begin(), fields.end()), expected);
+
+    // Each field into the text, chosen in the list and transferred.
+    for (const std::string& name : fields)
+    {
+        SCOPED_TRACE(name);
+        editor->GetBodyBox()->SetFocus();
+        windowtest::ProcessEvents();
+        editor->GetBodyBox()->SetInsertionPointEnd();
+        bool transferred = false;
+        WhenShown<CArFieldDlg>([&](CArFieldDlg& dialog) {
+            const std::vector<CFieldPickerLine>& lines = dialog.GetLines();
+            for (std::size_t row = 0; row < lines.size(); ++row)
+                if (lines[row].name == name)
+                {
+                    dialog.GetList()->SetItemState(static_cast<long>(row), wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                                   wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+                    windowtest::ProcessEvents();
+                    wxButton* transfer = dialog.GetTransferButton(false);
+                    wxCommandEvent click(wxEVT_BUTTON, transfer->GetId());
+                    click.SetEventObject(transfer);
+                    transfer->GetEventHandler()->ProcessEvent(click);
+                    transferred = true;
+                    break;
+                }
+            if (dialog.IsModal())
+                dialog.EndModal(CArFieldDlg::kResultClose);
+        });
+        editor->RunCommand(CArDlg::kCmdFields);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(transferred);
+        EXPECT_NE(editor->GetBodyBox()->GetValue().utf8_string().find("#" + name + "#"), std::string::npos)
+            << editor->GetBodyBox()->GetValue().utf8_string();
+        editor->GetBodyBox()->SetInsertionPointEnd();
+        editor->GetBodyBox()->WriteText(" ");
+    }
+    ASSERT_TRUE(editor->StoreShown());
+
+    const std::string text = PrintedReport("signature_fields");
+    for (const std::string& name : fields)
+        EXPECT_EQ(text.find("#" + name + "#"), std::string::npos) << name << " kept its placeholder\n" << text;
+    for (const char* person : {"Anna Berg", "Erik Lind", "Vera Dahl", "Olof Ekström", "Lena Rosén", "Per Almqvist",
+                               "Eva Askling", "Nils Bodin"})
+        EXPECT_NE(text.find(person), std::string::npos) << person << "\n" << text;
+    GetClosing().SetModified(false);
+}
 
 namespace
 {
