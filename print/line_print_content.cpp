@@ -359,6 +359,12 @@ int CLinePrint::PrintPicture(const std::string& file, int alignment, int scale, 
     int w = 0, h = 0;
     PictureBox(scale, w, h);
     const int l = ColumnToX(left), r = ColumnToX(right);
+    // A picture wider than its columns is made smaller to fit between them.
+    if (r > l && w > r - l)
+    {
+        h = static_cast<int>(static_cast<long long>(h) * (r - l) / w);
+        w = r - l;
+    }
     int x = l;
     if (alignment == 1)
         x = l + (r - l - w) / 2;

@@ -25,6 +25,7 @@
 #include "company/company_parts.h"
 #include "transactions/program/trans_program.h"
 #include "company/fordelnings_nyckel.h"
+#include "company/report_board.h"
 #include "company/start_data_section.h"
 #include "closing/settings/start_data.h"
 #include "company/styrelse_kontakt.h"
@@ -210,6 +211,8 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         m_parts->converter.AddOldTableOwner(&m_parts->ownAccounts);
     }
     m_parts->program = store == EAccountStore::Program;
+    // The report's signature fields name the persons of the closing's board.
+    m_parts->report.SetBoardSource([this] { return ReportBoardMembers(Board()); });
     m_parts->templateConversion.SetConvertedTemplatesCheck(
         [&closing, &accounts = m_parts->accounts](std::vector<std::string>& notes) {
             CheckConvertedTemplates(closing, accounts, notes);

@@ -1,6 +1,7 @@
 #include "app/guide/mall_dialog_view.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <wx/button.h>
@@ -193,6 +194,15 @@ bool CMallDialogView::ShowPagePath(const NavigatePagePath& path)
     if (!CWorkPageView::ShowPagePath(pageId == chosen ? path : WithLastId(path, pageId)))
         return false;
     m_links = PageLinks(GetShownPageId());
+    // The frame's menu items and keys for the header's commands reach the
+    // page: they follow the header buttons' rule and run as they do.
+    if (CBrRrMallDlg* page = GetTemplatePage())
+        page->SetViewCommands({[this](int command) -> std::optional<bool> {
+                                   if (!RoutesCommand(command, GetViewState()))
+                                       return std::nullopt;
+                                   return IsViewCommandEnabled(command);
+                               },
+                               [this](int command) { RunViewCommand(command); }});
     UpdateHeader();
     return true;
 }

@@ -83,7 +83,11 @@ public:
     // ---- IReportFieldSource -----------------------------------------------
     int GetStandardField(int index, std::string& name, std::string& value) const override;
     int GetCompanyField(int index, std::string& name, std::string& value) const override;
-    std::vector<CBoardMember> GetBoardMembers() const override { return {}; }
+    // The board of the closing, as its basic data for the annual report
+    // hold it; none given: the board is empty.
+    std::vector<CBoardMember> GetBoardMembers() const override { return m_board ? m_board() : std::vector<CBoardMember>(); }
+    using BoardSource = std::function<std::vector<CBoardMember>()>;
+    void SetBoardSource(BoardSource board) { m_board = std::move(board); }
 
 private:
     CBokfData& m_closing;
@@ -93,4 +97,5 @@ private:
     bool m_attached = false;
     IReportClosing* m_previousClosing = nullptr;
     IReportFieldSource* m_previousSource = nullptr;
+    BoardSource m_board;
 };

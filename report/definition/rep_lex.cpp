@@ -46,6 +46,7 @@ constexpr int kStrHelpText = 20722;
 constexpr int kStrAltLead = 20723;
 constexpr int kStrMaxTables = 20724;
 constexpr int kStrMaxTexts = 20725;
+constexpr int kMaxTexts = 3;
 constexpr int kStrColumnType = 20726;
 constexpr int kStrColumnHeading = 20727;
 constexpr int kStrFieldKey = 20728;
@@ -1024,6 +1025,9 @@ int CRepLex::ParseAlternative()
     int tables = 0;
     int texts = 0;
     const auto tooManyTables = [] { return CRepParseError(Fill(LoadResString(kStrMaxTables), "%d", "2")); };
+    const auto tooManyTexts = [] {
+        return CRepParseError(Fill(LoadResString(kStrMaxTexts), "%d", std::to_string(kMaxTexts)));
+    };
     while (true)
     {
         int table = 2;
@@ -1045,10 +1049,24 @@ int CRepLex::ParseAlternative()
                 throw tooManyTables();
             continue;
         }
-        if (ParseBodyText() == 1)
+        int text = 2;
+        try
         {
-            if (++texts > 2)
-                throw CRepParseError(Fill(LoadResString(kStrMaxTexts), "%d", "3"));
+            text = ParseBodyText();
+        }
+        catch (const CRepEndOfToken&)
+        {
+            // One text too many is refused where it ends the file as well.
+            if (m_textBegun && texts >= kMaxTexts)
+                throw tooManyTexts();
+            throw;
+        }
+        if (text == 1)
+        {
+            // Three texts, the message's number: a text before and after a
+            // table and a third one, which a template may bring.
+            if (++texts > kMaxTexts)
+                throw tooManyTexts();
             continue;
         }
         break;
@@ -1060,8 +1078,10 @@ int CRepLex::ParseBodyText()
 {
     try
     {
+        m_textBegun = false;
         if (!Optional(BRODTEXT))
             return 2;
+        m_textBegun = true;
     }
     catch (CRepEndOfToken& end)
     {

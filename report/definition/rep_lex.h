@@ -171,6 +171,7 @@ private:
     std::string m_fileName; // as the messages name it
     bool m_cellMade = false;
     bool m_tableBegun = false; // the last table test met "TABELL"
+    bool m_textBegun = false;  // the last text test met "BRÖDTEXT"
     bool m_showMessages = true;
     std::vector<std::string> m_messages;
 };

@@ -361,43 +361,11 @@ void CReportBuilder::SetHelpText(const std::string& text)
         m_heading->SetHelpText(text);
 }
 
-namespace
-{
-// The alternative's second text, when it has two already.
-CRepText* SecondText(CReportAlt& alt)
-{
-    int texts = 0;
-    for (int i = 0; i < alt.GetPartCount(); ++i)
-        if (alt.IsTextAt(i) && ++texts == 2)
-            return static_cast<CRepText*>(alt.GetPart(i));
-    return nullptr;
-}
-
-std::string Paragraphs(const std::string& first, const std::string& then)
-{
-    if (first.empty() || then.empty())
-        return first + then;
-    return first + "\r\n" + then;
-}
-} // namespace
-
 void CReportBuilder::AddBodyText(const CRepTextValues& values)
 {
     if (!m_alternative)
         return;
-    // An alternative holds two texts wherever it stands in a file; a third
-    // one, which a file can bring only as its very last part, goes on as
-    // paragraphs of the second, so that the alternative is written in a form
-    // that reads back as it is.
-    if (CRepText* second = SecondText(*m_alternative))
-    {
-        std::string swedish, english;
-        SplitBilingualText(values.text, swedish, english);
-        second->SetSwedishText(Paragraphs(second->GetSwedishText(), swedish));
-        second->SetEnglishText(Paragraphs(second->GetEnglishText(), english));
-        m_alternative->SetModified();
-        return;
-    }
+    // Every text is a part of its own, with its format, where the file has it.
     auto text = std::make_unique<CRepText>(values);
     text->SetDataFlag(m_alternative->GetDataFlag());
     m_alternative->SetModified();

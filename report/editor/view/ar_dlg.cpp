@@ -920,7 +920,7 @@ void CArDlg::ShowAfterStructureChange(CReportRub* select)
 bool CArDlg::MoveShownDocument(bool down)
 {
     CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
-    if (m_selected < 0 || m_review || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+    if (m_selected < 0 || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
         return false;
     CArCtrl ctrl;
     ctrl.Attach(document);
@@ -936,7 +936,7 @@ bool CArDlg::MoveShownDocument(bool down)
 bool CArDlg::DeleteShownDocument()
 {
     CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
-    if (m_selected < 0 || m_review || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+    if (m_selected < 0 || !document || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
         return false;
     CReportRub* heading = m_lines[m_selected].heading;
     const std::string refusal =
@@ -1028,7 +1028,9 @@ bool CArDlg::CopyBalanceToClipboard()
 
 bool CArDlg::CreateDocument()
 {
-    if (m_review || !m_report || !m_report->GetDataDoc())
+    // Review mode too: the dialogs open there, and the page shows the
+    // document they made as it prints.
+    if (!m_report || !m_report->GetDataDoc())
         return false;
     if (m_digitalFiling)
         return CreateStandardDocuments();
@@ -1043,7 +1045,7 @@ bool CArDlg::CreateDocument()
 bool CArDlg::OpenModifyDocumentDialog(bool create, bool ownNote)
 {
     CReportDoc* document = m_report ? m_report->GetDataDoc() : nullptr;
-    if (m_review || !document || (!create && m_selected < 0))
+    if (!document || (!create && m_selected < 0))
         return false;
     if (!StoreShown() || !OnCtrlMayInput(kIdTree, 0))
         return false;
@@ -1096,7 +1098,7 @@ bool CArDlg::ExportShownDocument()
 
 bool CArDlg::ImportDocument()
 {
-    if (m_review || !m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+    if (!m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
         return false;
     CWxDocumentFiles own(this);
     CReportRub* placed = ImportReportDocument(*m_report, m_englishReportOn, m_files ? *m_files : own);
@@ -1108,7 +1110,7 @@ bool CArDlg::ImportDocument()
 
 bool CArDlg::CreateStandardDocuments()
 {
-    if (m_review || !m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
+    if (!m_report || !m_report->GetDataDoc() || !StoreShown() || !OnCtrlMayInput(kIdTree, 0))
         return false;
     CArCtrl ctrl;
     ctrl.Attach(m_report);

@@ -530,6 +530,18 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
         int x = 0, top = 0, page = 0;
         EngineGetPosition(x, top, page);
         int bottomY = top, bottomPage = page;
+        // A picture takes its height in the row: the next row starts below it.
+        int pictureBottom = -1, picturePage = -1;
+        const auto printPicture = [&](const std::string& file, int scale, int left, int right) {
+            const int height = PrintImageAt(file, 1, scale, left, right);
+            int px = 0, py = 0, ppage = 0;
+            EngineGetPosition(px, py, ppage);
+            if (height > 0 && (ppage > picturePage || (ppage == picturePage && py + height > pictureBottom)))
+            {
+                pictureBottom = py + height;
+                picturePage = ppage;
+            }
+        };
         for (int i = 0; i < table.GetColumnCount(); ++i)
         {
             if (!columns[static_cast<std::size_t>(i)])
@@ -559,14 +571,14 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
                 {
                     std::string file;
                     if (IsClosingImageFile(m_settings.logoFile, m_settings.closingFolder, &file))
-                        PrintImageAt(file, 1, logoSize, edges[static_cast<std::size_t>(c)], edges[static_cast<std::size_t>(c) + 1] - 2);
+                        printPicture(file, logoSize, edges[static_cast<std::size_t>(c)], edges[static_cast<std::size_t>(c) + 1] - 2);
                 }
                 text = " ";
             }
             else if (int scale = 100; ResolveCellPicture(text, m_settings.closingFolder, &picture, &scale))
             {
                 if (!IsRtfMode())
-                    PrintImageAt(picture, 1, scale, edges[static_cast<std::size_t>(c)], edges[static_cast<std::size_t>(c) + 1] - 2);
+                    printPicture(picture, scale, edges[static_cast<std::size_t>(c)], edges[static_cast<std::size_t>(c) + 1] - 2);
                 text = " ";
             }
             else if (IsPictureReference(TrimWhite(text)))
@@ -632,6 +644,14 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             EngineMoveTo(x, bottomY, bottomPage);
         const int spacing = row && row->m_rowSpacing >= 50 ? row->m_rowSpacing : fonts.tableSpacing;
         NewLine(spacing > 0 ? spacing : 100);
+        // A picture taller than the row's text moves the next row below it.
+        if (picturePage >= 0)
+        {
+            int nextX = 0, nextY = 0, nextPage = 0;
+            EngineGetPosition(nextX, nextY, nextPage);
+            if (picturePage > nextPage || (picturePage == nextPage && pictureBottom > nextY))
+                EngineMoveTo(nextX, pictureBottom, picturePage);
+        }
         if (sumRow && digital && (regime == 3 || version == 21 || version == 33))
             NewLine(50);
     }

@@ -379,6 +379,14 @@ void CBrRrMallDlg::CreateControls()
             }
         event.Skip();
     });
+    // The view's commands that the frame's menu and keys hand the page.
+    for (const int command : {kCreateId, kChangeId, kDeleteId})
+    {
+        BindCommand(*this, command, [this, command] {
+            if (m_viewCommands.run && IsCommandEnabled(command).value_or(false))
+                m_viewCommands.run(command);
+        });
+    }
     for (const int command : {kTemplateRowCommand, kTemplateLinkRowCommand, kTemplateTranslateCommand,
                               kPlacePrevRoundingId, kRemoveRoundingId, kExpandBranchId, kFirstLineId, kFirstLineId + 1, kFirstLineId + 2, kLastLineId})
     {
@@ -500,6 +508,21 @@ wxButton* CBrRrMallDlg::MakeButton(int command, int textId)
     button->Bind(wxEVT_BUTTON, [this, command](wxCommandEvent&) { RunCommand(command); });
     m_buttons[command] = button;
     return button;
+}
+
+bool CBrRrMallDlg::WantsCommand(int id)
+{
+    return IsCommandEnabled(id).has_value();
+}
+
+std::optional<bool> CBrRrMallDlg::IsCommandEnabled(int id)
+{
+    if (!m_viewCommands.enabled || (id != kCreateId && id != kChangeId && id != kDeleteId))
+        return std::nullopt;
+    // The list box's selection is the one the rule looks at.
+    if (m_box && m_box->GetSelection() != wxNOT_FOUND)
+        m_editor->Tree().SetSelectedLine(m_box->GetSelection());
+    return m_viewCommands.enabled(id);
 }
 
 void CBrRrMallDlg::RunCommand(int id)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,19 @@ public:
     // The right-click entries of the selected line.
     std::vector<STemplateMenuItem> ContextMenuItems();
 
+    // The commands of the view that hosts the page, which its header
+    // buttons run: the frame's menu items and keys for them follow the
+    // view's rule (`enabled` answers none for a command that is not the
+    // view's) and run them as the buttons do. Unset: the page takes none.
+    struct SViewCommands
+    {
+        std::function<std::optional<bool>(int command)> enabled;
+        std::function<void(int command)> run;
+    };
+    void SetViewCommands(SViewCommands commands) { m_viewCommands = std::move(commands); }
+    bool WantsCommand(int id) override;
+    std::optional<bool> IsCommandEnabled(int id) override;
+
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
@@ -176,4 +190,5 @@ private:
     std::vector<std::string> m_leaveFindings;
     bool m_importOnOpen = false;
     bool m_imported = false;
+    SViewCommands m_viewCommands;
 };

@@ -34,6 +34,10 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/vlbox.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/anybutton.h>
 
 #include <gtk/gtk.h>
 
@@ -1970,12 +1974,67 @@ bool PressShortcut(wxWindow* focus, const SShortcutKey& key)
     windowtest::ProcessEvents(std::chrono::milliseconds(100));
     return true;
 }
+
+// What a window and the windows under it show: each shown window's kind,
+// label and enabled state, a text's value, a check's state, a list's
+// selection and a grid's cursor. A command that changes nothing of it has
+// changed nothing the user sees there.
+void AddFingerprint(wxWindow* window, std::string& out)
+{
+    if (!window || !window->IsShown())
+        return;
+    out += wxString(window->GetClassInfo()->GetClassName()).utf8_string();
+    out += window->IsEnabled() ? "+" : "-";
+    out += window->GetLabel().utf8_string();
+    if (auto* text = dynamic_cast<wxTextEntry*>(window))
+        out += "=" + text->GetValue().utf8_string();
+    if (auto* check = dynamic_cast<wxCheckBox*>(window))
+        out += check->GetValue() ? "[x]" : "[ ]";
+    if (auto* radio = dynamic_cast<wxRadioButton*>(window))
+        out += radio->GetValue() ? "(x)" : "( )";
+    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(window))
+        out += "#" + std::to_string(items->GetCount()) + "@" + std::to_string(items->GetSelection());
+    if (auto* list = dynamic_cast<wxVListBox*>(window))
+        out += "#" + std::to_string(list->GetItemCount()) + "@" + std::to_string(list->GetSelection());
+    if (auto* grid = dynamic_cast<wxGrid*>(window))
+    {
+        const int row = grid->GetGridCursorRow();
+        out += "#" + std::to_string(grid->GetNumberRows()) + "@" + std::to_string(row) + "," +
+               std::to_string(grid->GetGridCursorCol());
+        // The texts of the cursor's row.
+        for (int col = 0; row >= 0 && row < grid->GetNumberRows() && col < grid->GetNumberCols(); ++col)
+            out += "|" + grid->GetCellValue(row, col).utf8_string();
+    }
+    out += "\n";
+    for (wxWindow* child : window->GetChildren())
+        if (!child->IsTopLevel())
+            AddFingerprint(child, out);
+}
+
+// The shown buttons of a page's header: those of the view's header table
+// and the view's other buttons of its own, outside the page.
+std::vector<wxWindow*> HeaderButtonsOf(CWorkPageView& view)
+{
+    std::vector<wxWindow*> buttons;
+    for (const SHeaderButtonLayout& entry : view.GetHeaderButtonTable())
+        if (wxWindow* button = view.GetHeaderButton(entry.id); button && button->IsShown() &&
+                                                                 CommandFromWxId(button->GetId()) == entry.id)
+            buttons.push_back(button);
+    for (wxWindow* child : view.GetChildren())
+        if (dynamic_cast<wxAnyButton*>(child) && child->IsShown() &&
+            std::find(buttons.begin(), buttons.end(), child) == buttons.end())
+            buttons.push_back(child);
+    return buttons;
+}
 } // namespace
 
 // On every page of the navigation tree, every enabled item of the Kommando
 // menu is run by the menu, by its key and by the page header's button for
 // it. The program lives through each, and an item that opens a window (its
 // text ends in "...") shows one: a dialog, a message or a window of its own.
+// No enabled item does nothing: each shows something, changes what the page
+// or the closing holds, or moves the focus. A header button that runs a
+// command of the menu has the menu's item enabled while it is.
 TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
 {
     ASSERT_TRUE(m_company.Written());
@@ -2011,6 +2070,13 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
         int page;
         int recordState;
         wxWindow* focus;
+        std::string shows; // what the active view shows
+        bool modified;     // the closing holds changes
+    };
+    const auto viewShows = [frame] {
+        std::string out;
+        AddFingerprint(dynamic_cast<wxWindow*>(frame->GetActiveView()), out);
+        return out;
     };
     const auto recordState = [frame] {
         auto* record = dynamic_cast<CDataDialogView*>(frame->GetActiveView());
@@ -2018,7 +2084,13 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
     };
     const auto seen = [&] {
         return SSeen{m_closer.shown.size(), m_presenter.boxes.size(), TopWindows(), ShownPage(*frame),
-                     recordState(), wxWindow::FindFocus()};
+                     recordState(), wxWindow::FindFocus(), viewShows(), GetClosing().IsOpen() && GetClosing().IsModified()};
+    };
+    // The command changed what the page shows or what the closing holds, or
+    // moved the focus.
+    const auto changedSomething = [&](const SSeen& before) {
+        return viewShows() != before.shows || (GetClosing().IsOpen() && GetClosing().IsModified() != before.modified) ||
+               wxWindow::FindFocus() != before.focus;
     };
     // A record page's record, shown already, is opened for typing by the
     // focus put into it from outside the page.
@@ -2062,7 +2134,10 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
             wxMenuItem* menuItem = bar->FindItem(WxCommandId(item.id));
             ASSERT_NE(menuItem, nullptr);
             const std::string label = menuItem->GetItemLabel().utf8_string();
-            const std::string text = wxMenuItem::GetLabelText(menuItem->GetItemLabel()).utf8_string();
+            std::string text = wxMenuItem::GetLabelText(menuItem->GetItemLabel()).utf8_string();
+            // "&Skapa... \tCtrl+N": the blank before the key is no part of the text.
+            while (!text.empty() && text.back() == ' ')
+                text.pop_back();
             const bool opensWindow = text.size() >= 3 && text.compare(text.size() - 3, 3, "...") == 0;
             const size_t tab = label.find('\t');
             const SShortcutKey key = shortcuts::ParseShortcut(tab == std::string::npos ? "" : label.substr(tab + 1));
@@ -2112,6 +2187,11 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
                     EXPECT_TRUE(showedSomething(before) || (recordCommand && focusedTheRecord(before)))
                         << "the command showed no window";
                 }
+                if (way == 0 && pageOfCommand[item.id] != pageId)
+                {
+                    EXPECT_TRUE(showedSomething(before) || focusedTheRecord(before) || changedSomething(before))
+                        << "the enabled command did nothing: it showed nothing, changed nothing and moved no focus";
+                }
                 if (way == 0)
                     ran.push_back(std::to_string(pageId) + "\t" + item.text +
                                   (showedSomething(before)     ? "\tshown"
@@ -2124,27 +2204,42 @@ TEST_F(ReachWindowTest, EveryPagesCommandsRunByMenuKeyAndHeaderButton)
         backToThePage();
         auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
         ASSERT_NE(view, nullptr);
-        for (const SHeaderButtonLayout& entry : view->GetHeaderButtonTable())
+        std::vector<int> headerCommands;
+        for (wxWindow* button : HeaderButtonsOf(*view))
+            headerCommands.push_back(CommandFromWxId(button->GetId()));
+        for (const int command : headerCommands)
         {
             backToThePage();
             view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
             ASSERT_NE(view, nullptr);
-            wxWindow* button = view->GetHeaderButton(entry.id);
-            if (!button || !button->IsShown() || SkipReason(entry.id))
+            wxWindow* button = nullptr;
+            for (wxWindow* shown : HeaderButtonsOf(*view))
+                if (CommandFromWxId(shown->GetId()) == command)
+                    button = shown;
+            if (!button || SkipReason(command))
                 continue;
             button->UpdateWindowUI();
             if (!button->IsEnabled())
                 continue;
-            SCOPED_TRACE("header button " + std::to_string(entry.id));
+            SCOPED_TRACE("header button " + std::to_string(command));
+            // The menu's item for the button's command is enabled with it.
+            for (const SMenuCommand& item : items)
+                if (item.id == command)
+                {
+                    menu->UpdateUI(frame);
+                    wxMenuItem* menuItem = bar->FindItem(WxCommandId(item.id));
+                    EXPECT_TRUE(menuItem && menuItem->IsEnabled())
+                        << item.text << " is greyed in the menu while the header's button for it works";
+                }
             const SSeen before = seen();
-            m_closer.Start("reach_page_button_" + std::to_string(pageId) + "_" + std::to_string(entry.id));
+            m_closer.Start("reach_page_button_" + std::to_string(pageId) + "_" + std::to_string(command));
             wxCommandEvent click(wxEVT_BUTTON, button->GetId());
             click.SetEventObject(button);
             button->GetEventHandler()->ProcessEvent(click);
             windowtest::ProcessEvents();
             m_closer.Stop();
             ++runs;
-            ran.push_back(std::to_string(pageId) + "\theader button " + std::to_string(entry.id) +
+            ran.push_back(std::to_string(pageId) + "\theader button " + std::to_string(command) +
                           (showedSomething(before) ? "\tshown" : ""));
             CloseNewWindows(before.windows);
         }

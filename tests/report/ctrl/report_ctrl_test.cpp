@@ -368,9 +368,9 @@ std::vector<std::string> ActiveTexts(CReportDoc& document)
 } // namespace
 
 // The report read from such a file, saved by the program and opened again,
-// is the report that was read: its texts all there, the alternative where
-// it was, also with an alternative or a heading after it; and the saved
-// file reads back to the same bytes.
+// is the report that was read: its texts all there, each on its own, the
+// alternative where it was, also with an alternative or a heading after it;
+// and the saved file reads back to the same bytes.
 TEST_F(ReportCtrl, AnAlternativeWithThreeTextsIsSavedAsItOpensWhateverFollowsIt)
 {
     const struct
@@ -413,9 +413,10 @@ TEST_F(ReportCtrl, AnAlternativeWithThreeTextsIsSavedAsItOpensWhateverFollowsIt)
             read = ActiveTexts(*ctrl.GetDataDoc());
             ASSERT_TRUE(ctrl.SaveDataFile(DataPath()));
         }
-        ASSERT_GE(read.size(), 2u);
-        EXPECT_EQ(read[0], "R: x");
-        EXPECT_EQ(read[1], "R: y\r\nz") << "the third text goes on in the second";
+        ASSERT_GE(read.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(read.begin(), read.begin() + 3),
+                  (std::vector<std::string>{"R: x", "R: y", "R: z"}))
+            << "every text a part of its own";
         CReportCtrl again(&where);
         ASSERT_TRUE(again.LoadDataFile(DataPath())) << (boxes.texts.empty() ? "" : boxes.texts.back());
         EXPECT_EQ(ActiveTexts(*again.GetDataDoc()), read);
@@ -445,5 +446,66 @@ TEST_F(ReportCtrl, ASecondTableOfAnAlternativeIsRefusedAlsoAtTheEndOfTheFile)
         CReportCtrl ctrl(&where);
         EXPECT_FALSE(ctrl.LoadDataFile(DataPath()));
         EXPECT_TRUE(boxes.Showed("Max antal tabeller (2 st) har redan parsats"));
+    }
+}
+
+namespace
+{
+// Each part of the heading's active alternative: "table" or the text with
+// its font, size and bold mark.
+std::vector<std::string> ActiveParts(CReportDoc& document, int heading)
+{
+    std::vector<std::string> parts;
+    CReportAlt* alt = document.GetHeading(heading)->GetActiveAlt();
+    for (int i = 0; alt && i < alt->GetPartCount(); ++i)
+    {
+        if (!alt->IsTextAt(i))
+        {
+            parts.push_back("table");
+            continue;
+        }
+        const auto* text = static_cast<CRepText*>(alt->GetPart(i));
+        parts.push_back(text->GetSwedishText() + " " + text->GetFont() + " " + std::to_string(text->GetSize()) +
+                        (text->GetBold() == 1 ? " bold" : ""));
+    }
+    return parts;
+}
+} // namespace
+
+// An alternative of text, text, table and text keeps each text with its own
+// format in its place, read, saved and read again, with a heading after it
+// or at the end of the file; a fourth text is refused with the message that
+// names the limit, also where it ends the file.
+TEST_F(ReportCtrl, EveryTextOfAnAlternativeKeepsItsFormatAndItsPlace)
+{
+    const std::string head = "\\FORMATVERSION \"2.0\"|\\DATAFIL \"4711\" \"Bokslut 2024\"|\\RUB1 \"R\" \"\"|\\ALT* \"A\"|";
+    const std::string parts =
+        "\\BRÖDTEXT|a\\TEXTSLUT \\TYPSNITT \"Arial\" \\STORLEK \"10\"|"
+        "\\BRÖDTEXT|b\\TEXTSLUT \\TYPSNITT \"Arial\" \\STORLEK \"10\"|"
+        "\\TABELL|\\KOLUMN \\TEXT \"k\"|\\RAD \"1\"|"
+        "\\BRÖDTEXT|c\\TEXTSLUT \\TYPSNITT \"Courier\" \\STORLEK \"16\" \\FET \"Ja\"|";
+    const std::vector<std::string> expected = {"a Arial 10", "b Arial 10", "table", "c Courier 16 bold"};
+    for (const std::string& after : {std::string(), std::string("\\RUB1 \"S\" \"\"|\\ALT* \"B\"|\\BRÖDTEXT|s\\TEXTSLUT|")})
+    {
+        SCOPED_TRACE(after.empty() ? "at the end" : "before a heading");
+        boxes.texts.clear();
+        WriteFileAtomically(DataPath(), FileBytes(head + parts + after));
+        {
+            CReportCtrl ctrl(&where);
+            ASSERT_TRUE(ctrl.LoadDataFile(DataPath())) << (boxes.texts.empty() ? "" : boxes.texts.back());
+            EXPECT_EQ(ActiveParts(*ctrl.GetDataDoc(), 0), expected);
+            ASSERT_TRUE(ctrl.SaveDataFile(DataPath()));
+        }
+        CReportCtrl again(&where);
+        ASSERT_TRUE(again.LoadDataFile(DataPath())) << (boxes.texts.empty() ? "" : boxes.texts.back());
+        EXPECT_EQ(ActiveParts(*again.GetDataDoc(), 0), expected);
+        EXPECT_EQ(again.GetDataDoc()->GetHeadingCount(), after.empty() ? 1 : 2);
+        EXPECT_TRUE(boxes.texts.empty()) << boxes.texts.front();
+
+        boxes.texts.clear();
+        WriteFileAtomically(DataPath(), FileBytes(head + parts + "\\BRÖDTEXT|d\\TEXTSLUT|" + after));
+        CReportCtrl four(&where);
+        EXPECT_FALSE(four.LoadDataFile(DataPath()));
+        EXPECT_TRUE(boxes.Showed("Max antal texter (3 st) har redan parsats"));
     }
 }

@@ -101,7 +101,8 @@ TEST_F(RepParserTest, MessagesOfBrokenConstructs)
         {kTemplateHead + "\\FÖRSIDA \"f\" \\RUB1", "Innehållsförteckningen till försättsblad förväntades"},
         {kHead + "\\RUB1 \\ALT", "Ledtext till kapitel förväntades"},
         {alt + "\\TABELL \\TABELL \\FÄLTDEF \"k\" \"v\"", "Kan ej läsa in tabell def. \nMax antal tabeller (2 st) har redan parsats"},
-        {alt + "\\BRÖDTEXT a\\TEXTSLUT \\BRÖDTEXT b\\TEXTSLUT \\BRÖDTEXT c\\TEXTSLUT \\FÄLTDEF \"k\" \"v\"",
+        {alt + "\\BRÖDTEXT a\\TEXTSLUT \\BRÖDTEXT b\\TEXTSLUT \\BRÖDTEXT c\\TEXTSLUT \\BRÖDTEXT d\\TEXTSLUT "
+               "\\FÄLTDEF \"k\" \"v\"",
          "Kan ej läsa in brödtext. \nMax antal texter (3 st) har redan parsats"},
         {alt + "\\TABELL \\KOLUMN \"rubrik\"", "En kolumntyp förväntades."},
         {alt + "\\TABELL \\KOLUMN \\TEXT \\RAD", "Sträng med kolumnrubrik förväntades"},

@@ -1610,3 +1610,65 @@ TEST(RepVisitorPrintPdf, APageHeaderPrintsEveryLineOfTheCompanyNameAboveTheOrgan
         EXPECT_LT(pages[0].find("556677-8899"), pages[0].find("Verksamheten bedrivs")) << pages[0];
     }
 }
+
+namespace
+{
+// The pictures of a PDF as pdftohtml's XML places them (points).
+struct CPdfImage
+{
+    int top = 0;
+    int left = 0;
+    int width = 0;
+    int height = 0;
+};
+
+std::vector<CPdfImage> PdfImages(const std::string& pdf)
+{
+    // The pictures' files are written beside the PDF, in its own folder.
+    const std::string withImages = RunCommand("cd '" + std::filesystem::path(pdf).parent_path().string() +
+                                              "' && pdftohtml -xml -stdout -zoom 1 '" + pdf + "'");
+    std::vector<CPdfImage> images;
+    const std::regex image(R"re(<image top="(-?\d+)" left="(-?\d+)" width="(\d+)" height="(\d+)")re");
+    for (std::sregex_iterator it(withImages.begin(), withImages.end(), image), end; it != end; ++it)
+        images.push_back({std::stoi((*it)[1]), std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4])});
+    return images;
+}
+} // namespace
+
+// A picture in a narrow cell of a report table keeps to its cell and takes
+// its height in its row: it starts right of its column's left edge, ends
+// left of the next column's text, and the row below prints under it.
+TEST(RepVisitorPrintPdf, APictureInATableCellKeepsToItsCellAndPushesTheRowsBelowDown)
+{
+    CScopedRules rules(0, -1, false);
+    const auto closing = TempFolder("cell_picture");
+    WriteBmp(closing / "Bild1b.bmp", 400, 200);
+    CTestReport report;
+    CArFieldMan fields;
+    CReportRub& heading = report.Heading("Bilder", "Bilder", 1);
+    CTestReport::Table(heading, {"Post", "Bild", "Mer", "Sist"},
+                       {{"Överst", "Ovan", "a", "b"}, {"Bildrad", "#Bild1b#,100", "Granne", "c"},
+                        {"Nederst", "Under", "d", "e"}},
+                       {RepType::kText, RepType::kText, RepType::kText, RepType::kText});
+    CReportPrintSettings settings;
+    settings.closingFolder = closing.string();
+    CRepVisitorPrint visitor(&report, &fields, settings);
+    std::vector<CPdfRun> runs;
+    std::vector<CPdfImage> images;
+    const std::string text = PrintToPdfText(visitor, "cell_picture.pdf", [&](const std::string& path) {
+        runs = PdfRuns(path);
+        images = PdfImages(path);
+    });
+    ASSERT_EQ(images.size(), 1u) << text;
+    const CPdfRun* above = FindRun(runs, "Ovan");
+    const CPdfRun* beside = FindRun(runs, "Granne");
+    const CPdfRun* below = FindRun(runs, "Under");
+    const CPdfRun* last = FindRun(runs, "Nederst");
+    ASSERT_TRUE(above && beside && below && last) << text;
+    const CPdfImage& picture = images[0];
+    EXPECT_GE(picture.left, above->left - 2) << "the picture starts left of its column";
+    EXPECT_LE(picture.left + picture.width, beside->left) << "the picture runs into the next column";
+    EXPECT_GE(below->top, picture.top + picture.height) << "the row below is printed over by the picture";
+    EXPECT_GE(last->top, picture.top + picture.height);
+    std::filesystem::remove_all(closing);
+}
