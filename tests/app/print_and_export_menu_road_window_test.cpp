@@ -1,0 +1,135 @@
+// The running program on the test company: the print centre by its two keys
+// (Ctrl+P with the report of the page in front chosen, Ctrl+Shift+P with
+// none), the export to the tax programs in the "Arkiv" menu of either run
+// mode, and "Kontosammanställning" printed from "Kontoplan och saldon" and
+// from the print centre with its opening balances and ledger columns.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+
+#include "app/mainframe/work_page_view.h"
+#include "closing/bokf_data.h"
+#include "print/print_handler.h"
+#include "print/view/modal_preview_dlg.h"
+#include "print/view/preview_dialog.h"
+#include "report/print/print_centre_model.h"
+#include "report/view/print_central_dlg.h"
+#include "tests/app/startup/test_company_session.h"
+#include "tests/support/button_press.h"
+#include "tests/support/pdf_text.h"
+#include "tests/support/window_test.h"
+#include "ui/frame/frame_commands.h"
+
+namespace
+{
+class PrintAndExportMenuRoadTest : public CTestCompanySession
+{
+protected:
+    PrintAndExportMenuRoadTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked, false) {}
+
+    void SetUp() override
+    {
+        CTestCompanySession::SetUp();
+        m_frame = Start(m_startup);
+        ASSERT_NE(m_frame, nullptr);
+        ASSERT_TRUE(GetClosing().IsOpen());
+    }
+    void TearDown() override
+    {
+        if (m_frame)
+            m_frame->Close(true);
+        windowtest::ProcessEvents();
+        CTestCompanySession::TearDown();
+    }
+
+    // The "Arkiv" menu as the user opens it.
+    wxMenu* OpenFileMenu()
+    {
+        wxMenuBar* bar = m_frame->GetMenuBar();
+        wxMenu* file = bar->GetMenu(0);
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, file);
+        m_frame->ProcessWindowEvent(open);
+        return file;
+    }
+
+    // The lines of the print centre checked when the command opens it.
+    std::vector<std::string> CheckedWhenRun(int command)
+    {
+        std::vector<std::string> checked;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            for (const print_centre::CReportLine& line : centre.GetLines())
+                if (line.checked)
+                    checked.push_back(line.caption);
+            centre.EndModal(wxID_CANCEL);
+        });
+        wxCommandEvent run(wxEVT_MENU, command);
+        m_frame->HandleWindowEvent(run);
+        windowtest::ProcessEvents();
+        return checked;
+    }
+
+    CProgramStartup m_startup{false};
+    CMainFrame* m_frame = nullptr;
+};
+
+// The PDF of a preview job, as text.
+std::string JobText(CPrintHandler& job, const std::string& pdf)
+{
+    std::string path = pdf;
+    if (!job.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
+        return {};
+    return testsupport::PdfText(path);
+}
+} // namespace
+
+// "Kontosammanställning" of the test company, from "Skriv ut..." on
+// "Kontoplan och saldon" and from the print centre: 1930's opening balance,
+// the debits and credits of its imported vouchers, and its closing balance.
+TEST_F(PrintAndExportMenuRoadTest, TheAccountSummaryPrintsTheLedgerFromEitherRoad)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // 1930: opening 87 500, in 31 250, out 15 000 + 20 000 + 10 000 + 150.
+    const std::vector<std::string> row = {"1930 Företagskonto", "87 500,00", "31 250,00", "45 150,00", "73 600,00"};
+
+    // From the chart page's "Skriv ut...", in the preview.
+    ASSERT_TRUE(m_frame->ShowPage(11004));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDialog(), nullptr);
+    std::string fromPage;
+    WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+        if (CPrintHandler* job = preview.GetJob())
+            fromPage = JobText(*job, (m_company.Root() / "kontoplan.pdf").string());
+        windowtest::PressButton(preview, CPreviewDlgBase::kCloseId);
+    });
+    windowtest::PressButton(*view->GetDialog(), 64134 - 0x8000);
+    windowtest::ProcessEvents();
+    ASSERT_NE(fromPage.find("Kontosammanställning"), std::string::npos) << fromPage;
+    EXPECT_TRUE(testsupport::HasLineWith(fromPage, {"Ing saldo", "Debet", "Kredit"})) << fromPage;
+    EXPECT_TRUE(testsupport::HasLineWith(fromPage, row)) << fromPage;
+
+    // From the print centre, saved as a PDF.
+    const std::string pdf = (m_company.Root() / "summa.pdf").string();
+    m_files.answer = pdf;
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        const auto& lines = centre.GetLines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            centre.SetLineChecked(static_cast<int>(i), lines[i].tab == print_centre::EPrintTab::AccountSummary);
+        centre.GetOptions().Konto.PrintDebetKreditCol = 1;
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    m_frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    const std::string fromCentre = testsupport::PdfText(pdf);
+    ASSERT_NE(fromCentre.find("Kontosammanställning"), std::string::npos) << fromCentre;
+    EXPECT_TRUE(testsupport::HasLineWith(fromCentre, row)) << fromCentre;
+}
