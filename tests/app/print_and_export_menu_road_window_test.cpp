@@ -85,6 +85,60 @@ std::string JobText(CPrintHandler& job, const std::string& pdf)
 }
 } // namespace
 
+// Under the client manager (test mode) the export to the tax programs is
+// "Export till Larnex Fjolm/&Vadrik/Senla..." and runs; the stand-alone
+// items "&Export till Larnex Fjolm/Vadrik/Senla..." and "Ta bort företag"
+// are gone.
+TEST_F(PrintAndExportMenuRoadTest, TheExportToTheTaxProgramsIsInTheFileMenuOfEitherMode)
+{
+    wxMenu* file = OpenFileMenu();
+    wxMenuItem* item = file->FindItem(WxCommandId(33090));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemLabel().utf8_string(), "Export till Larnex Fjolm/&Vadrik/Senla...");
+    EXPECT_TRUE(item->IsEnabled());
+    EXPECT_EQ(file->FindItem(WxCommandId(33067)), nullptr);
+    EXPECT_EQ(file->FindItem(WxCommandId(33133)), nullptr);
+    // Chosen: the export runs (its file choice is cancelled) and the program lives.
+    m_presenter.boxes.clear();
+    wxCommandEvent choose(wxEVT_MENU, WxCommandId(33090));
+    m_frame->ProcessWindowEvent(choose);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(m_frame->IsShown());
+    EXPECT_TRUE(GetClosing().IsOpen());
+}
+
+// Ctrl+P is the tool bar's print centre: over "Kontoplan och saldon" it
+// opens with "Kontosammanställning" chosen. Ctrl+Shift+P is the menu's
+// "&Utskriftscentral...", which chooses nothing. The keys are looked up as
+// the toolkit looks them up: the menu's own keys first, then the frame's
+// key table.
+TEST_F(PrintAndExportMenuRoadTest, CtrlPChoosesThePagesReportAndCtrlShiftPNothing)
+{
+    ASSERT_TRUE(m_frame->ShowPage(11004));
+    windowtest::ProcessEvents();
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    wxMenuItem* menu = bar->FindItem(WxCommandId(33056));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetItemLabel().utf8_string(), "&Utskriftscentral...\tCtrl+Shift+P");
+    // No menu item takes Ctrl+P itself.
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        for (const wxMenuItem* item : bar->GetMenu(i)->GetMenuItems())
+            EXPECT_EQ(item->GetItemLabel().utf8_string().find("\tCtrl+P"), std::string::npos)
+                << item->GetItemLabel().utf8_string();
+    wxKeyEvent ctrlP(wxEVT_KEY_DOWN);
+    ctrlP.m_keyCode = 'P';
+    ctrlP.m_controlDown = true;
+    const wxAcceleratorTable* keys = m_frame->GetAcceleratorTable();
+    ASSERT_NE(keys, nullptr);
+    const int byKey = keys->GetCommand(ctrlP);
+    EXPECT_EQ(byKey, WxCommandId(33141));
+    if (byKey != -1)
+    {
+        EXPECT_EQ(CheckedWhenRun(byKey), (std::vector<std::string>{"Kontosammanställning"}));
+    }
+    EXPECT_EQ(CheckedWhenRun(menu->GetId()), std::vector<std::string>{});
+}
+
 // "Kontosammanställning" of the test company, from "Skriv ut..." on
 // "Kontoplan och saldon" and from the print centre: 1930's opening balance,
 // the debits and credits of its imported vouchers, and its closing balance.
