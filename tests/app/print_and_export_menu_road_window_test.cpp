@@ -5,10 +5,14 @@
 // from the print centre with its opening balances and ledger columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include <wx/checklst.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 
 #include "app/mainframe/work_page_view.h"
 #include "closing/bokf_data.h"
@@ -186,4 +190,64 @@ TEST_F(PrintAndExportMenuRoadTest, TheAccountSummaryPrintsTheLedgerFromEitherRoa
     const std::string fromCentre = testsupport::PdfText(pdf);
     ASSERT_NE(fromCentre.find("Kontosammanställning"), std::string::npos) << fromCentre;
     EXPECT_TRUE(testsupport::HasLineWith(fromCentre, row)) << fromCentre;
+}
+
+// A report not ticked in the print centre's list: the boxes of its
+// settings are greyed (a box drawn in the window colour would look as if it
+// took a click); ticked, they take a click and are drawn so.
+TEST_F(PrintAndExportMenuRoadTest, TheSettingsOfAReportNotTickedAreGreyed)
+{
+    // The pixels of the window colour in the box's square at its left end.
+    const auto windowColoured = [](wxWindow& box) {
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        const wxImage image = windowtest::ScreenImage(&box);
+        const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+        int count = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < std::min(image.GetWidth(), image.GetHeight()); ++x)
+                count += image.GetRed(x, y) == window.Red() && image.GetGreen(x, y) == window.Green() &&
+                         image.GetBlue(x, y) == window.Blue();
+        return count;
+    };
+    bool seen = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        seen = true;
+        const auto& lines = centre.GetLines();
+        int summary = -1;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].tab == print_centre::EPrintTab::AccountSummary)
+                summary = static_cast<int>(i);
+        EXPECT_GE(summary, 0);
+        wxWindow* box = wxWindow::FindWindowById(1731, &centre);
+        if (summary >= 0)
+        {
+            // Shown by a click on the line's text, not ticked.
+            wxCheckListBox* list = centre.GetReportList();
+            list->SetSelection(summary);
+            wxCommandEvent click(wxEVT_LISTBOX, list->GetId());
+            click.SetEventObject(list);
+            click.SetInt(summary);
+            list->ProcessWindowEvent(click);
+            windowtest::ProcessEvents();
+            EXPECT_FALSE(list->IsChecked(static_cast<unsigned>(summary)));
+            EXPECT_EQ(centre.GetShownPage(), centre.GetTabPosition(print_centre::EPrintTab::AccountSummary));
+            box = wxWindow::FindWindowById(1731, &centre);
+        }
+        EXPECT_NE(box, nullptr);
+        if (summary >= 0 && box)
+        {
+            EXPECT_FALSE(box->IsEnabled());
+            EXPECT_EQ(windowColoured(*box), 0) << "drawn as a box that takes a click";
+            EXPECT_FALSE(windowtest::SaveScreenshot(&centre, "print_centre_summary_not_ticked").empty());
+            centre.SetLineChecked(summary, true);
+            EXPECT_TRUE(box->IsEnabled());
+            EXPECT_GT(windowColoured(*box), 20) << "drawn as a box that takes a click";
+            windowtest::ClickCheckBox(centre, 1731);
+            EXPECT_EQ(centre.GetOptions().Konto.BaraAnvanda.GetValue(), 1);
+        }
+        centre.EndModal(wxID_CANCEL);
+    });
+    m_frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(seen);
 }
