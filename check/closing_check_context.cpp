@@ -163,12 +163,21 @@ void CClosingCheckContext::ComputeExactStatements()
 
 bool CClosingCheckContext::StatementsHoldAmounts()
 {
-    ComputeExactStatements();
+    // The statements as they print: in the report unit, and only the rows
+    // that get a line. An account row prints none of its own, so accounts
+    // that cancel within a row leave that row, and the statement, empty.
+    CBrRrTreeNodePtrList income;
+    income.CopyFrom(BrRr().incomeStatement);
+    if (!income.IsEmpty())
+        income.CalculateRowAmounts(kCalcIncomeStatement | kCalcReportUnit | 2);
     const auto nonZero = [](const CNum2& amount) { return amount.IsValue() && amount != CNum2(0); };
-    for (const CBrRrTreeNodePtrList* list : {m_exactBalanceSheet.get(), m_exactIncomeStatement.get()})
+    for (const CBrRrTreeNodePtrList* list : {&ComputedBalanceSheet(), &income})
         for (int i = 0; i < list->GetCount(); ++i)
-            if (nonZero(list->Row(i)->m_current) || nonZero(list->Row(i)->m_previous))
+        {
+            const CBrRrMallNodeInfo& row = *list->Row(i);
+            if (row.m_kind != kNodeDocument && (nonZero(row.m_current) || nonZero(row.m_previous)))
                 return true;
+        }
     return false;
 }
 

@@ -485,16 +485,26 @@ bool CSendRec::CheckListedMembers()
             m_existing.push_back(relative);
     }
     // What the set says of its own members comes first.
-    if (!HoldsTheClosingsSet())
+    std::string recordSpelt;
+    if (!HoldsTheClosingsSet(recordSpelt))
         return false;
     if (!caseOnly.empty()) {
         Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), caseOnly.c_str()));
         return false;
     }
+    // Spelt otherwise, the set folder or the record file is not found when
+    // the closing is opened: what was received could not be opened.
+    const std::string record = std::string(kBinFolderName) + "/" + kRecordFileName;
+    if (!recordSpelt.empty() && recordSpelt != record) {
+        const std::string reason = FormatPrintf(texts::kRecordSpeltOtherwise, name.c_str(),
+                                                (name + "/" + recordSpelt).c_str(), (name + "/" + record).c_str());
+        Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
+        return false;
+    }
     return true;
 }
 
-bool CSendRec::HoldsTheClosingsSet()
+bool CSendRec::HoldsTheClosingsSet(std::string& recordSpelt)
 {
     if (kind != EExchangeKind::kClosing)
         return true;
@@ -509,9 +519,12 @@ bool CSendRec::HoldsTheClosingsSet()
         std::string inside;
         if (!relative || !LiesInClosing(*relative, &inside))
             continue;
-        // Spelt either way, as a closing copied from another system may be.
+        // Found spelt either way, as a closing copied from another system
+        // may be, so that one spelt otherwise is named.
         if (TextEqualsNoCase(inside, record)) {
             hasRecord = true;
+            if (recordSpelt != record)
+                recordSpelt = inside;
             recordFolder = relative->substr(0, relative->size() - std::string(kRecordFileName).size());
         }
         hasManifest = hasManifest || TextEqualsNoCase(inside, manifest);

@@ -135,8 +135,9 @@ private:
     bool LiesInClosing(const std::string& relative, std::string* inside = nullptr) const;
     // Kind 0, members listed ahead: false (the refusal told) when they do not
     // hold the closing's record file, or not the set the closing's manifest
-    // lists.
-    bool HoldsTheClosingsSet();
+    // lists. `recordSpelt` gets the record file's path in the closing as the
+    // file spells it.
+    bool HoldsTheClosingsSet(std::string& recordSpelt);
     void Tell(const std::string& text, int icon = QMZ_ICON_WARNING);
     bool IsSending() const { return m_exchangeMode != EExchangeMode::kReceive; }
     void RemoveNewFolders();

@@ -412,6 +412,19 @@ void CClosingDigitalSubmission::PreviewSigningDocument(int document)
         ShowInfoBox("Gick inte att förhandsgranska filen.");
 }
 
+namespace
+{
+std::string SigningSentText(ESigningDocument kind, bool auditorsSign)
+{
+    if (kind != ESigningDocument::AnnualReport)
+        return "Årsstämmoprotokollet har nu skickats för signering.";
+    if (auditorsSign)
+        return "Årsredovisningen har nu skickats för signering. Då bolaget har revisor kommer signering i turordning "
+               "att ske där revisor/revisorerna signerar dokumentet sist.";
+    return "Årsredovisningen har nu skickats för signering.";
+}
+} // namespace
+
 void CClosingDigitalSubmission::SendForSigning(int document)
 {
     const ESigningDocument kind = static_cast<ESigningDocument>(document);
@@ -422,6 +435,8 @@ void CClosingDigitalSubmission::SendForSigning(int document)
     CStyrelseKontaktLista& board = GetCompanyParts().board;
     const bool auditorIsFirm = m_closing.m_auditorChoice.GetValue() == 1;
     const bool hasAuditor = m_closing.m_hasAuditor.GetValue() == 1;
+    // Auditors among the signers sign last, and the user is told so.
+    bool auditorsSign = false;
     const SSignSendResult sent = service.Send(m_closing.GetOrganisationNumber(), [&] {
         SSigningRequest request;
         request.document = kind;
@@ -438,7 +453,8 @@ void CClosingDigitalSubmission::SendForSigning(int document)
             const size_t boardCount = ids.size();
             if (hasAuditor)
                 board.GetSignerIds(ids, auditorIsFirm);
-            request.useInvitationOrder = ids.size() > boardCount;
+            auditorsSign = ids.size() > boardCount;
+            request.useInvitationOrder = auditorsSign;
         }
         else
             board.CollectMeetingSignerIds(ids);
@@ -465,7 +481,7 @@ void CClosingDigitalSubmission::SendForSigning(int document)
     else
         board.ResetAllMinutesSigning();
     m_closing.SetModified(true);
-    ShowInfoBox("Dokumentet har skickats för signering.");
+    ShowInfoBox(SigningSentText(kind, auditorsSign));
 }
 
 void CClosingDigitalSubmission::UpdateSigningStatus()

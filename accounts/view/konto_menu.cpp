@@ -86,7 +86,11 @@ CKontoDlgSetup MakeKontoPageSetup(wxWindow* parent)
     setup.isLocked = [&closing] { return closing.m_closingLocked.GetValue() != 0; };
     // A typed book balance no longer agrees with imported ledger vouchers.
     if (auto* vouchers = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions))
+    {
         setup.hasLedgerVouchers = !vouchers->ImportedVouchers().Vouchers().empty();
+        // The account summary's opening balances and ledger columns.
+        setup.ledger = &vouchers->ImportedVouchers();
+    }
     setup.companyType = store.GetEnvironment().GetCompanyType();
     setup.mapping = store.GetEnvironment().GetMappingTable();
     setup.afterChange = [&closing] { closing.SetModified(true); };

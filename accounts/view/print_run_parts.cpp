@@ -6,6 +6,7 @@
 #include "closing/bokf_data.h"
 #include "export/closing_export.h"
 #include "report/print/print_run.h"
+#include "transactions/vouchers/trans_section.h"
 #include "ui/frame/app_base_settings.h"
 
 #include <memory>
@@ -17,6 +18,13 @@ CKontoPrintSources MakeClosingKontoPrintSources(CBokfData& closing)
     CKontoHanterare& store = GetKontoHanterare();
     CKontoPrintSources sources;
     sources.store = &store;
+    // The summary's opening balances and ledger columns come from the
+    // imported vouchers.
+    if (auto* vouchers = dynamic_cast<CTransactionsSection*>(closing.Hooks().transactions))
+    {
+        sources.ledger = &vouchers->ImportedVouchers();
+        sources.closing = &vouchers->ClosingTransactions();
+    }
     sources.mapping = store.GetEnvironment().GetMappingTable();
     sources.companyType = store.GetEnvironment().GetCompanyType();
     sources.companyName = closing.GetReportCompanyName(false);

@@ -430,10 +430,10 @@ public:
         m_balances = std::make_unique<CImportSIEKonto>();
         m_balancePath = file;
         m_chartRead = m_baseChart;
+        // The reader has told why it refused the file, or asked the question
+        // the user answered with no.
         if (!m_balances->ImportFile(file, &m_chartRead, GuideReadOptions()))
         {
-            if (!m_balances->GetErrorText().empty())
-                PMessageBoxWarning(m_balances->GetErrorText(), std::string("OK"));
             m_balances.reset();
             return false;
         }

@@ -39,7 +39,8 @@ const std::vector<SEntry>& Layout()
         {33124, kExport},
         {0, kExport},
         {33044, kExport},
-        {33067, kExport},
+        {33067, kExport}, // stand-alone
+        {33090, kExport}, // under the client manager
         {0},
         {33084}, // Skicka tamrell
         {33085}, // Ta emot tamrell

@@ -16,7 +16,7 @@ constexpr struct
     {"Ctrl+Shift+B", 33145}, // the closing group's page
     {"Ctrl+Shift+F", 33144}, // the finishing group's page
     {"Ctrl+Alt+I", 33064},   // the value help of the appendix shown
-    {"Ctrl+Shift+P", 33056}, // the print centre, beside its menu key Ctrl+P
+    {"Ctrl+P", 33141},       // the tool bar's print centre, with the page's report chosen
 };
 } // namespace
 

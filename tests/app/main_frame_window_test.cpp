@@ -1976,7 +1976,7 @@ TEST_F(MainFrameWindowTest, TheFileMenuOpensWithNewOpenAndSaveAndSavesWithCtrlS)
     ASSERT_NE(file->FindItem(WxCommandId(33040), &owner), nullptr);
     EXPECT_NE(owner, file);
     EXPECT_EQ(bar->FindItem(WxCommandId(57603))->GetItemLabel().utf8_string(), "&Spara\tCtrl+S");
-    EXPECT_EQ(bar->FindItem(WxCommandId(33056))->GetItemLabel().utf8_string(), "&Utskriftscentral...\tCtrl+P");
+    EXPECT_EQ(bar->FindItem(WxCommandId(33056))->GetItemLabel().utf8_string(), "&Utskriftscentral...\tCtrl+Shift+P");
     EXPECT_EQ(bar->FindItem(WxCommandId(cmd::kHelp))->GetItemLabel().utf8_string().find("\tF1") != std::string::npos,
               true);
 

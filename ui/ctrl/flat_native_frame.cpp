@@ -101,12 +101,24 @@ GtkWidget* DropButtonOf(GtkWidget* widget)
 }
 
 // The box or ring of a check box or radio button: window-coloured inside,
-// its mark in the window's text colour.
-std::string IndicatorCss(const char* node, const SFlatFrame& frame, bool round)
+// its mark in the window's text colour; a disabled one greyed, in the
+// button face with a grey mark.
+std::string IndicatorCss(const char* node, const SFlatFrame& frame, bool round, bool enabled)
 {
     return std::string(node) + " { " + FrameRule(frame) + " border-radius: " + (round ? "100%" : "0") +
-           "; background-image: none; background-color: " + Css(wxSYS_COLOUR_WINDOW) +
-           "; color: " + Css(wxSYS_COLOUR_WINDOWTEXT) + "; -gtk-icon-shadow: none; }";
+           "; background-image: none; background-color: " +
+           Css(enabled ? wxSYS_COLOUR_WINDOW : wxSYS_COLOUR_BTNFACE) +
+           "; color: " + Css(enabled ? wxSYS_COLOUR_WINDOWTEXT : wxSYS_COLOUR_GRAYTEXT) + "; -gtk-icon-shadow: none; }";
+}
+
+// The caption of a check box or radio button: grey while it is disabled.
+void SetIndicatorCaption(GtkWidget* widget, bool enabled)
+{
+    GtkWidget* caption = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
+    if (!caption || !GTK_IS_LABEL(caption))
+        return;
+    const std::string css = enabled ? std::string("label { }") : "label { color: " + Css(wxSYS_COLOUR_GRAYTEXT) + "; }";
+    gtk_css_provider_load_from_data(ProviderOf(caption), css.c_str(), -1, nullptr);
 }
 } // namespace
 
@@ -129,12 +141,14 @@ void SetThemeFrame(wxWindow* control, const SFlatState& state)
     if (!widget)
         return;
     std::string css;
+    if (GTK_IS_CHECK_BUTTON(widget))
+        SetIndicatorCaption(widget, state.enabled);
     if (GTK_IS_RADIO_BUTTON(widget))
-        css = IndicatorCss("radio", FlatRadioFrame(state.hot, state.enabled), true);
+        css = IndicatorCss("radio", FlatRadioFrame(state.hot, state.enabled), true, state.enabled);
     else if (GTK_IS_CHECK_BUTTON(widget))
     {
         SFlatFrame box = FlatCheckBoxFrame(state.hot, state.enabled, state.indeterminate);
-        css = IndicatorCss("check", box, false);
+        css = IndicatorCss("check", box, false, state.enabled);
         if (state.indeterminate && state.enabled)
             css += " check { background-color: " + Css(wxSYS_COLOUR_BTNHIGHLIGHT) + "; }";
     }

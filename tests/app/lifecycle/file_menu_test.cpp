@@ -87,7 +87,7 @@ TEST(FileMenu, SaveAndPrintHaveTheirStandardKeys)
     {
         int command;
         const char* key;
-    } cases[] = {{filemenu::kCmdSave, "\tCtrl+S"}, {33056, "\tCtrl+P"}};
+    } cases[] = {{filemenu::kCmdSave, "\tCtrl+S"}, {33056, "\tCtrl+Skift+P"}};
     for (const auto& c : cases)
     {
         const SFrameCommand* command = commands::FindFrameCommand(c.command);

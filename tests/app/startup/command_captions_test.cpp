@@ -19,7 +19,7 @@ TEST(CommandCaptions, TheTableCarriesTheMenuTexts)
         const char* picture;
     } cases[] = {
         {33062, "&Nytt tamrell...", "BTNNEW"},
-        {33056, "&Utskriftscentral...\tCtrl+P", "PRINTCENTRALBTN"},
+        {33056, "&Utskriftscentral...\tCtrl+Skift+P", "PRINTCENTRALBTN"},
         {57603, "&Spara\tCtrl+S", ""},
         {33104, "&Kontoplan och saldon\tCtrl+A", ""},
         {33113, "&Kontosammanställning\tCtrl+Alt+K", ""},

@@ -21,6 +21,8 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "app/mainframe/work_page_view.h"
+#include "accounts/konto.h"
+#include "check/check.h"
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/start_data.h"
@@ -39,6 +41,8 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_element.h"
 #include "report/model/report_rub.h"
+#include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/template_loading.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/button_press.h"
 #include "tests/online/view/signing_road_support.h"
@@ -348,4 +352,71 @@ TEST_F(CertificateRoadTest, AnUnsignedReportIsValidatedAndMayGoForSigning)
     int errors = 0, warnings = 0;
     CountClosingCheckFindings(closing, true, errors, warnings);
     EXPECT_GE(errors, 1);
+}
+
+// A sole trader's books continued into an aktiebolag, holding only cash of
+// 101 kr and a giro account of -101 kr: both lie under one row of the
+// balance sheet, which prints no amount, nor does any statement. The closing
+// check calls such a report an error, and "Lämna in" sends nothing. Two
+// accounts that cancel only in a sum print their rows and pass the rule.
+TEST_F(CertificateRoadTest, StatementsThatPrintNoAmountAreRefusedBeforeFiling)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    for (int i = 0; i < store.GetKontoCount(); ++i)
+        if (CKonto* konto = store.GetKontoAt(i))
+        {
+            konto->m_bokfSaldo.SetEmpty();
+            konto->m_fgSaldo.SetEmpty();
+        }
+    auto* section = dynamic_cast<CTransactionsSection*>(GetClosing().Hooks().transactions);
+    ASSERT_NE(section, nullptr);
+    section->ClosingTransactions().RemoveAll();
+    // 101 kr on the first account, -101 kr on the second.
+    const auto setBalances = [&store](const std::vector<std::pair<int, const char*>>& accounts) {
+        int sign = 1;
+        for (const auto& [number, name] : accounts)
+        {
+            CKonto* konto = store.GetOrCreateKonto(number);
+            konto->m_namn = name;
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = CNum2(101 * sign);
+            sign = -sign;
+        }
+        store.InvalidateResultat();
+        // The statements' account rows follow the register, as after an import.
+        RebuildAccountRows(BrRr().balanceSheet);
+        RebuildAccountRows(BrRr().incomeStatement);
+        GetClosing().NotifyAccountsChanged();
+    };
+    const auto refusedByTheRule = [] {
+        CCheckList list;
+        RunClosingCheckList(GetClosing(), list);
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (list.GetAt(i)->GetReferens().find("Balans- och resultaträkningen saknar belopp") != std::string::npos)
+                return list.GetAt(i)->GetKind() == kCheckError;
+        return false;
+    };
+    setBalances({{1510, "Kundfordringar"}, {1930, "Företagskonto"}});
+    EXPECT_FALSE(refusedByTheRule()) << "rows that print their amounts";
+    for (const int number : {1510, 1930})
+        store.FindKonto(number)->m_bokfSaldo.SetEmpty();
+    setBalances({{1910, "Kassa"}, {1920, "Plusgiro"}});
+    EXPECT_TRUE(refusedByTheRule()) << "accounts that cancel within one printed row";
+
+    // "Lämna in": the check's error stops the submission before the service.
+    auto* page = ShowPage<CDigitalInlDlg>(finish::kPageDigital);
+    ASSERT_NE(page, nullptr);
+    auto* number = dynamic_cast<wxTextCtrl*>(page->FindWindow(CDigitalInlDlg::kPersonalNumber));
+    ASSERT_NE(number, nullptr);
+    number->SetValue("197802022389");
+    windowtest::ProcessEvents();
+    m_presenter.answers = {1};
+    m_presenter.boxes.clear();
+    windowtest::PressButton(*page, CDigitalInlDlg::kSubmit);
+    windowtest::ProcessEvents();
+    EXPECT_NE(Shown().find("Det finns fel i tamrellskontrollen som måste rättas innan du kan lämna in."),
+              std::string::npos)
+        << Shown();
+    for (const std::string& request : m_server.Requests())
+        EXPECT_NE(request.rfind(std::string("POST ") + sp::kCreateSubmission + " ", 0), 0u) << request;
 }

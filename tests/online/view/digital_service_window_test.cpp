@@ -126,7 +126,7 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     windowtest::ProcessEvents();
     EXPECT_EQ(closing.m_signingSubmissions[1].GetDocumentId(), "D-1");
     ASSERT_FALSE(presenter.boxes.empty());
-    EXPECT_EQ(presenter.boxes.back().text, "Dokumentet har skickats för signering.");
+    EXPECT_EQ(presenter.boxes.back().text, "Årsstämmoprotokollet har nu skickats för signering.");
     // The request carried both signers and the PDF.
     std::string sent;
     for (const std::string& request : server.Requests())

@@ -33,6 +33,7 @@
 #include "report/model/report_rub.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/online/view/signing_road_support.h"
+#include "tests/support/button_press.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/tls_loopback_server.h"
 
@@ -194,4 +195,53 @@ TEST_F(MinutesRoadTest, TheMinutesArePreviewedAndSentAndTheirAbsenceIsTold)
     EXPECT_EQ(Told(kNoMinutesToSign), 1);
     EXPECT_EQ(m_previewed.size(), 1u) << "nothing more was printed";
     EXPECT_EQ(SignRequests(), 1u) << "nothing more was sent";
+}
+
+// Each signing send tells the user which document went: the minutes, the
+// annual report, and the annual report whose auditors sign last.
+TEST_F(MinutesRoadTest, EachSigningSendNamesTheDocumentThatWent)
+{
+    // Findings of the closing check are not what is tried here.
+    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
+    struct SCase
+    {
+        const char* what;
+        int button;
+        bool auditor;
+        const char* told;
+    };
+    const SCase cases[] = {
+        {"the minutes", CDigitalInlDlg::kSignMinutes, false, "Årsstämmoprotokollet har nu skickats för signering."},
+        {"the report", CDigitalInlDlg::kSignReport, false, "Årsredovisningen har nu skickats för signering."},
+        {"the report with an auditor", CDigitalInlDlg::kSignReport, true,
+         "Årsredovisningen har nu skickats för signering. Då bolaget har revisor kommer signering i turordning att "
+         "ske där revisor/revisorerna signerar dokumentet sist."},
+    };
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.auditor)
+        {
+            auto auditor = std::make_unique<CStyrelseKontakt>();
+            auditor->SetFirstName("Rut");
+            auditor->SetLastName("Revisorsson");
+            auditor->SetEmail("rut@revision.se");
+            auditor->SetSignsAnnualReport(1);
+            auditor->SetArRoll(5);
+            auditor->SetId(board.NextId());
+            board.Add(std::move(auditor), false);
+            GetClosing().m_hasAuditor.SetValue(1);
+        }
+        CDigitalInlDlg* page = DigitalPage();
+        ASSERT_NE(page, nullptr);
+        // A document sent before is sent again ("&Ja").
+        m_presenter.answers = {1, 1};
+        m_presenter.boxes.clear();
+        windowtest::PressButton(*page, c.button);
+        windowtest::ProcessEvents();
+        ASSERT_FALSE(m_presenter.boxes.empty());
+        EXPECT_EQ(m_presenter.boxes.back().text, c.told);
+        EXPECT_EQ(Told("Dokumentet har skickats för signering."), 0);
+    }
 }

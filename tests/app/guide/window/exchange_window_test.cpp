@@ -282,3 +282,39 @@ TEST_F(ExchangeWindowTest, ClientManagerReceivesIntoTheCurrentCompany)
         settings.SetStartData(oldStart);
     }
 }
+
+// A closing copied from a system that spells its set folder "BIN", sent and
+// then received through command 33085 where the company has no such
+// closing: the receive names the spelling and receives nothing, for the
+// program opens bin/BlkData.bin alone and could not open what it received.
+TEST_F(ExchangeWindowTest, AClosingWhoseSetFolderIsSpeltOtherwiseIsNotReceived)
+{
+    Write(Path("send") + "/2025/BIN/BlkData.bin", "record");
+    Write(Path("send") + "/2025/Bilagor/001.blk", "block");
+    auto service = CreateExchangeService();
+    ASSERT_NE(service, nullptr);
+    SSendClosing send;
+    send.dataDir = Path("send") + "/";
+    send.orgNo = "556677-8899";
+    send.name = "Firma AB";
+    send.closing = "2025";
+    send.standAlone = true;
+    const std::string file = Path("out") + "/556677-8899_2025.KTB";
+    fs::create_directories(Path("out"));
+    files.paths = {file};
+    std::string where, error;
+    ASSERT_TRUE(service->SendTamrell(send, where, error)) << error;
+
+    fs::create_directories(Path("other"));
+    ASSERT_TRUE(CAppSettings::Get().SetDataFilesFolder(Path("other")));
+    files.paths = {file};
+    boxes->texts.clear();
+    SetTakenInClosingMarker([](const std::string&) { return false; });
+    RegisterGuideWork();
+    (*CWorkRegistry::Get().FindCommand(33085))(SWorkContext{});
+    EXPECT_TRUE(boxes->Saw("tamrellet '2025' i den har sin datafil som '2025/BIN/BlkData.bin', men programmet "
+                           "öppnar bara datafilen '2025/bin/BlkData.bin', stavad just så"))
+        << ::testing::PrintToString(boxes->texts);
+    EXPECT_FALSE(boxes->Saw("Filen är nu mottagen."));
+    EXPECT_FALSE(fs::exists(Path("other") + "/556677-8899/2025"));
+}

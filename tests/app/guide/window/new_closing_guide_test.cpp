@@ -1063,6 +1063,31 @@ TEST_F(SieGuideTest, AnUnreadableSieFileLeavesNothingHalfRead)
     EXPECT_FALSE(fs::exists(Path("data/556265-1892")));
 }
 
+// A web page saved under an SIE file's name is refused, and the user is told
+// so once for each try; nothing of it reaches the chart.
+TEST_F(SieGuideTest, AWebPageNamedAsAnSieFileIsRefusedWithOneMessageEachTry)
+{
+    const std::string file = Path("sie") + "/Sida.se";
+    std::ofstream(file, std::ios::binary)
+        << "<!DOCTYPE html>\r\n<html><head><title>Bolaget AB</title></head>\r\n<body><p>#KONTO 1910 Kassa</p>"
+           "</body></html>\r\n";
+    CClosingSections sections(closing, std::string());
+    CScopedSieList list(listed);
+    int chartSourceShown = 0;
+    scripts[122] = [&](CStartGuidePage& page) -> int {
+        if (++chartSourceShown > 2)
+            return static_cast<int>(wxID_CANCEL);
+        Radio(page, 2608);
+        Click(page, CStartGuidePage::kNext);
+        return static_cast<int>(wxID_OK);
+    };
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Cancelled);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Sida.se", "Sida.se"})) << "tried twice";
+    const std::string refusal = "'" + file + "' är ingen SIE-fil: den innehåller inga SIE-poster.";
+    EXPECT_EQ(std::count(boxes.texts.begin(), boxes.texts.end(), refusal), 2) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
+}
+
 // No accounting program is installed on this system: choosing the chart from
 // one says so plainly and leads to the cancel question, nothing fetched.
 TEST_F(SieGuideTest, TheChartFromTheAccountingProgramSaysItIsNotInstalled)
