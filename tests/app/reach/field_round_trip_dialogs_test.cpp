@@ -1,0 +1,242 @@
+// The field round trip over the dialogs that keep settings: opened from the
+// menu as the user opens them, every text field typed into by keys one
+// character at a time (or edited by its right-click menu's "Radera ..." and
+// "Klistra in ..."), every check box and radio button clicked and every
+// list moved; the dialog is left by its OK (or, where it has none, by its
+// closing button or close box) and opened again, and again after the
+// program is closed and started anew. Every value is there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/dialog.h>
+
+#include "app/main_window.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "report/view/print_central_dlg.h"
+#include "report/view/print_tab_page.h"
+#include "tests/app/frame_menu_command.h"
+#include "tests/app/reach/field_round_trip.h"
+#include "tests/app/reach/field_round_trip_derived.h"
+#include "tests/app/reach/field_round_trip_session.h"
+#include "tests/support/window_test.h"
+#include "ui/dialog/modal_container_dlg.h"
+#include "ui/frame/app_key_filter.h"
+
+namespace
+{
+constexpr int kCmdProgramSettings = 33057;
+constexpr int kCmdPrintCentre = 33056;
+
+enum class EWay
+{
+    Ok,          // the dialog's OK (the print centre: its "Avbryt", which is its closing button)
+    CloseBox,    // the window's close box
+    MenuAndOk,   // the text fields edited by the right-click menu, then OK
+};
+
+struct SDialogCase
+{
+    const char* name;
+    int command;
+    EWay way;
+};
+
+void PrintTo(const SDialogCase& c, std::ostream* out)
+{
+    *out << c.name << ", way " << static_cast<int>(c.way);
+}
+
+std::string CaseName(const testing::TestParamInfo<SDialogCase>& info)
+{
+    return std::string(info.param.name) + (info.param.way == EWay::Ok         ? "LeftByItsButton"
+                                           : info.param.way == EWay::CloseBox ? "LeftByItsCloseBox"
+                                                                              : "EditedByTheMenuLeftByItsButton");
+}
+
+// Runs `work` on the first modal dialog shown after `open` has started it;
+// a dialog `work` leaves open is ended with Cancel. False when none came.
+bool InModal(const std::function<void()>& open, const std::function<void(wxDialog&)>& work)
+{
+    const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    bool ran = false;
+    std::function<void(int)> poll = [&](int triesLeft) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window);
+                dialog && !before.count(window) && dialog->IsShown() && dialog->IsModal())
+            {
+                ran = true;
+                windowtest::ProcessEvents(std::chrono::milliseconds(100));
+                work(*dialog);
+                windowtest::ProcessEvents();
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+                return;
+            }
+        if (triesLeft > 0)
+            wxTheApp->CallAfter([&poll, triesLeft] { poll(triesLeft - 1); });
+    };
+    wxTheApp->CallAfter([&poll] { poll(400); });
+    open();
+    windowtest::ProcessEvents();
+    return ran;
+}
+
+// The shown button of the label under `window`.
+wxButton* FindButton(wxWindow* window, const std::string& label)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && button->IsShown() && wxStripMenuCodes(button->GetLabel()).utf8_string() == label)
+            return button;
+        if (wxButton* found = FindButton(child, label))
+            return found;
+    }
+    return nullptr;
+}
+
+// The parts of a dialog walked one after the other: the print centre's
+// report tabs, shown by their line of the report list; else the dialog.
+struct SPart
+{
+    std::string name;
+    std::function<wxWindow*()> show;
+};
+
+std::vector<SPart> PartsOf(wxDialog& dialog)
+{
+    auto* container = dynamic_cast<CModalContainerDlg*>(&dialog);
+    auto* centre = container ? dynamic_cast<CPrintCentralDlg*>(container->GetPage()) : nullptr;
+    if (!centre)
+        return {{"dialog", [&dialog]() -> wxWindow* { return &dialog; }}};
+    std::vector<SPart> parts;
+    wxCheckListBox* list = centre->GetReportList();
+    for (unsigned line = 0; line < list->GetCount(); ++line)
+        parts.push_back({"tab " + list->GetString(line).utf8_string(), [centre, list, line]() -> wxWindow* {
+                             // The report ticked, as the user ticks the one whose options are set.
+                             centre->SetLineChecked(static_cast<int>(line), true);
+                             list->SetSelection(static_cast<int>(line));
+                             wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+                             event.SetEventObject(list);
+                             event.SetInt(static_cast<int>(line));
+                             list->GetEventHandler()->ProcessEvent(event);
+                             windowtest::ProcessEvents();
+                             return roundtrip::FindShown<CPrintTab>(centre);
+                         }});
+    return parts;
+}
+
+class FieldRoundTripDialogsTest : public CFieldRoundTripSession, public testing::WithParamInterface<SDialogCase>
+{
+protected:
+    // Opens the case's dialog from the menu and runs `work` on it.
+    void Open(CMainFrame& frame, const std::function<void(wxDialog&)>& work)
+    {
+        const bool ran = InModal([&] { ChooseFromMenu(frame, GetParam().command); }, work);
+        EXPECT_TRUE(ran) << GetParam().name << " did not open";
+    }
+
+    void Leave(wxDialog& dialog)
+    {
+        if (GetParam().way == EWay::CloseBox)
+        {
+            dialog.Close();
+            windowtest::ProcessEvents();
+            return;
+        }
+        wxButton* button = FindButton(&dialog, "OK");
+        if (!button)
+            button = FindButton(&dialog, "Avbryt");
+        ASSERT_NE(button, nullptr) << "no OK";
+        roundtrip::ClickOn(button);
+        windowtest::WaitFor([&] { return !dialog.IsModal(); });
+    }
+
+    // The values each part of the dialog showed when it was left.
+    std::map<std::string, std::map<std::string, std::string>> m_kept;
+
+    void Compare(wxDialog& dialog, const std::string& when)
+    {
+        for (const SPart& part : PartsOf(dialog))
+        {
+            wxWindow* root = part.show();
+            ASSERT_NE(root, nullptr) << part.name;
+            const std::vector<std::string> lost = roundtrip::CompareValues(
+                root, m_kept[part.name], std::string(GetParam().name) + " " + part.name, roundtrip::kDerived);
+            EXPECT_TRUE(lost.empty()) << part.name << " " << when << ":" << roundtrip::Lines(lost);
+        }
+    }
+};
+
+TEST_P(FieldRoundTripDialogsTest, EveryFieldKeepsItsValue)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const SKeyFilter keyFilter;
+    // The whole screen of the display, so that every field of a page has
+    // its room and is on the screen for the mouse.
+    frame->SetSize(wxGetClientDisplayRect());
+    frame->Raise();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    const int round = static_cast<int>(GetParam().way) + 1;
+    int changed = 0;
+    Open(*frame, [&](wxDialog& dialog) {
+        for (const SPart& part : PartsOf(dialog))
+        {
+            wxWindow* root = part.show();
+            ASSERT_NE(root, nullptr) << part.name;
+            m_presenter.answers.assign(500, 1);
+            roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(
+                root, &dialog, round, GetParam().way == EWay::MenuAndOk ? roundtrip::EEdit::Menu : roundtrip::EEdit::Keys,
+                m_presenter.boxes, std::string(GetParam().name) + " " + part.name, roundtrip::kFieldRules,
+                                        roundtrip::kDerived);
+            m_presenter.answers.clear();
+            changed += walked.changed;
+            std::cout << part.name << ": " << walked.changed << " fields changed of " << walked.values.size()
+                      << roundtrip::Lines(walked.opened) << "\n";
+            EXPECT_TRUE(walked.problems.empty()) << part.name << ":" << roundtrip::Lines(walked.problems);
+            m_kept[part.name] = walked.values;
+        }
+        const size_t boxes = m_presenter.boxes.size();
+        Leave(dialog);
+        EXPECT_EQ(m_presenter.boxes.size(), boxes) << "leaving asked: " << m_presenter.boxes.back().text;
+        EXPECT_FALSE(dialog.IsModal()) << "the dialog stayed open";
+    });
+    EXPECT_GT(changed, 0);
+    Open(*frame, [&](wxDialog& dialog) { Compare(dialog, "opened again"); });
+
+    // Saved, closed and started again.
+    ASSERT_TRUE(frame->SaveOpenClosing());
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+    const size_t restartBoxes = m_presenter.boxes.size();
+    CProgramStartup next(false);
+    frame = StartAgain(next);
+    ASSERT_NE(frame, nullptr);
+    for (size_t at = restartBoxes; at < m_presenter.boxes.size(); ++at)
+        ADD_FAILURE() << "the restart asked: " << m_presenter.boxes[at].text;
+    Open(*frame, [&](wxDialog& dialog) { Compare(dialog, "after a restart"); });
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldRoundTripDialogsTest,
+                         testing::Values(SDialogCase{"ProgramSettings", kCmdProgramSettings, EWay::Ok},
+                                         SDialogCase{"ProgramSettings", kCmdProgramSettings, EWay::MenuAndOk},
+                                         SDialogCase{"PrintCentre", kCmdPrintCentre, EWay::Ok},
+                                         SDialogCase{"PrintCentre", kCmdPrintCentre, EWay::CloseBox},
+                                         SDialogCase{"PrintCentre", kCmdPrintCentre, EWay::MenuAndOk}),
+                         CaseName);
+} // namespace
