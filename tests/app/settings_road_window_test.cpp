@@ -320,6 +320,21 @@ TEST_F(SettingsRoadTest, TheStartEditQuestionComesOncePerEdit)
         }
         EXPECT_EQ(asked, 1) << said;
         EXPECT_FALSE(page->Model().HasSomethingToSave()) << said;
+        if (yes)
+        {
+            // The refused account is asked about once more on the way out;
+            // "Avbryt" keeps it in its cell, and Esc there gives it up.
+            m_presenter.boxes.clear();
+            m_presenter.answers = {2};
+            gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            ASSERT_EQ(m_presenter.boxes.size(), 1u);
+            EXPECT_NE(m_presenter.boxes.front().text, "Starta redigering?");
+            EXPECT_FALSE(page->Model().IsListMode());
+            ASSERT_TRUE(grid->IsCellEditControlEnabled()) << "the refused text was dropped";
+            EXPECT_EQ(grid->GetActiveControlText(), "1234");
+            EXPECT_TRUE(gridtest::GiveUpCellEdit(grid));
+        }
         gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
         ASSERT_TRUE(windowtest::WaitFor([page] { return page->Model().IsListMode(); }));
         EXPECT_EQ(store->GetTransAt(0)->Rows()[0].account, account);

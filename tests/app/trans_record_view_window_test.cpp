@@ -448,7 +448,9 @@ TEST_F(TransRecordViewAskingTest, TheDatesCalendarClosedWithoutAPickChangesNothi
 // "Starta redigering?", then "Avbryt" to creating the account. The cell
 // keeps the typed text in its edit, and nothing more is asked while it is
 // not changed: not when the focus goes to another field or to the tree, not
-// on another page and back, not by "Visa lista". Nothing is stored.
+// on another page and back. "Visa lista" would leave the transaction, so it
+// asks once more; "Avbryt" keeps the text, and Esc in the cell gives it up.
+// Nothing is stored.
 TEST_F(TransRecordViewAskingTest, ARefusedAccountIsAskedAboutOnceUntilItIsChanged)
 {
     static constexpr const char* kQuestion = "Angivet konto finns inte. Vill du skapa ett nytt konto?";
@@ -478,6 +480,14 @@ TEST_F(TransRecordViewAskingTest, ARefusedAccountIsAskedAboutOnceUntilItIsChange
     windowtest::ProcessEvents(std::chrono::milliseconds(600));
     EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();
 
+    gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+    windowtest::ProcessEvents(std::chrono::milliseconds(600));
+    EXPECT_EQ(m_answerer.texts, std::vector<std::string>{kQuestion}) << "asked once more on the way out";
+    EXPECT_FALSE(page->Model().IsListMode());
+    ASSERT_TRUE(grid->IsCellEditControlEnabled()) << "the refused text was dropped";
+    EXPECT_EQ(grid->GetActiveControlText(), "9876");
+    EXPECT_TRUE(gridtest::GiveUpCellEdit(grid));
+    m_answerer.texts.clear();
     gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
     windowtest::ProcessEvents(std::chrono::milliseconds(600));
     EXPECT_TRUE(m_answerer.texts.empty()) << m_answerer.texts.front();

@@ -92,6 +92,22 @@ inline bool TypeRefusedText(CPGrid* grid, int row, int col, const std::string& t
     });
 }
 
+// Esc in the cell's open editor, as the user gives a refused text up: true
+// when the editor closed.
+inline bool GiveUpCellEdit(CPGrid* grid)
+{
+    wxGridCellEditor* editor = grid->GetCellEditor(grid->GetGridCursorRow(), grid->GetGridCursorCol());
+    wxWindow* control = editor && editor->IsCreated() ? editor->GetWindow() : nullptr;
+    if (editor)
+        editor->DecRef();
+    if (!control)
+        return false;
+    control->SetFocus();
+    windowtest::ProcessEvents();
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    return windowtest::WaitFor([&] { return !grid->IsCellEditControlEnabled(); });
+}
+
 // Leaves the window by `way`: true when it closed (for SaveButton: when it
 // stayed open, the refused text still in its cell).
 inline bool LeaveBy(wxTopLevelWindow* window, CPGrid* grid, EWayOut way, const wxString& cancelLabel,
