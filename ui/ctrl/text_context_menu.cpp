@@ -7,6 +7,7 @@
 #include <wx/srchctrl.h>
 #include <wx/utils.h>
 #include <wx/textentry.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include "ui/ctrl/context_menu.h"
@@ -127,7 +128,15 @@ bool ShowTextContextMenu(wxWindow* field, const wxPoint& clientPoint, const std:
     }
     else
         menu.CollectItems(field);
+    // A library field keeps its text and selection for the menu's entry.
+    auto* lib = dynamic_cast<CPLibCtrl*>(field);
+    const wxWeakRef<wxWindow> shown(field);
+    if (lib)
+        CPLibCtrl::SetMenuOpenOn(field);
     menu.TrackMenu();
+    CPLibCtrl::SetMenuOpenOn(nullptr);
+    if (lib && shown)
+        lib->OnOwnMenuClosed();
     return true;
 }
 

@@ -574,6 +574,11 @@ void CPEdit::OnSetFocus(wxFocusEvent& event)
 
 void CPEdit::FocusGained()
 {
+    if (m_focusInMenu)
+    {
+        m_focusInMenu = false;
+        return;
+    }
     ApplyColours(true);
     GetText();
     const std::string editForm = GetEditText();
@@ -594,6 +599,13 @@ void CPEdit::OnKillFocus(wxFocusEvent& event)
 
 void CPEdit::FocusLost()
 {
+    if (MenuOpenOn() == this)
+    {
+        // Left for the menu only. Should the menu close with the focus
+        // elsewhere, the field is left then.
+        m_focusInMenu = true;
+        return;
+    }
     ApplyColours(false);
     if (GetKind() == EDITKIND_DATE)
     {
@@ -618,6 +630,16 @@ void CPEdit::FocusLost()
         host->OnCtrlLostFocus(GetCtrlId(), CTRLCODE_EDIT_KILLFOCUS);
         host->OnCtrlInputDone(GetCtrlId(), CTRLCODE_EDIT_KILLFOCUS);
     }
+}
+
+void CPEdit::OnOwnMenuClosed()
+{
+    CallAfter([this] {
+        if (!m_focusInMenu || wxWindow::FindFocus() == this)
+            return;
+        m_focusInMenu = false;
+        FocusLost();
+    });
 }
 
 void CPEdit::CommitInput()

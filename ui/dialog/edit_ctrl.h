@@ -116,6 +116,7 @@ public:
     void UpdateValueFromCtrl() override;
     // CPLibCtrl / IHostedCtrl
     wxWindow* GetCtrlWnd() override { return this; }
+    void OnOwnMenuClosed() override;
     int GetCtrlState() override;
     unsigned GetCtrlColorKind(int part) override;
     int GetEnterTarget() override;
@@ -148,6 +149,9 @@ private:
     std::string m_text;
     unsigned m_styleFlags = kDefaultEditStyle;
     bool m_suppressChange = false;
+    // The focus went to the field's own right-click menu: its leaving and
+    // coming back are not taken as such.
+    bool m_focusInMenu = false;
     wxWindow* m_spin = nullptr; // not owned; a sibling window
     int m_maxLength = 0;
     std::string m_savedToolTip;

@@ -6,6 +6,25 @@
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/subclass_wnd.h"
 
+namespace
+{
+wxWindow*& MenuField()
+{
+    static wxWindow* field = nullptr;
+    return field;
+}
+} // namespace
+
+void CPLibCtrl::SetMenuOpenOn(wxWindow* field)
+{
+    MenuField() = field;
+}
+
+wxWindow* CPLibCtrl::MenuOpenOn()
+{
+    return MenuField();
+}
+
 CPLibCtrl::~CPLibCtrl()
 {
     if (GetFrameHook().GetHoverTarget() == this)

@@ -59,6 +59,14 @@ public:
     // The host's tooltip for this control; false when it has none.
     bool AskCtrlToolTip(std::string& text);
 
+    // The field whose own right-click menu is open, or null. The focus a
+    // field loses to its menu is no leaving: the menu's entry acts on the
+    // text and selection the user left there.
+    static void SetMenuOpenOn(wxWindow* field);
+    static wxWindow* MenuOpenOn();
+    // The field's own right-click menu has closed.
+    virtual void OnOwnMenuClosed() {}
+
     // Hover tracking, driven by the control's mouse events (client coordinates).
     void TrackHover(int x, int y);
     void OnHoverLeave();
