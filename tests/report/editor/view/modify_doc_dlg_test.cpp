@@ -257,7 +257,8 @@ TEST_F(ModifyDocWindowTest, UpAndDownInAClosedComboCellMoveAlongTheColumn)
 }
 
 // The column grid's right-click menu, as the user opens it in "Ändra
-// dokument": on a text cell the program's edit entries come first, then the grid's own row entries, and nothing of the
+// dokument": on a text cell and on an open cell's editor the program's edit
+// entries come first, then the grid's own row entries, and nothing of the
 // toolkit's English menu. "Radera ..." on the heading cell empties it, and
 // the empty heading is kept after OK and in the reopened dialog.
 TEST_F(ModifyDocWindowTest, TheColumnGridsMenuShowsTheEditEntriesFirstAndTheyWork)
@@ -323,7 +324,7 @@ TEST_F(ModifyDocWindowTest, TheColumnGridsMenuShowsTheEditEntriesFirstAndTheyWor
         windowtest::ProcessEvents();
         return shown;
     };
-    const int heading = CArDefAltRows::kColHeading;
+    const int heading = CArDefAltRows::kColHeading, width = CArDefAltRows::kColWidth;
     std::string headingBefore, headingInGrid;
     bool closedByOk = false;
     const auto firstRun = [&](CModalContainerDlg* container, CArDefAltGrid* grid) {
@@ -332,6 +333,21 @@ TEST_F(ModifyDocWindowTest, TheColumnGridsMenuShowsTheEditEntriesFirstAndTheyWor
             CShownPopupMenu menu;
             rightClick(cellPoint(grid, 0, heading), menu);
             expectEditEntriesFirst(menu, "heading cell");
+        }
+        // The width cell's editor: its own menu has the grid's entries too.
+        gridtest::ClickCell(grid, 0, width);
+        windowtest::ProcessEvents(std::chrono::milliseconds(600));
+        gridtest::ClickCell(grid, 0, width);
+        EXPECT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); })) << "no editor opened";
+        if (grid->IsCellEditControlShown())
+        {
+            CShownPopupMenu menu;
+            wxGridCellEditor* cellEditor = grid->GetCellEditor(0, width);
+            wxWindow* editor = cellEditor->GetWindow();
+            cellEditor->DecRef();
+            const wxRect rect = editor->GetScreenRect();
+            rightClick(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2), menu);
+            expectEditEntriesFirst(menu, "width cell's editor");
         }
         {
             CShownPopupMenu menu("Radera ...");
