@@ -21,6 +21,7 @@
 #include "app/about_dlg.h"
 #include "app/main_window.h"
 #include "closing/settings/app_settings.h"
+#include "tests/app/shown_popup_menu.h"
 #include "tests/support/modal_page.h"
 #include "tests/support/other_program_window.h"
 #include "tests/support/window_test.h"
@@ -123,6 +124,7 @@ TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder
     wxUIActionSimulator sim;
     bool clickedSystemInfo = false;
     bool menuOpen = false;
+    std::unique_ptr<CShownPopupMenu> cellMenu;
     // Each step runs on a tick of its own; one that answers false runs again.
     std::vector<std::function<bool(CSystemInfoDlg&)>> steps = {
         [&](CSystemInfoDlg& dialog) {
@@ -158,10 +160,12 @@ TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder
             sim.MouseMove(CellOnScreen(*dialog.GetGrid(), dataRow, 1));
             return true;
         },
-        [&](CSystemInfoDlg&) { return sim.MouseClick(wxMOUSE_BTN_RIGHT); },
-        // Once the menu is open its one item is chosen with the keys.
-        [&](CSystemInfoDlg&) { return menuOpen && sim.Char(WXK_DOWN); },
-        [&](CSystemInfoDlg&) { return sim.Char(WXK_RETURN); },
+        [&](CSystemInfoDlg&) {
+            cellMenu = std::make_unique<CShownPopupMenu>("Öppna mapp ...");
+            return sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        },
+        // Once the menu has shown, its folder entry was chosen with the keys.
+        [&](CSystemInfoDlg&) { return menuOpen && cellMenu->chosen; },
         [&](CSystemInfoDlg& dialog) {
             seen.menuRow = dialog.GetGrid()->GetGridCursorRow();
             return true;
@@ -223,6 +227,14 @@ TEST_F(SystemInfoRoadTest, TheGridSharesItsWidthAndAFolderRowsMenuOpensTheFolder
     EXPECT_NEAR(seen.widerBoth, seen.widerClient, 3);
     EXPECT_EQ(seen.labelClickCol, 1);
     EXPECT_EQ(seen.menuRow, dataRow);
+    // The value's text cell: the program's edit entries first (nothing to
+    // undo), then the grid's own.
+    ASSERT_TRUE(cellMenu && cellMenu->seen);
+    const std::vector<std::string> expectedMenu = {"Klipp ut ...", "Kopiera ...", "Klistra in ...", "Radera ...",
+                                                   "Ångra ...",    "-",           "Öppna mapp ..."};
+    EXPECT_EQ(cellMenu->Texts(), expectedMenu);
+    EXPECT_TRUE(cellMenu->IsEnabled("Kopiera ..."));
+    EXPECT_FALSE(cellMenu->IsEnabled("Ångra ..."));
     windowtest::WaitFor([this] { return !Opened().empty(); }, std::chrono::milliseconds(2000));
     EXPECT_EQ(Opened(), m_dataFolder + "\n");
     windowtest::ProcessEvents();

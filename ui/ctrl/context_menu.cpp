@@ -69,8 +69,12 @@ void CRButtonMenu::AddEditCommands(wxWindow* target, bool editable, bool hasSele
 void CRButtonMenu::CollectItems(wxWindow* window)
 {
     for (wxWindow* parent = window ? window->GetParent() : nullptr; parent; parent = parent->GetParent())
+    {
+        if (auto* owner = dynamic_cast<IContextMenuOwner*>(parent); owner && owner->AddOwnMenuEntries(*this, window))
+            return;
         if (auto* host = dynamic_cast<IControlHost*>(parent); host && host->OnCollectMenu())
             return;
+    }
 }
 
 int CRButtonMenu::TrackMenu()

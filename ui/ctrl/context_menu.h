@@ -9,6 +9,19 @@
 
 #include "ui/ctrl/context_menu_table.h"
 
+class CRButtonMenu;
+
+// A window that puts entries of its own into the menu of a text field it
+// holds (a grid, for its cell editor's text), after the field's edit
+// entries and before the windows above it are asked.
+class IContextMenuOwner
+{
+public:
+    virtual ~IContextMenuOwner() = default;
+    // True when it added entries (the collection stops).
+    virtual bool AddOwnMenuEntries(CRButtonMenu& menu, wxWindow* field) = 0;
+};
+
 // The one right-click menu of the program: begun for a window and a point,
 // filled by the clicked control and the windows above it, then shown. A
 // choice goes to the entry's target as a menu command with the entry's
@@ -26,7 +39,7 @@ public:
     void AddEditCommands(wxWindow* target, bool editable, bool hasSelection, int undoState);
     int GetItemCount() const { return m_table ? m_table->GetItemCount() : 0; }
     // Asks the window's parents, nearest first, to add their entries until
-    // one answers that it did (IControlHost::OnCollectMenu).
+    // one answers that it did (IContextMenuOwner, IControlHost::OnCollectMenu).
     void CollectItems(wxWindow* window);
     // Shows the menu; the chosen id, or 0 when nothing was chosen or the
     // menu is empty. The choice has been routed when this returns.

@@ -59,7 +59,6 @@ void OnPlainEditCommand(wxCommandEvent& event)
 void OnUnansweredContextMenu(wxContextMenuEvent& event)
 {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-    fprintf(stderr, "DBG ctx %s\n", window ? wxString(window->GetClassInfo()->GetClassName()).utf8_string().c_str() : "null");
     if (!window || !TextFieldOf(window))
     {
         event.Skip();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/popupwin.h>
@@ -16,11 +18,33 @@
 #include "ui/grid/grid_cells.h"
 #include "util/value/format.h"
 #include "util/value/res_string.h"
+#include "ui/dialog/ctrl_protocol.h"
 
 wxDEFINE_EVENT(EVT_GRID_NOTIFY, CGridNotifyEvent);
 
 namespace
 {
+// A cell control the user types text into (a combo with an edit part too).
+bool IsTextControl(int control)
+{
+    return control == GRIDCTRL_EDIT || control == GRIDCTRL_COMBO || control == GRIDCTRL_DIALOG_COMBO ||
+           control == GRIDCTRL_DATE;
+}
+
+// The text field of a cell editor's window: the window, or the edit part
+// of a drop-down combo made of several windows.
+wxTextEntry* TextEntryOf(wxWindow* window)
+{
+    if (!window)
+        return nullptr;
+    if (auto* text = dynamic_cast<wxTextEntry*>(window))
+        return text;
+    for (wxWindow* child : window->GetChildren())
+        if (wxTextEntry* text = TextEntryOf(child))
+            return text;
+    return nullptr;
+}
+
 std::string ToUtf8(const wxString& s) { return std::string(s.utf8_str()); }
 wxString FromUtf8(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
 
@@ -206,6 +230,8 @@ CPGrid::CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
     Bind(wxEVT_GRID_COL_SIZE, &CPGrid::OnColSize, this);
     Bind(wxEVT_SIZE, &CPGrid::OnSize, this);
     Bind(wxEVT_MENU, &CPGrid::OnMenuCommand, this);
+    // Bound after the menu handler, so called before it.
+    Bind(wxEVT_MENU, &CPGrid::OnCellEditCommand, this, EDITCMD_CLEAR, EDITCMD_UNDO);
     GetGridWindow()->Bind(wxEVT_MOTION, &CPGrid::OnGridMotion, this);
     GetGridSettings().windowColor = [] {
         const wxColour c = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
@@ -1112,7 +1138,7 @@ void CPGrid::OnCellRightClick(wxGridEvent& event)
         return;
     CGridMenu menu;
     m_data->AddCellMenuItems(menu, r, c);
-    ShowMenu(menu, event.GetPosition());
+    ShowMenu(menu, event.GetPosition(), r, c);
 }
 
 void CPGrid::OnCellDoubleClick(wxGridEvent& event)
@@ -1192,19 +1218,94 @@ void CPGrid::OnGridMotion(wxMouseEvent& event)
 
 // ---- menus and row commands --------------------------------------------------------------------
 
-void CPGrid::ShowMenu(const CGridMenu& gridMenu, const wxPoint& where)
+void CPGrid::ShowMenu(const CGridMenu& gridMenu, const wxPoint& where, int row, int col)
 {
-    if (!gridMenu.HasItems())
+    // A text cell's menu works on the clicked cell, made current first.
+    const bool textCell = m_data && row >= 0 && col >= 0 && IsTextControl(m_data->GetCellControl(row, col));
+    if (textCell && (row != GetGridCursorRow() || col != GetGridCursorCol()))
+        SetGridCursor(row, col);
+    const bool editEntries = textCell && row == GetGridCursorRow() && col == GetGridCursorCol();
+    if (!editEntries && !gridMenu.HasItems())
         return;
-    wxMenu menu;
+    CRButtonMenu& menu = BeginContextMenu(this, where.x, where.y);
+    if (editEntries)
+    {
+        AddCellEditEntries(menu, row, col, IsEditable() && !m_data->IsCellReadOnly(row, col));
+        if (gridMenu.HasItems())
+            menu.AddSeparator();
+    }
+    AddGridMenuEntries(menu, gridMenu);
+    menu.TrackMenu();
+}
+
+void CPGrid::AddGridMenuEntries(CRButtonMenu& menu, const CGridMenu& gridMenu)
+{
     for (const CGridMenuItem& item : gridMenu.Items())
     {
         if (item.separator)
-            menu.AppendSeparator();
+            menu.AddSeparator();
         else
-            menu.Append(item.command, FromUtf8(item.text))->Enable(item.enabled);
+            menu.AddItem(item.text, item.command, item.enabled, this);
     }
-    PopupMenu(&menu, where);
+}
+
+bool CPGrid::AddOwnMenuEntries(CRButtonMenu& menu, wxWindow* field)
+{
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    if (!m_data || !field || !IsCellEditControlShown() || row < 0 || col < 0 || !IsDescendant(field))
+        return false;
+    CGridMenu gridMenu;
+    m_data->AddCellMenuItems(gridMenu, row, col);
+    if (!gridMenu.HasItems())
+        return false;
+    menu.AddSeparator();
+    AddGridMenuEntries(menu, gridMenu);
+    return true;
+}
+
+void CPGrid::AddCellEditEntries(CRButtonMenu& menu, int row, int col, bool editable)
+{
+    menu.AddEditCommands(this, editable, !GetCellValue(row, col).empty(), CanUndoCellEdit() ? 1 : 0);
+}
+
+void CPGrid::OnCellEditCommand(wxCommandEvent& event)
+{
+    const int row = GetGridCursorRow(), col = GetGridCursorCol();
+    if (row < 0 || col < 0)
+        return;
+    if (event.GetId() == EDITCMD_UNDO)
+    {
+        UndoCellEdit();
+        return;
+    }
+    if (event.GetId() == EDITCMD_COPY)
+    {
+        if (wxTheClipboard->Open())
+        {
+            wxTheClipboard->SetData(new wxTextDataObject(GetCellValue(row, col)));
+            wxTheClipboard->Close();
+        }
+        return;
+    }
+    // The cell's editor opens (asking as typing does) and takes the edit on its whole text.
+    if (!IsCellEditControlEnabled())
+        EnableCellEditControl();
+    if (!IsCellEditControlShown())
+        return;
+    wxGridCellEditor* editor = GetCellEditor(row, col);
+    wxTextEntry* text = editor ? TextEntryOf(editor->GetWindow()) : nullptr;
+    if (editor)
+        editor->DecRef();
+    if (!text)
+        return;
+    text->SelectAll();
+    switch (event.GetId())
+    {
+    case EDITCMD_CUT: text->Cut(); break;
+    case EDITCMD_PASTE: text->Paste(); break;
+    case EDITCMD_CLEAR: text->Remove(0, text->GetLastPosition()); break;
+    default: break;
+    }
 }
 
 void CPGrid::RunRowCommand(int command)

@@ -9,6 +9,7 @@
 #include <wx/grid.h>
 #include <wx/weakref.h>
 
+#include "ui/ctrl/context_menu.h"
 #include "ui/grid/grid_data.h"
 #include "ui/grid/grid_layout.h"
 
@@ -36,7 +37,7 @@ wxDECLARE_EVENT(EVT_GRID_NOTIFY, CGridNotifyEvent);
 // the key navigation with wrapping at row ends, sorting by a title click, the
 // column widths of the data's width mode, title tips over clipped cells, the
 // context menus and the notifications the owning dialog receives.
-class CPGrid : public wxGrid, public CPGridLink
+class CPGrid : public wxGrid, public CPGridLink, public IContextMenuOwner
 {
 public:
     CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -118,6 +119,18 @@ public:
     // The last store the data refused (shown to the user, edit kept).
     EStoreResult GetLastStoreResult() const { return m_lastStore; }
 
+    // The grid's cell entries after the edit entries of its open cell's editor.
+    bool AddOwnMenuEntries(CRButtonMenu& menu, wxWindow* field) override;
+
+protected:
+    // The edit entries of a cell's menu while no editor is open on it: they
+    // act on the cell's whole text, through its editor as typing does, and
+    // their commands come back to the grid.
+    void AddCellEditEntries(CRButtonMenu& menu, int row, int col, bool editable);
+    // The cell menu's "Ångra": the last stored cell edit, none by default.
+    virtual bool CanUndoCellEdit() const { return false; }
+    virtual void UndoCellEdit() {}
+
 private:
     friend class CGridTable;
     friend class CPGridEdit;
@@ -141,7 +154,10 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnGridMotion(wxMouseEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
-    void ShowMenu(const CGridMenu& menu, const wxPoint& where);
+    // A text cell's menu (row and column given) has the edit entries first.
+    void ShowMenu(const CGridMenu& menu, const wxPoint& where, int row = -1, int col = -1);
+    void AddGridMenuEntries(CRButtonMenu& menu, const CGridMenu& gridMenu);
+    void OnCellEditCommand(wxCommandEvent& event);
     void RunRowCommand(int command);
     void ReportRefusedStore(EStoreResult result, int row, int col, const wxString& text);
     bool MayInput();

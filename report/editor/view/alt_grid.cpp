@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/clipbrd.h>
-#include <wx/dataobj.h>
 #include <wx/dc.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -18,7 +16,6 @@
 #include "ui/ctrl/context_menu.h"
 #include "ui/ctrl/menu_shortcut.h"
 #include "ui/ctrl/text_context_menu.h"
-#include "ui/dialog/ctrl_protocol.h"
 #include "ui/grid/ar_grid_rules.h"
 #include "util/file/message_box.h"
 #include "util/value/char_case.h"
@@ -213,7 +210,6 @@ CAltGrid::CAltGrid(wxWindow* parent, wxWindowID id) : CPGrid(parent, id)
     Bind(wxEVT_CONTEXT_MENU, &CAltGrid::OnEditorContextMenu, this);
     // Bound after the layer's menu handler, so called before it.
     Bind(wxEVT_MENU, &CAltGrid::OnTableMenuCommand, this, kTableMenuCommand, kTableMenuCommand + 47);
-    Bind(wxEVT_MENU, &CAltGrid::OnCellEditCommand, this, EDITCMD_CLEAR, EDITCMD_UNDO);
     Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &CAltGrid::OnLabelDoubleClick, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -582,9 +578,7 @@ void CAltGrid::OnRightClick(wxGridEvent& event)
     // The program's edit entries on the cell's text first, then the table's.
     CRButtonMenu& menu = BeginContextMenu(this, event.GetPosition().x, event.GetPosition().y);
     const int row = event.GetRow(), col = event.GetCol();
-    const bool editable = IsEditable() && !m_alt->IsCellReadOnly(row + 1, col);
-    const bool undoable = m_undo.valid && m_undo.table == m_alt->GetTable();
-    menu.AddEditCommands(this, editable, !GetCellValue(row, col).empty(), undoable ? 1 : 0);
+    AddCellEditEntries(menu, row, col, IsEditable() && !m_alt->IsCellReadOnly(row + 1, col));
     menu.AddSeparator();
     AddTableMenuItems(menu, row);
     menu.TrackMenu();
@@ -636,44 +630,9 @@ void CAltGrid::OnTableMenuCommand(wxCommandEvent& event)
     RunMenuCommand(command);
 }
 
-void CAltGrid::OnCellEditCommand(wxCommandEvent& event)
+bool CAltGrid::CanUndoCellEdit() const
 {
-    const int row = GetGridCursorRow(), col = GetGridCursorCol();
-    if (!m_alt || row < 0 || col < 0)
-        return;
-    if (event.GetId() == EDITCMD_UNDO)
-    {
-        UndoLastEdit();
-        return;
-    }
-    if (event.GetId() == EDITCMD_COPY)
-    {
-        if (wxTheClipboard->Open())
-        {
-            wxTheClipboard->SetData(new wxTextDataObject(GetCellValue(row, col)));
-            wxTheClipboard->Close();
-        }
-        return;
-    }
-    // The cell's editor opens (asking as typing does) and takes the edit on its whole text.
-    if (!IsCellEditControlEnabled())
-        EnableCellEditControl();
-    if (!IsCellEditControlShown())
-        return;
-    wxGridCellEditor* editor = GetCellEditor(row, col);
-    auto* text = editor ? dynamic_cast<wxTextEntry*>(editor->GetWindow()) : nullptr;
-    if (editor)
-        editor->DecRef();
-    if (!text)
-        return;
-    text->SelectAll();
-    switch (event.GetId())
-    {
-    case EDITCMD_CUT: text->Cut(); break;
-    case EDITCMD_PASTE: text->Paste(); break;
-    case EDITCMD_CLEAR: text->Remove(0, text->GetLastPosition()); break;
-    default: break;
-    }
+    return m_alt && m_undo.valid && m_undo.table == m_alt->GetTable();
 }
 
 bool CAltGrid::RunMenuCommand(int command)

@@ -87,9 +87,8 @@ private:
     static constexpr int kTableMenuCommand = 0x7D00;
     void AddTableMenuItems(CRButtonMenu& menu, int row);
     void OnTableMenuCommand(wxCommandEvent& event);
-    // The edit entries on a cell no editor is open on: the whole cell's
-    // text, edited in the cell's editor as typing there would.
-    void OnCellEditCommand(wxCommandEvent& event);
+    bool CanUndoCellEdit() const override;
+    void UndoCellEdit() override { UndoLastEdit(); }
     void OnLabelDoubleClick(wxGridEvent& event);
     void OnNotify(CGridNotifyEvent& event);
     // The current cell's change, or that of the cell given.

@@ -64,6 +64,9 @@ TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
     windowtest::ProcessEvents();
 }
 
+#include <algorithm>
+#include <functional>
+
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/uiaction.h>
@@ -72,7 +75,9 @@ TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
 #include "report/editor/view/ar_dlg.h"
 #include "report/editor/view/ar_tree_list_box.h"
 #include "report/model/report_doc.h"
+#include "tests/app/shown_popup_menu.h"
 #include "tests/ui/grid/window/refused_edit.h"
+#include "ui/ctrl/text_context_menu.h"
 #include "ui/frame/modal_container_dlg.h"
 
 namespace
@@ -249,6 +254,124 @@ TEST_F(ModifyDocWindowTest, UpAndDownInAClosedComboCellMoveAlongTheColumn)
             expected[0] = c.typed;
         EXPECT_EQ(after, expected) << "only the typed value changed";
     }
+}
+
+// The column grid's right-click menu, as the user opens it in "Ändra
+// dokument": on a text cell and on an open cell's editor the program's edit
+// entries come first, then the grid's own row entries, and nothing of the
+// toolkit's English menu. "Radera ..." on the heading cell empties it, and
+// the empty heading is kept after OK and in the reopened dialog.
+TEST_F(ModifyDocWindowTest, TheColumnGridsMenuShowsTheEditEntriesFirstAndTheyWork)
+{
+    ardlgtest::CScriptedLock lock{false, true};
+    // The text fields' menus as the program's start installs them.
+    InstallTextContextMenus();
+    ASSERT_TRUE(dialog->SelectLine(0));
+    const std::vector<std::string> editEntries = {"Klipp ut ...", "Kopiera ...", "Klistra in ...", "Radera ...",
+                                                  "Ångra ..."};
+    const std::vector<std::string> english = {"Cut", "Copy", "Paste", "Delete", "Undo", "Select All", "Redo"};
+    // The edit entries first ("Ångra ..." only where there is an edit to
+    // undo), then at least one of the grid's own.
+    const auto expectEditEntriesFirst = [&](const CShownPopupMenu& menu, const std::string& where) {
+        ASSERT_TRUE(menu.seen) << where << ": no menu opened";
+        const std::vector<std::string> texts = menu.Texts();
+        ASSERT_GE(texts.size(), editEntries.size()) << where << ": " << testing::PrintToString(texts);
+        std::size_t edits = editEntries.size();
+        if (texts[edits - 1] != editEntries.back())
+            --edits;
+        EXPECT_TRUE(std::equal(editEntries.begin(), editEntries.begin() + static_cast<long>(edits), texts.begin()))
+            << where << ": " << testing::PrintToString(texts);
+        EXPECT_TRUE(std::any_of(texts.begin() + static_cast<long>(edits), texts.end(),
+                                [](const std::string& text) { return text != "-"; }))
+            << where << ": the grid's own entries are missing: " << testing::PrintToString(texts);
+        for (const std::string& text : english)
+            EXPECT_TRUE(std::find(texts.begin(), texts.end(), text) == texts.end()) << where << " shows " << text;
+    };
+    const auto rightClick = [](const wxPoint& screen, CShownPopupMenu& menu) {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(screen);
+        windowtest::ProcessEvents();
+        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+        windowtest::WaitFor([&] { return menu.seen; });
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    };
+    const auto cellPoint = [](CPGrid* grid, int row, int col) {
+        grid->MakeCellVisible(row, col);
+        windowtest::ProcessEvents();
+        const wxRect rect = grid->CellToRect(row, col);
+        return grid->GetGridWindow()->ClientToScreen(
+            grid->CalcScrolledPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+    };
+    // Opens "Ändra dokument" by the editor's command and runs `run` in it.
+    const auto withDialog = [this](const std::function<void(CModalContainerDlg*, CArDefAltGrid*)>& run) {
+        bool shown = false;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+            {
+                auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                auto* page = container ? dynamic_cast<CModifyDocDlg*>(container->GetPage()) : nullptr;
+                if (!page || !container->IsModal())
+                    continue;
+                shown = true;
+                windowtest::ProcessEvents();
+                run(container, page->GetColumnGrid());
+                if (container->IsModal())
+                    container->EndModal(wxID_CANCEL);
+                return;
+            }
+        });
+        dialog->RunCommand(CArDlg::kCmdModifyDocument);
+        windowtest::ProcessEvents();
+        return shown;
+    };
+    const int heading = CArDefAltRows::kColHeading, width = CArDefAltRows::kColWidth;
+    std::string headingBefore, headingInGrid;
+    bool closedByOk = false;
+    const auto firstRun = [&](CModalContainerDlg* container, CArDefAltGrid* grid) {
+        headingBefore = grid->GetDefModel().Rows().CellText(0, heading);
+        {
+            CShownPopupMenu menu;
+            rightClick(cellPoint(grid, 0, heading), menu);
+            expectEditEntriesFirst(menu, "heading cell");
+        }
+        // The width cell's editor: its own menu has the grid's entries too.
+        gridtest::ClickCell(grid, 0, width);
+        windowtest::ProcessEvents(std::chrono::milliseconds(600));
+        gridtest::ClickCell(grid, 0, width);
+        EXPECT_TRUE(windowtest::WaitFor([&] { return grid->IsCellEditControlShown(); })) << "no editor opened";
+        if (grid->IsCellEditControlShown())
+        {
+            CShownPopupMenu menu;
+            wxGridCellEditor* cellEditor = grid->GetCellEditor(0, width);
+            wxWindow* editor = cellEditor->GetWindow();
+            cellEditor->DecRef();
+            const wxRect rect = editor->GetScreenRect();
+            rightClick(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2), menu);
+            expectEditEntriesFirst(menu, "width cell's editor");
+        }
+        {
+            CShownPopupMenu menu("Radera ...");
+            rightClick(cellPoint(grid, 0, heading), menu);
+            EXPECT_TRUE(menu.chosen) << "heading cell: no enabled \"Radera ...\"";
+        }
+        if (wxButton* ok = gridtest::FindButton(container, "&OK"))
+            gridtest::ClickWindow(ok);
+        closedByOk = windowtest::WaitFor([container] { return !container->IsModal(); });
+    };
+    ASSERT_TRUE(withDialog(firstRun));
+    ASSERT_FALSE(headingBefore.empty()) << "the first document's first column has a heading";
+    EXPECT_TRUE(closedByOk);
+    {
+        ardlgtest::CFirstDocumentModel doc(report);
+        const auto columns = doc.model.Load().columns;
+        ASSERT_FALSE(columns.empty());
+        EXPECT_EQ(columns.front().heading, "") << "the heading was not emptied";
+    }
+    ASSERT_TRUE(withDialog([&](CModalContainerDlg*, CArDefAltGrid* grid) {
+        headingInGrid = grid->GetDefModel().Rows().CellText(0, heading) + "|" +
+                        grid->GetCellValue(0, heading).utf8_string();
+    }));
+    EXPECT_EQ(headingInGrid, "|") << "the reopened dialog shows a heading";
 }
 
 } // namespace
