@@ -11,7 +11,9 @@
 #include <wx/weakref.h>
 #include <wx/settings.h>
 
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/ctrl/text_context_menu.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/grid/grid_cell_handler.h"
 #include "ui/grid/grid_cells.h"
 #include "util/value/format.h"
@@ -1072,6 +1074,7 @@ void CPGrid::OnLabelRightClick(wxGridEvent& event)
         return; // no menu over titles in the modes that keep no widths
     CGridMenu menu;
     m_data->AddTitleMenuItems(menu, event.GetCol());
+    m_menuRow = m_menuCol = -1;
     ShowMenu(menu, event.GetPosition());
 }
 
@@ -1112,6 +1115,8 @@ void CPGrid::OnCellRightClick(wxGridEvent& event)
         return;
     CGridMenu menu;
     m_data->AddCellMenuItems(menu, r, c);
+    m_menuRow = r;
+    m_menuCol = c;
     ShowMenu(menu, event.GetPosition());
 }
 
@@ -1197,14 +1202,22 @@ void CPGrid::ShowMenu(const CGridMenu& gridMenu, const wxPoint& where)
     if (!gridMenu.HasItems())
         return;
     wxMenu menu;
+    m_menuCommands.clear();
     for (const CGridMenuItem& item : gridMenu.Items())
     {
         if (item.separator)
             menu.AppendSeparator();
         else
-            menu.Append(item.command, FromUtf8(item.text))->Enable(item.enabled);
+        {
+            AppendMenuText(menu, WxCommandId(item.command), item.text)->Enable(item.enabled);
+            m_menuCommands.push_back(item.command);
+        }
     }
+    // The chosen item's command comes while the menu is shown; a command
+    // that comes later (a cell editor's menu) is not this menu's.
     PopupMenu(&menu, where);
+    m_menuCommands.clear();
+    m_menuRow = m_menuCol = -1;
 }
 
 void CPGrid::RunRowCommand(int command)
@@ -1225,7 +1238,17 @@ void CPGrid::OnMenuCommand(wxCommandEvent& event)
 {
     if (!m_data)
         return;
-    switch (event.GetId())
+    // A command above the toolkit's ids came as its window id.
+    int command = event.GetId();
+    for (int shown : m_menuCommands)
+        if (WxCommandId(shown) == command)
+            command = shown;
+    if (m_menuRow >= 0 && m_data->RunCellMenuCommand(command, m_menuRow, m_menuCol))
+    {
+        RefreshFromData();
+        return;
+    }
+    switch (command)
     {
     case GRIDCMD_RESET_WIDTHS:
         m_data->ResetColumnWidths();
@@ -1233,10 +1256,10 @@ void CPGrid::OnMenuCommand(wxCommandEvent& event)
     case GRIDCMD_DELETE_ROW:
     case GRIDCMD_INSERT_BEFORE:
     case GRIDCMD_INSERT_AFTER:
-        RunRowCommand(event.GetId());
+        RunRowCommand(command);
         break;
     default:
-        SendToOwner(GRIDMSG_COMMAND, event.GetId(), 0);
+        SendToOwner(GRIDMSG_COMMAND, command, 0);
         break;
     }
 }
