@@ -560,6 +560,10 @@ void CForetagsUppgARDlg::EditDone(int ctrlId)
     }
     if (ctrlId != 0)
         SetModified(true);
+    // The text the page took is the one the next leave compares with: an
+    // edit back to the text first shown is an edit too.
+    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)))
+        shown->second = GetText(ctrlId);
     Layout();
     m_filling = false;
 }

@@ -4,6 +4,7 @@
 // left, and the record steps first, previous, next and last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "app/report_settings_store.h"
 #include "app/trans_work_view.h"
 #include "closing/bokf_data.h"
+#include "tests/app/shown_popup_menu.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/ctrl/calendar_click.h"
@@ -581,3 +583,93 @@ TEST_F(TransRecordViewAskingTest, ChangeDetailsOpensTheTransactionForTyping)
     EXPECT_NE(page->Model().GetEditState() & CTransPageModel::kEdited, 0);
     CloseDroppingChanges();
 }
+
+// "Ta bort rad" in a row's right-click menu asks "Ska raden tas bort?": "Nej"
+// keeps the row, "Ja" removes it, the sums follow and the transaction has a
+// change to save. The empty row for new input offers no such entry, and in a
+// locked closing the question to unlock comes first.
+TEST_F(TransRecordViewAskingTest, ARowIsDeletedFromItsRightClickMenu)
+{
+    static constexpr const char* kEntry = "Ta bort rad";
+    static constexpr const char* kQuestion = "Ska raden tas bort?";
+    CTransPage* page = StartAsking();
+    ASSERT_NE(page, nullptr);
+    GetReportSettings().askBeforeStartModify = false;
+    ASSERT_TRUE(ShowTransaction(*page, 1)); // 6110 debit 200, 1930 credit 200
+    CPGrid* grid = page->GetGrid();
+    const auto rightClick = [&](int row, const std::string& choose) {
+        CShownPopupMenu menu(choose);
+        grid->MakeCellVisible(row, 0);
+        windowtest::ProcessEvents();
+        const wxRect rect = grid->CellToRect(row, 0);
+        const wxPoint centre =
+            grid->CalcScrolledPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(grid->GetGridWindow()->ClientToScreen(centre));
+        windowtest::ProcessEvents();
+        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+        if (choose.empty())
+            windowtest::ProcessEvents(std::chrono::milliseconds(500));
+        else
+            windowtest::WaitFor([&] { return menu.chosen; });
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        return menu.Texts();
+    };
+    const auto hasEntry = [&](const std::vector<std::string>& texts) {
+        return std::find(texts.begin(), texts.end(), kEntry) != texts.end();
+    };
+
+    EXPECT_FALSE(hasEntry(rightClick(2, ""))) << "the empty row for new input";
+    EXPECT_TRUE(m_answerer.texts.empty());
+
+    m_answerer.answers = {"&Nej"};
+    ASSERT_TRUE(hasEntry(rightClick(0, kEntry)));
+    windowtest::WaitFor([&] { return !m_answerer.texts.empty(); });
+    EXPECT_EQ(m_answerer.texts, std::vector<std::string>{kQuestion});
+    EXPECT_EQ(page->Model().Working().GetRowCount(), 2);
+    EXPECT_EQ(grid->GetNumberRows(), 3);
+    EXPECT_FALSE(page->Model().HasSomethingToSave());
+
+    m_answerer.texts.clear();
+    m_answerer.answers = {"&Ja"};
+    const std::string sumsBefore = page->GetFieldText("Summa");
+    ASSERT_TRUE(hasEntry(rightClick(0, kEntry)));
+    windowtest::WaitFor([&] { return page->Model().Working().GetRowCount() == 1; });
+    EXPECT_EQ(m_answerer.texts, std::vector<std::string>{kQuestion});
+    ASSERT_EQ(page->Model().Working().GetRowCount(), 1);
+    EXPECT_EQ(page->Model().Working().Rows()[0].account, 1930);
+    EXPECT_EQ(grid->GetNumberRows(), 2) << "the grid is repainted";
+    EXPECT_EQ(grid->GetCellValue(0, 0).utf8_string(), "1930");
+    EXPECT_NE(page->GetFieldText("Summa"), sumsBefore) << "the sums are recomputed";
+    EXPECT_TRUE(page->Model().HasSomethingToSave());
+    EXPECT_EQ(m_store->GetTransAt(1)->GetRowCount(), 2) << "the stored transaction waits for the save";
+
+    // Undone, then asked in a locked closing: "Nej" to unlocking keeps the row.
+    m_answerer.answers = {"&Nej"};
+    gridtest::ClickWindow(gridtest::FindButton(page, "Visa lista"));
+    windowtest::WaitFor([&] { return page->Model().IsListMode(); });
+    ASSERT_TRUE(page->Model().IsListMode());
+    ASSERT_TRUE(ShowTransaction(*page, 1));
+    ASSERT_EQ(page->Model().Working().GetRowCount(), 2);
+    GetClosing().m_closingLocked.SetValue(1);
+    m_answerer.texts.clear();
+    m_answerer.answers = {"&Nej"};
+    ASSERT_TRUE(hasEntry(rightClick(1, kEntry)));
+    windowtest::WaitFor([&] { return !m_answerer.texts.empty(); });
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    EXPECT_EQ(m_answerer.texts, std::vector<std::string>{"Tamrellet är låst. Vill du låsa upp och börja ändra?"});
+    EXPECT_EQ(page->Model().Working().GetRowCount(), 2);
+    EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 1);
+    // "Ja" unlocks, then the row's question.
+    m_answerer.texts.clear();
+    m_answerer.answers = {"&Ja", "&Ja"};
+    ASSERT_TRUE(hasEntry(rightClick(1, kEntry)));
+    windowtest::WaitFor([&] { return page->Model().Working().GetRowCount() == 1; });
+    EXPECT_EQ(m_answerer.texts,
+              (std::vector<std::string>{"Tamrellet är låst. Vill du låsa upp och börja ändra?", kQuestion}));
+    ASSERT_EQ(page->Model().Working().GetRowCount(), 1);
+    EXPECT_EQ(page->Model().Working().Rows()[0].account, 6110);
+    GetClosing().m_closingLocked.SetValue(0);
+    CloseDroppingChanges();
+}
+

@@ -17,6 +17,7 @@
 #include "ui/ctrl/date_combo.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/base_dialog.h"
+#include "tests/app/shown_popup_menu.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
@@ -290,3 +291,86 @@ TEST_F(TypedTextLeaveWindowTest, LookingAtTheAnnualReportDataChangesNothing)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// A word typed into "Grunduppgifter årsredovisning" and taken, then cleared
+// by the field's right-click menu ("Radera ...") or by Ctrl+A and Delete in
+// a later visit or in the same one: the field is empty when the page comes
+// back after the tree, and after a restart.
+TEST_F(TypedTextLeaveWindowTest, AFieldClearedAfterItsTypingIsKeptEmpty)
+{
+    ASSERT_TRUE(m_company.Written());
+    constexpr int kArPage = 11003;
+    constexpr int kVisit = 2853; // "Besöksadress"
+    constexpr int kOther = 2863; // "Styrelsens säte"
+    const struct
+    {
+        const char* what;
+        bool byMenu;
+        bool leaveBetween; // the page left and shown again before the clearing
+    } cases[] = {
+        {"by the menu, in a later visit", true, true},
+        {"by the menu, in the same visit", true, false},
+        {"by Ctrl+A and Delete, in the same visit", false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CProgramStartup startup(false);
+        CMainFrame* frame = Start(startup);
+        ASSERT_NE(frame, nullptr);
+        windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kArPage);
+        wxTextCtrl* field = Field(*frame, kVisit);
+        ASSERT_NE(field, nullptr);
+        TypeInto(*frame, *field, "Hamngatan 9");
+        Field(*frame, kOther)->SetFocus();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        if (c.leaveBetween)
+        {
+            Leave(*frame, ELeave::Tree);
+            windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kArPage);
+            field = Field(*frame, kVisit);
+            ASSERT_NE(field, nullptr);
+        }
+        ASSERT_EQ(field->GetValue().utf8_string(), "Hamngatan 9");
+        if (c.byMenu)
+        {
+            field->SetFocus();
+            windowtest::ProcessEvents(std::chrono::milliseconds(100));
+            field->SelectAll();
+            CShownPopupMenu menu("Radera ...");
+            const wxRect rect = field->GetScreenRect();
+            wxUIActionSimulator mouse;
+            mouse.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+            windowtest::ProcessEvents();
+            mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+            windowtest::WaitFor([&] { return menu.chosen; });
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            ASSERT_TRUE(menu.chosen);
+        }
+        else
+            TypeInto(*frame, *field, "");
+        ASSERT_EQ(field->GetValue().utf8_string(), "");
+        Leave(*frame, ELeave::Tree);
+        ASSERT_EQ(Field(*frame, kVisit), nullptr) << "the page was left";
+        windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kArPage);
+        field = Field(*frame, kVisit);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->GetValue().utf8_string(), "") << "the clearing was dropped";
+        ASSERT_TRUE(frame->SaveOpenClosing());
+        EXPECT_TRUE(frame->Close());
+        windowtest::ProcessEvents();
+        CProgramStartup::CloseOpenClosing();
+
+        CProgramStartup next(false);
+        frame = Start(next);
+        ASSERT_NE(frame, nullptr);
+        windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kArPage);
+        field = Field(*frame, kVisit);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->GetValue().utf8_string(), "") << "after the restart";
+        EXPECT_TRUE(frame->Close());
+        windowtest::ProcessEvents();
+        CProgramStartup::CloseOpenClosing();
+    }
+}
+

@@ -215,3 +215,31 @@ bool CTransGridData::StoreCellText(int r, int c, const std::string& text)
         m_changed();
     return true;
 }
+
+void CTransGridData::AddCellMenuItems(CGridMenu& menu, int r, int)
+{
+    if (!m_trans || r < 0 || r >= m_trans->GetRowCount())
+        return;
+    if (menu.HasItems())
+        menu.AddSeparator();
+    menu.AddItem("Ta bort rad", kCmdDeleteRow, true);
+}
+
+bool CTransGridData::RunCellMenuCommand(int command, int r, int)
+{
+    if (command != kCmdDeleteRow)
+        return false;
+    if (!m_trans || r < 0 || r >= m_trans->GetRowCount())
+        return true;
+    if (m_mayChange && !m_mayChange())
+        return true;
+    if (PMessageBoxQuestion("Ska raden tas bort?", std::string("&Ja;&Nej")) != 1)
+        return true;
+    auto& rows = m_trans->Rows();
+    rows.erase(rows.begin() + r);
+    m_declined = {};
+    m_trans->RecalcBalances();
+    if (m_changed)
+        m_changed();
+    return true;
+}

@@ -70,6 +70,10 @@ public:
     // amounts and the text 13, the name what is left.
     int GetColumnWidthMode() override { return 2; }
     int GetColumnPercent(int c) override;
+    // "Ta bort rad" on the rows, not on the empty row for new input.
+    void AddCellMenuItems(CGridMenu& menu, int r, int c) override;
+    bool RunCellMenuCommand(int command, int r, int c) override;
+    static constexpr int kCmdDeleteRow = 33097;
 
 private:
     const ITransAccounts* m_accounts;

@@ -73,6 +73,8 @@ bool CPGridData::IsCellItalic(int, int) { return false; }
 bool CPGridData::WrapCellText(int, int) { return true; }
 void CPGridData::AddCellMenuItems(CGridMenu&, int, int) {}
 
+bool CPGridData::RunCellMenuCommand(int, int, int) { return false; }
+
 bool CPGridData::CanResetColumnWidths()
 {
     const int mode = GetColumnWidthMode();

@@ -63,6 +63,9 @@ public:
     virtual bool IsCellItalic(int r, int c);
     virtual bool WrapCellText(int r, int c);
     virtual void AddCellMenuItems(CGridMenu& menu, int r, int c);
+    // Runs a command of the cell menu for the cell the menu was opened on;
+    // false leaves the command to the grid's owner.
+    virtual bool RunCellMenuCommand(int command, int r, int c);
     virtual bool CanResetColumnWidths();
     virtual void AddTitleMenuItems(CGridMenu& menu, int c);
     virtual void ResetColumnWidths();

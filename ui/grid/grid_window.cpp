@@ -13,7 +13,9 @@
 #include <wx/weakref.h>
 #include <wx/settings.h>
 
+#include "ui/ctrl/menu_shortcut.h"
 #include "ui/ctrl/text_context_menu.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/grid/grid_cell_handler.h"
 #include "ui/grid/grid_cells.h"
 #include "util/value/format.h"
@@ -1098,6 +1100,7 @@ void CPGrid::OnLabelRightClick(wxGridEvent& event)
         return; // no menu over titles in the modes that keep no widths
     CGridMenu menu;
     m_data->AddTitleMenuItems(menu, event.GetCol());
+    m_menuRow = m_menuCol = -1;
     ShowMenu(menu, event.GetPosition());
 }
 
@@ -1138,6 +1141,8 @@ void CPGrid::OnCellRightClick(wxGridEvent& event)
         return;
     CGridMenu menu;
     m_data->AddCellMenuItems(menu, r, c);
+    m_menuRow = r;
+    m_menuCol = c;
     ShowMenu(menu, event.GetPosition(), r, c);
 }
 
@@ -1236,6 +1241,7 @@ void CPGrid::ShowMenu(const CGridMenu& gridMenu, const wxPoint& where, int row, 
     }
     AddGridMenuEntries(menu, gridMenu);
     menu.TrackMenu();
+    m_menuRow = m_menuCol = -1;
 }
 
 void CPGrid::AddGridMenuEntries(CRButtonMenu& menu, const CGridMenu& gridMenu)
@@ -1258,6 +1264,9 @@ bool CPGrid::AddOwnMenuEntries(CRButtonMenu& menu, wxWindow* field)
     m_data->AddCellMenuItems(gridMenu, row, col);
     if (!gridMenu.HasItems())
         return false;
+    // The entries run on the cell being edited.
+    m_menuRow = row;
+    m_menuCol = col;
     menu.AddSeparator();
     AddGridMenuEntries(menu, gridMenu);
     return true;
@@ -1326,7 +1335,17 @@ void CPGrid::OnMenuCommand(wxCommandEvent& event)
 {
     if (!m_data)
         return;
-    switch (event.GetId())
+    // A command above the toolkit's ids came as its window id.
+    int command = event.GetId();
+    for (int shown : m_menuCommands)
+        if (WxCommandId(shown) == command)
+            command = shown;
+    if (m_menuRow >= 0 && m_data->RunCellMenuCommand(command, m_menuRow, m_menuCol))
+    {
+        RefreshFromData();
+        return;
+    }
+    switch (command)
     {
     case GRIDCMD_RESET_WIDTHS:
         m_data->ResetColumnWidths();
@@ -1334,10 +1353,10 @@ void CPGrid::OnMenuCommand(wxCommandEvent& event)
     case GRIDCMD_DELETE_ROW:
     case GRIDCMD_INSERT_BEFORE:
     case GRIDCMD_INSERT_AFTER:
-        RunRowCommand(event.GetId());
+        RunRowCommand(command);
         break;
     default:
-        SendToOwner(GRIDMSG_COMMAND, event.GetId(), 0);
+        SendToOwner(GRIDMSG_COMMAND, command, 0);
         break;
     }
 }

@@ -185,6 +185,10 @@ private:
     // which lets focus losses pass until the editor has the focus again.
     wxWeakRef<wxWindow> m_menuEditor;
     wxEvtHandler* m_menuHandler = nullptr;
+    // The commands of the menu shown last (its items carry their window
+    // ids) and the cell it was opened on (-1 over the titles).
+    std::vector<int> m_menuCommands;
+    int m_menuRow = -1, m_menuCol = -1;
     std::string m_tipText;
     wxWindow* m_searchBox = nullptr;
     // The columns' text widths of a grid that fits them, and the row count

@@ -21,6 +21,7 @@
 #include "closing/settings/app_settings.h"
 #include "closing/settings/start_data.h"
 #include "company/view/company_view_host.h"
+#include "tests/app/shown_popup_menu.h"
 #include "tests/ui/ctrl/calendar_click.h"
 #include "tests/ui/frame/window/frame_test_fixture.h"
 #include "tests/ui/grid/window/refused_edit.h"
@@ -1176,6 +1177,91 @@ std::string Fingerprint(const CTransHanterare& store)
         if (const CTrans* trans = store.GetTransAt(i))
             print += trans->text + "/" + std::to_string(trans->GetRowCount()) + ";";
     return print;
+}
+
+// The booking dialog's rows offer "Ta bort rad" as the page's do: "Nej"
+// keeps the proposed row, "Ja" removes it and what is missing for balance
+// follows.
+TEST_F(TransactionsWorkTest, TheBookingDialogsRowIsDeletedFromItsRightClickMenu)
+{
+    struct CLimitedCompany : IKontoEnvironment
+    {
+        int GetCompanyType() const override { return 1; }
+    } environment;
+    CKontoHanterare& accounts = GetKontoHanterare();
+    accounts.SetEnvironment(&environment);
+    RegisterTransactionSections(GetClosing());
+    for (auto [number, name, balance] : {std::tuple{2099, "Årets resultat", 0}, std::tuple{3010, "Försäljning", -90000},
+                                         std::tuple{5010, "Lokalhyra", 45000}, std::tuple{8999, "Årets resultat", 0}})
+    {
+        CKonto* konto = accounts.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        if (balance != 0)
+            konto->m_bokfSaldo = CNum2(balance);
+    }
+    accounts.InvalidateResultat();
+    CTransPage* page = OpenTransPage("transactions_work_booking_delete_row_test");
+    ASSERT_NE(page, nullptr);
+    int rowsAtFirst = -1, rowsAfterNej = -1, rowsAfterJa = -1;
+    std::vector<std::string> questions;
+    std::string sumsBefore, sumsAfter;
+    const auto chooseDelete = [](CPGrid* grid) {
+        CShownPopupMenu menu("Ta bort rad");
+        const wxRect rect = grid->CellToRect(0, 0);
+        const wxPoint centre =
+            grid->CalcScrolledPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(grid->GetGridWindow()->ClientToScreen(centre));
+        windowtest::ProcessEvents();
+        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+        windowtest::WaitFor([&] { return menu.chosen; });
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    };
+    wxTheApp->CallAfter([&] {
+        auto* booking = windowtest::ShownModalPage<CTransBookingDlg>();
+        if (!booking)
+            return;
+        windowtest::ProcessEvents();
+        CPGrid* grid = booking->GetGrid();
+        booking->Raise();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        rowsAtFirst = grid->GetNumberRows();
+        // What the empty row shows as missing for balance.
+        const auto missing = [grid] {
+            std::string shown;
+            for (int c = 0; c < grid->GetNumberCols(); ++c)
+                if (grid->GetColLabelValue(c) == "Debet" || grid->GetColLabelValue(c) == "Kredit")
+                    shown += grid->GetCellValue(grid->GetNumberRows() - 1, c).utf8_string() + ";";
+            return shown;
+        };
+        sumsBefore = missing();
+        presenter.boxes.clear();
+        presenter.answers = {2};
+        chooseDelete(grid);
+        rowsAfterNej = grid->GetNumberRows();
+        presenter.answers = {1};
+        chooseDelete(grid);
+        rowsAfterJa = grid->GetNumberRows();
+        sumsAfter = missing();
+        for (const auto& box : presenter.boxes)
+            questions.push_back(box.text);
+        if (booking->IsModal())
+            booking->EndModal(wxID_CANCEL);
+    });
+    wxWindow* bookYear = gridtest::FindButton(page, wxString::FromUTF8("&Boka årets resultat"));
+    ASSERT_NE(bookYear, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, bookYear->GetId());
+    click.SetEventObject(bookYear);
+    bookYear->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    ASSERT_GE(rowsAtFirst, 3) << "the proposal's rows and the empty row";
+    EXPECT_EQ(rowsAfterNej, rowsAtFirst);
+    EXPECT_EQ(rowsAfterJa, rowsAtFirst - 1);
+    EXPECT_EQ(questions, (std::vector<std::string>{"Ska raden tas bort?", "Ska raden tas bort?"}));
+    EXPECT_NE(sumsAfter, sumsBefore) << "the balance is recomputed: " << sumsAfter;
+    accounts.SetEnvironment(nullptr);
+    GetClosing().Hooks().transactions = nullptr;
+    GetClosing().Hooks().actions = nullptr;
 }
 
 // Every way the user writes a closing transaction, in a read-only start, in
