@@ -20,6 +20,7 @@
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "ui/frame/app_key_filter.h"
+#include "util/value/date_bound.h"
 #include "util/value/orgno.h"
 
 namespace
@@ -37,6 +38,7 @@ struct SRefusalCase
 void PrintTo(const SRefusalCase& c, std::ostream* out) { *out << c.name; }
 
 std::string OrgNoMessage() { return CDOrgNo().GetInvalidValueMessage(); }
+std::string DateMessage() { return CDDate().GetInvalidValueMessage(); }
 
 class FieldRefusalRoadTest : public CFieldRoundTripSession, public testing::WithParamInterface<SRefusalCase>
 {
@@ -122,6 +124,8 @@ TEST_P(FieldRefusalRoadTest, ABadTextIsRefusedAndAGoodOneKept)
 
 INSTANTIATE_TEST_SUITE_P(
     , FieldRefusalRoadTest,
-    testing::Values(SRefusalCase{"CompanyOrgNo", 11002, 1264, "12ab", "556123-4567", OrgNoMessage}),
+    testing::Values(SRefusalCase{"CompanyOrgNo", 11002, 1264, "12ab", "556123-4567", OrgNoMessage},
+                    SRefusalCase{"ControlBalanceDate", 14500, 8191, "abc", "2026-03-12", DateMessage},
+                    SRefusalCase{"ControlBalanceSignatureDate", 14500, 8189, "abc", "2026-03-13", DateMessage}),
     [](const testing::TestParamInfo<SRefusalCase>& info) { return std::string(info.param.name); });
 } // namespace

@@ -25,8 +25,6 @@ inline const std::vector<SFieldRule> kFieldRules = {
     {"11002", "wxTextCtrl:2671", "5%d", "a start number is a number"},
     {"11002", "wxTextCtrl:1264", "556123-4567",
      "an organisation number (the field is a plain text field that refuses any other text when it is left)", true},
-    {"14500", "wxTextCtrl:8189", "2026-03-1%d", "a date (the field is a plain text field)"},
-    {"14500", "wxTextCtrl:8191", "2026-03-1%d", "a date (the field is a plain text field)"},
     {"ProgramSettings dialog", "CPEdit:1758", "1%d", "a margin in millimetres, at most 80"},
     {"ProgramSettings dialog", "CPEdit:1770", "1%d", "a margin in millimetres, at most 80"},
     {"ProgramSettings dialog", "CPEdit:1775", "1%d", "a margin in millimetres, at most 80"},
