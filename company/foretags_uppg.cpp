@@ -183,31 +183,34 @@ bool CForetagsUppg::ApplyOrgNo(std::string& orgNo)
 {
     if (orgNo == m_orgNoCopy)
         return true;
-    if (!m_closing.Environment().standAlone)
-    {
-        if (orgNo.empty() && !m_orgNoCopy.empty())
-        {
-            orgNo = m_orgNoCopy;
-            ShowWarningBoxRes(kStrOrgNoEmpty);
-            return false;
-        }
-        m_orgNoCopy = orgNo;
-        m_host.RefreshFieldMarks("Orgnr");
-        return true;
-    }
     auto refuse = [&](int message) {
         orgNo = m_orgNoCopy;
         ShowWarningBoxRes(message);
         return false;
     };
+    const bool standAlone = m_closing.Environment().standAlone;
     if (orgNo.empty())
-        return refuse(kStrOrgNoEmpty);
+    {
+        if (standAlone || !m_orgNoCopy.empty())
+            return refuse(kStrOrgNoEmpty);
+        m_orgNoCopy = orgNo;
+        m_host.RefreshFieldMarks("Orgnr");
+        return true;
+    }
+    // In either mode the field holds an organisation number: a text the
+    // number cannot be read from would be stored as an invalid number.
     CDOrgNo number;
     if (!number.Parse(orgNo, false) || number.GetState() != ORGNO_VALID)
     {
         orgNo = m_orgNoCopy;
         ShowWarningBox(number.GetInvalidValueMessage());
         return false;
+    }
+    if (!standAlone)
+    {
+        m_orgNoCopy = orgNo;
+        m_host.RefreshFieldMarks("Orgnr");
+        return true;
     }
     std::string text;
     number.FormatText(text, 0);

@@ -6,11 +6,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ui/ctrl/date_combo.h"
 #include "ui/grid/grid_data.h"
 #include "ui/grid/grid_window.h"
 #include "ui/text/text_ctrl.h"
 #include "util/file/message_box.h"
 #include "check/check_dates.h"
+#include "util/value/date_bound.h"
 #include "util/value/format.h"
 
 namespace
@@ -163,7 +165,9 @@ void CKontrollBalansDlg::CreateControls()
 
     auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
     dateRow->Add(new wxStaticText(this, wxID_ANY, Wx("Upprättad per:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    auto* date = new wxTextCtrl(this, kIdDate, Wx(IsoDateText(m_data.m_date)), wxDefaultPosition, wxSize(110, -1));
+    auto* date = new CPDateCombo(this, kIdDate, CPDate(EDateInit::Unset), wxDefaultPosition, wxSize(120, -1),
+                                 wxTE_PROCESS_ENTER);
+    date->ChangeValue(Wx(IsoDateText(m_data.m_date)));
     dateRow->Add(date, 0, wxRIGHT, 16);
     m_all = new wxRadioButton(this, kIdAll, Wx("A&lla"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     m_used = new wxRadioButton(this, kIdUsed, Wx("&Endast använda"));
@@ -202,8 +206,9 @@ void CKontrollBalansDlg::CreateControls()
     auto* place = new wxTextCtrl(this, kIdPlace, Wx(m_data.m_signaturePlace), wxDefaultPosition, wxSize(140, -1));
     placeRow->Add(place, 0, wxRIGHT, 8);
     placeRow->Add(new wxStaticText(this, wxID_ANY, Wx("Datum:")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    auto* signatureDate = new wxTextCtrl(this, kIdSignatureDate, Wx(IsoDateText(m_data.m_signatureDate)),
-                                         wxDefaultPosition, wxSize(110, -1));
+    auto* signatureDate = new CPDateCombo(this, kIdSignatureDate, CPDate(EDateInit::Unset), wxDefaultPosition,
+                                          wxSize(120, -1), wxTE_PROCESS_ENTER);
+    signatureDate->ChangeValue(Wx(IsoDateText(m_data.m_signatureDate)));
     placeRow->Add(signatureDate, 0);
     boardSide->Add(placeRow, 0, wxBOTTOM, 4);
     boardSide->Add(new wxButton(this, kCmdImportSigners, Wx("Hämta styrelse och revisor ... ")), 0, wxBOTTOM, 4);
@@ -238,13 +243,8 @@ void CKontrollBalansDlg::CreateControls()
             Changed();
         });
     };
-    const auto takeDate = [](CPDateEx& target) {
-        return [&target](const std::string& text) {
-            target = text.empty() ? CPDateEx() : CPDateEx(text.c_str());
-        };
-    };
-    bindText(date, takeDate(m_data.m_date));
-    bindText(signatureDate, takeDate(m_data.m_signatureDate));
+    BindDate(date, m_data.m_date);
+    BindDate(signatureDate, m_data.m_signatureDate);
     bindText(place, [this](const std::string& text) { m_data.m_signaturePlace = text; });
     bindText(firm, [this](const std::string& text) { m_data.m_firmName = text; });
     bindText(statement, [this](const std::string& text) {
@@ -324,8 +324,75 @@ void CKontrollBalansDlg::UpdateTotals(int rowIndex)
     m_controlTotal->ChangeValue(whole(control->m_current));
 }
 
+namespace
+{
+// The date a date field's text gives: empty for no text; false when the
+// text is no date.
+bool ReadDate(const std::string& text, CPDateEx& date)
+{
+    if (text.empty())
+    {
+        date = CPDateEx();
+        return true;
+    }
+    CPDateEx parsed;
+    if (!parsed.Parse(text, kDateRangeFull) || !parsed.HasValue())
+        return false;
+    date = parsed;
+    return true;
+}
+} // namespace
+
+void CKontrollBalansDlg::BindDate(CPDateCombo* edit, CPDateEx& target)
+{
+    m_dates.push_back({edit, &target});
+    // A date is stored as it is typed; a text that is no date waits until
+    // the field is left, where it is refused.
+    edit->Bind(wxEVT_TEXT, [this, edit, &target](wxCommandEvent& event) {
+        event.Skip();
+        if (m_filling)
+            return;
+        CPDateEx date;
+        if (ReadDate(edit->GetValue().utf8_string(), date) && IsoDateText(date) != IsoDateText(target))
+        {
+            target = date;
+            Changed();
+        }
+    });
+    const auto done = [this, edit, &target] { TakeDate(*edit, target); };
+    edit->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this, done](wxFocusEvent& event) {
+        event.Skip();
+        CallAfter(done);
+    });
+    edit->Bind(wxEVT_TEXT_ENTER, [done](wxCommandEvent&) { done(); });
+    edit->Bind(wxEVT_COMBOBOX, [done](wxCommandEvent&) { done(); });
+}
+
+void CKontrollBalansDlg::TakeDate(CPDateCombo& edit, CPDateEx& target)
+{
+    const std::string text = edit.GetValue().utf8_string();
+    CPDateEx date;
+    if (!ReadDate(text, date))
+        ShowWarningBox(CDDate().GetInvalidValueMessage());
+    else if (IsoDateText(date) != IsoDateText(target))
+    {
+        target = date;
+        Changed();
+    }
+    // The field shows the date as it is stored.
+    const wxString shown = Wx(IsoDateText(target));
+    if (edit.GetValue() != shown)
+    {
+        m_filling = true;
+        edit.ChangeValue(shown);
+        m_filling = false;
+    }
+}
+
 int CKontrollBalansDlg::GetLeaveVerdict()
 {
+    for (const SDateField& field : m_dates)
+        TakeDate(*field.edit, *field.target);
     // The view keeps the page while another is shown: an editor left open
     // would hold a refused adjustment, stale, when the page comes back. The
     // refused text, which the user was told of, is put away unstored; it is

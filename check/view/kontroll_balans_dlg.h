@@ -12,6 +12,8 @@
 #include "check/kbbr_handler.h"
 
 class CKontoHanterare;
+class CPDateCombo;
+class CPDateEx;
 class CPGrid;
 class CPGridData;
 class wxRadioButton;
@@ -95,6 +97,17 @@ protected:
 private:
     void Changed();
     void RefreshGrids();
+    // The two dates are date fields: a text that is no date is refused
+    // with the date field's message when the field is left.
+    void BindDate(CPDateCombo* edit, CPDateEx& target);
+    void TakeDate(CPDateCombo& edit, CPDateEx& target);
+
+    struct SDateField
+    {
+        CPDateCombo* edit;
+        CPDateEx* target;
+    };
+    std::vector<SDateField> m_dates;
 
     CSetup m_setup;
     CKontrollBalansData& m_data;

@@ -113,7 +113,10 @@ TEST_F(TextMenusRoadTest, EveryTextFieldOpensTheProgramsEditMenu)
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
 
-    // The company page: its plain text fields and its date field.
+    // The company page: its plain text fields and its date field. The
+    // organisation number is not one that takes any text: it refuses a text
+    // that is no number as soon as it loses the focus, to the menu too.
+    constexpr int kOrgNo = 1264;
     ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kCompanyPage));
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
@@ -125,7 +128,7 @@ TEST_F(TextMenusRoadTest, EveryTextFieldOpensTheProgramsEditMenu)
         {
             auto* text = dynamic_cast<wxTextCtrl*>(child);
             if (!plain && text && !dynamic_cast<CPEdit*>(text) && text->IsShownOnScreen() && text->IsEditable() &&
-                !text->IsMultiLine() && !dynamic_cast<wxComboCtrl*>(text->GetParent()))
+                !text->IsMultiLine() && !dynamic_cast<wxComboCtrl*>(text->GetParent()) && text->GetId() != kOrgNo)
                 plain = text;
             findPlain(child);
         }

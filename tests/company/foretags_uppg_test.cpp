@@ -10,6 +10,7 @@
 #include "closing/company_file.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/util/file/temp_folder_fixture.h"
+#include "util/value/orgno.h"
 
 namespace
 {
@@ -190,6 +191,16 @@ TEST_F(CompanyPageTest, OrganisationNumberMovesTheCompanyFolderInStandAloneModeO
     orgNo.clear();
     EXPECT_FALSE(page.ApplyOrgNo(orgNo));
     EXPECT_EQ(orgNo, "5566778899");
+    // A text that is no organisation number is refused here too, with the
+    // number field's own message, and the number stays.
+    for (const char* bad : {"#", "abc", "1122334455"})
+    {
+        orgNo = bad;
+        EXPECT_FALSE(page.ApplyOrgNo(orgNo)) << bad;
+        EXPECT_EQ(orgNo, "5566778899") << bad;
+        EXPECT_EQ(page.GetOrgNoCopy(), "5566778899") << bad;
+        EXPECT_TRUE(presenter.Saw(CDOrgNo().GetInvalidValueMessage())) << bad;
+    }
 }
 
 TEST_F(CompanyPageTest, YearStartRecomputesTheOtherDates)

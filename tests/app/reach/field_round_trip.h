@@ -335,10 +335,11 @@ inline bool PickFromMenu(wxTextCtrl* text, const std::string& entry, std::string
 // "0" selected and taken away by "Radera ...". False (with the reason in
 // `problem`) when an entry was not there or did not do its work.
 // A date field checks every change and refuses a date with a stray
-// character at once: its text is replaced by "Klistra in ..." alone.
-inline bool EditByMenu(wxTextCtrl* text, const std::string& value, std::string& problem)
+// character at once: its text is replaced by "Klistra in ..." alone, as is
+// the text of a field `checkedWhenLeft`.
+inline bool EditByMenu(wxTextCtrl* text, const std::string& value, std::string& problem, bool checkedWhenLeft = false)
 {
-    const bool date = dynamic_cast<CPDateCombo*>(text->GetParent()) != nullptr;
+    const bool date = checkedWhenLeft || dynamic_cast<CPDateCombo*>(text->GetParent()) != nullptr;
     const std::string pasted = date ? value : "0" + value;
     if (wxTheClipboard->Open())
     {
@@ -430,6 +431,10 @@ struct SFieldRule
     const char* key;
     const char* value;
     const char* why;
+    // The field checks its text as soon as it loses the focus (as it does
+    // while the right-click menu is open): its text is replaced by
+    // "Klistra in ..." alone, as a date field's is.
+    bool checkedWhenLeft = false;
 };
 
 inline bool IsDerived(const std::vector<SDerived>& derived, const std::string& windowName, const std::string& key)
@@ -519,7 +524,7 @@ inline SWalkResult ChangeEveryField(wxWindow* root, wxWindow* window, int round,
             std::string problem;
             if (edit == EEdit::Keys)
                 TypeKeys(text, value);
-            else if (!EditByMenu(text, value, problem))
+            else if (!EditByMenu(text, value, problem, rule && rule->checkedWhenLeft))
             {
                 result.problems.push_back(Describe(field) + ": " + problem);
                 continue;

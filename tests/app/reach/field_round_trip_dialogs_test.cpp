@@ -4,11 +4,14 @@
 // "Klistra in ..."), every check box and radio button clicked and every
 // list moved; the dialog is left by its OK (or, where it has none, by its
 // closing button or close box) and opened again, and again after the
-// program is closed and started anew. Every value is there.
+// program is closed and started anew. Every value is there; in the print
+// centre, whose every opening resets its settings, every setting shows its
+// reset value but those the reset leaves alone, which show what was chosen.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,6 +137,41 @@ std::vector<SPart> PartsOf(wxDialog& dialog)
     return parts;
 }
 
+// The print centre's settings are kept for the whole run, but each opening
+// resets them first: a tab shows every setting the reset sets at its reset
+// value, and only the settings the reset leaves alone as they were chosen.
+// The reset values by field (the same control has the same value on every
+// tab it is on): the check boxes off but "med konton" and "med signatur och
+// datum", the first button of each group on, the ranges empty. The centre
+// is opened from the menu, with no appendix at work: the appendices' choice
+// of the current appendix becomes all used ones.
+const std::map<std::string, std::string> kPrintResetValues = {
+    {"wxCheckBox:1731", "0"},    {"wxCheckBox:1732", "0"},    {"wxCheckBox:2861", "0"},
+    {"wxRadioButton:2002", "on"}, {"wxRadioButton:1680", "off"}, {"wxRadioButton:1681", "off"},
+    {"wxTextCtrl:2854", ""},     {"wxTextCtrl:2855", ""},     {"wxTextCtrl:2856", ""},
+    {"wxTextCtrl:2857", ""},     {"wxCheckBox:2841", "0"},    {"wxTextCtrl:2875", ""},
+    {"wxTextCtrl:2876", ""},     {"wxCheckBox:1740", "0"},    {"wxCheckBox:1754", "0"},
+    {"wxCheckBox:1762", "1"},    {"wxCheckBox:2695", "0"},    {"wxCheckBox:2615", "0"},
+    {"wxCheckBox:2664", "0"},    {"wxCheckBox:1741", "0"},    {"wxCheckBox:1755", "0"},
+    {"wxCheckBox:1763", "0"},    {"wxCheckBox:1764", "0"},    {"wxCheckBox:2863", "0"},
+    {"wxCheckBox:2923", "0"},    {"wxCheckBox:1793", "0"},    {"wxCheckBox:2665", "0"},
+    {"wxCheckBox:2666", "0"},    {"wxCheckBox:2922", "1"},    {"wxCheckBox:1835", "0"},
+    {"wxRadioButton:7020", "off"}, {"wxRadioButton:7019", "off"}, {"wxRadioButton:7018", "on"},
+    {"wxRadioButton:7022", "off"}, {"wxRadioButton:2007", "off"}, {"wxRadioButton:2005", "off"},
+    {"wxCheckBox:2612", "0"},    {"wxCheckBox:2613", "0"},    {"wxCheckBox:2746", "0"},
+    {"wxCheckBox:2745", "0"},
+};
+// The settings the reset leaves alone: the ledger's "only closing transactions".
+const std::set<std::string> kPrintKeptByReset = {"wxCheckBox:2842"};
+
+std::map<std::string, std::string> ShownValues(wxWindow* root)
+{
+    std::map<std::string, std::string> values;
+    for (const roundtrip::SField& field : roundtrip::CollectFields(root))
+        values[field.key] = roundtrip::ValueOf(field);
+    return values;
+}
+
 class FieldRoundTripDialogsTest : public CFieldRoundTripSession, public testing::WithParamInterface<SDialogCase>
 {
 protected:
@@ -160,8 +198,31 @@ protected:
         windowtest::WaitFor([&] { return !dialog.IsModal(); });
     }
 
+    bool IsPrintCentre() const { return GetParam().command == kCmdPrintCentre; }
+
     // The values each part of the dialog showed when it was left.
     std::map<std::string, std::map<std::string, std::string>> m_kept;
+    // The print centre's tabs as they showed at the first opening, before
+    // the walk: the fields the opening fills anew (the document lists).
+    std::map<std::string, std::map<std::string, std::string>> m_fresh;
+
+    // The print centre's tab as a new opening shows it: the reset values,
+    // the settings the reset leaves alone as chosen, and the lists the
+    // opening fills as at the first opening.
+    std::map<std::string, std::string> ExpectedAfterReset(const std::string& part) const
+    {
+        std::map<std::string, std::string> expected = m_kept.at(part);
+        for (auto& [key, value] : expected)
+        {
+            if (kPrintKeptByReset.count(key))
+                continue;
+            if (const auto reset = kPrintResetValues.find(key); reset != kPrintResetValues.end())
+                value = reset->second;
+            else if (const auto fresh = m_fresh.at(part).find(key); fresh != m_fresh.at(part).end())
+                value = fresh->second;
+        }
+        return expected;
+    }
 
     void Compare(wxDialog& dialog, const std::string& when)
     {
@@ -170,7 +231,8 @@ protected:
             wxWindow* root = part.show();
             ASSERT_NE(root, nullptr) << part.name;
             const std::vector<std::string> lost = roundtrip::CompareValues(
-                root, m_kept[part.name], std::string(GetParam().name) + " " + part.name, roundtrip::kDerived);
+                root, IsPrintCentre() ? ExpectedAfterReset(part.name) : m_kept[part.name],
+                std::string(GetParam().name) + " " + part.name, roundtrip::kDerived);
             EXPECT_TRUE(lost.empty()) << part.name << " " << when << ":" << roundtrip::Lines(lost);
         }
     }
@@ -195,6 +257,18 @@ TEST_P(FieldRoundTripDialogsTest, EveryFieldKeepsItsValue)
         {
             wxWindow* root = part.show();
             ASSERT_NE(root, nullptr) << part.name;
+            if (IsPrintCentre())
+            {
+                // The first opening shows the reset values too.
+                m_fresh[part.name] = ShownValues(root);
+                for (const auto& [key, value] : m_fresh[part.name])
+                {
+                    if (const auto reset = kPrintResetValues.find(key); reset != kPrintResetValues.end())
+                    {
+                        EXPECT_EQ(value, reset->second) << part.name << " " << key << " at the first opening";
+                    }
+                }
+            }
             m_presenter.answers.assign(500, 1);
             roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(
                 root, &dialog, round, GetParam().way == EWay::MenuAndOk ? roundtrip::EEdit::Menu : roundtrip::EEdit::Keys,
