@@ -117,6 +117,9 @@ public:
     // The last store the data refused (shown to the user, edit kept).
     EStoreResult GetLastStoreResult() const { return m_lastStore; }
 
+protected:
+    wxSize DoGetBestSize() const override;
+
 private:
     friend class CGridTable;
     friend class CPGridEdit;
