@@ -8,8 +8,10 @@
 #include <wx/sizer.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/dialog/app_support_ex.h"
@@ -942,6 +944,23 @@ SRect GetWorkAreaOf(const wxWindow* window)
     if (index == wxNOT_FOUND)
         index = 0;
     return ToSRect(wxDisplay(static_cast<unsigned>(index)).GetClientArea());
+}
+
+SRect WorkAreaForFrame(const wxWindow* window, SRect workArea)
+{
+    const auto* top = dynamic_cast<const wxTopLevelWindow*>(window);
+    if (top == nullptr || !top->HasFlag(wxCAPTION))
+        return workArea;
+    // A title bar and the borders of a usual desktop, kept while the frame's
+    // real size is not known yet.
+    constexpr int kTitleAndBorders = 40;
+    constexpr int kSideBorders = 8;
+    const wxSize frame = top->GetSize() - top->GetClientSize();
+    if (frame.y <= 0)
+        workArea.bottom = std::max(workArea.top, workArea.bottom - kTitleAndBorders);
+    if (frame.x <= 0)
+        workArea.right = std::max(workArea.left, workArea.right - kSideBorders);
+    return workArea;
 }
 
 void PlaceInMainWindow(wxWindow* window, int divisor)

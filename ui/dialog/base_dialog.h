@@ -229,6 +229,10 @@ bool IsPushButtonWnd(wxWindow* window);
 void FitCtrlWidthToText(wxWindow* dialog, int id, const std::string& text);
 // The work area of the display that shows the window (the primary one without window).
 SRect GetWorkAreaOf(const wxWindow* window);
+// The part of the work area a top-level window's size may take so that its
+// title bar and border fit too: until the desktop has framed the window its
+// size is only its client area, and room for the frame is kept.
+SRect WorkAreaForFrame(const wxWindow* window, SRect workArea);
 
 // Moves a window just outside the top-left corner of the screen while it
 // lives, and puts it back afterwards.

@@ -353,7 +353,8 @@ void CPDialog2::FitToWorkArea()
     const bool fitsItself = flags == 0 || (flags & (PLACEMENT_NAVIGATION | PLACEMENT_HOSTED_PAGE)) == 0;
     if (fitsItself && !(flags & PLACEMENT_WORK_AREA))
     {
-        const SRect fitted = FitRectIntoWorkArea(ToSRect(frame->GetRect()), workArea, m_vBarFlag, m_hBarFlag);
+        const SRect fitted =
+            FitRectIntoWorkArea(ToSRect(frame->GetRect()), WorkAreaForFrame(frame, workArea), m_vBarFlag, m_hBarFlag);
         frame->SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
     }
     if ((flags & PLACEMENT_HOSTED_PAGE) && !(flags & PLACEMENT_NAVIGATION))
@@ -363,7 +364,8 @@ void CPDialog2::FitToWorkArea()
         {
             if (found.direct)
             {
-                const SRect fitted = FitRectIntoWorkArea(ToSRect(host->GetRect()), workArea, m_vBarFlag, m_hBarFlag);
+                const SRect fitted = FitRectIntoWorkArea(ToSRect(host->GetRect()), WorkAreaForFrame(host, workArea),
+                                                         m_vBarFlag, m_hBarFlag);
                 host->SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
             }
             host->FitToWorkArea();

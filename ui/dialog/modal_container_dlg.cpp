@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "ui/dialog/base_dialog.h"
 #include "ui/dialog/extended_dialog.h"
 
 bool CContainerPage::CloseDialog(int code)
@@ -70,8 +71,10 @@ void CModalContainerDlg::FitHostToWorkArea(const SRect& workArea, bool& vBarFlag
     if (!m_page)
         return;
     const wxRect now = GetRect();
-    const SRect fitted =
-        FitRectIntoWorkArea(SRect::FromSize(now.x, now.y, now.width, now.height), workArea, vBarFlag, hBarFlag);
+    // The page's list takes what is left once the whole window, title bar
+    // included, is inside the screen.
+    const SRect fitted = FitRectIntoWorkArea(SRect::FromSize(now.x, now.y, now.width, now.height),
+                                             WorkAreaForFrame(this, workArea), vBarFlag, hBarFlag);
     SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
 }
 

@@ -6,6 +6,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
@@ -1425,4 +1426,17 @@ void CPGrid::UpdateEmptyHint()
     }
     if (m_emptyHint->IsShown() != show)
         m_emptyHint->Show(show);
+}
+
+wxSize CPGrid::DoGetBestSize() const
+{
+    // A list scrolls: a long one asks for at most half the screen's height,
+    // so that the window holding it fits the screen with its buttons and
+    // the list takes the height that is left.
+    wxSize best = wxGrid::DoGetBestSize();
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(static_cast<unsigned>(display == wxNOT_FOUND ? 0 : display)).GetClientArea();
+    if (area.height > 0)
+        best.y = std::min(best.y, area.height / 2);
+    return best;
 }

@@ -130,6 +130,7 @@ protected:
     // The cell menu's "Ångra": the last stored cell edit, none by default.
     virtual bool CanUndoCellEdit() const { return false; }
     virtual void UndoCellEdit() {}
+    wxSize DoGetBestSize() const override;
 
 private:
     friend class CGridTable;

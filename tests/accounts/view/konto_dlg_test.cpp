@@ -9,6 +9,7 @@
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/display.h>
 
 #include "accounts/view/konto_skapa_dlg.h"
 #include "tests/support/window_test.h"
@@ -752,4 +753,53 @@ TEST(KontoGuideStepTest, ARefusedBalanceThenEveryWayOut)
     presenter.answers.clear();
     store.DeleteAllKonton();
 }
+}
+
+// The guide's chart with a long chart of accounts opens inside the screen
+// with room for the title bar the desktop adds (a framed window's frame is
+// measured), and its list takes the height left and scrolls: the buttons stay
+// clear of the screen's bottom edge.
+TEST_F(KontoDlgTest, ALongChartOpensInsideTheScreenWithItsListScrolling)
+{
+    for (int number = 4000; number < 4300; ++number)
+        store.GetOrCreateKonto(number)->m_namn = "Konto " + std::to_string(number);
+    CKontoDlgSetup setup;
+    setup.guideMode = true;
+    wxRect shown;
+    wxRect work;
+    wxRect next;
+    int titleBar = 0;
+    int visibleRows = 0;
+    int rows = 0;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
+            {
+                windowtest::ProcessEvents();
+                shown = container->GetScreenRect();
+                // Not framed by a desktop here: a usual title bar comes on top.
+                if (container->GetSize() == container->GetClientSize())
+                    titleBar = 40;
+                work = wxDisplay(static_cast<unsigned>(std::max(0, wxDisplay::GetFromWindow(container))))
+                           .GetClientArea();
+                if (auto* page = dynamic_cast<CKontoDlg*>(container->GetPage()))
+                {
+                    if (wxWindow* button = page->FindWindow(kCtrlGuideNext))
+                        next = button->GetScreenRect();
+                    rows = page->GetGrid()->GetNumberRows();
+                    visibleRows = page->GetGrid()->GetGridWindow()->GetClientSize().y /
+                                  std::max(1, page->GetGrid()->GetDefaultRowSize());
+                }
+                container->EndModal(wxID_CANCEL);
+            }
+    });
+    CBaseDialog::RunModal(nullptr, [&]() -> CBaseDialog* { return new CKontoDlg(store, setup); });
+    ASSERT_FALSE(shown.IsEmpty());
+    EXPECT_GE(shown.y, work.y);
+    EXPECT_LE(shown.GetBottom() + titleBar, work.GetBottom())
+        << shown.height << " px tall on a work area of " << work.height;
+    EXPECT_LT(next.GetBottom(), shown.GetBottom()) << "Nästa inside the window";
+    EXPECT_LT(next.GetBottom() + titleBar, work.GetBottom()) << "Nästa clear of the bottom edge";
+    EXPECT_GT(visibleRows, 10) << "the list takes the height left";
+    EXPECT_LT(visibleRows, rows) << "the list scrolls";
 }
