@@ -643,9 +643,23 @@ void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxS
     SendToOwner(UM_CTRLREFUSED, GetId(), 0);
     // Reopen the editor with what the user typed, so that the edit is not
     // lost, unless the edit was put away in the meantime.
-    CallAfter([this, row, col, text, putAways = m_putAways] {
-        if (!m_data || putAways != m_putAways || row >= GetNumberRows() || col >= GetNumberCols())
-            return;
+    CallAfter([this, row, col, text, putAways = m_putAways] { ReopenRefusedEdit(row, col, text, putAways); });
+}
+
+void CPGrid::ReopenRefusedEdit(int row, int col, const wxString& text, unsigned putAways)
+{
+    if (!m_data || putAways != m_putAways || row >= GetNumberRows() || col >= GetNumberCols())
+        return;
+    // The focus left for another page: an editor opened now would take the
+    // focus and pull its page back. It opens with the text once shown again.
+    if (!IsShownOnScreen())
+    {
+        if (!m_reopenWhenShown)
+            Bind(wxEVT_IDLE, &CPGrid::OnIdleReopen, this);
+        m_reopenWhenShown = [this, row, col, text, putAways] { ReopenRefusedEdit(row, col, text, putAways); };
+        return;
+    }
+    {
         wxGridCellEditor* editor = GetCellEditor(row, col);
         auto* edit = dynamic_cast<wxGridCellTextEditor*>(editor);
         // A text editor still open on the cell keeps the text: moving the
@@ -661,7 +675,18 @@ void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxS
                 text_ctrl->ChangeValue(text);
         if (editor)
             editor->DecRef();
-    });
+    }
+}
+
+void CPGrid::OnIdleReopen(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!IsShownOnScreen())
+        return;
+    Unbind(wxEVT_IDLE, &CPGrid::OnIdleReopen, this);
+    std::function<void()> reopen;
+    reopen.swap(m_reopenWhenShown);
+    CallAfter(reopen);
 }
 
 void CPGrid::OnCellChanging(wxGridEvent& event)

@@ -161,6 +161,8 @@ private:
     void OnCellEditCommand(wxCommandEvent& event);
     void RunRowCommand(int command);
     void ReportRefusedStore(EStoreResult result, int row, int col, const wxString& text);
+    void ReopenRefusedEdit(int row, int col, const wxString& text, unsigned putAways);
+    void OnIdleReopen(wxIdleEvent& event);
     bool MayInput();
     // Closes an open cell editor without storing its text, through the
     // editor that was shown rather than the cell's present look: the cell
@@ -180,6 +182,8 @@ private:
     // How often an editor was put away without storing (a refused text
     // waiting to reopen its editor stays away after one).
     unsigned m_putAways = 0;
+    // Reopens a refused text's editor once the grid, left hidden, shows.
+    std::function<void()> m_reopenWhenShown;
     // The editor of the open cell, held while it shows.
     wxGridCellEditor* m_shownEditor = nullptr;
     // The editor whose right-click menu was shown, and its cell handler,
