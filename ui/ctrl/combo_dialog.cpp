@@ -1,7 +1,5 @@
 #include "ui/ctrl/combo_dialog.h"
 
-#include <gtk/gtk.h>
-
 #include <algorithm>
 
 #include <wx/app.h>
@@ -42,17 +40,6 @@ constexpr int kAreaIds[] = {IDC_COMBODLG_INFO_AREA, IDC_COMBODLG_NEW_AREA, IDC_C
 CPBaseComboDialog::CPBaseComboDialog(wxWindow* owner, CPDialogComboEdit* edit, const SRect& comboRect)
     : wxPopupWindow(owner, wxBORDER_SIMPLE), m_edit(edit), m_comboRect(comboRect)
 {
-    // The toolkit puts the drop-down in the window group of the window it
-    // drops from. A modal dialog holds its group's pointer grab, so every
-    // click on a drop-down of its combos went to the dialog instead: the
-    // drop-down stands in a group of its own, the keys still going to the
-    // combo's edit in the dialog.
-    if (auto* window = GTK_WINDOW(GetHandle()))
-    {
-        GtkWindowGroup* own = gtk_window_group_new();
-        gtk_window_group_add_window(own, window);
-        g_object_unref(own);
-    }
 }
 
 CPBaseComboDialog::~CPBaseComboDialog()

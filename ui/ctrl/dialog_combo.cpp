@@ -1,7 +1,6 @@
 #include "ui/ctrl/dialog_combo.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/gdicmn.h>
 #include <wx/settings.h>
 #include <wx/weakref.h>
 
@@ -276,13 +275,7 @@ void CPDialogComboEdit::OnKillFocusFirst(wxFocusEvent& event)
     if (opening || !m_combo)
         return;
     wxWindow* next = event.GetWindow();
-    // The keyboard may leave the program's windows for the drop-down's own
-    // window when the mouse comes over it (it stands on the screen by
-    // itself): with no window of the program taking the focus and the mouse
-    // over the open list, the list stays for the click that picks from it.
-    const bool pointerOnDropDown =
-        s_pDropDown && !next && s_pDropDown->IsShown() && s_pDropDown->GetScreenRect().Contains(wxGetMousePosition());
-    const bool intoDropDown = s_pDropDown && ((next && IsInside(next, s_pDropDown)) || pointerOnDropDown);
+    const bool intoDropDown = s_pDropDown && next && IsInside(next, s_pDropDown);
     if (intoDropDown)
         return;
     // Leaving the combo closes its drop-down without taking anything.
