@@ -13,6 +13,9 @@ inline const std::vector<SDerived> kDerived = {
     {"14002", "wxCheckBox:8076", "a filter of the findings shown; a new window shows every kind"},
     {"14002", "wxCheckBox:8077", "a filter of the findings shown; a new window shows every kind"},
     {"14002", "wxCheckBox:8078", "a filter of the findings shown; a new window shows every kind"},
+    {"12006", "wxCheckBox:8151",
+     "the account summary's columns of the moment: the page remembers the box while it lives, and a page "
+     "opened anew (after its close box) starts with the debit and credit columns shown"},
 };
 
 // The fields that take a value of their own kind (%d: the round's
