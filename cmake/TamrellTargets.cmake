@@ -24,15 +24,17 @@ function(tamrell_library name)
     endif()
 endfunction()
 
-# tamrell_tests(<name> DEPS <targets>... [WINDOW] [SLOW])
+# tamrell_tests(<name> DEPS <targets>... [WINDOW [WINDOW_MANAGER]] [SLOW])
 # One test program of every .cpp in the calling folder, run through CTest.
 # WINDOW marks tests that open windows; they are labelled "window" and each
 # runs under an X server of its own (tests/support/run_with_display), so
-# window tests run side by side like the others. SLOW marks tests that take
+# window tests run side by side like the others. WINDOW_MANAGER runs them
+# with a window manager on that server (tests/support/run_with_window_manager),
+# for faults that show only where one hands out the keyboard focus. SLOW marks tests that take
 # tens of seconds each: their high COST makes ctest start them first, so that
 # a parallel run does not end waiting for them.
 function(tamrell_tests name)
-    cmake_parse_arguments(ARG "WINDOW;SLOW;NO_PICTURE_KINDS" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOW;WINDOW_MANAGER;SLOW;NO_PICTURE_KINDS" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -58,7 +60,11 @@ function(tamrell_tests name)
     if(ARG_WINDOW)
         # Focus, clipboard and screen contents are the display's: every test
         # gets a display of its own (the runner runs the listing too).
-        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/run_with_display)
+        set(runner run_with_display)
+        if(ARG_WINDOW_MANAGER)
+            set(runner run_with_window_manager)
+        endif()
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/${runner})
     endif()
     if(ARG_SLOW)
         set(extra COST 1000)

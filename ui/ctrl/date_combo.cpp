@@ -110,6 +110,11 @@ public:
             TakeProposal(event.GetSelection());
         });
         m_calendar = new CDropDownCalendar(m_panel, m_data, GetComboCtrl());
+        // The opening drop-down gives the keyboard to its first window: the
+        // calendar comes first. The hand-over above needs a focus event,
+        // which a drop-down never gets where a window manager keeps the
+        // keyboard focus on the dialog beneath it.
+        m_calendar->MoveBeforeInTabOrder(m_list);
         // Keys pressed in the combo's edit while the drop-down is open come
         // to the drop-down's window: they drive the calendar.
         m_panel->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <initializer_list>
@@ -60,6 +61,20 @@ inline bool OpenDropDownCalendar(CPDateCombo& combo)
     return combo.IsPopupShown();
 }
 
+// Opens a date combo's drop-down as the user does: a click of the mouse,
+// through the display server, on the combo's arrow; false when it stays
+// closed.
+inline bool ClickDropDownArrow(CPDateCombo& combo)
+{
+    const wxRect area = combo.GetScreenRect();
+    const int button = std::max(combo.GetButtonSize().x, 8);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(area.GetRight() - button / 2, area.y + area.height / 2);
+    windowtest::ProcessEvents(std::chrono::milliseconds(50));
+    mouse.MouseClick();
+    return windowtest::WaitFor([&] { return combo.IsPopupShown(); }, std::chrono::milliseconds(1500));
+}
+
 // Clicks a day in a date combo's open calendar; false when the drop-down
 // stays open.
 inline bool PickDropDownDay(CPDateCombo& combo, const CPDate& day)
@@ -108,21 +123,23 @@ inline bool DayCellDiffers(CPDateControl& calendar, const wxImage& before, const
 // and leaves the window that holds the combo open (`holderOpen`); then
 // Down and Right move the focus a week and a day on, the cell it leaves and
 // the cell it reaches both drawn again, and Enter writes that day.
+// `open` opens the drop-down (by default as its button does).
 inline void ExpectCalendarKeysAsTheUserPressesThem(CPDateCombo& combo, const CPDate& typed,
-                                                   const std::function<bool()>& holderOpen)
+                                                   const std::function<bool()>& holderOpen,
+                                                   const std::function<bool(CPDateCombo&)>& open = OpenDropDownCalendar)
 {
     const std::string text = typed.ToText(2, '-');
     combo.SetCalendarConnectorText(text);
     combo.SetFocus();
     windowtest::ProcessEvents();
-    ASSERT_TRUE(windowtest::WaitFor([&] { return OpenDropDownCalendar(combo); }));
+    ASSERT_TRUE(windowtest::WaitFor([&] { return open(combo); }));
     PressKeysAsTheUser({WXK_ESCAPE});
     ASSERT_TRUE(holderOpen()) << "Escape in the open calendar closed the window that holds it";
     EXPECT_FALSE(combo.IsPopupShown()) << "Escape left the calendar open";
     EXPECT_EQ(combo.GetValue().utf8_string(), text) << "Escape wrote into the date";
 
     // The combo takes a new opening once the closing has settled.
-    ASSERT_TRUE(windowtest::WaitFor([&] { return OpenDropDownCalendar(combo); }));
+    ASSERT_TRUE(windowtest::WaitFor([&] { return open(combo); }));
     CPDateControl* calendar = DropDownCalendarOf(combo);
     ASSERT_NE(calendar, nullptr);
     ASSERT_EQ(calendar->GetFocusIndex(), calendar->IndexOfDate(typed));

@@ -494,10 +494,12 @@ TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesEscapeAndTheArrowKeysInThe
     EXPECT_EQ(page->GetPeriodStartText(), "2024-03-12");
 }
 
-// In the guide's own modal window the fiscal year's calendar takes the keys
+// In the guide's own modal window the fiscal year's calendar, opened by a
+// click on its arrow with the proposed years listed above it, takes the keys
 // as every date calendar does: Escape closes it alone, the arrows move its
 // day, Enter picks; Tab closes it and moves to the next field, Shift+Tab to
-// the one before.
+// the one before. These tests run under a window manager, which keeps the
+// keyboard focus on the guide's window while the calendar is open.
 TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesTheKeysInTheGuidesWindow)
 {
     CStartGuide1* page = nullptr;
@@ -506,7 +508,8 @@ TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesTheKeysInTheGuidesWindow)
         auto* start = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
         ASSERT_NE(start, nullptr);
         wxWindow* guide = wxGetTopLevelParent(page);
-        ExpectCalendarKeysAsTheUserPressesThem(*start, CPDate(2024, 3, 5), [&] { return guide->IsShown(); });
+        ExpectCalendarKeysAsTheUserPressesThem(
+            *start, CPDate(2024, 3, 5), [&] { return guide->IsShown(); }, ClickDropDownArrow);
 
         const auto focusIn = [](wxWindow* window) {
             wxWindow* focus = wxWindow::FindFocus();
@@ -517,7 +520,7 @@ TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesTheKeysInTheGuidesWindow)
             SCOPED_TRACE(shift ? "Shift+Tab" : "Tab");
             start->SetFocus();
             windowtest::ProcessEvents();
-            ASSERT_TRUE(windowtest::WaitFor([&] { return OpenDropDownCalendar(*start); }));
+            ASSERT_TRUE(ClickDropDownArrow(*start));
             wxUIActionSimulator keyboard;
             keyboard.Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
             windowtest::ProcessEvents(std::chrono::milliseconds(200));
