@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include "ui/ctrl/dialog_combo.h"
+#include "ui/ctrl/drop_down_pointer.h"
 #include "ui/ctrl/drop_down_rules.h"
 #include "ui/ctrl/push_button.h"
 #include "ui/dialog/extended_dialog.h"
@@ -40,6 +41,7 @@ constexpr int kAreaIds[] = {IDC_COMBODLG_INFO_AREA, IDC_COMBODLG_NEW_AREA, IDC_C
 CPBaseComboDialog::CPBaseComboDialog(wxWindow* owner, CPDialogComboEdit* edit, const SRect& comboRect)
     : wxPopupWindow(owner, wxBORDER_SIMPLE), m_edit(edit), m_comboRect(comboRect)
 {
+    HoldPointerWhileShown(this);
 }
 
 CPBaseComboDialog::~CPBaseComboDialog()

@@ -8,11 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <wx/app.h>
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "ui/grid/grid_window.h"
 
@@ -26,6 +28,7 @@
 #include "accounts/view/update_changed_dlg.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "sie/view/open_dlg.h"
+#include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/dialog_combo.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
@@ -156,6 +159,69 @@ TEST(SieOpenDialogs, StandAloneChoosesCompanyClosingAndSignature)
     EXPECT_EQ(dialog.GetClosingFolder(), data + "1122334455/2022/");
     EXPECT_EQ(dialog.GetChosenCompanyFolderName(), "1122334455");
     EXPECT_TRUE(presenter.boxes.empty());
+}
+
+// In the modal "Öppna" dialog, as the user works it with the mouse through
+// the display server: a click on the arrow of "Välj företag" opens the list
+// of companies, a click on a company's row picks it (its closings listed)
+// and closes the list.
+TEST(SieOpenDialogs, AClickOnACompanysRowPicksItAndClosesTheList)
+{
+    const std::string data = NewFolder("standalone_click");
+    Write(data + "5566778899/BOLAG.BIN", "#BOLAG \"\xC5kes Bygg AB\"\r\n#COMPANYTYPE 1\r\n");
+    MakeClosing(data + "5566778899/", "2023");
+    MakeClosing(data + "5566778899/", "2024");
+    Write(data + "1122334455/BOLAG.BIN", "#BOLAG Bageriet\r\n");
+    MakeClosing(data + "1122334455/", "2022");
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope(&presenter);
+    CSieDialogRun<CFOpenDlg> shown(nullptr, [&] { return new CFOpenDlg(data, "KL", "5566778899", "2023"); });
+    ASSERT_NE(shown.Get(), nullptr);
+    CFOpenDlg& dialog = *shown.Get();
+    bool listOpened = false;
+    bool listClosed = false;
+    std::string picked;
+    std::vector<std::string> closings;
+    wxTheApp->CallAfter([&] {
+        windowtest::WaitFor([&] { return dialog.IsShownOnScreen(); });
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        CPDialogCombo* box = dialog.GetCompanyBox();
+        const wxRect area = box->GetScreenRect();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(area.GetRight() - 6, area.y + area.height / 2);
+        windowtest::ProcessEvents(std::chrono::milliseconds(80));
+        mouse.MouseClick();
+        listOpened = windowtest::WaitFor([] { return dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown); });
+        if (listOpened)
+        {
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            CPComboDialogList* list = dynamic_cast<CPComboDialog*>(CPDialogComboEdit::s_pDropDown)->GetList();
+            int row = -1;
+            for (int i = 0; i < list->GetCount(); ++i)
+                if (list->GetItemText(i).find("Bageriet") != std::string::npos)
+                    row = i;
+            const int index = row >= 0 ? row : 0;
+            const wxRect item = list->GetItemRect(static_cast<size_t>(index));
+            const wxPoint at = list->ClientToScreen(wxPoint(item.x + 20, item.y + item.height / 2));
+            mouse.MouseMove(at);
+            windowtest::ProcessEvents(std::chrono::milliseconds(80));
+            mouse.MouseClick();
+            listClosed = windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown == nullptr; },
+                                             std::chrono::milliseconds(1500));
+            windowtest::ProcessEvents(std::chrono::milliseconds(100));
+            if (!listClosed)
+                CPDialogComboEdit::CancelOpenDropDown();
+        }
+        picked = box->GetText();
+        for (unsigned i = 0; i < dialog.GetList()->GetCount(); ++i)
+            closings.push_back(dialog.GetList()->GetString(i).utf8_string());
+        shown.GetContainer()->EndModal(wxID_CANCEL);
+    });
+    shown.Run();
+    EXPECT_TRUE(listOpened) << "the arrow opened no list";
+    EXPECT_TRUE(listClosed) << "the click left the list open";
+    EXPECT_EQ(picked, "Bageriet (1122334455)");
+    EXPECT_EQ(closings, std::vector<std::string>{"2022"});
 }
 
 TEST(SieOpenDialogs, SignatureOfElevenCharactersIsRefused)
