@@ -245,3 +245,41 @@ TEST_F(MinutesRoadTest, EachSigningSendNamesTheDocumentThatWent)
         EXPECT_EQ(Told("Dokumentet har skickats för signering."), 0);
     }
 }
+
+// The annual report goes for signing only past the closing check's question:
+// with its errors "Visa tamrellskontroll" leads to the check and sends
+// nothing; with the board member who signs the certificate given, its
+// warnings are asked about and "&Ja" sends the report.
+TEST_F(MinutesRoadTest, TheReportsFindingsAreAskedAboutBeforeItGoesForSigning)
+{
+    CDigitalInlDlg* page = DigitalPage();
+    ASSERT_NE(page, nullptr);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1};
+    windowtest::PressButton(*page, CDigitalInlDlg::kSignReport);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text,
+              "Det finns fel i tamrellskontrollen som bör rättas innan signering. Vill du ändå skicka in för "
+              "signering?");
+    auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetShownPageId(), 14002);
+    EXPECT_EQ(SignRequests(), 0u) << "nothing was sent";
+
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    ASSERT_GT(board.GetCount(), 0);
+    board.GetAt(0)->SetRoll(kRollSignsCertificate, 1);
+    board.GetAt(0)->SetPersonalIdNumber("198112289874");
+    page = DigitalPage();
+    ASSERT_NE(page, nullptr);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    windowtest::PressButton(*page, CDigitalInlDlg::kSignReport);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Det finns varningar i tamrellskontrollen. Vill du ändå skicka in för signering?");
+    EXPECT_EQ(m_presenter.boxes[1].text, "Årsredovisningen har nu skickats för signering.");
+    EXPECT_EQ(SignRequests(), 1u);
+    EXPECT_EQ(GetClosing().m_signingSubmissions[0].GetDocumentId(), "D-7");
+}
