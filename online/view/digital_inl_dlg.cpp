@@ -55,6 +55,14 @@ constexpr int kPageReportBasicData = 11003;
 const char* const kValidityTexts[3] = {"7 dagar (Påminnelse dag 3, 5, 7)", "14 dagar (Påminnelse dag 3, 7, 14)",
                                        "30 dagar (Påminnelse dag 7, 14, 21, 28, 30)"};
 
+// The page a question on this page leads to, shown once the click that
+// asked it is done: the new page replaces this one and its buttons.
+void ShowPageAfterTheClick(int pageId)
+{
+    if (CAppMainFrame* frame = GetAppMainFrame())
+        frame->CallAfter([frame, pageId] { frame->ShowPage(pageId); });
+}
+
 wxFont Bold(wxWindow* window)
 {
     wxFont font = window->GetFont();
@@ -501,8 +509,7 @@ void CDigitalInlDlg::RunChecked(EDigitalAction action)
         m_personalNumber->SetFocus();
     if (result.openCheck)
     {
-        if (CAppMainFrame* frame = GetAppMainFrame())
-            frame->ShowPage(finish::kPageClosingCheck);
+        ShowPageAfterTheClick(finish::kPageClosingCheck);
         return;
     }
     if (!result.mayGoOn)
@@ -539,8 +546,7 @@ void CDigitalInlDlg::SendForSigning(ESigningDocument document)
     }
     if (result.openBasicData || result.openCheck)
     {
-        if (CAppMainFrame* frame = GetAppMainFrame())
-            frame->ShowPage(result.openBasicData ? kPageReportBasicData : finish::kPageClosingCheck);
+        ShowPageAfterTheClick(result.openBasicData ? kPageReportBasicData : finish::kPageClosingCheck);
         return;
     }
     if (!result.mayGoOn)

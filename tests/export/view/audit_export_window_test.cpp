@@ -116,7 +116,6 @@ protected:
         CWorkRegistry::Get().Clear();
         RegisterFinishWork();
         m_savedSources = GetFinishSources();
-        GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
         InstallExportHooks();
     }
     void TearDown() override

@@ -79,7 +79,6 @@ TEST(DigitalServiceWindow, SignersAfterASendAndAStatusRefresh)
     CWorkRegistry::Get().Clear();
     RegisterFinishWork();
     const SFinishSources savedSources = GetFinishSources();
-    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
 
     CTlsLoopbackServer server("{}");
     ASSERT_TRUE(server.IsReady()) << server.Error();
@@ -229,11 +228,6 @@ TEST(DigitalServiceWindow, AnAccessRefusalLeadsToTheServicesOwnPage)
     CWorkRegistry::Get().Clear();
     RegisterFinishWork();
     const SFinishSources savedSources = GetFinishSources();
-    // What is tried here is the service's refusal and where its answer leads;
-    // the check that stops a report with errors from being signed is proved
-    // on the digital road (RoadDigitalSubmissionTest), where the user gives
-    // the closing what the check asks.
-    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
     // What the desktop's opener is handed, line by line.
     const fs::path opened = company.Root() / "opened";
     const fs::path opener = company.Root() / "opener";

@@ -14,7 +14,9 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
+#include "closing/settings/start_data.h"
 #include "company/company_parts.h"
+#include "company/styrelse_kontakt.h"
 #include "online/digital_submission.h"
 #include "online/local_ixbrl_preview.h"
 #include "online/service_login.h"
@@ -51,7 +53,6 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
     CWorkRegistry::Get().Clear();
     RegisterFinishWork();
     const SFinishSources savedSources = GetFinishSources();
-    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
 
     CProgramStartup startup(false);
     CMainFrame* frame = startup.Run({"-sim", company.DataFolder(), company.ClosingFolder(), "-k"}, settings);
@@ -82,12 +83,42 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
 
     const bool savedFiling = closing.m_kFrameworkReport;
     closing.m_kFrameworkReport = true;
+    // Filed digitally, the closing check first asks what the filing needs:
+    // without it the user hears of its errors and nothing more.
     presenter.boxes.clear();
     page->Press(CDigitalInlDlg::kPreviewFile);
     windowtest::ProcessEvents();
-    // The test company has no annual report loaded: the page says so.
+    ASSERT_EQ(presenter.boxes.size(), 1u);
+    EXPECT_EQ(presenter.boxes[0].text,
+              "Det finns fel i tamrellskontrollen som måste rättas innan du kan förhandsgranska filen.");
+    // What the filing needs: the meeting's date, the login e-mail of the
+    // online services and the board member who signs the certificate.
+    closing.m_meetingDate.SetDate(2026, 5, 20);
+    // (Under the client-manager program the login e-mail is the start data's.)
+    const CKHAppData* savedStart = &CAppSettings::Get().GetStartData();
+    CKHAppData start = *savedStart;
+    start.m_userEmail = "byra@exempel.se";
+    CAppSettings::Get().SetStartData(&start);
+    CAppSettings::Get().SetKvittraEmail("byra@exempel.se");
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    CStyrelseKontaktLista savedBoard;
+    savedBoard.CopyFrom(board);
+    ASSERT_GT(board.GetCount(), 0);
+    board.GetAt(0)->SetRoll(kRollSignsCertificate, 1);
+    board.GetAt(0)->SetPersonalIdNumber("198112289874");
+    // The test company has no annual report loaded: past the check's
+    // warnings ("&Ja") the page says so.
+    presenter.boxes.clear();
+    presenter.answers = {1, 1};
+    page->Press(CDigitalInlDlg::kPreviewFile);
+    windowtest::ProcessEvents();
     ASSERT_FALSE(presenter.boxes.empty());
     EXPECT_EQ(presenter.boxes.back().text, "Finns ingen årsredovisning att förhandsgranska.");
+    for (const CMessageBoxRequest& box : presenter.boxes)
+        EXPECT_EQ(box.text.find("Det finns fel"), std::string::npos) << box.text;
+    presenter.answers.clear();
+    board.CopyFrom(savedBoard);
+    CAppSettings::Get().SetStartData(savedStart);
     closing.m_kFrameworkReport = savedFiling;
 
     closing.SetModified(false);

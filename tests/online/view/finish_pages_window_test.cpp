@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -36,7 +37,10 @@
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans_section.h"
+#include "check/view/check_work.h"
+#include "closing/settings/start_data.h"
 #include "tests/app/startup/test_company.h"
+#include "tests/online/view/check_page_ready_marks.h"
 #include "tests/support/button_press.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -80,11 +84,9 @@ protected:
         m_settings = std::make_unique<CAppSettings>(roots, (m_company.Root() / "s.ini").string(), "TRVX Tamrell");
         CWorkRegistry::Get().Clear();
         RegisterFinishWork();
+        // The closing check's page, where the finishing pages lead.
+        RegisterCheckWork();
         m_savedSources = GetFinishSources();
-        GetFinishSources().countFindings = [this](CBokfData&, int& e, int& w) {
-            e = errors;
-            w = warnings;
-        };
     }
     void TearDown() override
     {
@@ -126,8 +128,51 @@ protected:
     CScriptedPresenter m_presenter;
     CScopedMessagePresenter m_scoped{&m_presenter};
     SFinishSources m_savedSources;
-    int errors = 0;
-    int warnings = 0;
+};
+
+// Filed digitally the closing check asks for what the filing needs; the
+// test company's closing has the login e-mail of the online services (the
+// client-manager program's start data) and the board member who signs the
+// certificate, but no meeting date: one error. Undone at the end.
+class CDigitalFilingWithoutMeetingDate
+{
+public:
+    explicit CDigitalFilingWithoutMeetingDate(CBokfData& closing) : m_closing(closing)
+    {
+        m_savedFiling = closing.m_kFrameworkReport;
+        closing.m_kFrameworkReport = true;
+        closing.m_meetingDate.SetEmpty();
+        m_savedStart = &CAppSettings::Get().GetStartData();
+        m_start = *m_savedStart;
+        m_start.m_userEmail = "byra@exempel.se";
+        CAppSettings::Get().SetStartData(&m_start);
+        m_savedEmail = CAppSettings::Get().GetKvittraEmail();
+        CAppSettings::Get().SetKvittraEmail("byra@exempel.se");
+        CStyrelseKontaktLista& board = GetCompanyParts().board;
+        m_savedBoard.CopyFrom(board);
+        if (board.GetCount() > 0)
+        {
+            board.GetAt(0)->SetRoll(kRollSignsCertificate, 1);
+            board.GetAt(0)->SetPersonalIdNumber("198112289874");
+        }
+    }
+    ~CDigitalFilingWithoutMeetingDate()
+    {
+        GetCompanyParts().board.CopyFrom(m_savedBoard);
+        CAppSettings::Get().SetStartData(m_savedStart);
+        CAppSettings::Get().SetKvittraEmail(m_savedEmail);
+        m_closing.m_kFrameworkReport = m_savedFiling;
+    }
+    CDigitalFilingWithoutMeetingDate(const CDigitalFilingWithoutMeetingDate&) = delete;
+    CDigitalFilingWithoutMeetingDate& operator=(const CDigitalFilingWithoutMeetingDate&) = delete;
+
+private:
+    CBokfData& m_closing;
+    bool m_savedFiling = false;
+    const CKHAppData* m_savedStart = nullptr;
+    CKHAppData m_start;
+    std::string m_savedEmail;
+    CStyrelseKontaktLista m_savedBoard;
 };
 } // namespace
 
@@ -147,7 +192,18 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     ASSERT_TRUE(ChooseInTree(*frame, 14001));
     auto* start = Shown<CAvslutaStartSidaDlg>(*frame);
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->GetCheckText(), "innehåller 0 fel och 0 varningar");
+    // The test company's closing: no errors, and the warnings the check's
+    // page lists, nobody having marked them ready yet.
+    const std::string counted = start->GetCheckText();
+    // All but two of them marked ready on the check's page: the start page
+    // counts the two.
+    const int marked = MarkWarningsReadyOnTheCheckPage(*frame, 2);
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(counted, "innehåller 0 fel och " + std::to_string(marked + 2) + " varningar");
+    EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14001);
+    start = Shown<CAvslutaStartSidaDlg>(*frame);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->GetCheckText(), "innehåller 0 fel och 2 varningar");
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "finish_start_page_14001").empty());
 
     // The third link goes to the lock page.
@@ -158,12 +214,13 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->GetStaticText(9575), "");
 
-    // Locking the annual report locks the closing too, after the check's question.
-    errors = 1;
-    warnings = 2;
+    // Locking the annual report locks the closing too, after the check's
+    // question: filed digitally without the meeting's date, one error.
+    std::optional<CDigitalFilingWithoutMeetingDate> filing(std::in_place, closing);
     m_presenter.answers = {1};
     windowtest::ClickCheckBox(*lock, 9574);
     windowtest::ProcessEvents();
+    filing.reset();
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes[0].text, "Tamrellskontrollen innehåller 1 fel och 2 varningar.\n\nVill du ändå låsa?");
     EXPECT_TRUE(lock->GetLockBox(9573)->GetValue());
@@ -322,6 +379,8 @@ TEST_F(FinishPagesWindowTest, ALockChangedOnThePageIsSavedWithTheClosing)
     windowtest::ProcessEvents();
     CBokfData& closing = GetClosing();
 
+    // The check's warnings marked ready: nothing left to ask about.
+    EXPECT_GT(MarkWarningsReadyOnTheCheckPage(*frame), 0);
     ASSERT_TRUE(ChooseInTree(*frame, 14003));
     auto* lock = Shown<CLockDlg>(*frame);
     ASSERT_NE(lock, nullptr);
@@ -376,20 +435,30 @@ TEST_F(FinishPagesWindowTest, TheLockBoxesShowTheClosingsLocksAndTheCheckQuestio
         ASSERT_NE(lock->FindWindow(stamp), nullptr) << stamp;
         EXPECT_GE(lock->FindWindow(stamp)->GetPosition().x, shown->GetRect().GetRight()) << stamp;
     }
-    errors = 2;
-    m_presenter.answers = {3};
-    windowtest::ClickCheckBox(*lock, 9573);
-    windowtest::ProcessEvents();
+    {
+        CDigitalFilingWithoutMeetingDate filing(closing);
+        m_presenter.answers = {3};
+        windowtest::ClickCheckBox(*lock, 9573);
+        windowtest::ProcessEvents();
+    }
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    const std::string asked = m_presenter.boxes[0].text;
     EXPECT_EQ(closing.m_closingLocked.GetValue(), 0);
     EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14002);
 
-    errors = 0;
+    // Filed on paper, with the warnings the question counted marked ready,
+    // the check finds nothing and the click locks at once.
+    const int marked = MarkWarningsReadyOnTheCheckPage(*frame);
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(asked.rfind("Tamrellskontrollen innehåller 1 fel och " + std::to_string(marked) + " varningar.", 0), 0u)
+        << asked;
+    m_presenter.boxes.clear();
     ASSERT_TRUE(ChooseInTree(*frame, 14003));
     lock = Shown<CLockDlg>(*frame);
     ASSERT_NE(lock, nullptr);
     EXPECT_FALSE(lock->GetLockBox(9573)->GetValue());
     windowtest::ClickCheckBox(*lock, 9573);
+    EXPECT_TRUE(m_presenter.boxes.empty()) << m_presenter.boxes[0].text;
     EXPECT_EQ(closing.m_closingLocked.GetValue(), 1);
     EXPECT_EQ(closing.m_stamps[1].Text(), Today());
     ASSERT_TRUE(ChooseInTree(*frame, 14001));

@@ -32,6 +32,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "tests/app/startup/test_company_session.h"
+#include "tests/online/view/check_page_ready_marks.h"
 #include "tests/online/view/signing_road_support.h"
 #include "tests/support/button_press.h"
 #include "tests/support/pdf_text.h"
@@ -201,8 +202,6 @@ TEST_F(MinutesRoadTest, TheMinutesArePreviewedAndSentAndTheirAbsenceIsTold)
 // annual report, and the annual report whose auditors sign last.
 TEST_F(MinutesRoadTest, EachSigningSendNamesTheDocumentThatWent)
 {
-    // Findings of the closing check are not what is tried here.
-    GetFinishSources().countFindings = [](CBokfData&, int& e, int& w) { e = w = 0; };
     struct SCase
     {
         const char* what;
@@ -218,6 +217,13 @@ TEST_F(MinutesRoadTest, EachSigningSendNamesTheDocumentThatWent)
          "ske där revisor/revisorerna signerar dokumentet sist."},
     };
     CStyrelseKontaktLista& board = GetCompanyParts().board;
+    // What the closing check asks before the report goes for signing: the
+    // board member who signs the certificate, with a personal number; its
+    // warnings are marked ready on the check's page.
+    ASSERT_GT(board.GetCount(), 0);
+    board.GetAt(0)->SetRoll(kRollSignsCertificate, 1);
+    board.GetAt(0)->SetPersonalIdNumber("198112289874");
+    EXPECT_GT(MarkWarningsReadyOnTheCheckPage(*m_frame), 0);
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.what);
@@ -243,5 +249,44 @@ TEST_F(MinutesRoadTest, EachSigningSendNamesTheDocumentThatWent)
         ASSERT_FALSE(m_presenter.boxes.empty());
         EXPECT_EQ(m_presenter.boxes.back().text, c.told);
         EXPECT_EQ(Told("Dokumentet har skickats för signering."), 0);
+        EXPECT_EQ(Told("tamrellskontrollen"), 0) << m_presenter.boxes.front().text;
     }
+}
+
+// The annual report goes for signing only past the closing check's question:
+// with its errors "Visa tamrellskontroll" leads to the check and sends
+// nothing; with the board member who signs the certificate given, its
+// warnings are asked about and "&Ja" sends the report.
+TEST_F(MinutesRoadTest, TheReportsFindingsAreAskedAboutBeforeItGoesForSigning)
+{
+    CDigitalInlDlg* page = DigitalPage();
+    ASSERT_NE(page, nullptr);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {1};
+    windowtest::PressButton(*page, CDigitalInlDlg::kSignReport);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes[0].text,
+              "Det finns fel i tamrellskontrollen som bör rättas innan signering. Vill du ändå skicka in för "
+              "signering?");
+    auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetShownPageId(), 14002);
+    EXPECT_EQ(SignRequests(), 0u) << "nothing was sent";
+
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    ASSERT_GT(board.GetCount(), 0);
+    board.GetAt(0)->SetRoll(kRollSignsCertificate, 1);
+    board.GetAt(0)->SetPersonalIdNumber("198112289874");
+    page = DigitalPage();
+    ASSERT_NE(page, nullptr);
+    m_presenter.boxes.clear();
+    m_presenter.answers = {2};
+    windowtest::PressButton(*page, CDigitalInlDlg::kSignReport);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(m_presenter.boxes.size(), 2u);
+    EXPECT_EQ(m_presenter.boxes[0].text, "Det finns varningar i tamrellskontrollen. Vill du ändå skicka in för signering?");
+    EXPECT_EQ(m_presenter.boxes[1].text, "Årsredovisningen har nu skickats för signering.");
+    EXPECT_EQ(SignRequests(), 1u);
+    EXPECT_EQ(GetClosing().m_signingSubmissions[0].GetDocumentId(), "D-7");
 }
