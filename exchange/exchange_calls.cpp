@@ -57,13 +57,21 @@ std::string EntryNoCase(const std::string& folder, const std::string& name)
     return name;
 }
 
+// The name an exchange file is given before "_": the organisation number in
+// the stand-alone version, else the customer number; a company without a
+// customer number is named by its organisation number, never by nothing.
+std::string ExchangeFileBase(bool standAlone, const std::string& orgNo, const std::string& customerNo)
+{
+    return standAlone || customerNo.empty() ? orgNo : customerNo;
+}
+
 } // namespace
 
 bool SendExchangeFile(const CExchangeUi& ui, bool closing, const SClosingSend& send, std::string& savePathOut)
 {
     const EExchangeMode mode =
         send.sendEmail ? EExchangeMode::kSendToTempFolder : EExchangeMode::kSendToChosenPlace;
-    CSendRec engine(mode, send.standAlone ? send.orgNo : send.customerNo, false, closing, ui);
+    CSendRec engine(mode, ExchangeFileBase(send.standAlone, send.orgNo, send.customerNo), false, closing, ui);
     engine.dataFolder = WithSlash(send.dataDir);
     engine.customerNo = send.customerNo;
     engine.companyName = send.name;
@@ -113,7 +121,7 @@ bool SendRevisionFile(const CExchangeUi& ui, const std::string& customerNo, cons
     if (target.empty())
         target = WithSlash(path) + EntryNoCase(WithSlash(path), audit_names::kWorkFolder) + "/";
     CSendRec engine(sendEmail ? EExchangeMode::kSendToTempFolder : EExchangeMode::kSendToChosenPlace,
-                    standAlone ? orgNo : customerNo, true, false, ui);
+                    ExchangeFileBase(standAlone, orgNo, customerNo), true, false, ui);
     // Packing cannot be cancelled half-way.
     CExchangeUi::CProgress progress(ui, nullptr);
     const std::string status = texts::Text(texts::kGenerating);

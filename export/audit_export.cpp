@@ -268,7 +268,9 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     std::string target;
     if (sent)
     {
-        const std::string base = request.standAlone ? send.orgNo : send.customerNo;
+        // The component's name for the file: by the organisation number in
+        // the stand-alone version or when the company has no customer number.
+        const std::string base = request.standAlone || send.customerNo.empty() ? send.orgNo : send.customerNo;
         const std::string made = FindWrittenAuditFile(WithSlash(written), base);
         target = made;
         // A file the component left in the work folder goes where the user

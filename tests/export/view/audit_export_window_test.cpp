@@ -199,9 +199,11 @@ TEST_F(AuditExportWindowTest, LockPageButtonWritesAnAuditFileThatReadsBack)
         EXPECT_EQ(box.text.find("misslyckades"), std::string::npos) << box.text;
 
     // Client-manager mode: the file stays where the component put it, named
-    // by the customer number; the work files are gone.
-    const fs::path audit = FindFile(folder, closing.GetCustomerNumber() + "_1", ".KTR");
-    ASSERT_FALSE(audit.empty()) << "no audit file in " << folder;
+    // by the customer number, and by the organisation number for a company
+    // that has none, as the test company; the work files are gone.
+    ASSERT_EQ(closing.GetCustomerNumber(), "");
+    const fs::path audit = folder / (orgNo + "_1.KTR");
+    ASSERT_TRUE(fs::exists(audit)) << "no " << audit.filename() << " in " << folder;
     EXPECT_EQ(audit.parent_path(), folder);
     std::set<fs::path> left;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -441,7 +443,10 @@ TEST_F(AuditExportWindowTest, TheClosingOpenedAgainExportsTheFirstOnesFile)
     ASSERT_TRUE(GetClosing().IsOpen());
     const std::string closingFolder = GetClosing().Environment().closingFolder;
     const fs::path folder = fs::path(ExportRunFactsOf(GetClosing()).baseFolder) / "SIE-Lager";
+    // The test company has no customer number: its file is named by the
+    // organisation number.
     const std::string customer = GetClosing().GetCustomerNumber();
+    const std::string base = customer.empty() ? GetClosing().GetOrganisationNumber() : customer;
 
     // "Export till Larnex Nodra" (the audit program's entry; no program is
     // set, so only the file is written), the file kept aside.
@@ -452,7 +457,7 @@ TEST_F(AuditExportWindowTest, TheClosingOpenedAgainExportsTheFirstOnesFile)
         // The component tells where its file went; nothing failed.
         for (const CMessageBoxRequest& box : m_presenter.boxes)
             EXPECT_EQ(box.text.find("misslyckades"), std::string::npos) << box.text;
-        const fs::path audit = FindFile(folder, customer + "_1", ".KTR");
+        const fs::path audit = FindFile(folder, base + "_1", ".KTR");
         if (audit.empty())
             return std::string();
         const fs::path kept = m_company.Root() / keptAs;
