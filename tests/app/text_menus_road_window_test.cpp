@@ -22,6 +22,7 @@
 #include "accounts/view/konto_menu.h"
 #include "app/app_setup_dlg.h"
 #include "app/mainframe/work_page_view.h"
+#include "closing/bokf_data.h"
 #include "company/view/foretags_uppg_dlg.h"
 #include "tests/app/shown_popup_menu.h"
 #include "tests/app/frame_menu_command.h"
@@ -281,6 +282,104 @@ TEST_F(TextMenusRoadTest, TheCellEditorsMenuLeavesTheEditOpenAndEscGivesItUp)
     ASSERT_NE(GetKontoHanterare().FindKonto(number), nullptr);
     EXPECT_EQ(GetKontoHanterare().FindKonto(number)->m_faltkod1, fieldCode);
 
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
+}
+
+// Text typed by keys into a field is taken back by the menu's "Ångra ...",
+// and Ctrl+Z brings it back again: in a plain text field of the company
+// page, a library edit of "Programinställningar" and the mapping table's cell
+// editor. The toolkit's own fields keep no undo at all.
+TEST_F(TextMenusRoadTest, TypedTextIsTakenBackByAngraAndBroughtBackByCtrlZ)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    wxUIActionSimulator keys;
+    // Clicks the field, types at its end, undoes by the menu, then redoes by
+    // the key; the field shows each step.
+    const auto undoAndRedo = [&](wxWindow* field, wxTextEntryBase& text, const std::string& where) {
+        SCOPED_TRACE(where);
+        const wxString before = text.GetValue();
+        CShownPopupMenu nothingYet;
+        RightClick(field, nothingYet);
+        EXPECT_FALSE(nothingYet.IsEnabled("Ångra ...")) << "nothing typed yet";
+        text.SetInsertionPointEnd();
+        keys.Text("47");
+        windowtest::ProcessEvents();
+        ASSERT_EQ(text.GetValue(), before + "47");
+        CShownPopupMenu undo("Ångra ...");
+        RightClick(field, undo);
+        EXPECT_TRUE(undo.chosen) << "Ångra was not offered";
+        windowtest::ProcessEvents();
+        EXPECT_EQ(text.GetValue(), before);
+        keys.Char('z', wxMOD_CONTROL);
+        windowtest::ProcessEvents();
+        EXPECT_EQ(text.GetValue(), before + "47") << "Ctrl+Z did not bring the typed text back";
+    };
+
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kCompanyPage));
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+    wxTextCtrl* plain = nullptr;
+    std::function<void(wxWindow*)> findPlain = [&](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren())
+        {
+            auto* text = dynamic_cast<wxTextCtrl*>(child);
+            if (!plain && text && !dynamic_cast<CPEdit*>(text) && text->IsShownOnScreen() && text->IsEditable() &&
+                !text->IsMultiLine() && !dynamic_cast<wxComboCtrl*>(text->GetParent()) && text->GetId() != 1264)
+                plain = text;
+            findPlain(child);
+        }
+    };
+    findPlain(page);
+    ASSERT_NE(plain, nullptr);
+    undoAndRedo(plain, *plain, "company page field");
+
+    bool settingsRan = false;
+    WhenShown<CAppSetup>([&](CAppSetup& setup) {
+        settingsRan = true;
+        auto* margin = dynamic_cast<CPEdit*>(setup.FindWindow(CAppSetup::kIdMarginTop));
+        ASSERT_NE(margin, nullptr);
+        undoAndRedo(margin, *margin, "Programinställningar marginal");
+        setup.EndModal(wxID_CANCEL);
+    });
+    ChooseFromMenu(*frame, kCmdProgramSettings);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(settingsRan) << "Programinställningar did not open";
+
+    const CKonto* konto = GetKontoHanterare().GetKonton().empty() ? nullptr : GetKontoHanterare().GetKonton().front().get();
+    ASSERT_NE(konto, nullptr);
+    bool mappingRan = false;
+    WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
+        mappingRan = true;
+        ASSERT_TRUE(mapping.GoToKonto(konto->m_nummer));
+        CPGrid* grid = mapping.GetGrid();
+        const int row = grid->GetGridCursorRow();
+        grid->SetGridCursor(row, 3);
+        grid->SetFocus();
+        windowtest::ProcessEvents();
+        grid->EnableCellEditControl();
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(grid->IsCellEditControlShown());
+        wxGridCellEditor* editor = grid->GetCellEditor(row, 3);
+        auto* text = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
+        editor->DecRef();
+        ASSERT_NE(text, nullptr);
+        undoAndRedo(text, *text, "mapping table cell");
+        grid->DropCellEdit();
+        windowtest::ProcessEvents();
+        mapping.EndModal(wxID_CANCEL);
+    });
+    ChooseFromMenu(*frame, kCmdKopplingstabell);
+    windowtest::ProcessEvents();
+    EXPECT_TRUE(mappingRan) << "the mapping table did not open";
+
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
     CProgramStartup::CloseOpenClosing();

@@ -13,6 +13,7 @@
 #include "ui/ctrl/context_menu.h"
 #include "ui/ctrl/context_menu_table.h"
 #include "ui/dialog/lib_ctrl.h"
+#include "ui/dialog/text_undo.h"
 
 namespace
 {
@@ -41,7 +42,7 @@ void OnPlainEditCommand(wxCommandEvent& event)
     case EDITCMD_COPY: field->Copy(); break;
     // The field's own paste handling (the grid cell's clean-up) sees it.
     case EDITCMD_PASTE: field->Paste(); break;
-    case EDITCMD_UNDO: field->Undo(); break;
+    case EDITCMD_UNDO: UndoText(dynamic_cast<wxWindow*>(event.GetEventObject())); break;
     case EDITCMD_CLEAR:
     {
         long from = 0, to = 0;
@@ -119,7 +120,7 @@ bool ShowTextContextMenu(wxWindow* field, const wxPoint& clientPoint, const std:
     }
     long from = 0, to = 0;
     text->GetSelection(&from, &to);
-    menu.AddEditCommands(field, text->IsEditable(), from != to, text->CanUndo() ? 1 : 0);
+    menu.AddEditCommands(field, text->IsEditable(), from != to, CanUndoText(field) ? 1 : 0);
     if (addOwn)
     {
         menu.AddSeparator();
@@ -146,6 +147,7 @@ void InstallTextContextMenus()
     if (!app || app == installedOn)
         return;
     installedOn = app;
+    InstallTextUndo();
     app->Bind(wxEVT_CONTEXT_MENU, &OnUnansweredContextMenu);
     app->Bind(wxEVT_CREATE, &OnWindowCreated);
 }

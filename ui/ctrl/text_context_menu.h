@@ -26,5 +26,6 @@ bool ShowTextContextMenu(wxWindow* field, const wxPoint& clientPoint, const std:
 // menu above: a field that shows no menu of its own gets it from the
 // application, where its unanswered request ends up; a native search field,
 // whose request the toolkit keeps, gets it from its own widget when it is
-// made. Once per application object; later calls do nothing.
+// made. Every text field also gets its one step of undo (ui/dialog/text_undo.h).
+// Once per application object; later calls do nothing.
 void InstallTextContextMenus();

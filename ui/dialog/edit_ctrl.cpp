@@ -9,6 +9,7 @@
 #include "ui/dialog/dialog_colors.h"
 #include "ui/dialog/wx_colors.h"
 #include "ui/dialog/lib_settings.h"
+#include "ui/dialog/text_undo.h"
 #include "util/value/char_case.h"
 #include "util/value/date.h"
 
@@ -416,6 +417,16 @@ void CPEdit::DoCut()
     if (IsReadOnlyEdit() || !AskMayInput(0))
         return Refuse();
     Cut();
+}
+
+bool CPEdit::CanUndo() const
+{
+    return CanUndoText(this);
+}
+
+void CPEdit::Undo()
+{
+    UndoText(this);
 }
 
 void CPEdit::DoUndo()

@@ -40,6 +40,10 @@ public:
     CPEdit();
     ~CPEdit() override;
 
+    // The toolkit's fields keep no undo: the program's one step does.
+    bool CanUndo() const override;
+    void Undo() override;
+
     // Takes the place of the dialog's text control `id` (same place, size,
     // text, tab order); a control that already is a CPEdit is used as it is
     // (the new object then stays without window). False when there is no
