@@ -19,6 +19,9 @@ public:
     explicit CStartSidaDlg(CBokfData* closing);
 
     void RefreshStartPage();
+    // Shown again, the page counts the closing check anew: the findings may
+    // have been mended or marked ready meanwhile.
+    void RefreshPage() override { RefreshStartPage(); }
     // A click on one of the links (their control ids).
     void OnLink(int linkId);
     bool WantsCommand(int id) override { return id == kRefreshCommand; }

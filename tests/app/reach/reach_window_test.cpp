@@ -55,6 +55,7 @@
 #include "app/auto_save.h"
 #include "app/main_window.h"
 #include "app/mainframe/work_page_view.h"
+#include "tests/support/check_page_ready_marks.h"
 #include "app/program_update_command.h"
 #include "app/program_wiring.h"
 #include "app/startup_window.h"
@@ -2313,6 +2314,38 @@ TEST_F(ReachWindowTest, ShortcutsOnSwedishLettersAreShownAndRun)
     m_closer.Stop();
     RemoveAppKeyFilter();
     EXPECT_GT(m_closer.shown.size(), dialogs) << "Ctrl+Ä opened no dialog";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The guide's start page and the finishing start page say what the closing
+// check finds, as its page lists it: no errors and its warnings, none once
+// they are marked ready there.
+TEST_F(ReachWindowTest, TheStartPagesCountTheClosingChecksFindings)
+{
+    constexpr int kGuideStartPage = 10000;
+    constexpr int kFinishStartPage = 14001;
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const auto shownCount = [frame](int pageId) {
+        Click(*frame, pageId);
+        auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+        if (!view || view->GetShownPageId() != pageId || !view->GetDialog())
+            return std::string("(not shown)");
+        // Both pages show the count in the same control.
+        wxWindow* count = view->GetDialog()->FindWindow(1139);
+        return count ? count->GetLabel().utf8_string() : std::string("(no count)");
+    };
+    const std::string guide = shownCount(kGuideStartPage);
+    EXPECT_EQ(shownCount(kFinishStartPage), guide);
+    const int marked = MarkWarningsReadyOnTheCheckPage(*frame);
+    EXPECT_GT(marked, 0);
+    EXPECT_EQ(guide, "innehåller 0 fel och " + std::to_string(marked) + " varningar");
+    EXPECT_EQ(shownCount(kGuideStartPage), "innehåller 0 fel och 0 varningar");
+    EXPECT_EQ(shownCount(kFinishStartPage), "innehåller 0 fel och 0 varningar");
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

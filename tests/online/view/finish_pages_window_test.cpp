@@ -40,7 +40,7 @@
 #include "check/view/check_work.h"
 #include "closing/settings/start_data.h"
 #include "tests/app/startup/test_company.h"
-#include "tests/online/view/check_page_ready_marks.h"
+#include "tests/support/check_page_ready_marks.h"
 #include "tests/support/button_press.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"

@@ -32,7 +32,7 @@
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
 #include "tests/app/startup/test_company_session.h"
-#include "tests/online/view/check_page_ready_marks.h"
+#include "tests/support/check_page_ready_marks.h"
 #include "tests/online/view/signing_road_support.h"
 #include "tests/support/button_press.h"
 #include "tests/support/pdf_text.h"
