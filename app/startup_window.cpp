@@ -38,6 +38,7 @@
 #include "print/print_content_data.h"
 #include "sie/sie_preview.h"
 #include "ui/dialog/lib_settings.h"
+#include "ui/sys/toolkit_language.h"
 #include "ui/sys/window_services.h"
 #include "util/file/ini_file.h"
 #include "util/file/log_file.h"
@@ -162,6 +163,7 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     LibSettings::SelectInMultiLine = 0;
     // Every text field's right-click opens the program's menu.
     InstallTextContextMenus();
+    SpeakSwedishInToolkitWindows();
     InstallPrintContentRoutine();
     // Message collections show in the long-text dialog, the restore's
     // question for each closing in its own dialog.

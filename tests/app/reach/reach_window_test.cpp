@@ -208,6 +208,25 @@ void CollectEnglishLabels(wxWindow* window, const std::string& where, std::vecto
     }
 }
 
+// The labels and buttons of one of the toolkit's own dialogs (a file or
+// folder chooser) under `widget` that show the toolkit's English texts.
+void CollectEnglishGtkLabels(GtkWidget* widget, const std::string& where, std::vector<std::string>& out)
+{
+    static const std::set<std::string> kEnglish = {"Cancel", "Open", "Save", "Select", "Recent", "Home",
+                                                   "Desktop", "Other Locations", "Name", "Size", "Modified",
+                                                   "Type", "Search", "Create Folder", "Folder Name"};
+    const char* text = GTK_IS_LABEL(widget) ? gtk_label_get_text(GTK_LABEL(widget)) : nullptr;
+    if (text && gtk_widget_get_visible(widget) && kEnglish.count(text))
+        out.push_back(where + ": " + text);
+    if (GTK_IS_CONTAINER(widget))
+    {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* at = children; at; at = at->next)
+            CollectEnglishGtkLabels(GTK_WIDGET(at->data), where, out);
+        g_list_free(children);
+    }
+}
+
 // Closes every modal dialog as it comes up: first by a synthesised close
 // (the dialog's own Cancel), then, if it stays, by ending its loop. Each
 // dialog is saved as a screenshot once.
@@ -233,6 +252,7 @@ public:
             {
                 const char* title = gtk_window_get_title(GTK_WINDOW(widget));
                 shown.push_back(std::string("(GTK) ") + (title ? title : ""));
+                CollectEnglishGtkLabels(widget, shown.back(), english);
                 gtk_dialog_response(GTK_DIALOG(widget), GTK_RESPONSE_CANCEL);
                 native = true;
                 break;
@@ -265,7 +285,8 @@ public:
         m_tries.clear();
     }
     std::vector<std::string> shown;
-    // Buttons of the shown dialogs with an English stock label.
+    // Buttons of the shown dialogs with an English stock label, and the
+    // toolkit's dialogs' English texts.
     std::vector<std::string> english;
 
 private:
