@@ -14,6 +14,7 @@
 #include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "ui/dialog/edit_ctrl.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -73,7 +74,12 @@ void CKontoSkapaDlg::CreateControls()
         return window;
     };
 
-    m_number = new wxTextCtrl(this, kCtrlKontoNummer);
+    // An account number is digits only: the library's integer field takes
+    // no other key, and OK refuses any other character pasted in.
+    auto* number = new CPEdit();
+    number->CreateEdit(this, kCtrlKontoNummer,
+                       EDITSTYLE_EDITABLE | EDITSTYLE_NO_MINUS | static_cast<unsigned>(EDITKIND_INT));
+    m_number = number;
     m_number->SetMaxLength(kKontoNumberMaxChars);
     m_name = new wxTextCtrl(this, kCtrlKontoNamn);
     m_name->SetMaxLength(kKontoNameMax);
@@ -206,7 +212,9 @@ bool CKontoSkapaDlg::OnInitDialog()
     UpdatePlacement();
     m_filling = false;
 
-    m_number->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    // The number field's own handling of the change runs too (Skip).
+    m_number->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
         m_changed = true;
         if (!m_filling)
             OnNumberChanged();
