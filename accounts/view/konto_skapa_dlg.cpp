@@ -489,6 +489,13 @@ void CKontoSkapaDlg::ProposeFromNumber(int number)
 void CKontoSkapaDlg::OnCreditToggled()
 {
     const bool on = m_creditBox->GetValue();
+    // Laid out only when something shows differently: the proposals for a
+    // typed number come here from the number's own text event, and a
+    // layout then would move the field inside its own event.
+    const std::pair<bool, bool> shown{on, m_noPlacement};
+    if (m_shownCredit == shown)
+        return;
+    m_shownCredit = shown;
     for (wxWindow* window : std::initializer_list<wxWindow*>{m_baseCredit, m_code1Credit.combo, m_code2Credit.combo,
                                                              m_placeCredit, m_placeCreditBase})
         window->Enable(on);

@@ -331,6 +331,7 @@ TEST_P(FieldRoundTripAccountsTest, EveryFieldKeepsItsValue)
 
 INSTANTIATE_TEST_SUITE_P(, FieldRoundTripAccountsTest,
                          testing::Values(SCase{EWindow::CreateAccount, roundtrip::EEdit::Keys},
+                                         SCase{EWindow::CreateAccount, roundtrip::EEdit::Menu},
                                          SCase{EWindow::ChangeAccount, roundtrip::EEdit::Keys},
                                          SCase{EWindow::ChangeAccount, roundtrip::EEdit::Menu},
                                          SCase{EWindow::Summary, roundtrip::EEdit::Keys},
