@@ -54,6 +54,7 @@ enum EAccountsTextId : int
     kStrFieldCodeMissingBase = 20643,
     kStrKopplingLocal = 20644,
     kStrKopplingLaterSaved = 20645,
+    kStrKontoNumberNotDigits = 20646,
     kStrCannotReadOpenFile = 59770,
     kStrProposeMapping = 61078,
     kStrSaveChanges = 59422,

@@ -56,11 +56,18 @@ int CheckKontoEntry(const CKontoEntry& entry, bool createMode, int originalNumbe
                     IKontoSkapaUi& ui)
 {
     const int number = NumberOf(entry.numberText);
-    if (!entry.numberText.empty() && number < 1000 && !ConfirmShortKontoNumber(ui))
+    const bool digits = entry.numberText.find_first_not_of("0123456789") == std::string::npos;
+    if (!entry.numberText.empty() && digits && number < 1000 && !ConfirmShortKontoNumber(ui))
         return kCtrlKontoNummer;
     if (entry.numberText.empty())
     {
         ui.Warn(LoadResString(kStrKontoNumberMissing));
+        return kCtrlKontoNummer;
+    }
+    // A letter, sign or blank would be dropped from the number stored.
+    if (!digits)
+    {
+        ui.Warn(LoadResString(kStrKontoNumberNotDigits));
         return kCtrlKontoNummer;
     }
     if (utf8::CharCount(entry.numberText) > static_cast<size_t>(kKontoNumberMaxChars))

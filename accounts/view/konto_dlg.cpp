@@ -266,12 +266,10 @@ void CKontoDlg::CreateControls()
     BindCommand(*this, kCmdKontoCreate, [this] { CreateKonto(); });
     BindCommand(*this, kCmdKontoChange, [this] { ChangeKonto(); });
     BindCommand(*this, kCmdKontoDelete, [this] { DeleteKonto(); });
+    // Their state is the page's answer to the frame (IsCommandEnabled): the
+    // frame's menu and tool bar ask it by the command's window id.
     for (int command : {kCmdKontoFirst, kCmdKontoPrev, kCmdKontoNext, kCmdKontoLast})
-    {
         BindCommand(*this, command, [this, command] { Navigate(command); });
-        Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) { event.Enable(CanNavigate(command)); },
-             command);
-    }
     wxAcceleratorEntry keys[] = {{wxACCEL_CTRL, 'N', kCmdKontoCreate}, {wxACCEL_CTRL, 'R', kCmdKontoDelete}};
     SetAcceleratorTable(wxAcceleratorTable(2, keys));
 }
@@ -352,6 +350,20 @@ bool CKontoDlg::WantsCommand(int id)
         return true;
     default:
         return false;
+    }
+}
+
+std::optional<bool> CKontoDlg::IsCommandEnabled(int id)
+{
+    switch (id)
+    {
+    case kCmdKontoFirst:
+    case kCmdKontoPrev:
+    case kCmdKontoNext:
+    case kCmdKontoLast:
+        return CanNavigate(id);
+    default:
+        return std::nullopt;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/dialog.h>
@@ -179,6 +180,8 @@ public:
 
     // The page's parts.
     bool WantsCommand(int id) override;
+    // The record steps move over the rows: enabled while there is a row to go to.
+    std::optional<bool> IsCommandEnabled(int id) override;
     int GetLeaveVerdict() override;
     bool OnCtrlMayInput(int ctrlId, int code) override;
     void OnOK() override;

@@ -1,5 +1,7 @@
 #include "accounts/view/konto_samman_dlg.h"
 
+#include <algorithm>
+
 #include "ui/ctrl/combo_dialog.h"
 
 #include <wx/button.h>
@@ -39,6 +41,11 @@ CKontoAnalysisHooks& AnalysisHooks()
 constexpr int kCmdCreate = 40800;
 constexpr int kCmdChange = 40801;
 constexpr int kCmdAnalysis = 33018; // "Visa kontoanalys ..."
+// The record steps: the first, previous, next and last row.
+constexpr int kCmdFirst = 40806;
+constexpr int kCmdPrevious = 40807;
+constexpr int kCmdNext = 40808;
+constexpr int kCmdLast = 40809;
 
 class CSammanData : public CPGridData
 {
@@ -139,6 +146,8 @@ void CKontoSammandlg::CreateControls()
     BindCommand(*this, kCmdCreate, [this] { CreateKonto(); });
     BindCommand(*this, kCmdChange, [this] { ChangeKonto(); });
     BindCommand(*this, kCmdAnalysis, [this] { ShowAnalysis(); });
+    for (int command : {kCmdFirst, kCmdPrevious, kCmdNext, kCmdLast})
+        BindCommand(*this, command, [this, command] { StepTo(command); });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { CopyAll(); }, kIdCopyAll);
     // The account analysis follows the current row.
     m_grid->Bind(wxEVT_GRID_SELECT_CELL, [this](wxGridEvent& event) {
@@ -248,7 +257,33 @@ void CKontoSammandlg::OpenMainAppendix()
 
 bool CKontoSammandlg::WantsCommand(int id)
 {
-    return id == kCmdCreate || id == kCmdChange || id == 33033;
+    return id == kCmdCreate || id == kCmdChange || id == 33033 || (id >= kCmdFirst && id <= kCmdLast);
+}
+
+std::optional<bool> CKontoSammandlg::IsCommandEnabled(int id)
+{
+    if (id < kCmdFirst || id > kCmdLast)
+        return std::nullopt;
+    int r = -1, c = 0;
+    if (!m_grid || !m_grid->GetCurCell(r, c))
+        return false;
+    return id == kCmdFirst || id == kCmdPrevious ? r > 0 : r < m_model.GetRowCount() - 1;
+}
+
+void CKontoSammandlg::StepTo(int command)
+{
+    int r = -1, c = 0;
+    if (!m_grid || !m_grid->GetCurCell(r, c) || m_model.GetRowCount() == 0)
+        return;
+    const int last = m_model.GetRowCount() - 1;
+    const int row = command == kCmdFirst      ? 0
+                    : command == kCmdPrevious ? std::max(0, r - 1)
+                    : command == kCmdNext     ? std::min(last, r + 1)
+                                              : last;
+    m_grid->SetCurCell(row, 0, kCurCellShow);
+    const int konto = m_model.GetKontoNumber(row);
+    if (konto > 0 && AnalysisHooks().select)
+        AnalysisHooks().select(konto);
 }
 
 bool CKontoSammandlg::OnInitDialog()

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/header_search_page.h"
@@ -61,6 +62,8 @@ public:
     // row's account opens; nothing when none lists it.
     void OpenMainAppendix();
     bool WantsCommand(int id) override;
+    // The record steps move over the rows: enabled while there is a row to go to.
+    std::optional<bool> IsCommandEnabled(int id) override;
     // Puts the rows on the clipboard and says so.
     void CopyAll();
     CKontoSammanModel& GetModel() { return m_model; }
@@ -81,6 +84,9 @@ protected:
     bool OnInitDialog() override;
 
 private:
+    // The row a record step goes to becomes current, and the analysis follows.
+    void StepTo(int command);
+
     CKontoHanterare& m_store;
     CKontoSammanModel m_model;
     std::unique_ptr<CPGridData> m_data;

@@ -14,6 +14,7 @@
 #include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "ui/dialog/edit_ctrl.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -73,7 +74,12 @@ void CKontoSkapaDlg::CreateControls()
         return window;
     };
 
-    m_number = new wxTextCtrl(this, kCtrlKontoNummer);
+    // An account number is digits only: the library's integer field takes
+    // no other key, and OK refuses any other character pasted in.
+    auto* number = new CPEdit();
+    number->CreateEdit(this, kCtrlKontoNummer,
+                       EDITSTYLE_EDITABLE | EDITSTYLE_NO_MINUS | static_cast<unsigned>(EDITKIND_INT));
+    m_number = number;
     m_number->SetMaxLength(kKontoNumberMaxChars);
     m_name = new wxTextCtrl(this, kCtrlKontoNamn);
     m_name->SetMaxLength(kKontoNameMax);
@@ -206,7 +212,9 @@ bool CKontoSkapaDlg::OnInitDialog()
     UpdatePlacement();
     m_filling = false;
 
-    m_number->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+    // The number field's own handling of the change runs too (Skip).
+    m_number->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
         m_changed = true;
         if (!m_filling)
             OnNumberChanged();
@@ -481,6 +489,13 @@ void CKontoSkapaDlg::ProposeFromNumber(int number)
 void CKontoSkapaDlg::OnCreditToggled()
 {
     const bool on = m_creditBox->GetValue();
+    // Laid out only when something shows differently: the proposals for a
+    // typed number come here from the number's own text event, and a
+    // layout then would move the field inside its own event.
+    const std::pair<bool, bool> shown{on, m_noPlacement};
+    if (m_shownCredit == shown)
+        return;
+    m_shownCredit = shown;
     for (wxWindow* window : std::initializer_list<wxWindow*>{m_baseCredit, m_code1Credit.combo, m_code2Credit.combo,
                                                              m_placeCredit, m_placeCreditBase})
         window->Enable(on);

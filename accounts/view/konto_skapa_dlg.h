@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -118,6 +119,8 @@ private:
     CFieldBox m_code1Credit;
     CFieldBox m_code2Credit;
     bool m_noPlacement = false;
+    // The credit box and no-placement flag the controls were last shown for.
+    std::optional<std::pair<bool, bool>> m_shownCredit;
     bool m_listMode = false;
     wxTextCtrl* m_placeDebit = nullptr;
     wxTextCtrl* m_placeDebitBase = nullptr;

@@ -58,6 +58,15 @@ TEST_F(KontoSkapaTest, CreateChecksInOrder)
     } cases[] = {
         {Entry("", "Namn", 1930), {}, kCtrlKontoNummer, "Kontonummer saknas."},
         {Entry("1234567", "Namn", 1930), {}, kCtrlKontoNummer, "Felaktigt kontonummer. Max 6 tecken."},
+        // Letters, signs and blanks would be dropped from the number stored.
+        {Entry("Rt1x1", "Namn", 1930), {}, kCtrlKontoNummer,
+         "Felaktigt kontonummer. Ett kontonummer består bara av siffror."},
+        {Entry("19a0", "Namn", 1930), {}, kCtrlKontoNummer,
+         "Felaktigt kontonummer. Ett kontonummer består bara av siffror."},
+        {Entry("-1940", "Namn", 1930), {}, kCtrlKontoNummer,
+         "Felaktigt kontonummer. Ett kontonummer består bara av siffror."},
+        {Entry("19 40", "Namn", 1930), {}, kCtrlKontoNummer,
+         "Felaktigt kontonummer. Ett kontonummer består bara av siffror."},
         {Entry("1930", "Namn", 1930), {}, kCtrlKontoNummer, "Kontot '1930' fanns redan."},
         {Entry("999", "Namn", 0), {false}, kCtrlKontoNummer, "Larnex Tamrell hanterar endast"},
         {Entry("999", "Namn", 0), {true}, 0, "Larnex Tamrell hanterar endast"},

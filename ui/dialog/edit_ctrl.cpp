@@ -617,6 +617,10 @@ void CPEdit::FocusLost()
         m_focusInMenu = true;
         return;
     }
+    // The text as the field shows it: a window's own text handler that
+    // takes the change without passing it on leaves the kept text a key
+    // behind, and the field shows the kept text once it is left.
+    GetText();
     ApplyColours(false);
     if (GetKind() == EDITKIND_DATE)
     {

@@ -16,6 +16,15 @@ inline const std::vector<SDerived> kDerived = {
     {"12006", "wxCheckBox:8151",
      "the account summary's columns of the moment: the page remembers the box while it lives, and a page "
      "opened anew (after its close box) starts with the debit and credit columns shown"},
+    // The walk moves each field-code box to its first line, "no field code".
+    {"account dialog", "wxComboBox:1766",
+     "an empty field code of an account with a base account is proposed from the base account when the dialog opens"},
+    {"account dialog", "wxComboBox:1772",
+     "an empty field code of an account with a base account is proposed from the base account when the dialog opens"},
+    {"account dialog", "wxComboBox:1767",
+     "an empty field code of an account with a base account is proposed from the base account when the dialog opens"},
+    {"account dialog", "wxComboBox:1773",
+     "an empty field code of an account with a base account is proposed from the base account when the dialog opens"},
 };
 
 // The fields that take a value of their own kind (%d: the round's
@@ -36,5 +45,7 @@ inline const std::vector<SFieldRule> kFieldRules = {
     {"ProgramSettings dialog", "CPEdit:2883", "https://home%d.example", "an address of a service"},
     {"ProgramSettings dialog", "CPEdit:2884", "https://dir%d.example", "an address of a service"},
     {"ProgramSettings dialog", "CPEdit:2885", "https://min%d.example", "an address of a service"},
+    {"account dialog", "CPEdit:1820", "12%d9",
+     "an account number: four digits of the class of the account it renumbers, one the chart does not have"},
 };
 } // namespace roundtrip
