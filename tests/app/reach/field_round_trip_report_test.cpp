@@ -497,6 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
         SReportCase{"ReportOwnNote", CArDlg::kPageId, EOpen::Menu, kCmdCreate, CARNewDokumentDlg::kIdOwnNote, true,
                     EThing::ReportHeading},
         SReportCase{"ReportChangeDocument", CArDlg::kPageId, EOpen::Menu, kCmdChange, 0, false,
-                    EThing::ReportHeading}),
+                    EThing::ReportHeading},
+        SReportCase{"TemplateRowPrintFormat", 11005, EOpen::Menu, kCmdChange, 0, false, EThing::TemplateRow, 0,
+                    "Inventarier, verktyg och installationer", CBrRrSkapaRad::kPrintPropertiesId}),
     CaseName);
 } // namespace
