@@ -20,6 +20,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "app/guide/mall_dialog_view.h"
 #include "app/lifecycle/navigation_table.h"
@@ -55,6 +56,7 @@ enum class EOpen
     Menu,         // a command of the Kommando menu
     PageButton,   // a button of the page, clicked by the mouse
     HeaderButton, // a header button of the template view, clicked by the mouse
+    CtrlKey,      // the command's key with Ctrl (`command` the key)
 };
 
 // What the dialog works on, so that it is found again after a restart.
@@ -87,7 +89,15 @@ struct SReportCase
     // A button of the opened dialog that opens the walked one, 0 for none:
     // the dialog it is on is then left by its Avbryt.
     int innerButton = 0;
+    // The name the tables of rules know the dialog by, when another case
+    // opens the same dialog another way; null: the case's name.
+    const char* rulesName = nullptr;
 };
+
+const char* RulesName(const SReportCase& c)
+{
+    return c.rulesName ? c.rulesName : c.name;
+}
 
 void PrintTo(const SReportCase& c, std::ostream* out)
 {
@@ -300,6 +310,16 @@ protected:
             ChooseFromMenu(frame, command);
             return;
         }
+        if (open == EOpen::CtrlKey)
+        {
+            // The key goes to the page's window, as the user's key does.
+            view->GetDialog()->SetFocus();
+            windowtest::ProcessEvents(std::chrono::milliseconds(50));
+            wxUIActionSimulator keys;
+            keys.Char(command, wxMOD_CONTROL);
+            windowtest::ProcessEvents();
+            return;
+        }
         if (open == EOpen::HeaderButton)
         {
             auto* mallView = dynamic_cast<CMallDialogView*>(view);
@@ -346,7 +366,7 @@ protected:
                 std::vector<roundtrip::SDerived> derived = Joined(roundtrip::kDerived, kReportDerived);
                 if (restarted)
                     derived = Joined(derived, kReportNotKeptByRestart);
-                const std::vector<std::string> lost = roundtrip::CompareValues(&dialog, m_kept, c.name, derived);
+                const std::vector<std::string> lost = roundtrip::CompareValues(&dialog, m_kept, RulesName(c), derived);
                 EXPECT_TRUE(lost.empty()) << c.name << " " << when << ":" << roundtrip::Lines(lost);
                 windowtest::SaveScreenshot(&dialog, std::string("roundtrip_report_") + c.name + "_" + when);
             })});
@@ -423,7 +443,7 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
         windowtest::SaveScreenshot(&dialog, std::string("roundtrip_report_") + c.name);
         m_presenter.answers.assign(500, 1);
         roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(
-            &dialog, &dialog, 1, roundtrip::EEdit::Keys, m_presenter.boxes, c.name,
+            &dialog, &dialog, 1, roundtrip::EEdit::Keys, m_presenter.boxes, RulesName(c),
             Joined(roundtrip::kFieldRules, kReportFieldRules), Joined(roundtrip::kDerived, kReportDerived));
         m_presenter.answers.clear();
         changed = walked.changed;
@@ -498,6 +518,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EThing::ReportHeading},
         SReportCase{"ReportChangeDocument", CArDlg::kPageId, EOpen::Menu, kCmdChange, 0, false,
                     EThing::ReportHeading},
+        SReportCase{"BalanceTemplateRowByCtrlN", 11005, EOpen::CtrlKey, 'N', 0, true, EThing::TemplateRow, 0,
+                    nullptr, 0, "BalanceTemplateRow"},
+        SReportCase{"ReportOwnDocumentByCtrlN", CArDlg::kPageId, EOpen::CtrlKey, 'N',
+                    CARNewDokumentDlg::kIdOwnDocument, true, EThing::ReportHeading, 0, nullptr, 0,
+                    "ReportOwnDocument"},
         SReportCase{"TemplateRowPrintFormat", 11005, EOpen::Menu, kCmdChange, 0, false, EThing::TemplateRow, 0,
                     "Inventarier, verktyg och installationer", CBrRrSkapaRad::kPrintPropertiesId}),
     CaseName);
