@@ -92,6 +92,9 @@ struct SReportCase
     // The name the tables of rules know the dialog by, when another case
     // opens the same dialog another way; null: the case's name.
     const char* rulesName = nullptr;
+    // The dialog the inner button is on is left by its OK (what the inner
+    // one set is kept only then), else by its Avbryt.
+    bool outerOk = false;
 };
 
 const char* RulesName(const SReportCase& c)
@@ -380,16 +383,26 @@ protected:
         const int inner = GetParam().innerButton;
         if (!inner)
             return work;
-        return [inner, work](wxDialog& outer) {
+        return [this, inner, work](wxDialog& outer) {
+            // A created thing is found again by the text the dialog it is
+            // made in gives it.
+            if (m_thingText.empty())
+                for (const roundtrip::SField& field : roundtrip::CollectFields(&outer))
+                    if (field.kind == roundtrip::EKind::Text && field.window->IsEnabled())
+                    {
+                        m_thingText = roundtrip::ValueOf(field);
+                        break;
+                    }
             wxWindow* button = outer.FindWindow(inner);
             ASSERT_NE(button, nullptr) << "no button " << inner;
             ASSERT_TRUE(button->IsShownOnScreen() && button->IsEnabled()) << "button " << inner << " not to click";
             EXPECT_EQ(InModals([&] { roundtrip::ClickOn(button); }, {work}), 1u) << "button " << inner
                                                                                   << " opened nothing";
-            wxButton* cancel = FindButton(&outer, "Avbryt");
-            ASSERT_NE(cancel, nullptr);
-            roundtrip::ClickOn(cancel);
+            wxButton* leave = FindButton(&outer, GetParam().outerOk ? "OK" : "Avbryt");
+            ASSERT_NE(leave, nullptr);
+            roundtrip::ClickOn(leave);
             windowtest::WaitFor([&] { return !outer.IsModal(); });
+            EXPECT_FALSE(outer.IsModal()) << "the dialog of button " << inner << " stayed open";
         };
     }
 
@@ -453,7 +466,7 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
         m_kept = walked.values;
         // The thing is found again by the text its first text field was given.
         for (const roundtrip::SField& field : roundtrip::CollectFields(&dialog))
-            if (field.kind == roundtrip::EKind::Text && !c.thingText)
+            if (field.kind == roundtrip::EKind::Text && !c.thingText && !c.innerButton)
             {
                 m_thingText = roundtrip::ValueOf(field);
                 break;
@@ -523,6 +536,8 @@ INSTANTIATE_TEST_SUITE_P(
         SReportCase{"ReportOwnDocumentByCtrlN", CArDlg::kPageId, EOpen::CtrlKey, 'N',
                     CARNewDokumentDlg::kIdOwnDocument, true, EThing::ReportHeading, 0, nullptr, 0,
                     "ReportOwnDocument"},
+        SReportCase{"ReportNoteLink", CArDlg::kPageId, EOpen::Menu, kCmdCreate, CARNewDokumentDlg::kIdOwnNote, true,
+                    EThing::ReportHeading, 0, nullptr, 1005, nullptr, true},
         SReportCase{"TemplateRowPrintFormat", 11005, EOpen::Menu, kCmdChange, 0, false, EThing::TemplateRow, 0,
                     "Inventarier, verktyg och installationer", CBrRrSkapaRad::kPrintPropertiesId}),
     CaseName);
