@@ -49,6 +49,8 @@ constexpr int kCmdCreate = 40800; // "Skapa..." of the Kommando menu
 constexpr int kCmdChange = 40801; // "Ändra uppgifter..."
 constexpr int kPageCompany = 11002;        // "Grunduppgifter"
 constexpr int kAbridgedIncomeRadio = 8028; // its "Förkortad resultaträkning"
+constexpr int kPageCompanyReport = 11003;  // "Grunduppgifter årsredovisning"
+constexpr int kEnglishReportCheck = 9610;  // its English report
 
 // How the walked dialog is reached from its page.
 enum class EOpen
@@ -95,6 +97,8 @@ struct SReportCase
     // The dialog the inner button is on is left by its OK (what the inner
     // one set is kept only then), else by its Avbryt.
     bool outerOk = false;
+    // The page of `formRadio` (a radio button or a check box).
+    int formPage = kPageCompany;
 };
 
 const char* RulesName(const SReportCase& c)
@@ -423,13 +427,15 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     if (c.formRadio)
     {
-        ASSERT_TRUE(ShowPage(*frame, kPageCompany));
-        wxWindow* radio = ActiveView(*frame)->GetDialog()->FindWindow(c.formRadio);
-        ASSERT_NE(radio, nullptr);
+        ASSERT_TRUE(ShowPage(*frame, c.formPage));
+        wxWindow* choice = ActiveView(*frame)->GetDialog()->FindWindow(c.formRadio);
+        ASSERT_NE(choice, nullptr);
         m_presenter.answers.assign(10, 1);
-        roundtrip::ClickOn(radio);
+        roundtrip::ClickOn(choice);
         m_presenter.answers.clear();
-        ASSERT_TRUE(dynamic_cast<wxRadioButton*>(radio)->GetValue());
+        auto* radio = dynamic_cast<wxRadioButton*>(choice);
+        auto* check = dynamic_cast<wxCheckBox*>(choice);
+        ASSERT_TRUE((radio && radio->GetValue()) || (check && check->GetValue()));
     }
     ASSERT_TRUE(ShowPage(*frame, c.page)) << "page " << c.page << " not shown";
 
@@ -454,6 +460,15 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
     int changed = 0;
     works.push_back(Through([&](wxDialog& dialog) {
         windowtest::SaveScreenshot(&dialog, std::string("roundtrip_report_") + c.name);
+        // The text field that shows the thing's text: the thing is found
+        // again by the text the walk gives it.
+        std::string thingKey;
+        for (const roundtrip::SField& field : roundtrip::CollectFields(&dialog))
+            if (field.kind == roundtrip::EKind::Text && (!c.thingText || roundtrip::ValueOf(field) == m_thingText))
+            {
+                thingKey = field.key;
+                break;
+            }
         m_presenter.answers.assign(500, 1);
         roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(
             &dialog, &dialog, 1, roundtrip::EEdit::Keys, m_presenter.boxes, RulesName(c),
@@ -464,14 +479,11 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
                   << roundtrip::Lines(walked.opened) << "\n";
         EXPECT_TRUE(walked.problems.empty()) << c.name << ":" << roundtrip::Lines(walked.problems);
         m_kept = walked.values;
-        // The thing is found again by the text its first text field was given.
-        for (const roundtrip::SField& field : roundtrip::CollectFields(&dialog))
-            if (field.kind == roundtrip::EKind::Text && !c.thingText && !c.innerButton)
-            {
-                m_thingText = roundtrip::ValueOf(field);
-                break;
-            }
-        wxButton* ok = FindButton(&dialog, "OK");
+        if (!thingKey.empty() && !c.innerButton)
+            m_thingText = m_kept[thingKey];
+        wxWindow* ok = FindButton(&dialog, "OK");
+        if (!ok)
+            ok = dialog.FindWindow(wxID_OK);
         ASSERT_NE(ok, nullptr) << "no OK";
         ASSERT_TRUE(ok->IsEnabled()) << "OK is greyed";
         // The questions OK brings by the window's rule are answered as a
@@ -492,8 +504,23 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
     Reopen(*frame, "opened again", false);
 
     // Saved, closed and started again.
+    // With the English report chosen the template page asks before it is
+    // left while rows lack their English text: the user leaves it anyway.
+    const size_t closeBoxes = m_presenter.boxes.size();
     ASSERT_TRUE(frame->SaveOpenClosing());
+    m_presenter.answers.assign(5, 1);
     EXPECT_TRUE(frame->Close());
+    m_presenter.answers.clear();
+    // The question ends with the same words whatever the rows are.
+    const std::string question = LoadResString(27403);
+    const std::string leaveQuestion = question.substr(question.find("%s") + 2);
+    for (size_t at = closeBoxes; at < m_presenter.boxes.size(); ++at)
+    {
+        const std::string& text = m_presenter.boxes[at].text;
+        if (leaveQuestion.empty() || text.size() < leaveQuestion.size() ||
+            text.compare(text.size() - leaveQuestion.size(), leaveQuestion.size(), leaveQuestion) != 0)
+            ADD_FAILURE() << "closing asked: " << text;
+    }
     windowtest::ProcessEvents();
     CProgramStartup::CloseOpenClosing();
     const size_t restartBoxes = m_presenter.boxes.size();
@@ -538,6 +565,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "ReportOwnDocument"},
         SReportCase{"ReportNoteLink", CArDlg::kPageId, EOpen::Menu, kCmdCreate, CARNewDokumentDlg::kIdOwnNote, true,
                     EThing::ReportHeading, 0, nullptr, 1005, nullptr, true},
+        SReportCase{"TemplateRowTranslation", 11005, EOpen::HeaderButton, mallview::kCmdTranslate, 0, false,
+                    EThing::TemplateRow, kEnglishReportCheck, "Inventarier, verktyg och installationer", 0, nullptr,
+                    false, kPageCompanyReport},
         SReportCase{"TemplateRowPrintFormat", 11005, EOpen::Menu, kCmdChange, 0, false, EThing::TemplateRow, 0,
                     "Inventarier, verktyg och installationer", CBrRrSkapaRad::kPrintPropertiesId}),
     CaseName);
