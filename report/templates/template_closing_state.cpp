@@ -44,9 +44,7 @@ void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSource
     s.digitalFiling = closing.IsDigitalFilingChosen();
     const int form = closing.Hooks().startData ? closing.Hooks().startData->GetCompanyForm() : 0;
     s.partnership = form == kCompanyFormPartnershipCode;
-    FollowClosingIncomeStatementForm(closing);
-    s.abridgedIncome = closing.m_incomeStatementForm.GetValue() == kAbridgedForm;
-    s.abridgedBalance = closing.m_balanceSheetForm.GetValue() == kAbridgedForm;
+    FollowClosingStatementForms(closing);
     s.unitDivisor = closing.GetAnnualReportUnitDivisor();
     s.writeAccess = closing.m_writeAccess;
     s.locked = closing.IsLocked(CBaseBokfData::kPartClosing);
@@ -63,9 +61,12 @@ void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSource
         *RoundingIds(s, slot) = closing.m_roundingRows[slot] > 0 ? closing.m_roundingRows[slot] : 0;
 }
 
-void FollowClosingIncomeStatementForm(const CBokfData& closing)
+void FollowClosingStatementForms(const CBokfData& closing)
 {
-    BrRr().functionDividedIncome = closing.m_incomeStatementForm.GetValue() == kIncomeByFunction;
+    CBrRrState& s = BrRr();
+    s.functionDividedIncome = closing.m_incomeStatementForm.GetValue() == kIncomeByFunction;
+    s.abridgedIncome = closing.m_incomeStatementForm.GetValue() == kAbridgedForm;
+    s.abridgedBalance = closing.m_balanceSheetForm.GetValue() == kAbridgedForm;
 }
 
 void StoreTemplateStateInClosing(CBokfData& closing)

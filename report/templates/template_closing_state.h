@@ -22,9 +22,10 @@ struct CTemplateStateSources
 // unit, default template names, lock state, the abridged income statement's
 // definition (the closing's first abridged row) and the rounding-row ids.
 void TakeTemplateStateFromClosing(CBokfData& closing, const CTemplateStateSources& sources);
-// Whether the income statement is by function, as the closing has it now:
-// the company page switches the form without the templates being read again.
-void FollowClosingIncomeStatementForm(const CBokfData& closing);
+// The statements' forms as the closing has them now (the income statement
+// by function, either statement abridged): the company page switches a form
+// without the templates being read again.
+void FollowClosingStatementForms(const CBokfData& closing);
 // The abridged definition's texts and intervals and the rounding-row ids
 // (F39-F44; -1 for none) into the closing.
 void StoreTemplateStateInClosing(CBokfData& closing);

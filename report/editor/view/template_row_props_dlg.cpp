@@ -72,7 +72,13 @@ bool CEgenskapBrRrRad::OnInitDialog()
     {
         for (const std::string& item : combos[i]->items)
             m_combos[i]->Append(Wx(item));
-        m_combos[i]->SetValue(Wx(combos[i]->value));
+        // A value of the list is its line, so that the list opens on it; a
+        // typed size or height of its own is shown as text.
+        const int line = m_combos[i]->FindString(Wx(combos[i]->value), true);
+        if (line != wxNOT_FOUND)
+            m_combos[i]->SetSelection(line);
+        else
+            m_combos[i]->SetValue(Wx(combos[i]->value));
     }
     const bool checks[4] = {m_form.headingRow, m_form.printWithoutAmounts, m_form.hideAtZero, m_form.amountsBold};
     for (int i = 0; i < 4; ++i)

@@ -270,7 +270,7 @@ void PrepareTemplates(bool balanceSheet)
     if (s.templateFolder.empty())
         s.templateFolder = g_templateFolder.empty() ? ProgramTemplateFolder() : g_templateFolder;
     if (GetClosing().IsOpen())
-        FollowClosingIncomeStatementForm(GetClosing());
+        FollowClosingStatementForms(GetClosing());
     if (s.balanceSheet.IsEmpty() && s.incomeStatement.IsEmpty())
     {
         LoadBrRrTemplates(true, true, true);
@@ -376,7 +376,7 @@ void InstallRRFunkDialogs()
     dialogs.rounding = [] {
         // The rows offered follow the form the closing has now.
         if (GetClosing().IsOpen())
-            FollowClosingIncomeStatementForm(GetClosing());
+            FollowClosingStatementForms(GetClosing());
         int chosen[kRoundingSlots] = {};
         const int result = CBaseDialog::RunModal(
             GetAppMainFrame(), [&]() -> CBaseDialog* { return new CAvrDiffMallDlg(BrRr().digitalFiling, chosen); });
