@@ -10,6 +10,7 @@
 #include "ui/frame/app_main_frame.h"
 #include "ui/frame/app_base_settings.h"
 #include "ui/frame/frame_commands.h"
+#include "ui/frame/menu_grab_repair.h"
 
 namespace
 {
@@ -70,6 +71,8 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
 {
     if (event.GetEventType() != wxEVT_KEY_DOWN)
         return Event_Skip;
+    // The key may open a menu of a menu bar that the toolkit then leaves half open.
+    ReleaseUnshownMenuGrabAfterKey();
     auto& key = static_cast<wxKeyEvent&>(event);
     auto* window = dynamic_cast<wxWindow*>(key.GetEventObject());
     bool dialogTookKey = false;
