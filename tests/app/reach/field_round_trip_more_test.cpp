@@ -39,6 +39,7 @@
 #include "tests/support/modal_page.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
+#include "tests/ui/grid/window/refused_edit.h"
 #include "transactions/view/report_setup_dlg.h"
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/transactions_work.h"
@@ -47,13 +48,13 @@ namespace
 {
 constexpr int kCmdBackup = 33086;
 
-// How the dialog is reached: `open` takes the road and returns once the
-// dialog (and any dialog the road went through) has ended; `find` names the
-// shown modal window of the dialog.
+// How the dialog is reached: `open` takes the road (`again`: to the values
+// put in before) and returns once the dialog (and any dialog the road went
+// through) has ended; `find` names the shown modal window of the dialog.
 struct SMoreCase
 {
     const char* name;
-    std::function<void(CMainFrame&)> open;
+    std::function<void(CMainFrame&, bool again)> open;
     std::function<wxDialog*()> find;
     bool kept; // false: a one-off choice, checked while the dialog is open
     roundtrip::EEdit edit = roundtrip::EEdit::Keys;
@@ -136,10 +137,10 @@ private:
     std::function<void(wxDialog&)> m_work;
 };
 
-bool InDialog(CMainFrame& frame, const SMoreCase& c, const std::function<void(wxDialog&)>& work)
+bool InDialog(CMainFrame& frame, const SMoreCase& c, bool again, const std::function<void(wxDialog&)>& work)
 {
     CDialogWatch watch(c.find, work);
-    c.open(frame);
+    c.open(frame, again);
     windowtest::ProcessEvents();
     return watch.ran;
 }
@@ -160,7 +161,7 @@ wxWindow* ShowPage(CMainFrame& frame, int pageId)
 
 // "Rapportinställningar ..." of "Programinställningar"; the settings are
 // left by their OK, which keeps what the report settings took.
-void OpenReportSetup(CMainFrame& frame)
+void OpenReportSetup(CMainFrame& frame, bool)
 {
     WhenShown<CAppSetup>([](CAppSetup& settings) {
         Press(settings.FindWindow(CAppSetup::kIdReportSetup));
@@ -182,44 +183,66 @@ wxWindow* ShowFunctionStatement(CMainFrame& frame)
 }
 
 // "Hantera fördelningsnycklar.." on the statement by function.
-void OpenAllocationKeys(CMainFrame& frame)
+void OpenAllocationKeys(CMainFrame& frame, bool)
 {
     wxWindow* page = ShowFunctionStatement(frame);
     ASSERT_NE(page, nullptr);
     Press(page->FindWindow(8114));
 }
 
-// "Ny" of the allocation keys: a key's description and base accounts.
-void OpenNewAllocationKey(CMainFrame& frame)
+// "Ny" of the allocation keys, its description and base accounts: the key
+// is taken by the dialog's OK and the keys' OK; `again`, the key (the last)
+// is opened by "Ändra".
+void OpenAllocationKey(CMainFrame& frame, bool again)
 {
     wxWindow* page = ShowFunctionStatement(frame);
     ASSERT_NE(page, nullptr);
-    WhenShown<CFordDlg>([](CFordDlg& keys) {
+    WhenShown<CFordDlg>([again](CFordDlg& keys) {
         // The keys are changed once they are used.
         if (auto* use = dynamic_cast<wxCheckBox*>(keys.FindWindow(CFordDlg::kIdUseKeys)); use && !use->GetValue())
             roundtrip::ClickOn(use);
-        Press(keys.FindWindow(CFordDlg::kCmdNew));
+        if (again)
+        {
+            auto* grid = dynamic_cast<CPGrid*>(keys.FindWindow(CFordDlg::kIdGrid));
+            ASSERT_NE(grid, nullptr);
+            ASSERT_GT(keys.Table().GetRowCount(), 0) << "the new key was not kept";
+            gridtest::ClickCell(grid, keys.Table().GetRowCount() - 1, 0);
+            windowtest::ProcessEvents(std::chrono::milliseconds(50));
+            Press(keys.FindWindow(CFordDlg::kCmdChange));
+        }
+        else
+            Press(keys.FindWindow(CFordDlg::kCmdNew));
         if (wxWindow* window = keys.GetDialogWindow(); window && static_cast<wxDialog*>(window)->IsModal())
-            static_cast<wxDialog*>(window)->EndModal(wxID_CANCEL);
+            roundtrip::ClickOn(FindButton(window, "OK"));
+        windowtest::WaitFor([&] { return !keys.GetDialogWindow() || !static_cast<wxDialog*>(keys.GetDialogWindow())->IsModal(); });
     });
     Press(page->FindWindow(8114));
 }
 
 // The header button "Ny" on "Generella åtgärder".
-void OpenStandardActions(CMainFrame& frame)
+void OpenStandardActions(CMainFrame& frame, bool)
 {
     ASSERT_NE(ShowPage(frame, kGeneralActionsPageId), nullptr);
     Press(ActiveView(frame)->GetHeaderButton(kCmdCreate));
 }
 
+// The fields of these dialogs that take a value of their own kind, beside
+// those of the other windows.
+const std::vector<roundtrip::SFieldRule> kMoreFieldRules = [] {
+    std::vector<roundtrip::SFieldRule> rules = roundtrip::kFieldRules;
+    rules.push_back({"AllocationKey", "wxTextCtrl:1691", "30%d0..3099",
+                     "the base accounts of a key are intervals, kept in the form the keys show them"});
+    return rules;
+}();
+
 const SMoreCase kCases[] = {
     {"ReportSetup", OpenReportSetup, ContainerOf<CReportSetupDlg>, true},
     {"AllocationKeys", OpenAllocationKeys, ContainerOf<CFordDlg>, true},
-    {"NewAllocationKey", OpenNewAllocationKey, ContainerOf<CFordelningsNyckelDlg>, false},
-    {"NewAllocationKey", OpenNewAllocationKey, ContainerOf<CFordelningsNyckelDlg>, false, roundtrip::EEdit::Menu},
+    {"AllocationKey", OpenAllocationKey, ContainerOf<CFordelningsNyckelDlg>, true},
+    {"AllocationKey", OpenAllocationKey, ContainerOf<CFordelningsNyckelDlg>, true, roundtrip::EEdit::Menu},
     {"StandardActions", OpenStandardActions, ContainerOf<CResStandardAtgardsDlg>, false},
     {"StandardActions", OpenStandardActions, ContainerOf<CResStandardAtgardsDlg>, false, roundtrip::EEdit::Menu},
-    {"Backup", [](CMainFrame& frame) { ChooseFromMenu(frame, kCmdBackup); }, ContainerOf<CBackupDlg>, false,
+    {"Backup", [](CMainFrame& frame, bool) { ChooseFromMenu(frame, kCmdBackup); }, ContainerOf<CBackupDlg>, false,
      roundtrip::EEdit::Keys, true},
 };
 
@@ -332,10 +355,10 @@ TEST_P(FieldRoundTripMoreTest, EveryFieldKeepsItsValue)
     const int round = c.edit == roundtrip::EEdit::Menu ? 2 : 1;
     std::map<std::string, std::string> kept;
     int changed = 0;
-    const bool ran = InDialog(*frame, c, [&](wxDialog& dialog) {
+    const bool ran = InDialog(*frame, c, false, [&](wxDialog& dialog) {
         m_presenter.answers.assign(500, 1);
         roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(&dialog, &dialog, round, c.edit, m_presenter.boxes,
-                                                                    c.name, roundtrip::kFieldRules, roundtrip::kDerived);
+                                                                    c.name, kMoreFieldRules, roundtrip::kDerived);
         walked.changed += TypeIntoSpins(&dialog, round, walked.problems);
         for (const auto& [key, value] : SpinValues(&dialog))
             walked.values[key] = value;
@@ -375,7 +398,7 @@ TEST_P(FieldRoundTripMoreTest, EveryFieldKeepsItsValue)
             EXPECT_TRUE(lost.empty()) << when << ":" << roundtrip::Lines(lost);
         };
     };
-    EXPECT_TRUE(InDialog(*frame, c, compare("opened again")));
+    EXPECT_TRUE(InDialog(*frame, c, true, compare("opened again")));
 
     ASSERT_TRUE(frame->SaveOpenClosing());
     EXPECT_TRUE(frame->Close());
@@ -389,7 +412,7 @@ TEST_P(FieldRoundTripMoreTest, EveryFieldKeepsItsValue)
         ADD_FAILURE() << "the restart asked: " << m_presenter.boxes[at].text;
     frame->SetSize(wxGetClientDisplayRect());
     windowtest::ProcessEvents(std::chrono::milliseconds(100));
-    EXPECT_TRUE(InDialog(*frame, c, compare("after a restart")));
+    EXPECT_TRUE(InDialog(*frame, c, true, compare("after a restart")));
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
