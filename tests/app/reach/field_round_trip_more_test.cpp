@@ -20,6 +20,7 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/dialog.h>
 #include <wx/spinctrl.h>
 #include <wx/timer.h>
@@ -40,6 +41,9 @@
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/ui/grid/window/refused_edit.h"
+#include "report/view/print_central_dlg.h"
+#include "report/view/print_tab_page.h"
+#include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/report_setup_dlg.h"
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/view/transactions_work.h"
@@ -226,6 +230,36 @@ void OpenStandardActions(CMainFrame& frame, bool)
     Press(ActiveView(frame)->GetHeaderButton(kCmdCreate));
 }
 
+// "Välj bilagor ..." on the print centre's appendix tab, whose "Bilagor" is
+// ticked as the user ticks it to print them; the centre is left by its
+// closing button.
+void OpenAppendixChoice(CMainFrame& frame, bool)
+{
+    WhenShown<CPrintCentralDlg>([](CPrintCentralDlg& centre) {
+        wxCheckListBox* list = centre.GetReportList();
+        int line = 0;
+        while (line < static_cast<int>(list->GetCount()) &&
+               list->GetString(static_cast<unsigned>(line)).utf8_string().rfind("Bilagor", 0) != 0)
+            ++line;
+        ASSERT_LT(line, static_cast<int>(list->GetCount())) << "no appendices in the print centre";
+        centre.SetLineChecked(line, true);
+        list->SetSelection(line);
+        wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(line);
+        list->GetEventHandler()->ProcessEvent(event);
+        windowtest::ProcessEvents();
+        CPrintTab* tab = roundtrip::FindShown<CPrintTab>(&centre);
+        ASSERT_NE(tab, nullptr);
+        if (auto* print = dynamic_cast<wxCheckBox*>(tab->FindWindow(1764)); print && !print->GetValue())
+            roundtrip::ClickOn(print);
+        Press(tab->FindWindow(7021));
+        if (wxButton* close = FindButton(wxGetTopLevelParent(&centre), "Avbryt"))
+            roundtrip::ClickOn(close);
+    });
+    ChooseFromMenu(frame, 33056);
+}
+
 // The fields of these dialogs that take a value of their own kind, beside
 // those of the other windows.
 const std::vector<roundtrip::SFieldRule> kMoreFieldRules = [] {
@@ -240,6 +274,7 @@ const SMoreCase kCases[] = {
     {"AllocationKeys", OpenAllocationKeys, ContainerOf<CFordDlg>, true},
     {"AllocationKey", OpenAllocationKey, ContainerOf<CFordelningsNyckelDlg>, true},
     {"AllocationKey", OpenAllocationKey, ContainerOf<CFordelningsNyckelDlg>, true, roundtrip::EEdit::Menu},
+    {"AppendixChoice", OpenAppendixChoice, ContainerOf<CPrDeklSel>, true},
     {"StandardActions", OpenStandardActions, ContainerOf<CResStandardAtgardsDlg>, false},
     {"StandardActions", OpenStandardActions, ContainerOf<CResStandardAtgardsDlg>, false, roundtrip::EEdit::Menu},
     {"Backup", [](CMainFrame& frame, bool) { ChooseFromMenu(frame, kCmdBackup); }, ContainerOf<CBackupDlg>, false,
