@@ -33,6 +33,7 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "company/view/ford_dlg.h"
+#include "sie/view/sie_small_dlgs.h"
 #include "tests/app/frame_menu_command.h"
 #include "tests/app/reach/field_round_trip.h"
 #include "tests/app/reach/field_round_trip_derived.h"
@@ -76,12 +77,16 @@ std::string CaseName(const testing::TestParamInfo<SMoreCase>& info)
            (info.param.edit == roundtrip::EEdit::Menu ? "EditedByTheMenu" : "TypedByKeys");
 }
 
-// The modal container of the shown dialog of type T.
+// The shown modal window of the dialog of type T: the modal container it is
+// the page of, or the dialog itself.
 template <class T>
 wxDialog* ContainerOf()
 {
-    T* page = windowtest::ShownModalPage<T>();
-    return page ? dynamic_cast<wxDialog*>(wxGetTopLevelParent(page)) : nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window);
+            dialog && dialog->IsShown() && dialog->IsModal() && windowtest::PageIn<T>(*dialog))
+            return dialog;
+    return nullptr;
 }
 
 // A button pressed as its click reports it.
@@ -177,13 +182,20 @@ void OpenReportSetup(CMainFrame& frame, bool)
 // "Hantera fördelningsnycklar.." on "Resultaträkning funktionsindelad".
 // "Resultaträkning funktionsindelad": the closing's income statement is by
 // function, as "Grunduppgifter årsredovisning" chooses it, and the tree
-// shows its page.
+// shows its page (the walk of the tree's pages does not meet it on the test
+// company): no control of it takes its enabled state from outside it.
 wxWindow* ShowFunctionStatement(CMainFrame& frame)
 {
     GetClosing().m_incomeStatementForm = 1;
     frame.RefreshNavigation();
     windowtest::ProcessEvents();
-    return ShowPage(frame, kRRFunkPageId);
+    wxWindow* page = ShowPage(frame, kRRFunkPageId);
+    if (page)
+    {
+        const std::vector<std::string> ruled = roundtrip::ControlsRuledFromOutside(page, page);
+        EXPECT_TRUE(ruled.empty()) << "on the statement by function:" << roundtrip::Lines(ruled);
+    }
+    return page;
 }
 
 // "Hantera fördelningsnycklar.." on the statement by function.
@@ -275,6 +287,8 @@ const SMoreCase kCases[] = {
     {"AllocationKey", OpenAllocationKey, ContainerOf<CFordelningsNyckelDlg>, true},
     {"AllocationKey", OpenAllocationKey, ContainerOf<CFordelningsNyckelDlg>, true, roundtrip::EEdit::Menu},
     {"AppendixChoice", OpenAppendixChoice, ContainerOf<CPrDeklSel>, true},
+    {"LedgerImport", [](CMainFrame& frame, bool) { ChooseFromMenu(frame, 33153); }, ContainerOf<CImportFendralDlg>,
+     false},
     {"StandardActions", OpenStandardActions, ContainerOf<CResStandardAtgardsDlg>, false},
     {"StandardActions", OpenStandardActions, ContainerOf<CResStandardAtgardsDlg>, false, roundtrip::EEdit::Menu},
     {"Backup", [](CMainFrame& frame, bool) { ChooseFromMenu(frame, kCmdBackup); }, ContainerOf<CBackupDlg>, false,
