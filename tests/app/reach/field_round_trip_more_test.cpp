@@ -347,6 +347,33 @@ int TypeIntoSpins(wxWindow* root, int round, std::vector<std::string>& problems)
     return typed;
 }
 
+// The marks of the lists with a box on each line: the first line's box is
+// clicked, as the toolkit reports it (the walk moves such a list's chosen
+// line, not its marks).
+int ToggleCheckLists(wxWindow* root)
+{
+    int toggled = 0;
+    std::function<void(wxWindow*)> walk = [&](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren())
+        {
+            auto* list = dynamic_cast<wxCheckListBox*>(child);
+            if (list && list->IsShownOnScreen() && list->IsEnabled() && list->GetCount() > 0)
+            {
+                list->Check(0, !list->IsChecked(0));
+                wxCommandEvent event(wxEVT_CHECKLISTBOX, list->GetId());
+                event.SetEventObject(list);
+                event.SetInt(0);
+                list->GetEventHandler()->ProcessEvent(event);
+                windowtest::ProcessEvents(std::chrono::milliseconds(20));
+                ++toggled;
+            }
+            walk(child);
+        }
+    };
+    walk(root);
+    return toggled;
+}
+
 // What the dialog shows against what it showed when it was left: the
 // walk's fields and the number fields with arrows.
 std::vector<std::string> CompareShown(wxWindow* root, const std::map<std::string, std::string>& kept,
@@ -409,6 +436,9 @@ TEST_P(FieldRoundTripMoreTest, EveryFieldKeepsItsValue)
         roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(&dialog, &dialog, round, c.edit, m_presenter.boxes,
                                                                     c.name, kMoreFieldRules, roundtrip::kDerived);
         walked.changed += TypeIntoSpins(&dialog, round, walked.problems);
+        walked.changed += ToggleCheckLists(&dialog);
+        for (const roundtrip::SField& field : roundtrip::CollectFields(&dialog))
+            walked.values[field.key] = roundtrip::ValueOf(field);
         for (const auto& [key, value] : SpinValues(&dialog))
             walked.values[key] = value;
         m_presenter.answers.clear();
