@@ -369,6 +369,21 @@ inline bool EditByMenu(wxTextCtrl* text, const std::string& value, std::string& 
 // toolkit reports a line picked.
 inline void PickNext(wxWindow* window)
 {
+    // A list of many chosen lines: its first line is chosen or given up,
+    // as a Ctrl+click does.
+    if (auto* list = dynamic_cast<wxListBox*>(window); list && list->HasMultipleSelection())
+    {
+        if (list->IsSelected(0))
+            list->Deselect(0);
+        else
+            list->SetSelection(0);
+        wxCommandEvent event(wxEVT_LISTBOX, list->GetId());
+        event.SetEventObject(list);
+        event.SetInt(0);
+        list->GetEventHandler()->ProcessEvent(event);
+        windowtest::ProcessEvents(std::chrono::milliseconds(20));
+        return;
+    }
     if (auto* items = dynamic_cast<wxItemContainer*>(window))
     {
         const int count = static_cast<int>(items->GetCount());
