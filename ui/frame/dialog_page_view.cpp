@@ -12,6 +12,7 @@
 #include "ui/frame/bitmap_button.h"
 #include "ui/frame/dialog_keys.h"
 #include "ui/frame/drawing_resources.h"
+#include "ui/frame/retire_window.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/ctrl/app_view.h"
 #include "ui/ctrl/combo_dialog.h"
@@ -132,8 +133,11 @@ bool CDialogPageView::DetachDialog()
         return false;
     ClearChecksOnly();
     SetDialog(nullptr);
-    m_dialog->Destroy();
+    // The page may be left from one of its own handlers (a link, a button,
+    // a key): it goes out of the view now and is deleted once that is done.
+    CBaseDialog2* leaving = m_dialog;
     m_dialog = nullptr;
+    RetireWindow(leaving);
     Refresh();
     return true;
 }

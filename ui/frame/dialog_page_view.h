@@ -43,7 +43,8 @@ public:
     // Makes `dialog` this view's page (creates its window); false when the
     // window could not be made (the dialog is deleted then).
     bool AttachDialog(CBaseDialog2* dialog, const NavigatePagePath& path = NavigatePagePath());
-    // Runs the leave check and destroys the page; false keeps it.
+    // Runs the leave check and takes the page away (deleted once the events
+    // in hand are done); false keeps it.
     bool DetachDialog();
     CBaseDialog2* GetDialog() const { return m_dialog; }
 
