@@ -32,6 +32,8 @@ inline const std::vector<SFieldRule> kFieldRules = {
     {"ProgramSettings dialog", "CPEdit:1770", "1%d", "a margin in millimetres, at most 80"},
     {"ProgramSettings dialog", "CPEdit:1775", "1%d", "a margin in millimetres, at most 80"},
     {"ProgramSettings dialog", "CPEdit:1780", "1%d", "a margin in millimetres, at most 80"},
+    {"Margins", "CPEdit:9721", "%d", "a shift of the appendix printout in whole millimetres"},
+    {"Margins", "CPEdit:9722", "-%d", "a shift of the appendix printout in whole millimetres, upwards"},
     {"ProgramSettings dialog", "CPEdit:2881", "https://sign%d.example", "an address of a service"},
     {"ProgramSettings dialog", "CPEdit:2883", "https://home%d.example", "an address of a service"},
     {"ProgramSettings dialog", "CPEdit:2884", "https://dir%d.example", "an address of a service"},
