@@ -32,6 +32,8 @@ inline const std::vector<SFieldRule> kFieldRules = {
     {"ProgramSettings dialog", "CPEdit:1770", "1%d", "a margin in millimetres, at most 80"},
     {"ProgramSettings dialog", "CPEdit:1775", "1%d", "a margin in millimetres, at most 80"},
     {"ProgramSettings dialog", "CPEdit:1780", "1%d", "a margin in millimetres, at most 80"},
+    {"guide page 121", "wxTextCtrl:1972", "2024-01-0%d", "the previous fiscal year's start, a date"},
+    {"guide page 121", "wxTextCtrl:1304", "2024-12-2%d", "the previous fiscal year's end, a date"},
     {"Margins", "CPEdit:9721", "%d", "a shift of the appendix printout in whole millimetres"},
     {"Margins", "CPEdit:9722", "-%d", "a shift of the appendix printout in whole millimetres, upwards"},
     {"ProgramSettings dialog", "CPEdit:2881", "https://sign%d.example", "an address of a service"},
