@@ -1103,6 +1103,8 @@ private:
         page->endMonthDay = m_end.size() == 10 ? m_end.substr(5) : "12-31";
         page->proposalYear = m_end.size() == 10 ? std::atoi(m_end.substr(0, 4).c_str()) : 0;
         page->orgNo = m_companyKey;
+        page->presetPreviousStart = m_previousStart;
+        page->presetPreviousEnd = m_previousEnd;
         // The same check the company page asks before digital filing, of the
         // newest template of the regime (the page names the regime).
         if (const auto& check = GetCompanyParts().digitalTemplateCheck)
@@ -1118,6 +1120,8 @@ private:
             m_choices = basic.GetChoices();
             m_regimeChange = basic.GetRegimeChange();
             m_name = basic.name;
+            m_previousStart = basic.GetPreviousStartText(0);
+            m_previousEnd = basic.GetPreviousEndText(0);
             const std::string start = basic.GetPeriodStartText();
             if (!start.empty())
                 m_start = start;
@@ -1215,6 +1219,7 @@ private:
     bool m_basedOnEarlier = false;
     std::string m_earlierFolder;
     std::string m_start, m_end, m_name;
+    std::string m_previousStart, m_previousEnd; // page 121's previous year as it was left
     basic_data::CChoices m_choices;
     int m_chartSource = kFromSie;
     int m_baseChart = 0;

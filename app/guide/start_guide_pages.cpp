@@ -406,6 +406,20 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
         SetStartText(years.startText);
     if (!years.endText.empty())
         end->SetValue(W(years.endText));
+    // The previous year typed before the user stepped back, and the
+    // closing's appendix settings, which Next wrote.
+    if (!presetPreviousStart.empty() || !presetPreviousEnd.empty())
+    {
+        m_previous.start[0] = presetPreviousStart;
+        m_previous.end[0] = presetPreviousEnd;
+        Find<wxTextCtrl>(this, 1972)->ChangeValue(W(presetPreviousStart));
+        Find<wxTextCtrl>(this, 1304)->ChangeValue(W(presetPreviousEnd));
+    }
+    if (m_closing)
+    {
+        Find<wxCheckBox>(this, 2937)->SetValue(m_closing->m_appendixListFlags[0] != 0);
+        Find<wxCheckBox>(this, 2938)->SetValue(m_closing->m_appendixListFlags[1] != 0);
+    }
     ApplyAcceptedChoices(m_choices);
     ShowChoices();
     m_toldYearEnd = NormaliseDate(U(end->GetValue()));
@@ -565,6 +579,15 @@ void CStartGuide1::OnNext()
         ShowMessage(problem, m_choices.reportType == kInterimReport ? FindWindow(2751) : nullptr);
         return;
     }
+    // The previous year as typed (normalised); both empty clear the years before it.
+    m_previous.start[0] = NormaliseDate(U(Find<wxTextCtrl>(this, 1972)->GetValue()));
+    m_previous.end[0] = NormaliseDate(U(Find<wxTextCtrl>(this, 1304)->GetValue()));
+    if (m_previous.start[0].empty() && m_previous.end[0].empty())
+        for (int k = 1; k < 3; ++k)
+        {
+            m_previous.start[k].clear();
+            m_previous.end[k].clear();
+        }
     m_regimeChange = SRegimeChange{};
     m_regimeChange.recreateStatements = m_choices.basedOnEarlier;
     if (m_choices.basedOnEarlier)

@@ -131,6 +131,10 @@ public:
     std::string GetPreviousEndText(int k) const { return m_previous.end[k]; }
     bool appendicesForIncomeStatement = false;
     bool dropExternalAppendices = false;
+    // The previous year as the page showed it when it was left before
+    // (empty: proposed from the start).
+    std::string presetPreviousStart;
+    std::string presetPreviousEnd;
     // What Next decided for the annual report and the statements of a
     // closing based on an earlier one.
     const basic_data::SRegimeChange& GetRegimeChange() const { return m_regimeChange; }

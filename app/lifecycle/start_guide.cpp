@@ -328,7 +328,7 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
             if (result == kOk)
                 next = kManualChart;
             else if (result == kBack)
-                next = kBasicData;
+                next = kChartSource; // the page the user came from
             else if (result == kCancel)
                 askCancel = true;
             break;

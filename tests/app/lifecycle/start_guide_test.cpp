@@ -335,13 +335,13 @@ TEST_F(StartGuideTest, TransitionsTable)
              g.recognised = true; // the base chart step is skipped
          },
          {kSource, kBasicData, kChartSource, kSieFiles, kCheckChart, kMapping}},
-        {"manual chart, back from 123 to 121",
+        {"manual chart, back from 123 to 122",
          [](CScriptedGuide& g) {
              g.choices[kChartSource] = kManual;
              g.dialogs[kManualBaseChart] = {kBack, kOk};
          },
-         {kBasicData, kChartSource, kManualBaseChart, kBasicData, kChartSource, kManualBaseChart, kManualChart,
-          kBaseChart, kMapping}},
+         {kBasicData, kChartSource, kManualBaseChart, kChartSource, kManualBaseChart, kManualChart, kBaseChart,
+          kMapping}},
         {"manual chart cancelled goes back to 123",
          [](CScriptedGuide& g) {
              g.choices[kChartSource] = kManual;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -624,6 +625,48 @@ inline std::string ClosingFolderIn(const std::string& dataFolder)
         if (entry.is_directory() && std::filesystem::exists(entry.path() / "bin" / "BlkData.bin"))
             found = entry.path().string();
     return found;
+}
+
+// Runs `work` on the first modal dialog shown after `open` has started it;
+// a dialog `work` leaves open is ended with Cancel. False when none came.
+inline bool InModal(const std::function<void()>& open, const std::function<void(wxDialog&)>& work)
+{
+    const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    bool ran = false;
+    std::function<void(int)> poll = [&](int triesLeft) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window);
+                dialog && !before.count(window) && dialog->IsShown() && dialog->IsModal())
+            {
+                ran = true;
+                windowtest::ProcessEvents(std::chrono::milliseconds(100));
+                work(*dialog);
+                windowtest::ProcessEvents();
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+                return;
+            }
+        if (triesLeft > 0)
+            wxTheApp->CallAfter([&poll, triesLeft] { poll(triesLeft - 1); });
+    };
+    wxTheApp->CallAfter([&poll] { poll(400); });
+    open();
+    windowtest::ProcessEvents();
+    return ran;
+}
+
+// The shown button of the label under `window`.
+inline wxButton* FindButton(wxWindow* window, const std::string& label)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && button->IsShown() && wxStripMenuCodes(button->GetLabel()).utf8_string() == label)
+            return button;
+        if (wxButton* found = FindButton(child, label))
+            return found;
+    }
+    return nullptr;
 }
 
 inline std::string Lines(const std::vector<std::string>& lines)

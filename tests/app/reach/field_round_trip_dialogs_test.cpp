@@ -64,48 +64,6 @@ std::string CaseName(const testing::TestParamInfo<SDialogCase>& info)
                                                                               : "EditedByTheMenuLeftByItsButton");
 }
 
-// Runs `work` on the first modal dialog shown after `open` has started it;
-// a dialog `work` leaves open is ended with Cancel. False when none came.
-bool InModal(const std::function<void()>& open, const std::function<void(wxDialog&)>& work)
-{
-    const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-    bool ran = false;
-    std::function<void(int)> poll = [&](int triesLeft) {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window);
-                dialog && !before.count(window) && dialog->IsShown() && dialog->IsModal())
-            {
-                ran = true;
-                windowtest::ProcessEvents(std::chrono::milliseconds(100));
-                work(*dialog);
-                windowtest::ProcessEvents();
-                if (dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-                return;
-            }
-        if (triesLeft > 0)
-            wxTheApp->CallAfter([&poll, triesLeft] { poll(triesLeft - 1); });
-    };
-    wxTheApp->CallAfter([&poll] { poll(400); });
-    open();
-    windowtest::ProcessEvents();
-    return ran;
-}
-
-// The shown button of the label under `window`.
-wxButton* FindButton(wxWindow* window, const std::string& label)
-{
-    for (wxWindow* child : window->GetChildren())
-    {
-        if (auto* button = dynamic_cast<wxButton*>(child);
-            button && button->IsShown() && wxStripMenuCodes(button->GetLabel()).utf8_string() == label)
-            return button;
-        if (wxButton* found = FindButton(child, label))
-            return found;
-    }
-    return nullptr;
-}
-
 // The parts of a dialog walked one after the other: the print centre's
 // report tabs, shown by their line of the report list; else the dialog.
 struct SPart
@@ -178,7 +136,7 @@ protected:
     // Opens the case's dialog from the menu and runs `work` on it.
     void Open(CMainFrame& frame, const std::function<void(wxDialog&)>& work)
     {
-        const bool ran = InModal([&] { ChooseFromMenu(frame, GetParam().command); }, work);
+        const bool ran = roundtrip::InModal([&] { ChooseFromMenu(frame, GetParam().command); }, work);
         EXPECT_TRUE(ran) << GetParam().name << " did not open";
     }
 
@@ -190,9 +148,9 @@ protected:
             windowtest::ProcessEvents();
             return;
         }
-        wxButton* button = FindButton(&dialog, "OK");
+        wxButton* button = roundtrip::FindButton(&dialog, "OK");
         if (!button)
-            button = FindButton(&dialog, "Avbryt");
+            button = roundtrip::FindButton(&dialog, "Avbryt");
         ASSERT_NE(button, nullptr) << "no OK";
         roundtrip::ClickOn(button);
         windowtest::WaitFor([&] { return !dialog.IsModal(); });

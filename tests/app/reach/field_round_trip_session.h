@@ -15,7 +15,10 @@
 class CFieldRoundTripSession : public CTestCompanySession
 {
 protected:
-    CFieldRoundTripSession() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
+    explicit CFieldRoundTripSession(CTestCompanyFolder::EResult result = CTestCompanyFolder::EResult::Booked)
+        : CTestCompanySession(result)
+    {
+    }
 
     // The program's key filter (F2, the shortcuts), as the program installs it.
     struct SKeyFilter
