@@ -8,6 +8,7 @@
 #include "ui/frame/base_dialog.h"
 #include "company/ar_settings_page.h"
 #include "company/view/ftg_uppg_ar_grid_data.h"
+#include "company/view/shown_field_texts.h"
 #include "company/view/styrelse_kontakt_dlg.h"
 
 class CBokfData;
@@ -89,5 +90,5 @@ private:
     std::function<int(CStyrelseKontakt&)> m_runBoardEdit;
     bool m_filling = false;
     // What each edit showed last, to tell a real edit from leaving it.
-    std::map<int, std::string> m_shown;
+    CShownFieldTexts m_shown;
 };
