@@ -26,6 +26,7 @@
 #include "report/view/print_central_dlg.h"
 #include "report/view/print_tab_page.h"
 #include "tests/app/frame_menu_command.h"
+#include "tests/app/in_modal.h"
 #include "tests/app/reach/field_round_trip.h"
 #include "tests/app/reach/field_round_trip_derived.h"
 #include "tests/app/reach/field_round_trip_session.h"
@@ -62,34 +63,6 @@ std::string CaseName(const testing::TestParamInfo<SDialogCase>& info)
     return std::string(info.param.name) + (info.param.way == EWay::Ok         ? "LeftByItsButton"
                                            : info.param.way == EWay::CloseBox ? "LeftByItsCloseBox"
                                                                               : "EditedByTheMenuLeftByItsButton");
-}
-
-// Runs `work` on the first modal dialog shown after `open` has started it;
-// a dialog `work` leaves open is ended with Cancel. False when none came.
-bool InModal(const std::function<void()>& open, const std::function<void(wxDialog&)>& work)
-{
-    const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-    bool ran = false;
-    std::function<void(int)> poll = [&](int triesLeft) {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window);
-                dialog && !before.count(window) && dialog->IsShown() && dialog->IsModal())
-            {
-                ran = true;
-                windowtest::ProcessEvents(std::chrono::milliseconds(100));
-                work(*dialog);
-                windowtest::ProcessEvents();
-                if (dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-                return;
-            }
-        if (triesLeft > 0)
-            wxTheApp->CallAfter([&poll, triesLeft] { poll(triesLeft - 1); });
-    };
-    wxTheApp->CallAfter([&poll] { poll(400); });
-    open();
-    windowtest::ProcessEvents();
-    return ran;
 }
 
 // The shown button of the label under `window`.
