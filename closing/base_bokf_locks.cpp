@@ -41,7 +41,8 @@ bool CBaseBokfData::ConfirmUnlockForChange(int part)
         RefreshStatus();
         return true;
     }
-    SetModified(true);
+    // Only leave to change: the change itself marks the closing, so a user
+    // who looked and changed nothing is not asked about changes.
     return true;
 }
 

@@ -300,7 +300,9 @@ void RunAssetImportCommand(const SWorkContext& context)
         if (path.empty())
             return;
         wxBusyCursor busy;
-        RunAssetImport(*work, path, false, choose);
+        // The imported appendices change the closing.
+        if (RunAssetImport(*work, path, false, choose))
+            context.closing->SetModified(true);
         return;
     }
     CRegisterCompanyContext company;
@@ -324,6 +326,6 @@ void RunAssetImportCommand(const SWorkContext& context)
                               id = dialog->GetChosenId();
                               return true;
                           });
-    if (reply)
-        RunAssetImport(*work, *reply, true, choose);
+    if (reply && RunAssetImport(*work, *reply, true, choose))
+        context.closing->SetModified(true);
 }

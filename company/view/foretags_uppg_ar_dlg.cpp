@@ -409,7 +409,7 @@ void CForetagsUppgARDlg::SetText(int id, const std::string& text)
     {
         if (edit->GetValue().utf8_string() != text)
             edit->ChangeValue(W(text));
-        m_shown[id] = text;
+        m_shown.Shown(id, text);
     }
     else if (auto* label = dynamic_cast<wxStaticText*>(FindWindow(id)))
         label->SetLabel(W(text));
@@ -470,8 +470,7 @@ void CForetagsUppgARDlg::EditDone(int ctrlId)
     if (m_filling)
         return;
     // Leaving an edit without typing anything is no edit.
-    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)) &&
-                                           GetText(ctrlId) == shown->second)
+    if (m_shown.IsUnchanged(FindWindow(ctrlId), ctrlId))
         return;
     if (ctrlId != 0 && !OnCtrlMayInput(ctrlId, 0))
     {
@@ -560,10 +559,7 @@ void CForetagsUppgARDlg::EditDone(int ctrlId)
     }
     if (ctrlId != 0)
         SetModified(true);
-    // The text the page took is the one the next leave compares with: an
-    // edit back to the text first shown is an edit too.
-    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)))
-        shown->second = GetText(ctrlId);
+    m_shown.Taken(FindWindow(ctrlId), ctrlId);
     Layout();
     m_filling = false;
 }
@@ -821,6 +817,12 @@ void CForetagsUppgARDlg::Fetch()
         RefreshFieldMarks(field.first);
     ShowFields();
     EditDone(0);
+}
+
+void CForetagsUppgARDlg::SetModified()
+{
+    CTamrellBaseDialog::SetModified();
+    m_closing.SetModified(true);
 }
 
 void CForetagsUppgARDlg::CommitEdit()

@@ -8,6 +8,7 @@
 #include "ui/frame/base_dialog.h"
 #include "company/ar_settings_page.h"
 #include "company/view/ftg_uppg_ar_grid_data.h"
+#include "company/view/shown_field_texts.h"
 #include "company/view/styrelse_kontakt_dlg.h"
 
 class CBokfData;
@@ -61,6 +62,10 @@ public:
 
     void CommitEdit() override;
     void OnOK() override;
+    // A change made on the page changes the closing at once: the fields
+    // are the closing's, saved also while the page is still shown.
+    using CTamrellBaseDialog::SetModified;
+    void SetModified() override;
 
 protected:
     void CreateControls() override;
@@ -89,5 +94,5 @@ private:
     std::function<int(CStyrelseKontakt&)> m_runBoardEdit;
     bool m_filling = false;
     // What each edit showed last, to tell a real edit from leaving it.
-    std::map<int, std::string> m_shown;
+    CShownFieldTexts m_shown;
 };

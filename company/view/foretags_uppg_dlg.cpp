@@ -300,7 +300,7 @@ void CForetagsUppgDlg::SetText(int id, const std::string& text)
     {
         if (U(edit->GetValue()) != text)
             edit->ChangeValue(W(text));
-        m_shown[id] = text;
+        m_shown.Shown(id, text);
     }
     else if (auto* label = dynamic_cast<wxStaticText*>(window))
         label->SetLabel(W(text));
@@ -421,8 +421,7 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
     if (m_filling)
         return;
     // Leaving an edit without typing anything is no edit.
-    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)) &&
-                                           GetText(ctrlId) == shown->second)
+    if (m_shown.IsUnchanged(FindWindow(ctrlId), ctrlId))
         return;
     if (ctrlId != 0 && !OnCtrlMayInput(ctrlId, 0))
     {
@@ -430,10 +429,7 @@ void CForetagsUppgDlg::EditDone(int ctrlId)
         return;
     }
     ApplyEdit(ctrlId);
-    // The text the page took is the one the next leave compares with: an
-    // edit back to the text first shown is an edit too.
-    if (auto shown = m_shown.find(ctrlId); shown != m_shown.end() && DateOrTextEntry(FindWindow(ctrlId)))
-        shown->second = GetText(ctrlId);
+    m_shown.Taken(FindWindow(ctrlId), ctrlId);
 }
 
 void CForetagsUppgDlg::OnCtrlInputDone(int ctrlId, int code)

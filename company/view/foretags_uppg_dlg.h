@@ -7,6 +7,7 @@
 #include "ui/frame/base_dialog.h"
 #include "company/foretags_uppg.h"
 #include "company/view/company_view_host.h"
+#include "company/view/shown_field_texts.h"
 
 class CBokfData;
 class CDInt;
@@ -85,7 +86,7 @@ private:
     std::vector<CPageMark> m_marks;
     bool m_filling = false;
     // What each edit showed last, to tell a real edit from leaving it.
-    std::map<int, std::string> m_shown;
+    CShownFieldTexts m_shown;
     bool m_changed = false;
     int m_mainAppendicesCopy = 0;
 };

@@ -1,6 +1,7 @@
 #include "tests/app/small_screen.h"
 
 #include <cstring>
+#include <string>
 
 #include <wx/display.h>
 
@@ -21,7 +22,7 @@ struct CSmallScreen::SState
     bool made = false;
 };
 
-CSmallScreen::CSmallScreen() : m_state(std::make_unique<SState>())
+CSmallScreen::CSmallScreen(int width, int height) : m_state(std::make_unique<SState>())
 {
     SState& s = *m_state;
     s.display = XOpenDisplay(nullptr);
@@ -42,22 +43,24 @@ CSmallScreen::CSmallScreen() : m_state(std::make_unique<SState>())
     XRRFreeCrtcInfo(crtc);
     XRRModeInfo mode;
     std::memset(&mode, 0, sizeof mode);
-    char name[] = "800x600-test";
-    mode.width = 800;
-    mode.height = 600;
-    mode.dotClock = 40000000;
-    mode.hTotal = 1056;
-    mode.vTotal = 628;
-    mode.name = name;
-    mode.nameLength = static_cast<unsigned>(std::strlen(name));
+    std::string name = std::to_string(width) + "x" + std::to_string(height) + "-test";
+    mode.width = static_cast<unsigned>(width);
+    mode.height = static_cast<unsigned>(height);
+    // 60 frames a second with the blanking of the common modes.
+    mode.hTotal = static_cast<unsigned>(width * 4 / 3);
+    mode.vTotal = static_cast<unsigned>(height + 28);
+    mode.dotClock = 60ul * mode.hTotal * mode.vTotal;
+    mode.name = name.data();
+    mode.nameLength = static_cast<unsigned>(name.size());
     s.mode = XRRCreateMode(s.display, s.root, &mode);
     XRRAddOutputMode(s.display, s.resources->outputs[0], s.mode);
     XRRSetCrtcConfig(s.display, s.resources, s.resources->crtcs[0], CurrentTime, 0, 0, s.mode, s.rotation,
                      s.resources->outputs, 1);
-    XRRSetScreenSize(s.display, s.root, 800, 600, 200, 150);
+    // About 100 pixels an inch, as the common screens of that size.
+    XRRSetScreenSize(s.display, s.root, width, height, width / 4, height / 4);
     XSync(s.display, False);
     s.made = true;
-    windowtest::WaitFor([] { return wxDisplay(0u).GetGeometry().GetWidth() == 800; });
+    windowtest::WaitFor([width] { return wxDisplay(0u).GetGeometry().GetWidth() == width; });
 }
 
 CSmallScreen::~CSmallScreen()

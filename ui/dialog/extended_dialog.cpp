@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include <wx/checkbox.h>
+#include <wx/scrolbar.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "ui/dialog/edit_ctrl.h"
@@ -30,6 +33,27 @@ private:
 SRect ToSRect(const wxRect& r)
 {
     return SRect::FromSize(r.x, r.y, r.width, r.height);
+}
+
+// A scroll bar of the dialog's content: the mouse's, never a tab stop.
+class CContentBar : public wxScrollBar
+{
+public:
+    CContentBar(wxWindow* parent, long style) : wxScrollBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
+    {
+    }
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+
+int VerticalBarWidth(const wxWindow* window)
+{
+    return wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, window);
+}
+
+int HorizontalBarHeight(const wxWindow* window)
+{
+    return wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, window);
 }
 
 // The value side of a window control: the library's edits and combos, and
@@ -250,7 +274,7 @@ std::vector<SRect> CPDialog2::VisibleChildRects(bool useCaptured) const
     const CResizeLayout& layout = GetResizeLayout();
     for (wxWindow* child : GetChildren())
     {
-        if (child->IsTopLevel() || !child->IsShown())
+        if (child->IsTopLevel() || !child->IsShown() || IsContentBar(child))
             continue;
         SRect rect = ToSRect(child->GetRect());
         if (useCaptured && layout.IsCaptured())
@@ -382,6 +406,13 @@ void CPDialog2::UpdateScrollBars()
     CDepthGuard guard(g_scrollBarDepth, 3);
     if (!guard.Ok())
         return;
+    // A sizer's dialog gets its ranges and bars from its layout.
+    if (GetSizer() != nullptr && GetAutoLayout() && ScrollsWhenLarger())
+    {
+        Layout();
+        OnScrollBarsUpdated();
+        return;
+    }
     LibSettings::LayoutDeferral = true;
     const SRect window = ToSRect(GetRect());
     const wxSize clientSize = GetClientSize();
@@ -392,14 +423,115 @@ void CPDialog2::UpdateScrollBars()
     const int limitX = std::max(0, m_ranges.horizontal - client.Width());
     const int limitY = std::max(0, m_ranges.vertical - client.Height());
     ScrollContentTo(std::min(m_scrollX, limitX), std::min(m_scrollY, limitY));
+    ShowContentBars();
     LibSettings::LayoutDeferral = false;
     ApplyLayout();
     OnScrollBarsUpdated();
 }
 
-void CPDialog2::ScrollContentTo(int x, int y)
+bool CPDialog2::Layout()
+{
+    wxSizer* sizer = GetSizer();
+    if (sizer == nullptr || !GetAutoLayout() || GetHandle() == nullptr || !ScrollsWhenLarger())
+        return CPDialog::Layout();
+    const wxSize content = FitContentBars(sizer->GetMinSize());
+    sizer->SetDimension(wxPoint(-m_scrollX, -m_scrollY), content);
+    ShowContentBars();
+    return true;
+}
+
+wxSize CPDialog2::FitContentBars(const wxSize& needed)
 {
     const wxSize client = GetClientSize();
+    bool vertical = needed.y > client.y;
+    const bool horizontal = needed.x > client.x - (vertical ? VerticalBarWidth(this) : 0);
+    if (horizontal && !vertical)
+        vertical = needed.y > client.y - HorizontalBarHeight(this);
+    const wxSize shown(client.x - (vertical ? VerticalBarWidth(this) : 0),
+                       client.y - (horizontal ? HorizontalBarHeight(this) : 0));
+    const wxSize content(std::max(shown.x, needed.x), std::max(shown.y, needed.y));
+    m_contentRect = {0, 0, content.x, content.y};
+    m_ranges.horizontal = horizontal ? content.x : 0;
+    m_ranges.vertical = vertical ? content.y : 0;
+    m_scrollX = std::clamp(m_scrollX, 0, std::max(0, m_ranges.horizontal - shown.x));
+    m_scrollY = std::clamp(m_scrollY, 0, std::max(0, m_ranges.vertical - shown.y));
+    return content;
+}
+
+bool CPDialog2::ScrollsWhenLarger() const
+{
+    // A work page has the room its view gives it; a dialog of its own
+    // window sizes the window to its content, and its lists scroll.
+    return (placementFlags & PLACEMENT_NAVIGATION) != 0;
+}
+
+wxSize CPDialog2::GetContentClientSize() const
+{
+    wxSize size = GetClientSize();
+    if (m_vBar && m_vBar->IsShown())
+        size.x -= m_vBar->GetSize().x;
+    if (m_hBar && m_hBar->IsShown())
+        size.y -= m_hBar->GetSize().y;
+    return size;
+}
+
+bool CPDialog2::IsContentBar(const wxWindow* window) const
+{
+    return window != nullptr && (window == m_vBar || window == m_hBar);
+}
+
+void CPDialog2::ShowContentBars()
+{
+    const bool vertical = m_ranges.vertical > 0;
+    const bool horizontal = m_ranges.horizontal > 0;
+    if (!vertical && !horizontal && !m_vBar && !m_hBar)
+        return;
+    const auto make = [this](wxScrollBar*& bar, long style) {
+        if (bar == nullptr)
+        {
+            bar = new CContentBar(this, style);
+            for (const auto& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                                     wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                                     wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+                bar->Bind(type, &CPDialog2::OnContentBarScroll, this);
+        }
+        return bar;
+    };
+    const wxSize client = GetClientSize();
+    const int barWidth = vertical ? VerticalBarWidth(this) : 0;
+    const int barHeight = horizontal ? HorizontalBarHeight(this) : 0;
+    const wxSize shown(client.x - barWidth, client.y - barHeight);
+    if (vertical)
+    {
+        wxScrollBar* bar = make(m_vBar, wxSB_VERTICAL);
+        bar->SetSize(shown.x, 0, barWidth, shown.y);
+        bar->SetScrollbar(m_scrollY, shown.y, m_ranges.vertical, std::max(1, shown.y - 24));
+        bar->Show();
+    }
+    else if (m_vBar)
+        m_vBar->Hide();
+    if (horizontal)
+    {
+        wxScrollBar* bar = make(m_hBar, wxSB_HORIZONTAL);
+        bar->SetSize(0, shown.y, shown.x, barHeight);
+        bar->SetScrollbar(m_scrollX, shown.x, m_ranges.horizontal, std::max(1, shown.x - 24));
+        bar->Show();
+    }
+    else if (m_hBar)
+        m_hBar->Hide();
+}
+
+void CPDialog2::OnContentBarScroll(wxScrollEvent& event)
+{
+    if (event.GetOrientation() == wxVERTICAL)
+        ScrollContentTo(m_scrollX, event.GetPosition());
+    else
+        ScrollContentTo(event.GetPosition(), m_scrollY);
+}
+
+void CPDialog2::ScrollContentTo(int x, int y)
+{
+    const wxSize client = GetContentClientSize();
     x = std::clamp(x, 0, std::max(0, m_ranges.horizontal - client.x));
     y = std::clamp(y, 0, std::max(0, m_ranges.vertical - client.y));
     const int dx = x - m_scrollX;
@@ -410,9 +542,13 @@ void CPDialog2::ScrollContentTo(int x, int y)
     m_scrollY = y;
     Freeze();
     for (wxWindow* child : GetChildren())
-        if (!child->IsTopLevel())
+        if (!child->IsTopLevel() && !IsContentBar(child))
             child->Move(child->GetPosition() - wxPoint(dx, dy));
     Thaw();
+    if (m_vBar && m_vBar->GetThumbPosition() != m_scrollY)
+        m_vBar->SetThumbPosition(m_scrollY);
+    if (m_hBar && m_hBar->GetThumbPosition() != m_scrollX)
+        m_hBar->SetThumbPosition(m_scrollX);
     Refresh();
 }
 
@@ -434,7 +570,7 @@ void CPDialog2::EnsureVisible(int left, int top, int right, int bottom)
         if (found.host && found.host->EnsurePageRectVisible(this, {left, top, right, bottom}))
             return;
     }
-    const wxSize clientSize = GetClientSize();
+    const wxSize clientSize = GetContentClientSize();
     const SRect client{0, 0, clientSize.x, clientSize.y};
     const SScrollDelta delta =
         EnsureVisibleDelta({left, top, right, bottom}, client, m_scrollX, m_scrollY,

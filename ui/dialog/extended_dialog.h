@@ -11,6 +11,8 @@
 class CPLibCtrl;
 class CPEdit;
 class CNum;
+class wxScrollBar;
+class wxScrollEvent;
 
 // The extended dialog, base of nearly every dialog of the program: binds its
 // controls to typed values in one call each, measures its margins from the
@@ -110,6 +112,9 @@ public:
     // Scrolls the content to a position within the scroll ranges.
     void ScrollContentTo(int x, int y);
     const SScrollRanges& GetScrollRanges() const { return m_ranges; }
+    // A dialog whose sizer places its controls lays them out at least at
+    // the size the sizer needs; what the window has no room for scrolls.
+    bool Layout() override;
 
 protected:
     wxPoint GetScrollOffset() const override { return wxPoint(m_scrollX, m_scrollY); }
@@ -129,6 +134,18 @@ private:
     std::vector<SRect> VisibleChildRects(bool useCaptured) const;
     void OnMouseWheel(wxMouseEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
+    // The client area the content shows in: the client less the scroll bars shown.
+    wxSize GetContentClientSize() const;
+    // The scroll ranges and bars for content of the size needed, each bar
+    // taking room the other may then miss; the content's size back.
+    wxSize FitContentBars(const wxSize& needed);
+    // Whether the content scrolls once it is larger than the window.
+    bool ScrollsWhenLarger() const;
+    // Shows the bars the scroll ranges call for, along the right and bottom
+    // edges, with the content's position on them.
+    void ShowContentBars();
+    void OnContentBarScroll(wxScrollEvent& event);
+    bool IsContentBar(const wxWindow* window) const;
 
     bool m_vBarFlag = false;
     bool m_hBarFlag = false;
@@ -140,4 +157,6 @@ private:
     int m_scrollX = 0;
     int m_scrollY = 0;
     SScrollRanges m_ranges;
+    wxScrollBar* m_vBar = nullptr;
+    wxScrollBar* m_hBar = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "report/view/print_central_dlg.h"
 #include "report/view/print_tab_page.h"
 #include "tests/app/frame_menu_command.h"
+#include "tests/app/in_modal.h"
 #include "tests/app/reach/field_round_trip.h"
 #include "tests/app/reach/field_round_trip_derived.h"
 #include "tests/app/reach/field_round_trip_session.h"

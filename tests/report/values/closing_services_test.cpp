@@ -86,7 +86,9 @@ TEST_F(LockQuestion, ReadOnlyAndLockedParts)
         }
         EXPECT_EQ(m_closing.m_closingLocked.GetValue(), c.closingAfter);
         EXPECT_EQ(m_closing.m_reportLocked.GetValue(), c.reportAfter);
-        EXPECT_EQ(m_closing.IsModified(), c.expected);
+        // Changed only by a lock lifted: leave to change is no change.
+        EXPECT_EQ(m_closing.IsModified(),
+                  c.closingAfter != c.closingLocked || c.reportAfter != c.reportLocked);
     }
     m_closing.m_writeAccess = true;
     m_closing.m_reportLocked = 1;
