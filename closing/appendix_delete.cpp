@@ -86,8 +86,6 @@ int DeleteAppendixEntry(CBokfData& closing, IAppendixList& list, int line)
 
     const int count = end - line;
     list.RemoveEntries(line, count);
-    if (count > 0)
-        closing.SetModified(true);
     if (selected >= line && selected < end)
         list.SetSelectedLine(selected > 0 ? selected - 1 : 0);
     else if (selected >= end)

@@ -41,8 +41,7 @@ bool CBaseBokfData::ConfirmUnlockForChange(int part)
         RefreshStatus();
         return true;
     }
-    // Only leave to change: the change itself marks the closing, so a user
-    // who looked and changed nothing is not asked about changes.
+    SetModified(true);
     return true;
 }
 

@@ -300,9 +300,7 @@ void RunAssetImportCommand(const SWorkContext& context)
         if (path.empty())
             return;
         wxBusyCursor busy;
-        // The imported appendices change the closing.
-        if (RunAssetImport(*work, path, false, choose))
-            context.closing->SetModified(true);
+        RunAssetImport(*work, path, false, choose);
         return;
     }
     CRegisterCompanyContext company;
@@ -326,6 +324,6 @@ void RunAssetImportCommand(const SWorkContext& context)
                               id = dialog->GetChosenId();
                               return true;
                           });
-    if (reply && RunAssetImport(*work, *reply, true, choose))
-        context.closing->SetModified(true);
+    if (reply)
+        RunAssetImport(*work, *reply, true, choose);
 }

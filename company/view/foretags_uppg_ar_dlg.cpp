@@ -819,12 +819,6 @@ void CForetagsUppgARDlg::Fetch()
     EditDone(0);
 }
 
-void CForetagsUppgARDlg::SetModified()
-{
-    CTamrellBaseDialog::SetModified();
-    m_closing.SetModified(true);
-}
-
 void CForetagsUppgARDlg::CommitEdit()
 {
     // The fields go into the report before a change of rules or filing

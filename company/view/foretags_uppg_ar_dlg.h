@@ -62,10 +62,6 @@ public:
 
     void CommitEdit() override;
     void OnOK() override;
-    // A change made on the page changes the closing at once: the fields
-    // are the closing's, saved also while the page is still shown.
-    using CTamrellBaseDialog::SetModified;
-    void SetModified() override;
 
 protected:
     void CreateControls() override;

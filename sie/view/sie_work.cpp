@@ -411,8 +411,6 @@ void RunLedgerImportCommand(const SWorkContext& context)
         wxBusyCursor busy;
         done = ImportLedgers(*reader, *work, context.closing->m_yearEnd[0], error);
     }
-    // The import has removed the earlier appendices and made the new ones.
-    context.closing->SetModified(true);
     if (!done)
         PMessageBoxWarning(error, std::string("OK"));
 }

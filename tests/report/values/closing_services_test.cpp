@@ -86,9 +86,7 @@ TEST_F(LockQuestion, ReadOnlyAndLockedParts)
         }
         EXPECT_EQ(m_closing.m_closingLocked.GetValue(), c.closingAfter);
         EXPECT_EQ(m_closing.m_reportLocked.GetValue(), c.reportAfter);
-        // Changed only by a lock lifted: leave to change is no change.
-        EXPECT_EQ(m_closing.IsModified(),
-                  c.closingAfter != c.closingLocked || c.reportAfter != c.reportLocked);
+        EXPECT_EQ(m_closing.IsModified(), c.expected);
     }
     m_closing.m_writeAccess = true;
     m_closing.m_reportLocked = 1;
