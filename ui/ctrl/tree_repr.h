@@ -70,6 +70,7 @@ public:
         m_byMouse = byMouse;
         m_byKey = byKey;
     }
+    bool IsByKey() const { return m_byKey; }
 
     // Building.
     CNodeProp InitNodeProp() const;
