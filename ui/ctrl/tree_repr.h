@@ -71,6 +71,7 @@ public:
         m_byKey = byKey;
     }
     bool IsByKey() const { return m_byKey; }
+    bool IsByMouse() const { return m_byMouse; }
 
     // Building.
     CNodeProp InitNodeProp() const;

@@ -169,7 +169,10 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                    // A page chosen with the mouse takes the focus; one chosen
                                    // by a key leaves it in the tree, so the next key steps on,
                                    // even when the page shown took it for a control of its own.
-                                   const bool byMouse = wxGetMouseState().LeftIsDown();
+                                   // The click's own note: a quick click's button is up again
+                                   // before the event that tells of its press is handled.
+                                   const bool byMouse =
+                                       m_navigateBar->GetRepr().IsByMouse() || wxGetMouseState().LeftIsDown();
                                    bool treeHadFocus = false;
                                    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
                                        treeHadFocus = treeHadFocus || w == m_navigateBar->GetTree();
