@@ -70,6 +70,8 @@ public:
         m_byMouse = byMouse;
         m_byKey = byKey;
     }
+    bool IsByKey() const { return m_byKey; }
+    bool IsByMouse() const { return m_byMouse; }
 
     // Building.
     CNodeProp InitNodeProp() const;

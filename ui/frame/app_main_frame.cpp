@@ -150,7 +150,10 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
             ShowPage(chosen);
         FocusActivePage();
     });
-    m_navigateBar->SetOnChoose([this](int previousId) { m_navigator->BeforeSelectionChange(m_navigateBar->FindPageNode(previousId)); },
+    m_navigateBar->SetOnChoose([this](int previousId) {
+                                   m_chosenFrom = previousId;
+                                   m_navigator->BeforeSelectionChange(m_navigateBar->FindPageNode(previousId));
+                               },
                                [this](int pageId) {
                                    if (GetNodeCommand(pageId) != 0)
                                    {
@@ -166,11 +169,15 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
                                    // A page chosen with the mouse takes the focus; one chosen
                                    // by a key leaves it in the tree, so the next key steps on,
                                    // even when the page shown took it for a control of its own.
-                                   const bool byMouse = wxGetMouseState().LeftIsDown();
+                                   // The click's own note: a quick click's button is up again
+                                   // before the event that tells of its press is handled.
+                                   const bool byMouse =
+                                       m_navigateBar->GetRepr().IsByMouse() || wxGetMouseState().LeftIsDown();
                                    bool treeHadFocus = false;
                                    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
                                        treeHadFocus = treeHadFocus || w == m_navigateBar->GetTree();
-                                   const int shown = ResolveChosenPage(pageId);
+                                   const int shown = m_navigateBar->GetRepr().IsByKey() ? KeyStepTarget(pageId)
+                                                                                         : ResolveChosenPage(pageId);
                                    if (shown != pageId)
                                    {
                                        // A group shows one of its pages: that page's road.
@@ -395,6 +402,25 @@ CDialogView* CAppMainFrame::GetActiveView() const
     if (selection == wxNOT_FOUND)
         return nullptr;
     return dynamic_cast<CDialogView*>(m_notebook->GetPage(static_cast<size_t>(selection)));
+}
+
+// An arrow key steps line by line: a group it reaches stands for its first
+// page, the line below it, or, reached from one of its pages (Up from the
+// first), for the line above it. A click on a group shows the page it
+// showed last.
+int CAppMainFrame::KeyStepTarget(int pageId)
+{
+    const int resolved = ResolveChosenPage(pageId);
+    CPTreeNodeBase* group = m_navigateBar->FindPageNode(pageId);
+    if (resolved == pageId || !group || !group->HasChildren())
+        return resolved;
+    const CPTreeNodeBase* from = m_navigateBar->FindPageNode(m_chosenFrom);
+    if (from && from != group && group->IsInSubtree(from))
+    {
+        const CPTreeNodeBase* above = m_navigateBar->GetRepr().PrevSelectable(group);
+        return above ? above->GetId() : m_chosenFrom;
+    }
+    return group->GetFirstChild()->GetId();
 }
 
 bool CAppMainFrame::ShowPage(int pageId)

@@ -177,6 +177,8 @@ public:
     // After a page was chosen in the navigation tree: a mouse choice gives
     // the page the focus, a key choice keeps it in the tree.
     void PlaceFocusAfterChoice(bool byMouse, bool treeHadFocus);
+    // The page an arrow key that reached `pageId` in the tree shows.
+    int KeyStepTarget(int pageId);
 
     // The frame's command rules answer its menus and tool bar only (see
     // IsCommandPlaceUpdate): a page control's update that climbs here is
@@ -258,6 +260,7 @@ private:
     std::unique_ptr<CPageNavigator> m_navigator; // over the bar's tree
     bool m_inRoad = false; // a switch by page id is on its way
     bool m_followNotebook = false; // see FollowNotebookSwitch
+    int m_chosenFrom = 0; // the node marked before the tree's selection changed
     CHelpRequestFilter m_helpFilter;
     IHelpBrowser* m_helpBrowser = nullptr;
     CAppBaseSettings m_settings;
