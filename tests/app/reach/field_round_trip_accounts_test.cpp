@@ -21,6 +21,7 @@
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
@@ -38,6 +39,7 @@
 #include "tests/app/reach/field_round_trip.h"
 #include "tests/app/reach/field_round_trip_derived.h"
 #include "tests/app/reach/field_round_trip_session.h"
+#include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "ui/dialog/modal_container_dlg.h"
@@ -47,6 +49,7 @@ namespace
 enum class EWindow
 {
     CreateAccount, // "Ny" on the chart of accounts
+    CreateAccountByCommand, // "Skapa konto" (Ctrl+Y) on an appendix window's account cell
     ChangeAccount, // "Ändra" on the chart of accounts
     Summary,       // "Kontosammanställning" from the menu
     LockPage,      // "Lås aktuellt tamrell"
@@ -66,6 +69,7 @@ void PrintTo(const SCase& c, std::ostream* out)
 std::string CaseName(const testing::TestParamInfo<SCase>& info)
 {
     const char* window = info.param.window == EWindow::CreateAccount   ? "CreateAccount"
+                         : info.param.window == EWindow::CreateAccountByCommand ? "CreateAccountByCommand"
                          : info.param.window == EWindow::ChangeAccount ? "ChangeAccount"
                          : info.param.window == EWindow::Summary       ? "AccountSummary"
                                                                        : "LockPage";
@@ -132,6 +136,13 @@ protected:
         wxButton* open = FindButton(chart, button);
         if (!open)
             return false;
+        return InAccountDialogOpenedBy([open] { roundtrip::ClickOn(open); }, work);
+    }
+
+    // The account dialog that `open` brings up; `work` runs on its window,
+    // which is closed with Cancel when `work` leaves it open.
+    static bool InAccountDialogOpenedBy(const std::function<void()>& open, const std::function<void(wxDialog&)>& work)
+    {
         bool ran = false;
         // Looked for until it is shown: the click's own events come first.
         wxTimer poll;
@@ -151,10 +162,37 @@ protected:
                 }
         });
         poll.Start(50);
-        roundtrip::ClickOn(open);
+        open();
         windowtest::WaitFor([&] { return ran; });
         poll.Stop();
         windowtest::ProcessEvents();
+        return ran;
+    }
+
+    // The account dialog of "Skapa konto" (Ctrl+Y) in the window of a main
+    // appendix, pressed with the account cell of its first account row active.
+    static bool InAccountDialogOfAppendix(CMainFrame& frame, const std::function<void(wxDialog&)>& work)
+    {
+        CBlk000* main = appendixroad::ChooseMainAppendix(frame);
+        if (!main)
+            return false;
+        GetAppendixDialog()->GetListBox()->ActivateSelected();
+        windowtest::ProcessEvents();
+        CBlkFrame* window = FindBlockWindow(*main);
+        if (!window)
+            return false;
+        const std::string shown = std::to_string(main->GetAccountRows().front()->account);
+        int cell = -1;
+        for (int row = 0; row < kBlk000RowsPerPage && cell < 0; ++row)
+            if (main->GetCellText(kBlk000AccountCol + row) == shown)
+                cell = kBlk000AccountCol + row;
+        window->Raise();
+        MouseClickCell(*window, cell);
+        if (window->GetView()->CellEdit().GetCell() != cell)
+            return false;
+        const bool ran = InAccountDialogOpenedBy([] { wxUIActionSimulator().Char('Y', wxMOD_CONTROL); }, work);
+        if (FindBlockWindow(*main))
+            window->GetDocument().CommitEdit(*window->GetView(), false);
         return ran;
     }
 
@@ -174,6 +212,7 @@ protected:
         switch (GetParam().window)
         {
         case EWindow::CreateAccount:
+        case EWindow::CreateAccountByCommand:
         case EWindow::ChangeAccount:
             return "account dialog";
         case EWindow::Summary:
@@ -214,11 +253,10 @@ TEST_P(FieldRoundTripAccountsTest, EveryFieldKeepsItsValue)
 
     // The account the dialog stores, and how it is found again.
     int account = 0;
-    const bool dialogCase = c.window == EWindow::CreateAccount || c.window == EWindow::ChangeAccount;
+    const bool dialogCase = c.window != EWindow::Summary && c.window != EWindow::LockPage;
     if (dialogCase)
     {
-        const bool opened = InAccountDialog(
-            *frame, c.window == EWindow::CreateAccount ? "Ny" : "Ändra", 0, [&](wxDialog& dialog) {
+        const auto work = [&](wxDialog& dialog) {
                 walk(&dialog, &dialog);
                 const size_t boxes = m_presenter.boxes.size();
                 wxButton* ok = FindButton(&dialog, "OK");
@@ -269,7 +307,10 @@ TEST_P(FieldRoundTripAccountsTest, EveryFieldKeepsItsValue)
                     ADD_FAILURE() << "OK asked: " << m_presenter.boxes[at].text;
                 EXPECT_FALSE(dialog.IsModal()) << "OK left the dialog open";
                 account = ShownNumber(dialog);
-            });
+            };
+        const bool opened = c.window == EWindow::CreateAccountByCommand
+                                ? InAccountDialogOfAppendix(*frame, work)
+                                : InAccountDialog(*frame, c.window == EWindow::CreateAccount ? "Ny" : "Ändra", 0, work);
         ASSERT_TRUE(opened) << "the account dialog did not open";
         ASSERT_GT(account, 0);
         EXPECT_TRUE(GetKontoHanterare().KontoExists(account)) << account << " not stored";
@@ -332,6 +373,8 @@ TEST_P(FieldRoundTripAccountsTest, EveryFieldKeepsItsValue)
 INSTANTIATE_TEST_SUITE_P(, FieldRoundTripAccountsTest,
                          testing::Values(SCase{EWindow::CreateAccount, roundtrip::EEdit::Keys},
                                          SCase{EWindow::CreateAccount, roundtrip::EEdit::Menu},
+                                         SCase{EWindow::CreateAccountByCommand, roundtrip::EEdit::Keys},
+                                         SCase{EWindow::CreateAccountByCommand, roundtrip::EEdit::Menu},
                                          SCase{EWindow::ChangeAccount, roundtrip::EEdit::Keys},
                                          SCase{EWindow::ChangeAccount, roundtrip::EEdit::Menu},
                                          SCase{EWindow::Summary, roundtrip::EEdit::Keys},

@@ -270,7 +270,9 @@ protected:
             if (!mall)
                 return false;
             CBrRrTreeList& tree = mall->Editor().Tree();
-            for (CNodeInfo* node = tree.GetFirstNode(); node; node = tree.GetNextNode(node))
+            // The list ends in its end node, which has no next.
+            for (CNodeInfo* node = tree.GetFirstNode(); node && node->m_kind != kNodeEnd;
+                 node = tree.GetNextNode(node))
                 if (static_cast<CBrRrMallNodeInfo*>(node)->m_text == text)
                 {
                     tree.ExpandSubtree(node);
