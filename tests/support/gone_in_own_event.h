@@ -6,6 +6,7 @@
 // use-after-free under the address sanitizer); this says so in any build.
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 namespace windowtest
@@ -13,19 +14,18 @@ namespace windowtest
 class CGoneInOwnEvent : public wxEventFilter
 {
 public:
-    explicit CGoneInOwnEvent(wxWindow& window) : m_window(&window)
+    explicit CGoneInOwnEvent(wxWindow& window) : m_window(&window), m_alive(&window)
     {
-        window.Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            if (event.GetEventObject() == m_window)
-            {
-                m_gone = true;
-                m_goneInEvent = m_goneInEvent || m_inEvent;
-            }
-            event.Skip();
-        });
+        window.Bind(wxEVT_DESTROY, &CGoneInOwnEvent::OnDestroy, this);
         wxEvtHandler::AddFilter(this);
     }
-    ~CGoneInOwnEvent() override { wxEvtHandler::RemoveFilter(this); }
+    // A window that outlives the watch no longer reports to it.
+    ~CGoneInOwnEvent() override
+    {
+        wxEvtHandler::RemoveFilter(this);
+        if (m_alive)
+            m_alive->Unbind(wxEVT_DESTROY, &CGoneInOwnEvent::OnDestroy, this);
+    }
     CGoneInOwnEvent(const CGoneInOwnEvent&) = delete;
     CGoneInOwnEvent& operator=(const CGoneInOwnEvent&) = delete;
 
@@ -47,7 +47,18 @@ public:
     bool GoneInItsOwnEvent() const { return m_goneInEvent; }
 
 private:
+    void OnDestroy(wxWindowDestroyEvent& event)
+    {
+        if (event.GetEventObject() == m_window)
+        {
+            m_gone = true;
+            m_goneInEvent = m_goneInEvent || m_inEvent;
+        }
+        event.Skip();
+    }
+
     wxWindow* m_window;
+    wxWeakRef<wxWindow> m_alive;
     bool m_inEvent = false;
     bool m_gone = false;
     bool m_goneInEvent = false;
