@@ -100,6 +100,42 @@ void ExpectDeleteEmpties(wxWindow* field, wxTextEntryBase& text, const std::stri
     EXPECT_EQ(text.GetValue(), wxString()) << where << ": the chosen entry did not reach the field";
 }
 
+// The first plain text field shown under `page` that takes typing: no
+// library edit, no date field, no multi-line one. The organisation number
+// is none of them either: it refuses a text that is no number as soon as it
+// loses the focus, to the menu too.
+wxTextCtrl* FirstPlainField(wxWindow* page)
+{
+    constexpr int kOrgNo = 1264;
+    for (wxWindow* child : page->GetChildren())
+    {
+        auto* text = dynamic_cast<wxTextCtrl*>(child);
+        if (text && !dynamic_cast<CPEdit*>(text) && text->IsShownOnScreen() && text->IsEditable() &&
+            !text->IsMultiLine() && !dynamic_cast<wxComboCtrl*>(text->GetParent()) && text->GetId() != kOrgNo)
+            return text;
+        if (wxTextCtrl* found = FirstPlainField(child))
+            return found;
+    }
+    return nullptr;
+}
+
+// Opens the editor of the grid's cell as the user does, the grid focused;
+// its text field, or nullptr when no editor opened.
+wxTextCtrl* OpenCellEditor(CPGrid& grid, int row, int col)
+{
+    grid.SetGridCursor(row, col);
+    grid.SetFocus();
+    windowtest::ProcessEvents();
+    grid.EnableCellEditControl();
+    windowtest::ProcessEvents();
+    if (!grid.IsCellEditControlShown())
+        return nullptr;
+    wxGridCellEditor* editor = grid.GetCellEditor(row, col);
+    auto* text = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
+    editor->DecRef();
+    return text;
+}
+
 class TextMenusRoadTest : public CTestCompanySession
 {
 protected:
@@ -114,27 +150,13 @@ TEST_F(TextMenusRoadTest, EveryTextFieldOpensTheProgramsEditMenu)
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
 
-    // The company page: its plain text fields and its date field. The
-    // organisation number is not one that takes any text: it refuses a text
-    // that is no number as soon as it loses the focus, to the menu too.
-    constexpr int kOrgNo = 1264;
+    // The company page: its plain text fields and its date field.
     ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), kCompanyPage));
     auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
     auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
     ASSERT_NE(page, nullptr);
-    wxTextCtrl* plain = nullptr;
-    std::function<void(wxWindow*)> findPlain = [&](wxWindow* window) {
-        for (wxWindow* child : window->GetChildren())
-        {
-            auto* text = dynamic_cast<wxTextCtrl*>(child);
-            if (!plain && text && !dynamic_cast<CPEdit*>(text) && text->IsShownOnScreen() && text->IsEditable() &&
-                !text->IsMultiLine() && !dynamic_cast<wxComboCtrl*>(text->GetParent()) && text->GetId() != kOrgNo)
-                plain = text;
-            findPlain(child);
-        }
-    };
-    findPlain(page);
+    wxTextCtrl* plain = FirstPlainField(page);
     ASSERT_NE(plain, nullptr) << "the company page has no plain text field";
     plain->SetFocus();
     plain->SetInsertionPointEnd();
@@ -234,15 +256,7 @@ TEST_F(TextMenusRoadTest, TheCellEditorsMenuLeavesTheEditOpenAndEscGivesItUp)
         CPGrid* grid = mapping.GetGrid();
         const int row = grid->GetGridCursorRow();
         const wxString before = grid->GetCellValue(row, 3);
-        grid->SetGridCursor(row, 3);
-        grid->SetFocus();
-        windowtest::ProcessEvents();
-        grid->EnableCellEditControl();
-        windowtest::ProcessEvents();
-        ASSERT_TRUE(grid->IsCellEditControlShown());
-        wxGridCellEditor* editor = grid->GetCellEditor(row, 3);
-        auto* text = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
-        editor->DecRef();
+        wxTextCtrl* text = OpenCellEditor(*grid, row, 3);
         ASSERT_NE(text, nullptr);
         text->SetFocus();
         text->SelectAll();
@@ -325,18 +339,7 @@ TEST_F(TextMenusRoadTest, TypedTextIsTakenBackByAngraAndBroughtBackByCtrlZ)
     ASSERT_NE(view, nullptr);
     auto* page = dynamic_cast<CForetagsUppgDlg*>(view->GetDialog());
     ASSERT_NE(page, nullptr);
-    wxTextCtrl* plain = nullptr;
-    std::function<void(wxWindow*)> findPlain = [&](wxWindow* window) {
-        for (wxWindow* child : window->GetChildren())
-        {
-            auto* text = dynamic_cast<wxTextCtrl*>(child);
-            if (!plain && text && !dynamic_cast<CPEdit*>(text) && text->IsShownOnScreen() && text->IsEditable() &&
-                !text->IsMultiLine() && !dynamic_cast<wxComboCtrl*>(text->GetParent()) && text->GetId() != 1264)
-                plain = text;
-            findPlain(child);
-        }
-    };
-    findPlain(page);
+    wxTextCtrl* plain = FirstPlainField(page);
     ASSERT_NE(plain, nullptr);
     undoAndRedo(plain, *plain, "company page field");
 
@@ -360,15 +363,7 @@ TEST_F(TextMenusRoadTest, TypedTextIsTakenBackByAngraAndBroughtBackByCtrlZ)
         ASSERT_TRUE(mapping.GoToKonto(konto->m_nummer));
         CPGrid* grid = mapping.GetGrid();
         const int row = grid->GetGridCursorRow();
-        grid->SetGridCursor(row, 3);
-        grid->SetFocus();
-        windowtest::ProcessEvents();
-        grid->EnableCellEditControl();
-        windowtest::ProcessEvents();
-        ASSERT_TRUE(grid->IsCellEditControlShown());
-        wxGridCellEditor* editor = grid->GetCellEditor(row, 3);
-        auto* text = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
-        editor->DecRef();
+        wxTextCtrl* text = OpenCellEditor(*grid, row, 3);
         ASSERT_NE(text, nullptr);
         undoAndRedo(text, *text, "mapping table cell");
         grid->DropCellEdit();

@@ -354,16 +354,9 @@ TEST_P(FieldRoundTripAccountsTest, EveryFieldKeepsItsValue)
     compare("opened again");
 
     // Saved, closed and started again.
-    ASSERT_TRUE(frame->SaveOpenClosing());
-    EXPECT_TRUE(frame->Close());
-    windowtest::ProcessEvents();
-    CProgramStartup::CloseOpenClosing();
-    const size_t restartBoxes = m_presenter.boxes.size();
     CProgramStartup next(false);
-    frame = StartAgain(next);
+    frame = SaveAndStartAgain(*frame, next);
     ASSERT_NE(frame, nullptr);
-    for (size_t at = restartBoxes; at < m_presenter.boxes.size(); ++at)
-        ADD_FAILURE() << "the restart asked: " << m_presenter.boxes[at].text;
     compare("after a restart");
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());

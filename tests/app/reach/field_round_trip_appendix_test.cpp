@@ -341,16 +341,9 @@ TEST_P(FieldRoundTripAppendixTest, EveryFieldKeepsItsValue)
     check("opened again");
 
     // Saved, closed and started again.
-    ASSERT_TRUE(frame->SaveOpenClosing());
-    EXPECT_TRUE(frame->Close());
-    windowtest::ProcessEvents();
-    CProgramStartup::CloseOpenClosing();
-    const size_t restartBoxes = m_presenter.boxes.size();
     CProgramStartup next(false);
-    frame = StartAgain(next);
+    frame = SaveAndStartAgain(*frame, next);
     ASSERT_NE(frame, nullptr);
-    for (size_t at = restartBoxes; at < m_presenter.boxes.size(); ++at)
-        ADD_FAILURE() << "the restart asked: " << m_presenter.boxes[at].text;
     frame->SetSize(wxGetClientDisplayRect());
     windowtest::ProcessEvents();
     check("after a restart");

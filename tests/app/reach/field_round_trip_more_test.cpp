@@ -479,16 +479,10 @@ TEST_P(FieldRoundTripMoreTest, EveryFieldKeepsItsValue)
     };
     EXPECT_TRUE(InDialog(*frame, c, true, compare("opened again")));
 
-    ASSERT_TRUE(frame->SaveOpenClosing());
-    EXPECT_TRUE(frame->Close());
-    windowtest::ProcessEvents();
-    CProgramStartup::CloseOpenClosing();
-    const size_t restartBoxes = m_presenter.boxes.size();
+    // Saved, closed and started again.
     CProgramStartup next(false);
-    frame = StartAgain(next);
+    frame = SaveAndStartAgain(*frame, next);
     ASSERT_NE(frame, nullptr);
-    for (size_t at = restartBoxes; at < m_presenter.boxes.size(); ++at)
-        ADD_FAILURE() << "the restart asked: " << m_presenter.boxes[at].text;
     frame->SetSize(wxGetClientDisplayRect());
     windowtest::ProcessEvents(std::chrono::milliseconds(100));
     EXPECT_TRUE(InDialog(*frame, c, true, compare("after a restart")));

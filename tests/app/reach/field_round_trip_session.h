@@ -53,4 +53,24 @@ protected:
         windowtest::ProcessEvents();
         return frame;
     }
+
+    // Saves the closing, closes the program and starts it again with
+    // `next`; nullptr when the save or the start failed. A question the new
+    // start asks is a failure: nothing was left to ask about.
+    CMainFrame* SaveAndStartAgain(CMainFrame& frame, CProgramStartup& next)
+    {
+        if (!frame.SaveOpenClosing())
+        {
+            ADD_FAILURE() << "the closing was not saved";
+            return nullptr;
+        }
+        EXPECT_TRUE(frame.Close());
+        windowtest::ProcessEvents();
+        CProgramStartup::CloseOpenClosing();
+        const size_t restartBoxes = m_presenter.boxes.size();
+        CMainFrame* again = StartAgain(next);
+        for (size_t at = restartBoxes; at < m_presenter.boxes.size(); ++at)
+            ADD_FAILURE() << "the restart asked: " << m_presenter.boxes[at].text;
+        return again;
+    }
 };
