@@ -29,6 +29,7 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/editor/view/modify_doc_dlg.h"
 #include "report/templates/brrr_mall_node_info.h"
 #include "report/templates/page/brrr_mall_editor.h"
@@ -40,6 +41,7 @@
 #include "tests/app/reach/field_round_trip_derived.h"
 #include "tests/app/reach/field_round_trip_session.h"
 #include "tests/support/navigation_click.h"
+#include "tests/support/tree_line_click.h"
 #include "tests/support/window_test.h"
 #include "util/value/res_string.h"
 
@@ -260,7 +262,8 @@ protected:
         return shown;
     }
 
-    // The thing the dialog works on chosen on the page, as the user clicks it.
+    // The thing the dialog works on chosen on the page, as the user chooses
+    // it: a click on its line (the branches above it opened by their boxes).
     bool ChooseThing(CMainFrame& frame, const std::string& text)
     {
         CBaseDialog2* page = ActiveView(frame)->GetDialog();
@@ -274,21 +277,7 @@ protected:
             for (CNodeInfo* node = tree.GetFirstNode(); node && node->m_kind != kNodeEnd;
                  node = tree.GetNextNode(node))
                 if (static_cast<CBrRrMallNodeInfo*>(node)->m_text == text)
-                {
-                    tree.ExpandSubtree(node);
-                    mall->Editor().RefillLines();
-                    if (!tree.SelectLineOfNode(node))
-                        return false;
-                    mall->GetTreeBox()->SyncFromList();
-                    const int line = tree.GetSelectedLine();
-                    mall->GetTreeBox()->SetSelection(line);
-                    wxCommandEvent select(wxEVT_LISTBOX, mall->GetTreeBox()->GetId());
-                    select.SetEventObject(mall->GetTreeBox());
-                    select.SetInt(line);
-                    mall->GetTreeBox()->ProcessWindowEvent(select);
-                    windowtest::ProcessEvents();
-                    return mall->Editor().Selected() == node;
-                }
+                    return windowtest::ClickTreeLine(*mall->GetTreeBox(), node) && mall->Editor().Selected() == node;
             return false;
         }
         if (GetParam().thing == EThing::ReportHeading)
@@ -299,14 +288,20 @@ protected:
             const auto& lines = editor->GetLines();
             for (int line = 0; line < static_cast<int>(lines.size()); ++line)
                 if (lines[static_cast<size_t>(line)].title.find(text) != std::string::npos)
-                {
-                    const bool selected = editor->SelectLine(line);
-                    windowtest::ProcessEvents();
-                    return selected;
-                }
+                    return ClickDocument(*editor, line);
             return false;
         }
         return true;
+    }
+
+    // The document of `line` chosen by a click on its line in the page's list.
+    static bool ClickDocument(CArDlg& editor, int line)
+    {
+        CArTreeListBox* tree = editor.GetTree();
+        if (!tree || !windowtest::ClickTreeLine(*tree, tree->GetItems().FindItem(line)))
+            return false;
+        windowtest::ProcessEvents();
+        return tree->GetSelectedDocumentLine() == line;
     }
 
     // Starts the way to the dialog: `command` from the menu or the mouse on its button.
@@ -448,12 +443,11 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
     }
     else if (c.thing == EThing::ReportHeading && !c.creates)
     {
-        // "Ändra" works on the document shown: the first one.
+        // "Ändra" works on the document shown: the first one, clicked.
         auto* editor = dynamic_cast<CArDlg*>(ActiveView(*frame)->GetDialog());
         ASSERT_NE(editor, nullptr);
         ASSERT_FALSE(editor->GetLines().empty());
-        ASSERT_TRUE(editor->SelectLine(0));
-        windowtest::ProcessEvents();
+        ASSERT_TRUE(ClickDocument(*editor, 0)) << "the first document's line did not take the click";
     }
 
     std::vector<std::function<void(wxDialog&)>> works;
