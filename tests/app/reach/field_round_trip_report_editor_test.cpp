@@ -2,10 +2,10 @@
 // field list "Hämta grunduppgifter" (its lines chosen by typed keys as the
 // user searches them, its field put into a text or a table cell), the
 // element properties of a row, a cell, a column heading, a text and a
-// heading, and "Skapa årsredovisning/delårsrapport/årstamrell" of the
+// heading (every list moved, every box ticked, the size typed), and "Skapa årsredovisning/delårsrapport/årstamrell" of the
 // report link of "Förstasida". Each is opened as the user opens it (the
-// right-click menu of a text, a cell or a column heading, Alt+Enter, the
-// Kommando menu, the link), changed, left, opened again and again after
+// right-click menu of a text, a heading, a cell or a column heading,
+// Alt+Enter, the link), changed, left, opened again and again after
 // the program is saved, closed and started anew: every value is there and
 // every control its window's own rule enables is enabled.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/listctrl.h>
@@ -38,7 +39,6 @@
 #include "report/editor/view/ar_start_page.h"
 #include "report/editor/view/create_report_dlg.h"
 #include "report/editor/view/element_props_dlg.h"
-#include "tests/app/frame_menu_command.h"
 #include "tests/app/reach/field_round_trip.h"
 #include "tests/app/reach/field_round_trip_derived.h"
 #include "tests/app/reach/field_round_trip_session.h"
@@ -161,14 +161,13 @@ enum class EOpen
     ColumnMenu,     // the right-click menu of a column heading of the table
     AltEnter,       // Alt+Enter in a body cell of the table
     AltShiftEnter,  // Alt+Shift+Enter in a body cell of the table
-    KommandoInCell, // the Kommando menu's command, a body cell chosen
 };
 
 struct SEditorCase
 {
     const char* name;
     EOpen open;
-    // The menu entry (its text's resource) or the Kommando command.
+    // The menu entry (its text's resource), 0 for a key.
     int entry;
     bool table; // the document shown has a table (else a text)
     bool fieldList; // the field list opens (else the element properties)
@@ -265,7 +264,7 @@ protected:
     }
 
     // Opens the case's dialog on the editor as the user does; `work` runs on it.
-    bool OpenDialog(CMainFrame& frame, CArDlg& editor, const std::function<void(wxDialog&)>& work,
+    bool OpenDialog(CArDlg& editor, const std::function<void(wxDialog&)>& work,
                     std::string& problem)
     {
         const SEditorCase& c = GetParam();
@@ -309,10 +308,6 @@ protected:
                 windowtest::ProcessEvents();
                 break;
             }
-            case EOpen::KommandoInCell:
-                ClickAt(CellPoint(grid, kCellRow, kCellCol));
-                ChooseFromMenu(frame, c.entry);
-                break;
             }
         };
         if (c.fieldList)
@@ -371,11 +366,14 @@ std::string KeysFor(const std::vector<CFieldPickerLine>& lines, size_t target)
 }
 
 // What the walk puts into the list: a line chosen by typed keys, its
-// buttons as the window's rule has them, Return to put its field in.
+// buttons as the window's rule has them, and the field put in by the
+// button of the target ("Överför som belopp" for a text, "Överför" for a
+// table cell).
 struct SListWalk
 {
     std::vector<std::string> lines;
-    std::string picked; // the name of the field put in
+    std::string picked;      // the name of the field put in
+    std::string placeholder; // what the element takes of it
     std::vector<std::string> problems;
 };
 
@@ -442,20 +440,19 @@ SListWalk WalkFieldList(wxDialog& dialog, bool textTarget)
                                 " for " + (textTarget ? "a text" : "a table cell"));
     if (textTarget && !amount->IsEnabled())
         walk.problems.push_back("\"Överför som belopp\" greyed for the whole number \"" + lines[target].value + "\"");
+    // A text takes the field as an amount, a cell as it is.
     walk.picked = lines[target].name;
-    typing.Char(WXK_RETURN);
+    walk.placeholder = FieldPlaceholder(walk.picked, textTarget);
+    roundtrip::ClickOn(textTarget ? amount : transfer);
     windowtest::WaitFor([&] { return !dialog.IsModal(); });
     if (dialog.IsModal())
-        walk.problems.push_back("Return on the chosen line did not put its field in");
+        walk.problems.push_back(std::string(textTarget ? "\"Överför som belopp\"" : "\"Överför\"") +
+                                " did not put the field in");
     return walk;
 }
 
-// The fields of the element properties the walk leaves as they are.
-const std::vector<roundtrip::SFieldRule> kEditorFieldRules = {};
-
-// The fields of the element properties whose value is by design not shown
-// again as it was left.
-const std::vector<roundtrip::SDerived> kEditorDerived = {};
+// A font size typed into the size's text, key by key.
+constexpr const char* kTypedSize = "13";
 
 TEST_P(FieldRoundTripReportEditorTest, EveryFieldKeepsItsValue)
 {
@@ -474,9 +471,10 @@ TEST_P(FieldRoundTripReportEditorTest, EveryFieldKeepsItsValue)
     std::map<std::string, std::string> kept;
     std::vector<std::string> listed;
     std::string picked;
+    std::string placeholder;
     std::string problem;
     const size_t boxes = m_presenter.boxes.size();
-    const bool opened = OpenDialog(*frame, *editor, [&](wxDialog& dialog) {
+    const bool opened = OpenDialog(*editor, [&](wxDialog& dialog) {
         windowtest::SaveScreenshot(&dialog, std::string("roundtrip_editor_") + c.name);
         if (c.fieldList)
         {
@@ -484,16 +482,36 @@ TEST_P(FieldRoundTripReportEditorTest, EveryFieldKeepsItsValue)
             EXPECT_TRUE(walk.problems.empty()) << c.name << ":" << roundtrip::Lines(walk.problems);
             listed = walk.lines;
             picked = walk.picked;
+            placeholder = walk.placeholder;
             return;
         }
         roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(
             &dialog, &dialog, 1, roundtrip::EEdit::Keys, m_presenter.boxes, c.name,
-            Joined(roundtrip::kFieldRules, kEditorFieldRules), Joined(roundtrip::kDerived, kEditorDerived));
+            roundtrip::kFieldRules, roundtrip::kDerived);
         std::cout << c.name << ": " << walked.changed << " fields changed of " << walked.values.size()
                   << roundtrip::Lines(walked.opened) << "\n";
         EXPECT_TRUE(walked.problems.empty()) << c.name << ":" << roundtrip::Lines(walked.problems);
         EXPECT_GT(walked.changed, 0);
         kept = walked.values;
+        // The size is also typed, as the user types a size the list lacks.
+        CElementPropsDlg* props = windowtest::PageIn<CElementPropsDlg>(dialog);
+        ASSERT_NE(props, nullptr);
+        wxComboBox* size = props->GetCombo(CElementPropsDlg::kIdSize);
+        ASSERT_NE(size, nullptr);
+        size->SetFocus();
+        windowtest::ProcessEvents(std::chrono::milliseconds(50));
+        size->SelectAll();
+        wxUIActionSimulator keys;
+        keys.Char(WXK_DELETE);
+        for (char ch : std::string(kTypedSize))
+        {
+            keys.Char(ch);
+            windowtest::ProcessEvents(std::chrono::milliseconds(10));
+        }
+        windowtest::ProcessEvents(std::chrono::milliseconds(50));
+        EXPECT_EQ(size->GetValue().utf8_string(), kTypedSize) << "the typed size";
+        // The size is compared by its text (a typed size chooses no line of the list).
+        kept.erase("wxComboBox:" + std::to_string(CElementPropsDlg::kIdSize));
         wxWindow* ok = dialog.FindWindow(wxID_OK);
         ASSERT_NE(ok, nullptr) << "no OK";
         ASSERT_TRUE(ok->IsEnabled()) << "OK is greyed";
@@ -504,7 +522,6 @@ TEST_P(FieldRoundTripReportEditorTest, EveryFieldKeepsItsValue)
     ASSERT_TRUE(opened) << c.name << " did not open: " << problem;
     for (size_t at = boxes; at < m_presenter.boxes.size(); ++at)
         ADD_FAILURE() << "asked: " << m_presenter.boxes[at].text;
-    const std::string placeholder = "#" + picked + "#";
     if (c.fieldList)
     {
         EXPECT_NE(ElementText(*editor).find(placeholder), std::string::npos)
@@ -516,7 +533,7 @@ TEST_P(FieldRoundTripReportEditorTest, EveryFieldKeepsItsValue)
     // opens on its first line again (a choice of the moment, not kept).
     const auto look = [&](const std::string& when) {
         std::string again;
-        const bool reopened = OpenDialog(*frame, *editor, [&](wxDialog& dialog) {
+        const bool reopened = OpenDialog(*editor, [&](wxDialog& dialog) {
             if (c.fieldList)
             {
                 CArFieldDlg* fields = windowtest::PageIn<CArFieldDlg>(dialog);
@@ -530,8 +547,10 @@ TEST_P(FieldRoundTripReportEditorTest, EveryFieldKeepsItsValue)
                 EXPECT_FALSE(dialog.IsModal()) << "\"Stäng\" did not close the list " << when;
                 return;
             }
-            const std::vector<std::string> lost = roundtrip::CompareValues(
-                &dialog, kept, c.name, Joined(roundtrip::kDerived, kEditorDerived));
+            CElementPropsDlg* props = windowtest::PageIn<CElementPropsDlg>(dialog);
+            ASSERT_NE(props, nullptr);
+            EXPECT_EQ(props->GetCombo(CElementPropsDlg::kIdSize)->GetValue().utf8_string(), kTypedSize) << when;
+            const std::vector<std::string> lost = roundtrip::CompareValues(&dialog, kept, c.name, roundtrip::kDerived);
             EXPECT_TRUE(lost.empty()) << c.name << " " << when << ":" << roundtrip::Lines(lost);
             const std::vector<std::string> ruled = roundtrip::ControlsRuledFromOutside(&dialog, &dialog);
             EXPECT_TRUE(ruled.empty()) << when << roundtrip::Lines(ruled);
@@ -562,7 +581,7 @@ TEST_P(FieldRoundTripReportEditorTest, EveryFieldKeepsItsValue)
 INSTANTIATE_TEST_SUITE_P(
     , FieldRoundTripReportEditorTest,
     testing::Values(SEditorCase{"FieldsFromTheTextMenu", EOpen::TextMenu, 27298, false, true},
-                    SEditorCase{"FieldsFromTheKommandoMenuInACell", EOpen::KommandoInCell, CArDlg::kCmdFieldsMenu,
+                    SEditorCase{"FieldsFromTheCellMenu", EOpen::CellMenu, 27298,
                                 true, true},
                     SEditorCase{"TextProperties", EOpen::TextMenu, 28334, false, false},
                     SEditorCase{"HeadingProperties", EOpen::HeadingMenu, 28335, false, false},
@@ -581,7 +600,6 @@ const std::vector<roundtrip::SFieldRule> kCreateFieldRules = {
      "an own template is imported in place of the report the dialog creates: the closing keeps no way of it"},
 };
 
-const std::vector<roundtrip::SDerived> kCreateDerived = {};
 
 class FieldRoundTripCreateReportTest : public CFieldRoundTripSession
 {
@@ -641,7 +659,7 @@ TEST_F(FieldRoundTripCreateReportTest, EveryChoiceIsThereWhenTheDialogOpensAgain
         windowtest::SaveScreenshot(&dialog, "roundtrip_editor_CreateReport");
         roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(
             &dialog, &dialog, 1, roundtrip::EEdit::Keys, m_presenter.boxes, "CreateReport",
-            Joined(roundtrip::kFieldRules, kCreateFieldRules), Joined(roundtrip::kDerived, kCreateDerived));
+            Joined(roundtrip::kFieldRules, kCreateFieldRules), roundtrip::kDerived);
         std::cout << "CreateReport: " << walked.changed << " fields changed of " << walked.values.size()
                   << roundtrip::Lines(walked.opened) << "\n";
         EXPECT_TRUE(walked.problems.empty()) << "CreateReport:" << roundtrip::Lines(walked.problems);
@@ -661,7 +679,7 @@ TEST_F(FieldRoundTripCreateReportTest, EveryChoiceIsThereWhenTheDialogOpensAgain
         std::string again;
         EXPECT_TRUE(ClickReportLink(*frame, [&](wxDialog& dialog) {
             const std::vector<std::string> lost = roundtrip::CompareValues(
-                &dialog, kept, "CreateReport", Joined(roundtrip::kDerived, kCreateDerived));
+                &dialog, kept, "CreateReport", roundtrip::kDerived);
             EXPECT_TRUE(lost.empty()) << "CreateReport " << when << ":" << roundtrip::Lines(lost);
             const std::vector<std::string> ruled = roundtrip::ControlsRuledFromOutside(&dialog, &dialog);
             EXPECT_TRUE(ruled.empty()) << when << roundtrip::Lines(ruled);
