@@ -259,14 +259,20 @@ void CARBolagTypDlg::Browse()
 
 bool RunCreateReportDialog(wxWindow* parent, const CCreateReportModel& model, CCreateReportState& state)
 {
-    CARBolagTypDlg* shown = nullptr;
-    const int result = CBaseDialog::RunModal(parent, [&model, &shown]() -> CBaseDialog* {
-        shown = new CARBolagTypDlg(model);
-        return shown;
+    // The dialog is gone once it has run: its state is read as OK is pressed.
+    CCreateReportState chosen;
+    const int result = CBaseDialog::RunModal(parent, [&model, &chosen]() -> CBaseDialog* {
+        auto* dialog = new CARBolagTypDlg(model);
+        dialog->Bind(wxEVT_BUTTON, [dialog, &chosen](wxCommandEvent& event) {
+            if (event.GetId() == wxID_OK)
+                chosen = dialog->ReadState();
+            event.Skip();
+        });
+        return dialog;
     });
     if (result != wxID_OK)
         return false;
-    state = shown->ReadState();
+    state = chosen;
     return true;
 }
 

@@ -62,7 +62,13 @@ void Fill(wxComboBox* combo, const CPropCombo& values)
     combo->Clear();
     for (const std::string& item : values.items)
         combo->Append(Wx(item));
-    combo->SetValue(Wx(values.value));
+    // A value the list offers is chosen in it (an editable combo's text
+    // alone leaves the list without its line); any other is its text.
+    const int line = combo->FindString(Wx(values.value), true);
+    if (line != wxNOT_FOUND)
+        combo->SetSelection(line);
+    else
+        combo->SetValue(Wx(values.value));
 }
 
 std::string Text(const wxComboBox* combo)

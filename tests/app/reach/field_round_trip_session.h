@@ -15,8 +15,10 @@
 class CFieldRoundTripSession : public CTestCompanySession
 {
 protected:
-    explicit CFieldRoundTripSession(CTestCompanyFolder::EResult result = CTestCompanyFolder::EResult::Booked)
-        : CTestCompanySession(result)
+    // `withReport` false: the closing has no annual report yet (the walk makes it).
+    explicit CFieldRoundTripSession(CTestCompanyFolder::EResult result = CTestCompanyFolder::EResult::Booked,
+                                    bool withReport = true)
+        : CTestCompanySession(result, withReport)
     {
     }
 
