@@ -90,6 +90,14 @@ inline bool Inside(wxWindow* window, wxWindow* root, const std::function<bool(wx
     return false;
 }
 
+// The key the walk knows a radio box by: a box without an id of its own is
+// named by its label, as its id is made anew each time its window is.
+inline std::string RadioBoxKey(wxRadioBox* box)
+{
+    return box->GetId() < 0 ? "wxRadioBox:\"" + box->GetLabel().utf8_string() + "\""
+                            : "wxRadioBox:" + std::to_string(box->GetId());
+}
+
 // The fields shown under `root`, in the order of the window tree. Cells of
 // tables are the tables' own tests' (their editors come and go).
 inline std::vector<SField> CollectFields(wxWindow* root)
@@ -120,10 +128,8 @@ inline std::vector<SField> CollectFields(wxWindow* root)
             {
                 std::string key = wxString(child->GetClassInfo()->GetClassName()).utf8_string() + ":" +
                                   std::to_string(child->GetId());
-                // A box without an id of its own is named by its label: its
-                // id is made anew each time its window is.
-                if (*kind == EKind::RadioBox && child->GetId() < 0)
-                    key = "wxRadioBox:\"" + child->GetLabel().utf8_string() + "\"";
+                if (auto* box = dynamic_cast<wxRadioBox*>(child))
+                    key = RadioBoxKey(box);
                 if (auto* combo = dynamic_cast<wxComboCtrl*>(child->GetParent()))
                     key = "text of " + wxString(combo->GetClassInfo()->GetClassName()).utf8_string() + ":" +
                           std::to_string(combo->GetId());
@@ -447,8 +453,8 @@ inline bool ChooseItem(wxRadioBox* box, int item, std::string& problem)
 }
 
 // The next item of a radio box that can be chosen after the chosen one is
-// clicked; false (with the reason in `problem`) when the click did not
-// choose it. A box with one item to choose is left as it is.
+// chosen; false (with the reason in `problem`) when the keys did not choose
+// it. A box with one item to choose is left as it is.
 inline bool ChooseNextItem(wxRadioBox* box, std::string& problem)
 {
     const int count = static_cast<int>(box->GetCount());
@@ -460,13 +466,6 @@ inline bool ChooseNextItem(wxRadioBox* box, std::string& problem)
             return ChooseItem(box, item, problem);
     }
     return true;
-}
-
-// The key the walk knows a radio box by (see CollectFields).
-inline std::string RadioBoxKey(wxRadioBox* box)
-{
-    return box->GetId() < 0 ? "wxRadioBox:\"" + box->GetLabel().utf8_string() + "\""
-                            : "wxRadioBox:" + std::to_string(box->GetId());
 }
 
 // While it lives, a modal dialog that a change opens (one that was not up

@@ -7,8 +7,8 @@
 // it showed when it was left; then every field of the window is typed
 // into, ticked, chosen or picked and the window left by its "Nästa >>",
 // up to "Slutför". The new closing then holds the base chart the pages
-// chose, and so it does after the program is saved, closed and started
-// again on it.
+// chose (and its accounts when "Föreslå konto" was left ticked), and so it
+// does after the program is saved, closed and started again on it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +24,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_dlg.h"
 #include "app/guide/start_guide_pages.h"
@@ -342,6 +343,9 @@ TEST_P(FieldRoundTripGuideChartTest, EveryChartPageKeepsItsValuesAndTheNewClosin
     EXPECT_NE(made, companyClosing) << "the guide made no closing of its own";
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(made) / "bin" / "BlkData.bin"));
     EXPECT_EQ(GetClosing().m_baseChartOfAccounts, chosen);
+    // The chart holds the base chart's accounts only when "Föreslå konto" was left ticked.
+    const bool proposed = walk.left[123]["wxCheckBox:8130"] == "1";
+    EXPECT_EQ(GetKontoHanterare().GetKontoCount() > 0, proposed);
 
     CProgramStartup next(false);
     frame = SaveAndStartAgain(*frame, next, made);
@@ -349,6 +353,7 @@ TEST_P(FieldRoundTripGuideChartTest, EveryChartPageKeepsItsValuesAndTheNewClosin
     ASSERT_TRUE(GetClosing().IsOpen());
     EXPECT_EQ(GetClosing().Environment().closingFolder, made);
     EXPECT_EQ(GetClosing().m_baseChartOfAccounts, chosen) << "after a restart";
+    EXPECT_EQ(GetKontoHanterare().GetKontoCount() > 0, proposed) << "after a restart";
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
