@@ -710,8 +710,10 @@ void CStartGuideBPL::CreateBody(wxWindow* parent, wxSizer* body)
     Find<wxRadioButton>(this, baseChart)->SetValue(true);
     if (manual)
     {
+        // Shown again (after the chart's "<< Föregående") the box is as the
+        // user left it.
         auto* propose = new wxCheckBox(parent, 8130, W("F&öreslå konto"));
-        propose->SetValue(true);
+        propose->SetValue(proposeAccounts);
         propose->Enable(!m_basedOnEarlier);
         body->Add(propose, 0, wxTOP, 10);
     }

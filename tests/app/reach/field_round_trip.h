@@ -27,6 +27,7 @@
 #include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
+#include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -49,6 +50,8 @@ enum class EKind
     Radio,
     Choice,
     List,
+    // A box of radio items (one control, its items no windows of their own).
+    RadioBox,
 };
 
 // How a text field is changed: by typed keys, or emptied by the menu's
@@ -74,6 +77,8 @@ inline std::string Describe(const SField& field)
         label = check->GetLabel().utf8_string();
     else if (auto* radio = dynamic_cast<wxRadioButton*>(field.window))
         label = radio->GetLabel().utf8_string();
+    else if (auto* box = dynamic_cast<wxRadioBox*>(field.window))
+        label = box->GetLabel().utf8_string();
     return label.empty() ? field.key : field.key + " \"" + label + "\"";
 }
 
@@ -83,6 +88,14 @@ inline bool Inside(wxWindow* window, wxWindow* root, const std::function<bool(wx
         if (is(at))
             return true;
     return false;
+}
+
+// The key the walk knows a radio box by: a box without an id of its own is
+// named by its label, as its id is made anew each time its window is.
+inline std::string RadioBoxKey(wxRadioBox* box)
+{
+    return box->GetId() < 0 ? "wxRadioBox:\"" + box->GetLabel().utf8_string() + "\""
+                            : "wxRadioBox:" + std::to_string(box->GetId());
 }
 
 // The fields shown under `root`, in the order of the window tree. Cells of
@@ -109,10 +122,14 @@ inline std::vector<SField> CollectFields(wxWindow* root)
                 kind = choice->GetCount() > 1 ? std::optional(EKind::Choice) : std::nullopt;
             else if (auto* list = dynamic_cast<wxListBox*>(child))
                 kind = list->GetCount() > 0 ? std::optional(EKind::List) : std::nullopt;
+            else if (auto* box = dynamic_cast<wxRadioBox*>(child))
+                kind = box->GetCount() > 1 ? std::optional(EKind::RadioBox) : std::nullopt;
             if (kind)
             {
                 std::string key = wxString(child->GetClassInfo()->GetClassName()).utf8_string() + ":" +
                                   std::to_string(child->GetId());
+                if (auto* box = dynamic_cast<wxRadioBox*>(child))
+                    key = RadioBoxKey(box);
                 if (auto* combo = dynamic_cast<wxComboCtrl*>(child->GetParent()))
                     key = "text of " + wxString(combo->GetClassInfo()->GetClassName()).utf8_string() + ":" +
                           std::to_string(combo->GetId());
@@ -138,6 +155,8 @@ inline std::string ValueOf(const SField& field)
         return std::to_string(static_cast<int>(check->Get3StateValue()));
     if (auto* radio = dynamic_cast<wxRadioButton*>(window))
         return radio->GetValue() ? "on" : "off";
+    if (auto* box = dynamic_cast<wxRadioBox*>(window))
+        return std::to_string(box->GetSelection()) + " " + box->GetStringSelection().utf8_string();
     if (auto* combo = dynamic_cast<wxComboBox*>(window))
         return std::to_string(combo->GetSelection()) + " " + combo->GetValue().utf8_string();
     if (auto* choice = dynamic_cast<wxChoice*>(window))
@@ -405,6 +424,50 @@ inline void PickNext(wxWindow* window)
     }
 }
 
+// Item `item` of a radio box chosen by keys, as the user picks it: the box
+// takes the focus (on its chosen item), the arrow key moves it on item by
+// item and the space bar chooses the item. False (with the reason in
+// `problem`) when the keys did not choose it.
+inline bool ChooseItem(wxRadioBox* box, int item, std::string& problem)
+{
+    const std::string text = box->GetString(static_cast<unsigned>(item)).utf8_string();
+    const int count = static_cast<int>(box->GetCount());
+    const int steps = (item - box->GetSelection() + count) % count;
+    box->SetFocus();
+    windowtest::ProcessEvents(std::chrono::milliseconds(60));
+    wxUIActionSimulator keys;
+    for (int step = 0; step < steps; ++step)
+    {
+        keys.Char(WXK_RIGHT);
+        windowtest::ProcessEvents(std::chrono::milliseconds(30));
+    }
+    keys.Char(' ');
+    windowtest::WaitFor([box, item] { return box->GetSelection() == item; }, std::chrono::milliseconds(500));
+    windowtest::ProcessEvents(std::chrono::milliseconds(60));
+    if (box->GetSelection() != item)
+    {
+        problem = "the keys for \"" + text + "\" left \"" + box->GetStringSelection().utf8_string() + "\" chosen";
+        return false;
+    }
+    return true;
+}
+
+// The next item of a radio box that can be chosen after the chosen one is
+// chosen; false (with the reason in `problem`) when the keys did not choose
+// it. A box with one item to choose is left as it is.
+inline bool ChooseNextItem(wxRadioBox* box, std::string& problem)
+{
+    const int count = static_cast<int>(box->GetCount());
+    const int chosen = box->GetSelection();
+    for (int step = 1; step < count; ++step)
+    {
+        const int item = (chosen + step + count) % count;
+        if (box->IsItemEnabled(static_cast<unsigned>(item)) && box->IsItemShown(static_cast<unsigned>(item)))
+            return ChooseItem(box, item, problem);
+    }
+    return true;
+}
+
 // While it lives, a modal dialog that a change opens (one that was not up
 // when it started) is noted and closed with Cancel, so that the walk goes on.
 class CCloseNewDialogs : public wxTimer
@@ -485,6 +548,8 @@ inline bool IsExpectedQuestion(const std::string& text)
         "Onlinetjänsterna är inte inställda.",
         // Locking asks about the closing check's findings of the test company.
         "Tamrellskontrollen innehåller",
+        // A closing transaction shown from the list asks before its first change.
+        "Starta redigering?",
     };
     for (const char* question : kQuestions)
         if (text.rfind(question, 0) == 0)
@@ -569,6 +634,13 @@ inline SWalkResult ChangeEveryField(wxWindow* root, wxWindow* window, int round,
             ClickOn(radio);
             if (!radio->GetValue())
                 result.problems.push_back(Describe(field) + ": a click did not choose it");
+            ++result.changed;
+        }
+        else if (auto* box = dynamic_cast<wxRadioBox*>(field.window))
+        {
+            std::string problem;
+            if (!ChooseNextItem(box, problem))
+                result.problems.push_back(Describe(field) + ": " + problem);
             ++result.changed;
         }
         else

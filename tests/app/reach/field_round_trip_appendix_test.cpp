@@ -264,12 +264,16 @@ TEST_P(FieldRoundTripAppendixTest, EveryFieldKeepsItsValue)
     std::map<std::string, std::string> typed; // the text fields' values as left
     int changed = 0;
     const size_t transBefore = ClosingTransactionTexts().size();
-    // One walk over what the dialog shows now; `part` names it.
-    const auto walk = [&](wxDialog& dialog, const std::string& part) {
+    // One walk over what the dialog shows now; `part` names it. A box of
+    // kinds is chosen kind by kind before the walk: the walk leaves it.
+    const auto walk = [&](wxDialog& dialog, const std::string& part, wxRadioBox* kinds = nullptr) {
+        std::vector<roundtrip::SFieldRule> rules = roundtrip::kFieldRules;
+        const std::string kindsKey = kinds ? roundtrip::RadioBoxKey(kinds) : std::string();
+        if (kinds)
+            rules.push_back({part.c_str(), kindsKey.c_str(), nullptr, "the kind walked now, chosen before the walk"});
         m_presenter.answers.assign(500, 1);
         roundtrip::SWalkResult walked = roundtrip::ChangeEveryField(
-            &dialog, &dialog, round, GetParam().edit, m_presenter.boxes, part, roundtrip::kFieldRules,
-            roundtrip::kDerived);
+            &dialog, &dialog, round, GetParam().edit, m_presenter.boxes, part, rules, roundtrip::kDerived);
         m_presenter.answers.clear();
         changed += walked.changed;
         std::cout << part << ": " << walked.changed << " fields changed of " << walked.values.size()
@@ -287,18 +291,18 @@ TEST_P(FieldRoundTripAppendixTest, EveryFieldKeepsItsValue)
         if (CBilagaSkapa* create = windowtest::ShownModalPage<CBilagaSkapa>())
         {
             // Each kind of appendix shows its own fields: each kind is
-            // chosen as the toolkit reports a choice and its fields walked;
-            // the last kind, a paper appendix, is made.
+            // chosen by a click on it and its fields walked; the last kind,
+            // a paper appendix, is made.
             wxRadioBox* kinds = create->Kinds();
             for (unsigned kind = 0; kind < kinds->GetCount(); ++kind)
             {
-                kinds->SetSelection(static_cast<int>(kind));
-                wxCommandEvent event(wxEVT_RADIOBOX, kinds->GetId());
-                event.SetEventObject(kinds);
-                event.SetInt(static_cast<int>(kind));
-                kinds->GetEventHandler()->ProcessEvent(event);
+                std::string problem;
+                if (kinds->GetSelection() != static_cast<int>(kind))
+                {
+                    EXPECT_TRUE(roundtrip::ChooseItem(kinds, static_cast<int>(kind), problem)) << problem;
+                }
                 windowtest::ProcessEvents();
-                walk(dialog, name + " " + kinds->GetString(kind).utf8_string());
+                walk(dialog, name + " " + kinds->GetString(kind).utf8_string(), kinds);
             }
             heading = create->Heading()->GetValue().utf8_string();
         }

@@ -33,8 +33,10 @@ protected:
 
     // Starts the program again as the user starts it the next time: the
     // settings read anew from their file and the closing opened from the
-    // folder it now has (it takes the closing's name, which the walk changes).
-    CMainFrame* StartAgain(CProgramStartup& startup)
+    // folder it now has (it takes the closing's name, which the walk changes),
+    // or the closing of `closingFolder` when one is named (a closing the
+    // walk made beside the company's own).
+    CMainFrame* StartAgain(CProgramStartup& startup, const std::string& closingFolder = std::string())
     {
         CAppFolderRoots roots;
         roots.commonData = (m_company.Root() / "data").string() + "/";
@@ -51,7 +53,9 @@ protected:
         };
         WireProgramStart(startup, *m_settings, std::move(wiring));
         CMainFrame* frame = startup.Run(
-            {"-sim", m_company.DataFolder(), roundtrip::ClosingFolderIn(m_company.DataFolder()), "-k"}, *m_settings);
+            {"-sim", m_company.DataFolder(),
+             closingFolder.empty() ? roundtrip::ClosingFolderIn(m_company.DataFolder()) : closingFolder, "-k"},
+            *m_settings);
         windowtest::ProcessEvents();
         return frame;
     }
@@ -59,7 +63,8 @@ protected:
     // Saves the closing, closes the program and starts it again with
     // `next`; nullptr when the save or the start failed. A question the new
     // start asks is a failure: nothing was left to ask about.
-    CMainFrame* SaveAndStartAgain(CMainFrame& frame, CProgramStartup& next)
+    CMainFrame* SaveAndStartAgain(CMainFrame& frame, CProgramStartup& next,
+                                  const std::string& closingFolder = std::string())
     {
         if (!frame.SaveOpenClosing())
         {
@@ -70,7 +75,7 @@ protected:
         windowtest::ProcessEvents();
         CProgramStartup::CloseOpenClosing();
         const size_t restartBoxes = m_presenter.boxes.size();
-        CMainFrame* again = StartAgain(next);
+        CMainFrame* again = StartAgain(next, closingFolder);
         for (size_t at = restartBoxes; at < m_presenter.boxes.size(); ++at)
             ADD_FAILURE() << "the restart asked: " << m_presenter.boxes[at].text;
         return again;

@@ -1,0 +1,364 @@
+// The field round trip over the chart pages of the new-closing guide
+// (Arkiv → "Nytt tamrell..."), from "steg 3: Ange baskontoplan" (123) on:
+// the first pages are passed by "Nästa >>" with a new empty closing, filed
+// on paper, and "Manuell inmatning" of its chart chosen; from 123 on every window of the guide (its pages and the
+// chart of accounts it shows between them) is stepped back into by its own
+// "<< Föregående" as soon as it shows, and the window before must show what
+// it showed when it was left; then every field of the window is typed
+// into, ticked, chosen or picked and the window left by its "Nästa >>",
+// up to "Slutför". The new closing then holds the base chart the pages
+// chose (and its accounts when "Föreslå konto" was left ticked), and so it
+// does after the program is saved, closed and started again on it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/radiobut.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include "accounts/account_hooks.h"
+#include "accounts/konto_hanterare.h"
+#include "accounts/view/konto_dlg.h"
+#include "app/guide/start_guide_pages.h"
+#include "app/main_window.h"
+#include "app/startup_window.h"
+#include "closing/bokf_data.h"
+#include "tests/app/frame_menu_command.h"
+#include "tests/app/reach/field_round_trip.h"
+#include "tests/app/reach/field_round_trip_derived.h"
+#include "tests/app/reach/field_round_trip_session.h"
+#include "tests/support/window_test.h"
+#include "ui/dialog/modal_container_dlg.h"
+
+namespace
+{
+constexpr int kCmdNewClosing = 33062;
+// The pages before the chart's own: their walk is the guide test's; here
+// they are passed as they come.
+const std::set<int> kPassedPages = {203, 120, 121, 122};
+// The choice clicked on a passed page: 120 "Nytt tamrell", 121 "På papper"
+// (the page asks for a way of filing), 122 "Manuell inmatning".
+const std::map<int, int> kPassChoices = {{120, 2710}, {121, 8191}, {122, 2611}};
+constexpr int kChartWindow = -1;   // the chart of accounts between 123 and 124
+
+// What the chart of accounts of the guide shows anew each time it is shown.
+const std::vector<roundtrip::SDerived> kNotKept = [] {
+    std::vector<roundtrip::SDerived> list = roundtrip::kDerived;
+    for (const char* key : {"wxCheckBox:1951", "wxCheckBox:1733", "wxCheckBox:1741"})
+        list.push_back({"guide chart", key,
+                        "where Enter jumps past a column while accounts are typed in: an aid of this showing of "
+                        "the chart, which starts with every column"});
+    list.push_back({"guide chart", "wxCheckBox:1756",
+                    "proposes names for the accounts typed in during this showing of the chart; it starts unticked"});
+    for (const char* key : {"wxRadioButton:2002", "wxRadioButton:1689"})
+        list.push_back({"guide chart", key,
+                        "the accounts listed (all or the used ones) are a view of the moment: the guide's chart "
+                        "starts with all of them"});
+    return list;
+}();
+
+class FieldRoundTripGuideChartTest : public CFieldRoundTripSession,
+                                     public testing::WithParamInterface<roundtrip::EEdit>
+{
+};
+
+std::string CaseName(const testing::TestParamInfo<roundtrip::EEdit>& info)
+{
+    return info.param == roundtrip::EEdit::Menu ? "EditedByTheMenu" : "TypedByKeys";
+}
+
+// A button of the window clicked as the user clicks it (the pointer comes
+// from elsewhere, as the toolkit takes a click on a button it saw the
+// pointer enter).
+void ClickButton(wxWindow& window, wxWindow* button)
+{
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window.GetScreenRect().GetPosition() - wxPoint(5, 5));
+    windowtest::ProcessEvents(std::chrono::milliseconds(30));
+    roundtrip::ClickOn(button);
+}
+
+struct SChartWalk
+{
+    SChartWalk(roundtrip::EEdit edit, const std::vector<CMessageBoxRequest>& boxes) : edit(edit), boxes(boxes) {}
+    roundtrip::EEdit edit;
+    const std::vector<CMessageBoxRequest>& boxes;
+    // By window: 1 stepped back from, 2 walked.
+    std::map<int, int> state;
+    std::map<int, std::map<std::string, std::string>> left; // the values when a window was walked and left
+    std::vector<int> order;                                  // the windows as they were walked
+    bool backPending = false; // "<< Föregående" was pressed: the window shown next is compared
+    std::vector<std::string> problems;
+    wxWeakRef<wxWindow> handled; // the window acted on last
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+    int steps = 0;
+    bool started = false;
+    bool finished = false; // "Slutför" was pressed
+
+    static std::string Name(int id) { return id == kChartWindow ? "guide chart" : "guide page " + std::to_string(id); }
+
+    // The guide window on top: a page in its modal container, or the chart
+    // of accounts; `id` its page number or kChartWindow, `root` its fields' window.
+    static wxDialog* TopGuideWindow(int& id, wxWindow*& root)
+    {
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+        {
+            auto* dialog = dynamic_cast<wxDialog*>(*it);
+            if (!dialog || !dialog->IsShown() || !dialog->IsModal() || dialog->IsBeingDeleted())
+                continue;
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(dialog))
+            {
+                if (auto* page = dynamic_cast<CStartGuidePage*>(container->GetPage()))
+                {
+                    id = page->GetTemplateId();
+                    root = page;
+                    return dialog;
+                }
+                if (auto* chart = dynamic_cast<CKontoDlg*>(container->GetPage()))
+                {
+                    id = kChartWindow;
+                    root = chart;
+                    return dialog;
+                }
+            }
+            if (auto* chart = dynamic_cast<CKontoDlg*>(dialog))
+            {
+                id = kChartWindow;
+                root = chart;
+                return dialog;
+            }
+            return nullptr; // another dialog on top: a question the timer of the walk leaves alone
+        }
+        return nullptr;
+    }
+
+    static wxWindow* Shown(wxWindow* root, int id)
+    {
+        wxWindow* found = root->FindWindow(id);
+        return found && found->IsShownOnScreen() && found->IsEnabled() ? found : nullptr;
+    }
+
+    void Step()
+    {
+        int id = 0;
+        wxWindow* root = nullptr;
+        wxDialog* top = TopGuideWindow(id, root);
+        if (!top)
+        {
+            // The company's closings again once the guide is over (cancelled).
+            if (started)
+                for (wxWindow* window : wxTopLevelWindows)
+                    if (auto* dialog = dynamic_cast<wxDialog*>(window);
+                        dialog && dialog->IsModal() && roundtrip::FindButton(dialog, "Skapa nytt ..."))
+                    {
+                        dialog->EndModal(wxID_CANCEL);
+                        return;
+                    }
+            // The company's closings, listed for "Skapa nytt ...", which starts the guide.
+            if (!started && std::chrono::steady_clock::now() - since > std::chrono::milliseconds(1500))
+                for (wxWindow* window : wxTopLevelWindows)
+                    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+                        if (wxButton* create = roundtrip::FindButton(dialog, "Skapa nytt ..."))
+                        {
+                            since = std::chrono::steady_clock::now();
+                            roundtrip::ClickOn(create);
+                            return;
+                        }
+            return;
+        }
+        started = true;
+        const std::string name = Name(id);
+        if (handled && handled.get() == root)
+        {
+            // A window that stays: its button refused what the walk put in.
+            if (std::chrono::steady_clock::now() - since > std::chrono::seconds(8))
+            {
+                std::string told;
+                for (const CMessageBoxRequest& box : boxes)
+                    told += " \"" + box.text + "\"";
+                problems.push_back(name + " stayed after its button; the messages so far:" + told);
+                top->EndModal(wxID_CANCEL);
+            }
+            return;
+        }
+        handled = root;
+        since = std::chrono::steady_clock::now();
+        std::cout << "shown: " << name << "\n" << std::flush;
+        if (++steps > 40)
+        {
+            problems.push_back("the guide did not end after 40 windows");
+            top->EndModal(wxID_CANCEL);
+            return;
+        }
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        wxWindow* next = Shown(root, id == kChartWindow ? kCtrlGuideNext : CStartGuidePage::kNext);
+        wxWindow* back = Shown(root, id == kChartWindow ? wxID_CANCEL : CStartGuidePage::kPrevious);
+        if (kPassedPages.count(id))
+        {
+            // An empty closing filed on paper, whose chart is typed in.
+            const auto choice = kPassChoices.find(id);
+            if (choice != kPassChoices.end())
+                if (auto* radio = dynamic_cast<wxRadioButton*>(root->FindWindow(choice->second));
+                    radio && !radio->GetValue())
+                    roundtrip::ClickOn(radio);
+            if (next)
+                ClickButton(*root, next);
+            return;
+        }
+        if (backPending)
+        {
+            // Shown again by "<< Föregående": what it showed when it was left.
+            backPending = false;
+            if (!left.count(id))
+                problems.push_back("\"<< Föregående\" showed " + name + ", which was not shown before");
+            else
+                for (const std::string& line : roundtrip::CompareValues(root, left[id], name, kNotKept))
+                    problems.push_back(name + " after \"<< Föregående\": " + line);
+            for (const std::string& ruled : roundtrip::ControlsRuledFromOutside(root, top))
+                problems.push_back(name + " after \"<< Föregående\": " + ruled);
+            if (next)
+                ClickButton(*root, next);
+            return;
+        }
+        int& at = state[id];
+        if (at == 0 && !order.empty())
+        {
+            // Shown for the first time after a walked window: back at once.
+            at = 1;
+            if (!back)
+                problems.push_back(name + " has no \"<< Föregående\"");
+            else
+            {
+                backPending = true;
+                ClickButton(*root, back);
+                return;
+            }
+        }
+        if (at == 2)
+        {
+            // Shown again on the way forward: as it was left.
+            for (const std::string& line : roundtrip::CompareValues(root, left[id], name, kNotKept))
+                problems.push_back(name + " shown again: " + line);
+        }
+        else
+        {
+            at = 2;
+            roundtrip::SWalkResult result =
+                roundtrip::ChangeEveryField(root, top, edit == roundtrip::EEdit::Menu ? 2 : 1, edit, boxes, name,
+                                            roundtrip::kFieldRules, kNotKept);
+            std::cout << name << ": " << result.changed << " fields changed of " << result.values.size()
+                      << roundtrip::Lines(result.opened) << "\n";
+            for (const std::string& problem : result.problems)
+                problems.push_back(name + ": " + problem);
+            left[id] = result.values;
+            order.push_back(id);
+        }
+        handled = root;
+        since = std::chrono::steady_clock::now();
+        if (!next)
+        {
+            problems.push_back(name + " has no \"Nästa >>\" to click");
+            top->EndModal(wxID_CANCEL);
+            return;
+        }
+        if (id == 127)
+            finished = true;
+        ClickButton(*root, next);
+    }
+
+    // The base chart the last walked page chose: 1 BAS 95/96, 2 BAS 2025, 3 NE 2025.
+    int ChosenBaseChart() const
+    {
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            if (*it == 123 || *it == 124)
+            {
+                const auto& values = left.at(*it);
+                static const std::pair<int, int> kKinds[] = {{2605, 1}, {2053, 2}, {2054, 3}};
+                for (const auto& [button, kind] : kKinds)
+                    if (const auto found = values.find("wxRadioButton:" + std::to_string(button));
+                        found != values.end() && found->second == "on")
+                        return kind;
+            }
+        return 0;
+    }
+};
+
+TEST_P(FieldRoundTripGuideChartTest, EveryChartPageKeepsItsValuesAndTheNewClosingWhatTheyChose)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const SKeyFilter keyFilter;
+    frame->SetSize(wxGetClientDisplayRect());
+    frame->Raise();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    const std::string companyClosing = GetClosing().Environment().closingFolder;
+
+    SChartWalk walk(GetParam(), m_presenter.boxes);
+    wxTimer timer;
+    bool stepping = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (stepping)
+            return;
+        stepping = true;
+        m_presenter.answers.assign(500, 1);
+        walk.Step();
+        stepping = false;
+    });
+    timer.Start(50);
+    ChooseFromMenu(*frame, kCmdNewClosing);
+    const auto modalShown = [] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(windowtest::WaitFor([&] { return walk.started && !modalShown(); }, std::chrono::seconds(180)))
+        << "the guide did not end";
+    timer.Stop();
+    m_presenter.answers.clear();
+    std::cout << "windows walked:";
+    for (int id : walk.order)
+        std::cout << " " << SChartWalk::Name(id);
+    std::cout << "\n";
+    for (int id : {123, kChartWindow, 127})
+        EXPECT_EQ(walk.state[id], 2) << SChartWalk::Name(id) << " was not walked";
+    EXPECT_TRUE(walk.problems.empty()) << roundtrip::Lines(walk.problems);
+    ASSERT_TRUE(walk.finished) << "the guide was not finished by \"Slutför\"";
+
+    // The new closing is the open one, with the base chart the pages chose.
+    const int chosen = walk.ChosenBaseChart();
+    ASSERT_NE(chosen, 0);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const std::string made = GetClosing().Environment().closingFolder;
+    EXPECT_NE(made, companyClosing) << "the guide made no closing of its own";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(made) / "bin" / "BlkData.bin"));
+    EXPECT_EQ(GetClosing().m_baseChartOfAccounts, chosen);
+    // The chart holds the base chart's accounts only when "Föreslå konto" was left ticked.
+    const bool proposed = walk.left[123]["wxCheckBox:8130"] == "1";
+    EXPECT_EQ(GetKontoHanterare().GetKontoCount() > 0, proposed);
+
+    CProgramStartup next(false);
+    frame = SaveAndStartAgain(*frame, next, made);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    EXPECT_EQ(GetClosing().Environment().closingFolder, made);
+    EXPECT_EQ(GetClosing().m_baseChartOfAccounts, chosen) << "after a restart";
+    EXPECT_EQ(GetKontoHanterare().GetKontoCount() > 0, proposed) << "after a restart";
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldRoundTripGuideChartTest,
+                         testing::Values(roundtrip::EEdit::Keys, roundtrip::EEdit::Menu), CaseName);
+} // namespace
