@@ -1,5 +1,9 @@
 #include "report/editor/view/note_link_dlg.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
@@ -115,12 +119,26 @@ void CKopplaNot2BrRr::FillRows()
 {
     if (!m_linkable)
         return;
+    // The marks the user set are the note's until OK: the rows listed again
+    // (every row, or the used ones) keep them.
+    std::map<std::pair<int, std::string>, bool> marked;
+    for (const CNoteLinkRow& row : m_rows)
+        marked[{row.id, row.text}] = row.checked;
+    const bool refilled = !m_rows.empty();
     m_rows = ClosingNoteLinkRows(m_listAll);
     m_list->Clear();
     for (const CNoteLinkRow& row : m_rows)
         m_list->Append(wxString::FromUTF8(row.text));
     if (m_note.GetNoteFlag())
         ShowLinks();
+    if (!refilled)
+        return;
+    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i)
+        if (const auto mark = marked.find({m_rows[i].id, m_rows[i].text}); mark != marked.end())
+        {
+            m_rows[i].checked = mark->second && m_rows[i].enabled;
+            m_list->Check(i, m_rows[i].checked);
+        }
 }
 
 void CKopplaNot2BrRr::ShowLinks()
