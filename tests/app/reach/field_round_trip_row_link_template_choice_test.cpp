@@ -154,38 +154,6 @@ public:
     int cancelled = 0;
 };
 
-// Runs `work` on the first modal dialog that comes up while `open` runs (a
-// mouse click whose handler opens it after a question); a dialog `work`
-// leaves open is ended with Cancel. False when none came.
-bool InModalOfClick(const std::function<void()>& open, const std::function<void(wxDialog&)>& work)
-{
-    const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-    bool ran = false;
-    wxTimer poll;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (ran)
-            return;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window);
-                dialog && !before.count(window) && dialog->IsShown() && dialog->IsModal())
-            {
-                ran = true;
-                poll.Stop();
-                windowtest::ProcessEvents(std::chrono::milliseconds(100));
-                work(*dialog);
-                windowtest::ProcessEvents();
-                if (dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-                return;
-            }
-    });
-    poll.Start(50);
-    open();
-    windowtest::ProcessEvents();
-    poll.Stop();
-    return ran;
-}
-
 class FieldRoundTripTemplateDialogTest : public CFieldRoundTripSession,
                                          public testing::WithParamInterface<STemplateDialogCase>
 {
@@ -273,7 +241,7 @@ protected:
         m_presenter.answers.assign(GetParam().answers.begin(), GetParam().answers.end());
         const size_t boxes = m_presenter.boxes.size();
         CCancelFileChoosers choosers;
-        const bool opened = InModalOfClick([&] { Open(*page); }, work);
+        const bool opened = InModalOpenedByInput([&] { Open(*page); }, work);
         windowtest::ProcessEvents();
         m_presenter.answers.clear();
         for (size_t at = boxes; at < m_presenter.boxes.size(); ++at)
