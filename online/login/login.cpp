@@ -297,6 +297,11 @@ bool CWebServices::CheckLogin(bool interactive, const std::string& userName, SWe
     request.userName = userName;
     if (request.password.empty())
         request.password = ReadStoredPassword(userName, interactive);
+    // A password the user chose not to keep is still the login of this run:
+    // the next call does not ask for it again.
+    if (request.password.empty())
+        if (const auto held = m_runPasswords.find(Lower(userName)); held != m_runPasswords.end())
+            request.password = held->second;
     bool prompted = false;
     for (bool first = true;; first = false)
     {
@@ -304,7 +309,13 @@ bool CWebServices::CheckLogin(bool interactive, const std::string& userName, SWe
         if (code == kCodeOk)
         {
             if (prompted)
+            {
                 StorePassword(userName, request.password, request.remember);
+                if (request.remember)
+                    m_runPasswords.erase(Lower(userName));
+                else
+                    m_runPasswords[Lower(userName)] = request.password;
+            }
             if (!IsLoginCheckedToday(userName))
                 CheckPasswordExpiry(userName, request.password);
             SetLoginCheckedToday(userName);
@@ -312,6 +323,8 @@ bool CWebServices::CheckLogin(bool interactive, const std::string& userName, SWe
         }
         if (IsLoginRefused(code))
         {
+            // A refused password is no login of this run any more.
+            m_runPasswords.erase(Lower(userName));
             if (!interactive)
                 return false;
             if (!first && m_ui)
@@ -432,6 +445,7 @@ bool CWebServices::RemoveStoredPassword(const std::string& userName)
 {
     if (userName.empty())
         return false;
+    m_runPasswords.erase(Lower(userName));
     IniDeleteKey(m_setup.passwordSection.c_str(), userName.c_str(), m_setup.passwordFile.c_str());
     return true;
 }

@@ -81,7 +81,9 @@ public:
     std::string LoadStoredLogin(const std::string& userName);
     // Sends `request` for `userName`. A refused login asks for the password
     // again while `interactive` (the warning from the second refusal on),
-    // until it succeeds or the user cancels (`code` kCodeCancelled).
+    // until it succeeds or the user cancels (`code` kCodeCancelled). A
+    // password typed with "Spara lösenordet" off is the login of the rest of
+    // the run (held in memory, never written), so it is asked for once a run.
     bool CheckLogin(bool interactive, const std::string& userName, SWebRequest& request, int& code);
     bool PromptLogin(const std::string& userName, std::string& password, bool& remember);
     // The customer id of the account "Min sida" is to use; empty when none.
@@ -117,6 +119,9 @@ private:
     bool m_resolved = false;
     std::function<std::string()> m_today;
     std::map<std::string, std::string> m_checkedDay; // lower-case user name -> day
+    // lower-case user name -> the password the service took in this run
+    // while "Spara lösenordet" was off; held in memory only, never written.
+    std::map<std::string, std::string> m_runPasswords;
 };
 
 // The program's web services (made by the program at start-up); null

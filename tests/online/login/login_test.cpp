@@ -234,6 +234,42 @@ TEST_F(LoginTest, RefusedLoginPromptsAgainAndKeepsTheTypedPassword)
     EXPECT_EQ(text.str().find("\"password\""), std::string::npos);
 }
 
+// "Spara lösenordet" unticked: the password the service took is the login of
+// the run (the next call asks nothing) and is written nowhere; a refusal of
+// it asks again, and the next run has nothing and asks.
+TEST_F(LoginTest, APasswordNotKeptIsTheRunsLoginOnly)
+{
+    m_http->Script("GetRelatedCustomersOrgNo", {{"code", 979}});
+    m_http->Script("GetRelatedCustomersOrgNo", {{"code", 0}, {"customers", json::array()}});
+    m_ui.passwords = {"körning"};
+    m_ui.rememberTyped = false;
+    auto services = Make();
+    SWebRequest request = Request("GetRelatedCustomersOrgNo");
+    int code = -5;
+    EXPECT_TRUE(services->CheckLogin(true, kUser, request, code));
+    EXPECT_EQ(m_ui.prompts.size(), 1u);
+    EXPECT_EQ(GetIniString("Inloggning", kUser, "", kIni), "");
+
+    // The next call of the run: the same password, no question.
+    SWebRequest link = Request("GetRelatedCustomersOrgNo");
+    EXPECT_TRUE(services->CheckLogin(true, kUser, link, code));
+    EXPECT_EQ(m_ui.prompts.size(), 1u);
+    EXPECT_EQ(m_http->bodies.back()["password"], "körning");
+
+    // Refused (changed on the site): asked again, the run's password given up.
+    m_http->Replace("GetRelatedCustomersOrgNo", {{"code", 979}});
+    SWebRequest refused = Request("GetRelatedCustomersOrgNo");
+    EXPECT_FALSE(services->CheckLogin(true, kUser, refused, code));
+    EXPECT_EQ(code, kCodeCancelled);
+    EXPECT_EQ(m_ui.prompts.size(), 2u);
+    SWebRequest quiet = Request("GetRelatedCustomersOrgNo");
+    EXPECT_FALSE(services->CheckLogin(false, kUser, quiet, code));
+    EXPECT_EQ(m_http->bodies.back()["password"], "");
+
+    // The next run knows no password.
+    EXPECT_EQ(Make()->LoadStoredLogin(kUser), "");
+}
+
 TEST_F(LoginTest, CancelledPromptKeepsTheStoredPassword)
 {
     auto services = Make();
