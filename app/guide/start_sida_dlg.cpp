@@ -107,8 +107,11 @@ void CStartSidaDlg::RefreshStartPage()
         facts.loaded = true;
         facts.reportLocked = m_closing->m_reportLocked.GetInt() != 0;
         facts.closingLocked = m_closing->m_closingLocked.GetInt() != 0;
-        facts.lockTexts[0] = m_closing->m_oldLockUser.Text();
-        facts.lockTexts[1] = m_closing->m_oldLockTime.Text();
+        // Who locked it and when, as the lock page stamped it (an old file's
+        // single lock stamp is read into the same stamps).
+        const int stamp = facts.reportLocked ? CBokfData::kStampReportLock : CBokfData::kStampClosingLock;
+        facts.lockTexts[0] = m_closing->m_stamps[stamp].Text();
+        facts.lockTexts[1] = m_closing->m_stamps[stamp + 1].Text();
         facts.company = m_closing->GetCompanyNameText();
         facts.yearStart = m_closing->m_yearStart[0].ToText(2, '-');
         facts.yearEnd = m_closing->m_yearEnd[0].ToText(2, '-');
