@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <tuple>
 
@@ -155,23 +156,33 @@ TEST_F(GuideWindowTest, StartPageSummarisesTheOpenClosing)
         windowtest::ClickNavigationPage(*program->GetNavigateBar(), kStartPage);
         return shownPageId() == kStartPage ? shownPage() : nullptr;
     };
-    // A link of the start page, clicked with the mouse.
-    const auto clickLink = [&](int linkId) {
+    // A link of the start page, clicked with the mouse; the page it shows
+    // comes in its own time.
+    const auto clickLink = [&](int linkId, int shows) {
         wxWindow* page = startPage();
         ASSERT_NE(page, nullptr);
         wxWindow* link = page->FindWindow(linkId);
         ASSERT_NE(link, nullptr) << linkId;
-        const wxRect rect = link->GetScreenRect();
+        // The window manager places the frame after it is shown: the mouse
+        // goes where the link stays.
+        wxRect rect;
+        windowtest::WaitFor([&] {
+            const wxRect now = link->GetScreenRect();
+            const bool settled = link->IsShownOnScreen() && now == rect;
+            rect = now;
+            if (!settled)
+                windowtest::ProcessEvents(std::chrono::milliseconds(100));
+            return settled;
+        });
         wxUIActionSimulator sim;
         sim.MouseMove(rect.GetPosition() + wxPoint(std::min(rect.width / 2, 20), rect.height / 2));
         windowtest::ProcessEvents();
         sim.MouseClick();
-        windowtest::ProcessEvents();
+        EXPECT_TRUE(windowtest::WaitFor([&] { return shownPageId() == shows; })) << linkId;
     };
 
     // The check's findings as its page lists them, ready-marked ones left out.
-    clickLink(1842);
-    ASSERT_EQ(shownPageId(), CCheckDeklDlg::kPageId) << "Tamrellskontrollen";
+    clickLink(1842, CCheckDeklDlg::kPageId); // "Tamrellskontrollen"
     auto* check = dynamic_cast<CCheckDeklDlg*>(shownPage());
     ASSERT_NE(check, nullptr);
     int errors = 0, warnings = 0;
@@ -187,8 +198,8 @@ TEST_F(GuideWindowTest, StartPageSummarisesTheOpenClosing)
         "innehåller " + std::to_string(errors) + " fel och " + std::to_string(warnings) + " varningar";
 
     // Locked on its page; the question counts the same findings ("Ja" locks).
-    clickLink(1137);
-    ASSERT_EQ(shownPageId(), kLockPage) << "Tamrellsstatus";
+    clickLink(1137, kLockPage); // "Tamrellsstatus"
+    ASSERT_EQ(shownPageId(), kLockPage);
     boxes.texts.clear();
     windowtest::ClickCheckBox(*shownPage(), 9573);
     ASSERT_FALSE(boxes.texts.empty());
@@ -204,8 +215,7 @@ TEST_F(GuideWindowTest, StartPageSummarisesTheOpenClosing)
     EXPECT_EQ(Label(page, 1138), "Tamrellet låst, " + lockedBy + " " + today);
     EXPECT_EQ(Label(page, 1139), counted);
     EXPECT_FALSE(windowtest::SaveScreenshot(program, "guide_start_page").empty());
-    clickLink(1784);
-    EXPECT_EQ(shownPageId(), 13001) << "Årsredovisning";
+    clickLink(1784, 13001); // "Årsredovisning"
 
     GetClosing().SetModified(false);
     EXPECT_TRUE(program->Close());
