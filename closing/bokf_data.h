@@ -84,10 +84,6 @@ class CBokfData : public CBaseBokfData
 public:
     static constexpr int kAbbreviatedRows = 13;
     static constexpr int kStampCount = 19;
-    // The stamps of who locked the closing and the annual report (F76-F79),
-    // each a user followed by a date.
-    static constexpr int kStampClosingLock = 0;
-    static constexpr int kStampReportLock = 2;
     // The stamp that holds the start page's note (F90).
     static constexpr int kStampStartPageNote = 14;
     static constexpr int kSavedHistory = 5;

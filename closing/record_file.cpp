@@ -92,10 +92,10 @@ constexpr int kEFilingRememberFirst = 92;
 constexpr int kEFilingRememberLast = 106;
 
 // Positions of the stamps in CBokfData::m_stamps.
-constexpr int kStampClosingUser = CBokfData::kStampClosingLock;    // F76
-constexpr int kStampClosingTime = CBokfData::kStampClosingLock + 1; // F77
-constexpr int kStampReportUser = CBokfData::kStampReportLock;      // F78
-constexpr int kStampReportTime = CBokfData::kStampReportLock + 1;  // F79
+constexpr int kStampClosingUser = 0;  // F76
+constexpr int kStampClosingTime = 1;  // F77
+constexpr int kStampReportUser = 2;   // F78
+constexpr int kStampReportTime = 3;   // F79
 constexpr int kStampStartPage = CBokfData::kStampStartPageNote; // F90
 constexpr int kStampExport1 = 15;     // F93, F94
 constexpr int kStampExport2 = 17;     // F95, F96
