@@ -20,6 +20,11 @@ wxString W(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
+// The closing's stamps of who locked the closing and the annual report,
+// each a user followed by a date.
+constexpr int kClosingLockStamp = 0;
+constexpr int kReportLockStamp = 2;
+
 constexpr int kLinkIds[] = {8023, 1651, 1784, 8026, 1005, 1004};
 constexpr const char* kLinkTexts[] = {"Start", "Tamrell", "Årsredovisning", "Färdigställ och signering",
                                       "Kontrollbalansräkning", "Utskrifter"};
@@ -107,8 +112,11 @@ void CStartSidaDlg::RefreshStartPage()
         facts.loaded = true;
         facts.reportLocked = m_closing->m_reportLocked.GetInt() != 0;
         facts.closingLocked = m_closing->m_closingLocked.GetInt() != 0;
-        facts.lockTexts[0] = m_closing->m_oldLockUser.Text();
-        facts.lockTexts[1] = m_closing->m_oldLockTime.Text();
+        // Who locked it and when, as the lock page stamped it (an old file's
+        // single lock stamp is read into the same stamps).
+        const int stamp = facts.reportLocked ? kReportLockStamp : kClosingLockStamp;
+        facts.lockTexts[0] = m_closing->m_stamps[stamp].Text();
+        facts.lockTexts[1] = m_closing->m_stamps[stamp + 1].Text();
         facts.company = m_closing->GetCompanyNameText();
         facts.yearStart = m_closing->m_yearStart[0].ToText(2, '-');
         facts.yearEnd = m_closing->m_yearEnd[0].ToText(2, '-');

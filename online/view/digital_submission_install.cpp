@@ -17,6 +17,7 @@
 #include "online/login/service_settings.h"
 #include "online/view/login_ui.h"
 #include "online/web_services_login.h"
+#include "platform/http_client.h"
 #include "ui/frame/app_base_settings.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
@@ -57,6 +58,8 @@ void InstallDigitalSubmissionService()
         std::make_unique<CWebServicesSubmissionLogin>([] { return &ProgramWebServices(); }, std::move(settings)));
 
     SSubmissionProviders providers = DefaultSubmissionProviders();
+    // The calls trust the certificates the login's own calls trust.
+    providers.http = [] { return ProgramServiceCallHttp(60); };
     providers.agreement = [](const std::string& text, bool afterSubmission) {
         return ShowAgreementDialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, text, afterSubmission);
     };

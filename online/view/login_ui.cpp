@@ -82,6 +82,21 @@ std::shared_ptr<IHttpClient>& ProgramHttpSlot()
     return http;
 }
 
+// One call's client over the shared one: the call owns its client, the
+// shared one lives on.
+class CSharedHttpClient : public IHttpClient
+{
+public:
+    explicit CSharedHttpClient(std::shared_ptr<IHttpClient> shared) : m_shared(std::move(shared)) {}
+    bool Send(const SHttpRequest& request, SHttpResponse& response, std::string& error) override
+    {
+        return m_shared->Send(request, response, error);
+    }
+
+private:
+    std::shared_ptr<IHttpClient> m_shared;
+};
+
 CDialogLoginUi& ProgramLoginUi()
 {
     static CDialogLoginUi ui;
@@ -121,4 +136,11 @@ void SetProgramWebServicesHttp(std::shared_ptr<IHttpClient> http)
 {
     ResetProgramWebServices();
     ProgramHttpSlot() = std::move(http);
+}
+
+std::unique_ptr<IHttpClient> ProgramServiceCallHttp(long timeoutSeconds)
+{
+    if (std::shared_ptr<IHttpClient> shared = ProgramHttpSlot())
+        return std::make_unique<CSharedHttpClient>(std::move(shared));
+    return std::make_unique<CCurlHttpClient>(timeoutSeconds);
 }

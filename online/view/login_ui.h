@@ -30,7 +30,11 @@ private:
 online::CWebServices& ProgramWebServices();
 // Forgets them, so that the next use reads the changed settings.
 void ResetProgramWebServices();
-// The HTTP client the web services above are made with from now on (the
-// ones made so far are forgotten); null gives the program's own, which
-// trusts the system's certificates.
+// The HTTP client the web services above, and the calls of the submission
+// and signing services, are made with from now on (the web services made
+// so far are forgotten); null gives the program's own, which trusts the
+// system's certificates.
 void SetProgramWebServicesHttp(std::shared_ptr<IHttpClient> http);
+// A client for one call of the submission or signing service: the one set
+// above, else the program's own waiting at most `timeoutSeconds`.
+std::unique_ptr<IHttpClient> ProgramServiceCallHttp(long timeoutSeconds);

@@ -560,13 +560,29 @@ protected:
         ResetLastPaths();
         SetFileDialogPresenter(&m_files);
         CPrintHandler::SetPdfSaveUi(&m_pdf);
-        // A submission service that accepts the shipped templates: without
-        // one the guide refuses digital filing.
-        GetCompanyParts().digitalTemplateCheck = [](int) { return true; };
+        // The online services on 127.0.0.1, pointed at by the program's
+        // setting of the service directory as an administrator points it at
+        // the company's: the directory names the server for every service,
+        // and the submission service takes the shipped templates. The
+        // program's calls trust the server's certificate.
+        ASSERT_TRUE(m_server.IsReady()) << m_server.Error();
+        nlohmann::json directory = {{"code", 0}, {"services", nlohmann::json::array()}};
+        for (const char* key : {"BaseUrl.LXO", "BaseUrl.Min-sida", "Endpoint.LarnexConnect.ForgotPassword",
+                                "BaseUrl.Diar.Api.V1", "BaseUrl.DigitalSignature.Api.V1"})
+            directory["services"].push_back({{"id", key}, {"uri", ServiceAddress()}});
+        m_server.AddRoute("POST", "/services", 200, directory.dump());
+        m_server.AddRoute("POST", service_protocol::kCheckVersion, 200, R"J({"isVersionValid": true})J");
+        SetProgramWebServicesHttp(std::make_shared<CCurlHttpClient>(10, m_server.CertificateFile()));
+        ASSERT_TRUE(IniWriteString(kAppIniSection, online::kServiceDirectoryKey, ServiceAddress().c_str(), kAppIniFile));
     }
     void EndRoad()
     {
         CPrintHandler::SetPdfSaveUi(nullptr);
+        // The online settings as they were: no service directory, the
+        // program's own HTTPS client.
+        IniWriteString(kAppIniSection, online::kServiceDirectoryKey, "", kAppIniFile);
+        SetProgramWebServicesHttp(nullptr);
+        SetTemplateVersionCheck(nullptr);
         GetCompanyParts().digitalTemplateCheck = nullptr;
         SetFileDialogPresenter(nullptr);
         CWorkRegistry::Get().Clear();
@@ -582,6 +598,16 @@ protected:
     }
 
     std::string DataFolder() const { return (m_root / "data").string(); }
+    std::string ServiceAddress() const { return "https://127.0.0.1:" + std::to_string(m_server.Port()); }
+    // The bodies of the requests to `path` the online services received, in order.
+    std::vector<std::string> BodiesTo(const std::string& path) const
+    {
+        std::vector<std::string> bodies;
+        for (const std::string& request : m_server.Requests())
+            if (request.rfind("POST " + path + " ", 0) == 0)
+                bodies.push_back(request.substr(request.find("\r\n\r\n") + 4));
+        return bodies;
+    }
     std::string ClosingName() const { return "Bokslut " + std::to_string(m_facts.year); }
     std::string ClosingFolder() const { return DataFolder() + "/" + kOrgNo + "/" + ClosingName(); }
     std::string Shot(const std::string& step) const { return std::string("road_") + m_road.tag + "_" + step; }
@@ -682,14 +708,26 @@ protected:
                 result = Next(*page);
                 break;
             case 121: // the closing's basic data
+            {
                 Type(page, 1697, ClosingName());
                 static_cast<CStartGuide1*>(page)->SetStartText(m_facts.yearStart);
                 // An aktiebolag closes with an annual report under K2
                 // (BFNAR 2016:10), not the year-end closing of BFNAR 2017:3.
                 Radio(page, m_regimeButton);
+                const size_t asked = BodiesTo(service_protocol::kCheckVersion).size();
                 Radio(page, m_digitalFiling ? 2939 : 8191);
                 result = Next(*page);
+                // "Digitalt" asks the submission service of the regime's
+                // newest template; paper asks nothing.
+                const std::vector<std::string> checks = BodiesTo(service_protocol::kCheckVersion);
+                EXPECT_EQ(checks.size() > asked, m_digitalFiling) << m_presenter.All();
+                if (m_digitalFiling && checks.size() > asked)
+                {
+                    EXPECT_NE(checks.back().find(m_regimeButton == 8155 ? "\"K3" : "\"K2"), std::string::npos)
+                        << checks.back();
+                }
                 break;
+            }
             case 122: // the chart and balances from an SIE file
                 Radio(page, 2608);
                 result = Next(*page);
@@ -1400,6 +1438,7 @@ protected:
     CScopedMessagePresenter m_scoped{&m_presenter};
     CRoadFileDialogs m_files;
     CRoadPdfSave m_pdf;
+    CTlsLoopbackServer m_server{"{}"};
 };
 
 class RoadWindowTest : public ::testing::TestWithParam<SRoadFile>, protected CRoadFixture
@@ -2533,25 +2572,17 @@ protected:
         m_facts = ReadFacts(m_sie);
         ASSERT_EQ(m_facts.year, GetParam().fileYear + GetParam().yearsOn);
 
-        // The submission service on 127.0.0.1: it takes the shipped
-        // templates, finds nothing to remark on, previews the report as
-        // inline XBRL written from the document it receives, and files it.
+        // The road's submission service (which takes the shipped templates)
+        // finds nothing to remark on, previews the report as inline XBRL
+        // written from the document it receives, and files it.
         for (const char* table : {"taxonomy-names.tsv", "taxonomy-names-k3.tsv"})
         {
             std::string error;
             ASSERT_TRUE(m_names.AddFile(std::string(TAMRELL_SHIPPED_TEMPLATE_DIR) + "../tables/" + table, error))
                 << error;
         }
-        ASSERT_TRUE(m_server.IsReady()) << m_server.Error();
-        // The login's own calls on the same server: its service directory
-        // names the server for every service, and the web service takes
+        // The login's own calls on the same server: the web service takes
         // the user's e-mail with the password the user types, and no other.
-        const std::string self = "https://127.0.0.1:" + std::to_string(m_server.Port());
-        nlohmann::json directory = {{"code", 0}, {"services", nlohmann::json::array()}};
-        for (const char* key : {"BaseUrl.LXO", "BaseUrl.Min-sida", "Endpoint.LarnexConnect.ForgotPassword",
-                                "BaseUrl.Diar.Api.V1", "BaseUrl.DigitalSignature.Api.V1"})
-            directory["services"].push_back({{"id", key}, {"uri", self}});
-        m_server.AddRoute("POST", "/services", 200, directory.dump());
         const auto loggedIn = [](const std::string& body, nlohmann::json answer) {
             const nlohmann::json asked = nlohmann::json::parse(body, nullptr, false);
             const bool known = asked.is_object() && asked.value("user", "") == kLoginEmail &&
@@ -2565,7 +2596,6 @@ protected:
         m_server.AddRoute("POST", "/webservice/GetPasswordExpiredDays", [loggedIn](const std::string& body) {
             return loggedIn(body, {{"code", 0}, {"days", 120}});
         });
-        m_server.AddRoute("POST", service_protocol::kCheckVersion, 200, R"J({"isVersionValid": true})J");
         m_server.AddRoute("POST", service_protocol::kValidate, 200,
                           R"J({"error": 0, "userAgreementAccepted": true, "validationResponses": []})J");
         m_server.AddRoute("POST", service_protocol::kPreview, [this](const std::string& body) {
@@ -2581,14 +2611,11 @@ protected:
     }
     void TearDown() override
     {
-        // The login's settings as they were: no service directory, no
-        // customer account, no stored password.
+        // The login's settings as they were: no customer account, no stored
+        // password (the road puts the service directory back).
         ProgramWebServices().RemoveStoredPassword(kLoginEmail);
-        IniWriteString(kAppIniSection, online::kServiceDirectoryKey, "", kAppIniFile);
         CAppSettings::Get().SaveMyPageCompanyGuid("");
-        SetProgramWebServicesHttp(nullptr);
         SetSubmissionLogin(nullptr);
-        SetTemplateVersionCheck(nullptr);
         SetDigitalSubmission(nullptr);
         EndRoad();
     }
@@ -2614,23 +2641,13 @@ protected:
     }
 
     // How many submissions of a report the service has received.
-    size_t SubmissionsSent() const
-    {
-        size_t count = 0;
-        for (const std::string& request : m_server.Requests())
-            if (request.rfind("POST " + std::string(service_protocol::kCreateSubmission) + " ", 0) == 0)
-                ++count;
-        return count;
-    }
+    size_t SubmissionsSent() const { return BodiesTo(service_protocol::kCreateSubmission).size(); }
 
     // The body of the last request to `path`; empty when none came.
     std::string LastBody(const std::string& path) const
     {
-        std::string body;
-        for (const std::string& request : m_server.Requests())
-            if (request.rfind("POST " + path + " ", 0) == 0)
-                body = request.substr(request.find("\r\n\r\n") + 4);
-        return body;
+        const std::vector<std::string> bodies = BodiesTo(path);
+        return bodies.empty() ? std::string() : bodies.back();
     }
 
     // The login e-mail and the service directory's address of the online
@@ -2721,7 +2738,6 @@ protected:
     }
 
     xbrl::CTaxonomyNames m_names;
-    CTlsLoopbackServer m_server{"{}"};
     std::vector<std::string> m_opened;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <tuple>
 
@@ -22,9 +24,19 @@
 #include "app/guide/small_dialogs.h"
 #include "app/guide/start_sida_dlg.h"
 #include "app/guide/welcome_dlg.h"
+#include "app/main_window.h"
+#include "app/mainframe/work_page_view.h"
+#include "app/program_wiring.h"
+#include "app/startup_window.h"
+#include "check/check.h"
+#include "check/view/check_dekl_dlg.h"
+#include "online/view/finish_work.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
+#include "tests/app/startup/test_company.h"
+#include "tests/support/button_press.h"
+#include "tests/support/navigation_click.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "ui/ctrl/combo_dialog.h"
@@ -32,6 +44,8 @@
 #include "ui/grid/grid_window.h"
 #include "util/file/message_box.h"
 #include "util/value/date.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -104,29 +118,111 @@ TEST_F(GuideWindowTest, StartPageWithoutClosingShowsNothingAndLinksOnlyTell)
     SetGuideFrameHooks({});
 }
 
+// The start page of a closing the program opened: its fiscal year, who
+// locked it on "Lås & Exportera" and when, and what the closing check finds,
+// as the check's page lists it and the lock's question counts it. Its links
+// lead to those pages.
 TEST_F(GuideWindowTest, StartPageSummarisesTheOpenClosing)
 {
-    CBokfData closing;
-    closing.SetOpen(true);
-    closing.m_yearStart[0].SetDate(2024, 1, 1);
-    closing.m_yearEnd[0].SetDate(2024, 12, 31);
-    closing.m_closingLocked = 1;
-    closing.m_oldLockUser = "AB";
-    closing.m_oldLockTime = "2025-03-01";
-    std::vector<int> pages;
-    SGuideFrameHooks hooks;
-    hooks.showPage = [&](int id) { pages.push_back(id); return true; };
-    hooks.countCheckFindings = [](int& errors, int& warnings) { errors = 2; warnings = 5; return true; };
-    SetGuideFrameHooks(hooks);
+    constexpr int kStartPage = 10000;
+    constexpr int kLockPage = 14003;
+    // The result not booked: the balance sheet does not balance, an error.
+    CTestCompanyFolder company(CTestCompanyFolder::ELayout::TestMode, CTestCompanyFolder::EResult::Unbooked);
+    ASSERT_TRUE(company.Written());
+    const fs::path savedFolder = fs::current_path();
+    CAppFolderRoots roots;
+    roots.commonData = (company.Root() / "data").string() + "/";
+    roots.userSettings = (company.Root() / "config").string() + "/";
+    roots.documents = (company.Root() / "dok").string() + "/";
+    CAppSettings settings(roots, (company.Root() / "s.ini").string(), "TRVX Tamrell");
+    CWorkRegistry::Get().Clear();
+    CProgramStartup startup(false);
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    WireProgramStart(startup, settings, std::move(wiring));
+    CMainFrame* program = startup.Run({"-sim", company.DataFolder(), company.ClosingFolder(), "-k"}, settings);
+    ASSERT_NE(program, nullptr);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const auto shownPage = [program]() -> wxWindow* {
+        auto* view = dynamic_cast<CWorkPageView*>(program->GetActiveView());
+        return view ? view->GetDialog() : nullptr;
+    };
+    const auto shownPageId = [program] {
+        auto* view = dynamic_cast<CWorkPageView*>(program->GetActiveView());
+        return view ? view->GetShownPageId() : 0;
+    };
+    const auto startPage = [&]() -> wxWindow* {
+        windowtest::ClickNavigationPage(*program->GetNavigateBar(), kStartPage);
+        return shownPageId() == kStartPage ? shownPage() : nullptr;
+    };
+    // A link of the start page, clicked with the mouse; the page it shows
+    // comes in its own time.
+    const auto clickLink = [&](int linkId, int shows) {
+        wxWindow* page = startPage();
+        ASSERT_NE(page, nullptr);
+        wxWindow* link = page->FindWindow(linkId);
+        ASSERT_NE(link, nullptr) << linkId;
+        // The window manager places the frame after it is shown: the mouse
+        // goes where the link stays.
+        wxRect rect;
+        windowtest::WaitFor([&] {
+            const wxRect now = link->GetScreenRect();
+            const bool settled = link->IsShownOnScreen() && now == rect;
+            rect = now;
+            if (!settled)
+                windowtest::ProcessEvents(std::chrono::milliseconds(100));
+            return settled;
+        });
+        wxUIActionSimulator sim;
+        sim.MouseMove(rect.GetPosition() + wxPoint(std::min(rect.width / 2, 20), rect.height / 2));
+        windowtest::ProcessEvents();
+        sim.MouseClick();
+        EXPECT_TRUE(windowtest::WaitFor([&] { return shownPageId() == shows; })) << linkId;
+    };
 
-    auto* page = Show(new CStartSidaDlg(&closing));
-    EXPECT_EQ(Label(page, 1673), "2024-01-01 - 2024-12-31");
-    EXPECT_EQ(Label(page, 1138), "Tamrellet låst, AB 2025-03-01");
-    EXPECT_EQ(Label(page, 1139), "innehåller 2 fel och 5 varningar");
-    page->OnLink(1784);
-    EXPECT_EQ(pages, std::vector<int>{13001});
-    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "guide_start_page").empty());
-    SetGuideFrameHooks({});
+    // The check's findings as its page lists them, ready-marked ones left out.
+    clickLink(1842, CCheckDeklDlg::kPageId); // "Tamrellskontrollen"
+    auto* check = dynamic_cast<CCheckDeklDlg*>(shownPage());
+    ASSERT_NE(check, nullptr);
+    int errors = 0, warnings = 0;
+    for (const SCheckListRow& row : check->Model().BuildRows())
+        if (row.finding && !row.finding->IsHeader() && !row.finding->m_ready)
+        {
+            errors += row.finding->GetKind() == kCheckError;
+            warnings += row.finding->GetKind() == kCheckWarning;
+        }
+    EXPECT_GT(errors, 0);
+    EXPECT_GT(warnings, 0);
+    const std::string counted =
+        "innehåller " + std::to_string(errors) + " fel och " + std::to_string(warnings) + " varningar";
+
+    // Locked on its page; the question counts the same findings ("Ja" locks).
+    clickLink(1137, kLockPage); // "Tamrellsstatus"
+    ASSERT_EQ(shownPageId(), kLockPage);
+    boxes.texts.clear();
+    windowtest::ClickCheckBox(*shownPage(), 9573);
+    ASSERT_FALSE(boxes.texts.empty());
+    EXPECT_EQ(boxes.texts[0], "Tamrellskontrollen " + counted + ".\n\nVill du ändå låsa?");
+    ASSERT_NE(GetClosing().m_closingLocked.GetValue(), 0);
+    const std::string lockedBy = FinishUserName();
+    const std::string today = CPDate().ToText(2, '-');
+
+    wxWindow* page = startPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Label(page, 1143), GetClosing().GetCompanyNameText());
+    EXPECT_EQ(Label(page, 1673), "2025-01-01 - 2025-12-31");
+    EXPECT_EQ(Label(page, 1138), "Tamrellet låst, " + lockedBy + " " + today);
+    EXPECT_EQ(Label(page, 1139), counted);
+    EXPECT_FALSE(windowtest::SaveScreenshot(program, "guide_start_page").empty());
+    clickLink(1784, 13001); // "Årsredovisning"
+
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(program->Close());
+    windowtest::ProcessEvents();
+    CWorkRegistry::Get().Clear();
+    CProgramStartup::CloseOpenClosing();
+    fs::current_path(savedFolder);
 }
 
 TEST_F(GuideWindowTest, StartPageIsRegistered)
