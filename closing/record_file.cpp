@@ -5,6 +5,7 @@
 #include "closing/bokf_data.h"
 #include "closing/closing_rules.h"
 #include "closing/closing_texts.h"
+#include "closing/lock_stamps.h"
 #include "closing/record_io.h"
 #include "util/file/cache_file.h"
 #include "util/file/message_box.h"
@@ -92,10 +93,10 @@ constexpr int kEFilingRememberFirst = 92;
 constexpr int kEFilingRememberLast = 106;
 
 // Positions of the stamps in CBokfData::m_stamps.
-constexpr int kStampClosingUser = 0;  // F76
-constexpr int kStampClosingTime = 1;  // F77
-constexpr int kStampReportUser = 2;   // F78
-constexpr int kStampReportTime = 3;   // F79
+constexpr int kStampClosingUser = lockstamps::kStampClosing;     // F76
+constexpr int kStampClosingTime = lockstamps::kStampClosing + 1; // F77
+constexpr int kStampReportUser = lockstamps::kStampReport;       // F78
+constexpr int kStampReportTime = lockstamps::kStampReport + 1;   // F79
 constexpr int kStampStartPage = CBokfData::kStampStartPageNote; // F90
 constexpr int kStampExport1 = 15;     // F93, F94
 constexpr int kStampExport2 = 17;     // F95, F96

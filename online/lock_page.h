@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "closing/lock_stamps.h"
+
 class CBokfData;
 
 // The locks of the open closing and of its annual report, the stamps of who
@@ -30,15 +32,8 @@ constexpr int kAreaStatusLink = 8088;
 constexpr int kAreaDigital = 8019;
 constexpr int kAreaCombinedExport = 8083;
 
-// Positions in CBokfData::m_stamps: a user and, after it, a date.
-constexpr int kStampClosing = 0;
-constexpr int kStampReport = 2;
-constexpr int kStampOtherPrograms = 4;
-constexpr int kStampSieFile = 6;
-constexpr int kStampAccountingProgram = 8;
-constexpr int kStampAuditFile = 10;
-constexpr int kStampSent = 12;
-constexpr int kStampDigital = 15;
+// Positions in CBokfData::m_stamps (closing/lock_stamps.h).
+using namespace lockstamps;
 
 // Commands the page's buttons run through the main frame.
 constexpr int kCmdClosingTransactionsToSie = 33042;

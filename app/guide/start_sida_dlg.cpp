@@ -4,6 +4,7 @@
 #include "app/guide/model/guide_texts.h"
 #include "app/guide/model/start_page_model.h"
 #include "closing/bokf_data.h"
+#include "closing/lock_stamps.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
@@ -19,11 +20,6 @@ wxString W(const std::string& text)
 {
     return wxString::FromUTF8(text);
 }
-
-// The closing's stamps of who locked the closing and the annual report,
-// each a user followed by a date.
-constexpr int kClosingLockStamp = 0;
-constexpr int kReportLockStamp = 2;
 
 constexpr int kLinkIds[] = {8023, 1651, 1784, 8026, 1005, 1004};
 constexpr const char* kLinkTexts[] = {"Start", "Tamrell", "Årsredovisning", "Färdigställ och signering",
@@ -114,7 +110,7 @@ void CStartSidaDlg::RefreshStartPage()
         facts.closingLocked = m_closing->m_closingLocked.GetInt() != 0;
         // Who locked it and when, as the lock page stamped it (an old file's
         // single lock stamp is read into the same stamps).
-        const int stamp = facts.reportLocked ? kReportLockStamp : kClosingLockStamp;
+        const int stamp = facts.reportLocked ? lockstamps::kStampReport : lockstamps::kStampClosing;
         facts.lockTexts[0] = m_closing->m_stamps[stamp].Text();
         facts.lockTexts[1] = m_closing->m_stamps[stamp + 1].Text();
         facts.company = m_closing->GetCompanyNameText();
