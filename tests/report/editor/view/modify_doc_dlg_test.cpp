@@ -410,6 +410,8 @@ TEST_F(ModifyDocWindowTest, TheColumnCountShowsBothOfItsButtonsForEveryDocument)
         dialog->RunCommand(CArDlg::kCmdModifyDocument);
         windowtest::ProcessEvents();
         if (shown && line == 0)
+        {
             EXPECT_GT(spins, 0) << "the cover page's column count is not shown";
+        }
     }
 }
