@@ -18,6 +18,7 @@
 #include "company/start_data_section.h"
 #include "company/company_texts.h"
 #include "ui/ctrl/date_combo.h"
+#include "ui/ctrl/spin_ctrl.h"
 #include "ui/sys/window_helpers.h"
 #include "util/file/message_box.h"
 #include "util/value/format.h"
@@ -189,7 +190,7 @@ void CForetagsUppgDlg::CreateControls()
             edit->Bind(wxEVT_COMBOBOX, [this, id](wxCommandEvent&) { EditDone(id); });
             dates->Add(edit, 1, wxEXPAND);
         }
-        auto* months = new wxSpinCtrl(box, 2752 + year, wxString(), wxDefaultPosition, wxSize(80, -1),
+        auto* months = new CSpinCtrl(box, 2752 + year, wxString(), wxDefaultPosition, wxSize(80, -1),
                                       wxSP_ARROW_KEYS, 0, 99, 0);
         months->Bind(wxEVT_SPINCTRL, [this, year](wxSpinEvent&) { EditDone(2752 + year); });
         BindDone(months, 2752 + year);

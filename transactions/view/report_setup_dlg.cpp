@@ -10,6 +10,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "ui/ctrl/spin_ctrl.h"
+
 namespace
 {
 wxString U(const std::string& text)
@@ -58,7 +60,7 @@ void CReportSetupDlg::CreateControls()
                             wxCB_DROPDOWN | wxCB_READONLY);
     grid->Add(m_face, 0, wxEXPAND);
     grid->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "&Storlek:"), 0, wxALIGN_CENTER_VERTICAL);
-    m_size = new wxSpinCtrl(box->GetStaticBox(), 2834, U(size), wxDefaultPosition, wxSize(130, -1), wxSP_ARROW_KEYS, 1,
+    m_size = new CSpinCtrl(box->GetStaticBox(), 2834, U(size), wxDefaultPosition, wxSize(130, -1), wxSP_ARROW_KEYS, 1,
                             72, std::atoi(size.c_str()));
     grid->Add(m_size, 0);
     box->Add(grid, 0, wxEXPAND | wxALL, 6);

@@ -20,6 +20,7 @@
 #include "report/model/report_closing.h"
 #include "ui/ctrl/combo_dialog.h"
 #include "ui/ctrl/drop_down_rules.h"
+#include "ui/ctrl/spin_ctrl.h"
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 #include "util/value/str_util.h"
@@ -92,7 +93,7 @@ void CModifyDocDlg::CreateControls()
     parts->Add(partRow, 0, wxALL, 3);
     auto* countRow = new wxBoxSizer(wxHORIZONTAL);
     countRow->Add(new wxStaticText(this, wxID_ANY, Res(27226)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    m_count = new wxSpinCtrl(this, kIdColumnCount, "0", wxDefaultPosition, FromDIP(wxSize(70, -1)), wxSP_ARROW_KEYS,
+    m_count = new CSpinCtrl(this, kIdColumnCount, "0", wxDefaultPosition, FromDIP(wxSize(70, -1)), wxSP_ARROW_KEYS,
                              0, 99, 0);
     countRow->Add(m_count, 0, wxRIGHT, 12);
     addCheck(countRow, kIdHeadingLine, 27225);

@@ -111,6 +111,7 @@
 #include "tests/support/button_press.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/modal_page.h"
+#include "tests/support/spin_controls.h"
 #include "tests/support/window_test.h"
 #include "tests/closing/closing_test_support.h"
 #include "tests/util/file/scripted_presenter.h"
@@ -1287,6 +1288,24 @@ TEST_F(ReachWindowTest, AnInterimReportEndsAtItsLastMonthAndNeverAfterItsYear)
         ASSERT_NE(frame->GetCurrentPageId(), 11002);
         EXPECT_EQ(GetClosing().m_periodEnd[0].ToText(2, '-'), closingDate) << months << " months";
     }
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The company page of an interim closing, as the tree shows it: the months
+// of each year show their number and both buttons.
+TEST_F(ReachWindowTest, TheCompanyPagesMonthsShowBothOfTheirButtons)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    GetClosing().m_closingType = 2;
+    CForetagsUppgDlg* page = ShowCompanyPage(*frame);
+    ASSERT_NE(page, nullptr);
+    windowtest::ProcessEvents();
+    EXPECT_GT(windowtest::ExpectSpinControlsWhole(*frame, "Grunduppgifter"), 0);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();

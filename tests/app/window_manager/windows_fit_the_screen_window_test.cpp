@@ -7,6 +7,7 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -20,6 +21,7 @@
 #include "tests/support/window_test.h"
 
 // The display's own calls last: its names clash with the program's.
+#include <X11/Xatom.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
@@ -73,17 +75,53 @@ void PlacePartlyOffTheScreen(wxWindow& window)
     windowtest::WaitFor([&] { return window.GetPosition() != before; }, std::chrono::milliseconds(1000));
 }
 
+// The window with the manager's frame around it, as the manager tells it
+// (_NET_FRAME_EXTENTS: left, right, top, bottom): measured on the display,
+// not by what the toolkit has learnt of the frame. Empty without a frame.
+wxRect FrameOnTheDisplay(wxWindow& window)
+{
+    GdkWindow* gdk = gtk_widget_get_window(window.GetHandle());
+    Display* display = GDK_WINDOW_XDISPLAY(gdk);
+    const Window xid = GDK_WINDOW_XID(gdk);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    if (XGetWindowProperty(display, xid, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) !=
+            Success ||
+        !data || count != 4 || format != 32)
+    {
+        if (data)
+            XFree(data);
+        return {};
+    }
+    const auto* sides = reinterpret_cast<const long*>(data);
+    const long left = sides[0], right = sides[1], top = sides[2], bottom = sides[3];
+    XFree(data);
+    int x = 0, y = 0;
+    Window child = None;
+    XTranslateCoordinates(display, xid, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, xid, &attributes);
+    return wxRect(x - static_cast<int>(left), y - static_cast<int>(top),
+                  attributes.width + static_cast<int>(left + right), attributes.height + static_cast<int>(top + bottom));
+}
+
 // Both the window's frame and its client area lie within the work area.
 void ExpectOnTheScreen(wxWindow& window, const std::string& name)
 {
     const wxRect area = WorkAreaOf(window);
     const wxRect frame = window.GetRect();
+    const wxRect drawn = FrameOnTheDisplay(window);
     const wxRect client(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
     // A maximized window's frame is the manager's (its borders lie beyond the edges).
     const auto* top = dynamic_cast<const wxTopLevelWindow*>(&window);
     if (!top || !top->IsMaximized())
     {
         EXPECT_TRUE(area.Contains(frame)) << name << " at " << Describe(frame) << " on " << Describe(area);
+        EXPECT_FALSE(drawn.IsEmpty()) << name << " has no frame of the manager";
+        EXPECT_TRUE(area.Contains(drawn)) << name << " framed at " << Describe(drawn) << " on " << Describe(area);
     }
     EXPECT_TRUE(area.Contains(client)) << name << "'s inside at " << Describe(client) << " on " << Describe(area);
 }
@@ -141,4 +179,31 @@ TEST_F(WindowsFitTheScreenTest, OnASmallScreenTheProgramsWindowsOpenWhollyOnTheS
     ASSERT_TRUE(small.Made());
     CProgramStartup startup(false);
     CheckTheProgramsWindows(Start(startup));
+}
+
+// Other windows already open in the screen's upper left: the manager itself
+// places the main window in the lower right corner, as a user sees it
+// beside a browser or a mail program.
+TEST_F(WindowsFitTheScreenTest, BesideOtherWindowsTheMainWindowOpensWhollyOnTheScreen)
+{
+    ASSERT_TRUE(m_company.Written());
+    std::vector<wxFrame*> others;
+    for (int i = 0; i < 2; ++i)
+    {
+        auto* other = new wxFrame(nullptr, wxID_ANY, "Ett annat program", wxPoint(0, 0), wxSize(1000, 700));
+        other->Show();
+        others.push_back(other);
+        WaitPlaced(*other);
+    }
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    WaitPlaced(*frame);
+    ExpectOnTheScreen(*frame, "the main window");
+    for (wxFrame* other : others)
+        other->Destroy();
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+    CProgramStartup::CloseOpenClosing();
 }

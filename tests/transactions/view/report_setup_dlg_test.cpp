@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/modal_page.h"
+#include "tests/support/spin_controls.h"
 #include "tests/support/window_test.h"
 
 namespace
@@ -24,6 +25,17 @@ TEST(ReportSetupDlgTest, KeepsTheWholeFaceAndTheTypedSize)
     dialog.SetSize(14);
     windowtest::ProcessEvents();
     EXPECT_FALSE(windowtest::SaveScreenshot(container, "report_setup_dialog").empty());
+    container->Destroy();
+    windowtest::ProcessEvents();
+}
+
+// "Storlek:" shows its number and both of its buttons.
+TEST(ReportSetupDlgTest, TheSizeShowsBothOfItsButtons)
+{
+    auto* page = new CReportSetupDlg("DejaVu Sans", "10");
+    auto* container = windowtest::ShowInContainer(page);
+    windowtest::ProcessEvents();
+    EXPECT_EQ(windowtest::ExpectSpinControlsWhole(*container, "the report setup"), 1);
     container->Destroy();
     windowtest::ProcessEvents();
 }

@@ -76,6 +76,7 @@ TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
 #include "report/editor/view/ar_tree_list_box.h"
 #include "report/model/report_doc.h"
 #include "tests/app/shown_popup_menu.h"
+#include "tests/support/spin_controls.h"
 #include "tests/ui/grid/window/refused_edit.h"
 #include "ui/ctrl/text_context_menu.h"
 #include "ui/frame/modal_container_dlg.h"
@@ -375,3 +376,42 @@ TEST_F(ModifyDocWindowTest, TheColumnGridsMenuShowsTheEditEntriesFirstAndTheyWor
 }
 
 } // namespace
+
+// "Ändra dokument" opened for each document of the report, the cover page
+// first: "Antal kolumner" shows its text and both buttons, so the mouse can
+// raise the count as well as lower it.
+TEST_F(ModifyDocWindowTest, TheColumnCountShowsBothOfItsButtonsForEveryDocument)
+{
+    ardlgtest::CScriptedLock lock{false, true};
+    ASSERT_FALSE(dialog->GetLines().empty());
+    for (int line = 0; line < static_cast<int>(dialog->GetLines().size()); ++line)
+    {
+        if (!dialog->SelectLine(line))
+            continue;
+        const std::string name = dialog->GetLines()[static_cast<std::size_t>(line)].heading->GetName();
+        bool shown = false;
+        int spins = 0;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+            {
+                auto* container = dynamic_cast<CModalContainerDlg*>(top);
+                auto* page = container ? dynamic_cast<CModifyDocDlg*>(container->GetPage()) : nullptr;
+                if (!page || !container->IsModal())
+                    continue;
+                shown = true;
+                windowtest::ProcessEvents();
+                spins = windowtest::ExpectSpinControlsWhole(*container, "Ändra dokument for " + name);
+                EXPECT_TRUE(page->GetColumnCountBox() == nullptr || !page->GetColumnCountBox()->IsShownOnScreen() ||
+                            spins > 0);
+                container->EndModal(wxID_CANCEL);
+                return;
+            }
+        });
+        dialog->RunCommand(CArDlg::kCmdModifyDocument);
+        windowtest::ProcessEvents();
+        if (shown && line == 0)
+        {
+            EXPECT_GT(spins, 0) << "the cover page's column count is not shown";
+        }
+    }
+}
