@@ -9,6 +9,11 @@
 // up to "Slutför". The new closing then holds the base chart the pages
 // chose (and its accounts when "Föreslå konto" was left ticked), and so it
 // does after the program is saved, closed and started again on it.
+// The same walk takes the chart from an SIE file of the new closing's year
+// in the company's store of SIE files: the file chosen in the guide's list
+// (125) by the arrow keys, "Kontrollera kontoplan" (126) with the chart its
+// "Kontoplan ..." opens, and "Ange baskontoplan" (124) when the file's
+// accounts tell of an older chart than the one it names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,6 +108,8 @@ struct SChartWalk
     int source = 2611;
     std::function<void(const std::string& start, const std::string& end)> onYear;
     std::map<int, std::string> chosenFile; // the SIE file chosen in the list when it was left
+    bool chartOpenedFromPage = false;      // "Kontoplan ..." of 126 was clicked
+    bool chartFromPageWalked = false;
     // By window: 1 stepped back from, 2 walked.
     std::map<int, int> state;
     std::map<int, std::map<std::string, std::string>> left; // the values when a window was walked and left
@@ -266,6 +273,27 @@ struct SChartWalk
                 ClickButton(*root, next);
             return;
         }
+        if (chartOpenedFromPage && id == kChartWindow)
+        {
+            // The chart opened by "Kontoplan ..." of "Kontrollera kontoplan":
+            // walked, and left by its "Nästa >>" back to the page.
+            chartOpenedFromPage = false;
+            roundtrip::SWalkResult result =
+                roundtrip::ChangeEveryField(root, top, edit == roundtrip::EEdit::Menu ? 2 : 1, edit, boxes, name,
+                                            roundtrip::kFieldRules, kNotKept);
+            std::cout << name << " from guide page 126: " << result.changed << " fields changed of "
+                      << result.values.size() << "\n";
+            for (const std::string& problem : result.problems)
+                problems.push_back(name + " from guide page 126: " + problem);
+            chartFromPageWalked = true;
+            handled = root;
+            since = std::chrono::steady_clock::now();
+            if (wxWindow* next = Shown(root, nextId))
+                ClickButton(*root, next);
+            else
+                problems.push_back(name + " from guide page 126 has no \"Nästa >>\"");
+            return;
+        }
         int& at = state[id];
         if (at == 0 && !order.empty())
         {
@@ -300,6 +328,23 @@ struct SChartWalk
             order.push_back(id);
             if (id == kSieFileWindow)
                 ChooseFileByKeys(*static_cast<CSieImportFileListDlg2*>(root));
+            if (id == 126)
+                if (wxWindow* chart = Shown(root, 2659))
+                {
+                    // The chart read from the file, looked at through the page's own button.
+                    // The click runs the chart's modal loop: done out of this step, so
+                    // the walk's timer goes on stepping in it.
+                    chartOpenedFromPage = true;
+                    handled = root;
+                    since = std::chrono::steady_clock::now();
+                    wxWeakRef<wxWindow> page = root;
+                    wxWeakRef<wxWindow> button = chart;
+                    wxTheApp->CallAfter([page, button] {
+                        if (page && button)
+                            ClickButton(*page, button);
+                    });
+                    return;
+                }
         }
         handled = root;
         since = std::chrono::steady_clock::now();
@@ -522,6 +567,7 @@ TEST_P(FieldRoundTripGuideSieTest, TheSiePagesKeepTheirValuesAndTheNewClosingWha
     std::cout << "\n";
     for (int id : {kSieFileWindow, 126, 127})
         EXPECT_EQ(walk.state[id], 2) << SChartWalk::Name(id) << " was not walked";
+    EXPECT_TRUE(walk.chartFromPageWalked) << "the chart of \"Kontoplan ...\" on guide page 126 was not walked";
     // The base-chart page comes only when the accounts do not tell the chart.
     EXPECT_EQ(walk.state[124] == 2, oldChart) << "guide page 124";
     EXPECT_TRUE(walk.problems.empty()) << roundtrip::Lines(walk.problems);
