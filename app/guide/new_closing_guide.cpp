@@ -387,11 +387,18 @@ public:
         choice.inputs.yearStart = ParsedDate(m_start);
         choice.inputs.yearEnd = ParsedDate(m_end);
         choice.inputs.companyName = m_companyName;
+        // Shown again ("<< Föregående" of the next step) the list has the
+        // file the user chose in it chosen still.
+        if (!m_chosenSieFile.empty() &&
+            WithTrailingSlash(fs::path(m_chosenSieFile).parent_path().string()) ==
+                WithTrailingSlash(choice.inputs.folder))
+            choice.inputs.preselectName = fs::path(m_chosenSieFile).filename().string();
         const int result = choice.Run(m_choices.reportType == basic_data::kInterimReport ? 2 : 1);
         if (result == wxID_OK)
         {
             files.balances = choice.GetSie2Path();
             files.vouchers = choice.GetSie4Path();
+            m_chosenSieFile = files.balances;
             return kOk;
         }
         if (result == CSieImportFileListDlg2::kIdBack)
@@ -1230,6 +1237,8 @@ private:
     // The balance file read in step 125 or 164 and the chart type it named.
     std::unique_ptr<CImportSIEKonto> m_balances;
     std::string m_balancePath;
+    // The SIE file last chosen in the guide's list of files.
+    std::string m_chosenSieFile;
     // A voucher file of its own, read after the balance file.
     std::unique_ptr<CImportSIEKonto> m_vouchers;
     // What the reads gave, for the result window.

@@ -9,16 +9,25 @@
 // up to "Slutför". The new closing then holds the base chart the pages
 // chose (and its accounts when "Föreslå konto" was left ticked), and so it
 // does after the program is saved, closed and started again on it.
+// The same walk takes the chart from an SIE file of the new closing's year
+// in the company's store of SIE files: the file chosen in the guide's list
+// (125) by the arrow keys, "Kontrollera kontoplan" (126) with the chart its
+// "Kontoplan ..." opens, and "Ange baskontoplan" (124) when the file's
+// accounts tell of an older chart than the one it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -31,6 +40,8 @@
 #include "app/main_window.h"
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
+#include "sie/view/sie_file_choice.h"
+#include "sie/view/sie_small_dlgs.h"
 #include "tests/app/frame_menu_command.h"
 #include "tests/app/reach/field_round_trip.h"
 #include "tests/app/reach/field_round_trip_derived.h"
@@ -48,6 +59,7 @@ const std::set<int> kPassedPages = {203, 120, 121, 122};
 // (the page asks for a way of filing), 122 "Manuell inmatning".
 const std::map<int, int> kPassChoices = {{120, 2710}, {121, 8191}, {122, 2611}};
 constexpr int kChartWindow = -1;   // the chart of accounts between 123 and 124
+constexpr int kSieFileWindow = 125; // the guide's list of SIE files
 
 // What the chart of accounts of the guide shows anew each time it is shown.
 const std::vector<roundtrip::SDerived> kNotKept = [] {
@@ -91,6 +103,13 @@ struct SChartWalk
     SChartWalk(roundtrip::EEdit edit, const std::vector<CMessageBoxRequest>& boxes) : edit(edit), boxes(boxes) {}
     roundtrip::EEdit edit;
     const std::vector<CMessageBoxRequest>& boxes;
+    // The chart source chosen on 122, and what is done once the fiscal
+    // year of the basic-data page is known (the SIE file of that year written).
+    int source = 2611;
+    std::function<void(const std::string& start, const std::string& end)> onYear;
+    std::map<int, std::string> chosenFile; // the SIE file chosen in the list when it was left
+    bool chartOpenedFromPage = false;      // "Kontoplan ..." of 126 was clicked
+    bool chartFromPageWalked = false;
     // By window: 1 stepped back from, 2 walked.
     std::map<int, int> state;
     std::map<int, std::map<std::string, std::string>> left; // the values when a window was walked and left
@@ -135,6 +154,13 @@ struct SChartWalk
                 root = chart;
                 return dialog;
             }
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(dialog))
+                if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(container->GetPage()))
+                {
+                    id = kSieFileWindow;
+                    root = list;
+                    return dialog;
+                }
             return nullptr; // another dialog on top: a question the timer of the walk leaves alone
         }
         return nullptr;
@@ -153,6 +179,16 @@ struct SChartWalk
         wxDialog* top = TopGuideWindow(id, root);
         if (!top)
         {
+            // What the SIE import read, shown once it is done: closed by its OK.
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* result = dynamic_cast<CSieImportResultDlg*>(window);
+                    result && result->IsModal() && result != handled.get())
+                    if (wxWindow* ok = Shown(result, wxID_OK))
+                    {
+                        handled = result;
+                        ClickButton(*result, ok);
+                        return;
+                    }
             // The company's closings again once the guide is over (cancelled).
             if (started)
                 for (wxWindow* window : wxTopLevelWindows)
@@ -199,16 +235,24 @@ struct SChartWalk
             return;
         }
         windowtest::ProcessEvents(std::chrono::milliseconds(100));
-        wxWindow* next = Shown(root, id == kChartWindow ? kCtrlGuideNext : CStartGuidePage::kNext);
-        wxWindow* back = Shown(root, id == kChartWindow ? wxID_CANCEL : CStartGuidePage::kPrevious);
+        const int nextId = id == kChartWindow      ? kCtrlGuideNext
+                           : id == kSieFileWindow ? int(CSieImportFileListDlg2::kIdOk)
+                                                  : int(CStartGuidePage::kNext);
+        const int backId = id == kChartWindow      ? int(wxID_CANCEL)
+                           : id == kSieFileWindow ? int(CSieImportFileListDlg2::kIdBack)
+                                                  : int(CStartGuidePage::kPrevious);
+        wxWindow* back = Shown(root, backId);
         if (kPassedPages.count(id))
         {
-            // An empty closing filed on paper, whose chart is typed in.
-            const auto choice = kPassChoices.find(id);
-            if (choice != kPassChoices.end())
-                if (auto* radio = dynamic_cast<wxRadioButton*>(root->FindWindow(choice->second));
-                    radio && !radio->GetValue())
-                    roundtrip::ClickOn(radio);
+            // An empty closing filed on paper, whose chart comes as the walk chose.
+            auto choice = kPassChoices.find(id)->second;
+            if (id == 122)
+                choice = source;
+            if (auto* radio = dynamic_cast<wxRadioButton*>(root->FindWindow(choice)); radio && !radio->GetValue())
+                roundtrip::ClickOn(radio);
+            if (auto* basic = dynamic_cast<CStartGuide1*>(root); basic && onYear)
+                onYear(basic->GetPeriodStartText(), basic->GetFiscalYearEndText());
+            wxWindow* next = Shown(root, nextId);
             if (next)
                 ClickButton(*root, next);
             return;
@@ -220,12 +264,34 @@ struct SChartWalk
             if (!left.count(id))
                 problems.push_back("\"<< Föregående\" showed " + name + ", which was not shown before");
             else
-                for (const std::string& line : roundtrip::CompareValues(root, left[id], name, kNotKept))
+                for (const std::string& line : CompareShown(root, id))
                     problems.push_back(name + " after \"<< Föregående\": " + line);
             for (const std::string& ruled : roundtrip::ControlsRuledFromOutside(root, top))
                 problems.push_back(name + " after \"<< Föregående\": " + ruled);
+            wxWindow* next = Shown(root, nextId);
             if (next)
                 ClickButton(*root, next);
+            return;
+        }
+        if (chartOpenedFromPage && id == kChartWindow)
+        {
+            // The chart opened by "Kontoplan ..." of "Kontrollera kontoplan":
+            // walked, and left by its "Nästa >>" back to the page.
+            chartOpenedFromPage = false;
+            roundtrip::SWalkResult result =
+                roundtrip::ChangeEveryField(root, top, edit == roundtrip::EEdit::Menu ? 2 : 1, edit, boxes, name,
+                                            roundtrip::kFieldRules, kNotKept);
+            std::cout << name << " from guide page 126: " << result.changed << " fields changed of "
+                      << result.values.size() << "\n";
+            for (const std::string& problem : result.problems)
+                problems.push_back(name + " from guide page 126: " + problem);
+            chartFromPageWalked = true;
+            handled = root;
+            since = std::chrono::steady_clock::now();
+            if (wxWindow* next = Shown(root, nextId))
+                ClickButton(*root, next);
+            else
+                problems.push_back(name + " from guide page 126 has no \"Nästa >>\"");
             return;
         }
         int& at = state[id];
@@ -245,7 +311,7 @@ struct SChartWalk
         if (at == 2)
         {
             // Shown again on the way forward: as it was left.
-            for (const std::string& line : roundtrip::CompareValues(root, left[id], name, kNotKept))
+            for (const std::string& line : CompareShown(root, id))
                 problems.push_back(name + " shown again: " + line);
         }
         else
@@ -260,9 +326,29 @@ struct SChartWalk
                 problems.push_back(name + ": " + problem);
             left[id] = result.values;
             order.push_back(id);
+            if (id == kSieFileWindow)
+                ChooseFileByKeys(*static_cast<CSieImportFileListDlg2*>(root));
+            if (id == 126)
+                if (wxWindow* chart = Shown(root, 2659))
+                {
+                    // The chart read from the file, looked at through the page's own button.
+                    // The click runs the chart's modal loop: done out of this step, so
+                    // the walk's timer goes on stepping in it.
+                    chartOpenedFromPage = true;
+                    handled = root;
+                    since = std::chrono::steady_clock::now();
+                    wxWeakRef<wxWindow> page = root;
+                    wxWeakRef<wxWindow> button = chart;
+                    wxTheApp->CallAfter([page, button] {
+                        if (page && button)
+                            ClickButton(*page, button);
+                    });
+                    return;
+                }
         }
         handled = root;
         since = std::chrono::steady_clock::now();
+        wxWindow* next = Shown(root, nextId);
         if (!next)
         {
             problems.push_back(name + " has no \"Nästa >>\" to click");
@@ -272,6 +358,40 @@ struct SChartWalk
         if (id == 127)
             finished = true;
         ClickButton(*root, next);
+    }
+
+    // The file chosen in the list of SIE files, as the user chooses it: the
+    // list given the focus and its first row taken by the arrow key.
+    void ChooseFileByKeys(CSieImportFileListDlg2& list)
+    {
+        list.GetList()->SetFocus();
+        windowtest::ProcessEvents(std::chrono::milliseconds(50));
+        wxUIActionSimulator keys;
+        keys.Char(WXK_HOME);
+        keys.Char(WXK_DOWN);
+        keys.Char(WXK_UP);
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        chosenFile[kSieFileWindow] = ChosenFile(list);
+        if (chosenFile[kSieFileWindow].empty())
+            problems.push_back("the list of SIE files (" + std::to_string(list.GetRows().size()) + " in " +
+                               list.GetFolder() + ") took no row by the arrow keys");
+    }
+
+    static std::string ChosenFile(const CSieImportFileListDlg2& list)
+    {
+        const long item = list.GetList()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        return item < 0 ? std::string() : std::string(list.GetList()->GetItemText(item, 3).utf8_str());
+    }
+
+    // What a window shows again against what it showed when it was left.
+    std::vector<std::string> CompareShown(wxWindow* root, int id)
+    {
+        std::vector<std::string> lines = roundtrip::CompareValues(root, left[id], Name(id), kNotKept);
+        if (id == kSieFileWindow)
+            if (const std::string now = ChosenFile(*static_cast<CSieImportFileListDlg2*>(root));
+                now != chosenFile[id])
+                lines.push_back("the file chosen in the list is \"" + now + "\", was \"" + chosenFile[id] + "\"");
+        return lines;
     }
 
     // The base chart the last walked page chose: 1 BAS 95/96, 2 BAS 2025, 3 NE 2025.
@@ -361,4 +481,127 @@ TEST_P(FieldRoundTripGuideChartTest, EveryChartPageKeepsItsValuesAndTheNewClosin
 
 INSTANTIATE_TEST_SUITE_P(, FieldRoundTripGuideChartTest,
                          testing::Values(roundtrip::EEdit::Keys, roundtrip::EEdit::Menu), CaseName);
+
+// The chart read from an SIE file of the new closing's fiscal year, as
+// another program writes it: "Välj SIE-fil" (125) and "Kontrollera
+// kontoplan" (126) walked, and "Ange baskontoplan" (124) when the file's
+// accounts tell of another chart than the one it names.
+struct SSieCase
+{
+    const char* name;
+    roundtrip::EEdit edit;
+    bool oldChart; // the cash account named as the old chart names it
+};
+
+class FieldRoundTripGuideSieTest : public CFieldRoundTripSession, public testing::WithParamInterface<SSieCase>
+{
+};
+
+// "yyyy-mm-dd" as the file's "yyyymmdd".
+std::string SieDate(std::string date)
+{
+    date.erase(std::remove(date.begin(), date.end(), '-'), date.end());
+    return date;
+}
+
+TEST_P(FieldRoundTripGuideSieTest, TheSiePagesKeepTheirValuesAndTheNewClosingWhatTheFileHeld)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const SKeyFilter keyFilter;
+    frame->SetSize(wxGetClientDisplayRect());
+    frame->Raise();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    const std::string companyClosing = GetClosing().Environment().closingFolder;
+    const std::string orgNo = GetClosing().GetOrganisationNumber();
+    // The company's store of SIE files, beside its closings, where its
+    // accounting program leaves them.
+    std::filesystem::path companyFolder(companyClosing);
+    if (companyFolder.filename().empty())
+        companyFolder = companyFolder.parent_path();
+    const std::filesystem::path sieFolder = companyFolder.parent_path() / "SIE-Lager";
+    std::filesystem::create_directories(sieFolder);
+    const std::string fileName = "bokslut.se";
+
+    SChartWalk walk(GetParam().edit, m_presenter.boxes);
+    walk.source = 2608; // "Import från SIE-fil"
+    const bool oldChart = GetParam().oldChart;
+    walk.onYear = [&](const std::string& start, const std::string& end) {
+        std::ofstream file(sieFolder / fileName, std::ios::binary | std::ios::trunc);
+        file << "#FLAGGA 0\r\n#PROGRAM \"Kassabok\" 3.1\r\n#FORMAT PC8\r\n#GEN " << SieDate(end)
+             << "\r\n#SIETYP 2\r\n#ORGNR " << orgNo << "\r\n#FNAMN \"Provbolaget AB\"\r\n#RAR 0 "
+             << SieDate(start) << " " << SieDate(end) << "\r\n#KPTYP BAS2025\r\n"
+             << (oldChart ? "#KONTO 1010 \"Kassa\"\r\n" : "#KONTO 1910 \"Kassa\"\r\n")
+             << "#KONTO 1930 \"Foretagskonto\"\r\n#KONTO 2081 \"Aktiekapital\"\r\n"
+             << "#KONTO 3001 \"Forsaljning\"\r\n#KONTO 2099 \"Arets resultat\"\r\n"
+             << "#UB 0 " << (oldChart ? 1010 : 1910) << " 2500.00\r\n#UB 0 1930 47500.00\r\n"
+             << "#UB 0 2081 -50000.00\r\n#RES 0 3001 -12000.00\r\n";
+    };
+    wxTimer timer;
+    bool stepping = false;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (stepping)
+            return;
+        stepping = true;
+        m_presenter.answers.assign(500, 1);
+        walk.Step();
+        stepping = false;
+    });
+    timer.Start(50);
+    ChooseFromMenu(*frame, kCmdNewClosing);
+    const auto modalShown = [] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(windowtest::WaitFor([&] { return walk.started && !modalShown(); }, std::chrono::seconds(180)))
+        << "the guide did not end";
+    timer.Stop();
+    m_presenter.answers.clear();
+    std::cout << "windows walked:";
+    for (int id : walk.order)
+        std::cout << " " << SChartWalk::Name(id);
+    std::cout << "\n";
+    for (int id : {kSieFileWindow, 126, 127})
+        EXPECT_EQ(walk.state[id], 2) << SChartWalk::Name(id) << " was not walked";
+    EXPECT_TRUE(walk.chartFromPageWalked) << "the chart of \"Kontoplan ...\" on guide page 126 was not walked";
+    // The base-chart page comes only when the accounts do not tell the chart.
+    EXPECT_EQ(walk.state[124] == 2, oldChart) << "guide page 124";
+    EXPECT_TRUE(walk.problems.empty()) << roundtrip::Lines(walk.problems);
+    ASSERT_TRUE(walk.finished) << "the guide was not finished by \"Slutför\"";
+
+    // The new closing holds the file's accounts and the chart named by the
+    // file, or by the base-chart page when it came.
+    const int chosen = oldChart ? walk.ChosenBaseChart() : 2;
+    ASSERT_NE(chosen, 0);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    const std::string made = GetClosing().Environment().closingFolder;
+    EXPECT_NE(made, companyClosing) << "the guide made no closing of its own";
+    const auto check = [&](const std::string& when) {
+        EXPECT_EQ(GetClosing().m_baseChartOfAccounts, chosen) << when;
+        EXPECT_NE(GetClosing().m_sieFileRead.find(fileName), std::string::npos)
+            << when << ": \"" << GetClosing().m_sieFileRead << "\"";
+        for (int number : {oldChart ? 1010 : 1910, 1930, 2081, 3001})
+            EXPECT_NE(GetKontoHanterare().FindKonto(number), nullptr) << when << ": account " << number;
+    };
+    check("after the guide");
+
+    CProgramStartup next(false);
+    frame = SaveAndStartAgain(*frame, next, made);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    EXPECT_EQ(GetClosing().Environment().closingFolder, made);
+    check("after a restart");
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FieldRoundTripGuideSieTest,
+                         testing::Values(SSieCase{"ChartNamedByTheFile", roundtrip::EEdit::Keys, false},
+                                         SSieCase{"OldChartAccountsEditedByTheMenu", roundtrip::EEdit::Menu, true}),
+                         [](const testing::TestParamInfo<SSieCase>& info) { return std::string(info.param.name); });
 } // namespace
