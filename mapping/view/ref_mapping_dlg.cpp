@@ -436,7 +436,7 @@ void InstallReferenceMappingDialog()
 {
     SetReferenceLinkDialog([](const CReferenceLinkData& data) {
         if (!data.heading || !data.table)
-            return;
+            return false;
         CRefMapping mapping(*data.heading, *data.table);
         CAnnualReportPrintSource source;
         CReportDoc* report = GetAnnualReportPrintSource(source) && source.report ? source.report->GetDataDoc() : nullptr;
@@ -444,8 +444,9 @@ void InstallReferenceMappingDialog()
         const std::string folder = GetClosing().IsOpen() ? GetSieFolder(GetClosing(), true) : std::string();
         const std::string groupTemplate =
             settings.GetTemplateFilePath(CARKopplaRefDlg::DefaultTemplateName(CurrentReportRegime()));
-        CBaseDialog::RunModal(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, [&]() -> CBaseDialog* {
-            return new CARKopplaRefDlg(mapping, report, groupTemplate, folder);
-        });
+        // OK writes the connection into the report; any other way out leaves it.
+        return CBaseDialog::RunModal(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, [&]() -> CBaseDialog* {
+                   return new CARKopplaRefDlg(mapping, report, groupTemplate, folder);
+               }) == wxID_OK;
     });
 }

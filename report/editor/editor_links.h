@@ -19,8 +19,9 @@ struct CReferenceLinkData
     int tablePart = -1; // the table's index among the alternative's parts
 };
 
-// Runs the modal reference-mapping dialog on the data.
-using ReferenceLinkDialog = std::function<void(const CReferenceLinkData& data)>;
+// Runs the modal reference-mapping dialog on the data; true when it wrote
+// the connection into the report (the closing is then changed).
+using ReferenceLinkDialog = std::function<bool(const CReferenceLinkData& data)>;
 void SetReferenceLinkDialog(ReferenceLinkDialog dialog);
 const ReferenceLinkDialog& GetReferenceLinkDialog();
 

@@ -130,6 +130,19 @@ void CPGridCombo::BeginEdit(int row, int col, wxGrid* grid)
     wxGridCellChoiceEditor::BeginEdit(row, col, grid);
 }
 
+void CPGridCombo::StartingKey(wxKeyEvent& event)
+{
+    const int ch = event.GetUnicodeKey();
+    if (!m_allowOthers || ch == WXK_NONE || ch < 32 || event.ControlDown() || event.AltDown())
+    {
+        wxGridCellChoiceEditor::StartingKey(event);
+        return;
+    }
+    // The key takes the place of the text, as typing over a selected text does.
+    Combo()->SetValue(wxString(wxUniChar(static_cast<wxUint32>(ch))));
+    Combo()->SetInsertionPointEnd();
+}
+
 // ---- date ----------------------------------------------------------------------------
 
 void CPGridDateEdit::Create(wxWindow* parent, wxWindowID id, wxEvtHandler* handler)

@@ -40,6 +40,9 @@ class CPGridCombo : public wxGridCellChoiceEditor
 public:
     CPGridCombo(CPGrid& grid, bool editable) : wxGridCellChoiceEditor(wxArrayString(), editable), m_grid(grid) {}
     void BeginEdit(int row, int col, wxGrid* grid) override;
+    // The key that opened an editable list's editor is its first character,
+    // as in a text cell.
+    void StartingKey(wxKeyEvent& event) override;
     wxGridCellEditor* Clone() const override { return new CPGridCombo(m_grid, m_allowOthers); }
 
 private:

@@ -986,7 +986,10 @@ bool CArDlg::LinkReferences(bool focusChecked)
         return false;
     }
     wxBusyCursor wait;
-    dialog(CReferenceLinkData{m_lines[m_selected].heading, table, m_shown.tablePart});
+    // A connection written into the report is a change of the closing, to
+    // be saved like any other change of the report.
+    if (dialog(CReferenceLinkData{m_lines[m_selected].heading, table, m_shown.tablePart}) && m_storedListener)
+        m_storedListener();
     return true;
 }
 

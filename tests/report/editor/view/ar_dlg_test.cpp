@@ -1587,7 +1587,10 @@ void SendFrameCommand(wxWindow* page, int command)
 TEST_F(ArDlgTest, LinkReferencesRunsOnTheShownTableFromTheGridOrTheList)
 {
     std::vector<CReferenceLinkData> runs;
-    SetReferenceLinkDialog([&](const CReferenceLinkData& data) { runs.push_back(data); });
+    SetReferenceLinkDialog([&](const CReferenceLinkData& data) {
+        runs.push_back(data);
+        return false;
+    });
     CReportRub* heading = dialog->GetLines()[static_cast<size_t>(dialog->GetSelectedLine())].heading;
     ASSERT_NE(FirstTable(heading), nullptr);
 
