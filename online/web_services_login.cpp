@@ -9,6 +9,10 @@ namespace
 constexpr const char* kNoUserText =
     "Ange e-postadressen som du loggar in med under Programinställningar för att använda onlinetjänsterna.";
 constexpr const char* kNoCustomerText = "Inget kundkonto hittades för inloggningen. Ingenting har skickats.";
+constexpr const char* kNoClientManagerLoginText =
+    "Du måste vara inloggad på Larnex Online för att kunna använda Digital inlämning av årsredovisning.\n\n"
+    "Aktivera 'Använder Larnexs internettjänster' under Arkiv - Byråunderhåll - Byråinställningar i Larnex Gelvik "
+    "för att komma direkt in på Larnex Online vid inloggning.";
 constexpr const char* kNoAddressText = "Tjänstens adress kunde inte hämtas från tjänstekatalogen. Ingenting har skickats.";
 } // namespace
 
@@ -52,6 +56,12 @@ SServiceLogin CWebServicesSubmissionLogin::Prepare(EOnlineService service, bool 
         return login;
     }
     login.customerId = m_settings.customerId ? m_settings.customerId() : std::string();
+    const bool userChooses = !m_settings.customerChosenByUser || m_settings.customerChosenByUser();
+    if (login.customerId.empty() && !userChooses)
+    {
+        login.message = kNoClientManagerLoginText;
+        return login;
+    }
     if (login.customerId.empty() && !silent)
     {
         login.customerId = services->SelectRelatedCustomer(login.user);

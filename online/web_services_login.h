@@ -24,6 +24,10 @@ public:
         std::function<std::string()> userName;
         std::function<std::string()> customerId;
         std::function<void(const std::string&)> saveCustomerId;
+        // False when the customer account is not the user's to choose (the
+        // start data name it): none is asked, and an empty one tells the
+        // user where the login is set. Unset: the user chooses.
+        std::function<bool()> customerChosenByUser;
     };
 
     // `services` gives the program's web services (they are remade when the

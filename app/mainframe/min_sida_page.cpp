@@ -108,7 +108,7 @@ std::string MinSidaLinkFor(const std::string& address)
     if (email.empty() || services.Urls().serviceDirectory.empty())
         return address;
     std::string customer = settings.GetMyPageCompanyGuid();
-    if (customer.empty())
+    if (customer.empty() && settings.KeepsMyPageCompanyGuid())
     {
         customer = services.SelectRelatedCustomer(email);
         if (!customer.empty())

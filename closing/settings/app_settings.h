@@ -75,6 +75,10 @@ public:
     void SetKvittraEmail(const std::string& email);
     std::string GetMyPageCompanyGuid() const;
     void SaveMyPageCompanyGuid(const std::string& guid);
+    // Whether the user chooses the company of "Min sida" and the program
+    // keeps the choice: only in stand-alone mode. Otherwise the start data
+    // name it, and a choice could not be kept, so none is asked.
+    bool KeepsMyPageCompanyGuid() const { return m_standAlone; }
     // Plain values of the program's section ("DeklKollWarning", ...).
     int GetSettingInt(const char* key, int defaultValue) const;
     // A text of the program's section; empty when absent.

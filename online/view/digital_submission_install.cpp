@@ -54,6 +54,7 @@ void InstallDigitalSubmissionService()
     settings.userName = [] { return CAppSettings::Get().GetKvittraEmail(); };
     settings.customerId = [] { return CAppSettings::Get().GetMyPageCompanyGuid(); };
     settings.saveCustomerId = [](const std::string& id) { CAppSettings::Get().SaveMyPageCompanyGuid(id); };
+    settings.customerChosenByUser = [] { return CAppSettings::Get().KeepsMyPageCompanyGuid(); };
     SetSubmissionLogin(
         std::make_unique<CWebServicesSubmissionLogin>([] { return &ProgramWebServices(); }, std::move(settings)));
 

@@ -108,6 +108,7 @@ protected:
         settings.userName = [this] { return m_user; };
         settings.customerId = [this] { return m_customer; };
         settings.saveCustomerId = [this](const std::string& id) { m_customer = id; };
+        settings.customerChosenByUser = [this] { return m_userChooses; };
         return std::make_unique<CWebServicesSubmissionLogin>([this] { return m_services.get(); }, settings);
     }
 
@@ -117,6 +118,7 @@ protected:
     std::unique_ptr<online::CWebServices> m_services;
     std::string m_user = kUser;
     std::string m_customer = "{kund-1}";
+    bool m_userChooses = true;
 };
 
 TEST_F(WebServicesLoginTest, WithoutAServiceDirectoryTheServicesAreNotSetUp)
@@ -180,6 +182,33 @@ TEST_F(WebServicesLoginTest, AnEmptyLoginEmailOrCustomerAccountStopsTheCall)
     EXPECT_EQ(m_http->Count("GetRelatedCustomersOrgNo"), 0);
     EXPECT_TRUE(Login()->Prepare(EOnlineService::Submission, false).ok);
     EXPECT_EQ(m_customer, "{kund-1}");
+}
+
+// When the account is not the user's to choose, an empty one is not asked
+// (the choice could not be kept): the call stops and says where the login
+// is set. A named account is used as it is.
+TEST_F(WebServicesLoginTest, AnAccountNotTheUsersToChooseIsNeverAsked)
+{
+    ASSERT_TRUE(m_services->StorePassword(kUser, "ratt", true));
+    m_userChooses = false;
+    m_customer.clear();
+    for (const bool silent : {false, true})
+    {
+        const SServiceLogin login = Login()->Prepare(EOnlineService::Submission, silent);
+        EXPECT_FALSE(login.ok);
+        EXPECT_EQ(login.message.rfind("Du måste vara inloggad på Larnex Online för att kunna använda Digital "
+                                      "inlämning av årsredovisning.",
+                                      0),
+                  0u)
+            << login.message;
+    }
+    EXPECT_EQ(m_http->Count("GetRelatedCustomersOrgNo"), 0);
+    EXPECT_EQ(m_customer, "");
+    m_customer = "{byra}";
+    const SServiceLogin named = Login()->Prepare(EOnlineService::Submission, false);
+    ASSERT_TRUE(named.ok) << named.message;
+    EXPECT_EQ(named.customerId, "{byra}");
+    EXPECT_EQ(m_http->Count("GetRelatedCustomersOrgNo"), 0);
 }
 
 TEST_F(WebServicesLoginTest, RefusedPasswordIsAskedAgainAndTheAcceptedOneIsKept)

@@ -232,6 +232,8 @@ protected:
     }
     void TearDown() override
     {
+        if (m_savedStart)
+            m_settings->SetStartData(m_savedStart);
         // The login's settings as they were: no service directory, no stored password.
         IniDeleteKey(kPasswordSection, kEmail, kAppIniFile);
         IniWriteString(kAppIniSection, online::kServiceDirectoryKey, "", kAppIniFile);
@@ -253,6 +255,22 @@ protected:
             IniWriteString(kAppIniSection, online::kServiceDirectoryKey, m_self.c_str(), kAppIniFile);
             ResetProgramWebServices();
         }
+    }
+
+    // The user of a program the client-manager program started: its start
+    // data name the login e-mail and, by `company`, the customer account
+    // (empty: none), as its parameter file does.
+    void AsTheClientManagersUser(const std::string& company)
+    {
+        if (!m_savedStart)
+            m_savedStart = &m_settings->GetStartData();
+        m_start = *m_savedStart;
+        m_start.m_userEmail = kEmail;
+        m_start.m_bureauId = company;
+        m_settings->SetStartData(&m_start);
+        m_settings->SetStandAlone(false);
+        IniWriteString(kAppIniSection, online::kServiceDirectoryKey, m_self.c_str(), kAppIniFile);
+        ResetProgramWebServices();
     }
 
     std::string Password()
@@ -402,6 +420,8 @@ protected:
     std::vector<std::string> m_shown;
     std::mutex m_mutex;
     std::string m_password;
+    const CKHAppData* m_savedStart = nullptr;
+    CKHAppData m_start;
 };
 
 std::string EditName(const testing::TestParamInfo<roundtrip::EEdit>& info)
@@ -491,6 +511,52 @@ TEST_P(FieldRoundTripLoginTest, ThePasswordIsKeptSealedOnlyWhenAskedAndTheCompan
         const std::vector<std::string> clear = FilesHoldingInTheClear(typed);
         EXPECT_TRUE(clear.empty()) << "a password in the clear in:" << roundtrip::Lines(clear);
     }
+    GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// Started by the client-manager program, the start data name the company
+// of "Min sida": no company is asked. Start data that name none leave the
+// page at its plain address, asking nothing (a choice there could not be
+// kept, so it would be asked at every use), and the next opening the same;
+// start data that name one log in to that company, and only the password
+// is asked.
+TEST_P(FieldRoundTripLoginTest, OutsideStandAloneTheStartDataNameTheCompanyAndNoneIsAsked)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    const SKeyFilter keyFilter;
+    frame->SetSize(wxGetClientDisplayRect());
+    frame->Raise();
+    windowtest::ProcessEvents(200ms);
+    const int round = GetParam() == roundtrip::EEdit::Menu ? 2 : 1;
+
+    AsTheClientManagersUser("");
+    for (const char* when : {"the first opening", "the next opening"})
+    {
+        SCOPED_TRACE(when);
+        CLoginDialogs none;
+        const std::string shown = OpenMinSida(*frame, none);
+        EXPECT_EQ(shown.rfind(m_self + "/minsida", 0), 0u) << shown;
+        EXPECT_TRUE(none.seen.empty()) << "asked with no company to keep:" << roundtrip::Lines(none.seen);
+        EXPECT_EQ(m_settings->GetMyPageCompanyGuid(), "");
+        LeaveMinSida(*frame);
+    }
+
+    AsTheClientManagersUser(kCustomers[2].guid);
+    CLoginDialogs named;
+    named.onLogin = [&](CLarnexTrvxLoginDlg& login, wxDialog& dialog) {
+        ExpectFreshLogin(login, dialog, "under the client-manager program");
+        SetPassword("Byra" + std::to_string(round) + "Qz5");
+        roundtrip::TypeKeys(login.GetPasswordEdit(), Password());
+        ClickOk(dialog);
+    };
+    EXPECT_EQ(OpenMinSida(*frame, named), LinkFor(2));
+    EXPECT_EQ(named.seen, std::vector<std::string>{"login"}) << "the start data's company is not asked";
+    EXPECT_TRUE(named.left.empty()) << roundtrip::Lines(named.left);
     GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
