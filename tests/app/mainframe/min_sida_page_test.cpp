@@ -243,6 +243,8 @@ TEST_F(MinSidaPageTest, AnAddressThatRefusesShowsTheProgramsOwnErrorPage)
     EXPECT_NE(source.find("Programinställningar"), std::string::npos) << source;
     EXPECT_EQ(source.find("Error"), std::string::npos) << source;
     EXPECT_EQ(source.find("/sida?"), std::string::npos) << "the address's path and query stay out: " << source;
+    // The engine draws the page a moment after it has loaded it.
+    windowtest::ProcessEvents(1500ms);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "min_sida_load_error").empty());
 
     // "Uppdatera" loads the address again, which still refuses.
