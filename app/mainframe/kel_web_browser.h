@@ -24,13 +24,31 @@ public:
     virtual void Reload() = 0;
     virtual void SetContextMenuEnabled(bool enabled) = 0;
 
+    // Why an address could not be shown.
+    enum class ELoadError
+    {
+        connection, // no answer from the server, or its name is unknown
+        notFound,
+        security, // the certificate or the secure connection was refused
+        login,
+        other
+    };
+    // The page shown in place of an address that could not be loaded (a
+    // load the user or a newer load cancelled shows none); the program
+    // sets its own, in Swedish.
+    std::function<std::string(const std::string& url, ELoadError why)> loadErrorPage;
+
     // Called before each navigation and new window; true cancels it.
     std::function<bool(const std::string& url)> onBeforeNavigate;
     std::function<void(const std::string& url, bool success)> onNavigateComplete;
     std::function<void(const std::string& title)> onTitleChange;
 };
 
-// The program's browser on `parent`; null when the platform has no web engine.
+// The program's browser on `parent`, with the program's page for an address
+// that cannot be loaded; null when the platform has no web engine.
 std::unique_ptr<IKelWebBrowser> CreateKelWebBrowser(wxWindow* parent);
 // True for the addresses a page may hand to the default browser.
 bool OpensOutside(const std::string& url);
+// The program's page for an address that could not be loaded: what failed,
+// the address (its scheme and server: a link may carry a login) and what to do.
+std::string LoadErrorPageFor(const std::string& url, IKelWebBrowser::ELoadError why);

@@ -1,6 +1,7 @@
 #include "ui/frame/base_dialog.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <wx/anybutton.h>
 #include <wx/aui/auibook.h>
@@ -578,6 +579,9 @@ bool CBaseDialog2::OnInitDialog()
     const bool done = CBaseDialog::OnInitDialog();
     m_changed = false;
     m_askBeforeCancel = false;
+    // Now the page knows its host: a title given by the constructor names it.
+    if (!m_titleBeforeCreate.empty())
+        SetTitle(std::exchange(m_titleBeforeCreate, std::string()));
     if (wxWindow* header = FindWindow(kHeaderTextId))
     {
         m_headerText = header->GetLabel().utf8_string();
@@ -590,6 +594,12 @@ bool CBaseDialog2::OnInitDialog()
 
 void CBaseDialog2::SetTitle(const std::string& title)
 {
+    // Before Create there is neither a window nor a host to take the text.
+    if (!GetHandle())
+    {
+        m_titleBeforeCreate = title;
+        return;
+    }
     const unsigned flags = GetPageFlags();
     if ((flags & kPageInContainer) && !(flags & kPageEmbedded))
         if (auto* container = dynamic_cast<wxDialog*>(GetParent()))

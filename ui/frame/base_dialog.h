@@ -173,6 +173,7 @@ public:
     const std::string& GetHeaderText() const { return m_headerText; }
     bool IsChanged() const { return m_changed; }
     // The text of the page's window: a dialog in the container names the container.
+    // Given before the window is made, it is kept and given when the window is.
     void SetTitle(const std::string& title);
     // Ends the dialog by the rules of where it lives; 0 when nothing ended.
     int CloseDialog(int code);
@@ -223,6 +224,8 @@ private:
 
     CWindowCheckTarget m_checkTarget;
     std::string m_headerText;
+    // A title given before the window was made.
+    std::string m_titleBeforeCreate;
     CDialogView* m_host = nullptr;
     bool m_changed = false;
     bool m_focusParentOnClose = false;

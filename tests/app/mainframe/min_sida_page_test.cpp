@@ -12,6 +12,11 @@
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/mainframe/kel_web_browser.h"
 #include "app/mainframe/min_sida_page.h"
 #include "closing/settings/app_settings.h"
 #include "tests/support/window_test.h"
@@ -19,6 +24,31 @@
 namespace
 {
 using namespace std::chrono_literals;
+
+// A port of this machine where nothing listens: a socket is bound to a
+// free one and closed again.
+int ClosedLocalPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+// The text of the page the web view of `window` shows now.
+std::string ShownSource(wxWindow* window)
+{
+    auto* view = dynamic_cast<wxWebView*>(window);
+    return view && !view->IsBusy() ? view->GetPageSource().utf8_string() : std::string();
+}
 
 // A browser that records what it is asked to show.
 class CRecordingBrowser : public IKelWebBrowser
@@ -186,5 +216,70 @@ TEST_F(MinSidaPageTest, ScreenshotsOfTheLoadingAndOfflinePages)
     EXPECT_FALSE(loadingShot.empty());
     EXPECT_EQ(page->GetShownPage(), minsida::kOfflinePage);
     EXPECT_FALSE(windowtest::SaveScreenshot(frame, "min_sida_offline").empty());
+}
+
+// An address that refuses shows the program's Swedish page, which names the
+// server and what to do, and not the engine's English one; "Uppdatera"
+// tries the address again.
+TEST_F(MinSidaPageTest, AnAddressThatRefusesShowsTheProgramsOwnErrorPage)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        GTEST_SKIP() << "no web engine";
+    const int port = ClosedLocalPort();
+    ASSERT_GT(port, 0);
+    SetMinSidaBrowserFactory({});
+    SetMinSidaConnectionQuery([] {
+        return MinSidaConnectionQuery([](const std::atomic<bool>&) { return std::string("3.1"); });
+    });
+    const std::string server = "https://127.0.0.1:" + std::to_string(port);
+    CMinSidaPage* page = Show(server + "/sida");
+    ASSERT_NE(page->GetBrowser(), nullptr);
+    wxWindow* view = page->GetBrowser()->GetWindow();
+    const auto showsErrorPage = [&] { return ShownSource(view).find("Sidan kan inte visas") != std::string::npos; };
+    ASSERT_TRUE(windowtest::WaitFor(showsErrorPage, 15000ms)) << ShownSource(view);
+    const std::string source = ShownSource(view);
+    EXPECT_NE(source.find("<b>" + server + "</b>"), std::string::npos) << source;
+    EXPECT_NE(source.find("servern kunde inte nås"), std::string::npos) << source;
+    EXPECT_NE(source.find("Programinställningar"), std::string::npos) << source;
+    EXPECT_EQ(source.find("Error"), std::string::npos) << source;
+    EXPECT_EQ(source.find("/sida?"), std::string::npos) << "the address's path and query stay out: " << source;
+    // The engine draws the page a moment after it has loaded it.
+    windowtest::ProcessEvents(1500ms);
+    EXPECT_FALSE(windowtest::SaveScreenshot(frame, "min_sida_load_error").empty());
+
+    // "Uppdatera" loads the address again, which still refuses: the page stays.
+    wxCommandEvent reload(wxEVT_MENU, minsida::kCmdReload);
+    page->GetEventHandler()->ProcessEvent(reload);
+    EXPECT_TRUE(windowtest::WaitFor(showsErrorPage, 15000ms)) << ShownSource(view);
+}
+
+// The error page by what failed: the reason in Swedish, the server alone of
+// the address, and text of the address taken as text.
+TEST(LoadErrorPageTest, NamesTheServerAndTheReason)
+{
+    using E = IKelWebBrowser::ELoadError;
+    const struct
+    {
+        const char* url;
+        E why;
+        const char* server;
+        const char* reason;
+    } cases[] = {
+        {"https://m.example/sida?login=hemligt", E::connection, "https://m.example", "servern kunde inte nås"},
+        {"https://m.example", E::notFound, "https://m.example", "sidan finns inte"},
+        {"https://m.example:8443#x", E::security, "https://m.example:8443", "certifikat"},
+        {"https://a<b>.example/", E::login, "https://a&lt;b&gt;.example", "inloggning"},
+        {"http://m.example/", E::other, "http://m.example", "svarade med ett fel"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        const std::string page = LoadErrorPageFor(c.url, c.why);
+        EXPECT_NE(page.find("Sidan kan inte visas"), std::string::npos);
+        EXPECT_NE(page.find(std::string("<b>") + c.server + "</b>"), std::string::npos) << page;
+        EXPECT_NE(page.find(c.reason), std::string::npos) << page;
+        EXPECT_EQ(page.find("hemligt"), std::string::npos);
+        EXPECT_EQ(page.find('%'), std::string::npos) << page;
+    }
 }
 } // namespace

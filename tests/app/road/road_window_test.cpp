@@ -1215,6 +1215,7 @@ protected:
                     return;
                 }
                 CStyrelseKontaktDlg& person = *dialog;
+                EXPECT_EQ(container.GetTitle(), "Styrelse och kontakter");
                 Type(&person, 8134, member.first);
                 Type(&person, 8135, member.last);
                 Choose(&person, 2502, member.role);

@@ -287,6 +287,70 @@ TEST_F(DialogPageTest, APageThatCannotBeMadeLeavesNoContainer)
     EXPECT_EQ(ModalContainersLeft(), 0);
 }
 
+namespace
+{
+// A dialog that names itself where `where` says: in its constructor, while
+// it makes its controls, or by a title control.
+class CTitledDialog : public CBaseDialog2
+{
+public:
+    enum EWhere
+    {
+        kConstructor,
+        kControls,
+        kTitleControl
+    };
+    explicit CTitledDialog(EWhere where) : CBaseDialog2(1241), m_where(where)
+    {
+        if (m_where == kConstructor)
+            SetTitle("Styrelse och kontakter");
+    }
+    void CreateControls() override
+    {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        if (m_where == kControls)
+            SetTitle("Styrelse och kontakter");
+        if (m_where == kTitleControl)
+            sizer->Add(new wxStaticText(this, kHeaderTextId, "Styrelse och kontakter"), 0, wxALL, 8);
+        sizer->Add(new wxTextCtrl(this, wxID_ANY, "Anna"), 0, wxEXPAND | wxALL, 8);
+        sizer->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 4);
+        SetSizer(sizer);
+    }
+
+private:
+    EWhere m_where;
+};
+} // namespace
+
+// Wherever a dialog gives its title, the modal container it runs in shows it
+// in its title bar, also when the dialog named itself before it was made.
+TEST_F(DialogPageTest, TheContainerTakesTheTitleWhereverTheDialogGivesIt)
+{
+    const struct
+    {
+        const char* name;
+        CTitledDialog::EWhere where;
+    } cases[] = {{"constructor", CTitledDialog::kConstructor},
+                 {"controls", CTitledDialog::kControls},
+                 {"title control", CTitledDialog::kTitleControl}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        wxString title;
+        frame->CallAfter([&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(window); container && container->IsModal())
+                {
+                    windowtest::ProcessEvents(std::chrono::milliseconds(100));
+                    title = container->GetTitle();
+                    container->EndModal(wxID_CANCEL);
+                }
+        });
+        CBaseDialog::RunModal(frame, [&] { return new CTitledDialog(c.where); });
+        EXPECT_EQ(title, "Styrelse och kontakter");
+    }
+}
+
 TEST_F(DialogPageTest, NavigateContainerHoldsOneGroupAndSwitchesPages)
 {
     auto* container = new CNavigateContainerDlg(frame);
