@@ -223,6 +223,7 @@ CPGrid::CPGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize
     Bind(wxEVT_CHAR_HOOK, &CPGrid::OnCharHook, this);
     Bind(wxEVT_CONTEXT_MENU, &CPGrid::OnEditorContextMenu, this);
     Bind(wxEVT_IDLE, &CPGrid::ReleaseEditorMenuGuard, this);
+    Bind(wxEVT_IDLE, &CPGrid::LayoutColumnsWhenEditorClosed, this);
     Bind(wxEVT_KEY_DOWN, &CPGrid::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CPGrid::OnChar, this);
     Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CPGrid::OnLabelLeftClick, this);
@@ -458,6 +459,16 @@ void CPGrid::LayoutColumns()
 {
     if (!m_data || m_inLayout)
         return;
+    // Sizing the columns to their texts closes an open cell's editor and
+    // stores its text: a layout asked for after a resize, while the user has
+    // begun typing into a cell, would take the typed key away with the
+    // editor. It waits until the editor has closed.
+    if (IsCellEditControlEnabled())
+    {
+        m_layoutAfterEdit = true;
+        return;
+    }
+    m_layoutAfterEdit = false;
     m_inLayout = true;
     BeginBatch();
     // The visible data area with the row titles, scroll bars excluded.
@@ -981,6 +992,15 @@ void CPGrid::ReleaseEditorMenuGuard(wxIdleEvent& event)
     m_menuEditor = nullptr;
     if (!focusBack && IsCellEditControlEnabled())
         CommitCurrentCell();
+}
+
+void CPGrid::LayoutColumnsWhenEditorClosed(wxIdleEvent& event)
+{
+    event.Skip();
+    if (!m_layoutAfterEdit || IsCellEditControlEnabled())
+        return;
+    LayoutColumns();
+    ApplyFrozenCells();
 }
 
 void CPGrid::OnChar(wxKeyEvent& event)

@@ -144,6 +144,8 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnEditorContextMenu(wxContextMenuEvent& event);
     void ReleaseEditorMenuGuard(wxIdleEvent& event);
+    // Lays the columns out once the cell editor that held a layout back has closed.
+    void LayoutColumnsWhenEditorClosed(wxIdleEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnLabelLeftClick(wxGridEvent& event);
@@ -174,6 +176,7 @@ private:
     CGridTable* m_table = nullptr; // owned by wxGrid
     int m_lastRow = -1, m_lastCol = -1;
     bool m_inLayout = false;
+    bool m_layoutAfterEdit = false; // a layout came while a cell's editor was open
     bool m_inSelect = false;
     EStoreResult m_lastStore = EStoreResult::Stored;
     // How many stores of an edited cell were refused (a key tells by it
