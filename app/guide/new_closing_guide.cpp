@@ -393,12 +393,15 @@ public:
             WithTrailingSlash(fs::path(m_chosenSieFile).parent_path().string()) ==
                 WithTrailingSlash(choice.inputs.folder))
             choice.inputs.preselectName = fs::path(m_chosenSieFile).filename().string();
+        choice.shownSie2 = m_chosenSieFile;
+        choice.shownSie4 = m_chosenVoucherFile;
         const int result = choice.Run(m_choices.reportType == basic_data::kInterimReport ? 2 : 1);
         if (result == wxID_OK)
         {
             files.balances = choice.GetSie2Path();
             files.vouchers = choice.GetSie4Path();
             m_chosenSieFile = files.balances;
+            m_chosenVoucherFile = files.vouchers;
             return kOk;
         }
         if (result == CSieImportFileListDlg2::kIdBack)
@@ -1237,8 +1240,10 @@ private:
     // The balance file read in step 125 or 164 and the chart type it named.
     std::unique_ptr<CImportSIEKonto> m_balances;
     std::string m_balancePath;
-    // The SIE file last chosen in the guide's list of files.
+    // The SIE files last chosen in the guide's list of files (the balance
+    // file) or its two-file dialog (both).
     std::string m_chosenSieFile;
+    std::string m_chosenVoucherFile;
     // A voucher file of its own, read after the balance file.
     std::unique_ptr<CImportSIEKonto> m_vouchers;
     // What the reads gave, for the result window.

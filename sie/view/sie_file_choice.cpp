@@ -388,6 +388,8 @@ int CSieFileChoice::RunPair()
 {
     CSieDialogRun<CSelectSieFilesDlg> dialog(
         parent, [&] { return new CSelectSieFilesDlg(m_newClosingGuide, m_mode, inputs, importedVoucherCount); });
+    if (dialog.Get() && (!shownSie2.empty() || !shownSie4.empty()))
+        dialog.Get()->SetPaths(shownSie2, shownSie4);
     const int result = dialog.Run();
     if (result == wxID_OK)
     {

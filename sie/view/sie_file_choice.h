@@ -154,6 +154,10 @@ public:
     CSieChoiceInputs inputs;
     int importedVoucherCount = 0;
     wxWindow* parent = nullptr;
+    // The files chosen when the two-file dialog was last left: it shows
+    // them again (the guide's "<< Föregående" leads back to it).
+    std::string shownSie2;
+    std::string shownSie4;
 
     // The dialog's end code (wxID_OK when files were chosen).
     int Run(int mode);

@@ -13,7 +13,10 @@
 // in the company's store of SIE files: the file chosen in the guide's list
 // (125) by the arrow keys, "Kontrollera kontoplan" (126) with the chart its
 // "Kontoplan ..." opens, and "Ange baskontoplan" (124) when the file's
-// accounts tell of an older chart than the one it names.
+// accounts tell of an older chart than the one it names. For an interim
+// report the file comes by the guide's two-file page (228) and its
+// "Välj SIE2-fil ...", which the page shows again after "<< Föregående"
+// of "Kontrollera kontoplan".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +39,7 @@
 #include "accounts/account_hooks.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_dlg.h"
+#include "app/guide/model/basic_data_rules.h"
 #include "app/guide/start_guide_pages.h"
 #include "app/main_window.h"
 #include "app/startup_window.h"
@@ -60,6 +64,7 @@ const std::set<int> kPassedPages = {203, 120, 121, 122};
 const std::map<int, int> kPassChoices = {{120, 2710}, {121, 8191}, {122, 2611}};
 constexpr int kChartWindow = -1;   // the chart of accounts between 123 and 124
 constexpr int kSieFileWindow = 125; // the guide's list of SIE files
+constexpr int kSiePairWindow = CSelectSieFilesDlg::kTemplateGuide; // its two files of an interim report
 
 // What the chart of accounts of the guide shows anew each time it is shown.
 const std::vector<roundtrip::SDerived> kNotKept = [] {
@@ -106,8 +111,13 @@ struct SChartWalk
     // The chart source chosen on 122, and what is done once the fiscal
     // year of the basic-data page is known (the SIE file of that year written).
     int source = 2611;
+    bool interim = false; // "Delårsrapport för" chosen on 121
     std::function<void(const std::string& start, const std::string& end)> onYear;
     std::map<int, std::string> chosenFile; // the SIE file chosen in the list when it was left
+    int choosingForPair = 0;  // 2 or 4: the list was opened by "Välj SIE2-fil ..." or "Välj SIE4-fil ..."
+    bool pairVoucherFile = false; // a voucher file is chosen on the two-file page too
+    std::string pairBalances; // the files the two-file page showed when it was left
+    std::string pairVouchers;
     bool chartOpenedFromPage = false;      // "Kontoplan ..." of 126 was clicked
     bool chartFromPageWalked = false;
     // By window: 1 stepped back from, 2 walked.
@@ -155,12 +165,20 @@ struct SChartWalk
                 return dialog;
             }
             if (auto* container = dynamic_cast<CModalContainerDlg*>(dialog))
+            {
                 if (auto* list = dynamic_cast<CSieImportFileListDlg2*>(container->GetPage()))
                 {
                     id = kSieFileWindow;
                     root = list;
                     return dialog;
                 }
+                if (auto* pair = dynamic_cast<CSelectSieFilesDlg*>(container->GetPage()))
+                {
+                    id = kSiePairWindow;
+                    root = pair;
+                    return dialog;
+                }
+            }
             return nullptr; // another dialog on top: a question the timer of the walk leaves alone
         }
         return nullptr;
@@ -237,17 +255,82 @@ struct SChartWalk
         windowtest::ProcessEvents(std::chrono::milliseconds(100));
         const int nextId = id == kChartWindow      ? kCtrlGuideNext
                            : id == kSieFileWindow ? int(CSieImportFileListDlg2::kIdOk)
+                           : id == kSiePairWindow ? int(CSelectSieFilesDlg::kIdNext)
                                                   : int(CStartGuidePage::kNext);
         const int backId = id == kChartWindow      ? int(wxID_CANCEL)
                            : id == kSieFileWindow ? int(CSieImportFileListDlg2::kIdBack)
+                           : id == kSiePairWindow ? int(CSelectSieFilesDlg::kIdBack)
                                                   : int(CStartGuidePage::kPrevious);
         wxWindow* back = Shown(root, backId);
+        if (id == kSieFileWindow && choosingForPair)
+        {
+            // The list of the two-file page's "Välj SIE2-fil ..." or "Välj
+            // SIE4-fil ...": a file taken by the arrow keys and the list
+            // left by its OK.
+            auto& list = *static_cast<CSieImportFileListDlg2*>(root);
+            ChooseFileByKeys(list, choosingForPair == 2 ? "bokslut.se" : "verifikationer.se");
+            (choosingForPair == 2 ? pairBalances : pairVouchers) = chosenFile[kSieFileWindow];
+            choosingForPair = 0;
+            if (wxWindow* ok = Shown(root, nextId))
+                ClickButton(*root, ok);
+            else
+                problems.push_back(name + " of the two-file page has no OK");
+            return;
+        }
+        if (id == kSiePairWindow && !backPending && state[id] == 0)
+        {
+            auto& pair = *static_cast<CSelectSieFilesDlg*>(root);
+            const bool balances = pair.GetSie2Path().empty();
+            if (balances || (pairVoucherFile && pair.GetSie4Path().empty()))
+            {
+                // Each file chosen through the page's own button, whose
+                // list runs its modal loop out of this step.
+                if (wxWindow* choose =
+                        Shown(root, balances ? CSelectSieFilesDlg::kIdChoose2 : CSelectSieFilesDlg::kIdChoose4))
+                {
+                    choosingForPair = balances ? 2 : 4;
+                    wxWeakRef<wxWindow> page = root;
+                    wxWeakRef<wxWindow> button = choose;
+                    wxTheApp->CallAfter([page, button] {
+                        if (page && button)
+                            ClickButton(*page, button);
+                    });
+                }
+                else
+                {
+                    problems.push_back(name + " has no \"Välj SIE" + (balances ? "2" : "4") + "-fil ...\"");
+                    top->EndModal(wxID_CANCEL);
+                }
+                return;
+            }
+            // The files chosen: the page left by "Nästa >>" as it shows now.
+            state[id] = 2;
+            for (auto [shown, chosen] : {std::pair(&pair.GetSie2Path(), &pairBalances),
+                                          std::pair(&pair.GetSie4Path(), &pairVouchers)})
+            {
+                if (std::filesystem::path(*shown).filename().string() != *chosen)
+                    problems.push_back(name + " shows \"" + *shown + "\" for the file chosen, \"" + *chosen + "\"");
+                *chosen = *shown;
+            }
+            std::map<std::string, std::string> values;
+            for (const roundtrip::SField& field : roundtrip::CollectFields(root))
+                values[field.key] = roundtrip::ValueOf(field);
+            left[id] = values;
+            order.push_back(id);
+            if (wxWindow* next = Shown(root, nextId))
+                ClickButton(*root, next);
+            return;
+        }
         if (kPassedPages.count(id))
         {
             // An empty closing filed on paper, whose chart comes as the walk chose.
             auto choice = kPassChoices.find(id)->second;
             if (id == 122)
                 choice = source;
+            if (id == 121 && interim)
+                if (auto* radio = dynamic_cast<wxRadioButton*>(root->FindWindow(basic_data::kInterimReport));
+                    radio && !radio->GetValue())
+                    roundtrip::ClickOn(radio);
             if (auto* radio = dynamic_cast<wxRadioButton*>(root->FindWindow(choice)); radio && !radio->GetValue())
                 roundtrip::ClickOn(radio);
             if (auto* basic = dynamic_cast<CStartGuide1*>(root); basic && onYear)
@@ -361,8 +444,9 @@ struct SChartWalk
     }
 
     // The file chosen in the list of SIE files, as the user chooses it: the
-    // list given the focus and its first row taken by the arrow key.
-    void ChooseFileByKeys(CSieImportFileListDlg2& list)
+    // list given the focus and its first row taken by the arrow key, or
+    // the row of `wanted` reached by it.
+    void ChooseFileByKeys(CSieImportFileListDlg2& list, const std::string& wanted = {})
     {
         list.GetList()->SetFocus();
         windowtest::ProcessEvents(std::chrono::milliseconds(50));
@@ -371,6 +455,11 @@ struct SChartWalk
         keys.Char(WXK_DOWN);
         keys.Char(WXK_UP);
         windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        for (size_t row = 0; !wanted.empty() && ChosenFile(list) != wanted && row < list.GetRows().size(); ++row)
+        {
+            keys.Char(WXK_DOWN);
+            windowtest::ProcessEvents(std::chrono::milliseconds(50));
+        }
         chosenFile[kSieFileWindow] = ChosenFile(list);
         if (chosenFile[kSieFileWindow].empty())
             problems.push_back("the list of SIE files (" + std::to_string(list.GetRows().size()) + " in " +
@@ -391,6 +480,14 @@ struct SChartWalk
             if (const std::string now = ChosenFile(*static_cast<CSieImportFileListDlg2*>(root));
                 now != chosenFile[id])
                 lines.push_back("the file chosen in the list is \"" + now + "\", was \"" + chosenFile[id] + "\"");
+        if (id == kSiePairWindow)
+        {
+            const auto& pair = *static_cast<CSelectSieFilesDlg*>(root);
+            if (pair.GetSie2Path() != pairBalances)
+                lines.push_back("the balance file is \"" + pair.GetSie2Path() + "\", was \"" + pairBalances + "\"");
+            if (pair.GetSie4Path() != pairVouchers)
+                lines.push_back("the voucher file is \"" + pair.GetSie4Path() + "\", was \"" + pairVouchers + "\"");
+        }
         return lines;
     }
 
@@ -491,6 +588,7 @@ struct SSieCase
     const char* name;
     roundtrip::EEdit edit;
     bool oldChart; // the cash account named as the old chart names it
+    bool interim;  // an interim report, whose files come by the two-file page
 };
 
 class FieldRoundTripGuideSieTest : public CFieldRoundTripSession, public testing::WithParamInterface<SSieCase>
@@ -527,6 +625,8 @@ TEST_P(FieldRoundTripGuideSieTest, TheSiePagesKeepTheirValuesAndTheNewClosingWha
 
     SChartWalk walk(GetParam().edit, m_presenter.boxes);
     walk.source = 2608; // "Import från SIE-fil"
+    walk.interim = GetParam().interim;
+    walk.pairVoucherFile = walk.interim;
     const bool oldChart = GetParam().oldChart;
     walk.onYear = [&](const std::string& start, const std::string& end) {
         std::ofstream file(sieFolder / fileName, std::ios::binary | std::ios::trunc);
@@ -538,6 +638,16 @@ TEST_P(FieldRoundTripGuideSieTest, TheSiePagesKeepTheirValuesAndTheNewClosingWha
              << "#KONTO 3001 \"Forsaljning\"\r\n#KONTO 2099 \"Arets resultat\"\r\n"
              << "#UB 0 " << (oldChart ? 1010 : 1910) << " 2500.00\r\n#UB 0 1930 47500.00\r\n"
              << "#UB 0 2081 -50000.00\r\n#RES 0 3001 -12000.00\r\n";
+        if (!walk.pairVoucherFile)
+            return;
+        // The year's vouchers, in a file of their own beside it.
+        std::ofstream vouchers(sieFolder / "verifikationer.se", std::ios::binary | std::ios::trunc);
+        vouchers << "#FLAGGA 0\r\n#PROGRAM \"Kassabok\" 3.1\r\n#FORMAT PC8\r\n#GEN " << SieDate(end)
+                 << "\r\n#SIETYP 4\r\n#ORGNR " << orgNo << "\r\n#FNAMN \"Provbolaget AB\"\r\n#RAR 0 "
+                 << SieDate(start) << " " << SieDate(end) << "\r\n#KPTYP BAS2025\r\n"
+                 << "#KONTO 1930 \"Foretagskonto\"\r\n#KONTO 3001 \"Forsaljning\"\r\n"
+                 << "#VER A 1 " << SieDate(start) << " \"Forsaljning\"\r\n{\r\n#TRANS 1930 {} 12000.00\r\n"
+                 << "#TRANS 3001 {} -12000.00\r\n}\r\n";
     };
     wxTimer timer;
     bool stepping = false;
@@ -565,7 +675,7 @@ TEST_P(FieldRoundTripGuideSieTest, TheSiePagesKeepTheirValuesAndTheNewClosingWha
     for (int id : walk.order)
         std::cout << " " << SChartWalk::Name(id);
     std::cout << "\n";
-    for (int id : {kSieFileWindow, 126, 127})
+    for (int id : {walk.interim ? kSiePairWindow : kSieFileWindow, 126, 127})
         EXPECT_EQ(walk.state[id], 2) << SChartWalk::Name(id) << " was not walked";
     EXPECT_TRUE(walk.chartFromPageWalked) << "the chart of \"Kontoplan ...\" on guide page 126 was not walked";
     // The base-chart page comes only when the accounts do not tell the chart.
@@ -582,6 +692,7 @@ TEST_P(FieldRoundTripGuideSieTest, TheSiePagesKeepTheirValuesAndTheNewClosingWha
     EXPECT_NE(made, companyClosing) << "the guide made no closing of its own";
     const auto check = [&](const std::string& when) {
         EXPECT_EQ(GetClosing().m_baseChartOfAccounts, chosen) << when;
+        EXPECT_EQ(GetClosing().m_closingType == 2, GetParam().interim) << when << ": the closing's type";
         EXPECT_NE(GetClosing().m_sieFileRead.find(fileName), std::string::npos)
             << when << ": \"" << GetClosing().m_sieFileRead << "\"";
         for (int number : {oldChart ? 1010 : 1910, 1930, 2081, 3001})
@@ -601,7 +712,10 @@ TEST_P(FieldRoundTripGuideSieTest, TheSiePagesKeepTheirValuesAndTheNewClosingWha
 }
 
 INSTANTIATE_TEST_SUITE_P(, FieldRoundTripGuideSieTest,
-                         testing::Values(SSieCase{"ChartNamedByTheFile", roundtrip::EEdit::Keys, false},
-                                         SSieCase{"OldChartAccountsEditedByTheMenu", roundtrip::EEdit::Menu, true}),
+                         testing::Values(SSieCase{"ChartNamedByTheFile", roundtrip::EEdit::Keys, false, false},
+                                         SSieCase{"OldChartAccountsEditedByTheMenu", roundtrip::EEdit::Menu, true,
+                                                  false},
+                                         SSieCase{"InterimReportFilesByTheTwoFilePage", roundtrip::EEdit::Keys,
+                                                  false, true}),
                          [](const testing::TestParamInfo<SSieCase>& info) { return std::string(info.param.name); });
 } // namespace
