@@ -17,6 +17,7 @@ constexpr struct
     {"Ctrl+Shift+F", 33144}, // the finishing group's page
     {"Ctrl+Alt+I", 33064},   // the value help of the appendix shown
     {"Ctrl+P", 33141},       // the tool bar's print centre, with the page's report chosen
+    {"Ctrl+O", 45008},       // "Koppla referenser", passed on to the annual-report editor
 };
 } // namespace
 

@@ -25,6 +25,8 @@ TEST(FrameShortcuts, EachKeyFindsItsCommand)
         {{true, false, true, U'I'}, 33064}, // the value help, no menu item
         {{true, false, true, U'i'}, 33064},
         {{true, false, false, U'I'}, 0},
+        {{true, false, false, U'O'}, 45008}, // "Koppla referenser" of the report editor, no menu item
+        {{true, false, false, U'o'}, 45008},
         // Other modifiers or letters find nothing.
         {{true, false, true, U'Å'}, 0},
         {{false, false, false, U'Å'}, 0},

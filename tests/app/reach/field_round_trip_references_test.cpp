@@ -1,6 +1,6 @@
-// The field round trip over "Koppla referenser", opened as its menu item
-// opens it (the main window runs the command) with a note table of the
-// annual report chosen in the report editor and its grid focused: every list is moved and the row level's check
+// The field round trip over "Koppla referenser", opened by its key Ctrl+O
+// with a note table of the annual report chosen in the report editor and its
+// document list focused: every list is moved and the row level's check
 // box clicked, and every reference cell is typed into by keys one character
 // at a time; no control takes its enabled state from a handler outside the
 // dialog. The dialog has no text field of its own and its cells' editors are
@@ -31,6 +31,7 @@
 #include "closing/bokf_data.h"
 #include "mapping/view/ref_mapping_dlg.h"
 #include "report/editor/view/ar_dlg.h"
+#include "report/editor/view/ar_tree_list_box.h"
 #include "report/model/rep_tabell.h"
 #include "report/model/report_rub.h"
 #include "tests/app/reach/field_round_trip.h"
@@ -45,8 +46,6 @@
 
 namespace
 {
-constexpr int kCmdReferenceMapping = 45008; // "Koppla referenser" of the report editor's menu
-
 struct SCase
 {
     const char* name;
@@ -192,9 +191,9 @@ protected:
 
     int Round() const { return GetParam().edit == roundtrip::EEdit::Menu ? 2 : 1; }
 
-    // "Koppla referenser" as its menu item runs it, with the first note
-    // table of the annual report chosen in the report editor and the
-    // editor's grid focused; the group program's templates beside the
+    // "Koppla referenser" by its key, with the first note table of the
+    // annual report chosen in the report editor and the editor's document
+    // list focused; the group program's templates beside the
     // report templates, and a note reference file as the one "Sökväg till
     // mallfil ..." picks.
     bool OpenReferences(CMainFrame& frame, const Work& work)
@@ -227,9 +226,19 @@ protected:
         const std::string chosen = (m_company.Root() / "VADRIKegen.xml").string();
         std::ofstream(chosen) << NoteReferenceFile(m_note);
         m_files.answer = chosen;
-        editor->GetGrid()->GetGridWindow()->SetFocus();
+        // Ctrl+O with the document list focused: the grid keeps no key of
+        // its own there, so the key goes to the main window, which hands the
+        // command on to the editor.
+        editor->GetTree()->SetFocus();
         windowtest::ProcessEvents();
-        return InModalAfter([&] { frame.RunCommand(kCmdReferenceMapping); }, work);
+        EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(editor->GetTree()));
+        return InModalAfter(
+            [&] {
+                wxUIActionSimulator keys;
+                keys.Char('o', wxMOD_CONTROL);
+                windowtest::ProcessEvents(std::chrono::milliseconds(100));
+            },
+            work);
     }
 
     bool Open(CMainFrame& frame, const Work& work) { return OpenReferences(frame, work); }
