@@ -29,6 +29,7 @@
 #include "blocks/view/blocks_work.h"
 #include "closing/bokf_data.h"
 #include "tests/app/reach/field_round_trip.h"
+#include "tests/app/reach/grid_cells.h"
 #include "tests/app/reach/field_round_trip_session.h"
 #include "tests/blocks/view/road/appendix_road.h"
 #include "tests/support/modal_page.h"
@@ -45,29 +46,8 @@ constexpr int kMonthButtonCell = 720;
 
 using Cells = std::map<std::string, std::string>;
 
-// Every cell's text of the grid, by "row,column".
-Cells CellTexts(CPGrid& grid)
-{
-    Cells texts;
-    for (int r = 0; r < grid.GetNumberRows(); ++r)
-        for (int c = 0; c < grid.GetNumberCols(); ++c)
-            texts["cell " + std::to_string(r) + "," + std::to_string(c)] = grid.GetCellValue(r, c).utf8_string();
-    return texts;
-}
-
-// The cell clicked, and the focus waited for as the user's next key comes
-// after the click took effect.
-void ClickIntoCell(CPGrid& grid, int row, int col)
-{
-    gridtest::ClickCell(&grid, row, col);
-    windowtest::WaitFor(
-        [&] {
-            wxWindow* focus = wxWindow::FindFocus();
-            return focus && (focus == &grid || grid.IsDescendant(focus));
-        },
-        std::chrono::milliseconds(500));
-    windowtest::ProcessEvents(std::chrono::milliseconds(50));
-}
+using gridcells::CellTexts;
+using gridcells::ClickIntoCell;
 
 // Enter takes the open cell's text; what the cell then shows against `value`.
 std::string TakeAndCheck(CPGrid& grid, int row, int col, const std::string& value, const std::string& how)

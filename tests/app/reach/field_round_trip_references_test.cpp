@@ -35,6 +35,7 @@
 #include "report/model/rep_tabell.h"
 #include "report/model/report_rub.h"
 #include "tests/app/reach/field_round_trip.h"
+#include "tests/app/reach/grid_cells.h"
 #include "tests/app/reach/field_round_trip_derived.h"
 #include "tests/app/reach/field_round_trip_session.h"
 #include "tests/support/navigation_click.h"
@@ -109,28 +110,8 @@ CRepTabell* FirstTable(CReportRub& heading)
     return nullptr;
 }
 
-// Every cell's text of the grid, by "row,column".
-std::map<std::string, std::string> CellTexts(CPGrid& grid)
-{
-    std::map<std::string, std::string> texts;
-    for (int r = 0; r < grid.GetNumberRows(); ++r)
-        for (int c = 0; c < grid.GetNumberCols(); ++c)
-            texts["cell " + std::to_string(r) + "," + std::to_string(c)] = grid.GetCellValue(r, c).utf8_string();
-    return texts;
-}
-
-// The cell clicked, and the keys that follow once the click has given the
-// grid the focus (as the user's next key comes after the click took effect).
-void ClickIntoCell(CPGrid& grid, int row, int col)
-{
-    gridtest::ClickCell(&grid, row, col);
-    windowtest::WaitFor(
-        [&] {
-            wxWindow* focus = wxWindow::FindFocus();
-            return focus && (focus == grid.GetGridWindow() || grid.IsDescendant(focus));
-        },
-        std::chrono::milliseconds(500));
-}
+using gridcells::CellTexts;
+using gridcells::ClickIntoCell;
 
 // `value` typed into the cell by keys one character at a time once a click
 // has chosen it; Enter takes it. The problem met, or empty.

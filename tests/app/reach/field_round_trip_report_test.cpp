@@ -195,42 +195,6 @@ std::vector<T> Joined(const std::vector<T>& shared, const std::vector<T>& own)
     return all;
 }
 
-// Runs `works` one after the other on the modal dialogs `open` brings up
-// (a dialog that opens the next once it is left). A dialog a work leaves
-// open is ended with Cancel. The number of dialogs worked on.
-size_t InModals(const std::function<void()>& open, const std::vector<std::function<void(wxDialog&)>>& works)
-{
-    const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-    size_t done = 0;
-    bool busy = false;
-    wxDialog* current = nullptr;
-    wxTimer poll;
-    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (busy || done >= works.size())
-            return;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && !before.count(window) &&
-                                                                dialog != current && dialog->IsShown() &&
-                                                                dialog->IsModal())
-            {
-                busy = true;
-                current = dialog;
-                windowtest::ProcessEvents(std::chrono::milliseconds(100));
-                works[done++](*dialog);
-                windowtest::ProcessEvents();
-                if (dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-                busy = false;
-                return;
-            }
-    });
-    poll.Start(50);
-    open();
-    windowtest::ProcessEvents();
-    poll.Stop();
-    return done;
-}
-
 wxButton* FindButton(wxWindow* window, const std::string& label)
 {
     for (wxWindow* child : window->GetChildren())
@@ -359,7 +323,7 @@ protected:
         {
             ASSERT_TRUE(ChooseThing(frame, m_thingText)) << "\"" << m_thingText << "\" not found " << when;
         }
-        const size_t opened = InModals(
+        const size_t opened = InModalsOpenedByInput(
             [&] {
                 if (c.creates)
                     ChooseFromMenu(frame, kCmdChange);
@@ -397,7 +361,7 @@ protected:
             wxWindow* button = outer.FindWindow(inner);
             ASSERT_NE(button, nullptr) << "no button " << inner;
             ASSERT_TRUE(button->IsShownOnScreen() && button->IsEnabled()) << "button " << inner << " not to click";
-            EXPECT_EQ(InModals([&] { roundtrip::ClickOn(button); }, {work}), 1u) << "button " << inner
+            EXPECT_EQ(InModalsOpenedByInput([&] { roundtrip::ClickOn(button); }, {work}), 1u) << "button " << inner
                                                                                   << " opened nothing";
             wxButton* leave = FindButton(&outer, GetParam().outerOk ? "OK" : "Avbryt");
             ASSERT_NE(leave, nullptr);
@@ -490,7 +454,7 @@ TEST_P(FieldRoundTripReportTest, EveryFieldKeepsItsValue)
         EXPECT_FALSE(dialog.IsModal()) << "OK did not close the dialog";
     }));
     const size_t boxes = m_presenter.boxes.size();
-    const size_t opened = InModals([&] { OpenBy(*frame, c.open, c.command); }, works);
+    const size_t opened = InModalsOpenedByInput([&] { OpenBy(*frame, c.open, c.command); }, works);
     m_presenter.answers.clear();
     for (size_t at = boxes; at < m_presenter.boxes.size(); ++at)
         if (!IsQuestionOfOk(m_presenter.boxes[at].text))
