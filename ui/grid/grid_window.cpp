@@ -736,7 +736,7 @@ void CPGrid::OnCellChanging(wxGridEvent& event)
     const long id = GetId() + 0x3000000L;
     SendToOwner(UM_CTRLCHANGED, id, 0);
     SendToOwner(UM_CTRLSELCHANGED, id, 0);
-    CallAfter([this] {
+    CallAfter([this, row] {
         if (!m_data)
             return;
         int oldRows, oldCols;
@@ -747,6 +747,8 @@ void CPGrid::OnCellChanging(wxGridEvent& event)
             m_table->m_cols = oldCols;
             RefreshFromData();
         }
+        else
+            InvalidateRow(row); // a store may fill other cells of its row
         FitRowHeights();
     });
     event.Skip();
@@ -780,7 +782,9 @@ bool CPGrid::ToggleCheckCell(int row, int col)
     const long id = GetId() + 0x3000000L;
     SendToOwner(UM_CTRLCHANGED, id, 0);
     SendToOwner(UM_CTRLSELCHANGED, id, 0);
-    InvalidateCell(row, col);
+    // A tick may fill other cells of its row (a ready action takes today's
+    // date and the user's signature): the whole row is drawn again.
+    InvalidateRow(row);
     return true;
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
 
 #include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
@@ -89,4 +92,52 @@ TEST_F(ActionPageTest, PageAndPickerShowTheListAndTheTemplate)
     ASSERT_EQ(store.GetCount(), 3);
     EXPECT_EQ(store.GetPost(0)->number, 1) << "the ticked entry, hidden by the search, still came in";
 }
+}
+
+namespace
+{
+// The pixels of one cell as the grid window shows it now.
+wxImage ShownCell(CPGrid& grid, int row, int col)
+{
+    const wxRect cell = grid.CellToRect(row, col);
+    const wxPoint at = grid.CalcScrolledPosition(cell.GetPosition());
+    return windowtest::ScreenImage(grid.GetGridWindow()).GetSubImage(wxRect(at, cell.GetSize()).Deflate(2));
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+}
+
+TEST_F(ActionPageTest, ATickedActionShowsItsDateAndSignatureAtOnce)
+{
+    store.GetPost(0)->ready = 0;
+    store.GetPost(0)->date = CPDateEx();
+    store.GetPost(0)->signature.clear();
+    auto* page = new CResAtgardsPage(frame, store, false, [] {
+        CActionEditor editor;
+        editor.signature = "AL";
+        editor.today = CPDateEx(2025, 3, 14);
+        return editor;
+    }, &note);
+    frame->Show();
+    windowtest::ProcessEvents();
+    CPGrid& grid = *page->GetGrid();
+    const wxRect klar = grid.CellToRect(0, kColReady);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(grid.GetGridWindow()->ClientToScreen(grid.CalcScrolledPosition(klar.GetPosition()) +
+                                                         wxPoint(klar.width / 2, klar.height / 2)));
+    windowtest::ProcessEvents();
+    mouse.MouseClick();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return store.GetPost(0)->ready == 1; }));
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_EQ(grid.GetCellValue(0, kColDate).utf8_string(), "2025-03-14");
+    const wxImage dateShown = ShownCell(grid, 0, kColDate), signShown = ShownCell(grid, 0, kColSign);
+    // What a reopened window would show: the whole grid drawn anew.
+    grid.GetGridWindow()->Refresh();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    EXPECT_TRUE(SamePixels(dateShown, ShownCell(grid, 0, kColDate))) << "the date shows only after a redraw";
+    EXPECT_TRUE(SamePixels(signShown, ShownCell(grid, 0, kColSign))) << "the signature shows only after a redraw";
 }
