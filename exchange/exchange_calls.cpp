@@ -1,5 +1,7 @@
 #include "exchange/exchange_calls.h"
 
+#include <optional>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,9 +125,9 @@ bool SendRevisionFile(const CExchangeUi& ui, const std::string& customerNo, cons
     CSendRec engine(sendEmail ? EExchangeMode::kSendToTempFolder : EExchangeMode::kSendToChosenPlace,
                     ExchangeFileBase(standAlone, orgNo, customerNo), true, false, ui);
     // Packing cannot be cancelled half-way.
-    CExchangeUi::CProgress progress(ui, nullptr);
+    std::optional<CExchangeUi::CProgress> progress(std::in_place, ui, nullptr);
     const std::string status = texts::Text(texts::kGenerating);
-    progress.Status(&status);
+    progress->Status(&status);
     engine.companyName = name;
     engine.customerNo = customerNo;
     engine.orgNo = orgNo;
@@ -135,7 +137,9 @@ bool SendRevisionFile(const CExchangeUi& ui, const std::string& customerNo, cons
     engine.dataFolder = WithSlash(path);
     engine.standAlone = standAlone;
     engine.embedded = embedded;
-    engine.Run(&progress);
+    engine.Run(&*progress);
+    progress.reset();
+    engine.TellFinishedNotice();
     // The data component's transfer folder of `path` (QMZData/Transfer) is
     // left as it is: nothing of it is sent, and what lies there is data that
     // a receive kept because no component took it over.

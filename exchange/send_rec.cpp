@@ -214,6 +214,10 @@ void CSendRec::Run(CExchangeUi::CProgress* progress)
     if (!failed)
         suggestedLocation = WithSlash(m_volumeFolder);
     m_progress = nullptr;
+    if (own) {
+        own.reset();
+        TellFinishedNotice();
+    }
 }
 
 bool CSendRec::PrepareTarget()
@@ -835,8 +839,7 @@ void CSendRec::OnFinished()
             return;
         }
         if (kind != EExchangeKind::kAudit)
-            Tell(texts::Text(texts::kReceived) + (m_checked ? "" : std::string("\n\n") + texts::kNoDigests),
-                 QMZ_ICON_NONE);
+            m_finishedNotice = texts::Text(texts::kReceived) + (m_checked ? "" : std::string("\n\n") + texts::kNoDigests);
         return;
     }
     if (m_exchangeMode != EExchangeMode::kSendToChosenPlace || embedded)
@@ -844,7 +847,15 @@ void CSendRec::OnFinished()
     const int id = kind == EExchangeKind::kClosing ? texts::kClosingReady
                    : kind == EExchangeKind::kGroup ? texts::kGroupReady
                                                    : texts::kAuditReady;
-    Tell(FormatPrintf(texts::Text(id).c_str(), GetVolumeFileName().c_str(), name.c_str()), QMZ_ICON_NONE);
+    m_finishedNotice = FormatPrintf(texts::Text(id).c_str(), GetVolumeFileName().c_str(), name.c_str());
+}
+
+void CSendRec::TellFinishedNotice()
+{
+    if (m_finishedNotice.empty() || failed)
+        return;
+    Tell(m_finishedNotice, QMZ_ICON_NONE);
+    m_finishedNotice.clear();
 }
 
 int CSendRec::OnProgress(const std::string&, const std::string&, const std::string&, const std::string& fileName,

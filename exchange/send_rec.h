@@ -68,6 +68,11 @@ public:
 
     // The archive file of the run (for messages and callers).
     std::string ArchivePath() const;
+    // Tells the user that the run is done (the file is ready, or received),
+    // once. A run with a progress dialog of its own tells it after that
+    // dialog has gone; a caller that passed its dialog to Run() calls this
+    // after ending it, so that no "Vänta ..." box stands behind the notice.
+    void TellFinishedNotice();
 
 protected:
     std::string GetVolumeFolder(int volume) override;
@@ -145,6 +150,7 @@ private:
     const CExchangeUi& m_ui;
     EExchangeMode m_exchangeMode;
     CExchangeUi::CProgress* m_progress = nullptr;
+    std::string m_finishedNotice; // told by TellFinishedNotice()
     std::string m_volumeFile; // the chosen file's own name, extension included
     std::string m_lastStatus;
     std::chrono::steady_clock::time_point m_lastPump{};

@@ -264,6 +264,8 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     std::string written;
     std::string reason;
     const SAuditSend send = MakeAuditSend(closing, workRun.baseFolder, request);
+    if (fileSet.handOver)
+        fileSet.handOver();
     const bool sent = SendAuditDataToExchange(send, written, reason);
     std::string target;
     if (sent)

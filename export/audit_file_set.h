@@ -119,6 +119,10 @@ struct CAuditFileSetInput
     std::function<std::vector<std::string>()> appendixActions;
     // Told "Export av ..." between the steps.
     std::function<void(const std::string&)> status;
+    // Called as the exchange component takes over: it shows a progress
+    // dialog of its own and tells the user when the file is ready, so the
+    // caller's dialog ends here.
+    std::function<void()> handOver;
 };
 
 struct CAuditFileSetResult

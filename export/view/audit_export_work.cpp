@@ -172,6 +172,7 @@ bool RunAuditExport(CBokfData& closing, bool interactive, std::string& error, co
         CAuditFileSetInput sources = AuditSourcesOf(closing);
         progress.SetStatus("Export till Larnex Nodra...");
         sources.status = [&progress](const std::string& text) { progress.SetStatus(text); };
+        sources.handOver = [&progress] { progress.End(); };
         outcome = ExportAuditFile(closing, ExportRunFactsOf(closing), std::move(sources), request, &warnings);
     }
     if (!automation && !warnings.empty())

@@ -16,3 +16,8 @@ void CExportProgress::SetStatus(const std::string& text)
     m_dialog.SetStatusText(kStatusId, text);
     PumpAbortMessages();
 }
+
+void CExportProgress::End()
+{
+    m_dialog.DestroyWindow();
+}

@@ -18,6 +18,8 @@ public:
 
     // Sets the status line and lets pending window messages through.
     void SetStatus(const std::string& text);
+    // Closes the window before its work is over: another takes over.
+    void End();
 
     static constexpr int kTemplateId = 107;
     static constexpr int kStatusId = 1487;

@@ -42,6 +42,7 @@
 #include "tests/support/modal_page.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/work_registry.h"
 #include "ui/sys/progress_window.h"
 #include "util/file/progress.h"
@@ -509,6 +510,55 @@ TEST_F(AuditExportWindowTest, TheClosingOpenedAgainExportsTheFirstOnesFile)
         differing += first[i] != second[i];
     // Only the stamps of the export may differ.
     EXPECT_LT(differing, 64u) << first.size() << " bytes";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace {
+// Records, for every message box, how many progress boxes stand open.
+class CProgressNotingPresenter : public CScriptedPresenter
+{
+public:
+    int ShowMessageBox(CMessageBoxRequest& request) override
+    {
+        int open = 0;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* progress = dynamic_cast<CProgressWindow*>(top); progress && progress->IsShown())
+                ++open;
+        progressOpen.push_back(open);
+        return CScriptedPresenter::ShowMessageBox(request);
+    }
+    std::vector<int> progressOpen;
+};
+} // namespace
+
+// The menu's "Revisionsunderlag till Larnex Nodra...": the component's
+// notice that the file is ready comes once every "Vänta ..." box is gone.
+TEST_F(AuditExportWindowTest, NoProgressBoxStandsBehindTheFinalMessage)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    WireProgramStart(startup, *m_settings, std::move(wiring));
+    CMainFrame* frame =
+        startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CAppSettings::Get().WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    InstallExchangeService();
+    ASSERT_TRUE(GetClosing().IsOpen());
+    CProgressNotingPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    wxCommandEvent menu(wxEVT_MENU, WxCommandId(33044));
+    menu.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(menu);
+    windowtest::ProcessEvents();
+    ASSERT_FALSE(presenter.boxes.empty());
+    EXPECT_NE(presenter.boxes.back().text.find("är nu klar för att skickas iväg"), std::string::npos)
+        << presenter.boxes.back().text;
+    for (std::size_t i = 0; i < presenter.boxes.size(); ++i)
+        EXPECT_EQ(presenter.progressOpen[i], 0) << presenter.boxes[i].text;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

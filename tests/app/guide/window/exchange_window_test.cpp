@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/frame.h>
 #include <wx/toplevel.h>
 
@@ -181,16 +182,28 @@ TEST_F(ExchangeWindowTest, SendAndReceiveRunThroughTheComponent)
     const std::string out = Path("out") + "/";
     fs::create_directories(out);
     files.paths = {out + "556677-8899_2025.KTB"};
-    fs::path progressShot;
-    std::string progressStatus;
-    boxes->beforeAnswer = [&](CMessageBoxRequest& request) {
-        if (request.text.find("är nu klar för att skickas iväg") == std::string::npos)
-            return;
-        // The end message comes while dialog 202 is still up.
-        if (wxTopLevelWindow* progress = FindTopLevel("Larnex Tamrell")) {
-            progressStatus = progress->FindWindow(204) ? progress->FindWindow(204)->GetLabel().utf8_string() : "";
-            progressShot = windowtest::SaveScreenshot(progress, "exchange_progress_202");
+    // Dialog 202 is up while the file is written, with its status line; the
+    // end message comes once it has gone.
+    struct CStatusWatch : wxEventFilter {
+        CStatusWatch() { wxEvtHandler::AddFilter(this); }
+        ~CStatusWatch() override { wxEvtHandler::RemoveFilter(this); }
+        int FilterEvent(wxEvent& event) override
+        {
+            auto* line = dynamic_cast<wxWindow*>(event.GetEventObject());
+            wxWindow* top = line != nullptr && line->GetId() == 204 ? wxGetTopLevelParent(line) : nullptr;
+            auto* progress = dynamic_cast<wxTopLevelWindow*>(top);
+            if (progress != nullptr && progress->IsShown() && progress->GetTitle().utf8_string() == "Larnex Tamrell" &&
+                !line->GetLabel().empty())
+                status = line->GetLabel().utf8_string();
+            return Event_Skip;
         }
+        std::string status;
+    } watch;
+    bool progressAtEnd = true;
+    boxes->beforeAnswer = [&](CMessageBoxRequest& request) {
+        if (request.text.find("är nu klar för att skickas iväg") != std::string::npos)
+            progressAtEnd = FindTopLevel("Larnex Tamrell") != nullptr &&
+                            FindTopLevel("Larnex Tamrell")->FindWindow(204) != nullptr;
     };
     // Stand-alone: the company folder is the organisation number's.
     Write(Path("data") + "/2025/bin/BlkData.bin", "record");
@@ -198,8 +211,8 @@ TEST_F(ExchangeWindowTest, SendAndReceiveRunThroughTheComponent)
     ASSERT_EQ(SendClosing("2025"), ESendResult::kSent) << (boxes->texts.empty() ? "" : boxes->texts.back());
     EXPECT_TRUE(fs::exists(out + "556677-8899_2025.KTB"));
     EXPECT_EQ(lastDiskPath, out);
-    EXPECT_FALSE(progressShot.empty());
-    EXPECT_FALSE(progressStatus.empty());
+    EXPECT_FALSE(watch.status.empty()) << "dialog 202 showed no status while the file was written";
+    EXPECT_FALSE(progressAtEnd) << "dialog 202 stands behind the end message";
     EXPECT_TRUE(boxes->Saw("Filen '556677-8899_2025.KTB' innehållande tamrellet '2025' är nu klar för att skickas iväg."));
     EXPECT_EQ(boxes->captions.back(), "Larnex Tamrell");
     ASSERT_FALSE(files.requests.empty());
