@@ -13,6 +13,16 @@
 #include "print/emf_pdf_converter.h"
 #include "print/emf_picture.h"
 
+// Fontconfig keeps what it reads of every family name it is asked for, and
+// cairo the fonts it has scaled, in caches of their own that the leak
+// checker cannot see into; a metafile's random face names and sizes would
+// report them as leaks of each input. The font map's loader thread, started
+// during an input, leaves the sanitizer's own record of its stack.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:cairo_scaled_font_create\nleak:pthread_getattr_np\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
