@@ -379,6 +379,11 @@ TEST(EmfPlayerTest, ShapesAndClipsDrawWhereTheyShould)
          {{20, 20}},
          {{90, 90}}},
         {"stretched bitmap", with(twips, {{81, kWhitePixel}}), {{50, 50}}, {{150, 150}, {50, 150}}},
+        {"a bitmap of ten billion pixels is not drawn",
+         with(twips, {{81, {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 80, 40, 120, 4, 0, 0xCC0020, 2000, -2000, 40, 100000, 100000,
+                             1 | (1 << 16), 0, 0, 0, 0, 0, 0, 0xFFFFFF}}}),
+         {},
+         {{50, 50}}},
         {"a pattern copy fills with the brush",
          with(base, {{76, {0, 0, 0, 0, 400, -400, 400, -400, 0x00F00021}}}),
          {{25, 25}},
@@ -518,6 +523,10 @@ TEST_F(EmfPdfConverterTest, BrokenInputGivesTheErrorNumbers)
         EXPECT_TRUE(fs::is_empty(folder)) << "no file left";
         EXPECT_NE(EmfPdfErrorText(c.error, "x.pdf").find("x.pdf"), std::string::npos);
     }
+
+    EXPECT_EQ(EmfPdfErrorText(3, "/hem/sidor.pdf"),
+              "PDF-filen /hem/sidor.pdf kunde inte skapas av metafilens sidor.\n"
+              "Metafilen är skadad: en post är avkortad eller når förbi filens slut. (3)");
 
     // Calls out of order and a file that cannot be made.
     const auto thrown = [](const std::function<void()>& call) {
