@@ -188,6 +188,17 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     notes.insert(notes.end(), set.warnings.begin(), set.warnings.end());
     if (!set.ok)
         return fail(set.error);
+    // The set's pages as one PDF for the user to look at; one that cannot
+    // be written is named and the export goes on.
+    std::string pdfWritten;
+    if (!request.pdfPath.empty())
+    {
+        std::string pdfError;
+        if (WriteAuditPagesPdf(set.pagesFile, request.pdfPath, pdfError))
+            pdfWritten = request.pdfPath;
+        else
+            notes.push_back(pdfError);
+    }
 
     // The tax and group files only feed the XML export; what they could not
     // write is named, the audit set goes on without it.
@@ -301,6 +312,8 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
         warnings->insert(warnings->end(), notes.begin(), notes.end());
     outcome.ok = true;
     outcome.files = {target};
+    if (!pdfWritten.empty())
+        outcome.files.push_back(pdfWritten);
     if (closing.m_writeAccess)
     {
         CPDateEx today;

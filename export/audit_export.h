@@ -24,6 +24,9 @@ struct CAuditExportRequest
     // The customer number a client-manager caller gave, for a closing that
     // has none of its own.
     std::string customerNo;
+    // Where the audit set's pages also go as one PDF file for the user to
+    // look at; empty: nowhere.
+    std::string pdfPath;
 };
 
 // An audit file's name must be "name_x": an underscore in the file name
@@ -54,7 +57,8 @@ void SetAuditFolderObserver(std::function<void(const std::string& folder)> obser
 // component; the work folder is removed whatever happened. Outside
 // automation the audit file's folder is handed to the audit-folder
 // observer. Only a successful run stamps the closing. `outcome.files` names
-// the audit file; `warnings` gets the copies and files that failed without
-// stopping the export.
+// the audit file, then the PDF of the set's pages when one was asked for
+// and written; `warnings` gets the copies and files that failed without
+// stopping the export, the PDF among them.
 CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, CAuditFileSetInput fileSet,
                                const CAuditExportRequest& request, std::vector<std::string>* warnings = nullptr);

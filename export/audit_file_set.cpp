@@ -5,8 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
+#include "print/emf_page_block.h"
+#include "print/emf_pdf_converter.h"
 #include "print/print_data.h"
 #include "report/model/report_rub.h"
 #include "report/model/report_doc.h"
@@ -265,5 +270,24 @@ CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input)
         return result;
     }
     result.ok = true;
+    result.pagesFile = folder + pagesName;
     return result;
+}
+
+bool WriteAuditPagesPdf(const std::string& pagesFile, const std::string& pdfPath, std::string& error)
+{
+    std::ifstream in(pagesFile, std::ios::binary);
+    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof())
+    {
+        error = "Kan ej läsa '" + pagesFile + "'.";
+        return false;
+    }
+    std::vector<std::string_view> pages;
+    if (!ReadEmfPageBlocks(data, pages))
+    {
+        error = "Sidfilen '" + pagesFile + "' är skadad; sidorna kan inte sparas som PDF.";
+        return false;
+    }
+    return ConvertEmfPagesToPdf(pages, pdfPath, error);
 }

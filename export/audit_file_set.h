@@ -130,6 +130,7 @@ struct CAuditFileSetResult
     bool ok = false;
     std::string error;                 // why the index or page file was not written
     std::vector<std::string> warnings; // one per copy that failed (Swedish)
+    std::string pagesFile;             // the page-data file written
 };
 
 // The audit program's file set in the export folder: copies of the embedded
@@ -139,6 +140,10 @@ struct CAuditFileSetResult
 // marked "0" in the index; the two main files are written beside their
 // place and put there only when complete.
 CAuditFileSetResult WriteAuditFileSet(const CAuditFileSetInput& input);
+
+// Writes the pages of a page-data file (as WriteAuditFileSet writes it) as
+// one PDF file; false with the reason (Swedish) in `error`, no file made.
+bool WriteAuditPagesPdf(const std::string& pagesFile, const std::string& pdfPath, std::string& error);
 
 // The three-digit block code of the index ("012" for 12, the last three
 // digits of longer numbers).

@@ -21,5 +21,9 @@ inline constexpr int kAuditCaption = 62312;
 inline constexpr int kAuditFilter = 62313;
 inline constexpr int kPartsLeftOut = 62314;
 inline constexpr int kPropertyRateMissing = 62315;
+inline constexpr int kAskAuditPdf = 62316;
+inline constexpr int kAskAuditPdfButtons = 62317;
+inline constexpr int kAuditPdfCaption = 62318;
+inline constexpr int kAuditPdfReady = 62319;
 
 } // namespace export_texts

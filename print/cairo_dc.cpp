@@ -1,5 +1,6 @@
 #include "print/cairo_dc.h"
 
+#include "print/emf_picture.h"
 #include "print/font_map.h"
 #include "print/page_drawing.h"
 
@@ -546,6 +547,14 @@ void CCairoDC::FillRect(const CPrintRect& rect, PrintColor color)
 
 bool IsDrawablePicture(const std::string& file)
 {
+    std::string metafile;
+    if (emf_picture::ReadFile(file, metafile))
+    {
+        cairo_surface_t* image = emf_picture::Render(metafile, 1, 1);
+        if (image)
+            cairo_surface_destroy(image);
+        return image != nullptr;
+    }
     cairo_surface_t* image = LoadImageSurface(file);
     if (!image)
         return false;
@@ -562,6 +571,9 @@ bool CCairoDC::DrawPicture(const std::string& file, const CPrintRect& box, int a
         m_drawing->MarkUnlistable();
         return IsDrawablePicture(file);
     }
+    std::string metafile;
+    if (emf_picture::ReadFile(file, metafile))
+        return DrawMetafile(metafile, box, alignment);
     cairo_surface_t* image = LoadImageSurface(file);
     const bool ok = image != nullptr;
     if (ok && m_cr && box.Width() > 0 && box.Height() > 0)
@@ -589,4 +601,28 @@ bool CCairoDC::DrawPicture(const std::string& file, const CPrintRect& box, int a
     if (image)
         cairo_surface_destroy(image);
     return ok;
+}
+
+bool CCairoDC::DrawMetafile(const std::string& metafile, const CPrintRect& box, int alignment)
+{
+    double w = 0, h = 0;
+    if (!emf_picture::FrameSize(metafile, w, h))
+        return false;
+    if (!m_cr || box.Width() <= 0 || box.Height() <= 0)
+    {
+        cairo_surface_t* image = emf_picture::Render(metafile, 1, 1);
+        if (image)
+            cairo_surface_destroy(image);
+        return image != nullptr;
+    }
+    // Fitted into the box like a bitmap, the frame (0.01 mm) in twips.
+    w = w * 1440 / 2540;
+    h = h * 1440 / 2540;
+    const double scale = std::min(double(box.Width()) / w, double(box.Height()) / h);
+    double x = box.left;
+    if (alignment == 1)
+        x += (box.Width() - w * scale) / 2;
+    else if (alignment == 2)
+        x += box.Width() - w * scale;
+    return emf_picture::Draw(m_cr, metafile, x + GetOffsetX(), box.top + GetOffsetY(), w * scale, h * scale);
 }

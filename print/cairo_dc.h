@@ -65,6 +65,8 @@ private:
     struct CTextBatch;
 
     void SetColor(PrintColor color);
+    // Draws an enhanced metafile's bytes fitted into the box.
+    bool DrawMetafile(const std::string& metafile, const CPrintRect& box, int alignment);
     // Shows the batched texts, if any.
     void FlushTexts();
 

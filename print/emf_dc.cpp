@@ -1,6 +1,6 @@
 #include "print/emf_dc.h"
 
-#include "util/value/utf8.h"
+#include "print/utf16.h"
 
 #include <algorithm>
 
@@ -47,27 +47,6 @@ void PutF32(std::string& out, float f)
     static_assert(sizeof bits == sizeof f);
     __builtin_memcpy(&bits, &f, sizeof bits);
     Put32(out, bits);
-}
-
-std::u16string ToUtf16(std::string_view text)
-{
-    std::u16string out;
-    std::size_t pos = 0;
-    char32_t cp = 0;
-    while (pos < text.size())
-    {
-        if (!utf8::DecodeNext(text, pos, cp))
-            cp = 0xFFFD;
-        if (cp >= 0x10000)
-        {
-            cp -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-        }
-        else
-            out += static_cast<char16_t>(cp);
-    }
-    return out;
 }
 }
 
@@ -145,7 +124,7 @@ void CEmfDC::DrawTextLine(std::string_view text, int x, int top)
         logfont += static_cast<char>(f.strikeout);
         logfont += std::string(4, '\0'); // charset, precisions, quality
         logfont += static_cast<char>(f.pitchAndFamily);
-        std::u16string face = ToUtf16(f.face);
+        std::u16string face = utf16::FromUtf8(f.face);
         face.resize(31);
         for (int i = 0; i < 32; ++i)
             Put16(logfont, i < 31 ? static_cast<std::uint16_t>(face[i]) : 0);
@@ -159,7 +138,7 @@ void CEmfDC::DrawTextLine(std::string_view text, int x, int top)
         Record(EMR_SETTEXTCOLOR, body);
         m_lastTextColor = GetTextColor();
     }
-    const std::u16string chars = ToUtf16(text);
+    const std::u16string chars = utf16::FromUtf8(text);
     const std::uint32_t n = static_cast<std::uint32_t>(chars.size());
     const int width = TextWidth(text);
     const int height = GetTextMetrics().height;
@@ -257,7 +236,7 @@ std::string CEmfDC::Finish(int frameWidth, int frameHeight)
     const int dpiY = m_caps.dpiY > 0 ? m_caps.dpiY : 1440;
     const int devWidth = static_cast<int>(static_cast<long long>(frameWidth) * dpiX / 2540);
     const int devHeight = static_cast<int>(static_cast<long long>(frameHeight) * dpiY / 2540);
-    std::u16string description = ToUtf16(m_description);
+    std::u16string description = utf16::FromUtf8(m_description);
     description += u'\0';
     description += u'\0';
     const std::uint32_t headerSize = 108;

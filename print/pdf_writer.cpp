@@ -115,15 +115,32 @@ bool CPdfWriter::AddPage(const CRecordedPage* page, double width, double height)
 {
     if (!page)
         return true;
-    if (!m_surface || !m_cr)
-        return Fail(kInvalidCall);
-    cairo_pdf_surface_set_size(m_surface, width >= 0 ? width : m_defaultWidth, height >= 0 ? height : m_defaultHeight);
-    cairo_identity_matrix(m_cr);
-    cairo_reset_clip(m_cr);
+    if (!BeginPage(width, height))
+        return false;
     // The page scale is applied as on paper: a page laid out at 50 % width
     // prints at half width, and so it shows in the PDF.
     if (!page->Replay(m_cr, m_scaleX, m_scaleY))
         return Fail(cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? kReplayError : StatusToError(cairo_status(m_cr)));
+    return EndPage();
+}
+
+cairo_t* CPdfWriter::BeginPage(double width, double height)
+{
+    if (!m_surface || !m_cr)
+    {
+        Fail(kInvalidCall);
+        return nullptr;
+    }
+    cairo_pdf_surface_set_size(m_surface, width >= 0 ? width : m_defaultWidth, height >= 0 ? height : m_defaultHeight);
+    cairo_identity_matrix(m_cr);
+    cairo_reset_clip(m_cr);
+    return m_cr;
+}
+
+bool CPdfWriter::EndPage()
+{
+    if (!m_cr)
+        return Fail(kInvalidCall);
     cairo_show_page(m_cr);
     if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS)
         return Fail(StatusToError(cairo_status(m_cr)));

@@ -41,6 +41,11 @@ public:
     void SetPageScale(int scaleX, int scaleY);
     // A null page adds nothing and succeeds; a negative size takes the default.
     bool AddPage(const CRecordedPage* page, double width, double height);
+    // A page of the given size (points; negative: the default) to draw on
+    // directly: the context has points from the page's top left, no
+    // transform and no clip. EndPage emits it. Null when not open.
+    cairo_t* BeginPage(double width, double height);
+    bool EndPage();
     // A document outline entry pointing at a page (1-based) at a level (0 top).
     bool AddBookmark(const std::string& title, int level, int pageNumber);
     // Completes the file under its name; false (and the target untouched) on failure.

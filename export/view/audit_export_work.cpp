@@ -94,6 +94,37 @@ bool ChooseAuditFile(const CBokfData& closing, std::string& path)
     }
 }
 
+// Whether the user wants the set's pages as a PDF too, and where; empty
+// for no PDF. Proposed beside the audit file, under its name.
+std::string ChooseAuditPdf(const CBokfData& closing, const std::string& auditPath)
+{
+    if (PMessageBoxQuestion(LoadResString(export_texts::kAskAuditPdf), LoadResString(export_texts::kAskAuditPdfButtons),
+                            2, 2) != 1)
+        return {};
+    IFileDialogPresenter* presenter = GetFileDialogPresenter();
+    if (!presenter)
+        return {};
+    std::string folder;
+    std::string name = DefaultAuditFileName(closing);
+    if (!auditPath.empty())
+    {
+        folder = auditPath.substr(0, auditPath.rfind('/') + 1);
+        name = auditPath.substr(folder.size());
+    }
+    else
+    {
+        folder = GetSieFolder(closing, true);
+        AddTrailingSlash(folder);
+    }
+    name = name.substr(0, name.rfind('.')) + ".pdf";
+    CFileDialogRequest request =
+        MakeFileDialogRequest(false, "*.pdf", CTextOrId(name), FormatResArgs(775, "*.pdf", "*.pdf"), folder);
+    request.caption = LoadResString(export_texts::kAuditPdfCaption);
+    if (!presenter->ChooseFile(request))
+        return {};
+    return request.path;
+}
+
 } // namespace
 
 CAuditFileSetInput AuditSourcesOf(CBokfData& closing)
@@ -164,6 +195,8 @@ bool RunAuditExport(CBokfData& closing, bool interactive, std::string& error, co
     request.savePathIn = automationTarget;
     if (interactive && request.standAlone && !automation && !ChooseAuditFile(closing, request.chosenPath))
         return false;
+    if (interactive && !automation)
+        request.pdfPath = ChooseAuditPdf(closing, request.chosenPath);
     std::vector<std::string> warnings;
     CExportOutcome outcome;
     {
@@ -187,6 +220,8 @@ bool RunAuditExport(CBokfData& closing, bool interactive, std::string& error, co
         error = outcome.error;
         return false;
     }
+    if (outcome.files.size() > 1 && !automation)
+        PMessageBoxInfo(FormatResArgs(export_texts::kAuditPdfReady, outcome.files[1]), std::string("OK"));
     if (interactive && request.standAlone && !automation)
         PMessageBoxInfo(FormatResArgs(export_texts::kAuditFileReady, outcome.files.front(),
                                       closing.m_yearStart[0].ToText(2, '-'), closing.m_yearEnd[0].ToText(2, '-')),

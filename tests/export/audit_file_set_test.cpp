@@ -4,6 +4,7 @@
 // are marked "0" and named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "print/print_data.h"
 #include "report/model/report_doc.h"
 #include "report/model/report_rub.h"
+#include "tests/support/pdf_text.h"
 #include "util/file/sie_file.h"
 
 namespace fs = std::filesystem;
@@ -289,6 +291,51 @@ TEST_F(AuditFileSetTest, PagesConvertWithAnIndependentReaderAndShowTheirTexts)
             word.clear();
         }
     }
+}
+
+// The page-data file read back as one PDF: every page in the set's order,
+// each with its text; a damaged or missing page file is named and makes no
+// PDF.
+TEST_F(AuditFileSetTest, ThePageFileBecomesOnePdfInTheSetsOrder)
+{
+    const CAuditFileSetResult set = WriteAuditFileSet(m_input);
+    ASSERT_TRUE(set.ok);
+    EXPECT_EQ(set.pagesFile, Export("Trl2Rev" + std::string(kSuffix) + ".bin").string());
+    const fs::path pdf = m_root / "sidor.pdf";
+    std::string error;
+    ASSERT_TRUE(WriteAuditPagesPdf(set.pagesFile, pdf.string(), error)) << error;
+    const std::string text = testsupport::PdfPlainText(pdf.string());
+    std::size_t at = 0;
+    int pages = 0;
+    for (const char* page : {"Förvaltningsberättelse sida 1", "Förvaltningsberättelse sida 2", "Noter sida 1",
+                             "Huvudbilaga sida 1", "Kunder sida 1", "Kunder sida 2", "Kunder sida 3",
+                             "Bokföringsorder sida 1"})
+    {
+        at = text.find(page, at);
+        ASSERT_NE(at, std::string::npos) << page << "\n" << text;
+        ++pages;
+    }
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), pages);
+
+    // Cut inside its last page, the file is refused as a whole.
+    const std::string data = ReadAll(set.pagesFile);
+    const fs::path cut = m_root / "cut.bin";
+    std::ofstream(cut, std::ios::binary) << data.substr(0, data.size() - 40);
+    const fs::path none = m_root / "none.pdf";
+    EXPECT_FALSE(WriteAuditPagesPdf(cut.string(), none.string(), error));
+    EXPECT_EQ(error, "Sidfilen '" + cut.string() + "' är skadad; sidorna kan inte sparas som PDF.");
+    EXPECT_FALSE(fs::exists(none));
+    // A page inside it damaged: the converter's reason, naming the PDF.
+    std::string damaged = data;
+    damaged[8 + 7] = '\x7F'; // the first page's header record grows past its page
+    const fs::path bad = m_root / "bad.bin";
+    std::ofstream(bad, std::ios::binary) << damaged;
+    EXPECT_FALSE(WriteAuditPagesPdf(bad.string(), none.string(), error));
+    EXPECT_NE(error.find(none.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("Metafilen är skadad"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(none));
+    EXPECT_FALSE(WriteAuditPagesPdf((m_root / "saknas.bin").string(), none.string(), error));
+    EXPECT_FALSE(fs::exists(none));
 }
 
 TEST_F(AuditFileSetTest, AFailedWriteLeavesTheEarlierSetAsItWas)

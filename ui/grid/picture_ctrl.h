@@ -8,7 +8,8 @@
 #include "ui/grid/picture_layout.h"
 
 // Shows one picture file scaled down to fit and aligned in its window (the
-// company logo of the annual report, for one). Formats are those wxImage reads.
+// company logo of the annual report, for one). Formats are those wxImage
+// reads, and enhanced metafiles, drawn by the printouts' metafile player.
 class CPPictureCtrl : public wxWindow
 {
 public:

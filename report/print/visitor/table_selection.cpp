@@ -145,7 +145,7 @@ bool IsClosingImageFile(const std::string& text, const std::string& closingFolde
     if (name.empty() || dot == std::string::npos || closingFolder.empty())
         return false;
     const std::string ext = name.substr(dot + 1);
-    if (!IsOneOf(ext, {"png", "jpg", "jpeg", "bmp", "gif"}))
+    if (!IsOneOf(ext, {"png", "jpg", "jpeg", "bmp", "gif", "emf"}))
         return false;
     const std::string path = ClosingPictureFile(closingFolder, name);
     std::error_code ec;

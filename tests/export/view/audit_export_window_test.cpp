@@ -4,6 +4,7 @@
 // pages convert with an independent EMF reader and the closing is stamped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -40,6 +41,7 @@
 #include "closing/closing_hooks.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/modal_page.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/ctrl/toolkit_id.h"
@@ -562,3 +564,63 @@ TEST_F(AuditExportWindowTest, NoProgressBoxStandsBehindTheFinalMessage)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// "Export till Larnex Nodra" from its menu command, the pages also asked
+// for as a PDF: the PDF lies where the user chose it and reads as the
+// set's pages do (the test company's main appendices and the closing
+// transactions), and the user is told where it is.
+TEST_F(AuditExportWindowTest, ThePagesAlsoGoIntoAPdfWhenTheUserAsks)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    SProgramWiring wiring;
+    wiring.mappingDataFolder = TAMRELL_MAPPING_DATA_DIR;
+    WireProgramStart(startup, *m_settings, std::move(wiring));
+    CMainFrame* frame =
+        startup.Run({"-sim", m_company.DataFolder(), m_company.ClosingFolder(), "-k"}, *m_settings);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CAppSettings& settings = CAppSettings::Get();
+    const bool wasStandAlone = settings.IsStandAlone();
+    settings.SetStandAlone(true);
+    settings.WriteSettingString("ExchangeLibrary", QMZEXCHANGE2_LIBRARY);
+    InstallExchangeService();
+    CBokfData& closing = GetClosing();
+    ASSERT_TRUE(closing.IsOpen());
+
+    const fs::path target = m_company.Root() / "revisor_c" / "revision_1.KTR";
+    const fs::path pdf = m_company.Root() / "revisor_c" / "sidorna.pdf";
+    fs::create_directories(target.parent_path());
+    CScriptedFiles files;
+    files.paths = {target.string(), pdf.string()};
+    SetFileDialogPresenter(&files);
+    m_presenter.answers = {1}; // "Ja" to the pages as a PDF
+    frame->RunCommand(33044);
+    windowtest::ProcessEvents();
+    SetFileDialogPresenter(nullptr);
+    settings.SetStandAlone(wasStandAlone);
+
+    std::vector<std::string> texts;
+    for (const CMessageBoxRequest& box : m_presenter.boxes)
+        texts.push_back(box.text);
+    ASSERT_GE(texts.size(), 3u) << testing::PrintToString(texts);
+    EXPECT_EQ(texts[0], "Vill du även spara revisionsunderlagets sidor som en PDF-fil att titta på?");
+    EXPECT_EQ(m_presenter.boxes[0].buttons, (std::vector<std::string>{"Ja", "Nej"}));
+    EXPECT_EQ(m_presenter.boxes[0].defaultButton, 2) << "no PDF unless asked for";
+    ASSERT_EQ(files.requests.size(), 2u);
+    EXPECT_EQ(files.requests[1].fileName, "revision_1.pdf") << "proposed beside the audit file";
+    EXPECT_EQ(files.requests[1].caption, "Revisionsunderlagets sidor som PDF");
+    EXPECT_EQ(texts[1], "Revisionsunderlagets sidor finns nu i PDF-filen '" + pdf.string() + "'.");
+    EXPECT_NE(texts.back().find("är nu klar att användas/skickas"), std::string::npos) << texts.back();
+    EXPECT_TRUE(fs::exists(target));
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = testsupport::PdfText(pdf.string());
+    const std::string company = closing.GetCompanyName();
+    EXPECT_NE(text.find(company), std::string::npos) << text.substr(0, 2000);
+    EXPECT_NE(text.find("Tamrellsbilaga"), std::string::npos) << text.substr(0, 2000);
+    EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 2) << "the pages of every group";
+    // Nothing else was left beside the two.
+    std::set<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(target.parent_path()))
+        left.insert(entry.path());
+    EXPECT_EQ(left, (std::set<fs::path>{target, pdf}));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -550,6 +551,33 @@ TEST(PictureCtrlWindow, LoadsFitsAndRefusesMissingFiles)
     EXPECT_FALSE(picture->HasPicture());
     EXPECT_FALSE(picture->LoadFile(""));
     std::filesystem::remove(file);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+
+// A metafile (the office suite's drawing of 10 x 6 cm) shows drawn on a
+// transparent ground and fitted like a bitmap; one cut short is refused
+// and leaves the control empty.
+TEST(PictureCtrlWindow, MetafilesAreDrawnAndBrokenOnesRefused)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Logo", wxDefaultPosition, wxSize(300, 300));
+    auto* panel = new wxWindow(frame, wxID_ANY);
+    auto* picture = new CPPictureCtrl(panel, 2942, wxPoint(0, 0), wxSize(200, 200));
+    frame->Show();
+    windowtest::ProcessEvents();
+    const std::string drawing = std::string(TAMRELL_TEST_DATA_DIR) + "/print/emf/drawing.emf";
+    ASSERT_TRUE(picture->LoadFile(drawing));
+    const CPictureRect r = picture->GetPictureRect();
+    EXPECT_EQ(r.width, 200);
+    EXPECT_NEAR(r.height, 120, 1);
+    std::ifstream in(drawing, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::filesystem::path cut =
+        std::filesystem::temp_directory_path() / ("tamrell_grid_logo_" + std::to_string(getpid()) + ".emf");
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    EXPECT_FALSE(picture->LoadFile(cut.string()));
+    EXPECT_FALSE(picture->HasPicture());
+    std::filesystem::remove(cut);
     frame->Destroy();
     windowtest::ProcessEvents();
 }
