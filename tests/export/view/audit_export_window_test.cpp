@@ -624,3 +624,6 @@ TEST_F(AuditExportWindowTest, ThePagesAlsoGoIntoAPdfWhenTheUserAsks)
     for (const auto& entry : fs::directory_iterator(target.parent_path()))
         left.insert(entry.path());
     EXPECT_EQ(left, (std::set<fs::path>{target, pdf}));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
