@@ -97,6 +97,8 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.hasPreviousYear = closing->m_yearStart[1].HasValue();
     out.settings.previousYearStart = closing->m_yearStart[1].ToText(2, '-');
     out.settings.previousYearEnd = closing->m_yearEnd[1].ToText(2, '-');
+    for (int y = 0; y < 2; ++y)
+        out.settings.columnAddition[y] = closing->m_columnAddition[y].Text();
     out.settings.closingFolder = closing->Environment().closingFolder;
     out.settings.meetingDate = closing->m_meetingDate.ToText(2, '-');
     // The logo chosen under "Grunduppgifter årsredovisning" lies in the
