@@ -131,11 +131,25 @@ void CPrintDataRTF::RequestPageBreak()
         m_rtf->NewPage();
 }
 
-void CPrintDataRTF::GetPosition(int&, int&, int&) {}
+// An RTF document has no positions to read or go back to; printed, the
+// layout's position is the page's (the page a page header numbers).
+void CPrintDataRTF::GetPosition(int& x, int& y, int& page)
+{
+    if (!m_rtfMode)
+        CPrintData::GetPosition(x, y, page);
+}
 
-void CPrintDataRTF::MoveTo(int, int, int) {}
+void CPrintDataRTF::MoveTo(int x, int y, int page)
+{
+    if (!m_rtfMode)
+        CPrintData::MoveTo(x, y, page);
+}
 
-void CPrintDataRTF::MaxPosition(int&, int&, int&) {}
+void CPrintDataRTF::MaxPosition(int& x, int& y, int& page)
+{
+    if (!m_rtfMode)
+        CPrintData::MaxPosition(x, y, page);
+}
 
 std::string CPrintDataRTF::FitText(const std::string& text, int left, int right, int mode)
 {

@@ -90,6 +90,9 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     auto* link = dynamic_cast<CReportClosingLink*>(closing->Hooks().report);
     if (!link || !link->Ctrl().GetDataDoc())
         return false;
+    // The report's amounts and its unit field print in the closing's units
+    // as they stand, also when no report page has read them since.
+    link->RefreshAmountUnits();
     out.report = &link->Ctrl();
     out.fields = &link->Ctrl().GetFieldManager();
     out.settings.yearStart = closing->m_yearStart[0].ToText(2, '-');

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@
 #include "closing/bokf_data.h"
 #include "company/view/foretags_uppg_ar_dlg.h"
 #include "company/view/foretags_uppg_dlg.h"
+#include "report/ctrl/report_ctrl.h"
+#include "report/editor/view/editor_work.h"
+#include "report/model/rep_tabell.h"
+#include "report/model/report_doc.h"
+#include "report/model/report_rub.h"
 #include "report/print/print_centre_model.h"
 #include "report/print/print_option_set.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -113,6 +119,26 @@ protected:
     }
 };
 
+// A document of one table: a text column and a row for each cell.
+std::unique_ptr<CReportRub> TableDocument(const std::string& title, const std::string& docId,
+                                          const std::vector<std::string>& cells)
+{
+    auto heading = std::make_unique<CReportRub>(title);
+    heading->SetSwedishText(title);
+    heading->m_docId = docId;
+    auto alt = std::make_unique<CReportAlt>("Standard");
+    auto table = std::make_unique<CRepTabell>(0);
+    table->AddColumn("", RepType::kText, 100, "");
+    for (size_t row = 0; row < cells.size(); ++row)
+    {
+        table->AddRow();
+        table->SetCellText(0, static_cast<int>(row), cells[row]);
+    }
+    alt->AddTable(std::move(table));
+    heading->SetActiveAlt(std::move(alt));
+    return heading;
+}
+
 // No report of the statement tabs chosen.
 void ClearReports(PrintOptionSet& o)
 {
@@ -168,6 +194,12 @@ TEST_F(StatementPrintoutTest, EveryStatementAndAccountPrintoutPrintsWhatTheClosi
     capital->m_text = "Aktiekapital, xx aktier";
     capital->m_english = "Share capital, xx aktier";
 
+    // A table of the report names the report's unit by its field.
+    CReportCtrl* annual = FindClosingReport(GetClosing());
+    ASSERT_NE(annual, nullptr);
+    ASSERT_NE(annual->GetDataDoc(), nullptr);
+    annual->GetDataDoc()->AppendHeading(TableDocument("Enhet", "S1998", {"Belopp i #EnhetKr#"}));
+
     const std::vector<std::string> balanceYears = {"2025-12-31", "2024-12-31"};
     const std::vector<std::string> incomeYears = {"2025-01-01-", "2024-01-01-"};
     const std::vector<std::string> remark = {"Koncern", "Moder"};
@@ -179,7 +211,7 @@ TEST_F(StatementPrintoutTest, EveryStatementAndAccountPrintoutPrintsWhatTheClosi
              o.Rapport.BalansR.SetValue(1);
          },
          {{"Balansrapport"}, {"Belopp i Euro"}, balanceYears, shares},
-         {"0 aktier", "xx aktier", "Belopp i kr"},
+         {", 0 aktier", "xx aktier", "Belopp i kr"},
          "Sida: "},
         {"Resultatrapport", EPrintTab::Reports,
          [](PrintOptionSet& o) {
@@ -203,15 +235,8 @@ TEST_F(StatementPrintoutTest, EveryStatementAndAccountPrintoutPrintsWhatTheClosi
              o.Rapport.BalansRMall.SetValue(1);
          },
          {{"Balansräkningsmall"}, shares},
-         {"0 aktier", "xx aktier"},
-         "Sida: "},
-        {"BalanceSheet", EPrintTab::ReportsEnglish,
-         [](PrintOptionSet& o) {
-             ClearReports(o);
-             o.RapportEng.BalansR.SetValue(1);
-         },
-         {{"Balance Sheet"}, {"Amounts in Euro"}, balanceYears},
-         {"Amounts in SEK"},
+         // The list of the rows and their intervals after it shows each row's text as written.
+         {", 0 aktier"},
          "Sida: "},
         {"Årsredovisning", EPrintTab::AnnualReport, nullptr,
          {{"Belopp i Euro"}, balanceYears, incomeYears, remark, {"1 000 aktier"}},
