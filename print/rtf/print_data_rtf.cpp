@@ -131,23 +131,24 @@ void CPrintDataRTF::RequestPageBreak()
         m_rtf->NewPage();
 }
 
-// An RTF document has no positions to read or go back to; printed, the
-// layout's position is the page's (the page a page header numbers).
+// An RTF document has no positions to read or go back to, nor has a print
+// data bound to no layout; printed, the layout's position is the page's
+// (the page a page header numbers).
 void CPrintDataRTF::GetPosition(int& x, int& y, int& page)
 {
-    if (!m_rtfMode)
+    if (!m_rtfMode && GetEngine())
         CPrintData::GetPosition(x, y, page);
 }
 
 void CPrintDataRTF::MoveTo(int x, int y, int page)
 {
-    if (!m_rtfMode)
+    if (!m_rtfMode && GetEngine())
         CPrintData::MoveTo(x, y, page);
 }
 
 void CPrintDataRTF::MaxPosition(int& x, int& y, int& page)
 {
-    if (!m_rtfMode)
+    if (!m_rtfMode && GetEngine())
         CPrintData::MaxPosition(x, y, page);
 }
 
