@@ -247,6 +247,23 @@ TEST_F(StatementPrintoutTest, EveryStatementAndAccountPrintoutPrintsWhatTheClosi
          {{"Konto", "Ing saldo", "Debet", "Kredit", "Debet", "Kredit", "Utg saldo", "Klar"}, {"Saldo f."}},
          {"KreditSaldo", "saldoDebet", "saldoKlar", "fgKlar"},
          "Sida "},
+        {"Kopplingstabell", EPrintTab::MappingTable,
+         [](PrintOptionSet& o) { o.KopplingsTabell.Kopplingstabell.SetValue(1); },
+         {{"Konto", "Baskonto", "Fältkod 1", "Fältkod 2", "saldo"}},
+         {"Fältkod 1Fältkod", "Fältkod 2saldo"},
+         "Sida "},
+        {"KopplingstabellBasNummer", EPrintTab::MappingTable,
+         [](PrintOptionSet& o) {
+             o.KopplingsTabell.Kopplingstabell.SetValue(0);
+             o.KopplingsTabell.KopplingstabellBasNummer.SetValue(1);
+         },
+         {{"Baskonto", "Konto", "Fältkod", "Saldo", "Saldo fg år"}},
+         {"SaldoSaldo"},
+         "Sida "},
+        {"Huvudbok", EPrintTab::GeneralLedger, nullptr,
+         {{"Vernr", "Datum", "Text/Transaktionsinfo", "Debet", "Kredit"}},
+         {"DebetKredit"},
+         "Sida "},
     };
     for (const SPrintout& printout : printouts)
     {
