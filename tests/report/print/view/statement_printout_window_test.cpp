@@ -1,7 +1,8 @@
 // The statements and the account printouts as the user prints them: the
 // company's column additions typed on "Grunduppgifter", its A shares and the
 // report's unit typed on "Grunduppgifter årsredovisning", then each printout
-// saved as a PDF from the print centre and read back with pdftotext. One
+// saved as a PDF from the print centre and read back with pdftotext (the
+// template page shows the share count as its printout does). One
 // table over the printouts: each names what its text must hold (the years
 // over the amount columns, the unit, the additions under the fiscal years
 // (the balance sheet's closing days have none), the share count, the column
@@ -32,6 +33,9 @@
 #include "report/print/print_centre_model.h"
 #include "report/print/print_option_set.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
+#include "report/templates/page/brrr_mall_editor.h"
+#include "report/templates/page/brrr_tree_list.h"
+#include "report/templates/view/brrr_mall_dlg.h"
 #include "report/view/print_central_dlg.h"
 #include "tests/app/startup/test_company_session.h"
 #include "tests/support/key_typing.h"
@@ -193,6 +197,21 @@ TEST_F(StatementPrintoutTest, EveryStatementAndAccountPrintoutPrintsWhatTheClosi
     ASSERT_NE(capital, nullptr);
     capital->m_text = "Aktiekapital, xx aktier";
     capital->m_english = "Share capital, xx aktier";
+
+    // The template page shows the row with the company's shares.
+    auto* templatePage = ShowPage<CBrRrMallDlg>(*frame, 11005);
+    ASSERT_NE(templatePage, nullptr);
+    templatePage->RunCommand(CBrRrMallDlg::kExpandAllId);
+    windowtest::ProcessEvents();
+    CBrRrTreeList& tree = templatePage->Editor().Tree();
+    std::string shownCapital;
+    for (int i = 0; i < tree.GetLineCount(); ++i)
+        if (const auto* row = static_cast<const CBrRrMallNodeInfo*>(tree.GetNodeAtLine(i));
+            row && row->m_text == capital->m_text)
+            shownCapital = PlainSpaces(CBrRrTreeList::RowColumns(*row));
+    EXPECT_EQ(shownCapital.rfind("Aktiekapital, 1 000 aktier", 0), 0u) << shownCapital;
+    ASSERT_TRUE(frame->ShowPage(11001));
+    windowtest::ProcessEvents();
 
     // A table of the report names the report's unit by its field.
     CReportCtrl* annual = FindClosingReport(GetClosing());
