@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
@@ -183,6 +184,15 @@ TEST_F(StatementPrintoutTest, EveryStatementAndAccountPrintoutPrintsWhatTheClosi
     chosen.SetInt(unit->GetSelection());
     unit->GetEventHandler()->ProcessEvent(chosen);
     windowtest::ProcessEvents();
+    // "Årsredovisning på engelska": the English statements are offered.
+    auto* english = dynamic_cast<wxCheckBox*>(report->FindWindow(9610));
+    ASSERT_NE(english, nullptr);
+    english->SetValue(true);
+    wxCommandEvent ticked(wxEVT_CHECKBOX, 9610);
+    ticked.SetEventObject(english);
+    ticked.SetInt(1);
+    english->GetEventHandler()->ProcessEvent(ticked);
+    windowtest::ProcessEvents();
     // Leaving the page stores its settings; the report page is never opened.
     ASSERT_TRUE(frame->ShowPage(11001));
     windowtest::ProcessEvents();
@@ -256,6 +266,22 @@ TEST_F(StatementPrintoutTest, EveryStatementAndAccountPrintoutPrintsWhatTheClosi
          {{"Balansräkningsmall"}, shares},
          // The list of the rows and their intervals after it shows each row's text as written.
          {", 0 aktier"},
+         "Sida: "},
+        {"BalanceSheet", EPrintTab::ReportsEnglish,
+         [](PrintOptionSet& o) {
+             ClearReports(o);
+             o.RapportEng.BalansR.SetValue(1);
+         },
+         {{"Balance Sheet"}, {"Amounts in Euro"}, balanceYears},
+         {"Amounts in SEK", ", 0 aktier"},
+         "Sida: "},
+        {"IncomeStatement", EPrintTab::ReportsEnglish,
+         [](PrintOptionSet& o) {
+             ClearReports(o);
+             o.RapportEng.ResultatR.SetValue(1);
+         },
+         {{"Income Statement"}, {"Amounts in Euro"}, incomeYears, remark},
+         {"Amounts in SEK"},
          "Sida: "},
         {"Årsredovisning", EPrintTab::AnnualReport, nullptr,
          {{"Belopp i Euro"}, balanceYears, incomeYears, remark, {"1 000 aktier"}},
