@@ -5,6 +5,7 @@
 
 #include "accounts/konto_grid_data.h"
 #include "accounts/konto_hanterare.h"
+#include "print/column_titles.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/char_case.h"
 
@@ -89,11 +90,11 @@ int CHuvudBok::OnPageTop(int, int pageInGroup)
     PrintAt(0, "Verifikationsdatum: " + m_src.closingDate.ToText(2, '-'), 0);
     NewLine(100);
     NewLine(50);
-    PrintAt(0, "Vernr", 0);
-    PrintAt(10, "Datum", 0);
-    PrintAt(24, "Text/Transaktionsinfo", 0);
-    PrintRight(83, "Debet", 0);
-    PrintRight(100, "Kredit", 0);
+    PrintColumnTitles(*this, {{0, "Vernr", true},
+                              {10, "Datum", true},
+                              {24, "Text/Transaktionsinfo", true},
+                              {83, "Debet"},
+                              {100, "Kredit"}});
     NewLine(100);
     return 1;
 }

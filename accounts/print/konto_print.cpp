@@ -8,6 +8,7 @@
 #include "accounts/konto_grid_data.h"
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
+#include "print/column_titles.h"
 #include "print/print_handler.h"
 #include "transactions/vouchers/trans_hanterare.h"
 #include "util/value/char_case.h"
@@ -180,23 +181,24 @@ std::string CKontoPrintBase::KontoText(int number, const std::string& name, int 
 
 void CKontoPr::PrintHeadingLines()
 {
-    PrintAt(0, "Konto", 0);
     if (m_printDebetKreditCol)
-    {
-        const std::pair<int, const char*> titles[] = {{33, "Ing saldo"}, {42, "Debet"},     {51, "Kredit"},
-                                                      {60, "Saldo f. tamrl.tr."},         {69, "Debet"},
-                                                      {78, "Kredit"},    {87, "Utg saldo"}, {96, "Utg saldo fg"},
-                                                      {100, "Klar"}};
-        for (const auto& [column, text] : titles)
-            PrintRight(column, text, 0);
-    }
+        PrintColumnTitles(*this, {{0, "Konto", true},
+                                  {33, "Ing saldo"},
+                                  {42, "Debet"},
+                                  {51, "Kredit"},
+                                  {60, "Saldo f. tamrl.tr."},
+                                  {69, "Debet"},
+                                  {78, "Kredit"},
+                                  {87, "Utg saldo"},
+                                  {96, "Utg saldo fg"},
+                                  {100, "Klar"}});
     else
-    {
-        const std::pair<int, const char*> titles[] = {
-            {66, "Ing saldo"}, {76, "Saldo f. tamrl.tr."}, {86, "Utg saldo"}, {96, "Utg saldo fg"}, {100, "Klar"}};
-        for (const auto& [column, text] : titles)
-            PrintRight(column, text, 0);
-    }
+        PrintColumnTitles(*this, {{0, "Konto", true},
+                                  {66, "Ing saldo"},
+                                  {76, "Saldo f. tamrl.tr."},
+                                  {86, "Utg saldo"},
+                                  {96, "Utg saldo fg"},
+                                  {100, "Klar"}});
 }
 
 int CKontoPr::PrintContents(unsigned)
@@ -274,11 +276,8 @@ void CKopplingPr::PrintHeadingLines()
 {
     PrintRight(100, "Utgående", 0);
     NewLine(100);
-    PrintAt(0, "Konto", 0);
-    PrintAt(41, "Baskonto", 0);
-    PrintRight(82, "Fältkod 1", 0);
-    PrintRight(90, "Fältkod 2", 0);
-    PrintRight(100, "saldo", 0);
+    PrintColumnTitles(*this, {{0, "Konto", true}, {41, "Baskonto", true}, {82, "Fältkod 1"}, {90, "Fältkod 2"},
+                              {100, "saldo"}});
 }
 
 int CKopplingPr::PrintContents(unsigned)
@@ -324,11 +323,8 @@ int CKopplingPr::PrintContents(unsigned)
 
 void CKopplingPrBasNummer::PrintHeadingLines()
 {
-    PrintAt(0, "Baskonto", 0);
-    PrintAt(10, "Konto", 0);
-    PrintRight(60, "Fältkod", 0);
-    PrintRight(80, "Saldo", 0);
-    PrintRight(100, "Saldo fg år", 0);
+    PrintColumnTitles(*this, {{0, "Baskonto", true}, {10, "Konto", true}, {60, "Fältkod"}, {80, "Saldo"},
+                              {100, "Saldo fg år"}});
 }
 
 int CKopplingPrBasNummer::PrintContents(unsigned)
@@ -399,9 +395,7 @@ int CKopplingPrBasNummer::PrintContents(unsigned)
 
 void CSRUPr::PrintHeadingLines()
 {
-    PrintAt(0, m_printTitle, 0);
-    PrintAt(29, "Konto", 0);
-    PrintRight(100, "Utgående saldo", 0);
+    PrintColumnTitles(*this, {{0, m_printTitle, true}, {29, "Konto", true}, {100, "Utgående saldo"}});
 }
 
 int CSRUPr::PrintContents(unsigned)

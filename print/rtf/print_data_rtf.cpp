@@ -131,11 +131,26 @@ void CPrintDataRTF::RequestPageBreak()
         m_rtf->NewPage();
 }
 
-void CPrintDataRTF::GetPosition(int&, int&, int&) {}
+// An RTF document has no positions to read or go back to, nor has a print
+// data bound to no layout; printed, the layout's position is the page's
+// (the page a page header numbers).
+void CPrintDataRTF::GetPosition(int& x, int& y, int& page)
+{
+    if (!m_rtfMode && GetEngine())
+        CPrintData::GetPosition(x, y, page);
+}
 
-void CPrintDataRTF::MoveTo(int, int, int) {}
+void CPrintDataRTF::MoveTo(int x, int y, int page)
+{
+    if (!m_rtfMode && GetEngine())
+        CPrintData::MoveTo(x, y, page);
+}
 
-void CPrintDataRTF::MaxPosition(int&, int&, int&) {}
+void CPrintDataRTF::MaxPosition(int& x, int& y, int& page)
+{
+    if (!m_rtfMode && GetEngine())
+        CPrintData::MaxPosition(x, y, page);
+}
 
 std::string CPrintDataRTF::FitText(const std::string& text, int left, int right, int mode)
 {

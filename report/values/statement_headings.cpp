@@ -59,7 +59,12 @@ CStatementHeadingFacts StatementHeadingFactsOfClosing()
         facts.start[y] = DateText(closing.m_yearStart[y]);
         facts.end[y] = DateText(closing.m_yearEnd[y]);
     }
+    // "Tillägg till kolumnrubrik" of each year, typed on the company page.
+    for (int y = 0; y < 2; ++y)
+        facts.remark[y] = closing.m_columnAddition[y].Text();
     facts.digitalTemplates = closing.IsDigitalAnnualReport();
+    // The report's amounts in Euro (units 4 Euro, 5 H Euro, 6 T Euro).
+    facts.euro = closing.m_units[0] >= 4 && closing.m_units[0] <= 6;
     facts.reportUnit[0] = closing.GetAmountUnitText(closing.m_units[0], false);
     facts.reportUnit[1] = closing.GetAmountUnitText(closing.m_units[0], true);
     facts.yearsOnly = ShortStatementHeadings();

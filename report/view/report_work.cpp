@@ -90,6 +90,9 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     auto* link = dynamic_cast<CReportClosingLink*>(closing->Hooks().report);
     if (!link || !link->Ctrl().GetDataDoc())
         return false;
+    // The report's amounts and its unit field print in the closing's units
+    // as they stand, also when no report page has read them since.
+    link->RefreshAmountUnits();
     out.report = &link->Ctrl();
     out.fields = &link->Ctrl().GetFieldManager();
     out.settings.yearStart = closing->m_yearStart[0].ToText(2, '-');
@@ -97,6 +100,8 @@ bool ClosingAnnualReport(CAnnualReportPrintSource& out)
     out.settings.hasPreviousYear = closing->m_yearStart[1].HasValue();
     out.settings.previousYearStart = closing->m_yearStart[1].ToText(2, '-');
     out.settings.previousYearEnd = closing->m_yearEnd[1].ToText(2, '-');
+    for (int y = 0; y < 2; ++y)
+        out.settings.columnAddition[y] = closing->m_columnAddition[y].Text();
     out.settings.closingFolder = closing->Environment().closingFolder;
     out.settings.meetingDate = closing->m_meetingDate.ToText(2, '-');
     // The logo chosen under "Grunduppgifter årsredovisning" lies in the

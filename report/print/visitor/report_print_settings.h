@@ -78,6 +78,9 @@ struct CReportPrintSettings
     std::string previousYearStart;
     std::string previousYearEnd;
     bool hasPreviousYear = true;
+    // "Tillägg till kolumnrubrik" of the fiscal year and the previous one,
+    // under the dates over the statements' amount columns.
+    std::string columnAddition[2];
 
     bool digitalFiling = false;   // the company files its report digitally
     bool closingFrom20240701 = true;

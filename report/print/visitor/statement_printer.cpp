@@ -40,6 +40,8 @@ CStatementHeadingFacts HeadingFacts(const CRepVisitorPrint& visitor, const CRepo
         facts.start[1] = settings.previousYearStart;
         facts.end[1] = settings.previousYearEnd;
     }
+    for (int y = 0; y < 2; ++y)
+        facts.remark[y] = settings.columnAddition[y];
     facts.digitalTemplates = visitor.Digital();
     facts.euro = settings.amountUnit >= 4 && settings.amountUnit <= 6;
     facts.reportUnit[0] = UnitText(settings.amountUnit, true);

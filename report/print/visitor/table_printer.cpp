@@ -7,7 +7,7 @@
 #include "report/print/visitor/report_print_state.h"
 #include "report/print/visitor/report_print_texts.h"
 #include "report/print/visitor/equity_table.h"
-#include "report/templates/print/label_lines.h"
+#include "print/label_lines.h"
 #include "report/values/report_formula.h"
 #include "report/values/table_values.h"
 #include "util/value/char_case.h"

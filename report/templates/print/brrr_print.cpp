@@ -3,10 +3,12 @@
 #include <cctype>
 
 #include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
 #include "report/templates/abridged_rows.h"
 #include "report/templates/account_intervals.h"
-#include "report/templates/print/label_lines.h"
+#include "print/label_lines.h"
 #include "report/templates/row_text_format.h"
+#include "report/values/statement_headings.h"
 #include "util/value/char_case.h"
 #include "util/value/num_text.h"
 #include "util/value/str_search.h"
@@ -81,6 +83,16 @@ const SGroupDefault kGroups[12] = {
     {"Långfristiga skulder", "Non-current liabilities", "2300-2339,2341-2399"},
     {"Kortfristiga skulder", "Current liabilities", "2410-2999"},
 };
+void CompanyShareCounts(std::string (&shares)[2])
+{
+    const CBokfData& closing = GetClosing();
+    if (!closing.IsOpen())
+        return;
+    const char* names[2] = {"Antal A-aktier", "Antal B-aktier"};
+    for (int i = 0; i < 2; ++i)
+        if (const int index = closing.FindCompanyField(names[i]); index >= 0)
+            shares[i] = closing.GetCompanyFieldValue(index, false);
+}
 } // namespace
 
 CBrRrPrintContext::CBrRrPrintContext()
@@ -117,10 +129,7 @@ void ResetBrRrPrintContext()
     CBrRrPrintContext fresh;
     c.previousYear = fresh.previousYear;
     c.zeroAmountText = fresh.zeroAmountText;
-    c.euro = false;
     c.companyName.clear();
-    c.currentYearHeading.clear();
-    c.previousYearHeading.clear();
     c.shareCount.clear();
     c.shareCountB.clear();
     for (int i = 0; i < 12; ++i)
@@ -148,8 +157,13 @@ std::string BuildShareCountText()
             n.Parse(text, kNumSepLocale, kNumSepLocale);
         return n;
     };
-    const CNum2 first = count(c.shareCount);
-    const CNum2 second = count(c.shareCountB);
+    // The counts a printout put in for its run, else the open closing's
+    // as typed on the company page.
+    std::string shares[2] = {c.shareCount, c.shareCountB};
+    if (shares[0].empty() && shares[1].empty())
+        CompanyShareCounts(shares);
+    const CNum2 first = count(shares[0]);
+    const CNum2 second = count(shares[1]);
     const auto number = [](const CNum2& n) { return n.FormatText(3, kNumSepLocale, kNumSepLocale); };
     if (IsNonZero(second))
         return number(first) + " A-aktier, " + number(second) + " B-aktier";
@@ -753,6 +767,7 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
 
     if (!reportUnit && !collect)
     {
+        const bool euro = StatementHeadingFactsOfClosing().euro;
         CNum2 result;
         if (s.accounts)
             result = s.accounts->GetArsResultat();
@@ -761,11 +776,11 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
             NewLine(100);
             std::string text;
             if (english)
-                text = std::string(ctx.euro ? "Unbooked result Euro " : "Unbooked result SEK ") +
+                text = std::string(euro ? "Unbooked result Euro " : "Unbooked result SEK ") +
                        result.FormatText(1, kNumSepLocale, kNumSepLocale);
             else
                 text = "Obokat resultat " + result.FormatText(1, kNumSepLocale, kNumSepLocale) +
-                       (ctx.euro ? " Euro" : " kr");
+                       (euro ? " Euro" : " kr");
             TableFont(false);
             PrintAt(0, text, 0);
             NewLine(100);
@@ -779,19 +794,12 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
 void CBrRrPrint::PrintColumnHeadings(int flags, const std::string& title, bool oneColumn)
 {
     m_list.m_title = title;
-    const CBrRrPrintContext& ctx = BrRrPrintContext();
-    const CReportFonts& fonts = ReportFonts();
-    SetFont(fonts.tableFace.c_str(), 32, fonts.tableSize, true);
-    if (!title.empty())
-        PrintAt(0, title, 0);
-    // The year headings follow the amount columns; the one-column argument
-    // only narrows the report's own heading.
-    const bool one = !ctx.previousYear || (oneColumn && (flags & kPrintOneColumnHeading));
-    if (!ctx.currentYearHeading.empty())
-        PrintRight(one ? 98 : 81, ctx.currentYearHeading, 0);
-    if (!one && !ctx.previousYearHeading.empty())
-        PrintRight(98, ctx.previousYearHeading, 0);
-    NewLine(100);
+    // The balance sheet's columns are the closing days, the income
+    // statement's the fiscal years; the one-column argument only narrows
+    // the report's own heading, else the columns follow the closing's years.
+    const bool income = (flags & kPrintIncomeStatement) != 0;
+    PrintAmountColumnHeadings(*this, flags, !income, title, oneColumn && (flags & kPrintOneColumnHeading) != 0,
+                              StatementHeadingFactsOfClosing());
     NewLine(50);
 }
 

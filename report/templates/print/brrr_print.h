@@ -26,11 +26,9 @@ struct CBrRrPrintContext
     // The previous fiscal year's dates are set: two amount columns.
     bool previousYear = true;
     std::string zeroAmountText = "0";
-    bool euro = false;
     std::string companyName;
-    std::string currentYearHeading;
-    std::string previousYearHeading;
-    // The company's share counts (the number of shares or A shares, and B).
+    // The company's share counts (the number of shares or A shares, and B)
+    // a printout puts in for its run; both empty: the open closing's.
     std::string shareCount;
     std::string shareCountB;
     // The twelve group rows of the abridged balance sheet.

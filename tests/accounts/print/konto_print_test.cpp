@@ -156,7 +156,12 @@ TEST_F(KontoPrintTest, AccountSummary)
     CKontoPr print(sources);
     const std::string text = PdfText(print, "kontosammanstallning.pdf");
     ExpectLine(text, {"Kontosammanställning", "Provbolaget AB", "Sida 1"});
-    ExpectLine(text, {"Konto", "Ing saldo", "Debet", "Kredit", "Saldo f. tamrl.tr.", "Utg saldo", "Utg saldo fg", "Klar"});
+    // The title too wide for its column wraps over it; no two titles run together.
+    ExpectLine(text, {"Saldo f."});
+    ExpectLine(text, {"Konto", "Ing saldo", "Debet", "Kredit", "tamrl.tr.", "Debet", "Kredit", "Utg saldo",
+                      "Utg saldo fg", "Klar"});
+    for (const char* together : {"KreditSaldo", "Kredittamrl", "tamrl.tr.Debet", "fgKlar"})
+        EXPECT_EQ(text.find(together), std::string::npos) << together << "\n" << text;
     // Opening = book balance - ledger debit + ledger credit.
     ExpectLine(text, {"1930 Företagskonto", "11 000,00", "1 000,00", "10 000,00", "10 000,00", "8 000,00", "Klar"});
     // The removed closing row is not summed: 20 000 + 500.

@@ -405,6 +405,12 @@ TEST_F(FrameWorkCommandsTest, TheReportsPreviewTheStatementsWithTheirAccounts)
     EXPECT_EQ(balanceText.find("5010"), std::string::npos) << balanceText;
     EXPECT_NE(incomeText.find("5010"), std::string::npos) << incomeText;
     EXPECT_EQ(incomeText.find("1930"), std::string::npos) << incomeText;
+    // The amount columns are headed by their years and unit: the closing
+    // days over the balance sheet, the fiscal years over the income
+    // statement.
+    EXPECT_TRUE(testsupport::HasLineWith(balanceText, {"Belopp i kr", "2025-12-31", "2024-12-31"})) << balanceText;
+    EXPECT_TRUE(testsupport::HasLineWith(incomeText, {"Belopp i kr", "2025-01-01-", "2024-01-01-"})) << incomeText;
+    EXPECT_TRUE(testsupport::HasLineWith(incomeText, {"2025-12-31", "2024-12-31"})) << incomeText;
 
     CProgramStartup::CloseOpenClosing();
     EXPECT_EQ(MakeStatementReportJob(true), nullptr);

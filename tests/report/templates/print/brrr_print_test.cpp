@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "accounts/konto_hanterare.h"
+#include "closing/bokf_data.h"
 #include "print/print_handler.h"
 #include "report/templates/row_text_format.h"
 #include "report/templates/template_loading.h"
@@ -67,10 +68,26 @@ protected:
         RebuildAccountRows(BrRr().balanceSheet);
         RebuildAccountRows(BrRr().incomeStatement);
         BrRrPrintContext().shareCount = "1000";
-        BrRrPrintContext().currentYearHeading = "2025";
-        BrRrPrintContext().previousYearHeading = "2024";
+        // The headings over the amount columns are the closing's years.
+        CBokfData& closing = GetClosing();
+        for (int y = 0; y < 2; ++y)
+        {
+            ASSERT_TRUE(closing.m_yearStart[y].SetDate(2025 - y, 1, 1));
+            ASSERT_TRUE(closing.m_yearEnd[y].SetDate(2025 - y, 12, 31));
+        }
     }
-    void TearDown() override { ResetBrRrPrintContext(); }
+    void TearDown() override
+    {
+        ResetBrRrPrintContext();
+        CBokfData& closing = GetClosing();
+        for (int y = 0; y < 2; ++y)
+        {
+            closing.m_yearStart[y].SetEmpty();
+            closing.m_yearEnd[y].SetEmpty();
+            closing.m_columnAddition[y] = "";
+        }
+        closing.m_units[0] = 0;
+    }
 
     std::string PdfText(CBrRrTreeNodePtrList& list, int flags, const std::string& name)
     {
@@ -134,6 +151,51 @@ TEST_F(BrRrPrintTest, ReportUnitPrintoutRestoresTheAmountScalingAndPrintsNoUnboo
     EXPECT_FALSE(BrRr().scaling);
     EXPECT_TRUE(testsupport::HasLineWith(text, {"SUMMA TILLGÅNGAR", "1", "1"})) << text;
     EXPECT_EQ(text.find("Obokat"), std::string::npos) << text;
+}
+
+// Every plain statement printout heads its amount columns with the
+// closing's years and its unit: the balance sheet with the closing days
+// alone, the income statement with the fiscal years and the additions typed
+// for each year under them. A closing in Euro prints Euro, also by its
+// unbooked result.
+TEST_F(BrRrPrintTest, AmountColumnsAreHeadedByTheClosingsYearsUnitAndAdditions)
+{
+    struct SCase
+    {
+        const char* name;
+        bool income;
+        int flags;
+        int unit;
+        std::vector<std::vector<std::string>> lines;
+        std::vector<std::string> never;
+    };
+    const std::vector<SCase> cases = {
+        {"br", false, 0, 0,
+         {{"Balansrapport"}, {"Belopp i kr", "2025-12-31", "2024-12-31"}},
+         {"Euro", "2025-01-01", "Koncern"}},
+        {"rr", true, kPrintIncomeStatement, 0,
+         {{"Resultatrapport"}, {"Belopp i kr", "2025-01-01-", "2024-01-01-"}, {"2025-12-31", "2024-12-31"},
+          {"Koncern", "Moder"}, {"Obokat resultat 300,00 kr"}},
+         {"Euro"}},
+        {"br_euro", false, 0, 4, {{"Belopp i Euro", "2025-12-31", "2024-12-31"}, {"Obokat resultat", "Euro"}},
+         {"Belopp i kr", "300,00 kr"}},
+        {"rr_en_euro", true, kPrintIncomeStatement | kPrintEnglish, 5,
+         {{"Income Statement"}, {"Amounts in Euro", "2025-01-01-", "2024-01-01-"}, {"Unbooked result Euro"}},
+         {"Amounts in SEK"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GetClosing().m_columnAddition[0] = "Koncern";
+        GetClosing().m_columnAddition[1] = "Moder";
+        GetClosing().m_units[0] = c.unit;
+        const std::string text =
+            PdfText(c.income ? BrRr().incomeStatement : BrRr().balanceSheet, c.flags, std::string(c.name) + ".pdf");
+        for (const auto& line : c.lines)
+            EXPECT_TRUE(testsupport::HasLineWith(text, line)) << line.front() << "\n" << text;
+        for (const std::string& absent : c.never)
+            EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
+    }
 }
 
 TEST_F(BrRrPrintTest, RtfHoldsTheSameRows)

@@ -1,6 +1,6 @@
 // Row labels broken between words into lines that fit.
 
-#include "report/templates/print/label_lines.h"
+#include "print/label_lines.h"
 
 #include <gtest/gtest.h>
 

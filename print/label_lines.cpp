@@ -1,4 +1,4 @@
-#include "report/templates/print/label_lines.h"
+#include "print/label_lines.h"
 
 std::vector<std::string> WrapLabel(const std::string& text, const std::function<bool(const std::string&)>& fits)
 {
