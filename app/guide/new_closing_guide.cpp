@@ -312,7 +312,13 @@ public:
     }
 
     bool ProposeAccountsTicked() override { return m_proposeAccounts; }
-    bool BaseChartKindChanged() override { return m_baseChart != m_kindAtManualBaseChart; }
+    // Another kind replaces the chart without a question only while the
+    // chart is the guide's own proposal: accounts the user typed or changed
+    // are asked about.
+    bool BaseChartKindChanged() override
+    {
+        return m_baseChart != m_kindAtManualBaseChart && ChartIsAsProposed();
+    }
 
     bool ReadBaseChart() override
     {
@@ -352,6 +358,23 @@ public:
             ApplyNewestMappingTable();
         else
             accounts->Clear();
+        m_proposedChart.clear();
+        for (const auto& konto : accounts->GetKonton())
+            m_proposedChart.push_back(*konto);
+    }
+
+    bool ChartIsAsProposed()
+    {
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return true;
+        const auto& konton = accounts->GetKonton();
+        if (konton.size() != m_proposedChart.size())
+            return false;
+        for (size_t i = 0; i < konton.size(); ++i)
+            if (!(*konton[i] == m_proposedChart[i]))
+                return false;
+        return true;
     }
 
     bool FetchFromProgram(SSieFiles& files) override
@@ -1235,6 +1258,8 @@ private:
     int m_baseChart = 0;
     bool m_proposeAccounts = true;
     int m_kindAtManualBaseChart = 0;
+    // The chart as the last proposal left it, before the user's changes.
+    std::vector<CKonto> m_proposedChart;
     // The accounting program linked for the import (none is installed here).
     int m_program = accountingsource::kProgramLarge;
     // The balance file read in step 125 or 164 and the chart type it named.
