@@ -1,7 +1,8 @@
 // The guide round trip: "Nytt tamrell..." walked by keys in the running
 // program to its last step ("Kopplingstabell", 127), the user's choices
-// made on each page and a balance typed into the chart the guide proposed;
-// then back by "<< Föregående" to the first page and forward again, each
+// made on each page and a balance typed into the chart the guide proposed,
+// or, with "Föreslå konto" unticked, three accounts typed into the empty
+// chart; then back by "<< Föregående" to the first page and forward again, each
 // window showing on every return what the user left in it; then
 // "Slutför", and the new closing holds what was entered, also after the
 // program was saved, closed and started again on it.
@@ -45,6 +46,16 @@ constexpr int kChartWindow = -1; // the chart of accounts between 123 and 124
 // inmatning", 123 "BAS 2025" with "Föreslå konto" left ticked.
 const std::map<int, int> kChoices = {{120, 2710}, {121, 8191}, {122, 2611}, {123, 2053}};
 const char kTypedBalance[] = "5000";
+
+// The accounts typed into an empty chart: number, name, balance.
+struct STypedAccount
+{
+    int number;
+    const char* name;
+    const char* balance;
+};
+const STypedAccount kTyped[] = {{1930, "Bank", "5000"}, {2081, "Aktiekapital", "-5000"},
+                                {3010, "Intakter", "-1200"}};
 
 // What the guide's chart shows anew each time it is shown (its aids of the moment).
 const std::vector<roundtrip::SDerived> kNotKept = [] {
@@ -107,8 +118,9 @@ void PressByKeys(wxWindow* control)
 
 struct SGuideWalk
 {
-    explicit SGuideWalk(std::deque<int>& answers) : answers(answers) {}
+    SGuideWalk(std::deque<int>& answers, bool propose) : answers(answers), propose(propose) {}
     std::deque<int>& answers;
+    bool propose; // "Föreslå konto" left ticked
     EPhase phase = EPhase::Forward;
     std::vector<int> order;                                  // the windows as the first pass met them
     std::map<int, std::map<std::string, std::string>> left;  // each window's values as it was left
@@ -179,10 +191,17 @@ struct SGuideWalk
                     problems.push_back(Name(id) + ": the space bar did not choose " + std::to_string(choice->second));
             }
         if (id == 123)
-            if (auto* propose = dynamic_cast<wxCheckBox*>(Enabled(root, 8130)); propose && !propose->GetValue())
-                PressByKeys(propose);
+            if (auto* box = dynamic_cast<wxCheckBox*>(Enabled(root, 8130)); box && box->GetValue() != propose)
+                PressByKeys(box);
         if (id != kChartWindow)
             return;
+        if (!propose)
+        {
+            // Nothing here asks a question.
+            answers.clear();
+            TypeAccounts(*static_cast<CKontoDlg*>(root));
+            return;
+        }
         // A balance typed by keys into the first account the guide proposed.
         auto* chart = static_cast<CKontoDlg*>(root);
         CPGrid* grid = chart->GetGrid();
@@ -207,6 +226,57 @@ struct SGuideWalk
     {
         left[id] = FieldsOf(root);
         leftCells[id] = CellsOf(root, id);
+    }
+
+    // The cell clicked and typed into by keys (a tab moves on to the next
+    // cell), Return at the end.
+    void TypeInto(CPGrid& grid, int row, int col, const std::string& text)
+    {
+        gridcells::ClickIntoCell(grid, row, col);
+        windowtest::ProcessEvents(std::chrono::milliseconds(150));
+        if (grid.GetGridCursorRow() != row || grid.GetGridCursorCol() != col)
+            problems.push_back("the click on cell " + std::to_string(row) + "," + std::to_string(col) +
+                               " put the cursor on " + std::to_string(grid.GetGridCursorRow()) + "," +
+                               std::to_string(grid.GetGridCursorCol()));
+        wxUIActionSimulator keys;
+        size_t from = 0;
+        for (size_t tab = text.find('\t'); ; tab = text.find('\t', from))
+        {
+            keys.Text(text.substr(from, tab == std::string::npos ? std::string::npos : tab - from).c_str());
+            if (tab == std::string::npos)
+                break;
+            keys.Char(WXK_TAB);
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            from = tab + 1;
+        }
+        keys.Char(WXK_RETURN);
+        // A new account's row is laid out anew before the next click.
+        windowtest::ProcessEvents(std::chrono::milliseconds(col == CKontoGridData::kColNummer ? 600 : 200));
+    }
+
+    void TypeAccounts(CKontoDlg& chart)
+    {
+        CPGrid* grid = chart.GetGrid();
+        if (!grid || grid->GetNumberRows() < 1)
+        {
+            problems.push_back("the empty chart has no line for a new account");
+            return;
+        }
+        // Each account on the line for a new one: its number, Tab, its name,
+        // Tab, its balance and Return, as one types a chart in.
+        for (const STypedAccount& account : kTyped)
+            TypeInto(*grid, grid->GetNumberRows() - 1, CKontoGridData::kColNummer,
+                     std::to_string(account.number) + "\t" + account.name + "\t" + account.balance);
+        for (const STypedAccount& account : kTyped)
+        {
+            const int row = chart.GetModel().FindRowOfKonto(account.number);
+            const std::string shown =
+                row < 0 ? std::string("(no row)")
+                        : grid->GetCellValue(row, CKontoGridData::kColNamn).utf8_string() + "|" +
+                              grid->GetCellValue(row, CKontoGridData::kColBokfSaldo).utf8_string();
+            if (row < 0 || shown.rfind(std::string(account.name) + "|", 0) != 0)
+                problems.push_back("the chart shows account " + std::to_string(account.number) + " as " + shown);
+        }
     }
 
     void Press(wxWindow* root, int id, bool forward)
@@ -342,7 +412,7 @@ struct SGuideWalk
     }
 };
 
-class GuideRoundTripTest : public CFieldRoundTripSession
+class GuideRoundTripTest : public CFieldRoundTripSession, public testing::WithParamInterface<bool>
 {
 };
 
@@ -356,7 +426,7 @@ std::string BalanceOf(int number)
     return konto->m_bokfSaldo.FormatText(0);
 }
 
-TEST_F(GuideRoundTripTest, EveryStepShowsWhatTheUserEnteredBackAndForthAndTheClosingHoldsIt)
+TEST_P(GuideRoundTripTest, EveryStepShowsWhatTheUserEnteredBackAndForthAndTheClosingHoldsIt)
 {
     ASSERT_TRUE(m_company.Written());
     CProgramStartup startup(false);
@@ -368,7 +438,8 @@ TEST_F(GuideRoundTripTest, EveryStepShowsWhatTheUserEnteredBackAndForthAndTheClo
     windowtest::ProcessEvents(std::chrono::milliseconds(200));
     const std::string companyClosing = GetClosing().Environment().closingFolder;
 
-    SGuideWalk walk(m_presenter.answers);
+    const bool propose = GetParam();
+    SGuideWalk walk(m_presenter.answers, propose);
     wxTimer timer;
     bool stepping = false;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -402,21 +473,42 @@ TEST_F(GuideRoundTripTest, EveryStepShowsWhatTheUserEnteredBackAndForthAndTheClo
     EXPECT_TRUE(walk.problems.empty()) << roundtrip::Lines(walk.problems);
     ASSERT_TRUE(walk.finished) << "the guide was not finished by \"Slutför\"";
     EXPECT_EQ(walk.reachedBack, 121) << "the way back by \"<< Föregående\" ended elsewhere than at the basic data";
-    ASSERT_NE(walk.typedAccount, 0);
+    ASSERT_TRUE(!propose || walk.typedAccount != 0);
 
     // The new closing holds what the user entered: the chart he chose with
-    // the balance he typed, filed on paper.
+    // the balance or the accounts he typed, filed on paper.
     ASSERT_TRUE(GetClosing().IsOpen());
     const std::string made = GetClosing().Environment().closingFolder;
     EXPECT_NE(made, companyClosing) << "the guide made no closing of its own";
-    const std::string balance = BalanceOf(walk.typedAccount);
-    EXPECT_NE(balance.find("5000"), std::string::npos) << "account " << walk.typedAccount << ": " << balance;
+    std::map<int, std::string> balances;
+    if (propose)
+        balances[walk.typedAccount] = BalanceOf(walk.typedAccount);
+    else
+        for (const STypedAccount& account : kTyped)
+            balances[account.number] = BalanceOf(account.number);
+    for (const auto& [number, balance] : balances)
+        EXPECT_NE(balance.find(number == walk.typedAccount || number == 1930 ? "5000" : "-"), std::string::npos)
+            << "account " << number << ": " << balance;
     const size_t accounts = GetKontoHanterare().GetKontoCount();
-    EXPECT_GT(accounts, 1u) << "the proposed chart";
+    if (propose)
+    {
+        EXPECT_GT(accounts, 1u) << "the proposed chart";
+    }
+    else
+    {
+        EXPECT_EQ(accounts, std::size(kTyped)) << "the typed accounts";
+    }
     const auto check = [&](const std::string& when) {
         EXPECT_EQ(GetClosing().m_baseChartOfAccounts, 2) << when;
         EXPECT_EQ(GetClosing().m_kFrameworkReport, 0) << when << ": filed on paper";
-        EXPECT_EQ(BalanceOf(walk.typedAccount), balance) << when;
+        for (const auto& [number, balance] : balances)
+            EXPECT_EQ(BalanceOf(number), balance) << when << ": account " << number;
+        if (!propose)
+            for (const STypedAccount& account : kTyped)
+            {
+                const CKonto* konto = GetKontoHanterare().FindKonto(account.number);
+                EXPECT_EQ(konto ? konto->m_namn : std::string("(none)"), account.name) << when;
+            }
         EXPECT_EQ(GetKontoHanterare().GetKontoCount(), accounts) << when;
     };
     check("after the guide");
@@ -431,4 +523,8 @@ TEST_F(GuideRoundTripTest, EveryStepShowsWhatTheUserEnteredBackAndForthAndTheClo
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+INSTANTIATE_TEST_SUITE_P(, GuideRoundTripTest, testing::Values(true, false), [](const auto& info) {
+    return std::string(info.param ? "ProposedChartWithATypedBalance" : "AccountsTypedIntoAnEmptyChart");
+});
 } // namespace
