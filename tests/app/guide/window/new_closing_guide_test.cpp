@@ -1128,6 +1128,41 @@ TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
     EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 123, 127}));
 }
 
+// An account typed into the guide's chart, "<< Föregående" to "Ange
+// baskontoplan" and another base chart chosen there: the chart is no longer
+// the guide's own proposal, so the question comes before anything goes, and
+// "Nej" keeps the typed account.
+TEST_F(NewClosingGuideTest, AnotherBaseChartAsksBeforeItReplacesTypedAccounts)
+{
+    CClosingSections sections(closing, std::string());
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    CalendarYear2024Pages();
+    int base = 0;
+    scripts[123] = Next([&base](CStartGuidePage& page) { Radio(page, base++ == 0 ? 2053 : 2605); });
+    const std::string question =
+        "Kontoplanen innehåller redan ett eller flera konton. Vill du ta bort dessa konton och importera på nytt?";
+    boxes.answers[question] = 2; // "Nej"
+    int chartDialogs = 0;
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editChart = [&](wxWindow*) {
+        // Typed the first time, then "<< Föregående".
+        if (++chartDialogs == 1)
+        {
+            sections.Accounts().GetOrCreateKonto(1930)->m_namn = "Bank";
+            return false;
+        }
+        return true;
+    };
+    SetGuideFrameHooks(hooks);
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_EQ(chartDialogs, 2);
+    EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), question), boxes.texts.end())
+        << "another base chart replaced the typed chart without a question";
+    const CKonto* typed = sections.Accounts().FindKonto(1930);
+    ASSERT_NE(typed, nullptr) << "the typed account is gone";
+    EXPECT_EQ(typed->m_namn, "Bank");
+}
+
 // An old chart whose file does not name its kind (no #KPTYP), "1010 Kassa"
 // and "1040 Checkkonto" among its accounts: taken as BAS 2019 at the
 // reader's question, the accounts tell otherwise and the guide asks for the
