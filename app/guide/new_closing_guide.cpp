@@ -1072,11 +1072,18 @@ private:
 
     int ShowCompanyPage()
     {
+        bool shownBefore = false;
         for (;;)
         {
             auto* page = new CStartGuideBolag(m_dataFolder);
             page->preselectedCompany = m_preset;
             m_preset.clear();
+            // Shown again, the page shows what the user left in it.
+            if (shownBefore && m_newCompany)
+                page->typedCompany = CStartGuideBolag::STypedCompany{m_companyKey, m_companyName, m_companyForm};
+            else if (shownBefore && !m_companyKey.empty())
+                page->preselectedCompany = m_companyKey;
+            shownBefore = true;
             const int result = ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
                 auto& company = static_cast<CStartGuideBolag&>(shown);
                 m_newCompany = company.newCompany;

@@ -197,6 +197,15 @@ void CStartGuideBolag::CreateBody(wxWindow* parent, wxSizer* body)
         if (selection != wxNOT_FOUND)
             m_list->SetSelection(selection);
     }
+    if (typedCompany)
+    {
+        m_new->SetValue(true);
+        m_orgNo->ChangeValue(W(typedCompany->orgNo));
+        m_name->ChangeValue(W(typedCompany->name));
+        m_form->SetSelection(typedCompany->form >= 0 && typedCompany->form < static_cast<int>(m_form->GetCount())
+                                 ? typedCompany->form
+                                 : 0);
+    }
     m_new->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
     m_existing->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateControls(); });

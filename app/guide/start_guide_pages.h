@@ -6,6 +6,7 @@
 #include "app/guide/model/basic_data_rules.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ public:
     explicit CStartGuideBolag(std::string scanFolder);
 
     std::string preselectedCompany;
+    // A new company as the user typed it when the page was left, shown again
+    // when the page comes back (its number taken, the form not chosen).
+    struct STypedCompany
+    {
+        std::string orgNo, name;
+        int form = 0;
+    };
+    std::optional<STypedCompany> typedCompany;
     // After Next.
     bool newCompany = false;
     std::string companyKey, companyName, companyFolder;

@@ -816,13 +816,34 @@ TEST_F(NewClosingGuideTest, CompanyPageComesBack)
 {
     fs::create_directories(Path("data/556000-0001"));
     ASSERT_TRUE(WriteCompanyFile(Path("data/556000-0001/"), "Alfa AB", 0));
+    fs::create_directories(Path("data/556000-0002"));
+    // Listed before it, and proposed first.
+    ASSERT_TRUE(WriteCompanyFile(Path("data/556000-0002/"), "Aaberg AB", 1));
     int companyPages = 0;
-    scripts[203] = [&](CStartGuidePage& page) {
-        return ++companyPages == 1 ? Next()(page) : wxID_CANCEL;
+    std::string chosen, shownAgain;
+    const auto listed = [](CStartGuidePage& page) {
+        auto* list = static_cast<CStartGuideBolag&>(page).GetList();
+        return list->GetSelection() == wxNOT_FOUND ? std::string() : list->GetStringSelection().utf8_string();
+    };
+    scripts[203] = [&](CStartGuidePage& page) -> int {
+        if (++companyPages > 1)
+        {
+            shownAgain = listed(page);
+            return wxID_CANCEL;
+        }
+        // The company without a form, whichever the page proposed.
+        auto* list = static_cast<CStartGuideBolag&>(page).GetList();
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            if (list->GetString(i).utf8_string().find("Alfa AB") != std::string::npos)
+                list->SetSelection(static_cast<int>(i));
+        chosen = listed(page);
+        return Next()(page);
     };
     scripts[326] = [](CStartGuidePage&) { return wxID_CANCEL; };
     EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
     EXPECT_EQ(shown, (std::vector<int>{203, 326, 203}));
+    ASSERT_NE(chosen.find("Alfa AB"), std::string::npos) << chosen;
+    EXPECT_EQ(shownAgain, chosen) << "the company page came back with another company chosen";
     EXPECT_EQ(ReadCompanyType(Path("data/556000-0001/")), "0");
     EXPECT_EQ(commands, (std::vector<int>{33061}));
 
@@ -830,9 +851,22 @@ TEST_F(NewClosingGuideTest, CompanyPageComesBack)
     companyPages = 0;
     NewCompanyPage("556000-0001", "Dubblett AB", 1);
     const PageScript newCompany = scripts[203];
-    scripts[203] = [&](CStartGuidePage& page) { return ++companyPages == 1 ? newCompany(page) : wxID_CANCEL; };
+    std::string typedAgain;
+    scripts[203] = [&](CStartGuidePage& page) -> int {
+        if (++companyPages == 1)
+            return newCompany(page);
+        // Shown again for another number: what the user typed is there to mend.
+        typedAgain = std::string(static_cast<wxRadioButton*>(page.FindWindow(CStartGuideBolag::kNewCompany))->GetValue()
+                                     ? "new "
+                                     : "existing ") +
+                     static_cast<wxTextCtrl*>(page.FindWindow(1264))->GetValue().utf8_string() + " " +
+                     static_cast<wxTextCtrl*>(page.FindWindow(1697))->GetValue().utf8_string() + " " +
+                     std::to_string(static_cast<wxChoice*>(page.FindWindow(2502))->GetSelection());
+        return wxID_CANCEL;
+    };
     EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
     EXPECT_EQ(shown, (std::vector<int>{203, 203}));
+    EXPECT_EQ(typedAgain, "new 556000-0001 Dubblett AB 1");
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Det finns redan ett företag med organisationsnumret "
                                                      "'556000-0001'"}));
     // The company that was there keeps its file.
