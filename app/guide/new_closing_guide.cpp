@@ -1125,6 +1125,10 @@ private:
     int ShowSourcePage()
     {
         auto* page = new CStartGuide0(m_companyFolder);
+        // Shown again (the earlier closing could not be taken): as it was left.
+        if (m_sourceShown)
+            page->leftChoice = m_basedOnEarlier ? folderops::ClosingNameFromFolder(m_earlierFolder) : std::string();
+        m_sourceShown = true;
         return ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
             auto& source = static_cast<CStartGuide0&>(shown);
             m_basedOnEarlier = source.basedOnEarlier;
@@ -1258,6 +1262,7 @@ private:
     bool m_formChosenHere = false;
     bool m_basedOnEarlier = false;
     std::string m_earlierFolder;
+    bool m_sourceShown = false; // the source page was shown once
     std::string m_start, m_end, m_name;
     std::string m_previousStart, m_previousEnd; // page 121's previous year as it was left
     basic_data::CChoices m_choices;

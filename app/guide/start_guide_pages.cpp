@@ -280,6 +280,13 @@ void CStartGuide0::CreateBody(wxWindow* parent, wxSizer* body)
     for (const std::string& closing : ListClosingFolders(path))
         m_list->Append(W(closing));
     (m_list->IsEmpty() ? empty : m_based)->SetValue(true);
+    if (leftChoice)
+    {
+        const int at = leftChoice->empty() ? wxNOT_FOUND : m_list->FindString(W(*leftChoice));
+        (at == wxNOT_FOUND ? empty : m_based)->SetValue(true);
+        if (at != wxNOT_FOUND)
+            m_list->SetSelection(at);
+    }
     const auto update = [this](wxCommandEvent&) { m_list->Enable(m_based->GetValue()); };
     empty->Bind(wxEVT_RADIOBUTTON, update);
     m_based->Bind(wxEVT_RADIOBUTTON, update);

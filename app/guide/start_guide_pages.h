@@ -104,6 +104,9 @@ public:
     explicit CStartGuide0(std::string companyFolder);
     bool basedOnEarlier = false;
     std::string path; // the company folder, then the chosen closing's folder
+    // Shown again: the choice the user left ("" an empty closing, else the
+    // earlier closing's name in the list).
+    std::optional<std::string> leftChoice;
     void OnNext() override;
 
 protected:

@@ -540,6 +540,52 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
     EXPECT_EQ(closing.m_yearStart[1].FormatText(text, 2, '-'), "2024-01-01");
 }
 
+// The earlier closing chosen on the source page cannot be opened: said,
+// and after "Nej" to the cancel question the source page comes back with
+// that closing still chosen, so the user sees what failed and chooses again.
+TEST_F(NewClosingGuideTest, TheSourcePageComesBackWithTheEarlierClosingChosen)
+{
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    CalendarYear2024Pages();
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    closing.UnlockFolder();
+    closing.Clear();
+    const std::string company = Path("data/556677-8899/");
+    {
+        std::ofstream broken(company + "2024/bin/BlkData.bin", std::ios::binary | std::ios::trunc);
+        broken << "no closing";
+    }
+
+    shown.clear();
+    boxes.texts.clear();
+    boxes.answers["Vill du avbryta skapandet av Tamrellet?"] = 2; // "Nej"
+    scripts[203] = Next();
+    int sourcePages = 0;
+    std::string shownAgain;
+    scripts[120] = Next([&](CStartGuidePage& page) {
+        auto* based = static_cast<wxRadioButton*>(page.FindWindow(2711));
+        auto* list = static_cast<wxListBox*>(page.FindWindow(1965));
+        if (++sourcePages == 1)
+        {
+            ASSERT_EQ(list->GetCount(), 1u);
+            based->SetValue(true);
+            list->SetSelection(0);
+            return;
+        }
+        shownAgain = std::string(based->GetValue() ? "based on " : "empty ") +
+                     (list->GetSelection() == wxNOT_FOUND ? std::string("(none)")
+                                                          : list->GetStringSelection().utf8_string());
+        static_cast<wxRadioButton*>(page.FindWindow(2710))->SetValue(true);
+    });
+    scripts[121] = Next([](CStartGuidePage& page) {
+        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2025");
+        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+    });
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    ASSERT_GE(sourcePages, 2) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(shownAgain, "based on 2024");
+}
+
 namespace {
 
 // Every file below `folder` with its bytes.
