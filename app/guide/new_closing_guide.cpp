@@ -312,7 +312,13 @@ public:
     }
 
     bool ProposeAccountsTicked() override { return m_proposeAccounts; }
-    bool BaseChartKindChanged() override { return m_baseChart != m_kindAtManualBaseChart; }
+    // Another kind replaces the chart without a question only while the
+    // chart is the guide's own proposal: accounts the user typed or changed
+    // are asked about.
+    bool BaseChartKindChanged() override
+    {
+        return m_baseChart != m_kindAtManualBaseChart && ChartIsAsProposed();
+    }
 
     bool ReadBaseChart() override
     {
@@ -352,6 +358,23 @@ public:
             ApplyNewestMappingTable();
         else
             accounts->Clear();
+        m_proposedChart.clear();
+        for (const auto& konto : accounts->GetKonton())
+            m_proposedChart.push_back(*konto);
+    }
+
+    bool ChartIsAsProposed()
+    {
+        CKontoHanterare* accounts = Accounts();
+        if (!accounts)
+            return true;
+        const auto& konton = accounts->GetKonton();
+        if (konton.size() != m_proposedChart.size())
+            return false;
+        for (size_t i = 0; i < konton.size(); ++i)
+            if (!(*konton[i] == m_proposedChart[i]))
+                return false;
+        return true;
     }
 
     bool FetchFromProgram(SSieFiles& files) override
@@ -1049,11 +1072,18 @@ private:
 
     int ShowCompanyPage()
     {
+        bool shownBefore = false;
         for (;;)
         {
             auto* page = new CStartGuideBolag(m_dataFolder);
             page->preselectedCompany = m_preset;
             m_preset.clear();
+            // Shown again, the page shows what the user left in it.
+            if (shownBefore && m_newCompany)
+                page->typedCompany = CStartGuideBolag::STypedCompany{m_companyKey, m_companyName, m_companyForm};
+            else if (shownBefore && !m_companyKey.empty())
+                page->preselectedCompany = m_companyKey;
+            shownBefore = true;
             const int result = ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
                 auto& company = static_cast<CStartGuideBolag&>(shown);
                 m_newCompany = company.newCompany;
@@ -1095,6 +1125,10 @@ private:
     int ShowSourcePage()
     {
         auto* page = new CStartGuide0(m_companyFolder);
+        // Shown again (the earlier closing could not be taken): as it was left.
+        if (m_sourceShown)
+            page->leftChoice = m_basedOnEarlier ? folderops::ClosingNameFromFolder(m_earlierFolder) : std::string();
+        m_sourceShown = true;
         return ShowPage(m_context.parent, page, [this](CStartGuidePage& shown) {
             auto& source = static_cast<CStartGuide0&>(shown);
             m_basedOnEarlier = source.basedOnEarlier;
@@ -1228,6 +1262,7 @@ private:
     bool m_formChosenHere = false;
     bool m_basedOnEarlier = false;
     std::string m_earlierFolder;
+    bool m_sourceShown = false; // the source page was shown once
     std::string m_start, m_end, m_name;
     std::string m_previousStart, m_previousEnd; // page 121's previous year as it was left
     basic_data::CChoices m_choices;
@@ -1235,6 +1270,8 @@ private:
     int m_baseChart = 0;
     bool m_proposeAccounts = true;
     int m_kindAtManualBaseChart = 0;
+    // The chart as the last proposal left it, before the user's changes.
+    std::vector<CKonto> m_proposedChart;
     // The accounting program linked for the import (none is installed here).
     int m_program = accountingsource::kProgramLarge;
     // The balance file read in step 125 or 164 and the chart type it named.

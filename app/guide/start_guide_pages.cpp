@@ -197,6 +197,15 @@ void CStartGuideBolag::CreateBody(wxWindow* parent, wxSizer* body)
         if (selection != wxNOT_FOUND)
             m_list->SetSelection(selection);
     }
+    if (typedCompany)
+    {
+        m_new->SetValue(true);
+        m_orgNo->ChangeValue(W(typedCompany->orgNo));
+        m_name->ChangeValue(W(typedCompany->name));
+        m_form->SetSelection(typedCompany->form >= 0 && typedCompany->form < static_cast<int>(m_form->GetCount())
+                                 ? typedCompany->form
+                                 : 0);
+    }
     m_new->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
     m_existing->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { UpdateControls(); });
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateControls(); });
@@ -271,6 +280,13 @@ void CStartGuide0::CreateBody(wxWindow* parent, wxSizer* body)
     for (const std::string& closing : ListClosingFolders(path))
         m_list->Append(W(closing));
     (m_list->IsEmpty() ? empty : m_based)->SetValue(true);
+    if (leftChoice)
+    {
+        const int at = leftChoice->empty() ? wxNOT_FOUND : m_list->FindString(W(*leftChoice));
+        (at == wxNOT_FOUND ? empty : m_based)->SetValue(true);
+        if (at != wxNOT_FOUND)
+            m_list->SetSelection(at);
+    }
     const auto update = [this](wxCommandEvent&) { m_list->Enable(m_based->GetValue()); };
     empty->Bind(wxEVT_RADIOBUTTON, update);
     m_based->Bind(wxEVT_RADIOBUTTON, update);

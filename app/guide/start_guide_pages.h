@@ -6,6 +6,7 @@
 #include "app/guide/model/basic_data_rules.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,14 @@ public:
     explicit CStartGuideBolag(std::string scanFolder);
 
     std::string preselectedCompany;
+    // A new company as the user typed it when the page was left, shown again
+    // when the page comes back (its number taken, the form not chosen).
+    struct STypedCompany
+    {
+        std::string orgNo, name;
+        int form = 0;
+    };
+    std::optional<STypedCompany> typedCompany;
     // After Next.
     bool newCompany = false;
     std::string companyKey, companyName, companyFolder;
@@ -95,6 +104,9 @@ public:
     explicit CStartGuide0(std::string companyFolder);
     bool basedOnEarlier = false;
     std::string path; // the company folder, then the chosen closing's folder
+    // Shown again: the choice the user left ("" an empty closing, else the
+    // earlier closing's name in the list).
+    std::optional<std::string> leftChoice;
     void OnNext() override;
 
 protected:

@@ -335,7 +335,11 @@ EStartGuideResult RunStartGuide(const SStartGuideRun& run, IStartGuideSteps& ste
         }
         case kManualChart:
         {
-            if (!basedOnEarlier)
+            // Come back to from a later step ("<< Föregående" of 124 or 127)
+            // the chart is shown as the user left it: it is proposed only
+            // on the way from the base-chart page.
+            const bool comingBack = shownBefore == kBaseChart || shownBefore == kMapping;
+            if (!basedOnEarlier && !comingBack)
             {
                 const bool propose = steps.ProposeAccountsTicked();
                 const EReplaceQuestion question = steps.BaseChartKindChanged() ? EReplaceQuestion::NoQuestion

@@ -126,7 +126,9 @@ public:
     virtual int ConfirmReplaceChart(startguide::EReplaceQuestion question) = 0;
 
     // The manual chart (-1). Whether "Föreslå konto" is ticked, and whether
-    // the base chart kind differs from the one step 123 was shown with.
+    // the base chart kind differs from the one step 123 was shown with while
+    // the chart holds nothing but what was proposed (then it is replaced
+    // without a question: nothing the user typed is lost).
     virtual bool ProposeAccountsTicked() = 0;
     virtual bool BaseChartKindChanged() = 0;
     // A new mapping list, the newest mapping table (keeping the grid) and

@@ -1,5 +1,6 @@
 #include "report/editor/ar_ctrl.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "report/ctrl/rep_diff_doc.h"
@@ -461,6 +462,47 @@ bool CArCtrl::AppendTableRow(int part)
 
 // ---- composition -----------------------------------------------------------
 
+namespace
+{
+// The places of an alternative's parts as the document dialog names them:
+// the texts before the first table, that table, and what follows it.
+// Without a table the first text stands before the place a table would
+// take and the other parts after it.
+struct SPartPlaces
+{
+    int table = -1;     // the first table's part, -1 none
+    int afterBegin = 0; // the first part after the table's place
+};
+
+SPartPlaces PlacesOf(const CReportAlt& alt)
+{
+    SPartPlaces places;
+    for (int i = 0; i < alt.GetPartCount() && places.table < 0; ++i)
+        if (alt.IsTableAt(i))
+            places.table = i;
+    places.afterBegin = places.table >= 0 ? places.table + 1 : std::min(1, alt.GetPartCount());
+    return places;
+}
+
+bool HoldsTextFrom(const CReportAlt& alt, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        if (alt.IsTextAt(i))
+            return true;
+    return false;
+}
+
+std::vector<CArPartColumn> ColumnsOf(const CRepTabell& table)
+{
+    std::vector<CArPartColumn> columns;
+    for (int c = 0; c < table.GetColumnCount(); ++c)
+        columns.push_back({table.GetColumnHeading(c, true), table.GetColumnPeriod(c),
+                           static_cast<unsigned>(table.GetColumnType(c)),
+                           static_cast<unsigned>(table.GetColumnWidth(c) / kWidthUnit)});
+    return columns;
+}
+} // namespace
+
 const CArPartsBuffer& CArCtrl::LoadDocParts(CArRubMan* headingManager, bool resetOnly)
 {
     m_parts = CArPartsBuffer();
@@ -468,18 +510,13 @@ const CArPartsBuffer& CArCtrl::LoadDocParts(CArRubMan* headingManager, bool rese
         return m_parts;
     m_parts.headingManager = headingManager;
     const CReportAlt& alt = *m_current;
-    m_parts.presentTextBefore = alt.IsTextAt(0);
-    const int tablePart = alt.IsTableAt(0) ? 0 : (alt.IsTableAt(1) ? 1 : -1);
-    m_parts.presentTable = tablePart >= 0;
-    m_parts.presentTextAfter = tablePart >= 0 ? alt.IsTextAt(tablePart + 1) : alt.IsTextAt(1);
-    if (const CRepTabell* table = GetTablePart(tablePart))
+    const SPartPlaces places = PlacesOf(alt);
+    m_parts.presentTextBefore = HoldsTextFrom(alt, 0, places.table >= 0 ? places.table : places.afterBegin);
+    m_parts.presentTable = places.table >= 0;
+    m_parts.presentTextAfter = HoldsTextFrom(alt, places.afterBegin, alt.GetPartCount());
+    if (const CRepTabell* table = GetTablePart(places.table))
     {
-        for (int c = 0; c < table->GetColumnCount(); ++c)
-        {
-            m_parts.columns.push_back({table->GetColumnHeading(c, true), table->GetColumnPeriod(c),
-                                       static_cast<unsigned>(table->GetColumnType(c)),
-                                       static_cast<unsigned>(table->GetColumnWidth(c) / kWidthUnit)});
-        }
+        m_parts.columns = ColumnsOf(*table);
         m_parts.presentHeadingLine = table->GetLines() != 0;
     }
     return m_parts;
@@ -492,45 +529,10 @@ void CArCtrl::StoreDocParts()
     if (!IsCurrentAltOwn() && !MakeCurrentAltOwn())
         return;
     CReportAlt& alt = *m_current;
-
-    // Take every part out in order; what the three places cannot hold
-    // (a third text, a second table) is kept and put back after them.
-    std::unique_ptr<CRepText> before, after;
-    std::unique_ptr<CRepTabell> table;
-    std::vector<std::unique_ptr<CRepText>> extraTexts;
-    std::vector<std::unique_ptr<CRepTabell>> extraTables;
-    std::vector<bool> extraIsTable;
-    int texts = 0;
-    while (alt.GetPartCount() > 0)
-    {
-        if (alt.IsTextAt(0))
-        {
-            auto text = alt.TakeFirstText();
-            ++texts;
-            if (texts == 1)
-                before = std::move(text);
-            else if (texts == 2)
-                after = std::move(text);
-            else
-            {
-                extraTexts.push_back(std::move(text));
-                extraIsTable.push_back(false);
-            }
-        }
-        else
-        {
-            auto found = alt.TakeFirstTable();
-            if (!table)
-                table = std::move(found);
-            else
-            {
-                extraTables.push_back(std::move(found));
-                extraIsTable.push_back(true);
-            }
-        }
-    }
-    if (!m_parts.presentTextBefore && m_parts.presentTextAfter && texts == 1)
-        after = std::move(before);
+    // Each place is changed where it lies, the last first, so the parts the
+    // user left alone keep their order and their content.
+    const SPartPlaces places = PlacesOf(alt);
+    const int beforeEnd = places.table >= 0 ? places.table : places.afterBegin;
 
     auto newText = [&alt]() {
         auto text = std::make_unique<CRepText>();
@@ -539,26 +541,40 @@ void CArCtrl::StoreDocParts()
         text->MarkModified();
         return text;
     };
+    // The texts of a place go; a second table there stays.
+    auto removeTexts = [&alt](int from, int to) {
+        for (int i = to - 1; i >= from; --i)
+            if (alt.IsTextAt(i))
+                alt.RemovePartAt(i);
+    };
 
-    if (m_parts.wantedTextBefore != m_parts.presentTextBefore)
-        before = m_parts.wantedTextBefore ? newText() : nullptr;
+    if (m_parts.wantedTextAfter != m_parts.presentTextAfter)
+    {
+        if (m_parts.wantedTextAfter)
+            alt.InsertText(places.afterBegin, newText());
+        else
+            removeTexts(places.afterBegin, alt.GetPartCount());
+    }
 
     if (m_parts.wantedTable != m_parts.presentTable)
     {
-        table.reset();
         if (m_parts.wantedTable)
         {
-            table = std::make_unique<CRepTabell>(m_parts.wantedHeadingLine ? 1 : 0);
+            auto table = std::make_unique<CRepTabell>(m_parts.wantedHeadingLine ? 1 : 0);
             table->SetDataFlag(alt.GetDataFlag());
             if (alt.GetTracking())
                 table->StartTracking();
             for (const CArPartColumn& c : m_parts.columns)
                 table->InsertColumn(-1, c.heading, static_cast<int>(c.type), static_cast<int>(c.width) * kWidthUnit,
-                                   c.period);
+                                    c.period);
             table->MarkModified();
+            alt.InsertTable(beforeEnd, std::move(table));
         }
+        else
+            alt.RemovePartAt(places.table);
     }
-    else if (table)
+    else if (CRepTabell* table = GetTablePart(places.table);
+             table && ((table->GetLines() != 0) != m_parts.wantedHeadingLine || ColumnsOf(*table) != m_parts.columns))
     {
         table->SetLines(m_parts.wantedHeadingLine ? 1 : 0);
         const int wanted = static_cast<int>(m_parts.columns.size());
@@ -566,7 +582,7 @@ void CArCtrl::StoreDocParts()
         {
             const CArPartColumn& c = m_parts.columns[table->GetColumnCount()];
             table->InsertColumn(-1, c.heading, static_cast<int>(c.type), static_cast<int>(c.width) * kWidthUnit,
-                                   c.period);
+                                c.period);
         }
         while (table->GetColumnCount() > wanted)
             table->DeleteColumn(table->GetColumnCount() - 1);
@@ -582,22 +598,12 @@ void CArCtrl::StoreDocParts()
         table->MarkModified();
     }
 
-    if (m_parts.wantedTextAfter != m_parts.presentTextAfter)
-        after = m_parts.wantedTextAfter ? newText() : nullptr;
-
-    if (before)
-        alt.AddText(std::move(before));
-    if (table)
-        alt.AddTable(std::move(table));
-    if (after)
-        alt.AddText(std::move(after));
-    std::size_t t = 0, b = 0;
-    for (bool isTable : extraIsTable)
+    if (m_parts.wantedTextBefore != m_parts.presentTextBefore)
     {
-        if (isTable)
-            alt.AddTable(std::move(extraTables[b++]));
+        if (m_parts.wantedTextBefore)
+            alt.InsertText(0, newText());
         else
-            alt.AddText(std::move(extraTexts[t++]));
+            removeTexts(0, beforeEnd);
     }
     alt.MarkModified();
     Refresh();

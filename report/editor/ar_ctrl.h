@@ -125,8 +125,9 @@ public:
     // ---- composition of the current alternative ------------------------
     const CArPartsBuffer& LoadDocParts(CArRubMan* headingManager, bool resetOnly);
     CArPartsBuffer& GetDocParts() { return m_parts; }
-    // Rebuilds the alternative as text before, table, text after from the
-    // buffer; parts beyond those three are kept after them.
+    // The texts before the first table, that table and the texts after it,
+    // as found; storing changes only the places the dialog changed, where
+    // they lie, and leaves every other part as it is.
     void StoreDocParts();
 
     // ---- structural changes ---------------------------------------------

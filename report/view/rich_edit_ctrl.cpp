@@ -159,9 +159,27 @@ void CPRichEditCtrl::DoClear()
 
 void CPRichEditCtrl::DoUndo()
 {
+    if (!CanUndoText(this))
+        return;
     if (!MayChange())
         return Refuse();
-    Undo();
+    UndoText(this);
+}
+
+bool CPRichEditCtrl::CanUndo() const { return CanUndoText(this); }
+
+void CPRichEditCtrl::Undo() { DoUndo(); }
+
+void CPRichEditCtrl::RestoreUndoContent(const std::string& markup)
+{
+    {
+        const CSettingRichText setting;
+        SetMarkup(markup);
+    }
+    // An edit of the user's: the host stores it as typed text.
+    MarkDirty();
+    if (IControlHost* host = GetHost())
+        host->OnCtrlChanged(GetCtrlId(), CTRLCODE_EDIT_CHANGE);
 }
 
 void CPRichEditCtrl::OnChar(wxKeyEvent& event)

@@ -2,6 +2,7 @@
 
 #include "report/view/rich_markup_text_box.h"
 #include "ui/dialog/lib_ctrl.h"
+#include "ui/dialog/text_undo.h"
 
 #include <functional>
 #include <string>
@@ -11,8 +12,9 @@
 // the closing or the report), it is read-only while the closing or the
 // annual report may not be changed, it pastes plain text only, offers the
 // edit commands in its context menu and reports focus, change and finished
-// input to its host (ctrl_protocol.h).
-class CPRichEditCtrl : public CRichMarkupTextBox, public CPLibCtrl
+// input to its host (ctrl_protocol.h). Its undo is the text fields' one
+// step (text_undo.h), over its markup so that the styles come back too.
+class CPRichEditCtrl : public CRichMarkupTextBox, public CPLibCtrl, public IUndoableText
 {
 public:
     // Style flags: edit kind 1 (text) and 0x400; with the bits 0xC00 equal
@@ -46,6 +48,13 @@ public:
     // CPLibCtrl
     wxWindow* GetCtrlWnd() override { return this; }
     bool IsCtrlLocked(int code) override;
+
+    // The toolkit's rich text undo steps one character at a time and misses
+    // deletions; the text fields' undo takes their place.
+    bool CanUndo() const override;
+    void Undo() override;
+    std::string UndoContent() const override { return GetMarkup(); }
+    void RestoreUndoContent(const std::string& markup) override;
 
 private:
     bool MayChange();

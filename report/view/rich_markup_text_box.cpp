@@ -1,6 +1,7 @@
 #include "report/view/rich_markup_text_box.h"
 
 #include "print/font_map.h"
+#include "ui/dialog/text_undo.h"
 
 #include <wx/richtext/richtextbuffer.h>
 
@@ -68,6 +69,9 @@ void CRichMarkupTextBox::SetTextFont(const std::string& face, int pointSize)
 
 void CRichMarkupTextBox::SetMarkup(const std::string& markup)
 {
+    // The same text put back (the page storing and showing its document
+    // again) leaves undo as it was.
+    const bool otherText = GetMarkup() != markup;
     const CMarkupRuns runs = MarkupToRuns(markup);
     m_tabColumns = runs.tabColumns;
     Freeze();
@@ -87,6 +91,9 @@ void CRichMarkupTextBox::SetMarkup(const std::string& markup)
     SetInsertionPoint(0);
     Thaw();
     DiscardEdits();
+    // Undo starts from the text put in, never from another one shown before.
+    if (otherText)
+        RestartTextUndo(this);
 }
 
 CMarkupRuns CRichMarkupTextBox::GetRuns() const

@@ -809,6 +809,59 @@ TEST_F(StartGuideTest, ManualChartTable)
     }
 }
 
+// "<< Föregående" of the mapping step, or of a base-chart step that was
+// shown, leads back to the chart as the user left it: no replace question,
+// no new proposal, the chart-of-accounts dialog straight away. From the
+// base-chart page the chart is asked about again.
+TEST_F(StartGuideTest, TheChartComesBackFromTheLaterStepsAsItWasLeft)
+{
+    const struct
+    {
+        const char* name;
+        void (*script)(CScriptedGuide&);
+        std::vector<int> shown;
+        int questions;
+        int proposals;
+    } cases[] = {
+        {"back from the mapping step",
+         [](CScriptedGuide& g) {
+             g.recognised = true;
+             g.dialogs[kMapping] = {kBack, kOk};
+             g.manualChart = {kOk, kOk};
+         },
+         {kBasicData, kChartSource, kManualBaseChart, kManualChart, kMapping, kManualChart, kMapping}, 1, 1},
+        {"back from the base-chart step",
+         [](CScriptedGuide& g) {
+             g.dialogs[kBaseChart] = {kBack, kOk};
+             g.manualChart = {kOk, kOk};
+         },
+         {kBasicData, kChartSource, kManualBaseChart, kManualChart, kBaseChart, kManualChart, kBaseChart, kMapping},
+         1, 1},
+        {"back from the chart to 123 and on: asked again",
+         [](CScriptedGuide& g) {
+             g.manualChart = {kCancel, kOk};
+             g.replaceAnswers = {kReplaceYes, kReplaceNo};
+         },
+         {kBasicData, kChartSource, kManualBaseChart, kManualChart, kManualBaseChart, kManualChart, kBaseChart,
+          kMapping},
+         2, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Company());
+        fs::create_directories(Company());
+        CScriptedGuide guide(Company());
+        guide.choices[kChartSource] = kManual;
+        c.script(guide);
+        EXPECT_EQ(RunStartGuide({}, guide), EStartGuideResult::Created);
+        EXPECT_EQ(guide.shown, c.shown);
+        EXPECT_EQ(static_cast<int>(guide.questions.size()), c.questions);
+        EXPECT_EQ(std::count(guide.log.begin(), guide.log.end(), std::string("propose")), c.proposals)
+            << testing::PrintToString(guide.log);
+    }
+}
+
 // A lost lock on the temporary folder ends the guide at once, without the
 // cancel question, and leaves nothing of what it made.
 TEST_F(StartGuideTest, ALostLockStopsTheGuide)

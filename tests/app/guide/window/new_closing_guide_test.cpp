@@ -540,6 +540,52 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOne)
     EXPECT_EQ(closing.m_yearStart[1].FormatText(text, 2, '-'), "2024-01-01");
 }
 
+// The earlier closing chosen on the source page cannot be opened: said,
+// and after "Nej" to the cancel question the source page comes back with
+// that closing still chosen, so the user sees what failed and chooses again.
+TEST_F(NewClosingGuideTest, TheSourcePageComesBackWithTheEarlierClosingChosen)
+{
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    CalendarYear2024Pages();
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    closing.UnlockFolder();
+    closing.Clear();
+    const std::string company = Path("data/556677-8899/");
+    {
+        std::ofstream broken(company + "2024/bin/BlkData.bin", std::ios::binary | std::ios::trunc);
+        broken << "no closing";
+    }
+
+    shown.clear();
+    boxes.texts.clear();
+    boxes.answers["Vill du avbryta skapandet av Tamrellet?"] = 2; // "Nej"
+    scripts[203] = Next();
+    int sourcePages = 0;
+    std::string shownAgain;
+    scripts[120] = Next([&](CStartGuidePage& page) {
+        auto* based = static_cast<wxRadioButton*>(page.FindWindow(2711));
+        auto* list = static_cast<wxListBox*>(page.FindWindow(1965));
+        if (++sourcePages == 1)
+        {
+            ASSERT_EQ(list->GetCount(), 1u);
+            based->SetValue(true);
+            list->SetSelection(0);
+            return;
+        }
+        shownAgain = std::string(based->GetValue() ? "based on " : "empty ") +
+                     (list->GetSelection() == wxNOT_FOUND ? std::string("(none)")
+                                                          : list->GetStringSelection().utf8_string());
+        static_cast<wxRadioButton*>(page.FindWindow(2710))->SetValue(true);
+    });
+    scripts[121] = Next([](CStartGuidePage& page) {
+        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2025");
+        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+    });
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    ASSERT_GE(sourcePages, 2) << testing::PrintToString(boxes.texts);
+    EXPECT_EQ(shownAgain, "based on 2024");
+}
+
 namespace {
 
 // Every file below `folder` with its bytes.
@@ -816,13 +862,34 @@ TEST_F(NewClosingGuideTest, CompanyPageComesBack)
 {
     fs::create_directories(Path("data/556000-0001"));
     ASSERT_TRUE(WriteCompanyFile(Path("data/556000-0001/"), "Alfa AB", 0));
+    fs::create_directories(Path("data/556000-0002"));
+    // Listed before it, and proposed first.
+    ASSERT_TRUE(WriteCompanyFile(Path("data/556000-0002/"), "Aaberg AB", 1));
     int companyPages = 0;
-    scripts[203] = [&](CStartGuidePage& page) {
-        return ++companyPages == 1 ? Next()(page) : wxID_CANCEL;
+    std::string chosen, shownAgain;
+    const auto listed = [](CStartGuidePage& page) {
+        auto* list = static_cast<CStartGuideBolag&>(page).GetList();
+        return list->GetSelection() == wxNOT_FOUND ? std::string() : list->GetStringSelection().utf8_string();
+    };
+    scripts[203] = [&](CStartGuidePage& page) -> int {
+        if (++companyPages > 1)
+        {
+            shownAgain = listed(page);
+            return wxID_CANCEL;
+        }
+        // The company without a form, whichever the page proposed.
+        auto* list = static_cast<CStartGuideBolag&>(page).GetList();
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            if (list->GetString(i).utf8_string().find("Alfa AB") != std::string::npos)
+                list->SetSelection(static_cast<int>(i));
+        chosen = listed(page);
+        return Next()(page);
     };
     scripts[326] = [](CStartGuidePage&) { return wxID_CANCEL; };
     EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
     EXPECT_EQ(shown, (std::vector<int>{203, 326, 203}));
+    ASSERT_NE(chosen.find("Alfa AB"), std::string::npos) << chosen;
+    EXPECT_EQ(shownAgain, chosen) << "the company page came back with another company chosen";
     EXPECT_EQ(ReadCompanyType(Path("data/556000-0001/")), "0");
     EXPECT_EQ(commands, (std::vector<int>{33061}));
 
@@ -830,9 +897,22 @@ TEST_F(NewClosingGuideTest, CompanyPageComesBack)
     companyPages = 0;
     NewCompanyPage("556000-0001", "Dubblett AB", 1);
     const PageScript newCompany = scripts[203];
-    scripts[203] = [&](CStartGuidePage& page) { return ++companyPages == 1 ? newCompany(page) : wxID_CANCEL; };
+    std::string typedAgain;
+    scripts[203] = [&](CStartGuidePage& page) -> int {
+        if (++companyPages == 1)
+            return newCompany(page);
+        // Shown again for another number: what the user typed is there to mend.
+        typedAgain = std::string(static_cast<wxRadioButton*>(page.FindWindow(CStartGuideBolag::kNewCompany))->GetValue()
+                                     ? "new "
+                                     : "existing ") +
+                     static_cast<wxTextCtrl*>(page.FindWindow(1264))->GetValue().utf8_string() + " " +
+                     static_cast<wxTextCtrl*>(page.FindWindow(1697))->GetValue().utf8_string() + " " +
+                     std::to_string(static_cast<wxChoice*>(page.FindWindow(2502))->GetSelection());
+        return wxID_CANCEL;
+    };
     EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::NotStarted);
     EXPECT_EQ(shown, (std::vector<int>{203, 203}));
+    EXPECT_EQ(typedAgain, "new 556000-0001 Dubblett AB 1");
     EXPECT_EQ(boxes.texts, (std::vector<std::string>{"Det finns redan ett företag med organisationsnumret "
                                                      "'556000-0001'"}));
     // The company that was there keeps its file.
@@ -1126,6 +1206,41 @@ TEST_F(NewClosingGuideTest, AManualChartWithoutABaseChartSaysSoAndGoesOn)
     EXPECT_EQ(sections.Accounts().GetKontoCount(), 0u);
     // An empty chart tells its kind: no base-chart page.
     EXPECT_EQ(shown, (std::vector<int>{203, 121, 122, 123, 127}));
+}
+
+// An account typed into the guide's chart, "<< Föregående" to "Ange
+// baskontoplan" and another base chart chosen there: the chart is no longer
+// the guide's own proposal, so the question comes before anything goes, and
+// "Nej" keeps the typed account.
+TEST_F(NewClosingGuideTest, AnotherBaseChartAsksBeforeItReplacesTypedAccounts)
+{
+    CClosingSections sections(closing, std::string());
+    NewCompanyPage("556677-8899", "Testbolaget AB", 1);
+    CalendarYear2024Pages();
+    int base = 0;
+    scripts[123] = Next([&base](CStartGuidePage& page) { Radio(page, base++ == 0 ? 2053 : 2605); });
+    const std::string question =
+        "Kontoplanen innehåller redan ett eller flera konton. Vill du ta bort dessa konton och importera på nytt?";
+    boxes.answers[question] = 2; // "Nej"
+    int chartDialogs = 0;
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editChart = [&](wxWindow*) {
+        // Typed the first time, then "<< Föregående".
+        if (++chartDialogs == 1)
+        {
+            sections.Accounts().GetOrCreateKonto(1930)->m_namn = "Bank";
+            return false;
+        }
+        return true;
+    };
+    SetGuideFrameHooks(hooks);
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    EXPECT_EQ(chartDialogs, 2);
+    EXPECT_NE(std::find(boxes.texts.begin(), boxes.texts.end(), question), boxes.texts.end())
+        << "another base chart replaced the typed chart without a question";
+    const CKonto* typed = sections.Accounts().FindKonto(1930);
+    ASSERT_NE(typed, nullptr) << "the typed account is gone";
+    EXPECT_EQ(typed->m_namn, "Bank");
 }
 
 // An old chart whose file does not name its kind (no #KPTYP), "1010 Kassa"
