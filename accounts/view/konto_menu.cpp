@@ -158,11 +158,15 @@ bool RunKopplingDlg(wxWindow* parent)
     setup.mappingFolder = MappingTableFolder();
     setup.companyName = closing.GetCompanyName();
     setup.appendixItems = [&closing] { return ClosingSruAppendixItems(closing); };
+    bool written = false;
+    setup.written = [&written] { written = true; };
     if (CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
             return new CKopplingDlg(store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
         }) != wxID_OK)
         return false;
-    closing.SetModified(true);
+    // A save that changed nothing leaves the closing as it was.
+    if (written)
+        closing.SetModified(true);
     // The statements' account rows follow the new mapping.
     if (BrRr().accounts == &store)
     {

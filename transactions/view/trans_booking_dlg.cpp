@@ -158,7 +158,8 @@ bool CTransBookingDlg::PassChecks()
 
 bool CTransBookingDlg::SaveAsNew()
 {
-    // Nothing is written to a closing that may not be changed now.
+    // Nothing is written to a closing that may not be changed now; the
+    // leave is asked here, when the rows are to be written.
     if (!MayChange() || !PassChecks())
         return false;
     m_result = SaveBookingAsNew(m_store, m_working);
@@ -196,7 +197,8 @@ void CTransBookingDlg::Empty()
 
 std::vector<BookingEntry> ProposeYearResult(const std::function<CYearResultFacts()>& facts,
                                             const ITransAccounts& accounts,
-                                            const std::function<bool(int number, int base)>& create)
+                                            const std::function<bool(int number, int base)>& create,
+                                            const std::function<bool()>& mayCreate)
 {
     CYearResultFacts known = facts();
     std::vector<BookingEntry> entries = BuildYearResultProposal(known, accounts);
@@ -208,6 +210,8 @@ std::vector<BookingEntry> ProposeYearResult(const std::function<CYearResultFacts
         names += (i == 0 ? "" : i + 1 == missing.size() ? " och " : ", ") + std::to_string(missing[i].number) +
                  " " + LoadResString(kStrYearResultText);
     if (PMessageBoxQuestion(FormatResArgs(kStrCreateResultAccounts, names), std::string("&Ja;&Nej")) != 1)
+        return entries;
+    if (mayCreate && !mayCreate())
         return entries;
     for (const CMissingResultAccount& account : missing)
         if (!create(account.number, account.base))
