@@ -158,9 +158,11 @@ bool CTransBookingDlg::PassChecks()
 
 bool CTransBookingDlg::SaveAsNew()
 {
-    // Nothing is written to a closing that may not be changed now; the
-    // leave is asked here, when the rows are to be written.
-    if (!MayChange() || !PassChecks())
+    // The checks first, then the closing's leave, asked when the rows are
+    // to be written: a check the user cancels leaves the closing as it was
+    // (still locked, not marked changed). Nothing is written to a closing
+    // that may not be changed now.
+    if (!PassChecks() || !MayChange())
         return false;
     m_result = SaveBookingAsNew(m_store, m_working);
     return m_result != nullptr;
