@@ -1,14 +1,28 @@
 #include "accounts/print/konto_samman.h"
 
+#include <algorithm>
+#include <map>
+
 #include "accounts/konto_grid_data.h"
 #include "accounts/konto_hanterare.h"
 #include "transactions/vouchers/trans_hanterare.h"
+#include "util/value/collate.h"
 
 namespace
 {
 bool NonZero(const CNum& n)
 {
     return n.IsValue() && n.GetRaw() != 0;
+}
+
+// An empty amount stands with the zeros; an invalid one compares equal to all.
+int CompareAmounts(const CNum& a, const CNum& b)
+{
+    if (a.IsInvalid() || b.IsInvalid())
+        return 0;
+    const long long left = a.IsValue() ? a.GetRaw() : 0;
+    const long long right = b.IsValue() ? b.GetRaw() : 0;
+    return left < right ? -1 : (right < left ? 1 : 0);
 }
 }
 
@@ -46,24 +60,31 @@ void CKontoSammanModel::Fill(bool showAll, bool debitCredit)
             opening = CNum2(konto->m_bokfSaldo - ledgerDebit + ledgerCredit);
         CRow row;
         row.number = konto->m_nummer;
+        const auto add = [&row](const CNum& amount) {
+            row.texts.push_back(KontoAmountText(amount));
+            row.amounts.push_back(amount);
+        };
         row.texts.push_back(std::to_string(konto->m_nummer) + "  " + konto->m_namn);
-        row.texts.push_back(KontoAmountText(opening));
+        row.amounts.emplace_back();
+        add(opening);
         if (debitCredit)
         {
-            row.texts.push_back(KontoAmountText(ledgerDebit));
-            row.texts.push_back(KontoAmountText(ledgerCredit));
+            add(ledgerDebit);
+            add(ledgerCredit);
         }
-        row.texts.push_back(KontoAmountText(konto->m_bokfSaldo));
+        add(konto->m_bokfSaldo);
         if (debitCredit)
         {
-            row.texts.push_back(KontoAmountText(closingDebit));
-            row.texts.push_back(KontoAmountText(closingCredit));
+            add(closingDebit);
+            add(closingCredit);
         }
-        row.texts.push_back(KontoAmountText(saldo));
-        row.texts.push_back(KontoAmountText(konto->m_fgSaldo));
+        add(saldo);
+        add(konto->m_fgSaldo);
         row.texts.push_back(ReadyText(konto->m_status));
+        row.amounts.emplace_back();
         m_rows.push_back(std::move(row));
     }
+    ApplySort();
 }
 
 int CKontoSammanModel::GetKontoNumber(int row) const
@@ -103,4 +124,44 @@ std::string CKontoSammanModel::GetCopyText() const
         }
     }
     return text;
+}
+
+void CKontoSammanModel::SortBy(int column, bool descending)
+{
+    m_sortColumn = column;
+    m_sortDescending = descending;
+    ApplySort();
+}
+
+void CKontoSammanModel::ApplySort()
+{
+    if (m_sortColumn < 0)
+    {
+        // The store's order, in which the rows are built.
+        std::map<int, size_t> place;
+        for (const auto& konto : m_store.GetKonton())
+            place.emplace(konto->m_nummer, place.size());
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [&place](const CRow& a, const CRow& b) { return place[a.number] < place[b.number]; });
+        return;
+    }
+    const size_t column = static_cast<size_t>(m_sortColumn);
+    const size_t ready = GetTitles(m_debitCredit).size() - 1;
+    const auto compare = [column, ready](const CRow& a, const CRow& b) {
+        if (column == 0)
+        {
+            const int left = GetMainAccountNumber(a.number), right = GetMainAccountNumber(b.number);
+            return left < right ? -1 : (right < left ? 1 : 0);
+        }
+        if (column >= a.texts.size() || column >= b.texts.size())
+            return 0;
+        if (column == ready)
+            return CompareCollated(a.texts[column], b.texts[column]);
+        return CompareAmounts(a.amounts[column], b.amounts[column]);
+    };
+    const bool descending = m_sortDescending;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&compare, descending](const CRow& a, const CRow& b) {
+        const int order = compare(a, b);
+        return descending ? order > 0 : order < 0;
+    });
 }

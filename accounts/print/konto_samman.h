@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "util/value/num.h"
+
 class CKontoHanterare;
 class CTransHanterare;
 class CKonto;
@@ -27,17 +29,29 @@ public:
     void ToggleReady(int row);
     // All rows, columns joined by tabs, rows by CR LF (none after the last).
     std::string GetCopyText() const;
+    // Orders the rows by a column, and keeps that order over every Fill:
+    // the account column by main account number, the ready column by its
+    // text, the others by amount (an empty amount counts as 0). -1: the
+    // store's order.
+    void SortBy(int column, bool descending);
+    int GetSortColumn() const { return m_sortColumn; }
+    bool IsSortDescending() const { return m_sortDescending; }
 
 private:
     struct CRow
     {
         int number = 0;
         std::vector<std::string> texts;
+        // The amount behind each amount column's text (empty elsewhere).
+        std::vector<CNum> amounts;
     };
     static std::string ReadyText(int status);
+    void ApplySort();
 
     CKontoHanterare& m_store;
     const CTransHanterare* m_ledger;
     bool m_debitCredit = true;
+    int m_sortColumn = 0;
+    bool m_sortDescending = false;
     std::vector<CRow> m_rows;
 };

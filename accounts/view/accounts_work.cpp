@@ -11,6 +11,7 @@
 #include "ui/frame/work_registry.h"
 #include "closing/bokf_data.h"
 #include "report/print/print_run.h"
+#include "transactions/vouchers/trans_section.h"
 #include "util/file/message_box.h"
 
 namespace
@@ -48,7 +49,10 @@ void RegisterAccountsWork()
     registry.RegisterPage(kPageKontoSamman, [](const SWorkContext& context) -> CBaseDialog2* {
         if (!RequireClosing(context))
             return nullptr;
-        return new CKontoSammandlg(GetKontoHanterare(), nullptr);
+        // The opening balances and the ledger's debit and credit come from
+        // the imported vouchers, as in the printout.
+        auto* vouchers = dynamic_cast<CTransactionsSection*>(context.closing->Hooks().transactions);
+        return new CKontoSammandlg(GetKontoHanterare(), vouchers ? &vouchers->ImportedVouchers() : nullptr);
     });
     // The chart page: on the work page when the frame shows it, else in a window of its own.
     registry.RegisterCommand(

@@ -516,14 +516,17 @@ int CKontoDlg::GetCurrentRow() const
 
 void CKontoDlg::FillHeaderSearchList(CPComboDialogList& list, const std::string& typed)
 {
+    // Every key fills the list anew.
+    list.ResetContent();
     for (int row = 0; row < m_model.GetRowCount(); ++row)
     {
         const CKonto* konto = m_model.GetKontoAtRow(row);
         if (!konto)
             continue;
-        const std::string text = std::to_string(konto->m_nummer);
-        if (text.compare(0, typed.size(), typed) == 0)
-            list.AddItem(text + "\t" + konto->m_namn, konto->m_nummer);
+        // By number or by name, as the user types either.
+        const std::string item = std::to_string(konto->m_nummer) + "\t" + konto->m_namn;
+        if (CPComboDialog::MatchesFilter(item, typed))
+            list.AddItem(item, konto->m_nummer);
     }
 }
 

@@ -130,6 +130,19 @@ CIktCompany OpenClosingIktCompany(const CBokfData& closing, const CKontoHanterar
     return company;
 }
 
+// The accounts each main appendix lists, in the appendices' order.
+std::vector<std::vector<int>> MainAppendixAccounts(CAppendixWork& work)
+{
+    std::vector<std::vector<int>> accounts;
+    for (const CBlk000* block : work.GetMainAppendices())
+    {
+        accounts.emplace_back();
+        for (const auto& row : block->GetAccountRows())
+            accounts.back().push_back(row->account);
+    }
+    return accounts;
+}
+
 std::string MappingTableFolder()
 {
     std::string folder = CAppSettings::Get().GetMappingTableFolder();
@@ -158,11 +171,15 @@ bool RunKopplingDlg(wxWindow* parent)
     setup.mappingFolder = MappingTableFolder();
     setup.companyName = closing.GetCompanyName();
     setup.appendixItems = [&closing] { return ClosingSruAppendixItems(closing); };
+    bool written = false;
+    setup.written = [&written] { written = true; };
     if (CBaseDialog::RunModal(parent, [&]() -> CBaseDialog* {
             return new CKopplingDlg(store, store.GetEnvironment().GetMappingTable(), company, mayEdit, -1, setup);
         }) != wxID_OK)
         return false;
-    closing.SetModified(true);
+    // A save that changed nothing leaves the closing as it was.
+    if (written)
+        closing.SetModified(true);
     // The statements' account rows follow the new mapping.
     if (BrRr().accounts == &store)
     {
@@ -171,11 +188,15 @@ bool RunKopplingDlg(wxWindow* parent)
         NoteAccountRowsBuilt();
     }
     // The main appendices take the new mapping's accounts, and every block
-    // computes again from them.
+    // computes again from them; an appendix whose accounts changed so is a
+    // change of the closing.
     if (CAppendixWork* work = GetAppendixWork())
     {
+        const std::vector<std::vector<int>> before = MainAppendixAccounts(*work);
         RefreshMainAppendixLinks(*work, -1);
         work->Blocks().RefreshAllBlocks();
+        if (MainAppendixAccounts(*work) != before)
+            closing.SetModified(true);
     }
     if (g_page)
         g_page->GetPage()->RebuildRows();

@@ -50,7 +50,10 @@ constexpr int kCmdLast = 40809;
 class CSammanData : public CPGridData
 {
 public:
-    CSammanData(CKontoSammanModel& model, wxCheckBox*& debitCredit) : m_model(model), m_debitCredit(debitCredit) {}
+    CSammanData(CKontoSammanModel& model, wxCheckBox*& debitCredit) : m_model(model), m_debitCredit(debitCredit)
+    {
+        FollowModelSort();
+    }
     bool DebitCredit() const { return !m_debitCredit || m_debitCredit->GetValue(); }
     int GetRowCount() override { return m_model.GetRowCount(); }
     int GetColCount() override { return static_cast<int>(CKontoSammanModel::GetTitles(DebitCredit()).size()); }
@@ -78,7 +81,24 @@ public:
         return c == 0 ? 36 : (c == 5 ? 4 : 15);
     }
     int GetFillColumn() override { return 0; }
-    bool SortsOnTitleClick() override { return false; }
+    // A title click sorts by its column: ascending, and the sort column
+    // turns about; the current account stays current.
+    bool SortByColumn(int c, int& currentRow) override
+    {
+        const int number = m_model.GetKontoNumber(currentRow);
+        const bool descending = c == m_model.GetSortColumn() && !m_model.IsSortDescending();
+        m_model.SortBy(c, descending);
+        FollowModelSort();
+        const int row = m_model.FindRow(number);
+        currentRow = row >= 0 ? row : 0;
+        return true;
+    }
+    // The title's sort mark follows the model's order.
+    void FollowModelSort()
+    {
+        m_sortColumn = m_model.GetSortColumn();
+        m_descending = m_model.IsSortDescending() ? 1 : 0;
+    }
 
 private:
     CKontoSammanModel& m_model;
@@ -137,7 +157,13 @@ void CKontoSammandlg::CreateControls()
     SetSizer(outer);
     for (int id : {static_cast<int>(kIdAlla), static_cast<int>(kIdAnvanda)})
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { FillList(); }, id);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FillList(); }, kIdDebetKredit);
+    // The columns change with the check box: the rows go back to the
+    // accounts' order, with no column marked.
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        m_model.SortBy(-1, false);
+        static_cast<CSammanData*>(m_data.get())->FollowModelSort();
+        FillList();
+    }, kIdDebetKredit);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleReady(); }, kIdReady);
     // The frame hands "K&larmarkera" to the page as a menu command first; left
     // unhandled it would climb back to the frame, which hands it down again.
@@ -180,14 +206,15 @@ int CKontoSammandlg::GetCurrentKonto() const
 
 void CKontoSammandlg::FillHeaderSearchList(CPComboDialogList& list, const std::string& typed)
 {
+    // Every key fills the list anew.
+    list.ResetContent();
     for (int row = 0; row < m_model.GetRowCount(); ++row)
     {
         const int number = m_model.GetKontoNumber(row);
-        const std::string text = std::to_string(number);
-        if (number <= 0 || text.compare(0, typed.size(), typed) != 0)
-            continue;
-        const CKonto* konto = m_store.FindKonto(number);
-        list.AddItem(text + "\t" + (konto ? konto->m_namn : std::string()), number);
+        const CKonto* konto = number > 0 ? m_store.FindKonto(number) : nullptr;
+        const std::string item = std::to_string(number) + "\t" + (konto ? konto->m_namn : std::string());
+        if (number > 0 && CPComboDialog::MatchesFilter(item, typed))
+            list.AddItem(item, number);
     }
 }
 

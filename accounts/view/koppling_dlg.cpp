@@ -411,6 +411,8 @@ bool CKopplingDlg::Save()
     if (!m_setup.mappingFolder.empty())
         m_model.SaveCommonTable(GetMappingService(), m_setup.mappingFolder);
     m_modified = false;
+    if (m_setup.written)
+        m_setup.written();
     EndDialog(wxID_OK);
     return true;
 }

@@ -63,6 +63,9 @@ struct CKopplingDlgSetup
     std::string companyName;
     // What the closing's appendices give the tax return ("Fältkod 2").
     std::function<std::vector<struct CSruAppendixItem>()> appendixItems;
+    // Told once "Spara" has written changes into the account store; a save
+    // with nothing changed writes nothing and tells nothing.
+    std::function<void()> written;
 };
 
 // "Kopplingstabell": every account mapped to a base account and two field

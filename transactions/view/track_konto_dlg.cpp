@@ -101,18 +101,15 @@ bool CTrackKontoDlg::Create(wxWindow* host)
     SetSizer(sizer);
     SetInitialSize(wxSize(620, 720));
 
-    m_combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
-        const std::string text = m_combo->GetValue().utf8_string();
-        const int account = std::atoi(text.c_str());
-        if (account != m_account)
-        {
-            m_account = account;
-            RefreshKonto();
-            if (!m_items.empty())
-                SelectVoucher(0);
-        }
+    // The window shows the account its field holds, typed key by key or
+    // picked from the list.
+    m_combo->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        FollowFieldAccount();
     });
+    m_combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { FollowFieldAccount(); });
     m_trans->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) { SelectVoucher(static_cast<int>(event.GetIndex())); });
+    m_trans->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { SortTransList(event.GetColumn()); });
     m_trans->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { GoToVoucher(); });
     m_goTo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoToVoucher(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Print(); }, 1004);
@@ -140,10 +137,36 @@ CTrackKontoDlg::~CTrackKontoDlg()
         g_window = nullptr;
 }
 
+void CTrackKontoDlg::FollowFieldAccount()
+{
+    const std::string text = m_combo->GetValue().utf8_string();
+    const int typed = std::atoi(text.c_str());
+    const AccountList accounts = m_source.accounts ? m_source.accounts() : AccountList();
+    const int account = typed > 0 && FindAccount(accounts, typed) ? typed : 0;
+    if (account == m_account)
+        return;
+    if (account == 0)
+    {
+        // A number no account has: nothing is shown under it, and the
+        // field keeps what the user typed.
+        ClearShown();
+        return;
+    }
+    m_account = account;
+    RefreshKonto();
+    if (!m_items.empty())
+        SelectVoucher(0);
+}
+
 void CTrackKontoDlg::Clear()
 {
+    m_combo->ChangeValue("");
+    ClearShown();
+}
+
+void CTrackKontoDlg::ClearShown()
+{
     m_account = 0;
-    m_combo->SetValue("");
     m_balance->ChangeValue("");
     m_previous->ChangeValue("");
     m_items.clear();
@@ -180,7 +203,7 @@ int CTrackKontoDlg::ShowKonto(int account)
         return before;
     }
     const std::string name = entry->second;
-    m_combo->SetValue(U(std::to_string(account) + " " + name));
+    m_combo->ChangeValue(U(std::to_string(account) + " " + name));
     m_account = account;
     RefreshKonto();
     return before;
@@ -209,7 +232,14 @@ void CTrackKontoDlg::RefreshKonto()
     static const CTransHanterare kNone(true);
     m_items = BuildKontoTransList(m_source.closing ? *m_source.closing : kNone,
                                   m_source.imported ? *m_source.imported : kNone, m_account);
-    SortKontoTransList(m_items, 1, false, sign);
+    SortKontoTransList(m_items, m_sortColumn, m_sortDescending, sign);
+    FillTransList();
+    ClearCard();
+}
+
+void CTrackKontoDlg::FillTransList()
+{
+    const char sign = m_source.decimalSign;
     m_trans->DeleteAllItems();
     for (size_t i = 0; i < m_items.size(); ++i)
     {
@@ -217,7 +247,30 @@ void CTrackKontoDlg::RefreshKonto()
         for (int column = 1; column < 5; ++column)
             m_trans->SetItem(item, column, U(m_items[i].ColumnText(column, sign)));
     }
-    ClearCard();
+}
+
+void CTrackKontoDlg::SortTransList(int column)
+{
+    if (column < 0 || column >= 5)
+        return;
+    // A new column sorts ascending; the sort column turns about.
+    m_sortDescending = column == m_sortColumn && !m_sortDescending;
+    m_sortColumn = column;
+    const CTrans* selected = nullptr;
+    const long at = m_trans->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (at >= 0 && static_cast<size_t>(at) < m_items.size())
+        selected = m_items[static_cast<size_t>(at)].trans;
+    SortKontoTransList(m_items, m_sortColumn, m_sortDescending, m_source.decimalSign);
+    FillTransList();
+    // The chosen voucher stays chosen where it now stands.
+    for (size_t i = 0; selected && i < m_items.size(); ++i)
+        if (m_items[i].trans == selected)
+        {
+            m_selecting = true;
+            m_trans->SetItemState(static_cast<long>(i), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            m_selecting = false;
+        }
+    UpdateGoTo();
 }
 
 void CTrackKontoDlg::SelectVoucher(int index)

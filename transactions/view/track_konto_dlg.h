@@ -56,6 +56,8 @@ public:
     int ShowKonto(int account);
     // Fills the lists again (after changes elsewhere) and empties the card.
     void RefreshKonto();
+    // A click on a title of the voucher list: sorted by that column.
+    void SortTransList(int column);
     // Selects a voucher of the list and shows its rows.
     void SelectVoucher(int index);
     void GoToVoucher();
@@ -67,14 +69,22 @@ public:
     std::string GetCardLabel() const;
 
 private:
+    // The account of the field's text becomes the shown one.
+    void FollowFieldAccount();
+    // Empties the field and what is shown; ClearShown leaves the field.
     void Clear();
+    void ClearShown();
     void ClearCard();
     void UpdateGoTo();
+    void FillTransList();
 
     CKontoAnalysisSource m_source;
     int m_account = 0;
     bool m_busy = false;
     bool m_selecting = false;
+    // The voucher list's order: by date, ascending, until a title is clicked.
+    int m_sortColumn = 1;
+    bool m_sortDescending = false;
     std::vector<CKontoTransItem> m_items;
     wxComboBox* m_combo = nullptr;
     wxTextCtrl* m_balance = nullptr;

@@ -158,8 +158,11 @@ bool CTransBookingDlg::PassChecks()
 
 bool CTransBookingDlg::SaveAsNew()
 {
-    // Nothing is written to a closing that may not be changed now.
-    if (!MayChange() || !PassChecks())
+    // The checks first, then the closing's leave, asked when the rows are
+    // to be written: a check the user cancels leaves the closing as it was
+    // (still locked, not marked changed). Nothing is written to a closing
+    // that may not be changed now.
+    if (!PassChecks() || !MayChange())
         return false;
     m_result = SaveBookingAsNew(m_store, m_working);
     return m_result != nullptr;
@@ -196,7 +199,8 @@ void CTransBookingDlg::Empty()
 
 std::vector<BookingEntry> ProposeYearResult(const std::function<CYearResultFacts()>& facts,
                                             const ITransAccounts& accounts,
-                                            const std::function<bool(int number, int base)>& create)
+                                            const std::function<bool(int number, int base)>& create,
+                                            const std::function<bool()>& mayCreate)
 {
     CYearResultFacts known = facts();
     std::vector<BookingEntry> entries = BuildYearResultProposal(known, accounts);
@@ -208,6 +212,8 @@ std::vector<BookingEntry> ProposeYearResult(const std::function<CYearResultFacts
         names += (i == 0 ? "" : i + 1 == missing.size() ? " och " : ", ") + std::to_string(missing[i].number) +
                  " " + LoadResString(kStrYearResultText);
     if (PMessageBoxQuestion(FormatResArgs(kStrCreateResultAccounts, names), std::string("&Ja;&Nej")) != 1)
+        return entries;
+    if (mayCreate && !mayCreate())
         return entries;
     for (const CMissingResultAccount& account : missing)
         if (!create(account.number, account.base))

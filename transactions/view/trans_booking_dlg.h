@@ -71,8 +71,11 @@ private:
 
 // The year's result proposal. Where the chart has no account for an entry,
 // the user is asked whether the standard accounts (8999, 2099 ...) are to
-// be created; on yes `create` makes each (number, base account) and the
-// proposal is made again from fresh facts. Without `create` nothing is asked.
+// be created; on yes, and when `mayCreate` allows the change (a locked
+// closing asks to be unlocked), `create` makes each (number, base account)
+// and the proposal is made again from fresh facts. Without `create` nothing
+// is asked.
 std::vector<BookingEntry> ProposeYearResult(const std::function<CYearResultFacts()>& facts,
                                             const ITransAccounts& accounts,
-                                            const std::function<bool(int number, int base)>& create);
+                                            const std::function<bool(int number, int base)>& create,
+                                            const std::function<bool()>& mayCreate = {});

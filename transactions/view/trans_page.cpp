@@ -430,12 +430,13 @@ void CTransPage::BookYearResult()
 {
     if (!m_setup.yearResult || !m_store.GetAccounts())
         return;
-    // Refused or unlocked before anything is proposed: the proposal may
-    // create the result accounts.
-    if (!MayChangeClosing())
+    if (m_setup.refusedOutright && m_setup.refusedOutright())
         return;
-    const std::vector<BookingEntry> entries =
-        ProposeYearResult(m_setup.yearResult, *m_store.GetAccounts(), m_setup.createResultAccount);
+    // The proposal comes first; the closing's leave to change it is asked
+    // when something is to be written: the result accounts made, or the
+    // booking saved.
+    const std::vector<BookingEntry> entries = ProposeYearResult(
+        m_setup.yearResult, *m_store.GetAccounts(), m_setup.createResultAccount, [this] { return MayChangeClosing(); });
     CTrans* booked = nullptr;
     const int result = CTransBookingDlg::Run(
         this,

@@ -40,6 +40,10 @@ public:
         // may not be written refuses, a locked one is unlocked first (null:
         // every change may go on).
         std::function<bool()> mayChange;
+        // A closing that may not be written at all: the user is told and
+        // true is answered, before any booking proposal is shown (null:
+        // every closing may be written).
+        std::function<bool()> refusedOutright;
         bool separateSeries = true;
         char decimalSign = ',';
         // The year's-result proposal facts (the account register's).

@@ -16,6 +16,7 @@
 #include "blocks/blk000/blk000.h"
 #include "blocks/work/appendix_work.h"
 #include "closing/bokf_data.h"
+#include "closing/closing_change.h"
 #include "company/view/company_view_host.h"
 #include "closing/settings/app_settings.h"
 #include "transactions/actions/actions_section.h"
@@ -181,6 +182,17 @@ bool MayChangeClosingTransactions(CBokfData& closing)
     return closing.ConfirmUnlockForChange(CBaseBokfData::kPartClosing);
 }
 
+// A closing this program may not write is refused with its message before a
+// booking is proposed: nothing of it could be saved. A locked one is asked
+// to be unlocked only when the booking is written.
+bool RefuseUnwritableClosing(const CBokfData& closing)
+{
+    if (closing.m_writeAccess)
+        return false;
+    TellClosingNotChangeable(closing);
+    return true;
+}
+
 std::function<bool()>& StartEditQuestionSetting()
 {
     static std::function<bool()> ask;
@@ -204,6 +216,7 @@ CBaseDialog2* MakeTransPage(const SWorkContext& context)
         setup.columns = ClosingTransColumns(*closing);
         setup.currentColumns = [closing] { return ClosingTransColumns(*closing); };
         setup.mayChange = [closing] { return MayChangeClosingTransactions(*closing); };
+        setup.refusedOutright = [closing] { return RefuseUnwritableClosing(*closing); };
         setup.yearResult = [] { return MakeYearResultFacts(GetKontoHanterare()); };
         setup.createResultAccount = CreateProgramResultAccount;
         setup.askBeforeStartModify = [] { return StartEditQuestionSetting() && StartEditQuestionSetting()(); };
@@ -394,12 +407,14 @@ void BookYearResultFromWindow(wxWindow* parent)
     // asked only when the booking can go on.
     if (TellEntryInProgress())
         return;
-    // Refused or unlocked before anything is proposed or created.
-    if (!MayChangeClosingTransactions(GetClosing()))
+    if (RefuseUnwritableClosing(GetClosing()))
         return;
+    // The proposal comes first; the closing's leave to change it is asked
+    // when something is to be written.
     BookProposal(parent,
                  ProposeYearResult([] { return MakeYearResultFacts(GetKontoHanterare()); },
-                                   *section->ClosingTransactions().GetAccounts(), CreateProgramResultAccount),
+                                   *section->ClosingTransactions().GetAccounts(), CreateProgramResultAccount,
+                                   [] { return MayChangeClosingTransactions(GetClosing()); }),
                  LoadResString(kStrYearResultText));
 }
 
@@ -447,10 +462,9 @@ bool BookProposal(wxWindow* parent, const std::vector<BookingEntry>& entries, co
     if (TellEntryInProgress())
         return false;
     CTransHanterare& store = section->ClosingTransactions();
-    if (!store.GetAccounts())
+    if (!store.GetAccounts() || RefuseUnwritableClosing(closing))
         return false;
-    if (!MayChangeClosingTransactions(closing))
-        return false;
+    // The dialog asks for the closing's leave when the rows are written.
     CAccountSums sums = SumsByAccount(store);
     CTrans* booked = nullptr;
     const int code = CTransBookingDlg::Run(

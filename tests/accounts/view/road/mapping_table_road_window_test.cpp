@@ -1,0 +1,206 @@
+// "Kopplingstabell" of the running program on the test company, under a
+// window manager: the base-account cell's editor opens over its cell with
+// the typed text in view however the user opens it, and "Spara" with
+// nothing changed leaves the closing as it was, locked or not.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/uiaction.h>
+
+#include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_menu.h"
+#include "closing/bokf_data.h"
+#include "tests/accounts/view/road/account_pages_road.h"
+
+namespace
+{
+class KopplingstabellRoadTest : public CTestCompanySession
+{
+protected:
+    KopplingstabellRoadTest() : CTestCompanySession(CTestCompanyFolder::EResult::Booked) {}
+
+    void SetUp() override
+    {
+        CTestCompanySession::SetUp();
+        ASSERT_TRUE(m_company.Written());
+        m_frame = Start(m_startup);
+        ASSERT_NE(m_frame, nullptr);
+        m_frame->SetSize(1300, 900);
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(GetClosing().IsOpen());
+    }
+    void TearDown() override
+    {
+        GetClosing().SetModified(false);
+        if (m_frame)
+            m_frame->Destroy();
+        windowtest::ProcessEvents();
+        CTestCompanySession::TearDown();
+    }
+
+    // "Kopplingstabell" from its menu command, `work` done in it once it is
+    // shown (the work ends the dialog).
+    void RunMappingTable(std::function<void(CKopplingDlg&)> work)
+    {
+        bool reached = false;
+        WhenShown<CKopplingDlg>([&reached, work = std::move(work)](CKopplingDlg& dialog) {
+            reached = true;
+            // The proposals it offers once it has come up are answered first.
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            work(dialog);
+        });
+        m_frame->RunCommand(kCmdKopplingstabell);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(reached) << "the mapping table opened";
+    }
+
+    CProgramStartup m_startup{false};
+    CMainFrame* m_frame = nullptr;
+};
+
+wxButton* ButtonOf(wxWindow& root, const wxString& label)
+{
+    for (wxWindow* child : root.GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label)
+            return button;
+        if (wxButton* inner = ButtonOf(*child, label))
+            return inner;
+    }
+    return nullptr;
+}
+
+void ClickButton(wxWindow& root, const wxString& label)
+{
+    wxButton* button = ButtonOf(root, label);
+    ASSERT_NE(button, nullptr) << label.utf8_string();
+    const wxRect rect = button->GetScreenRect();
+    accountroad::ClickAt(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+}
+
+// The cell's rectangle in the grid window, where its editor is placed.
+wxRect CellInGridWindow(CPGrid& grid, int row, int column)
+{
+    wxRect cell = grid.CellToRect(row, column);
+    cell.SetPosition(grid.CalcScrolledPosition(cell.GetPosition()));
+    return cell;
+}
+
+void ClickCell(CPGrid& grid, int row, int column)
+{
+    grid.MakeCellVisible(row, column);
+    windowtest::ProcessEvents();
+    const wxRect cell = CellInGridWindow(grid, row, column);
+    accountroad::ClickAt(grid.GetGridWindow()->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)));
+}
+
+// What the open editor of the current cell shows: where it stands and its text.
+struct SShownEditor
+{
+    bool shown = false;
+    wxRect rect;
+    std::string text;
+};
+
+SShownEditor ShownEditor(CPGrid& grid)
+{
+    SShownEditor seen;
+    if (!grid.IsCellEditControlShown())
+        return seen;
+    wxGridCellEditor* editor = grid.GetCellEditor(grid.GetGridCursorRow(), grid.GetGridCursorCol());
+    if (wxControl* control = editor ? editor->GetControl() : nullptr)
+    {
+        seen.shown = control->IsShownOnScreen();
+        seen.rect = control->GetRect();
+        if (auto* combo = dynamic_cast<wxComboBox*>(control))
+            seen.text = combo->GetValue().utf8_string();
+    }
+    if (editor)
+        editor->DecRef();
+    return seen;
+}
+
+enum class EOpen
+{
+    TypedAfterArrowKeys, // a click on the account, the arrow keys to its base account, the user types
+    TypedOnSelectedCell, // a click selects the cell, the user types
+    ClickOnSelectedCell, // a second click on the selected cell
+};
+} // namespace
+
+// The base-account editor stands over its own cell, as wide as it, and
+// shows what the user typed, whether typing or a second click opened it.
+TEST_F(KopplingstabellRoadTest, TheBaseAccountEditorCoversItsCellHoweverItOpens)
+{
+    for (EOpen way : {EOpen::TypedAfterArrowKeys, EOpen::TypedOnSelectedCell, EOpen::ClickOnSelectedCell})
+    {
+        const char* name = way == EOpen::TypedAfterArrowKeys   ? "typed after the arrow keys"
+                           : way == EOpen::TypedOnSelectedCell ? "typed on the selected cell"
+                                                               : "clicked again";
+        SCOPED_TRACE(name);
+        SShownEditor seen;
+        wxRect cell;
+        RunMappingTable([&](CKopplingDlg& dialog) {
+            CPGrid* grid = dynamic_cast<CPGrid*>(dialog.FindWindow(CKopplingDlg::kIdGrid));
+            ASSERT_NE(grid, nullptr);
+            ASSERT_GT(grid->GetNumberRows(), 1);
+            constexpr int kBaskonto = 2;
+            int row = 1;
+            if (way == EOpen::TypedAfterArrowKeys)
+            {
+                ClickCell(*grid, row, 0);
+                wxUIActionSimulator keys;
+                while (grid->GetGridCursorCol() < kBaskonto)
+                {
+                    const int before = grid->GetGridCursorCol();
+                    keys.Char(WXK_RIGHT);
+                    windowtest::ProcessEvents();
+                    ASSERT_GT(grid->GetGridCursorCol(), before);
+                }
+            }
+            else
+                ClickCell(*grid, row, kBaskonto);
+            if (way == EOpen::ClickOnSelectedCell)
+                ClickCell(*grid, row, kBaskonto);
+            wxUIActionSimulator sim;
+            sim.Text("19");
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            cell = CellInGridWindow(*grid, row, kBaskonto);
+            seen = ShownEditor(*grid);
+            windowtest::SaveScreenshot(wxGetTopLevelParent(&dialog),
+                                       std::string("mapping_table_editor_") + std::to_string(static_cast<int>(way)));
+            sim.Char(WXK_ESCAPE);
+            windowtest::ProcessEvents();
+            dialog.Cancel();
+            windowtest::ProcessEvents();
+        });
+        EXPECT_TRUE(seen.shown) << "the editor is open";
+        EXPECT_NEAR(seen.rect.x, cell.x, 3) << "it starts at its cell's left edge";
+        EXPECT_NEAR(seen.rect.width, cell.width, 4) << "it is as wide as its cell";
+        EXPECT_NEAR(seen.rect.y + seen.rect.height / 2, cell.y + cell.height / 2, 3) << "it stands on its row";
+        EXPECT_NE(seen.text.find("19"), std::string::npos) << "the typed text: \"" << seen.text << "\"";
+    }
+}
+
+// "Spara" with nothing changed writes nothing: the closing is not marked
+// changed, and a locked closing stays locked without a question.
+TEST_F(KopplingstabellRoadTest, SavingWithNothingChangedMarksNothing)
+{
+    for (bool locked : {true, false})
+    {
+        SCOPED_TRACE(locked ? "locked" : "unlocked");
+        GetClosing().m_closingLocked = locked ? 1 : 0;
+        GetClosing().SetModified(false);
+        m_presenter.boxes.clear();
+        RunMappingTable([](CKopplingDlg& dialog) { ClickButton(dialog, "&Spara"); });
+        EXPECT_FALSE(GetClosing().IsModified());
+        EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), locked ? 1 : 0);
+        for (const auto& box : m_presenter.boxes)
+            if (locked)
+                ADD_FAILURE() << "asked: " << box.text;
+    }
+}
