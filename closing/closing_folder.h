@@ -13,6 +13,15 @@ inline constexpr char kRecordTempFileName[] = "~BlkData.tmp";
 inline constexpr char kLockFileName[] = "TrLock.dat";
 inline constexpr char kBinFolderName[] = "bin";
 
+// The one lookup of a closing's folders and files: the entry of `folder`
+// named `name` (one path component) whatever the case of either, as
+// closings copied from systems that ignore case spell them ("BIN",
+// "ARDOK.BIN"); the entry spelt exactly so comes first. `name` as given when
+// there is none, so that a new file takes the program's own spelling. Open,
+// save, receive and the list of closings all find a file through it, and a
+// save writes each file under the name it found.
+std::string FindNameNoCase(const std::string& folder, const std::string& name);
+
 // Names the files of a closing's bin folder.
 class IGetBinDir
 {
@@ -23,7 +32,8 @@ public:
     virtual std::string GetBinFilePath(const std::string& name) const = 0;
 };
 
-// The bin folder of a closing folder.
+// The bin folder of a closing folder; the folder and the file are found
+// whatever their case (FindNameNoCase).
 class CStandardGetBin : public IGetBinDir
 {
 public:
