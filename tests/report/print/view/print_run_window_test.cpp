@@ -42,6 +42,8 @@
 #include "report/view/print_tab_page.h"
 #include "report/print/print_centre_opening.h"
 #include "transactions/view/appendix_sel_source.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/appendix_dialog.h"
 #include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/res_atgards_page.h"
 #include "ui/dialog/modal_container_dlg.h"
@@ -728,9 +730,18 @@ TEST_F(PrintRunWindowTest, ThePrintCentreNumbersTheAppendicesAsTheIndexDoes)
     CMainFrame* frame = Start(startup);
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(GetClosing().IsOpen());
-    // The appendix page as a user first sees it: every appendix listed.
+    // The appendix page with "Alla" chosen: every appendix listed, the
+    // empty main appendices too.
     ASSERT_NE(appendixroad::ChooseMainAppendix(*frame), nullptr);
+    constexpr int kAllRadio = 2002;
+    auto* all = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(kAllRadio, GetAppendixDialog()));
+    ASSERT_NE(all, nullptr);
+    all->SetValue(true);
+    wxCommandEvent choose(wxEVT_RADIOBUTTON, kAllRadio);
+    choose.SetEventObject(all);
+    all->GetEventHandler()->ProcessEvent(choose);
     windowtest::ProcessEvents();
+    ASSERT_EQ(AppendixSelection, 0);
 
     constexpr int kAppendicesBox = 1764;
     constexpr int kIndexBox = 2863;
