@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "util/file/name_lookup.h"
+
 // Where the files of a closing lie:
 //   <data folder>/<company folder>/        BOLAG.BIN and one folder per closing
 //   <company folder>/<closing folder>/     TrLock.dat and the bin folder
@@ -13,14 +15,10 @@ inline constexpr char kRecordTempFileName[] = "~BlkData.tmp";
 inline constexpr char kLockFileName[] = "TrLock.dat";
 inline constexpr char kBinFolderName[] = "bin";
 
-// The one lookup of a closing's folders and files: the entry of `folder`
-// named `name` (one path component) whatever the case of either, as
-// closings copied from systems that ignore case spell them ("BIN",
-// "ARDOK.BIN"); the entry spelt exactly so comes first. `name` as given when
-// there is none, so that a new file takes the program's own spelling. Open,
-// save, receive and the list of closings all find a file through it, and a
-// save writes each file under the name it found.
-std::string FindNameNoCase(const std::string& folder, const std::string& name);
+// Every file of a closing's folder is found through FindNameNoCase
+// (util/file/name_lookup.h): open, save, receive, copy and the list of closings
+// find the bin folder and its files whatever their case, and a save writes
+// each file under the name it found.
 
 // Names the files of a closing's bin folder.
 class IGetBinDir
