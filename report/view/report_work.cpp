@@ -176,13 +176,13 @@ public:
                                   item.node.level});
         return chosen;
     }
-    // The list of the tree as it is now; the marks stay while the printable
+    // The list of the tree as it is now, its lines with the numbers the
+    // appendices are printed with; the marks stay while the printable
     // appendices are the same.
-    // Its lines carry the numbers the appendices are printed with.
     CBlkSel& Refreshed()
     {
-        CAppendixWork* work = GetAppendixWork();
-        const std::shared_ptr<void> printed = work ? work->HoldPrintedNumbering() : nullptr;
+        CAppendixWork* appendices = GetAppendixWork();
+        const std::shared_ptr<void> printed = appendices ? appendices->HoldPrintedNumbering() : nullptr;
         CBlkSel fresh(&GetProgramAppendixSelSource());
         fresh.Rebuild(true);
         bool same = fresh.GetCount() == m_list.GetCount();
@@ -309,8 +309,8 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         if (CurrentAppendixSource())
         {
             // Named by the number it is printed with.
-            CAppendixWork* work = GetAppendixWork();
-            const std::shared_ptr<void> printed = work ? work->HoldPrintedNumbering() : nullptr;
+            CAppendixWork* appendices = GetAppendixWork();
+            const std::shared_ptr<void> printed = appendices ? appendices->HoldPrintedNumbering() : nullptr;
             const SCurrentAppendix current = CurrentAppendixSource()();
             context.currentBlockType = current.blockType;
             context.currentBlockId = current.blockId;
