@@ -42,23 +42,11 @@ public:
     CSavingGuard& operator=(const CSavingGuard&) = delete;
 };
 
-// The entry of `folder` whose name equals `name` without regard to case.
+// The path of the entry of `folder` named `name` whatever its case (the
+// name as given where there is none).
 std::string FindEntryNoCase(const std::string& folder, const char* name)
 {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir)
-        return std::string();
-    std::string found;
-    while (const dirent* entry = readdir(dir))
-    {
-        if (strcasecmp(entry->d_name, name) == 0)
-        {
-            found = CombinePath(folder, entry->d_name);
-            break;
-        }
-    }
-    closedir(dir);
-    return found;
+    return CombinePath(folder, FindNameNoCase(folder, name));
 }
 
 // A new file of the staging folder. It needs neither a temporary name nor a
@@ -82,7 +70,19 @@ CStandardGetBin::CStandardGetBin(std::string closingFolder) : m_closingFolder(st
 
 std::string CStandardGetBin::GetBinFilePath(const std::string& name) const
 {
-    return m_closingFolder + kBinFolderName + "/" + name;
+    // Each part of the name as the folder above it spells it.
+    std::string path = m_closingFolder + FindNameNoCase(m_closingFolder, kBinFolderName) + "/";
+    for (std::size_t start = 0; start < name.size();)
+    {
+        const std::size_t slash = name.find('/', start);
+        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        path += FindNameNoCase(path, part);
+        if (slash == std::string::npos)
+            break;
+        path += "/";
+        start = slash + 1;
+    }
+    return path;
 }
 
 std::string MakeCompanyFolderPath(const std::string& dataFolder, const std::string& orgNo)
@@ -284,17 +284,21 @@ bool CBokfData::Save(const IGetBinDir& locator)
     if (!set.BeginSave())
         return fail(FormatResArgs(kStrSaveCannotCreate, set.StagingFolder()));
     std::vector<std::string> written;
+    // Each file is written under the name the bin folder spells it with, so
+    // that it replaces the file it was read from.
+    const auto nameInSet = [&binFolder](const std::string& name) { return FindNameNoCase(binFolder, name); };
+    const std::string recordName = nameInSet(kRecordFileName);
     // Each file is hashed for the manifest while it is written.
     CSetFileDescriber described;
     {
-        const std::string path = set.StagedPath(kRecordFileName);
+        const std::string path = set.StagedPath(recordName);
         CPWriteFile file;
         if (!file.Open(path, CPCacheFile::modeCreate | CPCacheFile::modeReadWrite))
         {
             set.AbortSave();
             return fail(FormatResArgs(kStrSaveCannotCreate, path));
         }
-        file.SetWrittenBytes(described.Follow(kRecordFileName, path));
+        file.SetWrittenBytes(described.Follow(recordName, path));
         // The record file is by far the largest: its bytes go to disk while
         // the rest is written, and the sync at the end has little to wait for.
         file.StartWritebackEvery(256 << 10);
@@ -308,15 +312,15 @@ bool CBokfData::Save(const IGetBinDir& locator)
             set.AbortSave();
             return fail(LoadResString(kStrSaveNotCompleted));
         }
-        set.FileWritten(kRecordFileName);
-        described.Start(kRecordFileName, path);
-        written.push_back(kRecordFileName);
+        set.FileWritten(recordName);
+        described.Start(recordName, path);
+        written.push_back(recordName);
     }
     for (IClosingSideFile* sideFile : m_hooks.sideFiles)
     {
         if (!sideFile)
             continue;
-        const std::string name = sideFile->GetFileName();
+        const std::string name = nameInSet(sideFile->GetFileName());
         CPWriteFile file;
         bool ok = file.Open(set.StagedPath(name), CPCacheFile::modeCreate | CPCacheFile::modeReadWrite);
         if (ok)
@@ -338,14 +342,15 @@ bool CBokfData::Save(const IGetBinDir& locator)
     // of another closing or save among them.
     {
         CSetManifest manifest;
-        const std::string path = set.StagedPath(kSetManifestName);
+        const std::string manifestName = nameInSet(kSetManifestName);
+        const std::string path = set.StagedPath(manifestName);
         if (!MakeNextSetManifest(binFolder, set.StagingFolder(), written, manifest, &described) ||
             !WriteStagedFile(path, FormatSetManifest(manifest)))
         {
             set.AbortSave();
             return fail(FormatResArgs(kStrSaveCannotWrite, locator.GetBinFilePath(kSetManifestName)));
         }
-        written.push_back(kSetManifestName);
+        written.push_back(manifestName);
     }
     if (!set.CommitSave(written))
     {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "util/file/name_lookup.h"
+
 // Where the files of a closing lie:
 //   <data folder>/<company folder>/        BOLAG.BIN and one folder per closing
 //   <company folder>/<closing folder>/     TrLock.dat and the bin folder
@@ -13,6 +15,11 @@ inline constexpr char kRecordTempFileName[] = "~BlkData.tmp";
 inline constexpr char kLockFileName[] = "TrLock.dat";
 inline constexpr char kBinFolderName[] = "bin";
 
+// Every file of a closing's folder is found through FindNameNoCase
+// (util/file/name_lookup.h): open, save, receive, copy and the list of closings
+// find the bin folder and its files whatever their case, and a save writes
+// each file under the name it found.
+
 // Names the files of a closing's bin folder.
 class IGetBinDir
 {
@@ -23,7 +30,8 @@ public:
     virtual std::string GetBinFilePath(const std::string& name) const = 0;
 };
 
-// The bin folder of a closing folder.
+// The bin folder of a closing folder; the folder and the file are found
+// whatever their case (FindNameNoCase).
 class CStandardGetBin : public IGetBinDir
 {
 public:

@@ -1,5 +1,7 @@
 #include "closing/set_manifest.h"
 
+#include "closing/closing_folder.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "util/file/log_file.h"
 #include "util/file/md5.h"
 #include "util/file/path.h"
+#include "util/value/char_case.h"
 
 namespace
 {
@@ -65,7 +68,7 @@ std::string NewClosingId()
 
 bool ReadManifest(const std::string& binFolder, CSetManifest& manifest, bool& present)
 {
-    const std::string path = CombinePath(binFolder, kSetManifestName);
+    const std::string path = CombinePath(binFolder, FindNameNoCase(binFolder, kSetManifestName));
     present = FileExists(path);
     std::string text;
     return present && ReadWholeFile(path, text) && ParseSetManifest(text, manifest);
@@ -440,7 +443,8 @@ std::vector<std::string> FindForeignSetFiles(const std::string& binFolder)
     for (const CSetManifestFile& listed : manifest.files)
     {
         CSetManifestFile found;
-        if (!DescribeWith(md5, CombinePath(binFolder, listed.name), found) || found.size != listed.size ||
+        if (!DescribeWith(md5, CombinePath(binFolder, FindNameNoCase(binFolder, listed.name)), found) ||
+            found.size != listed.size ||
             found.digest != listed.digest)
             foreign.push_back(listed.name);
     }
@@ -453,16 +457,19 @@ bool RefreshSetManifestFile(const std::string& binFolder, const std::string& nam
     bool present = false;
     if (!ReadManifest(binFolder, manifest, present))
         return true;
+    // The file and the manifest as the bin folder spells them.
+    const std::string spelt = FindNameNoCase(binFolder, name);
     for (CSetManifestFile& listed : manifest.files)
     {
-        if (listed.name != name)
+        if (!TextEqualsNoCase(listed.name, name))
             continue;
         CSetManifestFile found;
-        found.name = name;
-        if (!DescribeSetFile(CombinePath(binFolder, name), found))
+        found.name = listed.name;
+        if (!DescribeSetFile(CombinePath(binFolder, spelt), found))
             return true; // the open names it then
         listed = found;
-        if (WriteFileAtomically(CombinePath(binFolder, kSetManifestName), FormatSetManifest(manifest)))
+        if (WriteFileAtomically(CombinePath(binFolder, FindNameNoCase(binFolder, kSetManifestName)),
+                                FormatSetManifest(manifest)))
             return true;
         WriteAppLog("Could not bring the manifest of " + binFolder + " up to date for " + name);
         return false;

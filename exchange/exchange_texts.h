@@ -53,11 +53,6 @@ constexpr const char* kNoMembers = "den innehåller inga filer";
 // The reason of a closing file without its record file (the closing, the
 // record file's path in it).
 constexpr const char* kNoRecordFile = "tamrellet '%s' i den saknar sin datafil '%s'";
-// Of a closing whose record file is spelt otherwise, in case only, than the
-// program opens it (the closing, the record file's path in it as sent and
-// as the open reads it).
-constexpr const char* kRecordSpeltOtherwise =
-    "tamrellet '%s' i den har sin datafil som '%s', men programmet öppnar bara datafilen '%s', stavad just så";
 // Of a closing file without the manifest that the receiving copy of the
 // closing has (the closing, the manifest's path in it).
 constexpr const char* kNoManifest = "tamrellet '%s' i den saknar sin filförteckning '%s', som tamrellets kopia här har";

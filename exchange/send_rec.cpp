@@ -489,26 +489,18 @@ bool CSendRec::CheckListedMembers()
             m_existing.push_back(relative);
     }
     // What the set says of its own members comes first.
-    std::string recordSpelt;
-    if (!HoldsTheClosingsSet(recordSpelt))
+    if (!HoldsTheClosingsSet())
         return false;
     if (!caseOnly.empty()) {
         Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), caseOnly.c_str()));
         return false;
     }
-    // Spelt otherwise, the set folder or the record file is not found when
-    // the closing is opened: what was received could not be opened.
-    const std::string record = std::string(kBinFolderName) + "/" + kRecordFileName;
-    if (!recordSpelt.empty() && recordSpelt != record) {
-        const std::string reason = FormatPrintf(texts::kRecordSpeltOtherwise, name.c_str(),
-                                                (name + "/" + recordSpelt).c_str(), (name + "/" + record).c_str());
-        Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
-        return false;
-    }
+    // A set folder or record file spelt otherwise ("BIN/BLKDATA.BIN") is
+    // the closing's all the same: the open finds it whatever its case.
     return true;
 }
 
-bool CSendRec::HoldsTheClosingsSet(std::string& recordSpelt)
+bool CSendRec::HoldsTheClosingsSet()
 {
     if (kind != EExchangeKind::kClosing)
         return true;
@@ -524,11 +516,9 @@ bool CSendRec::HoldsTheClosingsSet(std::string& recordSpelt)
         if (!relative || !LiesInClosing(*relative, &inside))
             continue;
         // Found spelt either way, as a closing copied from another system
-        // may be, so that one spelt otherwise is named.
+        // may be: the open finds it so too.
         if (TextEqualsNoCase(inside, record)) {
             hasRecord = true;
-            if (recordSpelt != record)
-                recordSpelt = inside;
             recordFolder = relative->substr(0, relative->size() - std::string(kRecordFileName).size());
         }
         hasManifest = hasManifest || TextEqualsNoCase(inside, manifest);
@@ -548,7 +538,8 @@ bool CSendRec::HoldsTheClosingsSet(std::string& recordSpelt)
     // beside the older copy's manifest, which lists the older set: a closing
     // mixed of two saves.
     struct stat st {};
-    if (!hasManifest && ::lstat((m_target + recordFolder + kSetManifestName).c_str(), &st) == 0) {
+    const std::string copyFolder = m_target + recordFolder;
+    if (!hasManifest && ::lstat((copyFolder + FindNameNoCase(copyFolder, kSetManifestName)).c_str(), &st) == 0) {
         const std::string reason = FormatPrintf(texts::kNoManifest, name.c_str(), manifest.c_str());
         Tell(FormatPrintf(texts::kDamagedContents, ArchivePath().c_str(), reason.c_str()));
         return false;

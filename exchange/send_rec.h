@@ -140,9 +140,8 @@ private:
     bool LiesInClosing(const std::string& relative, std::string* inside = nullptr) const;
     // Kind 0, members listed ahead: false (the refusal told) when they do not
     // hold the closing's record file, or not the set the closing's manifest
-    // lists. `recordSpelt` gets the record file's path in the closing as the
-    // file spells it.
-    bool HoldsTheClosingsSet(std::string& recordSpelt);
+    // lists; the record file and the manifest are found whatever their case.
+    bool HoldsTheClosingsSet();
     void Tell(const std::string& text, int icon = QMZ_ICON_WARNING);
     bool IsSending() const { return m_exchangeMode != EExchangeMode::kReceive; }
     void RemoveNewFolders();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "accounts/konto_hanterare.h"
+#include "closing/closing_folder.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_hooks.h"
 #include "company/exchange_service.h"
@@ -170,7 +171,7 @@ CExportOutcome ExportAuditFile(CBokfData& closing, const CExportRunFacts& run, C
     fileSet.header = MakeExportHeaderFacts(closing, run);
     fileSet.exportFolder = folder;
     const std::string& closingFolder = closing.Environment().closingFolder;
-    fileSet.binFolder = closingFolder.empty() ? std::string() : closingFolder + "bin/";
+    fileSet.binFolder = closingFolder.empty() ? std::string() : CStandardGetBin(closingFolder).GetBinFilePath("");
     fileSet.automation = request.automation;
     const std::string suffix = GetExportFileSuffix(fileSet.header);
     const CPDate& balanceDate = closing.m_periodEnd[0].HasValue() ? closing.m_periodEnd[0] : closing.m_yearEnd[0];

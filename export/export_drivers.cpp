@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "export/group_transfer.h"
 #include "export/property_tax.h"
 #include "export/xml_export.h"
@@ -81,7 +82,7 @@ CExportOutcome ExportToOtherPrograms(CBokfData& closing, const CExportRunFacts& 
     group.header = MakeExportHeaderFacts(closing, run);
     group.exportFolder = folder;
     const std::string& closingFolder = closing.Environment().closingFolder;
-    group.binFolder = closingFolder.empty() ? std::string() : closingFolder + "bin/";
+    group.binFolder = closingFolder.empty() ? std::string() : CStandardGetBin(closingFolder).GetBinFilePath("");
     group.writeFunctionRows = [](const std::string& path) {
         CRRFunkData rows;
         rows.Recalculate(0, true);

@@ -13,13 +13,14 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "util/file/cache_file.h"
+#include "fuzz/fuzz_support.h"
 #include "util/file/path.h"
 
 namespace
 {
 std::string InputPath()
 {
-    static const std::string path = GetTempFolder() + "accounts_fuzz_" + std::to_string(getpid()) + ".bin";
+    static const std::string path = fuzz::InputPath("accounts.bin");
     return path;
 }
 }

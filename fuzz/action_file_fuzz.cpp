@@ -12,6 +12,7 @@
 #include "transactions/actions/action_exchange.h"
 #include "transactions/actions/atgard_template.h"
 #include "util/file/path.h"
+#include "fuzz/fuzz_support.h"
 
 namespace
 {
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
-    const std::string path = GetTempFolder() + "action_file_fuzz_" + std::to_string(getpid()) + ".mal";
+    const std::string path = fuzz::InputPath("action_file.mal");
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << body;

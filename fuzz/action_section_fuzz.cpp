@@ -14,12 +14,13 @@
 #include "transactions/actions/actions_section.h"
 #include "util/file/cache_file.h"
 #include "util/file/path.h"
+#include "fuzz/fuzz_support.h"
 
 namespace
 {
 std::string TempPath(const char* name)
 {
-    return GetTempFolder() + "action_section_fuzz_" + std::to_string(getpid()) + name;
+    return fuzz::InputPath(std::string("action_section") + name);
 }
 
 int Total(CActionsSection& section)

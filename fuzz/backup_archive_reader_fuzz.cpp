@@ -57,8 +57,10 @@ bool HasStrayFiles(const fs::path& root, const fs::path& allowed)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    char pattern[] = "/tmp/archive_fuzz_XXXXXX";
-    if (::mkdtemp(pattern) == nullptr)
+    // Under TMPDIR, which the run points at a folder of its own.
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp == '/' ? tmp : "/tmp") + "/archive_fuzz_XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
         return 0;
     const fs::path root = pattern;
     fs::create_directories(root / "in");

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/fuzz_scratch.h"
 
 namespace
 {
@@ -85,6 +86,13 @@ int Replay(const char* name, Target target, long runs, std::size_t maxLength,
 
 int main(int argc, char** argv)
 {
+    // What the targets write into the temporary folder lands in a folder of
+    // this run's own; a file a target leaves there fails the run.
+    fuzz::CScratchFolder scratch;
+    if (!scratch.Made()) {
+        std::fprintf(stderr, "cannot make a temporary folder for the run\n");
+        return 2;
+    }
     int replayed = 0;
     for (int i = 1; i < argc;) {
         if (argc - i < 4) {
@@ -111,5 +119,7 @@ int main(int argc, char** argv)
             return result;
         ++replayed;
     }
+    if (!scratch.LeftEmpty())
+        return 1;
     return replayed > 0 ? 0 : 2;
 }

@@ -12,15 +12,20 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_scratch.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
 
 namespace fuzz
 {
-// A path of this process's own in the temporary folder, ending in `name`.
+// A path of this process's own in the temporary folder, ending in `name`;
+// the file there is removed when the process ends.
 inline std::string InputPath(const std::string& name)
 {
-    return GetTempFolder() + "fuzz_" + std::to_string(getpid()) + "_" + name;
+    const std::string own = GetTempFolder() + "fuzz_" + std::to_string(getpid()) + "_";
+    // A name with folders ("set_manifest/bin/") goes with its first folder.
+    InputFiles().Add(own + name.substr(0, name.find('/')));
+    return own + name;
 }
 
 // Writes the bytes to the path (replacing what was there) with a plain

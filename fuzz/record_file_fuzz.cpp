@@ -12,6 +12,7 @@
 #include "closing/bokf_data.h"
 #include "closing/record_io.h"
 #include "util/file/cache_file.h"
+#include "fuzz/fuzz_support.h"
 #include "util/file/path.h"
 
 namespace
@@ -45,7 +46,7 @@ private:
 
 std::string InputPath()
 {
-    static const std::string path = GetTempFolder() + "record_file_fuzz_" + std::to_string(getpid()) + ".bin";
+    static const std::string path = fuzz::InputPath("record_file.bin");
     return path;
 }
 }

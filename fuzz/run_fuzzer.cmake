@@ -29,10 +29,21 @@ set(options -max_total_time=${SECONDS} -print_final_stats=1 -artifact_prefix=${W
 if(MAX_LEN)
     list(APPEND options -max_len=${MAX_LEN})
 endif()
-execute_process(COMMAND ${FUZZER} ${options} ${WORK}/corpus
+# The target's scratch files go into a temporary folder of this run's own
+# (fuzz_scratch.h says the same of the replays): removed afterwards, and a
+# file left in it fails the run.
+set(scratch ${WORK}/tmp)
+file(MAKE_DIRECTORY ${scratch})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${scratch} ${FUZZER} ${options} ${WORK}/corpus
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE result)
+file(GLOB_RECURSE left LIST_DIRECTORIES false ${scratch}/*)
+file(REMOVE_RECURSE ${scratch})
 if(NOT result EQUAL 0)
     file(GLOB artifacts ${WORK}/crash-* ${WORK}/leak-* ${WORK}/timeout-* ${WORK}/oom-*)
     message(FATAL_ERROR "${FUZZER} failed (${result}); inputs kept: ${artifacts}")
+endif()
+if(left)
+    string(REPLACE ";" "\n  " left "${left}")
+    message(FATAL_ERROR "${FUZZER} left in the temporary folder:\n  ${left}")
 endif()

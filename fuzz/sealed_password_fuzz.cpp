@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/password_seal.h"
+#include "fuzz/fuzz_scratch.h"
 
 namespace
 {
@@ -41,6 +42,8 @@ CPasswordSeal& Seal()
         const char* tmp = std::getenv("TMPDIR");
         const std::filesystem::path folder = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
                                              ("sealed-password-fuzz-" + std::to_string(getpid()));
+        // Gone when the process ends.
+        fuzz::InputFiles().Add(folder.string());
         std::filesystem::remove_all(folder);
         auto* made = new CPasswordSeal((folder / "login.key").string());
         if (made->LoadKey(true) != CPasswordSeal::EKeyState::kCreated)

@@ -12,10 +12,11 @@
 #include "util/file/path.h"
 #include "sie/sie_file_list.h"
 #include "util/file/sie_file.h"
+#include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string path = GetTempFolder() + "sie_header_fuzz_" + std::to_string(getpid()) + ".se";
+    static const std::string path = fuzz::InputPath("sie_header.se");
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

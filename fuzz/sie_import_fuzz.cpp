@@ -21,6 +21,7 @@
 #include "sie/import_sie_konto.h"
 #include "util/file/message_box.h"
 #include "util/file/path.h"
+#include "fuzz/fuzz_support.h"
 
 namespace
 {
@@ -32,7 +33,7 @@ namespace
 
 std::string TempPath(const char* name)
 {
-    return GetTempFolder() + "sie_import_fuzz_" + std::to_string(getpid()) + name;
+    return fuzz::InputPath(std::string("sie_import") + name);
 }
 
 // Answers every box with one button.

@@ -15,12 +15,13 @@
 #include "transactions/vouchers/trans_section.h"
 #include "util/file/cache_file.h"
 #include "util/file/path.h"
+#include "fuzz/fuzz_support.h"
 
 namespace
 {
 std::string TempPath(const char* name)
 {
-    return GetTempFolder() + "voucher_section_fuzz_" + std::to_string(getpid()) + name;
+    return fuzz::InputPath(std::string("voucher_section") + name);
 }
 
 void WriteBytes(const std::string& path, const uint8_t* data, size_t size)

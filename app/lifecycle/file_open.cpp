@@ -13,10 +13,10 @@
 
 namespace
 {
-std::string RecordFilePath(std::string folder)
+// The record file as the closing folder spells it.
+std::string RecordFilePath(const std::string& folder)
 {
-    AddTrailingSlash(folder);
-    return folder + "bin/" + kRecordFileName;
+    return CStandardGetBin(folder).GetBinFilePath(kRecordFileName);
 }
 
 // Clears the busy flag and closes the record file on every way out.

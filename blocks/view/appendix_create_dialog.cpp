@@ -117,18 +117,38 @@ void CBilagaSkapa::CreateControls()
     top->Add(buttons, 0, wxEXPAND | wxALL, 6);
     SetSizerAndFit(top);
 
-    // The parent list: every node up to the end marker.
+    // The parent list: every node up to the end marker. A changed entry is
+    // linked to where it stands, the nearest entry above it of a smaller
+    // level; it cannot be linked to itself or to an entry below it, so
+    // neither is offered.
     CTreeNodePtrList& nodes = work.Tree().Nodes();
+    const CBilageNodeInfo* parentOfEntry = nullptr;
+    bool entrySeen = false;
+    bool belowEntry = false;
     for (int i = 0; i < nodes.GetCount(); ++i)
     {
         auto* node = AsAppendixNode(nodes.GetAt(i));
         if (!node || node->m_kind == kNodeEnd)
             break;
+        if (entry && node == entry)
+        {
+            entrySeen = belowEntry = true;
+            continue;
+        }
+        if (belowEntry && node->m_level > entry->m_level)
+            continue;
+        if (entry && !entrySeen && node->m_level < entry->m_level)
+            parentOfEntry = node;
+        belowEntry = false;
         m_parents->Append(wxString::FromUTF8(node->m_text.substr(0, node->m_text.find('\t'))));
         m_parentNodes.push_back(node);
-        if (node == selected)
+        if (!entry && node == selected)
             m_parents->SetSelection(static_cast<int>(m_parentNodes.size()) - 1);
     }
+    if (entry)
+        for (std::size_t i = 0; i < m_parentNodes.size(); ++i)
+            if (m_parentNodes[i] == parentOfEntry)
+                m_parents->SetSelection(static_cast<int>(i));
 
     if (entry)
     {

@@ -22,39 +22,9 @@ std::string DateText(const CPDate& date)
 }
 } // namespace
 
-CBilageForteckning::CBilageForteckning(CAppendixWork& work, int mode) : m_work(work), m_mode(mode)
+CBilageForteckning::CBilageForteckning(CAppendixWork& work, int mode)
+    : m_work(work), m_mode(mode), m_hold(work.HoldPrintedNumbering())
 {
-    NumberAsPrinted();
-}
-
-namespace
-{
-// Numbers the list's view again as it lets go.
-struct CNumberingHold
-{
-    explicit CNumberingHold(CAppendixWork& numbered) : work(numbered) {}
-    CNumberingHold(const CNumberingHold&) = delete;
-    CNumberingHold& operator=(const CNumberingHold&) = delete;
-    CAppendixWork& work;
-    ~CNumberingHold()
-    {
-        if (AppendixSelection == 0)
-            work.Renumber();
-    }
-};
-} // namespace
-
-// Numbers as "only used" shows them, for the lines printed and the appendix
-// pages printed with them.
-void CBilageForteckning::NumberAsPrinted()
-{
-    if (AppendixSelection != 0)
-        return;
-    AppendixSelection = 3;
-    m_work.Renumber();
-    AppendixSelection = 0;
-    if (!m_hold)
-        m_hold = std::make_shared<CNumberingHold>(m_work);
 }
 
 int CBilageForteckning::PrintContents(unsigned)
@@ -80,8 +50,8 @@ int CBilageForteckning::PrintContents(unsigned)
     PrintRight(95, LoadResString(kStrAppendixColumn), 1);
     SetFont(nullptr, 0, FontSize(100));
 
-    // Anything renumbered since the index was made is numbered as printed again.
-    NumberAsPrinted();
+    // Anything changed since the index was made is numbered as printed again.
+    m_work.Renumber();
     const CTreeNodePtrList& nodes = m_work.Tree().Nodes();
     const CAppendixTreeHost& host = m_work.Host();
     for (int i = 0; i < nodes.GetCount(); ++i)

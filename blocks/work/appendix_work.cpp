@@ -444,7 +444,29 @@ void CAppendixWork::RemoveEntries(int firstLine, int count)
 
 void CAppendixWork::Renumber()
 {
+    // The printed numbering counts what "only used" shows; the tree's own
+    // selection comes back at once.
+    const int shown = AppendixSelection;
+    if (!m_printedNumbering.expired())
+        AppendixSelection = 3;
     RefreshAppendixNumbers(m_tree.Nodes(), m_host, m_closing.m_mainAppendicesNumbered.GetValue() != 0);
+    AppendixSelection = shown;
+}
+
+std::shared_ptr<void> CAppendixWork::HoldPrintedNumbering()
+{
+    std::shared_ptr<void> hold = m_printedNumbering.lock();
+    if (!hold)
+    {
+        const std::weak_ptr<CAppendixWork*> self = m_self;
+        hold = std::shared_ptr<void>(this, [self](void*) {
+            if (const std::shared_ptr<CAppendixWork*> work = self.lock())
+                (*work)->Renumber();
+        });
+        m_printedNumbering = hold;
+    }
+    Renumber();
+    return hold;
 }
 
 void CAppendixWork::EnsureOleDocument()

@@ -98,7 +98,16 @@ public:
     void SelectBlockNode(int type, int blockId) override;
     // The nodes go; their blocks were removed by the closing before.
     void RemoveEntries(int firstLine, int count) override;
+    // Numbers the appendices as the tree shows them, or as they are printed
+    // while a printed numbering is held.
     void Renumber() override;
+    // The numbering of what is printed: the used appendices only, numbered
+    // straight through whatever the tree shows. It is the one numbering of
+    // the printed appendix index, the appendix pages and the print centre's
+    // lists; while anyone holds the answer it stays (also through a
+    // Renumber), and the tree's own numbering comes back when the last
+    // holder lets go.
+    std::shared_ptr<void> HoldPrintedNumbering();
     // Also of IOleConversionHost.
     void EnsureOleDocument() override;
     void ReleaseOleItem(int blockId) override;
@@ -160,6 +169,9 @@ private:
     COleSideFile m_oleSide{m_ole};
     bool m_ownsBlkAccounts = false;
     int m_selectedLine = -1;
+    std::weak_ptr<void> m_printedNumbering;
+    // Lets a hold that outlives the work know it is gone.
+    std::shared_ptr<CAppendixWork*> m_self = std::make_shared<CAppendixWork*>(this);
 };
 
 // The open closing's appendix work, or null.

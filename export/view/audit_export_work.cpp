@@ -3,6 +3,7 @@
 #include <wx/utils.h>
 
 #include "blocks/blk000/blk000.h"
+#include "closing/closing_folder.h"
 #include "blocks/blk000/blk000_print.h"
 #include "blocks/linkdoc/blk_link_bilaga.h"
 #include "blocks/print/blk_print_source.h"
@@ -170,7 +171,7 @@ CAuditFileSetInput AuditSourcesOf(CBokfData& closing)
         COleHandler& ole = work->Ole();
         if (!ole.IsInitialised())
             ole.NewDocument();
-        return !ole.IsOpen() || ole.Save(closingFolder + "bin/");
+        return !ole.IsOpen() || ole.Save(CStandardGetBin(closingFolder).GetBinFilePath(""));
     };
     input.writeFunctionRows = [](const std::string& path) {
         CRRFunkData rows;

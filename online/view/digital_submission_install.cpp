@@ -5,6 +5,7 @@
 #include <wx/app.h>
 
 #include "closing/bokf_data.h"
+#include "closing/closing_folder.h"
 #include "closing/settings/app_settings.h"
 #include "company/company_parts.h"
 #include "online/digital_submission_service.h"
@@ -68,7 +69,7 @@ void InstallDigitalSubmissionService()
     providers.signingPdf = [](ESigningDocument document) {
         CBokfData& closing = GetClosing();
         // The bin folder's "PdfLager", where the copies lie while they are read.
-        const std::string folder = closing.Environment().closingFolder + "bin/PdfLager/";
+        const std::string folder = CStandardGetBin(closing.Environment().closingFolder).GetBinFilePath("PdfLager/");
         return CreateSigningPdf(document, folder, closing.IsDigitalFilingChosen(),
                                 [](const std::vector<std::string>& names, std::vector<bool>& selected) {
                                     return ChooseSigningDocuments(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,

@@ -239,6 +239,8 @@ CPrintRunResult AddPlannedReports(CPrintHandler& job, const std::vector<CPrintRu
         job.SetPrinterShiftForNext(row.report == EPrintReport::Appendices);
         for (CPrintRunPart& part : MakeParts(row, options, registry, result))
         {
+            if (part.keep)
+                result.kept.push_back(part.keep);
             if (part.addToJob)
             {
                 if (part.addToJob(job, nullptr, 0) == CPrintRunPart::EAdded::kToJob)

@@ -162,6 +162,9 @@ struct CPrintRunResult
     // be made or merged, by title: told to the user, never skipped quietly.
     std::vector<std::string> missing;
     bool merged = false;
+    // The states the job's printables print with (the parts' `keep`): held
+    // by whoever runs the job until its pages are printed.
+    std::vector<std::shared_ptr<void>> kept;
 };
 
 // Printer, preview and single-PDF output: every planned report into one job

@@ -43,6 +43,7 @@
 #include "transactions/vouchers/trans_section.h"
 #include "transactions/printouts/blk_sel.h"
 #include "transactions/view/appendix_sel_source.h"
+#include "blocks/work/appendix_work.h"
 #include "transactions/view/pr_dekl_sel.h"
 #include "report/print/print_centre_opening.h"
 #include "report/view/convert_ar_dlg.h"
@@ -180,18 +181,23 @@ public:
                                   item.node.level});
         return chosen;
     }
-    // The list of the tree as it is now; the marks stay while the printable
+    // The list of the tree as it is now, its lines with the numbers the
+    // appendices are printed with; the marks stay while the printable
     // appendices are the same.
     CBlkSel& Refreshed()
     {
+        CAppendixWork* appendices = GetAppendixWork();
+        const std::shared_ptr<void> printed = appendices ? appendices->HoldPrintedNumbering() : nullptr;
         CBlkSel fresh(&GetProgramAppendixSelSource());
         fresh.Rebuild(true);
         bool same = fresh.GetCount() == m_list.GetCount();
         for (int i = 0; same && i < fresh.GetCount(); ++i)
             same = fresh.GetItem(i).node.blockId == m_list.GetItem(i).node.blockId &&
                    fresh.GetItem(i).node.blockType == m_list.GetItem(i).node.blockType;
-        if (!same)
-            m_list = fresh;
+        if (same)
+            for (int i = 0; i < fresh.GetCount(); ++i)
+                fresh.Items()[static_cast<std::size_t>(i)].selected = m_list.GetItem(i).selected;
+        m_list = fresh;
         return m_list;
     }
 
@@ -307,6 +313,9 @@ void RunPrintCentre(const SWorkContext& work, const SPreselectPage* page = nullp
         context.yearEnd = closing->m_yearEnd[0].ToText(2, '-');
         if (CurrentAppendixSource())
         {
+            // Named by the number it is printed with.
+            CAppendixWork* appendices = GetAppendixWork();
+            const std::shared_ptr<void> printed = appendices ? appendices->HoldPrintedNumbering() : nullptr;
             const SCurrentAppendix current = CurrentAppendixSource()();
             context.currentBlockType = current.blockType;
             context.currentBlockId = current.blockId;

@@ -339,8 +339,8 @@ TEST_F(ClosingMembersTest, ARecordFileRenamedInTheSentFileIsDamage)
 // folder or file the receiving copy holds, would lie beside it, and the copy
 // would then be read as either: refused as damage, nothing is asked, and
 // the copy stays as it was, byte for byte. A closing whose set folder or
-// record file is spelt otherwise than the open reads them is refused too,
-// wherever it is received: it could not be opened.
+// record file is spelt otherwise is received where no other spelling
+// stands: the open finds them whatever their case.
 TEST_F(ClosingMembersTest, ANameEqualButForCaseIsTheSameName)
 {
     const std::map<std::string, std::string> set = {{"BlkData.bin", "record 2025"}, {"fn.bin", "keys 2025"}};
@@ -405,23 +405,18 @@ TEST_F(ClosingMembersTest, ANameEqualButForCaseIsTheSameName)
          {},
          "namnen 'Bokslut 2025/BILAGOR' och 'Bokslut 2025/Bilagor' i den skiljer sig bara i stora och små "
          "bokstäver"},
-        // The open reads bin/BlkData.bin as spelt: a closing received under
-        // another spelling could not be opened.
-        {"an older closing received where nothing stands",
-         {{c + "BIN/BLKDATA.BIN", "record 2025"}},
-         {},
-         "tamrellet 'Bokslut 2025' i den har sin datafil som 'Bokslut 2025/BIN/BLKDATA.BIN', men programmet öppnar "
-         "bara datafilen 'Bokslut 2025/bin/BlkData.bin', stavad just så"},
+        // The open finds the set folder and the record file whatever their
+        // case: a closing spelt so is received where nothing stands in its
+        // way, and over a copy spelt alike.
+        {"an older closing received where nothing stands", {{c + "BIN/BLKDATA.BIN", "record 2025"}}, {}, ""},
         {"the set's folder spelt otherwise, received where nothing stands",
          {{c + "BIN/BlkData.bin", "record 2025"}, {c + "BIN/fn.bin", "keys 2025"}, {c + "BIN/Filset.txt", whole}},
          {},
-         "tamrellet 'Bokslut 2025' i den har sin datafil som 'Bokslut 2025/BIN/BlkData.bin', men programmet öppnar "
-         "bara datafilen 'Bokslut 2025/bin/BlkData.bin', stavad just så"},
+         ""},
         {"an older closing spelt as its copy",
          {{c + "BIN/BLKDATA.BIN", "record 2025"}},
          {{copy + "BIN/BLKDATA.BIN", "record 2024"}},
-         "tamrellet 'Bokslut 2025' i den har sin datafil som 'Bokslut 2025/BIN/BLKDATA.BIN', men programmet öppnar "
-         "bara datafilen 'Bokslut 2025/bin/BlkData.bin', stavad just så"},
+         ""},
     };
     for (const SCase& k : cases) {
         for (const bool digests : {true, false}) {

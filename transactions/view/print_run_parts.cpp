@@ -200,6 +200,52 @@ std::string AppendixTitle(const CAppendixSelNode& node)
     return node.number.empty() ? node.name : node.number + " " + node.name;
 }
 
+void AddChosenAppendices(std::vector<CPrintRunPart>& parts, CAppendixWork& work, const CBilagePrintInfoData& chosen,
+                         const CPrintRunRow& row)
+{
+    const int choice = chosen.BlkUrval.GetValue();
+    if (choice == 0)
+    {
+        if (CBlkData* block = work.FindBlock(chosen.CurrentBlockType, chosen.CurrentBlockNumber))
+            AddAppendixParts(parts, *block, chosen.CurrentAppendixText.empty() ? row.title : chosen.CurrentAppendixText,
+                             1, chosen, work.Ole());
+        return;
+    }
+    const bool external = chosen.OLE.GetValue() != 0;
+    // Embedded and external documents only when they are asked for.
+    const auto add = [&](int blockType, int blockId, const std::string& title, int level) {
+        CBlkData* block = work.FindBlock(blockType, blockId);
+        if (!block)
+            return;
+        const bool document = block->GetType() == kOleAppendixType || block->GetType() == kLinkAppendixType;
+        if (document && !external)
+            return;
+        AddAppendixParts(parts, *block, title, level > 0 ? level : 1, chosen, work.Ole());
+    };
+    if (choice == 1)
+    {
+        // The appendices marked in the print centre's own selection.
+        if (chosen.AppendixSelection)
+            for (const CChosenAppendix& appendix : chosen.AppendixSelection->GetSelected())
+                add(appendix.blockType, appendix.blockId, appendix.title, appendix.level);
+        return;
+    }
+    CAppendixWork* source = &work;
+    const CAppendixWorkSelSource tree([source] { return source; });
+    std::vector<CAppendixSelNode> nodes;
+    if (choice == 2)
+    {
+        CBlkSel used(&tree);
+        used.Rebuild(true);
+        for (const CBlkSel::CItem& item : used.Items())
+            nodes.push_back(item.node);
+    }
+    else
+        nodes = tree.GetNodes();
+    for (const CAppendixSelNode& node : nodes)
+        add(node.blockType, node.blockId, AppendixTitle(node), node.level);
+}
+
 // The appendix index, then the appendices of the choice: 0 the current
 // appendix, 1 those marked in the print centre's selection, 2 every used
 // appendix, 3 every appendix of the tree.
@@ -213,61 +259,23 @@ std::vector<CPrintRunPart> Appendices(const PrintOptionSet& options, const CPrin
     const bool index = chosen.BilageForteckning.GetValue() != 0;
     if (appendices || index)
         RefreshMainAppendixLinks(*work, -1);
+    // The index, the appendix pages and their titles carry one numbering,
+    // the printed one, until the report's last part is printed.
+    const std::shared_ptr<void> printed = work->HoldPrintedNumbering();
     std::vector<CPrintRunPart> parts;
     if (index)
     {
         CPrintRunPart part;
         part.title = "Bilageförteckning";
         part.level = 1;
-        auto listing =
+        part.printable =
             std::make_unique<CBilageForteckning>(*work, chosen.BilageForteckningMedUnder.GetValue() == 1 ? 1 : 0);
-        // The appendix pages after it print the numbers it lists.
-        part.keep = listing->GetNumberingHold();
-        part.printable = std::move(listing);
         parts.push_back(std::move(part));
     }
-    if (!appendices)
-        return parts;
-    const int choice = chosen.BlkUrval.GetValue();
-    if (choice == 0)
-    {
-        if (CBlkData* block = work->FindBlock(chosen.CurrentBlockType, chosen.CurrentBlockNumber))
-            AddAppendixParts(parts, *block, chosen.CurrentAppendixText.empty() ? row.title : chosen.CurrentAppendixText,
-                             1, chosen, work->Ole());
-        return parts;
-    }
-    const bool external = chosen.OLE.GetValue() != 0;
-    // Embedded and external documents only when they are asked for.
-    const auto add = [&](int blockType, int blockId, const std::string& title, int level) {
-        CBlkData* block = work->FindBlock(blockType, blockId);
-        if (!block)
-            return;
-        const bool document = block->GetType() == kOleAppendixType || block->GetType() == kLinkAppendixType;
-        if (document && !external)
-            return;
-        AddAppendixParts(parts, *block, title, level > 0 ? level : 1, chosen, work->Ole());
-    };
-    if (choice == 1)
-    {
-        // The appendices marked in the print centre's own selection.
-        if (chosen.AppendixSelection)
-            for (const CChosenAppendix& appendix : chosen.AppendixSelection->GetSelected())
-                add(appendix.blockType, appendix.blockId, appendix.title, appendix.level);
-        return parts;
-    }
-    const CAppendixWorkSelSource source([work] { return work; });
-    std::vector<CAppendixSelNode> nodes;
-    if (choice == 2)
-    {
-        CBlkSel used(&source);
-        used.Rebuild(true);
-        for (const CBlkSel::CItem& item : used.Items())
-            nodes.push_back(item.node);
-    }
-    else
-        nodes = source.GetNodes();
-    for (const CAppendixSelNode& node : nodes)
-        add(node.blockType, node.blockId, AppendixTitle(node), node.level);
+    if (appendices)
+        AddChosenAppendices(parts, *work, chosen, row);
+    if (!parts.empty())
+        parts.front().keep = printed;
     return parts;
 }
 } // namespace

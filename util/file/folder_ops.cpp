@@ -5,6 +5,7 @@
 
 #include "util/file/copy_via_temp.h"
 #include "util/file/file_ops.h"
+#include "util/file/name_lookup.h"
 #include "util/file/no_follow.h"
 #include "util/file/path.h"
 
@@ -71,12 +72,15 @@ bool CopyClosingFiles(const std::string& sourceFolder, const std::string& target
     failedFile.clear();
     const fs::path source(sourceFolder);
     const fs::path target(targetFolder);
+    // The earlier closing's files are found whatever their case; the copy
+    // takes the program's own names.
+    const fs::path bin = source / FindNameNoCase(source.string(), "bin");
     std::error_code error;
     for (const SClosingFile& file : kFiles)
     {
         if (file.inBin)
         {
-            const fs::path from = source / "bin" / file.name;
+            const fs::path from = bin / FindNameNoCase(bin.string(), file.name);
             if (!fs::exists(from, error))
             {
                 if (file.mustExist)
@@ -95,15 +99,16 @@ bool CopyClosingFiles(const std::string& sourceFolder, const std::string& target
         }
         for (const char* extension : {".dbf", ".mdx", ".dbt"})
         {
-            const fs::path from = source / (std::string(file.name) + extension);
-            if (fs::exists(from, error) && !CopyOne(from, target / from.filename()))
+            const std::string name = std::string(file.name) + extension;
+            const fs::path from = source / FindNameNoCase(source.string(), name);
+            if (fs::exists(from, error) && !CopyOne(from, target / name))
             {
                 failedFile = from.string();
                 return false;
             }
         }
     }
-    const fs::path linked = source / "bin" / "LinkedDoc";
+    const fs::path linked = bin / FindNameNoCase(bin.string(), "LinkedDoc");
     if (fs::exists(linked, error))
     {
         const fs::path to = target / "bin" / "LinkedDoc";

@@ -95,7 +95,9 @@ TEST(SocialFeeBlocks, StandardListOffersTheFormsWithTheirClasses)
     CStandardList list;
     ASSERT_TRUE(list.Load(std::string(TAMRELL_TEST_DATA_DIR) + "/../../resources/mall/bilagor.mal",
                           CPDate(2024, 1, 1), CPDate(2024, 12, 31)));
-    for (const char* code : {"138", "124", "125"})
+    // The calendar-year line makes the current form (138), which the
+    // calendar-year payroll tax takes its premiums from.
+    for (const char* code : {"138", "125"})
     {
         const auto& entries = list.Entries();
         const auto it = std::find_if(entries.begin(), entries.end(),

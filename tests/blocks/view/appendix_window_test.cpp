@@ -298,6 +298,76 @@ TEST_F(AppendixWindowTest, TheCreateDialogAddsAPaperAppendixAndRefusesElevenMerg
 
 namespace
 {
+// "Ändra bilaga" on an appendix, as the page opens it on the selected line:
+// "Koppla till:" shows where the appendix stands, and neither the appendix
+// itself nor one below it is offered to link it to.
+TEST_F(AppendixWindowTest, ChangingAnAppendixNeverOffersItselfUnderKopplaTill)
+{
+    work->Fill();
+    CTreeNodePtrList& nodes = work->Tree().Nodes();
+    auto* cashNode = AsAppendixNode(nodes.GetAt(1));
+    ASSERT_NE(cashNode, nullptr);
+    for (const char* heading : {"Kontoutdrag december", "Kontoutdrag november"})
+    {
+        CAppendixCreateInContainer shown(host, *work, nullptr, cashNode);
+        (*shown).SetKind(kCreatePaper);
+        (*shown).Heading()->SetValue(heading);
+        ASSERT_TRUE((*shown).Commit()) << heading;
+    }
+    // A paper appendix below the first paper appendix.
+    CBilageNodeInfo* december = nullptr;
+    for (int i = 0; i < nodes.GetCount(); ++i)
+        if (auto* node = AsAppendixNode(nodes.GetAt(i)); node && node->m_text == "Kontoutdrag december")
+            december = node;
+    ASSERT_NE(december, nullptr);
+    {
+        CAppendixCreateInContainer shown(host, *work, nullptr, december);
+        (*shown).SetKind(kCreatePaper);
+        (*shown).Heading()->SetValue("Bankens besked");
+        ASSERT_TRUE((*shown).Commit());
+    }
+
+    const auto lines = [](wxChoice* list) {
+        std::vector<std::string> texts;
+        for (unsigned i = 0; i < list->GetCount(); ++i)
+            texts.push_back(list->GetString(i).utf8_string());
+        return texts;
+    };
+    struct SCase
+    {
+        CBilageNodeInfo* entry;
+        std::string standsUnder;
+        std::vector<std::string> notOffered;
+    };
+    const SCase cases[] = {
+        {december, "Kassa och bank", {"Kontoutdrag december", "Bankens besked"}},
+        {cashNode, "BR Tamrellsbilagor", {"Kassa och bank", "Kontoutdrag december", "Kontoutdrag november",
+                                          "Bankens besked"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.entry->m_text);
+        CAppendixCreateInContainer changing(host, *work, c.entry, c.entry);
+        CBilagaSkapa& change = *changing;
+        changing.container->Show();
+        windowtest::ProcessEvents();
+        EXPECT_EQ(change.Parents()->GetStringSelection().utf8_string(), c.standsUnder);
+        const std::vector<std::string> offered = lines(change.Parents());
+        for (const std::string& text : c.notOffered)
+            EXPECT_EQ(std::count(offered.begin(), offered.end(), text), 0) << text;
+        EXPECT_FALSE(windowtest::SaveScreenshot(&change, "appendix_change_koppla_till").empty());
+        // OK with nothing changed keeps the appendix where it stands.
+        const int before = nodes.IndexOf(c.entry);
+        ASSERT_TRUE(change.Commit());
+        EXPECT_EQ(nodes.IndexOf(c.entry), before);
+        if (CBlkData* block = c.entry->GetBlock(&blocks); block && c.entry != cashNode)
+        {
+            EXPECT_EQ(block->GetParentType(), kMainAppendixType) << "linked to its main appendix, not itself";
+        }
+        changing.container->Hide();
+    }
+}
+
 TEST_F(AppendixWindowTest, TheSelectedAppendixPrintsToPdfFromThePage)
 {
     if (!testsupport::HasPdfToText())

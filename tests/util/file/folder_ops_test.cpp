@@ -74,6 +74,16 @@ TEST_F(FolderOpsFiles, ClosingFilesAndLinkedDocumentsCopyOrTheCopyFails)
     for (const char* file : {"b/bin/BlkData.bin", "b/bin/Br.bin", "b/bin/LinkedDoc/avtal.pdf", "b/Konto.dbf"})
         EXPECT_TRUE(fs::exists(Path(file))) << file;
 
+    // An earlier closing spelt in another case ("BIN/BLKDATA.BIN"), as a
+    // copy from a system that ignores case leaves it, is copied under the
+    // program's own names.
+    Write("u/BIN/BLKDATA.BIN", "post");
+    Write("u/BIN/br.bin", "rader");
+    Write("u/BIN/linkeddoc/avtal.pdf", "pdf");
+    ASSERT_TRUE(folderops::CopyClosingFiles(Path("u"), Path("v"), failed)) << failed;
+    for (const char* file : {"v/bin/BlkData.bin", "v/bin/Br.bin", "v/bin/LinkedDoc/avtal.pdf"})
+        EXPECT_TRUE(fs::exists(Path(file))) << file;
+
     // Without a record file there is no closing to copy.
     EXPECT_FALSE(folderops::CopyClosingFiles(Path("b/none"), Path("c"), failed));
     EXPECT_EQ(failed, Path("b/none/bin/BlkData.bin"));

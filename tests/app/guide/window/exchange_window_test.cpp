@@ -298,9 +298,9 @@ TEST_F(ExchangeWindowTest, ClientManagerReceivesIntoTheCurrentCompany)
 
 // A closing copied from a system that spells its set folder "BIN", sent and
 // then received through command 33085 where the company has no such
-// closing: the receive names the spelling and receives nothing, for the
-// program opens bin/BlkData.bin alone and could not open what it received.
-TEST_F(ExchangeWindowTest, AClosingWhoseSetFolderIsSpeltOtherwiseIsNotReceived)
+// closing: received as it was spelt, for the program finds its files
+// whatever their case.
+TEST_F(ExchangeWindowTest, AClosingWhoseSetFolderIsSpeltOtherwiseIsReceived)
 {
     Write(Path("send") + "/2025/BIN/BlkData.bin", "record");
     Write(Path("send") + "/2025/Bilagor/001.blk", "block");
@@ -325,9 +325,6 @@ TEST_F(ExchangeWindowTest, AClosingWhoseSetFolderIsSpeltOtherwiseIsNotReceived)
     SetTakenInClosingMarker([](const std::string&) { return false; });
     RegisterGuideWork();
     (*CWorkRegistry::Get().FindCommand(33085))(SWorkContext{});
-    EXPECT_TRUE(boxes->Saw("tamrellet '2025' i den har sin datafil som '2025/BIN/BlkData.bin', men programmet "
-                           "öppnar bara datafilen '2025/bin/BlkData.bin', stavad just så"))
-        << ::testing::PrintToString(boxes->texts);
-    EXPECT_FALSE(boxes->Saw("Filen är nu mottagen."));
-    EXPECT_FALSE(fs::exists(Path("other") + "/556677-8899/2025"));
+    EXPECT_TRUE(boxes->Saw("Filen är nu mottagen.")) << ::testing::PrintToString(boxes->texts);
+    EXPECT_TRUE(fs::exists(Path("other") + "/556677-8899/2025/BIN/BlkData.bin"));
 }

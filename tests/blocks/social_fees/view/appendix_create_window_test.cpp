@@ -20,6 +20,8 @@
 #include "blocks/blk_collection.h"
 #include "blocks/blk_data2.h"
 #include "blocks/employer_contributions/blk070_2019.h"
+#include "blocks/payroll_tax/blk_021nh_2025.h"
+#include "blocks/view/blk_view.h"
 #include "blocks/social_fees/blk_fora.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011.h"
 #include "blocks/social_fees/blk_upplupna_soc_avg_2011b.h"
@@ -159,7 +161,6 @@ TEST_F(FeeAppendixCreate, EachFormIsMadeBelowTheMainAppendixThroughTheDialog)
     const SCreateCase cases[] = {
         {"Avstämning arbetsgivaravgifter", kBlk070_2019Type, 0, 0},
         {"Upplupna avtalade soc avgifter (Fora)", kBlkForaType, 2150, 2951},
-        {"Upplupna avtalade soc avgifter (Fora), kalenderår", kBlkSocAvg2011Type, 1830, 2951},
         {"Upplupna avtalade soc avgifter (Fora), brutet räkenskapsår", kBlkSocAvg2011bType, 1840, 2959},
     };
     for (const SCreateCase& c : cases)
@@ -181,6 +182,59 @@ TEST_F(FeeAppendixCreate, EachFormIsMadeBelowTheMainAppendixThroughTheDialog)
     }
     EXPECT_EQ(blocks.GetBlockCount(kBlk070_2019Type), 1);
     EXPECT_EQ(blocks.GetBlockCount(kBlkForaType), 1);
+}
+
+// "Upplupna avtalade soc avgifter (Fora), kalenderår" makes the form whose
+// premiums the calendar-year payroll-tax appendix takes: its "Föreslå"
+// fills rows 1, 3 and 4 from it instead of saying that there is none.
+TEST_F(FeeAppendixCreate, TheCalendarYearLineMakesTheFormThePayrollTaxTakesItsPremiumsFrom)
+{
+    ASSERT_NE(MainAppendix(), nullptr);
+    std::vector<CBilageNodeInfo*> made;
+    const std::string line = "Upplupna avtalade soc avgifter (Fora), kalenderår";
+    ASSERT_EQ(CreateThroughTheDialog(line, "fee_create_fora_calendar_year", made), line);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->m_blockType, kBlkForaType);
+    auto* fora = dynamic_cast<CBlkData2*>(work->FindBlock(made[0]->m_blockType, made[0]->m_blockId));
+    ASSERT_NE(fora, nullptr);
+    EXPECT_EQ(fora->Heading().GetText(), line);
+    EXPECT_EQ(fora->AccountInCell(2150), 2951);
+    // "Extrapension EIO" on the annual settlement: 100 000 at 2 %.
+    for (const auto& [cell, text] : {std::pair{1740, "100000"}, std::pair{1750, "2"}})
+    {
+        EXPECT_EQ(fora->OnCellChanged(cell, text, true), 1) << cell;
+        fora->Recalculate(0, cell);
+    }
+    const std::string twoThousand = "2\u00A0000"; // as a cell shows it
+    ASSERT_EQ(fora->GetCellText(1780), twoThousand);
+
+    const int index = blocks.CreateBlock(kBlk021NH2025Type, false, true);
+    CBlkData* payroll = blocks.GetBlockData(kBlk021NH2025Type, index);
+    ASSERT_NE(payroll, nullptr);
+    auto* window = new CBlkFrame(nullptr, *payroll);
+    ASSERT_TRUE(window->IsBuilt());
+    window->Show();
+    windowtest::ProcessEvents();
+    wxButton* propose = nullptr;
+    for (wxWindow* child : window->GetView()->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel().utf8_string() == "Föreslå")
+            propose = button;
+    ASSERT_NE(propose, nullptr) << "no \"Föreslå\" on the payroll-tax appendix";
+    presenter.boxes.clear();
+    wxCommandEvent click(wxEVT_BUTTON, propose->GetId());
+    click.SetEventObject(propose);
+    propose->GetEventHandler()->ProcessEvent(click);
+    windowtest::ProcessEvents();
+    for (const CMessageBoxRequest& box : presenter.boxes)
+        EXPECT_EQ(box.text.find("Du har inte skapat bilagan"), std::string::npos) << box.text;
+    // A new form counts the premiums as paid at the time of the return:
+    // the settlement's pension is row 1, the accrued wages' (none) row 4.
+    EXPECT_EQ(payroll->GetCellText(1020), twoThousand);
+    EXPECT_EQ(payroll->GetCellText(1030), "");
+    EXPECT_EQ(payroll->GetCellText(1040), "0");
+    EXPECT_FALSE(windowtest::SaveScreenshot(window, "payroll_tax_139_from_fora").empty());
+    window->Destroy();
+    windowtest::ProcessEvents();
 }
 
 // "Upplupna sociala avgifter" in the standard list makes the current form

@@ -135,7 +135,8 @@ TEST_F(MainAppendixWindowTest, TheRowsAccountBecomesTheAccountAnalysissAccount)
 
 // A standard action picked for a main appendix and taken with "&OK": the
 // appendix printed by "Skriv ut bilaga (PDF)" lists it under the checklist's
-// headings, and the audit export's appendix actions hold one "Atgard" for it.
+// headings, and the audit export's appendix actions hold one "Atgard" for it
+// under the appendix's name.
 TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
 {
     ASSERT_TRUE(m_company.Written());
@@ -196,6 +197,14 @@ TEST_F(MainAppendixWindowTest, APickedActionIsPrintedInTheChecklistAndExported)
     EXPECT_NE(element.find("<Atgard>"), std::string::npos) << element;
     EXPECT_NE(element.find("<Kontroll>" + firstWords), std::string::npos) << element;
     EXPECT_NE(element.find("<Klar>Nej</Klar>"), std::string::npos) << element;
+    // "TRL_ATG.xml" names the appendix as its window heads it.
+    const std::string heading = block->Heading().GetText();
+    ASSERT_FALSE(heading.empty());
+    std::string escaped;
+    for (const char c : heading)
+        escaped += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : c == '>' ? std::string("&gt;")
+                   : c == '\'' ? std::string("&#x27;") : c == '"' ? std::string("&quot;") : std::string(1, c);
+    EXPECT_NE(element.find("<Namn>" + escaped + "</Namn>"), std::string::npos) << element;
     QuitProgram(frame);
 }
 

@@ -42,6 +42,8 @@
 #include "report/view/print_tab_page.h"
 #include "report/print/print_centre_opening.h"
 #include "transactions/view/appendix_sel_source.h"
+#include "blocks/tree/bilage_node_info.h"
+#include "blocks/view/appendix_dialog.h"
 #include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/res_atgards_page.h"
 #include "ui/dialog/modal_container_dlg.h"
@@ -684,6 +686,152 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
     // The balance report and the balance-sheet template.
     EXPECT_GE(totals, 2) << "SUMMA TILLGÅNGAR " << total << "\n" << text;
     EXPECT_TRUE(mappedRow) << text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The numbers after "Tamrellsbilaga " on the pages of a printout, in order.
+std::vector<std::string> AppendixHeadingNumbers(const std::string& text)
+{
+    std::vector<std::string> numbers;
+    const std::string heading = "Tamrellsbilaga ";
+    for (size_t at = text.find(heading); at != std::string::npos; at = text.find(heading, at + 1))
+    {
+        const size_t number = at + heading.size();
+        numbers.push_back(text.substr(number, text.find_first_of(" \n", number) - number));
+    }
+    return numbers;
+}
+
+// The appendix numbers the printed index lists, in order.
+std::vector<std::string> IndexNumbers(const std::string& text)
+{
+    std::vector<std::string> listed;
+    std::istringstream lines(text.substr(std::min(text.size(), text.find("Innehåll"))));
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.find_first_not_of(' ') != std::string::npos)
+        listed.push_back(line.substr(line.find_last_of(' ') + 1));
+    return listed;
+}
+} // namespace
+
+// The appendices carry one numbering wherever the print centre shows or
+// prints them: the lines of "Skriv ut utvalda bilagor" on its "Bilagor"
+// tab, the appendix pages printed with or without the index, and the index
+// itself number the used main appendices 1, 2, 3 ... while the appendix page
+// shows every appendix ("Alla"), the empty ones too.
+TEST_F(PrintRunWindowTest, ThePrintCentreNumbersTheAppendicesAsTheIndexDoes)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    // The appendix page with "Alla" chosen: every appendix listed, the
+    // empty main appendices too.
+    ASSERT_NE(appendixroad::ChooseMainAppendix(*frame), nullptr);
+    constexpr int kAllRadio = 2002;
+    auto* all = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(kAllRadio, GetAppendixDialog()));
+    ASSERT_NE(all, nullptr);
+    all->SetValue(true);
+    wxCommandEvent choose(wxEVT_RADIOBUTTON, kAllRadio);
+    choose.SetEventObject(all);
+    all->GetEventHandler()->ProcessEvent(choose);
+    windowtest::ProcessEvents();
+    ASSERT_EQ(AppendixSelection, 0);
+
+    constexpr int kAppendicesBox = 1764;
+    constexpr int kIndexBox = 2863;
+    constexpr int kUsedRadio = 7018;
+    const auto print = [&](const std::string& name, bool appendices, bool index, std::vector<std::string>* lines) {
+        const std::string pdf = (m_company.Root() / name).string();
+        m_files.answer = pdf;
+        bool printed = false;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+                if (centre.GetLines()[line].tab == print_centre::EPrintTab::Appendices)
+                    centre.SetLineChecked(line, true);
+            windowtest::ProcessEvents();
+            if (appendices)
+            {
+                EXPECT_TRUE(TickBox(centre, kAppendicesBox));
+                auto* used = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowById(kUsedRadio, &centre));
+                EXPECT_NE(used, nullptr);
+                if (used)
+                {
+                    used->SetValue(true);
+                    wxCommandEvent click(wxEVT_RADIOBUTTON, kUsedRadio);
+                    click.SetEventObject(used);
+                    used->GetEventHandler()->ProcessEvent(click);
+                }
+            }
+            if (index)
+            {
+                EXPECT_TRUE(TickBox(centre, kIndexBox));
+            }
+            windowtest::ProcessEvents();
+            if (lines)
+            {
+                // The tab's "Välj ...": the lines as the user reads them, then Avbryt.
+                WhenShown<CPrDeklSel>([lines](CPrDeklSel& choice) {
+                    for (unsigned line = 0; line < choice.GetList()->GetCount(); ++line)
+                        lines->push_back(choice.GetList()->GetString(line).utf8_string());
+                    EXPECT_FALSE(windowtest::SaveScreenshot(&choice, "print_centre_appendix_choice").empty());
+                    choice.EndModal(wxID_CANCEL);
+                });
+                ChooseTheMarkedAppendices(centre);
+            }
+            EXPECT_FALSE(windowtest::SaveScreenshot(&centre, "print_centre_appendix_numbers").empty());
+            printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+            centre.EndModal(wxID_CANCEL);
+        });
+        frame->RunCommand(33056);
+        windowtest::ProcessEvents();
+        EXPECT_TRUE(printed) << name;
+        return fs::exists(pdf) ? PdfText(pdf) : std::string();
+    };
+
+    const std::string index = print("index.pdf", false, true, nullptr);
+    const std::vector<std::string> listed = IndexNumbers(index);
+    ASSERT_GE(listed.size(), 3u) << index;
+    std::vector<std::string> straight;
+    for (size_t i = 1; i <= listed.size(); ++i)
+        straight.push_back(std::to_string(i));
+    EXPECT_EQ(listed, straight) << index;
+
+    std::vector<std::string> lines;
+    const std::string alone = print("bilagor.pdf", true, false, &lines);
+    EXPECT_EQ(AppendixHeadingNumbers(alone), listed) << alone;
+    // Each main appendix's line starts with the number its page carries
+    // (a sub-appendix's number holds a point).
+    std::vector<std::string> lineNumbers;
+    for (const std::string& line : lines)
+        if (const std::string number = line.substr(0, line.find(' '));
+            !number.empty() && number.find('.') == std::string::npos)
+            lineNumbers.push_back(number);
+    EXPECT_EQ(lineNumbers, listed) << ::testing::PrintToString(lines);
+
+    const std::string both = print("bilagor_och_index.pdf", true, true, nullptr);
+    EXPECT_EQ(IndexNumbers(both), listed);
+    EXPECT_EQ(AppendixHeadingNumbers(both), listed) << both;
+
+    // One job for the printer or the preview: the pages are laid out after
+    // the run has made them, and carry the same numbers.
+    PrintOptionSet options;
+    options.Bilage.Vald = true;
+    options.Bilage.Bilagor.SetValue(1);
+    options.Bilage.BlkUrval.SetValue(2);
+    CPrintHandler job;
+    const CPrintRunResult result =
+        AddPlannedReports(job, PlanPrintRun(options, CPrintRunContext()), options, CPrintRunRegistry::Instance());
+    ASSERT_TRUE(result.added);
+    ASSERT_TRUE(job.PreparePrinterPages(1, 1000));
+    std::string pdf = (m_company.Root() / "job.pdf").string();
+    ASSERT_TRUE(job.SaveAsPdf(false, false, &pdf, nullptr, true, 0, 0, "job.pdf"));
+    EXPECT_EQ(AppendixHeadingNumbers(PdfText(pdf)), listed);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
