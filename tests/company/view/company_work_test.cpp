@@ -129,7 +129,8 @@ TEST_F(CompanyWorkTest, TheAnnualReportPageTakesTheClosingsReport)
         EXPECT_EQ(&parts.FieldMan(), &link.Ctrl().GetFieldManager());
         ASSERT_NE(parts.reportRebuilder, nullptr);
         EXPECT_FALSE(parts.reportRebuilder->HasReport());
-        EXPECT_EQ(parts.reportRebuilder->GetDataFilePath(), closing.Environment().closingFolder + "bin/ArDok.bin");
+        // The fixture's closing spells its set folder "BIN": the report's file lies there.
+        EXPECT_EQ(parts.reportRebuilder->GetDataFilePath(), closing.Environment().closingFolder + "BIN/ArDok.bin");
         page.reset();
     }
     std::unique_ptr<CBaseDialog2> page((*annual)(SWorkContext{&closing, frame}));
