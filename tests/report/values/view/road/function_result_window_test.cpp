@@ -211,3 +211,55 @@ TEST_F(FunctionResultCheckTest, TheCheckPageNamesTheAccountsThatReachNoFunction)
     frame->Destroy();
     windowtest::ProcessEvents();
 }
+
+#include "print/print_handler.h"
+#include "print/view/modal_preview_dlg.h"
+#include "print/view/preview_dialog.h"
+#include "transactions/view/rr_funk_dlg.h"
+#include "transactions/view/transactions_work.h"
+
+// The page "Funktionsindelad resultaträkning": "Förhandsgranska..." tells
+// the user of the accounts that reach no function before the preview opens
+// on the statement, which shows the statement's own result.
+TEST_F(FunctionResultCheckTest, ThePagesPreviewTellsFirst)
+{
+    ASSERT_TRUE(m_company.Written());
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    // The page is there for a closing with the income statement by function.
+    GetClosing().m_incomeStatementForm = 1;
+    frame->RefreshNavigation();
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(frame->ShowPage(kRRFunkPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CRRFunkDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+
+    size_t boxesAtPreview = 0;
+    std::string text;
+    WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+        boxesAtPreview = m_presenter.boxes.size();
+        std::string path = (m_company.Root() / "sida.pdf").string();
+        if (CPrintHandler* job = preview.GetJob(); job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
+            text = testsupport::PdfText(path);
+        windowtest::PressButton(preview, CPreviewDlgBase::kCloseId);
+    }, 100);
+    m_presenter.boxes.clear();
+    windowtest::PressButton(*page, CRRFunkDlg::kIdPreview);
+    windowtest::ProcessEvents();
+    ASSERT_GE(boxesAtPreview, 1u) << "told before the preview";
+    EXPECT_NE(PlainSpaces(m_presenter.boxes[0].text)
+                  .find("Följande konton når ingen funktion:\r\n7010 Löner till kollektivanställda: -20 000 kr"),
+              std::string::npos)
+        << m_presenter.boxes[0].text;
+    EXPECT_NE(YearResult(text), std::vector<std::string>()) << text;
+    GetClosing().m_incomeStatementForm = 0;
+    GetClosing().SetModified(false);
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
