@@ -177,7 +177,11 @@ void CCheckRunner::CheckBalanceAndIncome(bool balanceSheet, bool incomeStatement
     if (const IMainAppendixFacts* appendices = m_context.MainAppendixFacts())
         CheckMainAppendicesSameRow(m_list, *appendices);
     if (incomeStatement)
-        CheckFunctionDividedRemainder(m_list, m_context.GetFunctionRemainderFacts());
+    {
+        const SFunctionRemainderFacts functionFacts = m_context.GetFunctionRemainderFacts();
+        CheckFunctionDividedRemainder(m_list, functionFacts);
+        CheckFunctionDividedResult(m_list, functionFacts);
+    }
     IBalanceCheckFacts& facts = m_context.BalanceFacts();
     CheckBalanceSheetTotals(balanceSheet, m_list, incomeStatement, facts);
     CheckResultAccountRow(m_list, facts);

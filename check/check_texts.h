@@ -181,6 +181,7 @@ inline constexpr int kLoginEmailMissingText = 25219;
 
 // The function-divided income statement and the open-time notices.
 inline constexpr int kFunctionRemainder = 25230;
+inline constexpr int kFunctionResultDiffers = 25233;
 inline constexpr int kNoticeNewLayout = 25231;
 inline constexpr int kNoticeMinorChanges = 25232;
 
@@ -323,6 +324,7 @@ inline constexpr int kAdviceEndDateUnsupported = 60241;
 inline constexpr int kAdviceRegisteredOfficeMissing = 61570;
 inline constexpr int kAdviceLoginEmailMissing = 61571;
 inline constexpr int kAdviceFunctionRemainder = 61177;
+inline constexpr int kAdviceFunctionResultDiffers = 61835;
 inline constexpr int kAdviceNotTranslated = 61170;
 inline constexpr int kAdviceTemplateTranslation = 61172;
 inline constexpr int kAdviceAbbreviatedTranslation = 61173;

@@ -12,6 +12,7 @@
 #include "util/value/char_case.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
 #include "report/values/funk_data.h"
+#include "report/values/funk_result_gap.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_hanterare.h"
@@ -442,6 +443,14 @@ SFunctionRemainderFacts CClosingCheckContext::GetFunctionRemainderFacts()
     if (IReportDocumentHook* report = m_closing.Hooks().report; report && report->HasReportData())
         report->VisitHeadings(headings);
     facts.hasFunctionStatement = headings.found;
+    // A closing that shows or files the statement by function has it end on
+    // the year's result, or the accounts that reach no function are named.
+    if (facts.hasFunctionStatement || GetIncomeStatementLayout() == 1)
+    {
+        const SFunkResultGap gap = FindFunkResultGap(nullptr, &m_accounts);
+        facts.resultDiffers = gap.Differs();
+        facts.unreachedAccounts = FunkUnreachedAccountLines(gap);
+    }
     if (!facts.hasFunctionStatement)
         return facts;
     const auto addNonZero = [](CNum2& total, const CNum2& amount) {

@@ -81,6 +81,15 @@ SPreconditionResult CheckDigitalPreconditions(EDigitalAction action, const SDigi
         PMessageBoxInfo(LoadResString(kTextOnlyDigital), std::string("OK"));
         return result;
     }
+    if (facts.statementRefusal)
+    {
+        const std::string refusal = facts.statementRefusal();
+        if (!refusal.empty())
+        {
+            PMessageBoxWarning(refusal, std::string("OK"));
+            return result;
+        }
+    }
     int errors = 0;
     int warnings = 0;
     if (facts.countFindings)

@@ -54,6 +54,9 @@ struct SDigitalFacts
     std::string personalNumber;
     // A silent closing check: errors and warnings not marked ready.
     std::function<void(int& errors, int& warnings)> countFindings;
+    // Why the report's statements may not be filed as they stand (empty:
+    // they may), told before anything else is checked.
+    std::function<std::string()> statementRefusal;
 };
 
 struct SPreconditionResult

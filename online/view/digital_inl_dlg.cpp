@@ -1,5 +1,7 @@
 #include "online/view/digital_inl_dlg.h"
 
+#include "online/statement_filing_check.h"
+
 #include <optional>
 
 #include <wx/button.h>
@@ -493,6 +495,7 @@ SDigitalFacts CDigitalInlDlg::Facts() const
             GetFinishSources().countFindings(*closing, errors, warnings);
         }
     };
+    facts.statementRefusal = [closing] { return FunctionStatementFilingRefusal(*closing); };
     return facts;
 }
 

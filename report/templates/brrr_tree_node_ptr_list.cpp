@@ -57,7 +57,6 @@ void ResetBrRrState()
     s.partnership = false;
     s.functionDividedIncome = false;
     s.abridgedIncome = s.abridgedBalance = false;
-    s.companyFileName.clear();
     s.taxonomyTag.clear();
     s.unitDivisor = 1;
     s.scaling = false;

@@ -259,7 +259,6 @@ struct CBrRrState
     bool functionDividedIncome = false; // the income statement is by function (form 1)
     bool abridgedIncome = false;  // the income statement in its abridged form (form 2)
     bool abridgedBalance = false; // the balance sheet in its abridged form (form 2)
-    std::string companyFileName;  // the company name as file names take it
     std::string taxonomyTag;      // "VERSION_TAXONOMI", written when set
     int unitDivisor = 1;          // the report unit: 1 whole kronor, 1000 thousands
     // Where the templates come from (filled by the closing).

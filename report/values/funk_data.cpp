@@ -576,6 +576,7 @@ void CRRFunkData::ComputeFromAccounts()
                                 FindRowByType(kTypeAdministration), FindRowByType(kTypeOtherExpenses)};
     const bool printMode = ReportPrintMode();
     const CKontoHanterare& store = m_accounts ? *m_accounts : GetKontoHanterare();
+    m_unreached.clear();
     for (const auto& konto : store.GetKonton())
     {
         const CNum2 booked = store.CalcSaldo(*konto);
@@ -603,7 +604,13 @@ void CRRFunkData::ComputeFromAccounts()
             }
         }
         if (!row && !(base >= 7000 && base <= 7899))
+        {
+            if (base >= kFunkFirstResultBase && base <= kFunkLastResultBase)
+                m_unreached.push_back({konto->m_nummer, konto->m_namn, current, previous});
             continue;
+        }
+        // This year's part a key spreads, in the sign of `current`.
+        CNum2 spread(0);
         if (allocate && mapped)
         {
             const CFordelningsNyckel* key = keys->FindKeyForBase(base);
@@ -617,6 +624,7 @@ void CRRFunkData::ComputeFromAccounts()
             {
                 CNum2E parts[4];
                 const CNum2E total = key->Distribute(booked, parts[0], parts[1], parts[2], parts[3]);
+                spread = printMode ? Negated(total) : CNum2(total);
                 if (row)
                     row->AddAllocation(total, true);
                 for (int f = 0; f < 4; ++f)
@@ -628,6 +636,16 @@ void CRRFunkData::ComputeFromAccounts()
         }
         if (row)
             row->AddBalances(current, previous, false);
+        else
+        {
+            // Without a row only what a key spreads reaches the functions;
+            // last year's amounts are spread by hand, if at all.
+            SFunkUnreachedAccount unreached{konto->m_nummer, konto->m_namn, current, previous};
+            if (!current.IsEmpty())
+                current.Subtract(spread, unreached.current);
+            if (!HasNoAmount(unreached.current) || !HasNoAmount(unreached.previous))
+                m_unreached.push_back(std::move(unreached));
+        }
     }
 }
 

@@ -19,6 +19,10 @@ inline constexpr int kFunkColumns = 8;
 // The first id of the built-in rows; ids up to kFunkLastBuiltInId are theirs.
 inline constexpr int kFunkFirstBuiltInId = 2000000001;
 inline constexpr int kFunkLastBuiltInId = 2000000100;
+// The base accounts of the year's result: the income statement without the
+// booked result itself (8990-8999).
+inline constexpr int kFunkFirstResultBase = 3000;
+inline constexpr int kFunkLastResultBase = 8989;
 
 // Lines of the row file: "#keyword field ..." in Windows-1252 with CR LF.
 class CFunkRowWriter
@@ -100,6 +104,7 @@ public:
     void WriteToFile(CFunkRowWriter& file) const override;
     std::string GetDisplayAmountText(bool previous) const override;
     void SetTotals(const CNum& current, const CNum& previous);
+    const CNum2& Total(bool previous) const { return previous ? m_previousTotal : m_currentTotal; }
 
 protected:
     CNum2 m_currentTotal{0};
@@ -193,6 +198,19 @@ IFunkAllocationKeys* GetFunkAllocationKeys();
 // companies split off the other companies with participating interest.
 bool FunkSplitSwitch();
 
+// An account of the income statement whose amount, or part of it, reaches
+// no row of the statement by function: its base account lies in no row and
+// no allocation key spreads it (costs by kind, 7000-7899, reach the
+// functions only through the keys). Amounts as the statement computed
+// them (in the print sign while ReportPrintMode is on).
+struct SFunkUnreachedAccount
+{
+    int number = 0;
+    std::string name;
+    CNum2 current{0};
+    CNum2 previous{0};
+};
+
 // The income statement by function, computed from the accounts on demand.
 // Build one, use it, drop it; rows point into the stored settings, so the
 // grid's edits go straight into the closing.
@@ -225,6 +243,9 @@ public:
     std::string GetDisplayAmountText(int index, bool previous) const;
     static std::string GetColumnTitle(int column);
     bool GetCostsToAllocate(CNum2& current, CNum2& previous) const;
+    // The income-statement accounts the last ComputeFromAccounts left
+    // outside every row, in register order.
+    const std::vector<SFunkUnreachedAccount>& UnreachedAccounts() const { return m_unreached; }
     void GetAllocationTotals(CNum2& current, CNum2& previous) const;
 
     bool IsSwedish() const { return m_swedish; }
@@ -252,6 +273,7 @@ private:
     void AddRow(std::unique_ptr<CCellContent> row, int index, int type, int id, const char* intervals);
 
     std::vector<std::unique_ptr<CCellContent>> m_rows;
+    std::vector<SFunkUnreachedAccount> m_unreached;
     std::map<std::string, int> m_textMap;
     bool m_swedish = true;
     int m_printFlags = 0;

@@ -13,6 +13,7 @@
 #include "report/print/appendices/appendix_job.h"
 #include "report/print/print_run.h"
 #include "report/values/funk_data.h"
+#include "report/values/funk_result_gap.h"
 #include "report/values/values_state.h"
 #include "transactions/actions/actions_section.h"
 #include "transactions/analysis/resultat_analys_print.h"
@@ -116,6 +117,9 @@ PrintRunPartFactory FunctionIncome(bool english)
     return [english](const PrintOptionSet&, const CPrintRunRow& row) {
         if (!OpenClosing())
             return OnePrintRunPart(row, nullptr);
+        // A statement that does not end on the year's result is told
+        // before it is printed or previewed.
+        WarnOfFunkResultGap();
         return OnePrintRunPart(row, std::make_unique<CPrintRunFunkData>(english), false);
     };
 }

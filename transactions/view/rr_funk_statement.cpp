@@ -4,6 +4,7 @@
 #include "closing/bokf_data.h"
 #include "print/print_handler.h"
 #include "report/values/funk_data.h"
+#include "report/values/funk_result_gap.h"
 #include "report/values/values_state.h"
 
 namespace
@@ -124,6 +125,7 @@ CRRFunkPageContext MakeRRFunkPageContext(CBokfData& closing)
     };
     context.rounding = [] { return Dialogs().rounding && Dialogs().rounding(); };
     context.makePreview = [](bool english) {
+        WarnOfFunkResultGap();
         auto job = std::make_unique<CPrintHandler>();
         job->AddOwnedPrintData(std::make_unique<CPrintSignFunkData>(english), 0);
         return job;

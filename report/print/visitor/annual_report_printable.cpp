@@ -1,5 +1,6 @@
 #include "report/print/visitor/annual_report_printable.h"
 
+#include "closing/bokf_data.h"
 #include "print/print_handler.h"
 #include "report/editor/alt_grid_context.h"
 #include "report/editor/signature_table.h"
@@ -7,11 +8,14 @@
 #include "report/model/report_rub.h"
 #include "report/print/esigning.h"
 #include "report/print/visitor/statement_printer.h"
+#include "report/values/funk_result_gap.h"
 #include "util/value/char_case.h"
 #include "util/value/date.h"
 
 namespace
 {
+constexpr int kIncomeByFunction = 1; // the income statement form of the closing
+
 std::string TodayText()
 {
     CPDate today(EDateInit::Unset);
@@ -229,6 +233,10 @@ void RegisterAnnualReportPrinting(CPrintRunRegistry& registry)
             // Without the report the part stays empty and is named as missing.
             if (GetAnnualReportPrintSource(source))
             {
+                // A report with the statement by function that does not end
+                // on the year's result is told before it is printed.
+                if (GetClosing().m_incomeStatementForm.GetValue() == kIncomeByFunction)
+                    WarnOfFunkResultGap();
                 const CPrintDocumentList& list =
                     swedish ? options.ArsRedovisning.DocumentList : options.ArsRedovisningEng.DocumentList;
                 source.settings.draft = options.Draft;

@@ -13,7 +13,6 @@
 #include "report/templates/view/konto_koppla_rad_dlg.h"
 
 #include <wx/button.h>
-#include <wx/filedlg.h>
 #include <wx/dcclient.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -30,6 +29,7 @@
 #include "report/templates/page/rounding_rows.h"
 #include "report/templates/page/template_transfer.h"
 #include "report/templates/print/brrr_print.h"
+#include "util/file/file_dialog.h"
 #include "util/file/message_box.h"
 #include "print/view/modal_preview_dlg.h"
 #include "util/value/format.h"
@@ -737,13 +737,19 @@ void CBrRrMallDlg::ExportChosenTemplates(bool br, bool rr)
         PMessageBoxWarning(LoadResString(kFunctionDividedWarningId), std::string("OK"));
         rr = false;
     }
-    const std::string name = DefaultExportFileName(br, rr, BrRr().companyFileName);
+    // The name carries the company of the start data, as the program's
+    // other exported files do.
+    const std::string name = DefaultExportFileName(br, rr, CAppSettings::Get().GetCompanyNameForFileName());
     if (name.empty())
         return;
-    wxFileDialog dialog(this, Res(kExportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
-                        wxString::FromUTF8(name), Res(kFileFilterId), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dialog.ShowModal() == wxID_OK)
-        ExportTemplates(dialog.GetPath().utf8_string(), br, rr);
+    IFileDialogPresenter* chooser = GetFileDialogPresenter();
+    if (!chooser)
+        return;
+    CFileDialogRequest request = MakeFileDialogRequest(false, "*.mal", name, LoadResString(kFileFilterId),
+                                                       CAppSettings::Get().GetCommonFilesFolder());
+    request.caption = LoadResString(kExportTitleId);
+    if (chooser->ChooseFile(request))
+        ExportTemplates(request.path, br, rr);
 }
 
 bool CBrRrMallDlg::Import()
@@ -755,11 +761,16 @@ bool CBrRrMallDlg::Import()
         path = BrRr().templateFolder + StandardTemplateFileName();
     else
     {
-        wxFileDialog dialog(this, Res(kImportTitleId), wxString::FromUTF8(CAppSettings::Get().GetCommonFilesFolder()),
-                            "*.mal", Res(kFileFilterId), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (dialog.ShowModal() != wxID_OK)
+        IFileDialogPresenter* chooser = GetFileDialogPresenter();
+        if (!chooser)
             return false;
-        path = dialog.GetPath().utf8_string();
+        CFileDialogRequest request = MakeFileDialogRequest(true, "*.mal", std::string("*.mal"),
+                                                           LoadResString(kFileFilterId),
+                                                           CAppSettings::Get().GetCommonFilesFolder());
+        request.caption = LoadResString(kImportTitleId);
+        if (!chooser->ChooseFile(request))
+            return false;
+        path = request.path;
     }
     std::string warning;
     if (!CheckImportCompatibility(path, warning))

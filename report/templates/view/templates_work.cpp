@@ -17,6 +17,7 @@
 #include "check/view/check_work.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_folder.h"
+#include "closing/closing_open.h"
 #include "closing/closing_read_observers.h"
 #include "closing/settings/app_settings.h"
 #include "report/ctrl/report_closing_link.h"
@@ -65,9 +66,17 @@ std::string OpenClosingsDigitalTemplateTag()
     return GetClosing().IsOpen() ? GetReportClosing().TemplateVersion().GetDigitalTemplateVersionTag() : std::string();
 }
 
+// The program setting "CheckDuplicateIDs" = 1 has every template load
+// tell the user of row ids that occur more than once.
+void FollowProgramSettings()
+{
+    BrRr().checkDuplicateIds = CAppSettings::Get().GetSettingInt("CheckDuplicateIDs", 0) == 1;
+}
+
 // Before the closing's template files are read: the state follows it.
 void BeforeTemplateRead(const std::string& path, int fileVersion)
 {
+    FollowProgramSettings();
     // Another closing read beside the program's (an earlier year, a copy)
     // leaves the program's facts alone.
     CBokfData& closing = GetClosing();
@@ -82,6 +91,10 @@ void BeforeTemplateRead(const std::string& path, int fileVersion)
     sources.fileVersion = fileVersion;
     TakeTemplateStateFromClosing(closing, sources);
     BrRr().closingOpen = false;
+    // A closing opened as the start of a new one is last year's: its
+    // templates get the corrections made for templates carried into a new year.
+    BrRr().creatingFromPrevious = IsReadingBasisOfNewClosing();
+    BrRr().previousFileVersion = fileVersion;
 }
 
 // What the statement printouts take from the closing.
@@ -107,6 +120,7 @@ void AfterClosingRead(CBokfData& closing, int /*fileVersion*/)
         return;
     CBrRrState& s = BrRr();
     s.fileVersion = -1;
+    s.creatingFromPrevious = false;
     s.closingOpen = true;
     s.locked = closing.IsLocked(CBaseBokfData::kPartClosing);
     StoreTemplateStateInClosing(closing);
@@ -319,6 +333,7 @@ void LoadTemplatesOfNewClosing(CBokfData& closing)
     sources.binFolder =
         GetFolderPart(CStandardGetBin(closing.Environment().closingFolder).GetBinFilePath("Br.bin"));
     TakeTemplateStateFromClosing(closing, sources);
+    FollowProgramSettings();
     LoadBrRrTemplates(true, true, true);
     AfterClosingRead(closing, -1);
     RefreshAppendixLinks(-1);
@@ -327,6 +342,7 @@ void LoadTemplatesOfNewClosing(CBokfData& closing)
 void InstallTemplateClosingHooks(const std::string& templateFolder)
 {
     CBrRrState& s = BrRr();
+    FollowProgramSettings();
     g_templateFolder = templateFolder;
     AddTrailingSlash(g_templateFolder);
     s.templateFolder = g_templateFolder;

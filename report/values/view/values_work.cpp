@@ -10,6 +10,7 @@
 #include "report/ctrl/report_closing_link.h"
 #include "report/values/field_marks.h"
 #include "report/values/funk_data.h"
+#include "report/values/funk_result_gap.h"
 #include "report/values/key_ratios.h"
 #include "report/values/table_values.h"
 #include "report/values/values_conversion.h"
@@ -55,6 +56,7 @@ void AfterClosingRead(CBokfData& closing, int /*fileVersion*/)
 
 void PrintFunkIncomeStatement(const SWorkContext& context)
 {
+    WarnOfFunkResultGap();
     CRRFunkData statement;
     const bool printMode = ReportPrintMode();
     ReportPrintMode() = true;

@@ -240,6 +240,7 @@ protected:
         }
         m_presenter.answers.assign(GetParam().answers.begin(), GetParam().answers.end());
         const size_t boxes = m_presenter.boxes.size();
+        const int filesAsked = m_files.asked;
         CCancelFileChoosers choosers;
         const bool opened = InModalOpenedByInput([&] { Open(*page); }, work);
         windowtest::ProcessEvents();
@@ -247,7 +248,9 @@ protected:
         for (size_t at = boxes; at < m_presenter.boxes.size(); ++at)
             if (!IsExpectedBox(GetParam().dialog, m_presenter.boxes[at].text))
                 ADD_FAILURE() << GetParam().name << " " << when << " asked: " << m_presenter.boxes[at].text;
-        m_choosersCancelled += choosers.cancelled;
+        // The export asks through the program's file chooser, which the
+        // session answers with no file (Cancel).
+        m_choosersCancelled += choosers.cancelled + (m_files.asked - filesAsked);
         ASSERT_TRUE(opened) << GetParam().name << " did not open " << when;
     }
 

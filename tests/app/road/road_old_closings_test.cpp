@@ -27,6 +27,7 @@
 #include "app/startup_window.h"
 #include "closing/bokf_data.h"
 #include "closing/closing_open.h"
+#include "closing/record_io.h"
 #include "closing/settings/app_settings.h"
 #include "closing/tree/tree_node_list.h"
 #include "closing/view/konvert_dlg.h"
@@ -659,3 +660,55 @@ TEST_F(RoadOldClosingsTest, TheConversionNotesAreShownAndCanBePrinted)
     }
 }
 } // namespace
+
+namespace
+{
+// What the templates' state held while the closing's own template files
+// were read: from a previous year's closing, and that closing's version.
+struct SSeenAtTemplateRead
+{
+    bool fromPrevious = false;
+    int previousVersion = 0;
+    int reads = 0;
+};
+SSeenAtTemplateRead g_seen;
+void (*g_programBeforeRead)(const std::string&, int) = nullptr;
+void NoteTemplateRead(const std::string& path, int fileVersion)
+{
+    g_programBeforeRead(path, fileVersion);
+    ++g_seen.reads;
+    g_seen.fromPrevious = BrRr().creatingFromPrevious;
+    g_seen.previousVersion = BrRr().previousFileVersion;
+}
+} // namespace
+
+// The closing a new one is made from, opened as the new-closing guide opens
+// its copy (as the basis of a new closing): its statement templates are
+// read as the previous year's, with that closing's file version, which the
+// corrections of templates carried into a new year go by (row 217 of a
+// digital K2 closing up to version 225). Opened as itself, and after the
+// read, the templates are no previous year's.
+TEST_F(RoadOldClosingsTest, TheBasisOfANewClosingIsReadAsThePreviousYearsTemplates)
+{
+    ASSERT_NE(BrRr().beforeRead, nullptr);
+    g_programBeforeRead = BrRr().beforeRead;
+    BrRr().beforeRead = &NoteTemplateRead;
+    for (const bool basis : {true, false})
+    {
+        SCOPED_TRACE(basis);
+        const fs::path folder = fs::path(m_company.DataFolder()) / (basis ? "Grund" : "Eget");
+        fs::copy(m_company.ClosingFolder(), folder, fs::copy_options::recursive);
+        CClosingOpenRequest request;
+        request.closingFolder = folder.string() + "/";
+        request.companyFolder = m_company.CompanyFolder();
+        request.interactive = false;
+        request.basisOfNewClosing = basis;
+        g_seen = {};
+        ASSERT_EQ(OpenClosingFolder(GetClosing(), request), 0);
+        EXPECT_GE(g_seen.reads, 1);
+        EXPECT_EQ(g_seen.fromPrevious, basis);
+        EXPECT_EQ(g_seen.previousVersion, kRecordFileVersion);
+        EXPECT_FALSE(BrRr().creatingFromPrevious) << "only while the basis is read";
+    }
+    BrRr().beforeRead = g_programBeforeRead;
+}

@@ -41,11 +41,13 @@ class CAnswerFiles : public IFileDialogPresenter
 public:
     bool ChooseFile(CFileDialogRequest& request) override
     {
+        ++asked;
         request.path = answer;
         return !answer.empty();
     }
     bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
     std::string answer;
+    int asked = 0; // file choices asked for
 };
 
 // Runs `work` on the window of type T once it is shown (a modal dialog the

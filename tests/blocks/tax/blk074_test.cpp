@@ -178,8 +178,8 @@ TEST_F(Blk074Test, TheRateIsTheCorporateTaxOfTheYearTheFiscalYearStarts)
             && std::getline(fields, value, '\t'))
             rates[std::stoi(year)] = value;
     }
-    ASSERT_EQ(rates.size(), 27u);
-    for (int year = 2000; year <= 2026; ++year)
+    ASSERT_EQ(rates.size(), 28u);
+    for (int year = 2000; year <= 2027; ++year)
     {
         // A broken fiscal year from 1 July takes the rate of its first day.
         closing.previousDate = CPDate(year, 6, 30);

@@ -5,155 +5,19 @@
 // the generator or of the store's reading shows as a difference.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
-#include <fstream>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 
 #include "closing/constants/constant_handler.h"
 #include "closing/constants/constant_keys.h"
+#include "tests/support/rates_table.h"
 
 namespace
 {
-const char kTables[] = TAMRELL_TEST_DATA_DIR "/../../resources/tables/";
+using namespace ratestable;
 const char kRatesFile[] = TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal";
-constexpr int kFirstYear = 2000, kLastYear = 2027;
-
-using Row = std::map<std::string, std::string>;
-
-std::vector<std::string> SplitRecord(const std::string& line)
-{
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i)
-    {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
-            fields.back() += line[++i];
-        else if (c == '"')
-            quoted = !quoted;
-        else if (c == '\t' && !quoted)
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
-std::vector<Row> ReadTable(const std::string& name)
-{
-    std::ifstream in(kTables + name);
-    EXPECT_TRUE(in) << name;
-    std::string line;
-    std::getline(in, line);
-    const std::vector<std::string> columns = SplitRecord(line);
-    std::vector<Row> rows;
-    while (std::getline(in, line))
-    {
-        if (line.empty())
-            continue;
-        const std::vector<std::string> fields = SplitRecord(line);
-        EXPECT_EQ(columns.size(), fields.size()) << name << ": " << line;
-        Row row;
-        for (size_t i = 0; i < columns.size() && i < fields.size(); ++i)
-            row[columns[i]] = fields[i];
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-// The accepted rows of rates.tsv as (key, year) -> the store's value:
-// percentages and amounts per month in hundredths, kronor as they stand.
-std::map<std::pair<std::string, int>, double> ReadValues()
-{
-    std::map<std::pair<std::string, int>, double> values;
-    for (const Row& row : ReadTable("rates.tsv"))
-    {
-        if (row.at("status") == "unverified")
-            continue;
-        const std::string& unit = row.at("unit");
-        double divisor = 0;
-        if (unit == "percent" || unit == "SEK/month")
-            divisor = 100;
-        else if (unit == "SEK")
-            divisor = 1;
-        else
-            continue; // counts, dates, rules: no constant takes them
-        values[{row.at("key"), std::stoi(row.at("year"))}] = std::stod(row.at("value")) / divisor;
-    }
-    return values;
-}
-
-// One key of rate-ids.tsv: "name", then optionally "@YYYY" (that key year
-// for every constant year), "(+n)" (key year Y gives constant year Y + n)
-// and "[a-b]" / "[a-]" / "[a]" (only those constant years).
-struct SKey
-{
-    std::string name;
-    int fixedYear = 0, offset = 0, first = kFirstYear, last = kLastYear;
-};
-
-SKey ParseKey(const std::string& text)
-{
-    SKey key;
-    size_t i = text.find_first_of("@([");
-    key.name = text.substr(0, i);
-    auto number = [&](size_t& at) {
-        size_t used = 0;
-        const int n = std::stoi(text.substr(at), &used);
-        at += used;
-        return n;
-    };
-    while (i < text.size())
-    {
-        const char c = text[i++];
-        if (c == '@')
-            key.fixedYear = number(i);
-        else if (c == '(' && text[i] == '+')
-        {
-            ++i;
-            key.offset = number(i);
-            ++i; // ')'
-        }
-        else if (c == '[')
-        {
-            key.first = key.last = number(i);
-            if (text[i] == '-')
-                key.last = std::isdigit(static_cast<unsigned char>(text[++i])) ? number(i) : kLastYear;
-            ++i; // ']'
-        }
-        else
-            ADD_FAILURE() << "cannot read the key " << text;
-    }
-    return key;
-}
-
-// What the key column of rate-ids.tsv gives a constant in `year`.
-std::optional<double> Expected(const std::string& keys, int year,
-                               const std::map<std::pair<std::string, int>, double>& values)
-{
-    std::optional<double> found;
-    size_t start = 0;
-    while (start < keys.size())
-    {
-        const size_t end = std::min(keys.find(';', start), keys.size());
-        const SKey key = ParseKey(keys.substr(start, end - start));
-        start = end + 1;
-        if (year < key.first || year > key.last)
-            continue;
-        const int source = key.fixedYear ? key.fixedYear : year - key.offset;
-        const auto it = values.find({key.name, source});
-        if (it == values.end())
-            continue;
-        EXPECT_FALSE(found.has_value()) << keys << ": two keys give " << year;
-        found = it->second;
-    }
-    return found;
-}
 } // namespace
 
 TEST(ShippedRatesTable, EveryConstantAndYearHoldsTheTablesValue)
@@ -209,7 +73,8 @@ TEST(ShippedRatesTable, HandCheckedValues)
         {2, 2024, 0.31},        // TGL 31 kr a month, kept in hundreds of kronor
         {4, 2000, 0.0557},      // borrowing rate of 30 November 1999
         {12, 2024, 0.198},      // employer without permanent establishment
-        {12, 2025, std::nullopt}, // that year's row is unverified
+        {12, 2025, 0.198},      // the full rate less the general payroll fee
+        {12, 2026, 0.188},      // the same in 2026
         {17, 2023, 0.0005},     // TFA of the salaried
         {30, 2023, 0.011},      // painters' extra pension
         {38, 2010, 0.004},      // hyreshus site under construction
@@ -218,6 +83,16 @@ TEST(ShippedRatesTable, HandCheckedValues)
         {45, 2021, 1027.0},     // from 2021 the base the program indexes
         {1012, 2026, 0.2081},   // young employees, April 2026 - September 2027
         {1012, 2025, std::nullopt},
+        // 2027 under the transition budget, which names no change to them.
+        {5, 2027, 0.15},        // yield tax on pension funds
+        {6, 2027, 0.30},        // yield tax on capital insurance
+        {7, 2027, 0.2426},      // special payroll tax on pension costs
+        {8, 2027, 0.3142},      // full employer contributions
+        {32, 2027, 86600.0},    // income base amount of 2027
+        {24, 2025, 0.0089},     // transition insurance, adherence agreement
+        {24, 2026, 0.0074},
+        {25, 2025, 0.0055},     // TRR, member of Svenskt Näringsliv
+        {26, 2025, 0.0095},     // TRR, not a member
     };
     for (const Case& c : cases)
     {

@@ -416,3 +416,50 @@ TEST(TemplateFile, RecordFieldsAreThoseOfTheRecordReader)
         EXPECT_EQ(row.m_noteRef, field(5)) << c.noteLine;
     }
 }
+
+// Row 217 of a digital K2 closing up to version 225 read as the previous
+// year's templates of a new closing takes 8120 and 8130; every other case
+// keeps the intervals as they stand.
+TEST(TemplateFile, Row217OfAPreviousYearsDigitalK2TemplateIsCorrected)
+{
+    const char* const old = "8110..8112,8121..8122,8131..8132";
+    const char* const corrected = "8110..8112,8120..8122,8130..8132";
+    struct Case
+    {
+        bool fromPrevious;
+        int version;
+        bool digitalFiling;
+        int regime;
+        int id;
+        const char* intervals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {true, 225, true, 2, 217, "8110-8112,8121-8122,8131-8132", corrected}, // after the "-" conversion
+        {true, 1, true, 2, 217, old, corrected},
+        {false, 225, true, 2, 217, old, old},  // not a new closing's basis
+        {true, 226, true, 2, 217, old, old},   // a newer closing
+        {true, 0, true, 2, 217, old, old},     // no version known
+        {true, 225, false, 2, 217, old, old},  // filed on paper
+        {true, 225, true, 3, 217, old, old},   // K3
+        {true, 225, true, 2, 216, old, old},   // another row
+        {true, 225, true, 2, 217, "8110..8112,8121..8122", "8110..8112,8121..8122"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.version) + " " + std::to_string(c.id) + " " + c.intervals);
+        StateGuard guard;
+        TempFolder folder;
+        CBrRrState& s = BrRr();
+        s.creatingFromPrevious = c.fromPrevious;
+        s.previousFileVersion = c.version;
+        s.digitalFiling = c.digitalFiling;
+        s.regime = c.regime;
+        WriteBytes(folder / "rr.mal", Ansi("#RUBRIK Andelar\r\n#ID " + std::to_string(c.id) + "\r\n#NIVÅ 2\r\n#INTERVALL " +
+                                           c.intervals + "\r\n#SLUT\r\n#FILSLUT\r\n"));
+        CBrRrTreeNodePtrList& list = s.incomeStatement;
+        ASSERT_TRUE(list.ReadTemplate(folder / "rr.mal", false, false));
+        ASSERT_GE(list.GetCount(), 1);
+        EXPECT_EQ(list.Row(0)->m_intervals, c.expected);
+    }
+}

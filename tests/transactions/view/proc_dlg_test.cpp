@@ -4,8 +4,12 @@
 
 #include <wx/button.h>
 
+#include <cmath>
+#include <map>
+
 #include "closing/constants/constant_keys.h"
 #include "tests/support/modal_page.h"
+#include "tests/support/rates_table.h"
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "tests/util/file/temp_folder_fixture.h"
@@ -106,6 +110,53 @@ TEST_F(ProcDlgTest, DownloadNeedsAClosingAndAGoodFile)
     EXPECT_EQ(presenter.boxes[2].text, "Importen klar");
     EXPECT_TRUE(dialog.GetTable().IsModified());
     EXPECT_TRUE(Exists(Path("bin/procent.mal")));
+    container->Destroy();
+    windowtest::ProcessEvents();
+}
+
+// The dialog over the rates file the program ships shows, for every row and
+// year, the value the public tables give that constant, and an empty cell
+// only where the tables have no sourced value for it.
+TEST_F(ProcDlgTest, TheShippedFileShowsEveryYearTheTablesCover)
+{
+    setup.readPath = TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal";
+    setup.editable = false;
+    auto* page = new CProcDlg(setup);
+    auto* container = windowtest::ShowInContainer(page);
+    windowtest::ProcessEvents();
+    CPGrid* grid = page->GetGrid();
+    ASSERT_NE(grid, nullptr);
+    const ratestable::Values values = ratestable::ReadValues();
+    std::map<int, std::string> keysOfId;
+    for (const ratestable::Row& row : ratestable::ReadTable("rate-ids.tsv"))
+        keysOfId[std::stoi(row.at("id"))] = row.at("key");
+    ASSERT_EQ(grid->GetNumberRows(), CProcTable::kShownRows);
+    ASSERT_EQ(grid->GetColLabelValue(1).utf8_string(), std::to_string(ratestable::kLastYear));
+    int shown = 0;
+    for (int r = 0; r < grid->GetNumberRows(); ++r)
+    {
+        const int id = page->GetTable().GetEntry(r).id;
+        ASSERT_TRUE(keysOfId.count(id)) << id;
+        for (int c = 1; c < grid->GetNumberCols(); ++c)
+        {
+            const int year = std::stoi(grid->GetColLabelValue(c).utf8_string());
+            const std::optional<double> expected = ratestable::Expected(keysOfId[id], year, values);
+            std::string text = grid->GetCellValue(r, c).utf8_string();
+            if (!expected)
+            {
+                EXPECT_EQ(text, "") << "id " << id << ", " << year;
+                continue;
+            }
+            ASSERT_FALSE(text.empty()) << "id " << id << ", " << year << ": the tables have a value";
+            for (char& ch : text)
+                ch = ch == ',' ? '.' : ch;
+            // Shown as a percentage with two decimals.
+            EXPECT_NEAR(std::stod(text) / 100.0, *expected, 0.5e-4 * std::max(1.0, std::fabs(*expected)))
+                << "id " << id << ", " << year << ": " << text;
+            ++shown;
+        }
+    }
+    EXPECT_GE(shown, 400) << "values shown";
     container->Destroy();
     windowtest::ProcessEvents();
 }
