@@ -1,9 +1,11 @@
 #include "ui/frame/app_key_filter.h"
 
 #include <memory>
+#include <vector>
 
 #include <wx/event.h>
 #include <wx/frame.h>
+#include <wx/accel.h>
 #include <wx/menu.h>
 #include <wx/window.h>
 
@@ -40,6 +42,38 @@ bool MenuBarHolds(wxWindow* mainWindow, int command)
 {
     auto* frame = dynamic_cast<wxFrame*>(mainWindow);
     return frame && frame->GetMenuBar() && frame->GetMenuBar()->FindItem(WxCommandId(command));
+}
+
+// The frame's menu item whose key is the pressed Ctrl+letter, when its
+// command can run now. Copy, paste, cut and undo stay the focused control's.
+int EnabledMenuKeyCommand(wxFrame& frame, const wxKeyEvent& key)
+{
+    const int code = key.GetKeyCode();
+    if (!key.RawControlDown() || code < 'A' || code > 'Z' || !frame.GetMenuBar())
+        return wxID_NONE;
+    if (!key.ShiftDown() && !key.AltDown() && (code == 'C' || code == 'V' || code == 'X' || code == 'Z'))
+        return wxID_NONE;
+    const int flags = wxACCEL_CTRL | (key.ShiftDown() ? wxACCEL_SHIFT : 0) | (key.AltDown() ? wxACCEL_ALT : 0);
+    wxMenuBar& bar = *frame.GetMenuBar();
+    for (size_t menu = 0; menu < bar.GetMenuCount(); ++menu)
+        for (wxMenuItem* item : bar.GetMenu(menu)->GetMenuItems())
+        {
+            std::vector<wxMenuItem*> items{item};
+            if (item->IsSubMenu())
+                for (wxMenuItem* inner : item->GetSubMenu()->GetMenuItems())
+                    items.push_back(inner);
+            for (wxMenuItem* candidate : items)
+            {
+                const std::unique_ptr<wxAcceleratorEntry> accel(candidate->GetAccel());
+                if (!accel || accel->GetKeyCode() != code || accel->GetFlags() != flags)
+                    continue;
+                wxUpdateUIEvent state(candidate->GetId());
+                state.SetEventObject(&frame);
+                frame.ProcessWindowEvent(state);
+                return state.GetSetEnabled() && !state.GetEnabled() ? wxID_NONE : candidate->GetId();
+            }
+        }
+    return wxID_NONE;
 }
 
 bool IsWithin(wxWindow* window, wxWindow* ancestor)
@@ -96,9 +130,20 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
     // The main frame's own keys, unless the current dialog took the key as
     // its command already (Ctrl+Ä is the dialog's "Ändra" and the frame's).
     if (!dialogTookKey && window)
-        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_mainWindow());
-            frame && wxGetTopLevelParent(window) == frame && frame->OnFrameKey(key))
-            return Event_Processed;
+        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_mainWindow()); frame && wxGetTopLevelParent(window) == frame)
+        {
+            if (frame->OnFrameKey(key))
+                return Event_Processed;
+            // A menu key comes before the focused control's own use of it
+            // (an edit's Ctrl+A), as the frame's other keys do.
+            if (const int command = EnabledMenuKeyCommand(*frame, key); command != wxID_NONE)
+            {
+                wxCommandEvent menu(wxEVT_MENU, command);
+                menu.SetEventObject(frame);
+                frame->ProcessWindowEvent(menu);
+                return Event_Processed;
+            }
+        }
     return Event_Skip;
 }
 
