@@ -85,6 +85,37 @@ bool IsWithin(wxWindow* window, wxWindow* ancestor)
 }
 }
 
+namespace
+{
+struct SPress
+{
+    long time = -1;
+    int code = 0;
+    int unicode = 0;
+};
+SPress g_lastTaken;
+
+SPress PressOf(const wxKeyEvent& key)
+{
+    return {key.GetTimestamp(), key.GetKeyCode(), static_cast<int>(key.GetUnicodeKey())};
+}
+
+bool IsTaken(const wxKeyEvent& key)
+{
+    const SPress press = PressOf(key);
+    return press.time != 0 && press.time == g_lastTaken.time && press.code == g_lastTaken.code &&
+           press.unicode == g_lastTaken.unicode;
+}
+} // namespace
+
+bool TakeKeyPress(const wxKeyEvent& key)
+{
+    if (IsTaken(key))
+        return false;
+    g_lastTaken = PressOf(key);
+    return true;
+}
+
 wxWindow* GetCurrentDialogWindow()
 {
     return g_currentDialog;
@@ -108,17 +139,23 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
     // The key may open a menu of a menu bar that the toolkit then leaves half open.
     ReleaseUnshownMenuGrabAfterKey();
     auto& key = static_cast<wxKeyEvent&>(event);
+    // This press ran its command already, in a handler that came first.
+    if (IsTaken(key))
+        return Event_Processed;
     auto* window = dynamic_cast<wxWindow*>(key.GetEventObject());
     bool dialogTookKey = false;
     if (g_currentDialog && IsWithin(window, g_currentDialog))
     {
         if (const std::optional<SFilterCommand> command = MapFilterKey(ToFilterKey(key), key.ControlDown()))
         {
+
             if (wxWindow* target = command->toMainWindow ? m_mainWindow() : g_currentDialog)
             {
                 wxCommandEvent commandEvent(wxEVT_MENU, WxCommandId(command->command));
                 commandEvent.SetEventObject(target);
                 dialogTookKey = target->ProcessWindowEvent(commandEvent);
+                if (dialogTookKey || command->toMainWindow)
+                    TakeKeyPress(key);
                 if (command->toMainWindow)
                     return Event_Processed;
                 // A key the frame's menu holds too would run the command a second time there.
@@ -133,13 +170,17 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
         if (auto* frame = dynamic_cast<CAppMainFrame*>(m_mainWindow()); frame && wxGetTopLevelParent(window) == frame)
         {
             if (frame->OnFrameKey(key))
+            {
+                TakeKeyPress(key);
                 return Event_Processed;
+            }
             // A menu key comes before the focused control's own use of it
             // (an edit's Ctrl+A), as the frame's other keys do.
             if (const int command = EnabledMenuKeyCommand(*frame, key); command != wxID_NONE)
             {
                 wxCommandEvent menu(wxEVT_MENU, command);
                 menu.SetEventObject(frame);
+                TakeKeyPress(key);
                 frame->ProcessWindowEvent(menu);
                 return Event_Processed;
             }

@@ -148,7 +148,7 @@ struct SPage
 
 const SPage kPages[] = {
     {"Årsredovisning", 13002, {"Arbeta med", "Årsredovisning", "Årsredovisning"}, "ctrl+shift+Aring"},
-    {"Balansräkningsmall", 11005, {"Arbeta med", "Start", "Balansräkningsmall"}, "ctrl+i", "?"},
+    {"Balansräkningsmall", 11005, {"Arbeta med", "Start", "Balansräkningsmall"}, "ctrl+i"},
     {"Kontrollbalansräkning", 14500, {"Arbeta med", "Kontrollbalansräkning"}, ""},
     {"Kontoplan och saldon", 11004, {"Arbeta med", "Start", "Kontoplan och saldon"}, "ctrl+a"},
 };
@@ -321,9 +321,17 @@ TEST_P(CommandKeysTest, EveryKeyRunsItsCommandOnceWhereverTheFocusIs)
                          EPlace::List, EPlace::Tree})
     {
         const std::string where = std::string(page.name) + ", " + PlaceName(place);
-        bool reached = Reach(page, place);
+        bool reached = false;
+        // A menu or tree click that the window manager kept is made again.
+        for (int tries = 0; tries < 3 && !reached; ++tries)
+            reached = Reach(page, place);
+        // Every page is reached by the menu and the tree.
+        if (place == EPlace::ByMenu || place == EPlace::ByTree)
+        {
+            EXPECT_TRUE(reached) << where;
+        }
         if (!reached)
-            continue; // no such road or control on this page
+            continue; // no such key or control on this page
         std::vector<SKey> keys(std::begin(kKeys), std::end(kKeys));
         if (*page.changeWindow)
             keys.insert(keys.begin(), SKey{"ctrl+adiaeresis", "Ctrl+Ä", EOutcome::Opens, page.changeWindow});
@@ -334,7 +342,9 @@ TEST_P(CommandKeysTest, EveryKeyRunsItsCommandOnceWhereverTheFocusIs)
             {
                 if (key.page == page.pageId)
                     continue;
-                if (!reached && !Reach(page, place))
+                for (int tries = 0; tries < 3 && !reached; ++tries)
+                    reached = Reach(page, place);
+                if (!reached)
                     break;
             }
             PressAndExpect(key, page.pageId, where);

@@ -26,16 +26,24 @@ inline std::string MenuItemLabel(GtkWidget* item)
     return plain;
 }
 
+// The item of that text, else the first whose text starts with it.
 inline GtkWidget* FindMenuItem(GtkWidget* shell, const std::string& label)
 {
-    GtkWidget* found = nullptr;
+    GtkWidget* exact = nullptr;
+    GtkWidget* start = nullptr;
     GList* children = gtk_container_get_children(GTK_CONTAINER(shell));
-    for (GList* at = children; at && !found; at = at->next)
-        if (GTK_IS_MENU_ITEM(at->data) && gtk_widget_get_visible(GTK_WIDGET(at->data)) &&
-            MenuItemLabel(GTK_WIDGET(at->data)).rfind(label, 0) == 0)
-            found = GTK_WIDGET(at->data);
+    for (GList* at = children; at && !exact; at = at->next)
+    {
+        if (!GTK_IS_MENU_ITEM(at->data) || !gtk_widget_get_visible(GTK_WIDGET(at->data)))
+            continue;
+        const std::string text = MenuItemLabel(GTK_WIDGET(at->data));
+        if (text == label)
+            exact = GTK_WIDGET(at->data);
+        else if (!start && text.rfind(label, 0) == 0)
+            start = GTK_WIDGET(at->data);
+    }
     g_list_free(children);
-    return found;
+    return exact ? exact : start;
 }
 
 // Moves the pointer onto the item's middle and clicks there.
