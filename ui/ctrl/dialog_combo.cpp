@@ -94,18 +94,6 @@ bool CPDialogComboEdit::CreateEdit(CPDialogCombo* combo, int editId, const wxRec
     filter->Bind(wxEVT_CHAR, &CPDialogComboEdit::OnCharFirst, this);
     filter->Bind(wxEVT_KILL_FOCUS, &CPDialogComboEdit::OnKillFocusFirst, this);
     filter->Bind(wxEVT_LEFT_DOWN, &CPDialogComboEdit::OnLeftDownFirst, this);
-    // Return picks the marked item of an open drop-down, as a click does,
-    // before the dialog's own Return (its default button) could take it.
-    filter->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        const int key = event.GetKeyCode();
-        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers() && HasOpenDropDown())
-        {
-            s_pDropDown->State().active = false;
-            s_pDropDown->Close(true, 0);
-            return;
-        }
-        event.Skip();
-    });
     PushEventHandler(filter);
     if (date && combo->GetCalendar())
     {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/listbox.h>
+#include <wx/uiaction.h>
 
 #include "sie/view/open_dlg.h"
 #include "tests/app/keys/x_keys.h"
@@ -24,6 +25,8 @@ protected:
 };
 } // namespace
 
+// The list opened by Down, or by a click on the box's button; then Down
+// marks the first company and Return picks it.
 TEST_F(OpenCompanyKeysTest, DownAndReturnPickTheCompanyAndListItsClosings)
 {
     ASSERT_TRUE(m_company.Written());
@@ -36,36 +39,51 @@ TEST_F(OpenCompanyKeysTest, DownAndReturnPickTheCompanyAndListItsClosings)
     CAppSettings& settings = CAppSettings::Get();
     const bool wasStandAlone = settings.IsStandAlone();
     settings.SetStandAlone(true);
-    settings.SetDataFilesFolder(standAlone.ClientDataFolder() + "/");
-    // No company chosen before: the dialog opens on none.
-    settings.SetLastOpened(std::string(), std::string());
-    bool seen = false;
-    WhenShown<CFOpenDlg>([&](CFOpenDlg& open) {
-        seen = true;
-        ASSERT_GT(open.GetCompanyCount(), 0);
-        ASSERT_TRUE(open.GetCurrentCompanyFolderName().empty());
-        CPDialogCombo* combo = open.GetCompanyBox();
-        ASSERT_NE(combo, nullptr);
-        windowtest::FocusOn(combo->GetEditPart());
-        ASSERT_TRUE(keystest::XdoKeys("Down"));
-        windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; });
-        ASSERT_TRUE(keystest::XdoKeys("Down"));
-        EXPECT_NE(CPDialogComboEdit::s_pDropDown, nullptr) << "Down opens the list and marks a company";
-        ASSERT_TRUE(keystest::XdoKeys("Return"));
-        windowtest::ProcessEvents(std::chrono::milliseconds(300));
-        EXPECT_EQ(CPDialogComboEdit::s_pDropDown, nullptr) << "Return left the drop-down open";
-        EXPECT_EQ(open.GetCurrentCompanyFolderName(), "556677-8899");
-        EXPECT_NE(open.GetList()->FindString(wxString::FromUTF8("Bokslut 2025")), wxNOT_FOUND)
-            << "the company's closings are not listed";
-        EXPECT_TRUE(wxGetTopLevelParent(&open)->IsShown()) << "Return ended the dialog";
-        CPDialogComboEdit::CancelOpenDropDown();
+    for (const bool byClick : {false, true})
+    {
+        SCOPED_TRACE(byClick ? "opened by a click" : "opened by Down");
+        settings.SetDataFilesFolder(standAlone.ClientDataFolder() + "/");
+        // No company chosen before: the dialog opens on none.
+        settings.SetLastOpened(std::string(), std::string());
+        bool seen = false;
+        WhenShown<CFOpenDlg>([&](CFOpenDlg& open) {
+            seen = true;
+            ASSERT_GT(open.GetCompanyCount(), 0);
+            ASSERT_TRUE(open.GetCurrentCompanyFolderName().empty());
+            CPDialogCombo* combo = open.GetCompanyBox();
+            ASSERT_NE(combo, nullptr);
+            if (byClick)
+            {
+                const wxRect box = combo->GetScreenRect();
+                wxUIActionSimulator mouse;
+                mouse.MouseMove(box.GetRight() - 4, box.y + box.height / 2);
+                windowtest::ProcessEvents();
+                mouse.MouseClick();
+            }
+            else
+            {
+                windowtest::FocusOn(combo->GetEditPart());
+                ASSERT_TRUE(keystest::XdoKeys("Down"));
+            }
+            windowtest::WaitFor([] { return CPDialogComboEdit::s_pDropDown != nullptr; });
+            ASSERT_NE(CPDialogComboEdit::s_pDropDown, nullptr) << "the list did not open";
+            ASSERT_TRUE(keystest::XdoKeys("Down"));
+            ASSERT_TRUE(keystest::XdoKeys("Return"));
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            EXPECT_EQ(CPDialogComboEdit::s_pDropDown, nullptr) << "Return left the drop-down open";
+            EXPECT_EQ(open.GetCurrentCompanyFolderName(), "556677-8899");
+            EXPECT_NE(open.GetList()->FindString(wxString::FromUTF8("Bokslut 2025")), wxNOT_FOUND)
+                << "the company's closings are not listed";
+            EXPECT_TRUE(wxGetTopLevelParent(&open)->IsShown()) << "Return ended the dialog";
+            CPDialogComboEdit::CancelOpenDropDown();
+            windowtest::ProcessEvents();
+            open.EndDialog(wxID_CANCEL);
+        });
+        frame->RunCommand(kCmdOpenClosing);
         windowtest::ProcessEvents();
-        open.EndDialog(wxID_CANCEL);
-    });
-    frame->RunCommand(kCmdOpenClosing);
-    windowtest::ProcessEvents();
+        EXPECT_TRUE(seen) << "no open dialog";
+    }
     settings.SetStandAlone(wasStandAlone);
-    EXPECT_TRUE(seen) << "no open dialog";
     frame->Close(true);
     windowtest::ProcessEvents();
 }
