@@ -14,12 +14,12 @@
 namespace keystest
 {
 // `keys` in xdotool's names ("ctrl+p", "ctrl+adiaeresis", "alt+b Down").
-inline bool XdoKeys(const std::string& keys, const std::string& command = "key")
+inline bool XdoKeys(const std::string& keys, const std::string& command = "key", int delayMs = 40)
 {
     std::atomic<bool> done{false};
     int result = -1;
     std::thread tool([&] {
-        result = std::system(("xdotool " + command + " --delay 40 " + keys + " >/dev/null 2>&1").c_str());
+        result = std::system(("xdotool " + command + " --delay " + std::to_string(delayMs) + " " + keys + " >/dev/null 2>&1").c_str());
         done = true;
     });
     windowtest::WaitFor([&] { return done.load(); }, std::chrono::milliseconds(20000));
@@ -28,8 +28,9 @@ inline bool XdoKeys(const std::string& keys, const std::string& command = "key")
     return result == 0;
 }
 
+// Typed at the tool's own pace, 12 ms a character.
 inline bool XdoType(const std::string& text)
 {
-    return XdoKeys("'" + text + "'", "type");
+    return XdoKeys("'" + text + "'", "type", 12);
 }
 } // namespace keystest
