@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 #include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/textentry.h>
 #include <wx/window.h>
 
 #include "ui/frame/app_main_frame.h"
@@ -45,13 +46,18 @@ bool MenuBarHolds(wxWindow* mainWindow, int command)
 }
 
 // The frame's menu item whose key is the pressed Ctrl+letter, when its
-// command can run now. Copy, paste, cut and undo stay the focused control's.
+// command can run now. Copy, paste, cut and undo stay the focused control's,
+// and a text field's select-all.
 int EnabledMenuKeyCommand(wxFrame& frame, const wxKeyEvent& key)
 {
     const int code = key.GetKeyCode();
     if (!key.RawControlDown() || code < 'A' || code > 'Z' || !frame.GetMenuBar())
         return wxID_NONE;
     if (!key.ShiftDown() && !key.AltDown() && (code == 'C' || code == 'V' || code == 'X' || code == 'Z'))
+        return wxID_NONE;
+    // A text field keeps Ctrl+A as its own: it selects the whole text.
+    if (!key.ShiftDown() && !key.AltDown() && code == 'A' &&
+        dynamic_cast<wxTextEntry*>(dynamic_cast<wxWindow*>(key.GetEventObject())))
         return wxID_NONE;
     const int flags = wxACCEL_CTRL | (key.ShiftDown() ? wxACCEL_SHIFT : 0) | (key.AltDown() ? wxACCEL_ALT : 0);
     wxMenuBar& bar = *frame.GetMenuBar();

@@ -2,7 +2,8 @@
 // a window manager, wherever the focus is on the page: nothing focused
 // after the page was reached by the menu, the navigation tree or its key, a
 // header button, a grid, an edit, a list, the navigation tree. Each key opens
-// its command's window once, or is refused as its rule says.
+// its command's window once, or is refused as its rule says; a text field
+// keeps Ctrl+A, its select-all, as it keeps copy, paste, cut and undo.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include <wx/listbox.h>
+#include <wx/textentry.h>
 #include <wx/modalhook.h>
 #include <wx/uiaction.h>
 
@@ -271,6 +273,7 @@ protected:
     {
         SCOPED_TRACE(std::string(key.name) + " on " + where);
         const std::set<wxWindow*> before = ShownTopWindows();
+        const bool inTextField = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus()) != nullptr;
         CModalWatch modal;
         ASSERT_TRUE(keystest::XdoKeys(key.keys)) << "xdotool";
         windowtest::ProcessEvents(std::chrono::milliseconds(400));
@@ -298,7 +301,8 @@ protected:
             break;
         case EOutcome::Page:
             EXPECT_TRUE(opened.empty()) << "opened: " << list;
-            EXPECT_EQ(m_frame->GetCurrentPageId(), key.page);
+            // A text field keeps Ctrl+A: it selects its text.
+            EXPECT_EQ(m_frame->GetCurrentPageId(), inTextField && key.page == 11004 ? pageBefore : key.page);
             break;
         case EOutcome::Refused:
             EXPECT_TRUE(opened.empty()) << "opened: " << list;
