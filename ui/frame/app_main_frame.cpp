@@ -487,7 +487,19 @@ bool CAppMainFrame::OnPageSelected(CPTreeNodeBase* node, const NavigatePagePath&
         // A page reached by the menu or a key, whose control that had the
         // focus went with the page left, gives the focus to its first control.
         CallAfter([this, view] {
-            if (GetActiveView() == view && IsViewAlive(view) && !FocusIsShownInside(this))
+            if (GetActiveView() != view || !IsViewAlive(view))
+                return;
+            // The focus the user put elsewhere (the tree, the search box) stays;
+            // none, or the work windows' tabs, gives way to the page.
+            wxWindow* focus = wxWindow::FindFocus();
+            bool inTabs = false;
+            for (wxWindow* w = focus; w && !inTabs; w = w->GetParent())
+            {
+                if (w == view)
+                    return;
+                inTabs = w == m_notebook;
+            }
+            if (inTabs || !FocusIsShownInside(this))
                 FocusActivePage();
         });
     }

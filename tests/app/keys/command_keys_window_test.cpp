@@ -107,6 +107,8 @@ const SKey kKeys[] = {
     {"ctrl+a", "Ctrl+A", EOutcome::Page, "", 11004},
     {"ctrl+shift+Aring", "Ctrl+Shift+Å", EOutcome::Page, "", 13002},
     {"F2", "F2", EOutcome::Page, "", 10000},
+    {"F11", "F11", EOutcome::Page, "", 14002},
+    {"ctrl+alt+k", "Ctrl+Alt+K", EOutcome::Page, "", 12006},
 };
 
 // Where the focus is when the key is pressed.
@@ -238,6 +240,19 @@ protected:
         windowtest::ProcessEvents(std::chrono::milliseconds(300));
         if (m_frame->GetCurrentPageId() != page.pageId)
             return false;
+        // A page shown by the menu or its key gives the focus to its first control.
+        if (place == EPlace::ByMenu || place == EPlace::ByKey)
+        {
+            auto* view = dynamic_cast<wxWindow*>(m_frame->GetActiveView());
+            const auto inView = [view] {
+                for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+                    if (w == view)
+                        return true;
+                return false;
+            };
+            EXPECT_TRUE(windowtest::WaitFor(inView, std::chrono::milliseconds(1500)))
+                << "the page has not the focus, " << PlaceName(place);
+        }
         return Focus(place);
     }
 
