@@ -1,10 +1,13 @@
 #include "ui/frame/app_key_filter.h"
 
 #include <memory>
+#include <vector>
 
 #include <wx/event.h>
 #include <wx/frame.h>
+#include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/textentry.h>
 #include <wx/window.h>
 
 #include "ui/frame/app_main_frame.h"
@@ -42,6 +45,43 @@ bool MenuBarHolds(wxWindow* mainWindow, int command)
     return frame && frame->GetMenuBar() && frame->GetMenuBar()->FindItem(WxCommandId(command));
 }
 
+// The frame's menu item whose key is the pressed Ctrl+letter, when its
+// command can run now. Copy, paste, cut and undo stay the focused control's,
+// and a text field's select-all.
+int EnabledMenuKeyCommand(wxFrame& frame, const wxKeyEvent& key)
+{
+    const int code = key.GetKeyCode();
+    if (!key.RawControlDown() || code < 'A' || code > 'Z' || !frame.GetMenuBar())
+        return wxID_NONE;
+    if (!key.ShiftDown() && !key.AltDown() && (code == 'C' || code == 'V' || code == 'X' || code == 'Z'))
+        return wxID_NONE;
+    // A text field keeps Ctrl+A as its own: it selects the whole text.
+    if (!key.ShiftDown() && !key.AltDown() && code == 'A' &&
+        dynamic_cast<wxTextEntry*>(dynamic_cast<wxWindow*>(key.GetEventObject())))
+        return wxID_NONE;
+    const int flags = wxACCEL_CTRL | (key.ShiftDown() ? wxACCEL_SHIFT : 0) | (key.AltDown() ? wxACCEL_ALT : 0);
+    wxMenuBar& bar = *frame.GetMenuBar();
+    for (size_t menu = 0; menu < bar.GetMenuCount(); ++menu)
+        for (wxMenuItem* item : bar.GetMenu(menu)->GetMenuItems())
+        {
+            std::vector<wxMenuItem*> items{item};
+            if (item->IsSubMenu())
+                for (wxMenuItem* inner : item->GetSubMenu()->GetMenuItems())
+                    items.push_back(inner);
+            for (wxMenuItem* candidate : items)
+            {
+                const std::unique_ptr<wxAcceleratorEntry> accel(candidate->GetAccel());
+                if (!accel || accel->GetKeyCode() != code || accel->GetFlags() != flags)
+                    continue;
+                wxUpdateUIEvent state(candidate->GetId());
+                state.SetEventObject(&frame);
+                frame.ProcessWindowEvent(state);
+                return state.GetSetEnabled() && !state.GetEnabled() ? wxID_NONE : candidate->GetId();
+            }
+        }
+    return wxID_NONE;
+}
+
 bool IsWithin(wxWindow* window, wxWindow* ancestor)
 {
     for (wxWindow* w = window; w; w = w->GetParent())
@@ -49,6 +89,37 @@ bool IsWithin(wxWindow* window, wxWindow* ancestor)
             return true;
     return false;
 }
+}
+
+namespace
+{
+struct SPress
+{
+    long time = -1;
+    int code = 0;
+    int unicode = 0;
+};
+SPress g_lastTaken;
+
+SPress PressOf(const wxKeyEvent& key)
+{
+    return {key.GetTimestamp(), key.GetKeyCode(), static_cast<int>(key.GetUnicodeKey())};
+}
+
+bool IsTaken(const wxKeyEvent& key)
+{
+    const SPress press = PressOf(key);
+    return press.time != 0 && press.time == g_lastTaken.time && press.code == g_lastTaken.code &&
+           press.unicode == g_lastTaken.unicode;
+}
+} // namespace
+
+bool TakeKeyPress(const wxKeyEvent& key)
+{
+    if (IsTaken(key))
+        return false;
+    g_lastTaken = PressOf(key);
+    return true;
 }
 
 wxWindow* GetCurrentDialogWindow()
@@ -74,17 +145,23 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
     // The key may open a menu of a menu bar that the toolkit then leaves half open.
     ReleaseUnshownMenuGrabAfterKey();
     auto& key = static_cast<wxKeyEvent&>(event);
+    // This press ran its command already, in a handler that came first.
+    if (IsTaken(key))
+        return Event_Processed;
     auto* window = dynamic_cast<wxWindow*>(key.GetEventObject());
     bool dialogTookKey = false;
     if (g_currentDialog && IsWithin(window, g_currentDialog))
     {
         if (const std::optional<SFilterCommand> command = MapFilterKey(ToFilterKey(key), key.ControlDown()))
         {
+
             if (wxWindow* target = command->toMainWindow ? m_mainWindow() : g_currentDialog)
             {
                 wxCommandEvent commandEvent(wxEVT_MENU, WxCommandId(command->command));
                 commandEvent.SetEventObject(target);
                 dialogTookKey = target->ProcessWindowEvent(commandEvent);
+                if (dialogTookKey || command->toMainWindow)
+                    TakeKeyPress(key);
                 if (command->toMainWindow)
                     return Event_Processed;
                 // A key the frame's menu holds too would run the command a second time there.
@@ -96,9 +173,24 @@ int CAppKeyFilter::FilterEvent(wxEvent& event)
     // The main frame's own keys, unless the current dialog took the key as
     // its command already (Ctrl+Ä is the dialog's "Ändra" and the frame's).
     if (!dialogTookKey && window)
-        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_mainWindow());
-            frame && wxGetTopLevelParent(window) == frame && frame->OnFrameKey(key))
-            return Event_Processed;
+        if (auto* frame = dynamic_cast<CAppMainFrame*>(m_mainWindow()); frame && wxGetTopLevelParent(window) == frame)
+        {
+            if (frame->OnFrameKey(key))
+            {
+                TakeKeyPress(key);
+                return Event_Processed;
+            }
+            // A menu key comes before the focused control's own use of it
+            // (an edit's Ctrl+A), as the frame's other keys do.
+            if (const int command = EnabledMenuKeyCommand(*frame, key); command != wxID_NONE)
+            {
+                wxCommandEvent menu(wxEVT_MENU, command);
+                menu.SetEventObject(frame);
+                TakeKeyPress(key);
+                frame->ProcessWindowEvent(menu);
+                return Event_Processed;
+            }
+        }
     return Event_Skip;
 }
 

@@ -4,6 +4,7 @@
 
 #include <wx/eventfilter.h>
 
+class wxKeyEvent;
 class wxWindow;
 
 // The dialog or work page that gets the record keys (Ctrl+N, Ctrl+PageUp, ...)
@@ -11,6 +12,11 @@ class wxWindow;
 // current and put the previous one back when they go.
 wxWindow* GetCurrentDialogWindow();
 void SetCurrentDialogWindow(wxWindow* window);
+
+// One press of a key runs one command: true the first time a handler asks
+// for this press (by its time and key), false for the same press again,
+// when it reaches the page's, the key filter's or the frame's handling too.
+bool TakeKeyPress(const wxKeyEvent& key);
 
 class CScopedCurrentDialog
 {

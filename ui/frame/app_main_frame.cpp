@@ -21,11 +21,13 @@
 #include "ui/ctrl/menu_utils.h"
 #include "ui/frame/app_key_filter.h"
 #include "ui/frame/mdi_dialog.h"
+#include "ui/frame/menu_grab_repair.h"
 #include "ui/frame/base_dialog.h"
 #include "ui/frame/calculator_dlg.h"
 #include "ui/frame/command_update_source.h"
 #include "ui/frame/dialog_page_view.h"
 #include "ui/frame/dialog_view.h"
+#include "ui/frame/focusless_keys.h"
 #include "ui/frame/frame_commands.h"
 #include "util/value/menu_text.h"
 #include "ui/frame/navigate_container.h"
@@ -133,6 +135,10 @@ CAppMainFrame::CAppMainFrame(const std::string& title, const char* iniFile, cons
         UpdateLockIndicators();
         event.Skip();
     });
+    // The window's keys work while no control of it holds the focus.
+    RouteFocuslessKeys(*this);
+    // A menu the toolkit could not open never holds the windows' grab.
+    WatchMenuGrabs();
 
     m_notebook = new CWorkNotebook(this, wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
                                              wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
@@ -478,6 +484,24 @@ bool CAppMainFrame::OnPageSelected(CPTreeNodeBase* node, const NavigatePagePath&
         if (!view->ShowPagePath(path))
             return false;
         view->OnPageShown();
+        // A page reached by the menu or a key, whose control that had the
+        // focus went with the page left, gives the focus to its first control.
+        CallAfter([this, view] {
+            if (GetActiveView() != view || !IsViewAlive(view))
+                return;
+            // The focus the user put elsewhere (the tree, the search box) stays;
+            // none, or the work windows' tabs, gives way to the page.
+            wxWindow* focus = wxWindow::FindFocus();
+            bool inTabs = false;
+            for (wxWindow* w = focus; w && !inTabs; w = w->GetParent())
+            {
+                if (w == view)
+                    return;
+                inTabs = w == m_notebook;
+            }
+            if (inTabs || !FocusIsShownInside(this))
+                FocusActivePage();
+        });
     }
     m_currentPageId = node->GetId();
     RefreshTitle();

@@ -49,6 +49,39 @@ bool ReleaseUnshownMenuGrab()
     return released;
 }
 
+namespace
+{
+bool g_checkQueued = false;
+
+gboolean CheckQueuedGrab(gpointer)
+{
+    g_checkQueued = false;
+    ReleaseUnshownMenuGrab();
+    return G_SOURCE_REMOVE;
+}
+
+// Every widget whose windows a new grab shadows, or an ended one frees, is
+// told so: one look once the toolkit has done with the menu it opens.
+gboolean OnGrabChanged(GSignalInvocationHint*, guint, const GValue*, gpointer)
+{
+    if (!g_checkQueued)
+    {
+        g_checkQueued = true;
+        g_idle_add(CheckQueuedGrab, nullptr);
+    }
+    return TRUE;
+}
+} // namespace
+
+void WatchMenuGrabs()
+{
+    static const gulong hook = [] {
+        const guint signal = g_signal_lookup("grab-notify", GTK_TYPE_WIDGET);
+        return g_signal_add_emission_hook(signal, 0, OnGrabChanged, nullptr, nullptr);
+    }();
+    (void)hook;
+}
+
 void ReleaseUnshownMenuGrabAfterKey()
 {
     if (g_releaseAsked || !wxTheApp)

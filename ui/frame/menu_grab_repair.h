@@ -13,3 +13,9 @@ bool ReleaseUnshownMenuGrab();
 // Runs ReleaseUnshownMenuGrab once the key being handled now has done its
 // work (the menu it opens is opened by then); repeated keys ask for one run.
 void ReleaseUnshownMenuGrabAfterKey();
+
+// From now on every change of a grab is followed, once the toolkit is idle,
+// by ReleaseUnshownMenuGrab: a menu opened by its mnemonic or by F10 passes
+// no key the program sees, and the pointer it could not take comes to no
+// window of the program, so no key or click can be waited for.
+void WatchMenuGrabs();

@@ -20,6 +20,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "ui/frame/app_key_filter.h"
 #include "ui/frame/dialog_view.h"
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/page_table.h"
@@ -374,7 +375,9 @@ void CBrRrMallDlg::CreateControls()
         for (const STemplateMenuItem& item : ContextMenuItems())
             if (shortcuts::IsWideShortcutOf(item.text, pressed))
             {
-                RunCommand(item.command);
+                // The press runs its command here only, not in the frame's handling too.
+                if (TakeKeyPress(event))
+                    RunCommand(item.command);
                 return;
             }
         event.Skip();
