@@ -72,12 +72,18 @@ GdkPixbuf* GrabWindow(wxWindow* window)
     GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
     if (!gdkWindow)
         return nullptr;
-    const wxRect rect = window->GetScreenRect();
-    const wxPoint topOrigin = top->GetScreenPosition();
+    // Where the top-level's own window lies on the screen, as the server
+    // tells it: under a window manager the toolkit's place of a top-level
+    // window is that of the manager's frame around it.
+    int originX = 0, originY = 0;
+    gdk_window_get_origin(gdkWindow, &originX, &originY);
+    const wxRect rect = window == top ? wxRect(originX, originY, gdk_window_get_width(gdkWindow),
+                                               gdk_window_get_height(gdkWindow))
+                                      : window->GetScreenRect();
     if (rect.IsEmpty())
         return nullptr;
-    return gdk_pixbuf_get_from_window(gdkWindow, rect.GetX() - topOrigin.x, rect.GetY() - topOrigin.y,
-                                      rect.GetWidth(), rect.GetHeight());
+    return gdk_pixbuf_get_from_window(gdkWindow, rect.GetX() - originX, rect.GetY() - originY, rect.GetWidth(),
+                                      rect.GetHeight());
 }
 } // namespace
 
