@@ -61,7 +61,6 @@ public:
             if (!static_cast<wxShowEvent&>(event).IsShown())
             {
                 m_opening.erase(window);
-                m_sizes.erase(window);
                 return Event_Skip;
             }
             m_opening[window] = now;
@@ -69,19 +68,14 @@ public:
         else
         {
             const auto found = m_opening.find(window);
-            const bool opening = found != m_opening.end() && now - found->second <= kOpeningMs;
-            if (found != m_opening.end() && !opening)
-                m_opening.erase(found);
-            // After its opening a window is the user's to move, even partly
-            // off the screen; but one that the program makes larger (its
-            // bars shown, a closing opened in it) is not pushed off by that.
-            if (!opening && !(type == wxEVT_SIZE && GrewOffTheScreen(window)))
+            if (found == m_opening.end())
+                return Event_Skip;
+            if (now - found->second > kOpeningMs)
             {
-                m_sizes[window] = window->GetRect();
+                m_opening.erase(found);
                 return Event_Skip;
             }
         }
-        m_sizes[window] = window->GetRect();
         // After the event's own handlers: a window that sizes itself on
         // showing is fitted at its final size.
         wxWeakRef<wxTopLevelWindow> ref(window);
@@ -90,22 +84,6 @@ public:
     }
 
 private:
-    // The window has just grown, and its growth took it past the work area's
-    // right or bottom edge, which it was within before.
-    bool GrewOffTheScreen(wxTopLevelWindow* window) const
-    {
-        const auto found = m_sizes.find(window);
-        if (found == m_sizes.end() || window->IsMaximized() || window->IsFullScreen() || window->IsIconized())
-            return false;
-        const wxRect before = found->second;
-        const wxRect now = window->GetRect();
-        if (now.width <= before.width && now.height <= before.height)
-            return false;
-        const SRect area = GetWorkAreaOf(window);
-        const wxRect screen(area.left, area.top, area.Width(), area.Height());
-        return screen.Contains(before) && !screen.Contains(now);
-    }
-
     // Drops the windows whose opening is over (closed ones among them).
     void Forget(const wxLongLong& now)
     {
@@ -115,8 +93,6 @@ private:
 
     // Windows shown lately, with the time they were shown.
     std::map<const wxTopLevelWindow*, wxLongLong> m_opening;
-    // The shown windows' places as last seen.
-    std::map<const wxTopLevelWindow*, wxRect> m_sizes;
 };
 } // namespace
 
