@@ -56,6 +56,18 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     return true;
 }
 
+void WaitFramed(wxWindow& window)
+{
+    wxSize last = window.GetClientSize();
+    int steady = 0;
+    WaitFor([&] {
+        const wxSize now = window.GetClientSize();
+        steady = window.IsShownOnScreen() && now == last ? steady + 1 : 0;
+        last = now;
+        return steady >= 10;
+    }, std::chrono::milliseconds(2000));
+}
+
 namespace
 {
 // What the window shows on screen right now, read back from the X server
