@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
+
 namespace testsupport
 {
 namespace
@@ -64,6 +66,15 @@ COtherProgramWindow::COtherProgramWindow(const std::string& title, const std::st
     XSetClassHint(display, window, &hint);
     XMapWindow(display, window);
     XSync(display, False);
+    // A window manager maps it in its own time: the window is on the
+    // desktop once the server shows it.
+    for (int tries = 0; tries < 400; ++tries)
+    {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable)
+            break;
+        usleep(5000);
+    }
 }
 
 COtherProgramWindow::~COtherProgramWindow()

@@ -2,22 +2,21 @@
 
 #include <wx/dataview.h>
 #include <wx/grid.h>
-#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
-#include <wx/vlbox.h>
 
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/extended_dialog.h"
 
 namespace
 {
+// The grids, list views, data views and trees that show a page's rows; a
+// list box (a short choice among a few lines) asks for no sizing border.
 bool IsList(const wxWindow& window)
 {
     return dynamic_cast<const wxGrid*>(&window) || dynamic_cast<const wxListCtrl*>(&window) ||
-           dynamic_cast<const wxListBox*>(&window) || dynamic_cast<const wxDataViewCtrl*>(&window) ||
-           dynamic_cast<const wxTreeCtrl*>(&window) || dynamic_cast<const wxVListBox*>(&window);
+           dynamic_cast<const wxDataViewCtrl*>(&window) || dynamic_cast<const wxTreeCtrl*>(&window);
 }
 
 // Whether the window's sizer lets `item` grow with the window.

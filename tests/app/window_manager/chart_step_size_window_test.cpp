@@ -61,13 +61,21 @@ TEST_F(ChartStepSizeTest, TheChartStepShowsManyRowsOnTheScreenAndCanBeMadeLarger
         bool shown = false;
         windowtest::SServerStanding standing;
         int rowsShown = 0;
+        int grown = 0;
         WhenShown<CKontoDlg>([&](CKontoDlg& chart) {
             shown = true;
             auto* container = dynamic_cast<wxDialog*>(wxGetTopLevelParent(&chart));
             ASSERT_NE(container, nullptr);
             standing = windowtest::WaitForStandingOnServer(*container);
             if (wxGrid* grid = FindGrid(chart))
+            {
                 rowsShown = (grid->GetGridWindow()->GetClientSize().y) / grid->GetDefaultRowSize();
+                // Made taller, the window gives the chart the room.
+                const int before = grid->GetGridWindow()->GetClientSize().y;
+                container->SetSize(container->GetSize() + wxSize(0, 150));
+                windowtest::WaitFor([&] { return grid->GetGridWindow()->GetClientSize().y > before; });
+                grown = grid->GetGridWindow()->GetClientSize().y - before;
+            }
             if (container->IsModal())
                 container->EndModal(wxID_CANCEL);
         });
@@ -77,6 +85,7 @@ TEST_F(ChartStepSizeTest, TheChartStepShowsManyRowsOnTheScreenAndCanBeMadeLarger
         EXPECT_TRUE(standing.resizable) << standing.DescribeFrame();
         EXPECT_GE(rowsShown, 10) << standing.DescribeFrame();
         EXPECT_GE(standing.frameHeight, 400) << standing.DescribeFrame();
+        EXPECT_GE(grown, 100) << "the chart did not grow with its window";
         GetClosing().SetModified(false);
         frame->Close(true);
         windowtest::ProcessEvents();
