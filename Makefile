@@ -29,10 +29,11 @@ build: configure
 run: build
 	scripts/run-program $(BUILD_DIR)/bin/Tamrell2025 -sim "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell" "$(CURDIR)/$(BUILD_DIR)/testdata/556677-8899/Tamrell/Bokslut 2025" -k
 
-# The X authority file lives in the build folder: the run needs no folder in
-# the shared temporary folder that has to be removed afterwards.
+# Each window test starts an X server of its own with a window manager on
+# it (tests/support/run_with_window_manager, through ctest); the run as a
+# whole stands on one too, so that nothing meets a display without one.
 test: build
-	cd $(BUILD_DIR) && touch Xauthority && xvfb-run -a -f "$$PWD/Xauthority" -s "-screen 0 1600x1200x24" \
+	cd $(BUILD_DIR) && "$(CURDIR)/tests/support/run_with_window_manager" \
 		ctest --output-on-failure -j $(JOBS) --timeout 300
 
 bench: build

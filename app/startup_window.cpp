@@ -34,6 +34,7 @@
 #include "ui/ctrl/app_view_model.h"
 #include "ui/ctrl/ctrl_bindings.h"
 #include "ui/ctrl/flat_look.h"
+#include "ui/dialog/dialog_stacking.h"
 #include "ui/dialog/screen_fit.h"
 #include "ui/ctrl/text_context_menu.h"
 #include "print/print_content_data.h"
@@ -157,6 +158,8 @@ CMainFrame* CProgramStartup::Run(const std::vector<std::string>& args, CAppSetti
     InstallFlatLook();
     // Windows open wholly on the screen, wherever the desktop places them.
     InstallScreenFit();
+    // Questions and dialogs open above their window, with the focus.
+    InstallDialogStacking();
     // Dialogs bind their check boxes and radio buttons through the library.
     InstallCtrlBindings();
     // The library's edits select their text when they get the focus; a real

@@ -24,17 +24,19 @@ function(tamrell_library name)
     endif()
 endfunction()
 
-# tamrell_tests(<name> DEPS <targets>... [WINDOW [WINDOW_MANAGER]] [SLOW])
+# tamrell_tests(<name> DEPS <targets>... [WINDOW [NO_WINDOW_MANAGER]] [SLOW])
 # One test program of every .cpp in the calling folder, run through CTest.
 # WINDOW marks tests that open windows; they are labelled "window" and each
-# runs under an X server of its own (tests/support/run_with_display), so
-# window tests run side by side like the others. WINDOW_MANAGER runs them
-# with a window manager on that server (tests/support/run_with_window_manager),
-# for faults that show only where one hands out the keyboard focus. SLOW marks tests that take
+# runs under an X server of its own with a window manager on it
+# (tests/support/run_with_window_manager), as on the user's desktop, where
+# the manager hands out the keyboard focus and stacks and places the windows;
+# window tests run side by side like the others. NO_WINDOW_MANAGER runs them
+# on a bare server (tests/support/run_with_display); a folder that asks for it
+# gives its reason beside it. SLOW marks tests that take
 # tens of seconds each: their high COST makes ctest start them first, so that
 # a parallel run does not end waiting for them.
 function(tamrell_tests name)
-    cmake_parse_arguments(ARG "WINDOW;WINDOW_MANAGER;SLOW;NO_PICTURE_KINDS" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOW;NO_WINDOW_MANAGER;SLOW;NO_PICTURE_KINDS" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -60,9 +62,9 @@ function(tamrell_tests name)
     if(ARG_WINDOW)
         # Focus, clipboard and screen contents are the display's: every test
         # gets a display of its own (the runner runs the listing too).
-        set(runner run_with_display)
-        if(ARG_WINDOW_MANAGER)
-            set(runner run_with_window_manager)
+        set(runner run_with_window_manager)
+        if(ARG_NO_WINDOW_MANAGER)
+            set(runner run_with_display)
         endif()
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/${runner})
     endif()

@@ -56,6 +56,18 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     return true;
 }
 
+void WaitFramed(wxWindow& window)
+{
+    wxSize last = window.GetClientSize();
+    int steady = 0;
+    WaitFor([&] {
+        const wxSize now = window.GetClientSize();
+        steady = window.IsShownOnScreen() && now == last ? steady + 1 : 0;
+        last = now;
+        return steady >= 10;
+    }, std::chrono::milliseconds(2000));
+}
+
 namespace
 {
 // What the window shows on screen right now, read back from the X server
@@ -72,12 +84,18 @@ GdkPixbuf* GrabWindow(wxWindow* window)
     GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
     if (!gdkWindow)
         return nullptr;
-    const wxRect rect = window->GetScreenRect();
-    const wxPoint topOrigin = top->GetScreenPosition();
+    // Where the top-level's own window lies on the screen, as the server
+    // tells it: under a window manager the toolkit's place of a top-level
+    // window is that of the manager's frame around it.
+    int originX = 0, originY = 0;
+    gdk_window_get_origin(gdkWindow, &originX, &originY);
+    const wxRect rect = window == top ? wxRect(originX, originY, gdk_window_get_width(gdkWindow),
+                                               gdk_window_get_height(gdkWindow))
+                                      : window->GetScreenRect();
     if (rect.IsEmpty())
         return nullptr;
-    return gdk_pixbuf_get_from_window(gdkWindow, rect.GetX() - topOrigin.x, rect.GetY() - topOrigin.y,
-                                      rect.GetWidth(), rect.GetHeight());
+    return gdk_pixbuf_get_from_window(gdkWindow, rect.GetX() - originX, rect.GetY() - originY, rect.GetWidth(),
+                                      rect.GetHeight());
 }
 } // namespace
 

@@ -20,10 +20,16 @@ void ProcessEvents(std::chrono::milliseconds atLeast = std::chrono::milliseconds
 bool WaitFor(const std::function<bool()>& condition,
              std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
-// Saves what the window shows on screen, frame included, as
+// Waits until a shown top-level window has been framed by the window
+// manager: its size has stayed the same for a while (at most two seconds).
+// A layout read before then is the one made for the size before the frame.
+void WaitFramed(wxWindow& window);
+
+// Saves what the window shows on screen (a top-level window without the
+// window manager's frame around it), as
 // <build>/screenshots/<name>.png and returns the file's path (empty on failure).
 std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name);
-// What the window shows on screen, frame included, as an image (empty on failure).
+// What the window shows on screen, as SaveScreenshot takes it, as an image (empty on failure).
 wxImage ScreenImage(wxWindow* window);
 
 // Lets `child`, made inside `frame`, fill the frame alone, shows the frame

@@ -1,9 +1,49 @@
 #include "ui/dialog/modal_container_dlg.h"
 
+#include <wx/dataview.h>
+#include <wx/grid.h>
+#include <wx/listctrl.h>
 #include <wx/sizer.h>
+#include <wx/treectrl.h>
 
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/extended_dialog.h"
+
+namespace
+{
+// The grids, list views, data views and trees that show a page's rows; a
+// list box (a short choice among a few lines) asks for no sizing border.
+bool IsList(const wxWindow& window)
+{
+    return dynamic_cast<const wxGrid*>(&window) || dynamic_cast<const wxListCtrl*>(&window) ||
+           dynamic_cast<const wxDataViewCtrl*>(&window) || dynamic_cast<const wxTreeCtrl*>(&window);
+}
+
+// Whether the window's sizer lets `item` grow with the window.
+bool GrowsInSizer(const wxWindow& item)
+{
+    const wxWindow* parent = item.GetParent();
+    wxSizer* sizer = parent ? parent->GetSizer() : nullptr;
+    const wxSizerItem* place = sizer ? sizer->GetItem(const_cast<wxWindow*>(&item), true) : nullptr;
+    return place && (place->GetProportion() > 0 || (place->GetFlag() & wxEXPAND));
+}
+
+bool HoldsList(const wxWindow& window)
+{
+    for (const wxWindow* child : window.GetChildren())
+        if (!child->IsTopLevel() && ((IsList(*child) && GrowsInSizer(*child)) || HoldsList(*child)))
+            return true;
+    return false;
+}
+} // namespace
+
+bool CModalContainerDlg::HoldsGrowingList(const wxWindow& page)
+{
+    // A page laid out by a sizer, whose list grows with it: the user makes
+    // the window larger to see more rows. A page placed by its template
+    // keeps the template's border.
+    return page.GetSizer() && HoldsList(page);
+}
 
 bool CContainerPage::CloseDialog(int code)
 {
@@ -39,11 +79,12 @@ void CModalContainerDlg::Adopt(CContainerPage* page)
             title->Hide();
         }
         sizer->Add(m_page, 1, wxEXPAND);
-        if (m_page->WantsSizingBorder())
-            SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     }
+    const bool sizable = m_page && (m_page->WantsSizingBorder() || HoldsGrowingList(*m_page));
+    if (sizable)
+        SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     SetSizerAndFit(sizer);
-    if (m_page && m_page->WantsSizingBorder())
+    if (sizable)
         SetMinSize(GetSize());
 }
 

@@ -49,8 +49,12 @@ public:
     // Fits a page of the dialog library into the work area first: the
     // container has its place by now.
     int ShowModal() override;
-    // Takes the page (a child of this container) and sizes itself to it.
+    // Takes the page (a child of this container) and sizes itself to it. A
+    // page that asks for it, or that holds a list or grid growing with it,
+    // gets a sizing border.
     void Adopt(CContainerPage* page);
+    // Whether the page holds a list or grid its sizer lets grow.
+    static bool HoldsGrowingList(const wxWindow& page);
 
     // ---- IDialogPageHost ----
     void SizeHostToPage(const SRect& content) override;

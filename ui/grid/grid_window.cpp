@@ -1515,10 +1515,15 @@ wxSize CPGrid::DoGetBestSize() const
 {
     // A list scrolls: a long one asks for at most half the screen's height,
     // so that the window holding it fits the screen with its buttons and
-    // the list takes the height that is left.
+    // the list takes the height that is left. A short or empty one (rows
+    // still to be typed) asks for room for some rows all the same: the
+    // window that holds it opens at a size that shows the work.
     wxSize best = wxGrid::DoGetBestSize();
     const int display = wxDisplay::GetFromWindow(this);
     const wxRect area = wxDisplay(static_cast<unsigned>(display == wxNOT_FOUND ? 0 : display)).GetClientArea();
+    constexpr int kRowsShownAtLeast = 12;
+    const int roomForRows = GetColLabelSize() + kRowsShownAtLeast * GetDefaultRowSize() + 2;
+    best.y = std::max(best.y, roomForRows);
     if (area.height > 0)
         best.y = std::min(best.y, area.height / 2);
     return best;

@@ -102,6 +102,7 @@
 #include "closing/settings/app_settings.h"
 #include "print/print_handler.h"
 #include "report/ctrl/report_closing_link.h"
+#include "tests/app/menu_commands.h"
 #include "tests/app/startup/test_company.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "transactions/vouchers/trans.h"
@@ -121,52 +122,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// Commands the walk does not run, and why. Everything else that is enabled
-// is run once.
-struct SSkipped
-{
-    int id;
-    const char* why;
-};
-constexpr SSkipped kSkipped[] = {
-    {cmd::kExit, "ends the program"},
-    {CMainFrame::kCmdDeleteClosing, "deletes a closing folder"},
-    {CMainFrame::kCmdDeleteCompany, "deletes a company folder"},
-    {33123, "deletes the annual report from the closing"},
-    {33084, "sends the closing by mail"},
-    {33039, "reads balances from a linked accounting program"},
-    {33041, "writes vouchers to a linked accounting program"},
-    {33153, "reads ledgers from a linked accounting program"},
-    {33088, "starts an outside program"},
-    {33066, "fetches rates over the internet"},
-    {33096, "fetches templates over the internet"},
-    {33095, "fetches the latest template over the internet"},
-    {cmd::kUpdateViaInternet, "asks the update server; answers in a system message box"},
-    {cmd::kUpdateFromCd, "answers in a system message box"},
-    {kCmdUpdateProgramVersion, "starts the installer"},
-    {cmd::kManual, "opens the handbook with the desktop's opener"},
-    {cmd::kHomePage, "opens the browser"},
-    {cmd::kSupport, "opens the browser"},
-    {cmd::kVersionNews, "opens the browser"},
-    {33055, "opens the browser"},
-    {33161, "opens the browser"},
-    {57670, "opens the browser (the shown page's help)"},
-    {33159, "opens the browser"},
-    {33160, "opens the browser"},
-};
-
 // The commands and pages that may still answer "not available yet": those
 // of the parts of the program that are still to come. Empty now; a command
 // or page of them is listed here until it is built.
 const std::set<int> kLaterSubsystems = {};
-
-const char* SkipReason(int id)
-{
-    for (const SSkipped& skipped : kSkipped)
-        if (skipped.id == id)
-            return skipped.why;
-    return nullptr;
-}
 
 template <class T>
 void WhenShown(std::function<void(T&)> work, int triesLeft = 200)
@@ -330,31 +289,6 @@ public:
         return CScriptedPresenter::ShowMessageBox(request);
     }
 };
-
-struct SMenuCommand
-{
-    int id;
-    std::string text;
-};
-
-void CollectMenu(wxMenu* menu, const std::string& path, std::vector<SMenuCommand>& out)
-{
-    for (wxMenuItem* item : menu->GetMenuItems())
-    {
-        if (item->IsSeparator())
-            continue;
-        const std::string text = path + " > " + wxMenuItem::GetLabelText(item->GetItemLabel()).utf8_string();
-        if (wxMenu* sub = item->GetSubMenu())
-            CollectMenu(sub, text, out);
-        else
-        {
-            // A command numbered below the window-id range keeps its number as its id.
-            const int id = item->GetId();
-            const bool own = id < 0x8000 && commands::FindFrameCommand(id) != nullptr;
-            out.push_back({own ? id : CommandFromWxId(id), text});
-        }
-    }
-}
 
 class ReachWindowTest : public ::testing::Test
 {

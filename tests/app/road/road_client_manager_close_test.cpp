@@ -4,6 +4,8 @@
 // a window of another X client, made here on the test's display.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "app/main_window.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/start_data.h"
@@ -35,6 +37,15 @@ public:
         XSetClassHint(m_display, m_window, &hint);
         XMapWindow(m_display, m_window);
         XSync(m_display, False);
+        // A window manager maps it in its own time: the window is on the
+        // desktop once the server shows it.
+        for (int tries = 0; tries < 400; ++tries)
+        {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(m_display, m_window, &attributes) && attributes.map_state == IsViewable)
+                break;
+            usleep(5000);
+        }
     }
     ~CForeignWindow()
     {

@@ -29,7 +29,7 @@ TEST(DocumentDialogLayout, EachGroupBoxCarriesItsCaptionAndItsControls)
     frame->GetSizer()->Add(page, 1, wxEXPAND);
     frame->Show();
     frame->Layout();
-    windowtest::ProcessEvents();
+    windowtest::WaitFramed(*frame);
 
     auto boxCalled = [&](const char* caption) -> wxStaticBox* {
         for (wxWindow* child : page->GetChildren())

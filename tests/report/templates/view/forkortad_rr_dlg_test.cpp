@@ -23,7 +23,7 @@ TEST(AbridgedSettingsLayout, GrossResultControlsShareACaptionedGroupBox)
     frame->GetSizer()->Add(dialog, 1, wxEXPAND);
     frame->Show();
     frame->Layout();
-    windowtest::ProcessEvents();
+    windowtest::WaitFramed(*frame);
 
     wxStaticBox* box = nullptr;
     for (wxWindow* child : dialog->GetChildren())

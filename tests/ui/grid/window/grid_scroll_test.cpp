@@ -65,7 +65,7 @@ TEST(GridScrolling, PaintAndScrollAskOnlyTheVisibleRows)
     CCountingData data;
     ASSERT_TRUE(grid->AttachData(&data));
     frame->Show();
-    windowtest::ProcessEvents();
+    windowtest::WaitFramed(*frame);
     ASSERT_EQ(grid->GetNumberRows(), 100000);
 
     for (int target : {50000, 99990, 1234})
