@@ -33,7 +33,8 @@ using print_centre::EPrintTab;
 namespace
 {
 // Whole kronor grouped by spaces, "-" before a negative amount; with
-// `ore` two decimals after a comma.
+// `ore` two decimals after a comma. A blank leads, so that "40 000" is not
+// found inside "-40 000".
 std::string Kronor(std::int64_t ore, bool withOre)
 {
     const bool negative = ore < 0;
@@ -43,7 +44,7 @@ std::string Kronor(std::int64_t ore, bool withOre)
     std::string whole = std::to_string(magnitude / 100);
     for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
         whole.insert(static_cast<size_t>(at), " ");
-    std::string text = (negative ? "-" : "") + whole;
+    std::string text = (negative ? " -" : " ") + whole;
     if (withOre)
     {
         const unsigned cents = static_cast<unsigned>(magnitude % 100);
@@ -178,7 +179,7 @@ TEST_F(ResultPrintoutsTest, TheResultPrintoutsShowTheResultsSignAndTheLedgerRepe
         changeText.replace(changeText.find('.'), 1, ",");
         ASSERT_LT(change, 0);
         EXPECT_TRUE(testsupport::HasLineWith(
-            text, {"Summa intäkter", Kronor(income[0], false), changeText + " %", Kronor(income[1], false)}))
+            text, {"Summa intäkter", Kronor(income[0], false), " " + changeText + " %", Kronor(income[1], false)}))
             << changeText << "\n" << text;
         // No depreciation, appropriation or financial item: the results
         // before depreciation and before appropriations are the year's.
