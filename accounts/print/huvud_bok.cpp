@@ -96,6 +96,14 @@ int CHuvudBok::OnPageTop(int, int pageInGroup)
                               {83, "Debet"},
                               {100, "Kredit"}});
     NewLine(100);
+    if (m_continuedNumber != 0)
+    {
+        DrawHorizontalLine(0, 100, 0);
+        NewLine(100);
+        PrintAt(0, std::to_string(m_continuedNumber), 0);
+        PrintAt(10, m_continuedName, 1);
+        NewLine(100);
+    }
     return 1;
 }
 
@@ -157,11 +165,14 @@ int CHuvudBok::PrintContents(unsigned)
         NewLine(100);
         PrintAt(0, std::to_string(konto->m_nummer), 0);
         PrintAt(10, konto->m_namn, 1);
+        m_continuedNumber = konto->m_nummer;
+        m_continuedName = konto->m_namn;
         if (!hasRows)
         {
             PrintAt(24, "Ingående saldo", 0);
             PrintDebitOrCredit(*this, konto->m_bokfSaldo);
             NewLine(100);
+            m_continuedNumber = 0;
             NewLine(100);
             continue;
         }
@@ -228,8 +239,10 @@ int CHuvudBok::PrintContents(unsigned)
         PrintAt(0, "Utgående saldo", 0);
         PrintDebitOrCredit(*this, CNum2(debitSum - creditSum));
         NewLine(100);
+        m_continuedNumber = 0;
         NewLine(100);
     }
+    m_continuedNumber = 0;
     RequestPageBreak();
     return 1;
 }

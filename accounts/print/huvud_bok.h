@@ -30,4 +30,8 @@ protected:
 
 private:
     CSettings m_settings;
+    // The account whose rows are being printed, so that a page that
+    // continues it starts with its number and name; 0 between accounts.
+    int m_continuedNumber = 0;
+    std::string m_continuedName;
 };

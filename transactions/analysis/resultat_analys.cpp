@@ -149,6 +149,10 @@ int CResultatAnalys::FindLine(int baseAccount) const
     return -1;
 }
 
+// The books keep income as credit (negative) balances; the lines show each
+// amount's effect on the result instead, so income and a profit come out
+// positive, costs and a loss negative, and a fall in income is a negative
+// change.
 void CResultatAnalys::Compute(const std::vector<CAnalysisAccount>& accounts)
 {
     m_unplaced.clear();
@@ -174,7 +178,7 @@ void CResultatAnalys::Compute(const std::vector<CAnalysisAccount>& accounts)
             if (!amounts[c]->valid)
                 target.valid = false;
             else
-                target.kronor += ToKronor(amounts[c]->millionths);
+                target.kronor -= ToKronor(amounts[c]->millionths);
         }
     }
     for (CResultatAnalysRad& line : m_lines)

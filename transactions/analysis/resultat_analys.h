@@ -57,7 +57,8 @@ public:
     // are the locale's.
     CResultatAnalys(int unitDivisor, const std::string& unitText, char decimalSign, char grouping);
 
-    // Reads the accounts and computes every line.
+    // Reads the accounts (balances in the books' sign) and computes every
+    // line in the result's sign: income and profit positive, costs negative.
     void Compute(const std::vector<CAnalysisAccount>& accounts);
 
     const CResultatAnalysRad& GetLine(int index) const { return m_lines[static_cast<size_t>(index)]; }

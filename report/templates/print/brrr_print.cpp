@@ -542,6 +542,18 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
             // A group heading whose group closes with its own sum row leaves
             // the amounts to that row: they would print twice.
             const bool sumFollows = row.m_subHeading && m_list.FindRowByText("Summa " + TrimRight(row.m_text));
+            // The year's result heading stands under the rules drawn above
+            // its amount columns: it carries the statement's result even
+            // when the account rows are printed.
+            const bool resultAmounts = income && !headingAmounts && IsYearResultHeading(row) && row.m_hasValues;
+            if (resultAmounts)
+            {
+                const int mode = reportUnit ? 3 : 1;
+                const auto amount = [&](const CNum2& n) { return reportUnit ? Rounded(n) : n; };
+                PrintAmount(currentColumn, amount(row.m_current), mode);
+                if (!oneColumn)
+                    PrintAmount(98, amount(row.m_previous), mode);
+            }
             if (headingAmounts && !sumFollows)
             {
                 const int mode = reportUnit ? 3 : 1;
@@ -583,10 +595,22 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
                 ++k2Count;
             PrintAt(0, text, 0);
             TableFont(false);
+            // A year-result account holds the booked counterpart of the
+            // result: in the statement's sign its row is the other way round
+            // (the heading sums reverse it too), so it is turned back to show
+            // the result itself.
+            const bool reverse = m_list.IsYearResultAccountRow(row);
+            const auto shown = [reverse](const CNum2& n) {
+                if (!reverse || !n.IsValue())
+                    return n;
+                CNum2 turned;
+                CNum::Negate(n, turned);
+                return turned;
+            };
             if (result || IsNonZero(row.m_current))
             {
                 if (m_list.AccountMatchesSign(row, account, true))
-                    PrintAmount(currentColumn, row.m_current, 1);
+                    PrintAmount(currentColumn, shown(row.m_current), 1);
                 else
                     PrintRight(currentColumn, GetSignConditionText(row.m_signCondition == 1, english), 0);
                 printedAnything = true;
@@ -594,7 +618,7 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
             if (!oneColumn && (result || (!row.m_previous.IsEmpty() && !IsZero(row.m_previous))))
             {
                 if (m_list.AccountMatchesSign(row, account, false))
-                    PrintAmount(98, row.m_previous, 1);
+                    PrintAmount(98, shown(row.m_previous), 1);
                 else
                     PrintRight(98, GetSignConditionText(row.m_signCondition == 1, english), 0);
                 printedAnything = true;

@@ -44,7 +44,7 @@ TEST(ResultAnalysisPrintTest, PrintsTheLinesThatCarrySomething)
     CResultatAnalysPrint print(analysis, settings);
     const std::vector<std::string> texts = PrintedTexts(print);
     for (const char* expected : {"Belopp i tkr", "Utfall 2024", "Förändring %", "Utfall 2023", "Intäkter utfört arbete",
-                                 "-1 200", "-1 000", "-20,0 %", "Summa lokalkostnader", "Förädlingsvärde (tkr)", "#",
+                                 "1 200", "1 000", "20,0 %", "Summa lokalkostnader", "Förädlingsvärde (tkr)", "#",
                                  "Konton som inte ingår i någon rad:"})
         EXPECT_TRUE(Has(texts, expected)) << expected;
     EXPECT_FALSE(Has(texts, "Legoarbeten")) << "a plain line without amounts is left out";

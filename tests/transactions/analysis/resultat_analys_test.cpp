@@ -34,20 +34,21 @@ TEST(ResultAnalysisTest, AccountsLandInTheirLines)
     CResultatAnalys analysis(1, "kr", ',', ' ');
     analysis.Compute({Account(3999, 3999, -100), Account(3985, 3985, -40), Account(2440, 2440, 7000),
                       Account(3011, 3010, -1200.4, -1000), Account(4010, 4010, 300.5, 200)});
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Övriga intäkter"), 0), "-100");
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Erhållna bidrag"), 0), "-40");
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Intäkter utfört arbete"), 0), "-1 200");
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Övriga intäkter"), 0), "100");
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Erhållna bidrag"), 0), "40");
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Intäkter utfört arbete"), 0), "1 200");
     const int revenue = LineOf(analysis, "Summa intäkter");
-    EXPECT_EQ(analysis.GetAmountText(revenue, 0), "-1 340");
-    EXPECT_EQ(analysis.GetAmountText(revenue, 1), "-1 000");
-    EXPECT_EQ(analysis.GetLine(revenue).changeText, "-34,0 %") << "-1340 against -1000";
-    // 4010 rounds half away from zero: 301.
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Summa varukostnader"), 0), "301");
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Förädlingsvärde (kr)"), 0), "-1 039");
+    EXPECT_EQ(analysis.GetAmountText(revenue, 0), "1 340");
+    EXPECT_EQ(analysis.GetAmountText(revenue, 1), "1 000");
+    EXPECT_EQ(analysis.GetLine(revenue).changeText, "34,0 %") << "income of 1340 against 1000 is a rise";
+    // The lines show the result's sign: costs negative. 4010 rounds half
+    // away from zero: -301.
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Summa varukostnader"), 0), "-301");
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Förädlingsvärde (kr)"), 0), "1 039");
     EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Förädlingsvärde (%)"), 0), "77,54 %");
     // The final line adds everything up; the balance-sheet account is out and
     // not listed as unplaced.
-    EXPECT_EQ(analysis.GetAmountText(CResultatAnalys::kLineCount - 1, 0), "-1 039");
+    EXPECT_EQ(analysis.GetAmountText(CResultatAnalys::kLineCount - 1, 0), "1 039");
     EXPECT_TRUE(analysis.GetUnplacedAccounts().empty());
     EXPECT_TRUE(analysis.IsPrinted(LineOf(analysis, "Summa lokalkostnader")));
     EXPECT_EQ(analysis.GetLine(LineOf(analysis, "Summa lokalkostnader")).changeText, "");
@@ -77,9 +78,9 @@ TEST(ResultAnalysisTest, ThousandsRoundEachComponent)
 {
     CResultatAnalys analysis(1000, "tkr", ',', ' ');
     analysis.Compute({Account(5010, 5010, 0, 0, 0), Account(5210, 5210, 1499), Account(5310, 5310, 1501)});
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Hyra/leasing av anläggningstillgångar"), 0), "1");
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Bränsle, energi, vatten"), 0), "2");
-    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Summa driftskostnader"), 0), "3");
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Hyra/leasing av anläggningstillgångar"), 0), "-1");
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Bränsle, energi, vatten"), 0), "-2");
+    EXPECT_EQ(analysis.GetAmountText(LineOf(analysis, "Summa driftskostnader"), 0), "-3");
     EXPECT_EQ(analysis.RoundToUnit(-1500), -2);
 }
 
@@ -128,7 +129,7 @@ TEST(ResultAnalysisTest, RangesCoverTheBasResultGroups)
         for (int account = code * 100; account < code * 100 + 100; ++account)
         {
             CResultatAnalys one(1, "kr", ',', ' ');
-            one.Compute({Account(account, account, 1)});
+            one.Compute({Account(account, account, -1)});
             int lines = 0;
             for (int i = 0; i < CResultatAnalys::kLineCount; ++i)
                 lines += one.GetLine(i).components.empty() && one.GetLine(i).amounts[0].kronor == 1 ? 1 : 0;
