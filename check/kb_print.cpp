@@ -130,6 +130,14 @@ int CKbBalancePrint::PrintContents(unsigned)
         if (amounts || hasChild)
             NewLine(100);
     }
+    const std::string notice = UnbookedResultNotice(m_handler);
+    if (!notice.empty())
+    {
+        NewLine(100);
+        BodyStyle(*this);
+        PrintWrappedText(notice, kFace, 10, -10, 100, true);
+        NewLine(100);
+    }
     return 1;
 }
 

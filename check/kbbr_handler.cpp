@@ -1,7 +1,9 @@
 #include "check/kbbr_handler.h"
 
+#include "accounts/konto_hanterare.h"
 #include "check/kontroll_balans_data.h"
 #include "util/value/char_case.h"
+#include "util/value/format.h"
 
 namespace
 {
@@ -27,6 +29,11 @@ const CNodeInfo* AssetSideOf(const CBrRrTreeNodePtrList& list)
 }
 } // namespace
 
+bool CKBBRHandler::HasUnbookedResult() const
+{
+    return m_unbookedResult.IsValue() && m_unbookedResult.GetRaw() != 0;
+}
+
 CKBBRHandler::CKBBRHandler(CKontrollBalansData& data) : m_data(data)
 {
     Load();
@@ -38,12 +45,40 @@ void CKBBRHandler::Load()
     // Booked balances in kronor, without the report unit's rounding.
     m_balances.CopyFrom(template_);
     m_balances.CalculateRowAmounts(0);
+    // The year's result belongs to equity whether or not it is booked: an
+    // unbooked result is counted in the equity totals.
+    m_unbookedResult = CNum2(0);
+    if (CKontoHanterare* accounts = BrRr().accounts)
+    {
+        const CNum2 result = accounts->GetArsResultat();
+        if (result.IsValue())
+            m_unbookedResult = result;
+    }
+    for (int i = 0; HasUnbookedResult() && i < m_balances.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& row = *m_balances.Row(i);
+        if (row.m_kind == kNodeSum && !row.m_current.IsEmpty() &&
+            (TitleIs(row, "Summa eget kapital") || TitleIs(row, "SUMMA EGET KAPITAL OCH SKULDER")))
+            AddTo(row.m_current, m_unbookedResult);
+    }
     m_adjustments.CopyFrom(template_);
     m_controls.CopyFrom(template_);
     for (int i = 0; i < m_adjustments.GetCount(); ++i)
     {
         m_adjustments.Row(i)->m_current.SetEmpty();
         m_adjustments.Row(i)->m_previous.SetEmpty();
+        // Which rows carry amounts is this closing's, as just computed: the
+        // copies would otherwise keep whatever the template's last
+        // computation (by another page, or none) left on its rows.
+        if (i < m_balances.GetCount() && i < m_controls.GetCount())
+        {
+            const CBrRrMallNodeInfo& balance = *m_balances.Row(i);
+            for (CBrRrMallNodeInfo* copy : {m_adjustments.Row(i), m_controls.Row(i)})
+            {
+                copy->m_hasValues = balance.m_hasValues;
+                copy->m_noContent = balance.m_noContent;
+            }
+        }
     }
     for (int i = 0; i < m_adjustments.GetCount(); ++i)
     {
@@ -131,8 +166,23 @@ int CKBBRHandler::Recalculate(int index)
     const int equityIndex = ComputeAdjustmentSums();
     const CBrRrMallNodeInfo* equityAdjustment = RecalcRow(equityIndex);
     if (equityAdjustment)
-        m_controls.RollUpSums(equityAdjustment);
+    {
+        // The equity sums take the adjustments' net effect and the unbooked
+        // result of the year.
+        CBrRrMallNodeInfo carried;
+        carried.m_current = equityAdjustment->m_current;
+        if (HasUnbookedResult())
+            AddTo(carried.m_current, m_unbookedResult);
+        m_controls.RollUpSums(&carried);
+    }
     return equityIndex;
+}
+
+std::string UnbookedResultNotice(const CKBBRHandler& handler)
+{
+    if (!handler.HasUnbookedResult())
+        return std::string();
+    return FormatArgs("Årets resultat %hE är inte bokat. Det ingår i summa eget kapital.", handler.UnbookedResult());
 }
 
 std::vector<std::string> CheckKontrollBalans(const CKontrollBalansData& data)

@@ -30,13 +30,22 @@ public:
     CBrRrTreeNodePtrList& Adjustments() { return m_adjustments; }
     CBrRrTreeNodePtrList& Controls() { return m_controls; }
     int GetRowCount() const { return m_balances.GetCount(); }
+    // The year's result not yet booked to equity (0 when booked); the
+    // equity totals include it.
+    const CNum2& UnbookedResult() const { return m_unbookedResult; }
+    bool HasUnbookedResult() const;
 
 private:
     CKontrollBalansData& m_data;
     CBrRrTreeNodePtrList m_balances;
     CBrRrTreeNodePtrList m_adjustments;
     CBrRrTreeNodePtrList m_controls;
+    CNum2 m_unbookedResult;
 };
+
+// The notice that the equity totals hold the year's result though it is not
+// booked; empty when it is booked.
+std::string UnbookedResultNotice(const CKBBRHandler& handler);
 
 // The gaps that make the control balance sheet incomplete, one line each.
 std::vector<std::string> CheckKontrollBalans(const CKontrollBalansData& data);

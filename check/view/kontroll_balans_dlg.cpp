@@ -194,6 +194,9 @@ void CKontrollBalansDlg::CreateControls()
                                     wxTE_READONLY | wxTE_RIGHT);
     totals->Add(m_controlTotal, 0);
     top->Add(totals, 0, wxLEFT | wxRIGHT, 6);
+    m_unbookedNotice = new wxStaticText(this, kIdUnbookedNotice, "");
+    m_unbookedNotice->SetForegroundColour(wxColour(192, 0, 0));
+    top->Add(m_unbookedNotice, 0, wxLEFT | wxRIGHT | wxTOP, 6);
 
     top->Add(new wxStaticText(this, wxID_ANY, Wx("Noter")), 0, wxLEFT | wxTOP, 6);
     m_notesGrid = new CPGrid(this, kIdNotesGrid, wxDefaultPosition, wxSize(700, 120));
@@ -322,6 +325,13 @@ void CKontrollBalansDlg::UpdateTotals(int rowIndex)
     };
     m_adjustmentTotal->ChangeValue(whole(adjustment->m_current));
     m_controlTotal->ChangeValue(whole(control->m_current));
+    if (m_unbookedNotice)
+    {
+        const std::string notice = UnbookedResultNotice(m_handler);
+        m_unbookedNotice->SetLabel(Wx(notice));
+        m_unbookedNotice->Show(!notice.empty());
+        Layout();
+    }
 }
 
 namespace

@@ -17,6 +17,7 @@ class CPDateEx;
 class CPGrid;
 class CPGridData;
 class wxRadioButton;
+class wxStaticText;
 class wxTextCtrl;
 
 // The control balance sheet page (page 14500): the balance-sheet grid with
@@ -42,6 +43,8 @@ public:
     static constexpr int kIdFirm = 8185;
     static constexpr int kIdAdjustmentTotal = 8192;
     static constexpr int kIdControlTotal = 8193;
+    // The notice under the totals that the year's result is not booked.
+    static constexpr int kIdUnbookedNotice = 8194;
     static constexpr int kIdBalanceGrid = 1164;
     static constexpr int kIdNotesGrid = 1165;
     static constexpr int kIdBoardGrid = 1166;
@@ -129,6 +132,7 @@ private:
     CPGrid* m_auditorGrid = nullptr;
     wxTextCtrl* m_adjustmentTotal = nullptr;
     wxTextCtrl* m_controlTotal = nullptr;
+    wxStaticText* m_unbookedNotice = nullptr;
     wxRadioButton* m_all = nullptr;
     wxRadioButton* m_used = nullptr;
 };

@@ -345,3 +345,82 @@ TEST(KbPrint, ThePageHeaderPrintsEveryLineOfTheCompanyName)
         EXPECT_EQ(lines[3].rfind("Kontrollbalansräkning 2025-06-30", 0), 0u) << lines[3];
     }
 }
+
+// The year's result belongs to equity whether or not it is booked: before
+// "Boka resultat" the equity totals of the control balance sheet hold it,
+// and a notice says so; booked, the totals are the same and no notice.
+TEST(KBBRHandler, TheUnbookedResultOfTheYearCountsInEquity)
+{
+    struct Case
+    {
+        bool booked;
+        const char* notice;
+    };
+    for (const Case& c : {Case{false, "Årets resultat 1\u00a0000 är inte bokat. Det ingår i summa eget kapital."},
+                          Case{true, ""}})
+    {
+        Fixture f;
+        // A profit of 1 000 in the bank; booked, it lies on 2099 and 8999.
+        f.accounts.GetOrCreateKonto(1930)->m_bokfSaldo = 8000;
+        for (const auto& [number, balance] : {std::pair{3010, -1000.0}, {2099, c.booked ? -1000.0 : 0.0},
+                                              {8999, c.booked ? 1000.0 : 0.0}})
+        {
+            CKonto* konto = f.accounts.GetOrCreateKonto(number);
+            konto->m_namn = "Konto";
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = balance;
+        }
+        f.data.StoreAdjustment(CNum2(500), 12);
+        CKBBRHandler handler(f.data);
+        const int equity = handler.Recalculate(-1);
+        SCOPED_TRACE(c.booked ? "booked" : "not booked");
+        EXPECT_EQ(handler.Balances().FindRowById(25)->m_current.FormatText(0, U'.', kNumSepNone),
+                  c.booked ? "6000.00" : "7000.00")
+            << "2099 lies outside this template's equity rows: booked, the result is not in them";
+        if (!c.booked)
+        {
+            EXPECT_EQ(f.Control(handler, 25), "7500.00") << "booked equity 6 000, the result 1 000, adjustment 500";
+            EXPECT_EQ(handler.Controls().Row(equity)->m_current.FormatText(0, U'.', kNumSepNone), "7500.00");
+            EXPECT_EQ(f.Control(handler, 23), "11500.00") << "the sheet balances with the result counted";
+            EXPECT_EQ(f.Control(handler, 16), "11500.00");
+        }
+        EXPECT_EQ(UnbookedResultNotice(handler), c.notice);
+    }
+}
+
+// The printout's rows carry the closing's amounts whatever the template's
+// own rows were last computed for (the print centre prints without the
+// control balance sheet's page having been opened).
+TEST(KbPrint, DetailRowsPrintTheirAmountsWithoutTheTemplateComputed)
+{
+    Fixture f;
+    for (int i = 0; i < BrRr().balanceSheet.GetCount(); ++i)
+        BrRr().balanceSheet.Row(i)->m_hasValues = 0;
+    CKbDocumentPrint document(f.data, "Exempel AB", "556000-0000");
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    document.SetEngine(&engine);
+    document.OnPageTop(0, 1);
+    document.PrintContents(0);
+    document.SetEngine(nullptr);
+    std::vector<std::string> texts;
+    for (int page = 1; page <= engine.GetPageCount(); ++page)
+    {
+        CFixedMetricsDC target;
+        engine.PlayPage(target, page, 0);
+        for (const auto& drawn : target.drawn)
+            texts.push_back(drawn.text);
+    }
+    for (const auto& [row, amount] : {std::pair{"Kundfordringar", "3\u00a0000"}, {"Kassa", "7\u00a0000"},
+                                      {"Aktiekapital", "6\u00a0000"}, {"Skulder", "4\u00a0000"}})
+    {
+        auto at = std::find(texts.begin(), texts.end(), row);
+        ASSERT_NE(at, texts.end()) << row;
+        at = std::find_if(at + 1, texts.end(), [](const std::string& text) { return !text.empty(); });
+        ASSERT_NE(at, texts.end()) << row;
+        EXPECT_EQ(*at, amount) << row << ": the balance";
+    }
+}
