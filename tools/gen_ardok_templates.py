@@ -550,7 +550,8 @@ def fixed_asset_note_rows(intervals, element=""):
     the year's write-downs and those reversed) and the book value, which is
     the item's balance-sheet amount. Purchases and sales are the year's
     debits and credits on the accounts in the closing's vouchers ("#KD...#",
-    "#KC...#"); what the vouchers do not explain (a file without vouchers,
+    "#KC...#"; each voucher counts by what it leaves on an account, so a row
+    reversed in its own voucher is neither); what the vouchers do not explain (a file without vouchers,
     balances moved otherwise) is one net row, so the rows always sum to the
     closing balance. Last year's opening values are not in the closing, so
     those cells are left empty and print "-"; rows without amounts (a company

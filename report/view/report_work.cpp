@@ -38,6 +38,7 @@
 #include <system_error>
 
 #include <wx/stdpaths.h>
+#include "transactions/vouchers/account_sums.h"
 #include "transactions/vouchers/trans.h"
 #include "transactions/vouchers/trans_rad.h"
 #include "transactions/vouchers/trans_section.h"
@@ -423,6 +424,8 @@ static bool NoteWithoutAmounts(CReportRub& note)
 // The year's debits and credits of an account in the closing whose report
 // prints (else the open one): its imported vouchers and its closing
 // transactions, which together move the opening balance to the closing one.
+// Each voucher counts with what it leaves on the account, so a row reversed
+// in its own voucher is neither a purchase nor a sale in the asset notes.
 void ClosingAccountMovements(int account, CNum2E& debit, CNum2E& credit)
 {
     CBokfData* closing = g_printClosing ? g_printClosing : (GetClosing().IsOpen() ? &GetClosing() : nullptr);
@@ -431,12 +434,16 @@ void ClosingAccountMovements(int account, CNum2E& debit, CNum2E& credit)
         return;
     for (const CTransHanterare* store : {&vouchers->ImportedVouchers(), &vouchers->ClosingTransactions()})
     {
-        CNum2E storeDebit, storeCredit;
-        store->SumKontoTrans(account, storeDebit, storeCredit);
-        if (!storeDebit.IsEmpty())
-            debit += storeDebit;
-        if (!storeCredit.IsEmpty())
-            credit += storeCredit;
+        const auto [storeDebit, storeCredit] = NetVoucherSums(*store, account);
+        const auto add = [](CNum2E& sum, std::int64_t raw) {
+            if (raw == 0)
+                return;
+            CNum2E amount;
+            amount.SetRaw(raw, false, 2);
+            sum += amount;
+        };
+        add(debit, storeDebit);
+        add(credit, storeCredit);
     }
 }
 

@@ -30,6 +30,23 @@ CAccountSums SumsByAccount(const CTransHanterare& store)
     return sums;
 }
 
+std::pair<std::int64_t, std::int64_t> NetVoucherSums(const CTransHanterare& store, int account)
+{
+    std::pair<std::int64_t, std::int64_t> sums{0, 0};
+    for (int position = 0; position < store.GetCount(); ++position)
+    {
+        const CTrans* trans = store.GetTransByPosition(position);
+        if (!trans)
+            continue;
+        std::int64_t net = 0;
+        for (const CTransRad& row : trans->Rows())
+            if (row.account == account && !row.IsRemoved())
+                net += CTransHanterare::RawOf(row.debit) - CTransHanterare::RawOf(row.credit);
+        (net > 0 ? sums.first : sums.second) += net > 0 ? net : -net;
+    }
+    return sums;
+}
+
 std::vector<int> ChangedAccounts(const CAccountSums& before, const CAccountSums& after)
 {
     std::vector<int> changed;

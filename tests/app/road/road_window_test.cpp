@@ -204,8 +204,10 @@ struct SSieFacts
     std::map<int, long long> lastClosing; // "#UB -1"
     std::map<int, long long> lastResult;  // "#RES -1"
     int vouchers = 0;                    // "#VER" lines
-    std::map<int, long long> debits;     // "#TRANS" amounts above zero, per account
-    std::map<int, long long> credits;    // "#TRANS" amounts below zero, as positive öre
+    // Per account, what each voucher's "#TRANS" rows on it leave there:
+    // a voucher left above zero is a debit, below zero a credit (positive öre).
+    std::map<int, long long> debits;
+    std::map<int, long long> credits;
     // The vouchers' debits (or credits) on the accounts first..last whose
     // number ends in a digit `ending` accepts.
     long long Moved(bool debit, int first, int last, bool (*ending)(int)) const
@@ -260,13 +262,23 @@ SSieFacts ReadFacts(const std::string& path)
     SSieFacts facts;
     std::ifstream in(path, std::ios::binary);
     std::string line;
+    std::map<int, long long> voucher; // the open voucher's net per account
+    const auto closeVoucher = [&] {
+        for (const auto& [account, ore] : voucher)
+            if (ore != 0)
+                (ore > 0 ? facts.debits : facts.credits)[account] += ore > 0 ? ore : -ore;
+        voucher.clear();
+    };
     while (std::getline(in, line))
     {
         std::istringstream fields(line);
         std::string keyword;
         fields >> keyword;
         if (keyword == "#VER")
+        {
+            closeVoucher();
             ++facts.vouchers;
+        }
         // "#TRANS account {objects} amount ...": the amount follows the list.
         const std::size_t list = line.find('}');
         int account = 0;
@@ -275,10 +287,7 @@ SSieFacts ReadFacts(const std::string& path)
             std::istringstream after(line.substr(list + 1));
             std::string amount;
             if (after >> amount)
-            {
-                const long long ore = Ore(amount);
-                (ore > 0 ? facts.debits : facts.credits)[account] += ore > 0 ? ore : -ore;
-            }
+                voucher[account] += Ore(amount);
         }
         std::string year, a, b;
         if (keyword == "#RAR" && (fields >> year >> a) && year == "0")
@@ -297,6 +306,7 @@ SSieFacts ReadFacts(const std::string& path)
             balances[std::stoi(a)] = Ore(b);
         }
     }
+    closeVoucher();
     return facts;
 }
 
@@ -1814,6 +1824,9 @@ struct SHandSums
     // debit one, which the print centre warns of (0: none).
     int negativeAsset;
     int positiveLiability;
+    // The machinery note's movements in kronor, as printed: purchases, sales,
+    // depreciation reversed on them and the year's depreciation.
+    long long machinePurchases = 0, machineSales = 0, machineReversed = 0, machineDepreciation = 0;
 };
 // Test4.SE (2008): assets 82 817 - 45 602 + 12 000 + 200 000 + 36 000
 // + 13 800 + 110 160 - 5 125 + 1 489 282 = 1 893 332; #RES sums to a loss of
@@ -1822,7 +1835,12 @@ struct SHandSums
 // is 316 734,21, 16,7 % of the assets. Its tax liability 2510 ends at
 // +132 000, the one row on the wrong side: cash 1910's -5 125 nets with the
 // bank's 1 489 282 in "Kassa och bank".
-const SHandSums kTest4Sums{189333200, -71878100, 249158600, -71012900, 167, 0, 2510};
+// Its machines (1200, depreciation 1209): one purchase of 20 000 on
+// 2008-05-15; voucher 11/80033 credits 1200 with 15 333, takes the row back
+// and credits it again, and debits 1209 with 8 437 the same way, leaving a
+// sale of 15 333 and 8 437 of depreciation reversed; the monthly
+// depreciation is 4 x 1 303 (January-April) + 8 x 1 380 = 16 252.
+const SHandSums kTest4Sums{189333200, -71878100, 249158600, -71012900, 167, 0, 2510, 20000, -15333, 8437, -16252};
 
 // The K2 annual report a company can file, made from public SIE files of
 // other programs through the road's own windows: the result booked from
@@ -1838,6 +1856,9 @@ struct SReportFile
     // The chart has no 8999/2099: the booking asks to create them.
     bool createsResultAccounts = false;
     const SHandSums* hand = nullptr;
+    // The file's computer purchase and its depreciation each booked, taken
+    // back and booked again inside their vouchers (WithRowsReversed).
+    bool reversedRows = false;
 };
 void PrintTo(const SReportFile& file, std::ostream* out) { *out << file.file << (file.digital ? " digital" : ""); }
 
@@ -2010,6 +2031,32 @@ protected:
     }
 };
 
+// The same books with each of the `rows` (a "#TRANS" line's text) followed
+// in its voucher by its reversal and by itself again: every balance stays,
+// the vouchers' debits and credits on the account grow.
+std::string WithRowsReversed(const std::string& bytes, const std::vector<std::string>& rows)
+{
+    std::string out = bytes;
+    for (const std::string& row : rows)
+    {
+        const std::size_t at = out.find(row);
+        if (at == std::string::npos)
+            return {};
+        const std::size_t end = out.find('\n', at);
+        const std::size_t start = out.rfind('\n', at) + 1;
+        const std::string line = out.substr(start, end - start + 1);
+        // The reversal: the amount after the object list with its sign turned.
+        std::string reversal = line;
+        const std::size_t amount = reversal.find_first_not_of(' ', reversal.find('}') + 1);
+        if (reversal[amount] == '-')
+            reversal.erase(amount, 1);
+        else
+            reversal.insert(amount, "-");
+        out.insert(end + 1, reversal + line);
+    }
+    return out;
+}
+
 class RoadReportTest : public ::testing::TestWithParam<SReportFile>, protected CReportSteps
 {
 protected:
@@ -2018,6 +2065,16 @@ protected:
         m_digitalFiling = GetParam().digital;
         m_regimeButton = GetParam().regimeButton;
         StartRoad(SRoadFile{GetParam().file, GetParam().tag});
+        if (GetParam().reversedRows)
+        {
+            std::ifstream in(m_sie, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            in.close();
+            const std::string reversed = WithRowsReversed(bytes, {"#TRANS  1251 {} 15120.00", "#TRANS  1229 {} -800.00"});
+            ASSERT_FALSE(reversed.empty()) << "the rows to reverse are not in " << m_sie;
+            std::ofstream(m_sie, std::ios::binary | std::ios::trunc) << reversed;
+            m_facts = ReadFacts(m_sie);
+        }
     }
     void TearDown() override { EndRoad(); }
 };
@@ -2277,6 +2334,33 @@ TEST_P(RoadReportTest, TheK2ReportHoldsEveryDocumentWithTheFilesAmounts)
             EXPECT_EQ(FirstAmountOnLine(note, "Inköp"), 0) << note;
         }
     }
+    // A row reversed in its own voucher is neither bought nor sold: the
+    // note counts what each voucher leaves on the account.
+    if (const SHandSums* hand = GetParam().hand; hand && hand->machinePurchases != 0)
+    {
+        const std::size_t machines = notesText.find("Maskiner och andra tekniska anläggningar");
+        ASSERT_NE(machines, std::string::npos) << notesText;
+        const std::string note = notesText.substr(machines);
+        // A long row label wraps; its amount is then on the next line.
+        const auto rowAmount = [&note](const std::string& label) {
+            const std::size_t at = note.find(label);
+            if (at == std::string::npos)
+                return -1LL;
+            const std::size_t end = note.find('\n', at);
+            const std::string first = note.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            if (const long long amount = FirstAmountOnLine(first, label); amount != 0 || end == std::string::npos)
+                return amount;
+            const std::string second = note.substr(end + 1, note.find('\n', end + 1) - end - 1);
+            const std::size_t text = second.find_first_not_of(' ');
+            if (text == std::string::npos)
+                return 0LL;
+            return FirstAmountOnLine(second, second.substr(text, second.find("  ", text) - text));
+        };
+        EXPECT_EQ(rowAmount("Inköp"), hand->machinePurchases * 100) << note;
+        EXPECT_EQ(rowAmount("Försäljningar och utrangeringar"), hand->machineSales * 100) << note;
+        EXPECT_EQ(rowAmount("Återförda avskrivningar"), hand->machineReversed * 100) << note;
+        EXPECT_EQ(rowAmount("Årets avskrivningar"), hand->machineDepreciation * 100) << note;
+    }
     const long long credit = -m_facts.RangeSum(2340, 2359);
     const std::size_t debtNote = notesText.find("Långfristiga skulder");
     if (credit != 0)
@@ -2383,6 +2467,8 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadReportTest,
                                            SReportFile{"magenta_bokföring_SIE1.se", "report_magenta_sie1_digital", true},
                                            SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3", false, 8155},
                                            SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_k3_digital", true, 8155},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "report_magenta_reversed", false, 8154,
+                                                       false, nullptr, true},
                                            SReportFile{"Test4.SE", "report_test4", false, 8154, true, &kTest4Sums},
                                            SReportFile{"Test4.SE", "report_test4_digital", true, 8154, true, &kTest4Sums}),
                          [](const ::testing::TestParamInfo<SReportFile>& info) { return std::string(info.param.tag); });

@@ -46,3 +46,39 @@ TEST(AccountSums, AnEditMovesOnlyTheAccountsWhoseSumsChanged)
     ASSERT_TRUE(store.DeleteTrans(store.GetDisplayIndexOf(second), false));
     EXPECT_EQ(ChangedAccounts(beforeDelete, SumsByAccount(store)), (std::vector<int>{2440, 6110}));
 }
+
+// A voucher counts on an account with what it leaves there: a row reversed
+// and booked again in the same voucher (the sale of a computer booked, taken
+// back and booked anew) is one credit, not a debit and two credits; other
+// vouchers keep their own side, and removed rows count for nothing.
+TEST(AccountSums, NetVoucherSumsNetEachVoucherBeforeTakingItsSide)
+{
+    CTransHanterare store(false);
+    CTrans* purchase = store.NewTrans("A");
+    AddRow(purchase, 1220, 20000, 0);
+    AddRow(purchase, 1930, 0, 20000);
+    CTrans* sale = store.NewTrans("A");
+    AddRow(sale, 1220, 0, 15333);
+    AddRow(sale, 1220, 15333, 0);
+    AddRow(sale, 1229, 8437, 0);
+    AddRow(sale, 1229, 0, 8437);
+    AddRow(sale, 1220, 0, 15333);
+    AddRow(sale, 1229, 8437, 0);
+    AddRow(sale, 1220, 999, 0, CTransRad::kRemoved);
+    AddRow(sale, 1930, 6896, 0);
+    CTrans* depreciation = store.NewTrans("A");
+    AddRow(depreciation, 1229, 0, 16252);
+    AddRow(depreciation, 7832, 16252, 0);
+    CTrans* reversedOnly = store.NewTrans("A");
+    AddRow(reversedOnly, 1220, 500, 0);
+    AddRow(reversedOnly, 1220, 0, 500);
+
+    using Sums = std::pair<std::int64_t, std::int64_t>;
+    const auto raw = [](double amount) { return CNum2(amount).GetRaw(); };
+    EXPECT_EQ(NetVoucherSums(store, 1220), (Sums{raw(20000), raw(15333)}));
+    EXPECT_EQ(NetVoucherSums(store, 1229), (Sums{raw(8437), raw(16252)}));
+    EXPECT_EQ(NetVoucherSums(store, 1930), (Sums{raw(6896), raw(20000)}));
+    EXPECT_EQ(NetVoucherSums(store, 1510), (Sums{0, 0}));
+    // The gross sums stay as they were: the ledger shows every row.
+    EXPECT_EQ(SumsByAccount(store).at(1220), (Sums{raw(20000 + 15333 + 500), raw(15333 * 2 + 500)}));
+}
