@@ -4,9 +4,12 @@
 #include "util/file/message_box.h"
 #include "util/value/res_string.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/app.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/stdpaths.h>
 
 namespace
@@ -22,6 +25,44 @@ wxWindow* MainWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
+
+// Marks a toolkit filter whose case-blind patterns are added.
+constexpr char kCaseBlindMark[] = "tamrell-case-blind";
+
+// Every file chooser, whoever made it, gets case-blind filters as it opens.
+class CCaseBlindFilterHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(dialog))
+            MakeFiltersCaseBlind(*chooser);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+}
+
+void MakeFiltersCaseBlind(wxFileDialog& dialog)
+{
+    GtkWidget* widget = dialog.GetHandle();
+    if (!widget || !GTK_IS_FILE_CHOOSER(widget))
+        return;
+    wxArrayString descriptions, patterns;
+    wxParseCommonDialogsFilter(dialog.GetWildcard(), descriptions, patterns);
+    // wxWidgets makes one toolkit filter per entry, in the entries' order.
+    GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(widget));
+    size_t entry = 0;
+    for (GSList* item = filters; item && entry < patterns.size(); item = item->next, ++entry)
+    {
+        GtkFileFilter* filter = GTK_FILE_FILTER(item->data);
+        if (g_object_get_data(G_OBJECT(filter), kCaseBlindMark))
+            continue;
+        for (const std::string& pattern : CaseBlindPatterns(patterns[entry].utf8_string()))
+            gtk_file_filter_add_pattern(filter, pattern.c_str());
+        g_object_set_data(G_OBJECT(filter), kCaseBlindMark, GINT_TO_POINTER(1));
+    }
+    g_slist_free(filters);
 }
 
 std::string ToWxWildcard(const std::string& filter)
@@ -145,4 +186,12 @@ void InstallWindowFileDialogPresenter()
 {
     static CWindowFileDialogPresenter presenter;
     SetFileDialogPresenter(&presenter);
+    // Kept to the end of the process: unregistered at static destruction it
+    // would reach wxWidgets after its shutdown.
+    static CCaseBlindFilterHook* hook = nullptr;
+    if (!hook)
+    {
+        hook = new CCaseBlindFilterHook;
+        hook->Register();
+    }
 }

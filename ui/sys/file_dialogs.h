@@ -81,3 +81,11 @@ void InstallWindowFileDialogPresenter();
 
 // A filter in the program's form ("text|pattern|...||") for wxWidgets.
 std::string ToWxWildcard(const std::string& filter);
+
+// Makes the filters of a file chooser list names whatever the case of their
+// letters ("SIE-filer (*.se)" lists "Test4.SE"): each of the toolkit's
+// filters also gets the case-blind forms of its patterns. The filter texts,
+// the wildcard the dialog reports and the chosen entry stay as they are.
+// Done once per chooser; every chooser the program shows gets it as it
+// opens (installed with the window presenter).
+void MakeFiltersCaseBlind(wxFileDialog& dialog);

@@ -8,6 +8,8 @@
 #include "util/value/res_string.h"
 #include "util/value/str_fields.h"
 
+#include <algorithm>
+
 namespace
 {
 IFileDialogPresenter* g_presenter = nullptr;
@@ -66,6 +68,49 @@ int FindFilterIndex(const std::string& defaultExtension, const std::string& filt
         return -1;
     const int field = FindFieldIndex(CTextOrId(filter), defaultExtension, '|', false, 0);
     return field < 0 ? -1 : field / 2;
+}
+
+std::vector<std::string> CaseBlindPatterns(const std::string& patterns)
+{
+    std::vector<std::string> result;
+    size_t start = 0;
+    while (start < patterns.size())
+    {
+        const size_t end = std::min(patterns.find(';', start), patterns.size());
+        std::string blind;
+        // Inside "[...]" the pattern already names its characters; a ']'
+        // right after the opening '[' (or "[!") is one of them.
+        size_t bracketStart = std::string::npos;
+        for (size_t i = start; i < end; ++i)
+        {
+            const char c = patterns[i];
+            if (bracketStart != std::string::npos)
+            {
+                const bool first = i == bracketStart + 1 || (i == bracketStart + 2 && patterns[i - 1] == '!');
+                if (c == ']' && !first)
+                    bracketStart = std::string::npos;
+                blind += c;
+            }
+            else if (c == '[')
+            {
+                bracketStart = i;
+                blind += c;
+            }
+            else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            {
+                const char lower = static_cast<char>(c | 0x20);
+                blind += {'[', lower, static_cast<char>(lower - 'a' + 'A'), ']'};
+            }
+            else
+            {
+                blind += c;
+            }
+        }
+        if (!blind.empty())
+            result.push_back(std::move(blind));
+        start = end + 1;
+    }
+    return result;
 }
 
 CFileDialogRequest MakeFileDialogRequest(bool open, const std::string& defaultExtension, const CTextOrId& fileName,

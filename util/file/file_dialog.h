@@ -17,6 +17,11 @@ CFilterEntries SplitFilter(const std::string& filter);
 // The zero-based entry whose pattern is the default extension (case-blind,
 // for example "*.pdf"); -1 when there is none or either text is empty.
 int FindFilterIndex(const std::string& defaultExtension, const std::string& filter);
+// The patterns of one filter entry ("*.se" or "*.jpg;*.png") written so that
+// they match a name whatever the case of its letters: "*.se" becomes
+// "*.[sS][eE]", so that a file "Test4.SE" from another program is listed.
+// Bracket expressions are kept as they stand; one result per pattern.
+std::vector<std::string> CaseBlindPatterns(const std::string& patterns);
 
 // One file chooser as the presenter shows it.
 struct CFileDialogRequest

@@ -1,4 +1,5 @@
 #include "ui/sys/file_dialogs.h"
+#include "tests/support/file_chooser_rows.h"
 #include "util/file/message_box.h"
 
 
@@ -10,6 +11,7 @@
 #include <wx/stdpaths.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -77,6 +79,59 @@ TEST(FileDialogs, TheFolderChooserShowsTheFolderDialogWithItsTitle)
     CFolderDialog browser(folder.string(), "Välj katalog", nullptr);
     EXPECT_EQ(browser.DoModal(), IDCANCEL);
     EXPECT_EQ(browser.GetSelectedFolder(), folder.string()) << "a cancelled browser keeps the initial folder";
+    fs::remove_all(folder);
+}
+
+// What a file chooser lists under its first filter in a folder of files
+// written by other programs, whatever the case of their names: the
+// program's own choosers (through the window presenter) and a chooser a
+// window makes itself alike.
+TEST(FileDialogs, FiltersListTheirFilesWhateverTheCaseOfTheNames)
+{
+    const fs::path folder = fs::temp_directory_path() / ("case_blind_filter_test_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"Annan.se", "Test4.SE", "Blandad.Se", "Order.si", "ORDER2.SI", "Rapport.PDF",
+                             "utskrift.pdf", "Test.sie"})
+        std::ofstream(folder / name) << "#FLAGGA 0\r\n";
+    InstallWindowFileDialogPresenter();
+    const struct
+    {
+        const char* filter;
+        const char* awaited; // a name listed either way
+        std::vector<std::string> listed;
+        bool direct;         // made by the window itself
+    } cases[] = {
+        {"SIE-filer (*.se)|*.se|Alla filer (*.*)|*.*||", "Annan.se", {"Annan.se", "Blandad.Se", "Test4.SE"}, false},
+        {"SIE-filer (*.si)|*.si|Alla filer (*.*)|*.*||", "Order.si", {"ORDER2.SI", "Order.si"}, false},
+        {"PDF-filer (*.pdf)|*.pdf", "utskrift.pdf", {"Rapport.PDF", "utskrift.pdf"}, true},
+        {"Alla filer (*.*)|*.*||", "Annan.se",
+         {"Annan.se", "Blandad.Se", "ORDER2.SI", "Order.si", "Rapport.PDF", "Test.sie", "Test4.SE", "utskrift.pdf"},
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        CFileChooserReader reader(c.awaited);
+        if (c.direct)
+        {
+            wxFileDialog dialog(nullptr, "Öppna", folder.string(), wxEmptyString, ToWxWildcard(c.filter),
+                                wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+            EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+            EXPECT_EQ(dialog.GetWildcard(), ToWxWildcard(c.filter)) << "the filter the window gave stays";
+        }
+        else
+        {
+            CFileDialogRequest request;
+            request.caption = "Öppna";
+            request.filter = c.filter;
+            request.initialFolder = folder.string();
+            EXPECT_FALSE(GetFileDialogPresenter()->ChooseFile(request));
+        }
+        ASSERT_TRUE(reader.SawChooser()) << c.filter;
+        EXPECT_EQ(reader.Filter(), SplitFilter(c.filter).front().first);
+        EXPECT_EQ(reader.Names(), c.listed) << c.filter;
+    }
+    SetFileDialogPresenter(nullptr);
     fs::remove_all(folder);
 }
 }

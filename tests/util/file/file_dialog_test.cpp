@@ -2,9 +2,14 @@
 
 #include "tests/util/file/scripted_presenter.h"
 #include "util/value/app_support.h"
+#include "util/value/res_string.h"
 
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <filesystem>
 
@@ -27,6 +32,79 @@ TEST(FileDialogFilters, DefaultExtensionSelectsItsEntry)
     EXPECT_EQ(entries[1].first, "Alla filer (*.*)");
     EXPECT_EQ(entries[1].second, "*.*");
     EXPECT_EQ(SplitFilter("Mappar|*.~~xx~~||||").size(), 1u);
+}
+
+// The case-blind forms of the patterns, one per pattern of the entry.
+TEST(FileDialogFilters, PatternsBecomeCaseBlind)
+{
+    const struct
+    {
+        const char* patterns;
+        std::vector<std::string> blind;
+    } cases[] = {
+        {"*.se", {"*.[sS][eE]"}},
+        {"*.SE", {"*.[sS][eE]"}},
+        {"*.Si", {"*.[sS][iI]"}},
+        {"*.USR;*.usr", {"*.[uU][sS][rR]", "*.[uU][sS][rR]"}},
+        {"VADRIK*.xml", {"[vV][aA][dD][rR][iI][kK]*.[xX][mM][lL]"}},
+        {"*.docx;*.doc", {"*.[dD][oO][cC][xX]", "*.[dD][oO][cC]"}},
+        {"*.*", {"*.*"}},
+        {"*", {"*"}},
+        {"*.~~xx~~", {"*.~~[xX][xX]~~"}},
+        {"*.[ch]", {"*.[ch]"}},
+        {"*.[]a]x", {"*.[]a][xX]"}},
+        {"*.[!a]x", {"*.[!a][xX]"}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CaseBlindPatterns(c.patterns), c.blind) << c.patterns;
+}
+
+// Every filter the program's choosers offer lists a file of its kind
+// whatever the case of the name (another program writes "Test4.SE"): the
+// filters of the shipped string table and the ones the code writes itself.
+TEST(FileDialogFilters, EveryFilterListsItsFilesInAnyCase)
+{
+    std::vector<std::string> filters = {"SIE-filer (*.se)|*.se|Alla filer (*.*)|*.*||",
+                                        "SIE-filer (*.si)|*.si|Alla filer (*.*)|*.*||"};
+    for (int id = 1; id <= 65535; ++id)
+    {
+        const std::string text = HasResString(id) ? LoadResString(id) : std::string();
+        if (text.find("|*") != std::string::npos && text.find("%s") == std::string::npos)
+            filters.push_back(text);
+    }
+    ASSERT_GE(filters.size(), 15u) << "the string table's filters";
+    const auto spelled = [](std::string name, int (*change)(int)) {
+        std::transform(name.begin(), name.end(), name.begin(), [&](unsigned char c) { return change(c); });
+        return name;
+    };
+    const auto mixed = [](std::string name) {
+        for (size_t i = 0; i < name.size(); i += 2)
+            name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+        return name;
+    };
+    for (const std::string& filter : filters)
+        for (const auto& [description, patterns] : SplitFilter(filter))
+        {
+            const std::vector<std::string> blind = CaseBlindPatterns(patterns);
+            size_t start = 0;
+            while (start < patterns.size())
+            {
+                const size_t end = std::min(patterns.find(';', start), patterns.size());
+                // A name of the pattern's kind: "*.se" gives "fil.se".
+                std::string name;
+                for (char c : patterns.substr(start, end - start))
+                    name += c == '*' ? std::string("fil") : std::string(1, c);
+                start = end + 1;
+                const std::string lower = spelled(name, ::tolower);
+                for (const std::string& spelling : {lower, spelled(name, ::toupper), mixed(lower)})
+                    EXPECT_TRUE(std::any_of(blind.begin(), blind.end(),
+                                            [&](const std::string& p) { return fnmatch(p.c_str(), spelling.c_str(), 0) == 0; }))
+                        << "'" << description << "' hides " << spelling;
+            }
+        }
+    // What the toolkit's own patterns do.
+    EXPECT_NE(fnmatch("*.se", "Test4.SE", 0), 0);
 }
 
 class CScriptedChooser : public IFileDialogPresenter

@@ -45,11 +45,13 @@
 #include "accounts/view/koppling_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
+#include "ui/sys/file_dialogs.h"
 #include "closing/bokf_data.h"
 #include "closing/company_file.h"
 #include "closing/settings/app_settings.h"
 #include "company/client_manager.h"
 #include "tests/support/cheque_mapping_table.h"
+#include "tests/support/file_chooser_rows.h"
 #include "tests/support/modal_page.h"
 #include <wx/modalhook.h>
 #include "tests/support/window_test.h"
@@ -1113,6 +1115,65 @@ TEST_F(SieGuideTest, ASieFileWhoseOrganisationNumberIsNoNumberIsAsked)
 {
     // The check digit fails, as in the public BLBLOV files.
     ExpectAskedOnceBeforeTheRead("1655710918 ");
+}
+
+// "&Bläddra ..." in step 3's list opens the system's file chooser on the SIE
+// folder: "SIE-filer (*.se)" shows the files another program named ".SE"
+// beside the ".se" ones, and the list shows them too; the upper-case file
+// chosen in the list is the one read.
+TEST_F(SieGuideTest, TheFileChooserOfTheListShowsSieFilesWhateverTheCaseOfTheirNames)
+{
+    const std::string data = std::string(TAMRELL_TEST_DATA_DIR) + "/sie/";
+    fs::copy_file(data + "BL0001_typ4.SE", Path("sie") + "/Test4.SE");
+    fs::copy_file(data + "BL0001_typ4.SE", Path("sie") + "/Bolaget.se");
+    fs::copy_file(data + "BL0001_typ4I.SI", Path("sie") + "/BokOrder.si");
+    InstallWindowFileDialogPresenter();
+    struct CPresenterGone
+    {
+        ~CPresenterGone() { SetFileDialogPresenter(nullptr); }
+    } presenterGone;
+    CClosingSections sections(closing, std::string());
+    bool sawChooser = false;
+    std::vector<std::string> chooserNames;
+    std::string chooserFilter;
+    SetSieDialogRunner([&](wxDialog& dialog) -> int {
+        dialog.SetReturnCode(wxID_CANCEL);
+        auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog);
+        if (!list)
+            return wxID_CANCEL;
+        dialog.Show();
+        windowtest::ProcessEvents();
+        wxWindow* browse = list->FindWindow(CSieImportFileListDlg2::kIdBrowse);
+        EXPECT_TRUE(browse && browse->IsShown());
+        if (browse)
+        {
+            CFileChooserReader reader("Bolaget.se");
+            wxCommandEvent press(wxEVT_BUTTON, CSieImportFileListDlg2::kIdBrowse);
+            press.SetEventObject(browse);
+            browse->ProcessWindowEvent(press);
+            sawChooser = reader.SawChooser();
+            chooserNames = reader.Names();
+            chooserFilter = reader.Filter();
+        }
+        for (const CSieFileRow& row : list->GetRows())
+            listed.push_back(row.fileName);
+        for (size_t row = 0; row < list->GetRows().size(); ++row)
+            if (list->GetRows()[row].fileName == "Test4.SE")
+                list->SelectRow(static_cast<int>(row));
+        list->RunOk();
+        const int result = dialog.GetReturnCode();
+        dialog.Hide();
+        return result;
+    });
+    EXPECT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created);
+    SetSieDialogRunner({});
+    ASSERT_TRUE(sawChooser) << "no file chooser was shown";
+    EXPECT_EQ(chooserFilter, "SIE-filer (*.se)");
+    EXPECT_EQ(chooserNames, (std::vector<std::string>{"Bolaget.se", "Test4.SE"}));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"Bolaget.se", "Test4.SE"}));
+    EXPECT_EQ(static_cast<const std::string&>(closing.m_sieFileRead), "\t" + Path("sie") + "/Test4.SE");
+    EXPECT_EQ(sections.Accounts().GetKontoCount(), 117u);
 }
 
 // A file that cannot be read is said, nothing of it reaches the chart, and
