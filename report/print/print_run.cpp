@@ -16,6 +16,22 @@ constexpr int kTextNothingToPrint = 21550;
 constexpr int kTextFileCreated = 21551;
 constexpr int kTextMissingParts = 21552;
 constexpr int kTextMergeFailed = 21553;
+constexpr int kTextNoKindChosen = 21554;
+constexpr int kTextNoAnnualReport = 21555;
+constexpr int kTextNoDocumentMarked = 21556;
+constexpr int kTextNoAppendixMarked = 21557;
+constexpr int kTextChosenWithNothing = 21558;
+
+// The captions of the print centre's check-list lines.
+enum ELine
+{
+    kLineReports = 21603,
+    kLineReportsEnglish = 21604,
+    kLineAppendices = 21606,
+    kLineAnnualReport = 21607,
+    kLineAnnualReportEnglish = 21608,
+    kLineMappingTable = 21611,
+};
 
 enum ETitle
 {
@@ -45,7 +61,55 @@ enum ETitle
 std::string Title(int id) { return LoadResString(id); }
 
 bool On(const CDInt& value) { return value.GetValue() != 0; }
+
+// An annual report ticked has something to print once it is made and, when
+// its tab lists its documents, one of them is marked.
+bool AnnualReportPrints(const CPrintDocumentList& documents, const CPrintRunContext& c)
+{
+    return c.annualReportLoaded && (documents.GetCount() == 0 || documents.AnySelected());
+}
+
+// Only the marked appendices chosen (no index), with none marked.
+bool NoAppendixMarked(const CBilagePrintInfoData& a)
+{
+    return a.Bilagor.GetValue() != 0 && a.BilageForteckning.GetValue() == 0 && a.BlkUrval.GetValue() == 1 &&
+           a.AppendixSelection && a.AppendixSelection->GetSelected().empty();
+}
 } // namespace
+
+std::vector<std::string> ChosenWithNothingToPrint(const PrintOptionSet& o, const CPrintRunContext& c)
+{
+    std::vector<std::string> lines;
+    const auto line = [&lines](int reason, int caption) { lines.push_back(FormatResArgs(reason, Title(caption))); };
+    if (o.Rapport.Vald && !o.Rapport.HasSomethingToPrint())
+        line(kTextNoKindChosen, kLineReports);
+    if (c.englishAvailable && o.RapportEng.Vald && !o.RapportEng.HasSomethingToPrint())
+        line(kTextNoKindChosen, kLineReportsEnglish);
+    if (o.Bilage.Vald && !o.Bilage.HasSomethingToPrint())
+        line(kTextNoKindChosen, kLineAppendices);
+    else if (o.Bilage.Vald && NoAppendixMarked(o.Bilage))
+        line(kTextNoAppendixMarked, kLineAppendices);
+    const std::pair<const CArsRedovisningEngPrintInfoData*, int> reports[] = {
+        {&o.ArsRedovisning, kLineAnnualReport}, {&o.ArsRedovisningEng, kLineAnnualReportEnglish}};
+    for (const auto& [report, caption] : reports)
+    {
+        if (!report->Vald || (report == &o.ArsRedovisningEng && !c.englishAvailable) ||
+            AnnualReportPrints(report->DocumentList, c))
+            continue;
+        line(c.annualReportLoaded ? kTextNoDocumentMarked : kTextNoAnnualReport, caption);
+    }
+    if (o.KopplingsTabell.Vald && !o.KopplingsTabell.HasSomethingToPrint())
+        line(kTextNoKindChosen, kLineMappingTable);
+    return lines;
+}
+
+std::string NothingToPrintMessage(const std::vector<std::string>& lines)
+{
+    std::string text = LoadResString(kTextChosenWithNothing);
+    for (const std::string& line : lines)
+        text += "\n- " + line;
+    return text;
+}
 
 std::vector<CPrintRunRow> PlanPrintRun(const PrintOptionSet& o, const CPrintRunContext& c)
 {
@@ -92,14 +156,14 @@ std::vector<CPrintRunRow> PlanPrintRun(const PrintOptionSet& o, const CPrintRunC
         add(EPrintReport::GeneralActions, FormatResArgs(kGeneralActions, c.actionStandard));
     if (o.AtgarderAR.Vald)
         add(EPrintReport::AnnualReportActions, FormatResArgs(kAnnualReportActions, c.actionStandard));
-    if (o.Bilage.HasSomethingToPrint())
+    if (o.Bilage.HasSomethingToPrint() && !NoAppendixMarked(o.Bilage))
         add(EPrintReport::Appendices, Title(kAppendices));
-    if (o.ArsRedovisning.Vald && c.annualReportLoaded)
+    if (o.ArsRedovisning.Vald && AnnualReportPrints(o.ArsRedovisning.DocumentList, c))
     {
         add(EPrintReport::AnnualReport, Title(kAnnualReport));
         rows.back().removeUnselectedFromContents = true;
     }
-    if (c.englishAvailable && o.ArsRedovisningEng.Vald && c.annualReportLoaded)
+    if (c.englishAvailable && o.ArsRedovisningEng.Vald && AnnualReportPrints(o.ArsRedovisningEng.DocumentList, c))
     {
         add(EPrintReport::AnnualReportEnglish, Title(kAnnualReportEnglish));
         rows.back().removeUnselectedFromContents = true;
@@ -213,7 +277,11 @@ std::vector<CPrintRunPart> MakeParts(const CPrintRunRow& row, const PrintOptionS
         result.missing.push_back(row.title);
         return {};
     }
-    return (*factory)(options, row);
+    std::vector<CPrintRunPart> parts = (*factory)(options, row);
+    // A chosen report that made no part printed nothing: named, not skipped.
+    if (parts.empty())
+        result.missing.push_back(row.title);
+    return parts;
 }
 
 void AddPart(CPrintHandler& job, const CPrintRunRow& row, CPrintRunPart& part)

@@ -67,6 +67,17 @@ struct CPrintRunRow
 // out).
 std::vector<CPrintRunRow> PlanPrintRun(const PrintOptionSet& options, const CPrintRunContext& context);
 
+// The ticked lines of the print centre that have nothing to print, each its
+// line's caption with the reason: a report line with none of its kinds
+// chosen, an annual report not made yet or with none of its documents
+// marked, the marked appendices with none marked. The plan leaves them out,
+// so the run names them to the user before it prints anything.
+std::vector<std::string> ChosenWithNothingToPrint(const PrintOptionSet& options, const CPrintRunContext& context);
+
+// The message naming those lines: "Följande valda delar har inget att skriva
+// ut:" and one line each.
+std::string NothingToPrintMessage(const std::vector<std::string>& lines);
+
 // The title of the first chosen report by the title precedence (the account
 // summary first); empty when none is chosen.
 std::string GetPrintTitle(const PrintOptionSet& options, const CPrintRunContext& context);

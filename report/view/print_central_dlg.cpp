@@ -60,6 +60,8 @@ constexpr int kTextRunCheck = 27301;
 constexpr int kTextShowCheck = 27302;
 constexpr int kTextNoSigning = 27317;
 constexpr int kTextOkOpenFolder = 846; // "&OK;&Öppna mapp"
+constexpr int kTextPrintTheRest = 21559;
+constexpr int kTextOkCancel = 21543;
 
 wxString Res(int id) { return wxString::FromUTF8(LoadResString(id)); }
 
@@ -420,11 +422,18 @@ bool CPrintCentralDlg::RunPrint(int id)
 {
     StoreOptions();
     const std::vector<CPrintRunRow> rows = PlanPrintRun(m_options, m_context.run);
+    // A ticked line that prints nothing is named before anything is made.
+    const std::vector<std::string> empty = ChosenWithNothingToPrint(m_options, m_context.run);
     if (rows.empty())
     {
-        PMessageBoxInfo(LoadResString(kTextNothing), std::string("OK"));
+        const std::string nothing = LoadResString(kTextNothing);
+        PMessageBoxInfo(empty.empty() ? nothing : nothing + "\n\n" + NothingToPrintMessage(empty), std::string("OK"));
         return false;
     }
+    if (!empty.empty() &&
+        PMessageBoxQuestion(NothingToPrintMessage(empty) + "\n\n" + LoadResString(kTextPrintTheRest),
+                            LoadResString(kTextOkCancel), 1, 2) != 1)
+        return false;
     bool draft = false;
     if (!AllowAnnualReport(rows, id, draft))
         return false;

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 namespace
@@ -105,6 +106,93 @@ TEST(PrintRunPlan, FlagsFollowTheOptions)
             }
         EXPECT_TRUE(found) << static_cast<int>(report);
     }
+}
+
+namespace
+{
+// The marked appendices of a selection.
+class CMarked : public IAppendixSelection
+{
+public:
+    explicit CMarked(std::vector<CChosenAppendix> marked) : m_marked(std::move(marked)) {}
+    void ClearSelected() override { m_marked.clear(); }
+    std::vector<CChosenAppendix> GetSelected() const override { return m_marked; }
+
+private:
+    std::vector<CChosenAppendix> m_marked;
+};
+} // namespace
+
+// Each ticked line that would print nothing is named with its reason and
+// left out of the plan; a line with something chosen is neither.
+TEST(PrintRunPlan, ATickedLineWithNothingToPrintIsNamedAndLeftOut)
+{
+    CMarked none({});
+    CMarked one({CChosenAppendix{}});
+    struct SCase
+    {
+        const char* name;
+        std::function<void(PrintOptionSet&)> choose;
+        bool annualReportLoaded;
+        std::vector<std::string> named;
+        std::size_t rows;
+    };
+    const SCase cases[] = {
+        {"reports without a kind", [](PrintOptionSet& o) { o.Rapport.Vald = true; }, true,
+         {"Balans-/Resultatrapporter (inget av dess val \xC3\xA4r markerat)"}, 0},
+        {"reports with one kind", [](PrintOptionSet& o) { o.Rapport.Vald = true; o.Rapport.ResultatR = 1; }, true, {}, 1},
+        {"English reports without a kind", [](PrintOptionSet& o) { o.RapportEng.Vald = true; }, true,
+         {"Balans-/Resultatrapporter engelsk (inget av dess val \xC3\xA4r markerat)"}, 0},
+        {"appendices without index or appendices", [](PrintOptionSet& o) { o.Bilage.Vald = true; }, true,
+         {"Bilagor (inget av dess val \xC3\xA4r markerat)"}, 0},
+        {"the marked appendices, none marked",
+         [&none](PrintOptionSet& o) {
+             o.Bilage.Vald = true;
+             o.Bilage.Bilagor = 1;
+             o.Bilage.BlkUrval = 1;
+             o.Bilage.AppendixSelection = &none;
+         },
+         true, {"Bilagor (ingen bilaga \xC3\xA4r markerad)"}, 0},
+        {"the marked appendices, one marked",
+         [&one](PrintOptionSet& o) {
+             o.Bilage.Vald = true;
+             o.Bilage.Bilagor = 1;
+             o.Bilage.BlkUrval = 1;
+             o.Bilage.AppendixSelection = &one;
+         },
+         true, {}, 1},
+        {"annual report not made", [](PrintOptionSet& o) { o.ArsRedovisning.Vald = true; }, false,
+         {"\xC3\x85rsredovisning (det finns ingen \xC3\xA5rsredovisning)"}, 0},
+        {"annual report with no document marked",
+         [](PrintOptionSet& o) {
+             o.ArsRedovisning.Vald = true;
+             o.ArsRedovisning.DocumentList.selected = {false, false};
+         },
+         true, {"\xC3\x85rsredovisning (inget dokument \xC3\xA4r markerat)"}, 0},
+        {"annual report with a document marked",
+         [](PrintOptionSet& o) {
+             o.ArsRedovisning.Vald = true;
+             o.ArsRedovisning.DocumentList.selected = {false, true};
+         },
+         true, {}, 1},
+        {"English annual report not made", [](PrintOptionSet& o) { o.ArsRedovisningEng.Vald = true; }, false,
+         {"\xC3\x85rsredovisning p\xC3\xA5 engelska (det finns ingen \xC3\xA5rsredovisning)"}, 0},
+        {"mapping table without a kind", [](PrintOptionSet& o) { o.KopplingsTabell.Vald = true; }, true,
+         {"Kopplingstabell (inget av dess val \xC3\xA4r markerat)"}, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PrintOptionSet o;
+        c.choose(o);
+        CPrintRunContext context;
+        context.englishAvailable = true;
+        context.annualReportLoaded = c.annualReportLoaded;
+        EXPECT_EQ(ChosenWithNothingToPrint(o, context), c.named);
+        EXPECT_EQ(PlanPrintRun(o, context).size(), c.rows);
+    }
+    EXPECT_EQ(NothingToPrintMessage({"A (x)", "B (y)"}),
+              "F\xC3\xB6ljande valda delar har inget att skriva ut:\n- A (x)\n- B (y)");
 }
 
 TEST(PrintRunPlan, TitleAndPageRange)
@@ -210,6 +298,27 @@ TEST(PrintRun, OneJobHoldsTheReportsAndAReportWithoutPrinterIsNamed)
     // The account summary is the last in the print order.
     EXPECT_EQ(g_laidOut, (std::vector<std::string>{"Verifikation", "Konto"}));
     EXPECT_GE(job.GetPageStore().GetPageCount(), 2);
+}
+
+// A report whose subsystem made no part (nothing of it could be printed)
+// is named missing in one job and in the merge alike.
+TEST(PrintRun, AReportThatMadeNoPartIsNamed)
+{
+    PrintOptionSet o;
+    o.Bilage.Vald = true;
+    o.Bilage.Bilagor = 1;
+    o.Konto.Vald = true;
+    CPrintRunRegistry registry;
+    registry.Register(EPrintReport::Appendices,
+                      [](const PrintOptionSet&, const CPrintRunRow&) { return std::vector<CPrintRunPart>(); });
+    registry.Register(EPrintReport::AccountSummary, Fake("Konto", 1));
+    const std::vector<CPrintRunRow> rows = PlanPrintRun(o, CPrintRunContext());
+    CPrintHandler job;
+    EXPECT_EQ(AddPlannedReports(job, rows, o, registry).missing, std::vector<std::string>{"Bilagor"});
+    const fs::path target = fs::temp_directory_path() / ("tamrell_made_no_part_" + std::to_string(getpid()) + ".pdf");
+    const CPrintRunResult merged = MergePlannedReports(rows, o, registry, target.string());
+    EXPECT_EQ(merged.missing, std::vector<std::string>{"Bilagor"});
+    fs::remove(target);
 }
 
 TEST(PrintRun, MergedPdfHasEveryPartInOrderWithAppendicesBelowTheirBookmark)

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,7 @@
 #include "tests/support/window_test.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/dialog/edit_ctrl.h"
+#include "ui/ctrl/toolkit_id.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/navigate_bar.h"
 #include "util/file/file_dialog.h"
@@ -67,6 +69,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -580,6 +583,9 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
 
     const std::string pdf = (m_company.Root() / "alla.pdf").string();
     m_files.answer = pdf;
+    // The test company has no annual report yet: the run names its line
+    // first, and the user prints the rest.
+    m_presenter.answers = {1};
     bool printed = false;
     std::vector<std::string> chosen;
     WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
@@ -600,6 +606,9 @@ TEST_F(PrintRunWindowTest, EveryReportWithAPrintoutIsInTheMergedPdf)
     ASSERT_FALSE(m_presenter.boxes.empty());
     const std::string message = m_presenter.boxes.back().text;
     EXPECT_EQ(message.rfind("Filen 'alla.pdf' är skapad.", 0), 0u) << message;
+    EXPECT_TRUE(std::any_of(m_presenter.boxes.begin(), m_presenter.boxes.end(), [](const CMessageBoxRequest& box) {
+        return box.text.find("- Årsredovisning (det finns ingen årsredovisning)") != std::string::npos;
+    }));
     const std::string text = PdfText(pdf);
 
     // The reports whose printouts exist: chosen, printed and never named
@@ -1566,6 +1575,107 @@ TEST_F(PrintRunWindowTest, AFormsSheetHasItsOwnFooterAndNotThePrintoutsDate)
     EXPECT_EQ(formPages, 1);
     ASSERT_FALSE(pages.empty());
     EXPECT_NE(pages.back().find("Upprättad av"), std::string::npos) << "the form comes after the index";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The print centre opened from its menu item "&Utskriftscentral...\tCtrl+Shift+P"
+// with the lines of `tabs` ticked, then the button `button` clicked; false
+// when it was greyed.
+bool PressFromTheMenu(CMainFrame& frame, const std::vector<print_centre::EPrintTab>& tabs, int button)
+{
+    wxMenuItem* menu = frame.GetMenuBar()->FindItem(WxCommandId(33056));
+    EXPECT_NE(menu, nullptr);
+    if (!menu)
+        return false;
+    EXPECT_EQ(menu->GetItemLabel().utf8_string(), "&Utskriftscentral...\tCtrl+Shift+P");
+    bool pressed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        const auto& lines = centre.GetLines();
+        for (int line = 0; line < static_cast<int>(lines.size()); ++line)
+            centre.SetLineChecked(line, std::find(tabs.begin(), tabs.end(), lines[line].tab) != tabs.end());
+        windowtest::ProcessEvents();
+        wxWindow* press = wxWindow::FindWindowById(button, &centre);
+        pressed = press && press->IsEnabled();
+        if (pressed)
+            windowtest::PressButton(centre, button);
+        centre.EndModal(wxID_CANCEL);
+    });
+    wxCommandEvent run(wxEVT_MENU, menu->GetId());
+    frame.HandleWindowEvent(run);
+    windowtest::ProcessEvents();
+    return pressed;
+}
+} // namespace
+
+// A ticked line that prints nothing ("Balans-/Resultatrapporter" with none
+// of its reports chosen, "Årsredovisning" before the annual report is made)
+// is named before the PDF is made; the user prints the rest or stops, and a
+// run that printed nothing never says the file is made.
+TEST_F(PrintRunWindowTest, ATickedLineWithNothingToPrintIsNamedBeforeThePdfIsMade)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    using print_centre::EPrintTab;
+    const std::string named = "Följande valda delar har inget att skriva ut:\n"
+                              "- Balans-/Resultatrapporter (inget av dess val är markerat)\n"
+                              "- Årsredovisning (det finns ingen årsredovisning)";
+    struct SCase
+    {
+        const char* name;
+        std::vector<EPrintTab> tabs;
+        std::deque<int> answers; // to the question; none is its escape
+        std::string lastMessage;
+        bool made;
+    };
+    const SCase cases[] = {
+        {"the rest printed", {EPrintTab::Reports, EPrintTab::AnnualReport, EPrintTab::AccountSummary}, {1},
+         "Filen 'tomma_delar.pdf' är skapad.", true},
+        {"stopped at the question", {EPrintTab::Reports, EPrintTab::AnnualReport, EPrintTab::AccountSummary}, {},
+         named + "\n\nVill du skriva ut de övriga delarna?", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string pdf = (m_company.Root() / "tomma_delar.pdf").string();
+        fs::remove(pdf);
+        m_files.answer = pdf;
+        m_presenter.boxes.clear();
+        m_presenter.answers = c.answers;
+        EXPECT_TRUE(PressFromTheMenu(*frame, c.tabs, CPrintCentralDlg::kIdSavePdf)) << "\"Spara PDF...\" to click";
+        ASSERT_FALSE(m_presenter.boxes.empty());
+        EXPECT_EQ(m_presenter.boxes.back().text, c.lastMessage);
+        if (c.made)
+        {
+            ASSERT_EQ(m_presenter.boxes.size(), 2u);
+            EXPECT_EQ(m_presenter.boxes.front().text, named + "\n\nVill du skriva ut de övriga delarna?");
+            ASSERT_TRUE(fs::exists(pdf));
+            const std::string text = PdfText(pdf);
+            EXPECT_TRUE(HasLineStartingWith(text, "Kontosammanställning")) << text;
+        }
+        else
+        {
+            EXPECT_EQ(m_presenter.boxes.size(), 1u);
+            EXPECT_FALSE(fs::exists(pdf));
+        }
+    }
+
+    // With nothing else ticked the PDF buttons are greyed, and "Skriv ut..."
+    // says there was nothing and why.
+    m_presenter.boxes.clear();
+    m_presenter.answers.clear();
+    EXPECT_FALSE(PressFromTheMenu(*frame, {EPrintTab::Reports, EPrintTab::AnnualReport}, CPrintCentralDlg::kIdSavePdf));
+    EXPECT_TRUE(m_presenter.boxes.empty());
+    EXPECT_TRUE(PressFromTheMenu(*frame, {EPrintTab::Reports, EPrintTab::AnnualReport}, CPrintCentralDlg::kIdPrint));
+    ASSERT_EQ(m_presenter.boxes.size(), 1u);
+    EXPECT_EQ(m_presenter.boxes.back().text, "Det fanns inga uppgifter att skriva ut.\n\n" + named);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
