@@ -34,12 +34,16 @@ std::string ZeroText()
     return GetClosing().IsDigitalFilingChosen() ? std::string("0") : GetZeroText();
 }
 
+// Whole kronor print without a fraction (the statement in the annual report
+// is rounded to whole units); an amount with öre prints both of its digits,
+// so 1 895,60 never reads as "1 895,6".
 std::string PrintedAmount(const CNum2& value)
 {
     if (!value.IsInvalid() && !IsNonZero(value))
         return ZeroText();
+    const bool whole = value.IsValue() && value.GetRaw() % CNum::kMillion == 0;
     std::string out;
-    return value.FormatText(out, 3, kNumSepLocale, kNumSepLocale);
+    return value.FormatText(out, whole ? 3 : 1, kNumSepLocale, kNumSepLocale);
 }
 } // namespace
 

@@ -2537,6 +2537,130 @@ TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsA
     windowtest::ProcessEvents();
 }
 
+namespace
+{
+class RoadFunkStatementTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"Test4.SE", "funk_test4"}); }
+    void TearDown() override { EndRoad(); }
+};
+
+// An amount in öre as a statement prints it: grouped by spaces, whole
+// kronor without a fraction, else with both öre digits.
+std::string StatementAmountText(long long ore)
+{
+    const bool negative = ore < 0;
+    const long long magnitude = negative ? -ore : ore;
+    std::string whole = std::to_string(magnitude / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(static_cast<size_t>(at), " ");
+    std::string text = (negative ? "-" : "") + whole;
+    if (magnitude % 100 != 0)
+    {
+        const long long cents = magnitude % 100;
+        text += (cents < 10 ? ",0" : ",") + std::to_string(cents);
+    }
+    return text;
+}
+
+// The first amount column of the line that starts with `label`: the text
+// between the label's gap and the next gap of two spaces.
+std::string FirstAmountText(const std::string& text, const std::string& label)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+    {
+        const size_t at = line.find(label);
+        if (at == std::string::npos || line.find_first_not_of(' ') != at ||
+            line.compare(at + label.size(), 2, "  ") != 0)
+            continue;
+        const size_t start = line.find_first_not_of(' ', at + label.size());
+        if (start == std::string::npos)
+            return {};
+        const size_t end = line.find("  ", start);
+        return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    }
+    return {};
+}
+} // namespace
+
+// Test4.SE through the new-closing guide, and the income statement by
+// function from Arkiv › "Funktionsindelad resultatrapport..." saved as PDF
+// from its preview. Every row holds the sum of its accounts' #RES 0 lines
+// in the print sign (income positive), written as the statement writes
+// amounts: 1 895,60 for the selling costs, never "1 895,6". The file has no
+// allocation keys, so the personnel costs 7000-7899 reach no function and
+// the statement's result lies that far from the year's.
+TEST_F(RoadFunkStatementTest, EveryRowPrintsTheSumOfItsAccountsInKronorAndOre)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+
+    const std::string pdf = (m_root / "work" / "funk_test4.pdf").string();
+    m_pdf.answer = pdf;
+    bool previewed = false;
+    WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+        EXPECT_FALSE(windowtest::SaveScreenshot(&preview, Shot("funk_test4_preview")).empty());
+        Click(&preview, CPreviewDlgBase::kPdfId);
+        windowtest::ProcessEvents();
+        if (preview.IsShown())
+            Click(&preview, CPreviewDlgBase::kCloseId);
+        previewed = true;
+    });
+    Menu(frame, 23350);
+    EXPECT_TRUE(previewed) << m_presenter.All();
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    const std::string text = Plain(PdfText(pdf));
+
+    const auto sum = [&](std::initializer_list<std::pair<int, int>> ranges) {
+        long long ore = 0;
+        for (const auto& [first, last] : ranges)
+            ore -= m_facts.ResultRange(first, last);
+        return ore;
+    };
+    const long long sales = sum({{3000, 3799}});
+    const long long goods = sum({{3800, 3899}, {4000, 5699}});
+    const long long selling = sum({{5700, 6099}});
+    const long long administration = sum({{6100, 6999}});
+    const long long otherCosts = sum({{7900, 7909}, {7920, 7999}});
+    const long long operating =
+        sales + goods + selling + administration + otherCosts + sum({{7910, 7919}, {3900, 3999}});
+    const long long interest = sum({{8300, 8399}});
+    const long long afterFinancial = operating + sum({{8000, 8499}});
+    const long long appropriations = sum({{8800, 8899}});
+    const long long result = afterFinancial + appropriations + sum({{8900, 8989}});
+    // Hand sums of the file: sales 2 491 585,91, selling +1 895,60 (6071's
+    // credit of 2 445,60 against 6072's 550), administration -146 874,40.
+    ASSERT_EQ(sales, 249158591);
+    ASSERT_EQ(selling, 189560);
+    ASSERT_EQ(administration, -14687440);
+    EXPECT_EQ(result + sum({{7000, 7899}}), -m_facts.ResultSum()) << "the year's result";
+
+    const std::pair<const char*, long long> rows[] = {
+        {"Nettoomsättning", sales},
+        {"Kostnad för sålda varor", goods},
+        {"Bruttoresultat", sales + goods},
+        {"Försäljningskostnader", selling},
+        {"Administrationskostnader", administration},
+        {"Övriga rörelsekostnader", otherCosts},
+        {"Rörelseresultat", operating},
+        {"Övriga ränteintäkter och liknande resultatposter", interest},
+        {"Resultat efter finansiella poster", afterFinancial},
+        {"Tamrellsdispositioner", appropriations},
+        {"Resultat före skatt", afterFinancial + appropriations},
+        {"Årets resultat", result},
+    };
+    for (const auto& [label, ore] : rows)
+        EXPECT_EQ(FirstAmountText(text, label), StatementAmountText(ore)) << label << "\n" << text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
 
 namespace
 {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "closing/bokf_data.h"
+#include "company/fordelnings_nyckel.h"
 #include "print/print_handler.h"
 #include "report/values/funk_data.h"
 #include "report/values/statement_headings.h"
@@ -123,9 +124,10 @@ TEST_F(FunkPrint, OneYearStatement)
     EXPECT_TRUE(HasLine(lines, "Nettoomsättning 250 000"));
     EXPECT_TRUE(HasLine(lines, "Kostnad för sålda varor -100 000"));
     EXPECT_TRUE(HasLine(lines, "Bruttoresultat 150 000"));
-    EXPECT_TRUE(HasLine(lines, "Administrationskostnader -12 500,5"));
+    // Öre print with both digits, whole kronor without a fraction.
+    EXPECT_TRUE(HasLine(lines, "Administrationskostnader -12 500,50"));
     EXPECT_TRUE(HasLine(lines, "Forsknings- och utvecklingskostnader -"));
-    EXPECT_TRUE(HasLine(lines, "Årets resultat 137 499,5"));
+    EXPECT_TRUE(HasLine(lines, "Årets resultat 137 499,50"));
     EXPECT_FALSE(HasLine(lines, "Försäljningskostnader -")); // zero and not shown
 }
 
@@ -139,8 +141,37 @@ TEST_F(FunkPrint, TwoYearsWithYearOnlyHeadings)
     const std::vector<std::string> lines = PrintedLines(data);
     EXPECT_TRUE(HasLine(lines, "Belopp i kr 2024 2023")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(HasLine(lines, "Nettoomsättning 250 000 200 000"));
-    EXPECT_TRUE(HasLine(lines, "Administrationskostnader -12 500,5 -"));
-    EXPECT_TRUE(HasLine(lines, "Årets resultat 137 499,5 110 000"));
+    EXPECT_TRUE(HasLine(lines, "Administrationskostnader -12 500,50 -"));
+    EXPECT_TRUE(HasLine(lines, "Årets resultat 137 499,50 110 000"));
+}
+
+// Personnel costs moved to the functions by a key of 33,33 % selling and
+// 66,67 % administration: the shares come out in öre and print with both
+// digits, 1 000 kronor of 7010 as -333,30 and -666,70.
+TEST_F(FunkPrint, AllocatedSharesPrintInKronorAndOre)
+{
+    class CKeys : public IFunkAllocationKeys
+    {
+    public:
+        CKeys() { key.SetIntervall("7000..7699"); }
+        bool UseAllocationKeys() const override { return true; }
+        const CFordelningsNyckel* FindKeyForBase(int base) const override
+        {
+            return key.HasKonto(base) ? &key : nullptr;
+        }
+        CFordelningsNyckel key{"Personal", "", 1};
+    } keys;
+    keys.key.Procent(1) = CNum2(33.33);
+    keys.key.Procent(2) = CNum2(66.67);
+    SetFunkAllocationKeys(&keys);
+    FillStore(m_store, {{3010, 3010, 0, "-250000.00", ""}, {4010, 4010, 0, "100000.00", ""},
+                        {6110, 6110, 0, "12500.00", ""}, {7010, 7010, 0, "1000.00", ""}});
+    CRRFunkData data(&m_settings, &m_store);
+    const std::vector<std::string> lines = PrintedLines(data);
+    SetFunkAllocationKeys(nullptr);
+    EXPECT_TRUE(HasLine(lines, "Försäljningskostnader -333,30")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(HasLine(lines, "Administrationskostnader -13 166,70"));
+    EXPECT_TRUE(HasLine(lines, "Årets resultat 136 500"));
 }
 
 // A row text too long for its column wraps below it: the amount stands on
