@@ -22,7 +22,9 @@ cairo_surface_t* Record(std::string_view bytes, double& widthPt, double& heightP
     cairo_rectangle_t extents = {0, 0, widthPt, heightPt};
     cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* cr = cairo_create(recording);
-    cairo_translate(cr, -header.frame.left * 72.0 / 2540, -header.frame.top * 72.0 / 2540);
+    // Negated as doubles: a frame edge of INT32_MIN has no negative int.
+    cairo_translate(cr, -static_cast<double>(header.frame.left) * 72 / 2540,
+                    -static_cast<double>(header.frame.top) * 72 / 2540);
     bool played = false;
     try
     {
