@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "blocks/blk_closing_info.h"
 #include "blocks/blk_collection.h"
@@ -51,7 +55,29 @@ protected:
         SetBlkClosingInfo(nullptr);
         CConstantHandler::GetProgramStore().Clear();
         CConstantHandler::GetProgramStore().SetPathFunc(nullptr);
+        if (!m_file.empty())
+            std::filesystem::remove(m_file);
     }
+    // The shipped rates file with one year of one rate unknown ("#"), as a
+    // file that no checked source covers yet reads.
+    void WithoutRate(const std::string& name, int year)
+    {
+        std::ifstream in(TAMRELL_TEST_DATA_DIR "/../../resources/procent.mal", std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::string row = "#" + name + " " + std::to_string(year) + " ";
+        const std::size_t at = text.find(row);
+        ASSERT_NE(at, std::string::npos) << row;
+        const std::size_t end = text.find_first_of("\r\n", at);
+        text.replace(at + row.size(), end - at - row.size(), "#");
+        m_file = (std::filesystem::temp_directory_path() /
+                  ("blk070_rates_" + std::to_string(::getpid()) + ".mal")).string();
+        std::ofstream(m_file, std::ios::binary) << text;
+        CConstantHandler& store = CConstantHandler::GetProgramStore();
+        store.Clear();
+        const std::string file = m_file;
+        store.SetPathFunc([file](int) { return file; });
+    }
+    std::string m_file;
     CBlk070_2019& Make()
     {
         const int index = blocks.CreateBlock(kBlk070_2019Type, false, true);
@@ -138,6 +164,7 @@ TEST_F(Blk070_2019Test, MissingRateIsOpenInvalidAndListedOnlyWhereItIsNeeded)
 {
     // No checked rate for employers without a permanent establishment (id
     // 12) in 2025.
+    WithoutRate("ARBETSGIVARAVGIFTERUTL", 2025);
     Year(2025);
     CBlk070_2019& block = Make();
     const int rate = Page::RateOf(0) + 2;
@@ -232,6 +259,7 @@ TEST_F(Blk070_2019Test, TheCheckNamesAMissingRateAsTheStoreDoes)
          "\tProcentsatsen ARBETGIVARAVGIFTER för år 2025 används inte: den här programversionen använder inte "
          "procentsatser för år efter 2024. Skriv in den i bilagan eller använd en nyare version av programmet."},
     };
+    WithoutRate("ARBETSGIVARAVGIFTERUTL", 2025);
     for (const Case& c : cases)
     {
         CConstantHandler& store = CConstantHandler::GetProgramStore();

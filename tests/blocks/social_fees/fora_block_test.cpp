@@ -249,6 +249,9 @@ TEST_F(ForaTest, K2QuestionGuardsThirdPageOncePerRun)
 TEST_F(ForaTest, ClearCarriesTheDeclarationItemIntoTheNewYear)
 {
     CBlkFora& block = Make();
+    // The rates file covers 2025 now: without the switch the typed rate is
+    // the block's own, which the new year keeps.
+    Type(block, CBlkFora::kUpdateRates, "N");
     Type(block, CBlkFora::kPaidPage1, "N");
     Type(block, 1430, "100000");
     Type(block, 1650, "0,3");
