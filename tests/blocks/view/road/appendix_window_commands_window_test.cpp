@@ -713,6 +713,8 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsQuickChoiceMenuRunsEachOfIt
                 open->Move(list.GetRight() + 40, open->GetScreenPosition().y);
                 windowtest::WaitFor([&] { return open->GetScreenPosition().x > list.GetRight(); },
                                     std::chrono::milliseconds(2000));
+                // The manager moves the window on the screen a little later.
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
             }
         ClickLine(*page->GetListBox(), line, wxMOUSE_BTN_LEFT);
         ASSERT_TRUE(windowtest::WaitFor([&] { return selectedLine() == line; }));
