@@ -703,6 +703,19 @@ TEST_F(AppendixWindowCommandsTest, TheAppendixWindowsQuickChoiceMenuRunsEachOfIt
         OpenNavigationPage(*frame, kAppendixPageId);
         ASSERT_TRUE(windowtest::WaitFor([&] { return ShownPage(*frame) == kAppendixPageId; }));
         CTamrellBilDlg* page = GetAppendixDialog();
+        // An appendix window stays above the main window and opens over its
+        // middle: the user moves the open ones off the list before clicking
+        // into it, else the click lands in the appendix window.
+        const wxRect list = page->GetListBox()->GetScreenRect();
+        for (wxWindow* top : wxTopLevelWindows)
+            if (auto* open = dynamic_cast<CBlkFrame*>(top); open && open->IsShown())
+            {
+                open->Move(list.GetRight() + 40, open->GetScreenPosition().y);
+                windowtest::WaitFor([&] { return open->GetScreenPosition().x > list.GetRight(); },
+                                    std::chrono::milliseconds(2000));
+                // The manager moves the window on the screen a little later.
+                windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            }
         ClickLine(*page->GetListBox(), line, wxMOUSE_BTN_LEFT);
         ASSERT_TRUE(windowtest::WaitFor([&] { return selectedLine() == line; }));
         if (!FindBlockWindow(*main))

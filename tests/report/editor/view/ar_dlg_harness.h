@@ -67,8 +67,12 @@ void ShowAlone(Dialog* dialog, wxFrame* frame)
 template <class Dialog>
 wxFrame* ShowInFrame(Dialog* dialog, const wxSize& size, const char* title = "Tamrell")
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(title), wxDefaultPosition, size);
+    // `size` is the room inside the frame: a window manager's title bar and
+    // borders come on top of it, as on the user's desktop.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(title));
+    frame->SetClientSize(size);
     ShowAlone(dialog, frame);
+    windowtest::WaitFramed(*frame);
     return frame;
 }
 
