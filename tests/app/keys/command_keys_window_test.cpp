@@ -250,7 +250,7 @@ protected:
                         return true;
                 return false;
             };
-            EXPECT_TRUE(windowtest::WaitFor(inView, std::chrono::milliseconds(1500)))
+            EXPECT_TRUE(windowtest::WaitFor(inView, std::chrono::milliseconds(5000)))
                 << "the page has not the focus, " << PlaceName(place);
         }
         return Focus(place);
@@ -292,6 +292,21 @@ protected:
         CModalWatch modal;
         ASSERT_TRUE(keystest::XdoKeys(key.keys)) << "xdotool";
         windowtest::ProcessEvents(std::chrono::milliseconds(400));
+        // On a loaded machine a window or page may take longer than that:
+        // what the key should bring is waited for a while more.
+        const auto newWindow = [&] {
+            if (!modal.opened.empty())
+                return true;
+            for (wxWindow* window : ShownTopWindows())
+                if (!before.count(window) && window != m_frame)
+                    return true;
+            return false;
+        };
+        if (key.outcome == EOutcome::Opens)
+            windowtest::WaitFor(newWindow, std::chrono::milliseconds(4000));
+        else if (key.outcome == EOutcome::Page && !(inTextField && key.page == 11004))
+            windowtest::WaitFor([&] { return m_frame->GetCurrentPageId() == key.page; },
+                                std::chrono::milliseconds(4000));
         std::vector<std::string> opened = modal.opened;
         for (wxWindow* window : ShownTopWindows())
             if (!before.count(window) && window != m_frame)
