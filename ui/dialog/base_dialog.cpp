@@ -1,4 +1,5 @@
 #include "ui/dialog/base_dialog.h"
+#include "ui/dialog/modal_container_dlg.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -217,6 +218,12 @@ bool CPDialog::RunInitDialog()
     if (m_initDone)
         return true;
     m_initDone = true;
+    // A dialog of its own starts on its first control in the order it was
+    // made, as the keyboard walks it. Left alone, the toolkit would pick
+    // by position (a button beside a tall list comes first). What the
+    // dialog's own start focuses overrides this.
+    if (dynamic_cast<CModalContainerDlg*>(GetParent()) != nullptr)
+        GotoFirstTabStop();
     return OnInitDialog();
 }
 

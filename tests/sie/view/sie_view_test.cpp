@@ -264,6 +264,32 @@ TEST(SieOpenDialogs, ClientManagerListsOneCompanysClosings)
     EXPECT_EQ(dialog.GetCompanyFolder(), company + "2023/");
 }
 
+// The user opens the dialog and picks a closing by keys alone: the list
+// holds the keyboard when the dialog comes up, Down marks a closing and
+// Return opens it (not the button next to the grey "Öppna").
+TEST(SieOpenDialogs, ClientManagerClosingIsPickedByKeys)
+{
+    const std::string company = NewFolder("client_keys");
+    MakeClosing(company, "2023");
+    MakeClosing(company, "2024");
+    CSieDialogRun<COpenDlg> shown(nullptr, [&] { return new COpenDlg(company, "Bageriet AB"); });
+    ASSERT_NE(shown.Get(), nullptr);
+    COpenDlg& dialog = *shown.Get();
+    shown.GetContainer()->Show();
+    shown.GetContainer()->Raise();
+    ASSERT_TRUE(windowtest::WaitFor([&] { return wxWindow::FindFocus() == dialog.GetList(); }))
+        << "focus on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetLabel().utf8_string() : "nothing");
+    wxUIActionSimulator keys;
+    keys.Char(WXK_DOWN);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return dialog.GetList()->GetSelection() >= 0; }));
+    EXPECT_TRUE(dialog.FindWindow(kOpenIdOpen)->IsEnabled());
+    const std::string marked = dialog.GetList()->GetStringSelection().utf8_string();
+    keys.Char(WXK_RETURN);
+    ASSERT_TRUE(windowtest::WaitFor([&] { return !shown.GetContainer()->IsShown(); }));
+    EXPECT_EQ(shown.GetContainer()->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dialog.GetCompanyFolder(), company + marked + "/");
+}
+
 TEST(SieFileListDialog, ThePublicFilesWithTheirHeaders)
 {
     CScriptedPresenter presenter;
