@@ -383,10 +383,13 @@ void CStartGuide1::CreateBody(wxWindow* parent, wxSizer* body)
     body->Add(englishRow);
 
     start->Bind(wxEVT_COMBOBOX, [this, start](wxCommandEvent&) { SetStartText(U(start->GetValue())); });
+    // Leaving the start proposes the end and the earlier years only when
+    // the start was changed: a year end typed by hand stays.
     for (wxWindow* window : {static_cast<wxWindow*>(start), static_cast<wxWindow*>(start->GetTextCtrl())})
         window->Bind(wxEVT_KILL_FOCUS, [this, start](wxFocusEvent& event) {
             event.Skip();
-            SetStartText(U(start->GetValue()));
+            if (NormaliseDate(U(start->GetValue())) != m_acceptedStart)
+                SetStartText(U(start->GetValue()));
         });
     end->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { TellIfYearEndRefusedUnderDigital(); });
     for (wxWindow* window : {static_cast<wxWindow*>(end), static_cast<wxWindow*>(end->GetTextCtrl())})
@@ -459,6 +462,7 @@ void CStartGuide1::SetStartText(const std::string& text)
     const std::string start = NormaliseDate(text);
     if (start.empty())
         return;
+    m_acceptedStart = start;
     Find<CPDateCombo>(this, 1959)->SetValue(W(start));
     Find<CPDateCombo>(this, 1968)->SetValue(W(ProposeEnd(start)));
     m_previous = ProposePreviousYears(start);

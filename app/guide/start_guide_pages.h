@@ -175,6 +175,8 @@ private:
     // The fiscal-year end last told about, so that one end is told once;
     // empty until the page is built.
     std::string m_toldYearEnd;
+    // The start as last accepted: leaving the field unchanged proposes nothing.
+    std::string m_acceptedStart;
     bool m_watchYearEnd = false;
     basic_data::CPreviousYears m_previous;
     bool m_showing = false;

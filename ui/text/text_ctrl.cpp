@@ -152,6 +152,14 @@ bool CPText::ReadTemplate(int id, const std::string& templateText)
 
 void CPText::PlaceInTabOrder(int id)
 {
+    // Which controls lie on the box is known only once the sizers have
+    // placed them: a box made before that sits at the origin and would be
+    // put in front of whatever starts there.
+    CallAfter([this, id] { PlaceInTabOrderNow(id); });
+}
+
+void CPText::PlaceInTabOrderNow(int id)
+{
     wxWindow* parent = GetParent();
     wxWindow* box = m_dialog != nullptr ? m_dialog->GetCtrl(id) : nullptr;
     if (parent == nullptr || box == nullptr)
@@ -162,12 +170,17 @@ void CPText::PlaceInTabOrder(int id)
     const int first = FirstChildOnBox(id, ToSRect(box->GetRect()), children);
     if (first == -1)
         return;
+    wxWindow* firstOnBox = nullptr;
     for (wxWindow* child : parent->GetChildren())
         if (child->GetId() == first)
-        {
-            box->MoveBeforeInTabOrder(child);
-            return;
-        }
+            firstOnBox = child;
+    if (firstOnBox == nullptr)
+        return;
+    box->MoveBeforeInTabOrder(firstOnBox);
+    // The box's own links stay just before it.
+    for (wxWindow* child : parent->GetChildren())
+        if (auto* button = dynamic_cast<CPTextButton*>(child); button != nullptr && button->GetTextCtrlId() == id)
+            button->MoveBeforeInTabOrder(box);
 }
 
 void CPText::SetText(const std::string& text)

@@ -76,6 +76,7 @@ protected:
     void DoMoveWindow(int x, int y, int width, int height) override;
 
 private:
+    void PlaceInTabOrderNow(int id);
     wxPoint m_buttonsPlacedAt; // where the text stood when its buttons were placed
     wxSize DoGetBestSize() const override { return GetSize(); }
     bool AcceptsFocus() const override { return false; }

@@ -543,3 +543,70 @@ TEST_F(StartGuidePagesTest, TheYearStartsCalendarTakesTheKeysInTheGuidesWindow)
         return page;
     });
 }
+
+// The user names the closing and tabs on through the year, as the keyboard
+// walks the page: from the name the next stop is the year's start, then
+// its end. The help text beside "Årsredovisning på engelska", whose link
+// the keyboard reaches too, stands after that check box in the order, not
+// where the page started it before its sizers placed it. A broken year
+// typed into the end survives the focus passing the start unchanged; only
+// a changed start proposes a new end.
+TEST_F(StartGuidePagesTest, TabWalksTheFieldsAndKeepsATypedYearEnd)
+{
+    CStartGuide1* page = nullptr;
+    const auto focusIn = [](wxWindow* window) {
+        wxWindow* focus = wxWindow::FindFocus();
+        return window && focus && (focus == window || window->IsDescendant(focus));
+    };
+    const auto focusName = [] {
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus ? wxString(focus->GetClassInfo()->GetClassName()).utf8_string() + " " + std::to_string(focus->GetId()) +
+                           " " + focus->GetLabel().utf8_string()
+                     : std::string("nothing");
+    };
+    const auto drive = [&] {
+        wxWindow* guide = wxGetTopLevelParent(page);
+        ASSERT_TRUE(windowtest::WaitFor([&] { return guide->IsShownOnScreen(); }));
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        auto* start = dynamic_cast<CPDateCombo*>(page->FindWindow(1959));
+        auto* end = dynamic_cast<CPDateCombo*>(page->FindWindow(1968));
+        ASSERT_TRUE(start && end);
+        wxUIActionSimulator keyboard;
+        const auto tab = [&](bool shift = false) {
+            keyboard.Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
+            windowtest::ProcessEvents(std::chrono::milliseconds(150));
+        };
+        const wxWindowList& order = page->GetChildren();
+        EXPECT_GT(order.IndexOf(page->FindWindow(9578)), order.IndexOf(page->FindWindow(9610)))
+            << "the English report's help text comes before its check box";
+        EXPECT_GT(order.IndexOf(page->FindWindow(9578)), order.IndexOf(end));
+        page->FindWindow(1697)->SetFocus();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        tab();
+        EXPECT_TRUE(focusIn(start)) << "after the name: " << focusName();
+        tab();
+        EXPECT_TRUE(focusIn(end)) << "after the start: " << focusName();
+
+        end->SetValue("2017-06-30");
+        end->GetTextCtrl()->SetFocus();
+        windowtest::ProcessEvents(std::chrono::milliseconds(100));
+        const std::string startBefore = start->GetValue().utf8_string();
+        tab(true); // back onto the start, unchanged
+        tab(true); // and on to the name
+        tab();
+        tab();
+        EXPECT_EQ(start->GetValue().utf8_string(), startBefore);
+        EXPECT_EQ(end->GetValue().utf8_string(), "2017-06-30") << "the typed end was proposed over";
+    };
+    wxTheApp->CallAfter([&] {
+        drive();
+        if (auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(page)); dialog && dialog->IsModal())
+            dialog->EndModal(wxID_CANCEL);
+    });
+    CBaseDialog::RunModal(frame, [&] {
+        page = NewBasicDataPage(2017);
+        page->presetStart = "2017-01-01";
+        page->presetEnd = "2017-12-31";
+        return page;
+    });
+}
