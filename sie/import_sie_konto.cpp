@@ -1181,7 +1181,7 @@ struct CImportSIEKonto::CReadState
     std::vector<std::string_view> rf;
     std::string rowScratch;
     size_t rn = 0;
-    std::string previousRtrans; // the fields of the last #RTRANS taken
+    std::string previousRtrans; // account, objects and amount of the last #RTRANS taken
     // The last signatures and object list, shared by the rows that repeat them.
     std::uint32_t lastVoucherSignature = 0;
     std::uint32_t lastRowSignature = 0;
@@ -1878,6 +1878,20 @@ void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
     __int128 resultSum = 0;
     int rows = 0;
     std::string_view& line = r.line;
+    // What an added row and its copy share: the account, the object list
+    // and the amount (as a value: "1000" and "1000.00" are one amount).
+    const auto addedRowKey = [&r] {
+        std::string key(r.RowField(1));
+        key += '\t';
+        key += r.RowField(2);
+        key += '\t';
+        CNum2E amount;
+        if (ParseAmount(r.RowField(3), amount))
+            key += std::to_string(static_cast<long long>(amount.GetRaw()));
+        else
+            key += r.RowField(3);
+        return key;
+    };
     while (r.Next(line))
     {
         const ERecord rowKind = LineKind(line, r.keywordLength);
@@ -1901,17 +1915,18 @@ void CImportSIEKonto::ReadVoucherBlock(CReadState& r, CVoucherRead& v)
             afterRtrans = false;
             continue;
         }
-        const std::string_view rest = line.substr(std::min(line.size(), r.keywordLength + 1));
-        // The copy of an added row that follows it is not a row.
-        if (rowKind == kTrans && afterRtrans && rest == r.previousRtrans)
+        SplitSieFieldViews(line, r.rf, r.rn, r.rowScratch);
+        // The copy of an added row that follows it is not a row. Writers
+        // copy what an older reader needs (account, objects, amount) and may
+        // give the copy the voucher's date and no signature.
+        if (rowKind == kTrans && afterRtrans && addedRowKey() == r.previousRtrans)
         {
             afterRtrans = false;
             continue;
         }
         afterRtrans = rowKind == kRtrans;
         if (afterRtrans)
-            r.previousRtrans.assign(rest);
-        SplitSieFieldViews(line, r.rf, r.rn, r.rowScratch);
+            r.previousRtrans = addedRowKey();
         const long at = r.file.GetLineNumber();
         int account = 0;
         if (!ParseWhole(r.RowField(1), account) || account <= 0)

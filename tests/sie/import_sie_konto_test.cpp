@@ -245,11 +245,16 @@ TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
         "#VER A 2 20240201 \"Två lika\"\r\n{\r\n"
         "#TRANS 1930 {} 10.00\r\n#TRANS 1930 {} 10.00\r\n#TRANS 2010 {} -20.00\r\n}\r\n"
         "#VER A 3 20240202 \"Annan kopia\"\r\n{\r\n"
-        "#RTRANS 1930 {} 10.00\r\n#TRANS 1930 {} 12.00\r\n#TRANS 2010 {} -22.00\r\n}\r\n");
+        "#RTRANS 1930 {} 10.00\r\n#TRANS 1930 {} 12.00\r\n#TRANS 2010 {} -22.00\r\n}\r\n"
+        // As another program writes an added row: its copy has the
+        // voucher's date and no signature.
+        "#VER A 4 20240131 \"Tillagd rad\"\r\n{\r\n"
+        "#RTRANS 1920 {} 1000 20240826 \"\" \"\" \"2 Christer Bengtsson\"\r\n"
+        "#TRANS 1920 {} 1000 20240131 \"\"\r\n#TRANS 2440 {} -1000.00\r\n}\r\n");
     CImportSIEKonto reader;
     ASSERT_TRUE(reader.ImportFile(path, nullptr, Year2024())) << reader.GetErrorText();
     const auto& vouchers = reader.GetStore().Vouchers();
-    ASSERT_EQ(vouchers.size(), 3u);
+    ASSERT_EQ(vouchers.size(), 4u);
     const CTrans& first = *vouchers[0];
     EXPECT_EQ(first.series, "A");
     EXPECT_EQ(first.number, 1);
@@ -276,6 +281,9 @@ TEST(SieImport, VoucherRowsWithTheirFieldsAndKinds)
     EXPECT_EQ(vouchers[1]->GetRowCount(), 3);
     ASSERT_EQ(vouchers[2]->GetRowCount(), 3);
     EXPECT_EQ(vouchers[2]->Rows()[1].kind, CTransRad::kOrdinary);
+    ASSERT_EQ(vouchers[3]->GetRowCount(), 2) << "the added row's copy counted as a row";
+    EXPECT_EQ(vouchers[3]->Rows()[0].kind, CTransRad::kAdded);
+    EXPECT_EQ(vouchers[3]->Rows()[0].signature, "2 Christer Bengtsson");
 }
 
 // A #VER without a block is a voucher cut off: it is named and, when the

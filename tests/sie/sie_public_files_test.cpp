@@ -191,8 +191,9 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
                 EXPECT_EQ(OreOf(reader.FindImpKonto(account)->GetPreviousBalance(periodMode)), amount)
                     << "previous year of " << account;
             }
-        // Each voucher balances; together they move each account by what the
-        // file's plain scan adds up.
+        // Each voucher balances; together their kept rows (ordinary and
+        // added) move each account by what the file's plain scan of #TRANS
+        // lines adds up.
         std::map<int, long long> moved;
         for (const auto& trans : reader.GetStore().Vouchers())
         {
@@ -203,8 +204,8 @@ TEST(SiePublicFiles, EveryFileImportsWithBalancesThatSum)
                     continue;
                 const long long amount = OreOf(row.debit) - OreOf(row.credit);
                 sum += amount;
-                if (row.kind == CTransRad::kOrdinary)
-                    moved[row.account] += amount;
+                // An added row stands in the plain scan as its #TRANS copy.
+                moved[row.account] += amount;
             }
             EXPECT_EQ(sum, 0) << trans->FormatVerNr();
         }
