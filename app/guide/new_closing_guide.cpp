@@ -406,7 +406,11 @@ public:
     {
         CSieFileChoice choice(true);
         choice.parent = m_context.parent;
-        choice.inputs.folder = SieFolderOfGuide(true);
+        // Shown again, the list stands in the folder the user took the file
+        // from, wherever the user browsed to.
+        choice.inputs.folder = m_chosenSieFile.empty()
+                                   ? SieFolderOfGuide(true)
+                                   : WithTrailingSlash(fs::path(m_chosenSieFile).parent_path().string());
         choice.inputs.yearStart = ParsedDate(m_start);
         choice.inputs.yearEnd = ParsedDate(m_end);
         choice.inputs.companyName = m_companyName;

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/listctrl.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -2048,4 +2049,69 @@ TEST_F(NewClosingGuideTest, OtherRulesAfterATemplateUpgradeCarryOnlyTheUsersOwnR
         closing.UnlockFolder();
     }
     SetClosing(previous);
+}
+
+// A client's guide lists its company's SIE folder first; the user browses
+// to the folder the file lies in, takes it, goes on to the next step and
+// back: the list shows the folder the user chose, with the file chosen.
+TEST_F(SieGuideTest, BackToTheFileListKeepsTheFolderTheUserBrowsedTo)
+{
+    const std::string closings = Path("data/556265-1892/Tamrell/");
+    fs::create_directories(closings);
+    fs::create_directories(Path("elsewhere"));
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", Path("elsewhere") + "/Bolaget.se");
+    CKHAppData start;
+    start.m_dataFolder = closings;
+    start.m_companyName = "Bolaget AB";
+    CAppSettings& settings = CAppSettings::Get();
+    settings.SetStandAlone(false);
+    settings.SetStartData(&start);
+    struct CAnswer : IFileDialogPresenter
+    {
+        bool ChooseFile(CFileDialogRequest& request) override
+        {
+            request.path = file;
+            return true;
+        }
+        bool ChooseFolder(const std::string&, const std::string&, std::string&) override { return false; }
+        std::string file;
+    } answer;
+    answer.file = Path("elsewhere") + "/Bolaget.se";
+    SetFileDialogPresenter(&answer);
+    CClosingSections sections(closing, std::string());
+    std::vector<std::string> folders;
+    std::vector<std::string> chosen;
+    SetSieDialogRunner([&](wxDialog& dialog) -> int {
+        dialog.SetReturnCode(wxID_CANCEL);
+        auto* list = windowtest::PageIn<CSieImportFileListDlg2>(dialog);
+        if (!list)
+            return wxID_CANCEL;
+        dialog.Show();
+        windowtest::ProcessEvents();
+        folders.push_back(list->GetFolder());
+        if (folders.size() == 1)
+            Click(*list, CSieImportFileListDlg2::kIdBrowse);
+        const long selected = list->GetList()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        chosen.push_back(selected >= 0 ? list->GetRows()[static_cast<size_t>(selected)].fileName : "");
+        list->RunOk();
+        const int result = dialog.GetReturnCode();
+        dialog.Hide();
+        return result;
+    });
+    int mappingSteps = 0;
+    scripts[126] = [&](CStartGuidePage& page) {
+        if (++mappingSteps == 1)
+            return static_cast<int>(CStartGuidePage::kPrevious);
+        return Next()(page);
+    };
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    SetSieDialogRunner({});
+    SetFileDialogPresenter(nullptr);
+    settings.SetStartData(nullptr);
+    settings.SetStandAlone(true);
+    EXPECT_EQ(result, EStartGuideResult::Created) << testing::PrintToString(boxes.texts);
+    ASSERT_EQ(folders.size(), 2u) << testing::PrintToString(shown);
+    EXPECT_EQ(folders[0], closings + "SIE-Lager/");
+    EXPECT_EQ(folders[1], Path("elsewhere") + "/") << "the browsed folder was forgotten";
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Bolaget.se", "Bolaget.se"}));
 }
