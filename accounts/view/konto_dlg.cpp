@@ -592,7 +592,11 @@ int CKontoDlg::CreateKonto()
         return -1;
     if (m_setup.guideMode)
     {
+        // The new account's number is typed into the entry row next: the
+        // keys go to the grid, not to the button that was clicked.
         SelectRow(m_model.GetRowCount() - 1, 0);
+        if (m_grid)
+            m_grid->GetGridWindow()->SetFocus();
         return -1;
     }
     CKontoSkapaRun shown(this, m_store, nullptr, 0, m_setup.companyType, m_setup.mapping);
