@@ -153,6 +153,13 @@ bool CKontoGridView::CanMoveOnKey(int key, int, int, int, int toC)
     return true;
 }
 
+bool CKontoGridView::OnGridKey(int key, bool keyDown)
+{
+    if (key == 13 && keyDown && m_model.IsGuideMode())
+        return m_owner.MoveOnEnter();
+    return CPGridData::OnGridKey(key, keyDown);
+}
+
 // ---- page ----------------------------------------------------------------
 
 CKontoDlg::CKontoDlg(CKontoHanterare& store, CKontoDlgSetup setup)
@@ -720,6 +727,21 @@ void CKontoDlg::AfterKontoEdited(int, int)
     m_changedSinceLeave = true;
     if (m_setup.afterChange)
         m_setup.afterChange();
+}
+
+bool CKontoDlg::MoveOnEnter()
+{
+    if (!m_grid)
+        return false;
+    // A refused text stays in its cell for mending.
+    if (m_grid->IsCellEditControlEnabled() && !m_grid->CommitCurrentCell())
+        return true;
+    // A number stored in the entry row made it an account and added a new
+    // entry row below: the grid takes the rows before the cursor moves.
+    if (m_grid->GetNumberRows() != m_model.GetRowCount())
+        m_grid->RefreshFromData();
+    m_grid->MoveByKey(GRIDDIR_RIGHT, 13);
+    return true;
 }
 
 bool CKontoDlg::MayEditBookBalance()

@@ -108,6 +108,7 @@ public:
     bool SortsOnTitleClick() override { return !m_model.IsGuideMode(); }
     bool OnCellDoubleClicked(int r, int c) override;
     bool CanMoveOnKey(int key, int fromR, int fromC, int toR, int toC) override;
+    bool OnGridKey(int key, bool keyDown) override;
 
 private:
     CKontoGridData& m_model;
@@ -169,6 +170,10 @@ public:
     void AfterKontoEdited(int number, int column) override;
 
     bool MayEditBookBalance();
+    // Guide mode's Enter in the grid: the open cell is stored and the
+    // cursor moves on along the row, past the columns "Enter hoppar över"
+    // names; true when the key was taken.
+    bool MoveOnEnter();
 
     // The account search of the work view's header: the accounts of the
     // rows whose number begins with the typed text; a chosen account's row

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -151,6 +152,75 @@ TEST(KontoGuideEntryRowTest, AClickOnTheNewRowsNameGoesToTheName)
         const CKonto* konto = store.FindKonto(1940);
         ASSERT_NE(konto, nullptr) << "the number made a new account";
         EXPECT_EQ(konto->m_namn, "Bank");
+    }
+    presenter.answers.clear();
+    store.DeleteAllKonton();
+}
+} // namespace
+
+namespace
+{
+// Enter moves on along the row as the accounts are typed in, past the
+// columns ticked under "Enter hoppar över": the columns the cursor stands in
+// after each Enter of a number, a name and two amounts typed in a row.
+struct SSkipCase
+{
+    const char* name;
+    std::vector<int> ticked; // the check boxes clicked before
+    std::vector<std::string> typed; // typed before each Enter
+    std::vector<int> columns;       // the cursor's column after each Enter
+};
+
+TEST(KontoGuideEntryRowTest, EnterMovesAlongTheRowPastTheSkippedColumns)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CKontoHanterare& store = GetKontoHanterare();
+    const std::vector<SSkipCase> cases = {
+        {"nothing skipped", {}, {"1940", "Bank", "100", "200"}, {1, 2, 3, 4}},
+        {"Benämning skipped", {kCtrlSkipNamn}, {"1940", "100", "200"}, {2, 3, 4}},
+        {"Budget and Saldo fg skipped", {kCtrlSkipBudget, kCtrlSkipFg}, {"1940", "Bank", "100", "1950"}, {1, 2, 0, 1}},
+    };
+    for (const SSkipCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        store.DeleteAllKonton();
+        store.GetOrCreateKonto(1930)->m_namn = "Företagskonto";
+        std::vector<int> columns;
+        bool shown = false;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* container = dynamic_cast<CModalContainerDlg*>(top); container && container->IsModal())
+                    if (auto* page = dynamic_cast<CKontoDlg*>(container->GetPage()))
+                    {
+                        shown = true;
+                        windowtest::WaitFramed(*container);
+                        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                        for (int id : c.ticked)
+                        {
+                            wxWindow* box = page->FindWindow(id);
+                            ClickAt(box->GetScreenRect().GetPosition() + wxPoint(6, box->GetSize().y / 2));
+                        }
+                        CPGrid* grid = page->GetGrid();
+                        ClickAt(CellCentre(grid, grid->GetNumberRows() - 1, CKontoGridData::kColNummer));
+                        for (const std::string& text : c.typed)
+                        {
+                            Type(text);
+                            Press(WXK_RETURN);
+                            windowtest::ProcessEvents(std::chrono::milliseconds(100));
+                            columns.push_back(grid->GetGridCursorCol());
+                        }
+                        if (container->IsModal())
+                            container->EndModal(wxID_CANCEL);
+                        return;
+                    }
+        });
+        presenter.answers = {1}; // keep the changes when the step is left
+        RunKontoGuideStep(nullptr);
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(columns, c.columns);
+        EXPECT_TRUE(store.KontoExists(1940));
     }
     presenter.answers.clear();
     store.DeleteAllKonton();
