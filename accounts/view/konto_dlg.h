@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -218,6 +219,11 @@ private:
     wxStaticText* m_warning = nullptr;
     bool m_inSums = false;
     bool m_changedSinceLeave = false;
+    // The total fields stand under their grid columns: placed again once
+    // the columns have moved (a resize, a layout of the columns).
+    void PlaceSumsUnderColumns();
+    std::vector<int> m_sumsPlacedFor;
+    wxSizer* m_sumsRow = nullptr;
 };
 
 // A page dialog in a window of its own (outside the work pages): the page
