@@ -200,6 +200,11 @@ bool CKontoGridData::StoreCellText(int row, int column, const std::string& text)
             if (text.empty())
                 return true;
             const int number = NumberOfText(text);
+            // A text that is no account number (a name typed into the
+            // number's cell) leaves the account its number, as the entry
+            // row does: taken, it would be account 0.
+            if (number <= 0)
+                return true;
             if (m_store.KontoExists(number))
             {
                 if (m_owner)

@@ -153,6 +153,13 @@ bool CKontoGridView::CanMoveOnKey(int key, int, int, int, int toC)
     return true;
 }
 
+bool CKontoGridView::OnGridKey(int key, bool keyDown)
+{
+    if (key == 13 && keyDown && m_model.IsGuideMode())
+        return m_owner.MoveOnEnter();
+    return CPGridData::OnGridKey(key, keyDown);
+}
+
 // ---- page ----------------------------------------------------------------
 
 CKontoDlg::CKontoDlg(CKontoHanterare& store, CKontoDlgSetup setup)
@@ -223,13 +230,16 @@ void CKontoDlg::CreateControls()
     m_grid->SetEmptyText("Inga konton att visa. Välj Ny för att lägga till ett konto.");
     outer->Add(m_grid, 1, wxEXPAND | wxALL, 8);
 
+    // The lead, the label and the fields get their widths from the grid's
+    // columns once these are laid out (PlaceSumsUnderColumns).
     auto* sums = new wxBoxSizer(wxHORIZONTAL);
-    sums->AddStretchSpacer();
-    sums->Add(new wxStaticText(this, kCtrlDiffLabel, W("Diff:  ")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_sumsRow = sums;
+    sums->AddSpacer(0);
+    sums->Add(new wxStaticText(this, kCtrlDiffLabel, W("Diff:  ")), 0, wxALIGN_CENTER_VERTICAL);
     auto makeSum = [&](int id) {
         auto* field = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxSize(150, -1),
                                      wxTE_READONLY | wxTE_RIGHT);
-        sums->Add(field, 0, wxRIGHT, 6);
+        sums->Add(field, 0);
         return field;
     };
     m_sumBokf = makeSum(kCtrlSumBokf);
@@ -256,6 +266,10 @@ void CKontoDlg::CreateControls()
     outer->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizer(outer);
 
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        PlaceSumsUnderColumns();
+    });
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kCtrlRadioAlla);
     Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { RebuildRows(); }, kCtrlRadioAnvanda);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CreateKonto(); }, kCtrlNyKonto);
@@ -501,6 +515,55 @@ CKontoWindow::CKontoWindow(wxWindow* parent, CKontoHanterare& store, CKontoDlgSe
 {
 }
 
+void CKontoDlg::PlaceSumsUnderColumns()
+{
+    if (!m_grid || !m_sumsRow || m_grid->GetNumberCols() < CKontoGridData::kColumnCount)
+        return;
+    // The columns' left edges in the page, as the grid shows them now.
+    std::vector<int> lefts;
+    int x = m_grid->GetRowLabelSize();
+    for (int c = 0; c < CKontoGridData::kColumnCount; ++c)
+    {
+        lefts.push_back(m_grid->GetPosition().x + m_grid->CalcScrolledPosition(wxPoint(x, 0)).x);
+        x += m_grid->GetColSize(c);
+    }
+    const int gridRight = m_grid->GetPosition().x + m_grid->GetSize().x;
+    std::vector<int> placedFor = lefts;
+    placedFor.push_back(gridRight);
+    placedFor.push_back(m_sumsRow->GetPosition().x);
+    if (placedFor == m_sumsPlacedFor)
+        return;
+    m_sumsPlacedFor = placedFor;
+    // Each field 10 pixels right of its column's left edge and as wide as
+    // the column (the last one kept inside the grid); "Diff:" 30 pixels wide
+    // from 20 pixels left of the name column's right edge.
+    const int columns[] = {CKontoGridData::kColBokfSaldo, CKontoGridData::kColBudget, CKontoGridData::kColFgSaldo};
+    const int labelLeft = lefts[CKontoGridData::kColBokfSaldo] - 20;
+    wxSizerItemList& items = m_sumsRow->GetChildren();
+    auto item = items.begin();
+    (*item)->AssignSpacer(wxSize(std::max(0, labelLeft - m_sumsRow->GetPosition().x), 0));
+    ++item;
+    const wxSize labelSize(30, (*item)->GetWindow()->GetBestSize().y);
+    (*item)->GetWindow()->SetMinSize(labelSize);
+    (*item)->SetMinSize(labelSize);
+    int right = labelLeft + 30;
+    for (int column : columns)
+    {
+        ++item;
+        const int left = lefts[column] + 10;
+        int width = m_grid->GetColSize(column);
+        width = std::max(10, std::min(width, gridRight - left));
+        (*item)->SetBorder(std::max(0, left - right));
+        (*item)->SetFlag(wxLEFT);
+        wxWindow* field = (*item)->GetWindow();
+        const wxSize size(width, field->GetBestSize().y);
+        field->SetMinSize(size);
+        (*item)->SetMinSize(size);
+        right = left + width;
+    }
+    Layout();
+}
+
 wxTextCtrl* CKontoDlg::GetSumField(int id) const
 {
     return id == kCtrlSumBokf ? m_sumBokf : id == kCtrlSumBudget ? m_sumBudget : id == kCtrlSumFg ? m_sumFg : nullptr;
@@ -592,7 +655,11 @@ int CKontoDlg::CreateKonto()
         return -1;
     if (m_setup.guideMode)
     {
+        // The new account's number is typed into the entry row next: the
+        // keys go to the grid, not to the button that was clicked.
         SelectRow(m_model.GetRowCount() - 1, 0);
+        if (m_grid)
+            m_grid->GetGridWindow()->SetFocus();
         return -1;
     }
     CKontoSkapaRun shown(this, m_store, nullptr, 0, m_setup.companyType, m_setup.mapping);
@@ -716,6 +783,21 @@ void CKontoDlg::AfterKontoEdited(int, int)
     m_changedSinceLeave = true;
     if (m_setup.afterChange)
         m_setup.afterChange();
+}
+
+bool CKontoDlg::MoveOnEnter()
+{
+    if (!m_grid)
+        return false;
+    // A refused text stays in its cell for mending.
+    if (m_grid->IsCellEditControlEnabled() && !m_grid->CommitCurrentCell())
+        return true;
+    // A number stored in the entry row made it an account and added a new
+    // entry row below: the grid takes the rows before the cursor moves.
+    if (m_grid->GetNumberRows() != m_model.GetRowCount())
+        m_grid->RefreshFromData();
+    m_grid->MoveByKey(GRIDDIR_RIGHT, 13);
+    return true;
 }
 
 bool CKontoDlg::MayEditBookBalance()

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -108,6 +109,7 @@ public:
     bool SortsOnTitleClick() override { return !m_model.IsGuideMode(); }
     bool OnCellDoubleClicked(int r, int c) override;
     bool CanMoveOnKey(int key, int fromR, int fromC, int toR, int toC) override;
+    bool OnGridKey(int key, bool keyDown) override;
 
 private:
     CKontoGridData& m_model;
@@ -169,6 +171,10 @@ public:
     void AfterKontoEdited(int number, int column) override;
 
     bool MayEditBookBalance();
+    // Guide mode's Enter in the grid: the open cell is stored and the
+    // cursor moves on along the row, past the columns "Enter hoppar över"
+    // names; true when the key was taken.
+    bool MoveOnEnter();
 
     // The account search of the work view's header: the accounts of the
     // rows whose number begins with the typed text; a chosen account's row
@@ -213,6 +219,11 @@ private:
     wxStaticText* m_warning = nullptr;
     bool m_inSums = false;
     bool m_changedSinceLeave = false;
+    // The total fields stand under their grid columns: placed again once
+    // the columns have moved (a resize, a layout of the columns).
+    void PlaceSumsUnderColumns();
+    std::vector<int> m_sumsPlacedFor;
+    wxSizer* m_sumsRow = nullptr;
 };
 
 // A page dialog in a window of its own (outside the work pages): the page

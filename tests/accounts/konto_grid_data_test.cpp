@@ -195,6 +195,15 @@ TEST_F(KontoGridDataTest, StoringCells)
     EXPECT_EQ(owner.warnings[0], "Konto 1931 finns redan.");
     EXPECT_TRUE(store.KontoExists(1930));
 
+    // A text that is no number keeps the account's number, unasked.
+    for (const char* text : {"Bank", "0", "-5"})
+    {
+        ASSERT_TRUE(grid.StoreCellText(bank, 0, text));
+        EXPECT_TRUE(store.KontoExists(1930)) << text;
+    }
+    EXPECT_TRUE(owner.asked.empty());
+    EXPECT_FALSE(store.KontoExists(0));
+
     // A short number is asked for; no stops.
     owner.shortAnswer = false;
     ASSERT_TRUE(grid.StoreCellText(bank, 0, "999"));

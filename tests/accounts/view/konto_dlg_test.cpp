@@ -803,3 +803,41 @@ TEST_F(KontoDlgTest, ALongChartOpensInsideTheScreenWithItsListScrolling)
     EXPECT_GT(visibleRows, 10) << "the list takes the height left";
     EXPECT_LT(visibleRows, rows) << "the list scrolls";
 }
+
+// The three totals stand under their grid columns, 10 pixels in from the
+// column's left edge and as wide as the column (the last kept inside the
+// grid), and follow the columns when the window is made wider.
+TEST_F(KontoDlgTest, TheTotalsStandUnderTheirColumns)
+{
+    CKontoDlg* page = Show(new CKontoDlg(store, CKontoDlgSetup{}));
+    for (int width : {1000, 1400})
+    {
+        SCOPED_TRACE(width);
+        host->SetSize(wxSize(width, 680));
+        windowtest::WaitFor([&] {
+            windowtest::ProcessEvents();
+            return page->GetGrid()->GetSize().x > width - 60;
+        });
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        CPGrid* grid = page->GetGrid();
+        const int gridRight = grid->GetPosition().x + grid->GetSize().x;
+        const struct
+        {
+            int field;
+            int column;
+        } sums[] = {{kCtrlSumBokf, 2}, {kCtrlSumBudget, 3}, {kCtrlSumFg, 4}};
+        for (const auto& sum : sums)
+        {
+            SCOPED_TRACE(sum.column);
+            int left = grid->GetRowLabelSize();
+            for (int c = 0; c < sum.column; ++c)
+                left += grid->GetColSize(c);
+            left += grid->GetPosition().x + 10;
+            const wxRect rect = page->GetSumField(sum.field)->GetRect();
+            EXPECT_NEAR(rect.x, left, 1);
+            EXPECT_NEAR(rect.width, std::min(grid->GetColSize(sum.column), gridRight - left), 1);
+        }
+        const wxRect label = page->FindWindow(kCtrlDiffLabel)->GetRect();
+        EXPECT_NEAR(label.GetRight() + 1, page->GetSumField(kCtrlSumBokf)->GetRect().x, 1) << "Diff: before the first";
+    }
+}
