@@ -84,6 +84,11 @@ public:
             return false;
         return FindFunkRowAmounts(text, current, previous);
     }
+    CNum2 UnbookedYearResult(bool inReportUnit) override
+    {
+        const CNum2 result = ::UnbookedYearResult();
+        return inReportUnit ? ScaleToTemplateUnit(result) : result;
+    }
     // The exact amounts of the asset total row as the last calculation left
     // them (the stored totals hold the report unit's rounding differences
     // beside them and are only filled by the rounding check).
