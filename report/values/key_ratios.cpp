@@ -343,7 +343,7 @@ void CSaldoFromRadID::ComputeEquityRows()
     // The year's result is equity's whether or not it is booked: before
     // "Boka resultat" the changes in equity and the appropriation hold it as
     // they do after.
-    StoreEquityRow("Årets resultat", hasPrevious, divisor, rows.UnbookedYearResult(divisor > 1));
+    StoreEquityRow("Årets resultat", hasPrevious, divisor, rows.UnbookedYearResult(true));
     rows.RecalculateBalanceSheet();
 }
 

@@ -59,10 +59,11 @@ public:
     virtual bool FindRr(int incomeForm, const std::string& text, CNum2& current, CNum2& previous) = 0;
     // The balance sheet's exact asset totals.
     virtual void TotalAssets(CNum2& current, CNum2& previous) = 0;
-    // This year's result not yet booked to equity (0 once booked), in
-    // kronor or, `inReportUnit`, as a balance-sheet row in the report's unit
-    // holds it. The balance sheet's rows leave it out; equity holds it.
-    virtual CNum2 UnbookedYearResult(bool /*inReportUnit*/) { return CNum2(0); }
+    // This year's result not yet booked to equity (0 once booked): exact in
+    // kronor, or `asPrinted` as a balance-sheet row computed as printed
+    // would hold it (in the report's unit, rounded to whole units). The
+    // balance sheet's rows leave it out; equity holds it.
+    virtual CNum2 UnbookedYearResult(bool /*asPrinted*/) { return CNum2(0); }
 };
 
 // The providers used by every CSaldoFromRadID; null restores the program's own.

@@ -84,10 +84,14 @@ public:
             return false;
         return FindFunkRowAmounts(text, current, previous);
     }
-    CNum2 UnbookedYearResult(bool inReportUnit) override
+    CNum2 UnbookedYearResult(bool asPrinted) override
     {
         const CNum2 result = ::UnbookedYearResult();
-        return inReportUnit ? ScaleToTemplateUnit(result) : result;
+        if (!asPrinted)
+            return result;
+        CNum2 printed = ScaleToTemplateUnit(result);
+        printed.Round(0);
+        return printed;
     }
     // The exact amounts of the asset total row as the last calculation left
     // them (the stored totals hold the report unit's rounding differences
