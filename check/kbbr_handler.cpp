@@ -1,6 +1,5 @@
 #include "check/kbbr_handler.h"
 
-#include "accounts/konto_hanterare.h"
 #include "check/kontroll_balans_data.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
@@ -47,13 +46,7 @@ void CKBBRHandler::Load()
     m_balances.CalculateRowAmounts(0);
     // The year's result belongs to equity whether or not it is booked: an
     // unbooked result is counted in the equity totals.
-    m_unbookedResult = CNum2(0);
-    if (CKontoHanterare* accounts = BrRr().accounts)
-    {
-        const CNum2 result = accounts->GetArsResultat();
-        if (result.IsValue())
-            m_unbookedResult = result;
-    }
+    m_unbookedResult = UnbookedYearResult();
     for (int i = 0; HasUnbookedResult() && i < m_balances.GetCount(); ++i)
     {
         CBrRrMallNodeInfo& row = *m_balances.Row(i);

@@ -312,6 +312,10 @@ CNum2 ScaleToTemplateUnit(const CNum& amount);
 bool IsTemplateUnitWhole();
 // An account of the register whose base account lies in 8990..8999.
 bool IsYearResultAccount(int account);
+// The year's result not yet booked to equity, in kronor: what the result
+// accounts (3000-8999) leave over, 0 once "Boka resultat" has booked it and
+// without a chart. Equity counts it whether or not it is booked.
+CNum2 UnbookedYearResult();
 // The income statement's heading of the year's result (by its text or by
 // the result account 8999 among its intervals), whose amounts are the
 // statement's result.

@@ -185,6 +185,13 @@ bool IsYearResultAccount(int account)
     return konto && IsYearResultBase(konto->m_baskonto);
 }
 
+CNum2 UnbookedYearResult()
+{
+    CKontoHanterare* accounts = BrRr().accounts;
+    const CNum2 result = accounts ? accounts->GetArsResultat() : CNum2(0);
+    return result.IsValue() ? result : CNum2(0);
+}
+
 bool CBrRrTreeNodePtrList::AccountMatchesSign(const CBrRrMallNodeInfo& row, int account, bool currentYear) const
 {
     if (row.m_signCondition == 0 || account == 0)

@@ -258,7 +258,8 @@ void CSaldoFromRadID::Store(const std::string& name, const CNum& value, bool see
     Detect(name, value, seed);
 }
 
-void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYear, int unitDivisor)
+void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYear, int unitDivisor,
+                                     const CNum2& unbooked)
 {
     CNum2 current(0);
     CNum2 previous(0);
@@ -266,6 +267,12 @@ void CSaldoFromRadID::StoreEquityRow(const std::string& text, bool hasPreviousYe
     {
         current = CNum2(0);
         previous = CNum2(0);
+    }
+    if (unbooked.IsValue() && unbooked.GetRaw() != 0)
+    {
+        if (current.IsEmpty())
+            current = CNum2(0);
+        current += unbooked;
     }
     StoreRowAmounts(text, current, previous, hasPreviousYear, unitDivisor);
 }
@@ -333,7 +340,10 @@ void CSaldoFromRadID::ComputeEquityRows()
         premium = "Överkursfond";
     StoreEquityRow(premium, hasPrevious, divisor);
     StoreEquityRow("Balanserat resultat", hasPrevious, divisor);
-    StoreEquityRow("Årets resultat", hasPrevious, divisor);
+    // The year's result is equity's whether or not it is booked: before
+    // "Boka resultat" the changes in equity and the appropriation hold it as
+    // they do after.
+    StoreEquityRow("Årets resultat", hasPrevious, divisor, rows.UnbookedYearResult(true));
     rows.RecalculateBalanceSheet();
 }
 
@@ -452,6 +462,10 @@ bool CSaldoFromRadID::ComputeKeyRatios(bool seed)
         CPair stated;
         if (br("Eget Kapital", stated))
         {
+            // The year's result counts in equity though it is not booked yet.
+            const CNum2 unbooked = rows.UnbookedYearResult(false);
+            if (unbooked.IsValue())
+                stated.v[0] += unbooked;
             for (int y = 0; y < 2; ++y)
             {
                 equity.v[y] = stated.v[y];

@@ -59,6 +59,11 @@ public:
     virtual bool FindRr(int incomeForm, const std::string& text, CNum2& current, CNum2& previous) = 0;
     // The balance sheet's exact asset totals.
     virtual void TotalAssets(CNum2& current, CNum2& previous) = 0;
+    // This year's result not yet booked to equity (0 once booked): exact in
+    // kronor, or `asPrinted` as a balance-sheet row computed as printed
+    // would hold it (in the report's unit, rounded to whole units). The
+    // balance sheet's rows leave it out; equity holds it.
+    virtual CNum2 UnbookedYearResult(bool /*asPrinted*/) { return CNum2(0); }
 };
 
 // The providers used by every CSaldoFromRadID; null restores the program's own.
@@ -115,7 +120,9 @@ private:
     struct CYears;
     // With a divisor above 1 the rows are in the report unit and are stored
     // back in kronor.
-    void StoreEquityRow(const std::string& text, bool hasPreviousYear, int unitDivisor = 1);
+    // `unbooked` is added to the year's amount.
+    void StoreEquityRow(const std::string& text, bool hasPreviousYear, int unitDivisor = 1,
+                        const CNum2& unbooked = CNum2(0));
     void StoreRowAmounts(const std::string& text, CNum2 current, CNum2 previous, bool hasPreviousYear,
                          int unitDivisor);
     void Detect(const std::string& name, const CNum& value, bool seed);

@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "accounts/konto_hanterare.h"
 #include "closing/bokf_data.h"
 #include "report/templates/abridged_rows.h"
 #include "report/templates/account_intervals.h"
@@ -792,9 +791,7 @@ bool CBrRrPrint::Print(int flags, bool collect, CBrRrTreeNodePtrList* target)
     if (!reportUnit && !collect)
     {
         const bool euro = StatementHeadingFactsOfClosing().euro;
-        CNum2 result;
-        if (s.accounts)
-            result = s.accounts->GetArsResultat();
+        const CNum2 result = UnbookedYearResult();
         if (IsNonZero(result))
         {
             NewLine(100);

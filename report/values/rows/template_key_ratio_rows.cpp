@@ -84,6 +84,15 @@ public:
             return false;
         return FindFunkRowAmounts(text, current, previous);
     }
+    CNum2 UnbookedYearResult(bool asPrinted) override
+    {
+        const CNum2 result = ::UnbookedYearResult();
+        if (!asPrinted)
+            return result;
+        CNum2 printed = ScaleToTemplateUnit(result);
+        printed.Round(0);
+        return printed;
+    }
     // The exact amounts of the asset total row as the last calculation left
     // them (the stored totals hold the report unit's rounding differences
     // beside them and are only filled by the rounding check).

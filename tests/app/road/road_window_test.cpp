@@ -2539,6 +2539,114 @@ TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsA
 
 namespace
 {
+class RoadUnbookedReportTest : public ::testing::TestWithParam<SReportFile>, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_digitalFiling = GetParam().digital;
+        m_regimeButton = GetParam().regimeButton;
+        StartRoad(SRoadFile{GetParam().file, GetParam().tag});
+    }
+    void TearDown() override { EndRoad(); }
+};
+
+// The report's text from the title `from` (after the multi-year overview)
+// to the next `to`.
+std::string ReportPart(const std::string& text, const char* from, const char* to)
+{
+    const std::size_t start = text.find(from, text.find("Flerårsöversikt"));
+    if (start == std::string::npos)
+        return std::string();
+    const std::size_t end = text.find(to, start + std::strlen(from));
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+} // namespace
+
+// A closing made by the new-closing guide whose year's result is not booked
+// yet ("Boka resultat" in the result window not pressed): the annual report's
+// changes in equity and its appropriation of profit hold the year's result
+// as the income statement gives it, as they do once it is booked. The
+// amounts are worked out from the file's #UB and #RES lines.
+TEST_P(RoadUnbookedReportTest, TheEquityChangesAndTheAppropriationHoldTheYearsResult)
+{
+    const std::string step = std::string(GetParam().digital ? "digital" : "paper") + "_unbooked";
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    EnterBoardAndStaff(*frame, step);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string unbookedPdf = ReportPdf(*frame, step);
+    ASSERT_TRUE(fs::exists(unbookedPdf)) << m_presenter.All();
+    const std::string unbooked = Plain(PdfText(unbookedPdf));
+
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string bookedPdf = ReportPdf(*frame, step + "_booked");
+    ASSERT_TRUE(fs::exists(bookedPdf)) << m_presenter.All();
+    const std::string booked = Plain(PdfText(bookedPdf));
+
+    // By hand from the file: the year's result, what is brought forward
+    // (2090-2098) and the equity at the year's end.
+    const long long result = Kronor(-m_facts.ResultSum());
+    const long long brought = Kronor(-m_facts.RangeSum(2090, 2098));
+    const long long closingEquity = Kronor(-m_facts.RangeSum(2080, 2099) - m_facts.ResultSum());
+    ASSERT_NE(result, 0);
+    struct SPart
+    {
+        const char* from;
+        const char* to;
+        std::vector<const char*> rows;
+    };
+    const SPart parts[] = {
+        {"Förändringar i eget kapital", "Resultatdisposition",
+         {"Belopp vid årets ingång", "Disposition av föregående", "Årets resultat", "Belopp vid årets utgång"}},
+        {"Resultatdisposition", "Resultaträkning", {"Balanserat resultat", "Årets resultat", "Summa", "Balanseras i ny räkning"}},
+        {"Flerårsöversikt", "Förändringar i eget kapital", {"Soliditet (%)"}},
+    };
+    for (const SPart& part : parts)
+    {
+        const std::string before = ReportPart(unbooked, part.from, part.to);
+        const std::string after = ReportPart(booked, part.from, part.to);
+        ASSERT_FALSE(before.empty()) << part.from << "\n" << unbooked;
+        for (const char* row : part.rows)
+            EXPECT_EQ(AmountsOnLine(before, row), AmountsOnLine(after, row))
+                << row << ": not booked\n" << before << "\nbooked\n" << after;
+    }
+    const std::string equity = ReportPart(unbooked, "Förändringar i eget kapital", "Resultatdisposition");
+    // The result is not a disposition of last year's.
+    EXPECT_TRUE(AmountsOnLine(equity, "Disposition av föregående").empty()) << equity;
+    // The year's result in its column (and, on paper, the total's).
+    const std::vector<long long> resultRow =
+        GetParam().digital ? std::vector<long long>{result} : std::vector<long long>{result, result};
+    EXPECT_EQ(AmountsOnLine(equity, "Årets resultat"), resultRow) << equity;
+    const std::vector<long long> closing = AmountsOnLine(equity, "Belopp vid årets utgång");
+    ASSERT_FALSE(closing.empty()) << equity;
+    EXPECT_EQ(closing.back(), GetParam().digital ? result : closingEquity) << equity;
+    // What the meeting disposes of: brought forward and the year's result.
+    const std::string appropriation = ReportPart(unbooked, "Resultatdisposition", "Resultaträkning");
+    EXPECT_EQ(FirstAmountOnLine(appropriation, "Balanserat resultat"), brought) << appropriation;
+    EXPECT_EQ(FirstAmountOnLine(appropriation, "Årets resultat"), result) << appropriation;
+    EXPECT_EQ(FirstAmountOnLine(appropriation, "Summa"), brought + result) << appropriation;
+    EXPECT_EQ(FirstAmountOnLine(appropriation, "Balanseras i ny räkning"), brought + result) << appropriation;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadUnbookedReportTest,
+                         ::testing::Values(SReportFile{"magenta_bokföring_SIE4E.se", "unbooked_magenta", false},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "unbooked_magenta_digital", true},
+                                           SReportFile{"magenta_bokföring_SIE4E.se", "unbooked_magenta_k3", false, 8155},
+                                           SReportFile{"Test4.SE", "unbooked_test4", false, 8154, true}),
+                         [](const ::testing::TestParamInfo<SReportFile>& info) { return std::string(info.param.tag); });
+
+namespace
+{
 class RoadFunkStatementTest : public ::testing::Test, protected CReportSteps
 {
 protected:

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "accounts/konto_hanterare.h"
 #include "report/templates/brrr_tree_node_ptr_list.h"
@@ -159,6 +161,66 @@ TEST(TemplateKeyRatioRows, EquityValuesAreTheBalanceSheetsPrintedFigures)
     ResetLastKnownKeyRatios();
     ResetBrRrState();
 }
+// The year's result of 57 328,40 booked on 2099 (and 8999) or not booked
+// yet: the report's year's result is the same figure, as the balance sheet
+// prints the booked row, in kronor and in thousands; the previous year's
+// is its 2099 alone.
+TEST(TemplateKeyRatioRows, TheUnbookedResultIsTheYearsResultOfEquity)
+{
+    for (const bool booked : {true, false})
+    {
+        ResetBrRrState();
+        BrRr().regime = 2;
+        CKontoHanterare accounts;
+        std::vector<std::pair<int, double>> balances = {{1930, 157328.80}, {2091, -100000.40}, {3010, -57328.40}};
+        if (booked)
+            balances.insert(balances.end(), {{2099, -57328.40}, {8999, 57328.40}});
+        for (const auto& [number, balance] : balances)
+        {
+            CKonto* konto = accounts.GetOrCreateKonto(number);
+            konto->m_namn = "Konto";
+            konto->m_baskonto = number;
+            konto->m_bokfSaldo = balance;
+        }
+        BrRr().accounts = &accounts;
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("tamrell_values_unbooked_" + std::to_string(getpid()) + ".mal"))
+                                     .string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << kEquitySheet;
+        ASSERT_TRUE(BrRr().balanceSheet.ReadTemplate(path, true, false));
+        std::filesystem::remove(path);
+        RebuildAccountRows(BrRr().balanceSheet);
+
+        ResetLastKnownKeyRatios();
+        InstallTemplateKeyRatioRows(
+            [](CBrRrTreeNodePtrList& list, int flags) { return list.CalculateRowAmounts(flags); });
+        SetKeyRatioInputsSource([] {
+            CKeyRatioInputs inputs;
+            inputs.regime = 2;
+            inputs.hasPreviousYear = true;
+            return inputs;
+        });
+        for (const auto& [divisor, result] : {std::pair<int, const char*>{1, "57328"}, {1000, "57000"}})
+        {
+            BrRr().unitDivisor = divisor;
+            CSaldoFromRadID values;
+            for (const auto& [name, expected] : {std::pair<std::string, const char*>{"Årets resultat", result},
+                                                 {"Årets resultat fg år", "0"},
+                                                 {"Balanserat resultat", "100000"}})
+            {
+                std::string value;
+                EXPECT_TRUE(values.LookupKeyRatio(name, value)) << name;
+                EXPECT_EQ(value, expected) << (booked ? "booked " : "not booked ") << divisor << " " << name;
+            }
+        }
+        BrRr().unitDivisor = 1;
+        SetKeyRatioRows(nullptr);
+        SetKeyRatioInputsSource(nullptr);
+        ResetLastKnownKeyRatios();
+        ResetBrRrState();
+    }
+}
+
 // Two revenue rows of 1 000,40 and 0,40: the statement prints 1 000 and 0
 // and a result of 1 000, so the overview's amounts are 1 000 too (the
 // exact 1 000,80 would print 1 001 beside the statement's 1 000).
