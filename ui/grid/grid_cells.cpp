@@ -103,6 +103,17 @@ void CPGridEdit::OnPaste(wxClipboardTextEvent& event)
 
 // ---- combo ---------------------------------------------------------------------------
 
+void CPGridCombo::SetSize(const wxRect& rect)
+{
+    // The library's choice editor takes the combo's best width, which is
+    // that of its longest choice once it has been given its choices (from
+    // its second opening on): the combo then stood centred over the row,
+    // reaching past the grid's left edge with its text out of sight. It
+    // takes its cell's width; only its height is the combo's own (centred
+    // on the row when the combo is taller than the cell).
+    DoPositionEditor(wxSize(rect.width, Combo()->GetBestSize().y), rect);
+}
+
 void CPGridCombo::BeginEdit(int row, int col, wxGrid* grid)
 {
     wxArrayString choices;
