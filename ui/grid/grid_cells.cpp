@@ -239,6 +239,9 @@ wxRect CPGridCheckButton::BoxRect(const wxRect& cell, int horzAlignment)
 void CPGridCheckButton::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
                              bool isSelected)
 {
+    // A choice text longer than the column is cut at the cell's edge
+    // instead of running on over the next column.
+    wxDCClipper clip(dc, rect);
     wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
     CPGridData* data = m_grid.GetData();
     if (!data)
@@ -296,6 +299,9 @@ void CPGridBtnStatic::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const w
         wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
         return;
     }
+    // The theme's button face may reach past the rectangle it is given:
+    // nothing is drawn over the next column.
+    wxDCClipper clip(dc, rect);
     wxRect textRect = rect;
     textRect.width = std::max(rect.width - kButtonWidth - 3, 0);
     wxGridCellStringRenderer::Draw(grid, attr, dc, textRect, row, col, isSelected);
