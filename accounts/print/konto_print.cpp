@@ -309,7 +309,8 @@ int CKopplingPr::PrintContents(unsigned)
         if (konto->m_baskontoKredit != 0)
         {
             PrintRight(40, "Kredit", 0);
-            PrintAt(41, BaseText(m_src.mapping, konto->m_baskontoKredit), 0);
+            // Shortened as on the main row: a long name would run on over the field codes.
+            PrintAt(41, FitText(BaseText(m_src.mapping, konto->m_baskontoKredit), 41, 79, 0), 0);
             PrintRight(82, GetSruFieldCodeText(konto->m_faltkod1Kredit, m_src.companyType), 0);
             PrintRight(90, GetSruFieldCodeText(konto->m_faltkod2Kredit, m_src.companyType), 0);
             NewLine(100);

@@ -103,6 +103,17 @@ void CPGridEdit::OnPaste(wxClipboardTextEvent& event)
 
 // ---- combo ---------------------------------------------------------------------------
 
+void CPGridCombo::SetSize(const wxRect& rect)
+{
+    // The library's choice editor takes the combo's best width, which is
+    // that of its longest choice once it has been given its choices (from
+    // its second opening on): the combo then stood centred over the row,
+    // reaching past the grid's left edge with its text out of sight. It
+    // takes its cell's width; only its height is the combo's own (centred
+    // on the row when the combo is taller than the cell).
+    DoPositionEditor(wxSize(rect.width, Combo()->GetBestSize().y), rect);
+}
+
 void CPGridCombo::BeginEdit(int row, int col, wxGrid* grid)
 {
     wxArrayString choices;
@@ -228,6 +239,9 @@ wxRect CPGridCheckButton::BoxRect(const wxRect& cell, int horzAlignment)
 void CPGridCheckButton::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
                              bool isSelected)
 {
+    // A choice text longer than the column is cut at the cell's edge
+    // instead of running on over the next column.
+    wxDCClipper clip(dc, rect);
     wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
     CPGridData* data = m_grid.GetData();
     if (!data)
@@ -285,6 +299,9 @@ void CPGridBtnStatic::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const w
         wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
         return;
     }
+    // The theme's button face may reach past the rectangle it is given:
+    // nothing is drawn over the next column.
+    wxDCClipper clip(dc, rect);
     wxRect textRect = rect;
     textRect.width = std::max(rect.width - kButtonWidth - 3, 0);
     wxGridCellStringRenderer::Draw(grid, attr, dc, textRect, row, col, isSelected);

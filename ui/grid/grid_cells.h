@@ -39,6 +39,8 @@ class CPGridCombo : public wxGridCellChoiceEditor
 {
 public:
     CPGridCombo(CPGrid& grid, bool editable) : wxGridCellChoiceEditor(wxArrayString(), editable), m_grid(grid) {}
+    // As wide as its cell, however long its choices.
+    void SetSize(const wxRect& rect) override;
     void BeginEdit(int row, int col, wxGrid* grid) override;
     // The key that opened an editable list's editor is its first character,
     // as in a text cell.

@@ -2,7 +2,6 @@
 #include "ui/ctrl/empty_hint.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -645,39 +644,6 @@ void CPGrid::OnEditorShown(wxGridEvent& event)
     ForgetShownEditor();
     m_shownEditor = GetCellEditor(event.GetRow(), event.GetCol());
     event.Skip();
-    // However the editor opened (a key, a click), it stands on its cell once shown.
-    wxWeakRef<wxWindow> self(this);
-    const int row = event.GetRow(), col = event.GetCol();
-    CallAfter([self, row, col] {
-        if (auto* grid = dynamic_cast<CPGrid*>(self.get()))
-            grid->KeepEditorOnItsCell(row, col);
-    });
-}
-
-void CPGrid::KeepEditorOnItsCell(int row, int col)
-{
-    if (!IsCellEditControlShown() || GetGridCursorRow() != row || GetGridCursorCol() != col || !m_shownEditor ||
-        !m_shownEditor->IsCreated())
-        return;
-    wxWindow* control = m_shownEditor->GetWindow();
-    if (!control || control->GetParent() != GetGridWindow())
-        return;
-    // The place wxGrid gives an editor: the cell in the grid window, one
-    // pixel up and left.
-    wxRect cell = CellToRect(row, col);
-    cell.SetPosition(CalcScrolledPosition(cell.GetPosition()));
-    if (cell.x > 0)
-        --cell.x;
-    if (cell.y > 0)
-        --cell.y;
-    const wxRect shown = control->GetRect();
-    const bool onCell = std::abs(shown.x - cell.x) <= 2 && std::abs(shown.width - cell.width) <= 4 &&
-                        std::abs((shown.y + shown.height / 2) - (cell.y + cell.height / 2)) <= 3;
-    if (onCell)
-        return;
-    m_shownEditor->SetSize(cell);
-    if (wxTextEntry* text = TextEntryOf(control))
-        text->SetInsertionPointEnd();
 }
 
 void CPGrid::ReportRefusedStore(EStoreResult result, int row, int col, const wxString& text)

@@ -140,10 +140,6 @@ private:
     void ApplyFrozenCells();
     void OnCellChanging(wxGridEvent& event);
     void OnEditorShown(wxGridEvent& event);
-    // Puts the open editor back over its cell when the toolkit placed it
-    // elsewhere (a combo made on the key that opens it gets its size from
-    // the toolkit after wxGrid has placed it).
-    void KeepEditorOnItsCell(int row, int col);
     void OnSelectCell(wxGridEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnEditorContextMenu(wxContextMenuEvent& event);

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "accounts/field_codes.h"
 #include "accounts/konto_hanterare.h"
+#include "accounts/kopplings_tabell_data.h"
 #include "accounts/print/huvud_bok.h"
 #include "print/print_handler.h"
 #include "tests/print/fixed_metrics_dc.h"
@@ -214,6 +216,29 @@ TEST_F(KontoPrintTest, MappingTables)
     ExpectLine(base, {"2510", "1630 Skattekonto", "-800,00"});
     EXPECT_EQ(base.find("5010 Lokalhyra"), std::string::npos) << "both balances zero";
     EXPECT_EQ(base.find("-50 000,00\n"), std::string::npos);
+}
+
+// A base account's name longer than its column is shortened with "..." to
+// the column, on the credit row as on the main row, and stops before the
+// field codes: they stand apart on the line.
+TEST_F(KontoPrintTest, MappingTableShortensLongBaseAccountNames)
+{
+    const std::string longName = "Nedskrivningar av andelar i och långfristiga fordringar hos intresseföretag, "
+                                 "gemensamt styrda företag och övriga företag";
+    CKopplingsTabellData mapping(true);
+    ASSERT_TRUE(mapping.ParseBaseAccounts("<?xml version=\"1.0\"?><Accounting><Accounts>"
+                                          "<Account><BaseId>1630</BaseId><Name>" + longName + "</Name></Account>"
+                                          "<Account><BaseId>2510</BaseId><Name>" + longName + "</Name></Account>"
+                                          "</Accounts></Accounting>"));
+    sources.mapping = &mapping;
+    sources.companyType = 1;
+    CKopplingPr byAccount(sources);
+    const std::string text = PdfText(byAccount, "koppling_lang.pdf");
+    EXPECT_EQ(text.find(longName), std::string::npos) << text;
+    // Debit row: the shortened name, then field code 1 (7281) and the balance.
+    ExpectLine(text, {"1630 Skattekonto", "Debet", "1630 Nedskrivningar", "...", " 2.26 ", "-800,00"});
+    // Credit row: the same for the credit base account and its field code (7368).
+    ExpectLine(text, {"Kredit", "2510 Nedskrivningar", "...", " " + GetSruFieldCodeText(7368, 1)});
 }
 
 TEST_F(KontoPrintTest, FieldCodes)

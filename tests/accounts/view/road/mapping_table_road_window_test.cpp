@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -130,59 +131,101 @@ enum class EOpen
     TypedOnSelectedCell, // a click selects the cell, the user types
     ClickOnSelectedCell, // a second click on the selected cell
 };
+
+const char* NameOf(EOpen way)
+{
+    return way == EOpen::TypedAfterArrowKeys   ? "typed after the arrow keys"
+           : way == EOpen::TypedOnSelectedCell ? "typed on the selected cell"
+                                               : "clicked again";
+}
+
+// One opening of a base-account editor by the user, and what it showed.
+struct SOpening
+{
+    int row = 0;
+    wxRect cell;
+    SShownEditor seen;
+};
+
+// Opens the base-account cell's editor of the row the user's way, types
+// "19", looks at the editor and gives the edit up with Esc.
+void OpenBaseAccountEditor(CPGrid& grid, int row, EOpen way, SOpening& opening)
+{
+    constexpr int kBaskonto = 2;
+    opening.row = row;
+    if (way == EOpen::TypedAfterArrowKeys)
+    {
+        ClickCell(grid, row, 0);
+        wxUIActionSimulator keys;
+        while (grid.GetGridCursorCol() < kBaskonto)
+        {
+            const int before = grid.GetGridCursorCol();
+            keys.Char(WXK_RIGHT);
+            windowtest::ProcessEvents();
+            ASSERT_GT(grid.GetGridCursorCol(), before);
+        }
+    }
+    else
+        ClickCell(grid, row, kBaskonto);
+    if (way == EOpen::ClickOnSelectedCell)
+        ClickCell(grid, row, kBaskonto);
+    ASSERT_EQ(grid.GetGridCursorRow(), row);
+    wxUIActionSimulator sim;
+    sim.Text("19");
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    opening.cell = CellInGridWindow(grid, row, kBaskonto);
+    opening.seen = ShownEditor(grid);
+    windowtest::SaveScreenshot(wxGetTopLevelParent(&grid), std::string("mapping_table_editor_") +
+                                                               std::to_string(static_cast<int>(way)) + "_row" +
+                                                               std::to_string(row));
+    sim.Char(WXK_ESCAPE);
+    windowtest::ProcessEvents();
+    // The Esc may have gone to the list of completions the typed text
+    // opened; the edit goes without the table's own Esc.
+    if (grid.IsCellEditControlEnabled())
+        grid.DropCellEdit();
+    windowtest::ProcessEvents();
+}
 } // namespace
 
 // The base-account editor stands over its own cell, as wide as it, and
-// shows what the user typed, whether typing or a second click opened it.
+// shows what the user typed, whether typing or a second click opened it,
+// at its first opening in the table and at the ones after, when it holds
+// the base chart's long names among its choices.
 TEST_F(KopplingstabellRoadTest, TheBaseAccountEditorCoversItsCellHoweverItOpens)
 {
     for (EOpen way : {EOpen::TypedAfterArrowKeys, EOpen::TypedOnSelectedCell, EOpen::ClickOnSelectedCell})
     {
-        const char* name = way == EOpen::TypedAfterArrowKeys   ? "typed after the arrow keys"
-                           : way == EOpen::TypedOnSelectedCell ? "typed on the selected cell"
-                                                               : "clicked again";
-        SCOPED_TRACE(name);
-        SShownEditor seen;
-        wxRect cell;
+        SCOPED_TRACE(NameOf(way));
+        std::vector<SOpening> openings;
+        int gridWidth = 0;
         RunMappingTable([&](CKopplingDlg& dialog) {
             CPGrid* grid = dynamic_cast<CPGrid*>(dialog.FindWindow(CKopplingDlg::kIdGrid));
             ASSERT_NE(grid, nullptr);
-            ASSERT_GT(grid->GetNumberRows(), 1);
-            constexpr int kBaskonto = 2;
-            int row = 1;
-            if (way == EOpen::TypedAfterArrowKeys)
+            ASSERT_GT(grid->GetNumberRows(), 3);
+            gridWidth = grid->GetGridWindow()->GetClientSize().x;
+            for (int row : {1, 2, 3})
             {
-                ClickCell(*grid, row, 0);
-                wxUIActionSimulator keys;
-                while (grid->GetGridCursorCol() < kBaskonto)
-                {
-                    const int before = grid->GetGridCursorCol();
-                    keys.Char(WXK_RIGHT);
-                    windowtest::ProcessEvents();
-                    ASSERT_GT(grid->GetGridCursorCol(), before);
-                }
+                openings.emplace_back();
+                OpenBaseAccountEditor(*grid, row, way, openings.back());
             }
-            else
-                ClickCell(*grid, row, kBaskonto);
-            if (way == EOpen::ClickOnSelectedCell)
-                ClickCell(*grid, row, kBaskonto);
-            wxUIActionSimulator sim;
-            sim.Text("19");
-            windowtest::ProcessEvents(std::chrono::milliseconds(300));
-            cell = CellInGridWindow(*grid, row, kBaskonto);
-            seen = ShownEditor(*grid);
-            windowtest::SaveScreenshot(wxGetTopLevelParent(&dialog),
-                                       std::string("mapping_table_editor_") + std::to_string(static_cast<int>(way)));
-            sim.Char(WXK_ESCAPE);
-            windowtest::ProcessEvents();
             dialog.Cancel();
             windowtest::ProcessEvents();
         });
-        EXPECT_TRUE(seen.shown) << "the editor is open";
-        EXPECT_NEAR(seen.rect.x, cell.x, 3) << "it starts at its cell's left edge";
-        EXPECT_NEAR(seen.rect.width, cell.width, 4) << "it is as wide as its cell";
-        EXPECT_NEAR(seen.rect.y + seen.rect.height / 2, cell.y + cell.height / 2, 3) << "it stands on its row";
-        EXPECT_NE(seen.text.find("19"), std::string::npos) << "the typed text: \"" << seen.text << "\"";
+        for (const SOpening& opening : openings)
+        {
+            SCOPED_TRACE("row " + std::to_string(opening.row));
+            const SShownEditor& seen = opening.seen;
+            const wxRect& cell = opening.cell;
+            EXPECT_TRUE(seen.shown) << "the editor is open";
+            EXPECT_NEAR(seen.rect.x, cell.x, 3) << "it starts at its cell's left edge";
+            EXPECT_NEAR(seen.rect.width, cell.width, 4) << "it is as wide as its cell";
+            EXPECT_LE(seen.rect.GetRight(), cell.GetRight() + 2) << "it ends at its cell's right edge";
+            EXPECT_GE(seen.rect.x, 0) << "it starts inside the grid";
+            EXPECT_LE(seen.rect.GetRight(), gridWidth) << "it ends inside the grid";
+            EXPECT_NEAR(seen.rect.y + seen.rect.height / 2, cell.y + cell.height / 2, 3) << "it stands on its row";
+            EXPECT_NE(seen.text.find("19"), std::string::npos) << "the typed text: \"" << seen.text << "\"";
+        }
     }
 }
 
