@@ -1679,3 +1679,113 @@ TEST_F(PrintRunWindowTest, ATickedLineWithNothingToPrintIsNamedBeforeThePdfIsMad
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+// The lines of each page of a PDF's text.
+std::vector<std::vector<std::string>> PdfPageLines(const std::string& path)
+{
+    std::vector<std::vector<std::string>> pages;
+    for (const std::string& page : PdfPages(path))
+    {
+        pages.emplace_back();
+        std::istringstream lines(page);
+        for (std::string line; std::getline(lines, line);)
+            pages.back().push_back(line);
+    }
+    return pages;
+}
+
+// Whether the page's first printed line starts with `title`.
+bool PageTitled(const std::vector<std::string>& page, const std::string& title)
+{
+    for (const std::string& line : page)
+        if (line.find_first_not_of(' ') != std::string::npos)
+            return line.compare(line.find_first_not_of(' '), title.size(), title) == 0;
+    return false;
+}
+} // namespace
+
+// A template's row table that runs over several pages heads every page it
+// goes on to with "Rad" and "Baskontointervall"; a shortened row text ends
+// apart from its intervals, and a long interval list breaks after a comma,
+// never inside an account number.
+TEST_F(PrintRunWindowTest, TheTemplatesRowTableIsHeadedOnEveryPageAndItsTextsKeepApart)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    const std::string pdf = (m_company.Root() / "mallar.pdf").string();
+    m_files.answer = pdf;
+    m_presenter.answers = {1};
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, centre.GetLines()[line].tab == print_centre::EPrintTab::Reports);
+        PrintOptionSet& o = centre.GetOptions();
+        for (CDInt* kind : {&o.Rapport.BalansR, &o.Rapport.ResultatR, &o.Rapport.FunkResultatR,
+                            &o.Rapport.ResultatAnalys})
+            kind->SetValue(0);
+        o.Rapport.BalansRMall.SetValue(1);
+        o.Rapport.ResultatRMall.SetValue(1);
+        // Every row of the templates, the unused ones too: the tables run over pages.
+        o.Rapport.MallEndastAnv.SetValue(0);
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const std::regex interval("\\d{4}(\\.\\.\\d{4})?");
+    const std::vector<std::vector<std::string>> pages = PdfPageLines(pdf);
+    for (const char* title : {"Balansräkningsmall", "Resultaträkningsmall"})
+    {
+        SCOPED_TRACE(title);
+        bool tableStarted = false;
+        int continued = 0;
+        for (size_t number = 0; number < pages.size(); ++number)
+        {
+            const std::vector<std::string>& page = pages[number];
+            if (!PageTitled(page, title))
+                continue;
+            const auto heading = std::find_if(page.begin(), page.end(), [](const std::string& line) {
+                return testsupport::HasLineWith(line, {"Rad", "Baskontointervall"});
+            });
+            if (tableStarted)
+            {
+                ++continued;
+                EXPECT_NE(heading, page.end()) << "page " << number + 1 << " goes on without its headings";
+            }
+            if (heading == page.end())
+                continue;
+            tableStarted = true;
+            for (auto line = heading + 1; line != page.end(); ++line)
+            {
+                // A text shortened to its room ends apart from the intervals.
+                EXPECT_FALSE(std::regex_search(*line, std::regex("\\.\\.\\. ?\\d"))) << *line;
+                // The intervals at the line's end are whole account numbers.
+                const size_t end = line->find_last_not_of(' ');
+                if (end == std::string::npos)
+                    continue;
+                const size_t start = line->find_last_of(' ', end) == std::string::npos ? 0 : line->find_last_of(' ', end) + 1;
+                const std::string last = line->substr(start, end + 1 - start);
+                if (last.find_first_not_of("0123456789.,") != std::string::npos)
+                    continue;
+                std::istringstream parts(last);
+                std::string part;
+                while (std::getline(parts, part, ','))
+                    EXPECT_TRUE(part.empty() || std::regex_match(part, interval)) << *line;
+            }
+        }
+        EXPECT_TRUE(tableStarted);
+        EXPECT_GE(continued, 1) << "the row table fits one page: nothing is shown";
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
