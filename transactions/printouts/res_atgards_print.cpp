@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "print/column_titles.h"
 #include "transactions/actions/action_grid.h"
 
 namespace
@@ -17,17 +18,23 @@ int CResAtgardsPrint::OnPageTop(int, int)
     NewLine(100);
     DrawHorizontalLine(0, 100, 0);
     NewLine(50);
+    if (m_inTable)
+        PrintColumnHeads();
     return 1;
+}
+
+void CResAtgardsPrint::PrintColumnHeads()
+{
+    SetFont(m_face.c_str(), kSwiss, m_size, true);
+    PrintColumnTitles(*this, {{0, "Kontroller", true}, {40, "Status", true}, {60, "Kommentar", true},
+                              {80, "Hänvisning", true}});
+    NewLine(100);
 }
 
 int CResAtgardsPrint::PrintContents(unsigned)
 {
-    SetFont(m_face.c_str(), kSwiss, m_size, true);
-    PrintAt(0, "Kontroller", 0);
-    PrintAt(40, "Status", 0);
-    PrintAt(60, "Kommentar", 0);
-    PrintAt(80, "Hänvisning", 0);
-    NewLine(100);
+    PrintColumnHeads();
+    m_inTable = true;
     SetFont(m_face.c_str(), kSwiss, m_size, false);
     for (const CActionPrintRow& row : ActionPrintRows(m_store, m_filter))
     {
@@ -58,6 +65,7 @@ int CResAtgardsPrint::PrintContents(unsigned)
         MoveTo(x, lowestY, lowestPage);
         NewLine(50);
     }
+    m_inTable = false;
     std::string heading;
     if (m_kind == 0)
         heading = "Notering till generella åtgärder, Reko/Rex";

@@ -47,6 +47,7 @@
 #include "blocks/view/appendix_dialog.h"
 #include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/res_atgards_page.h"
+#include "transactions/actions/actions_section.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/blocks/view/road/appendix_road.h"
@@ -1760,7 +1761,7 @@ TEST_F(PrintRunWindowTest, TheTemplatesRowTableIsHeadedOnEveryPageAndItsTextsKee
             if (tableStarted)
             {
                 ++continued;
-                EXPECT_NE(heading, page.end()) << "page " << number + 1 << " goes on without its headings";
+                EXPECT_TRUE(heading != page.end()) << "page " << number + 1 << " goes on without its headings";
             }
             if (heading == page.end())
                 continue;
@@ -1786,6 +1787,69 @@ TEST_F(PrintRunWindowTest, TheTemplatesRowTableIsHeadedOnEveryPageAndItsTextsKee
         EXPECT_TRUE(tableStarted);
         EXPECT_GE(continued, 1) << "the row table fits one page: nothing is shown";
     }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The general action list that runs over several pages heads every page it
+// goes on to with the column heads of its bands.
+TEST_F(PrintRunWindowTest, AnActionListOverSeveralPagesHeadsEachPageWithItsColumns)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    auto* actions = dynamic_cast<CActionsSection*>(GetClosing().Hooks().actions);
+    ASSERT_NE(actions, nullptr);
+    // Enough actions, with comments, to fill more than two pages.
+    CStandardAtgardHanterare& general = actions->General();
+    for (int i = 0; i < 90; ++i)
+    {
+        auto post = std::make_unique<CAtgardPost>();
+        post->number = general.GetNextNumber();
+        post->sortOrder = general.GetNextSortOrder();
+        post->text = "Stäm av konto " + std::to_string(1500 + i) + " mot underlaget";
+        post->comment = "Avstämt mot reskontran";
+        general.AddPost(std::move(post));
+    }
+
+    const std::string pdf = (m_company.Root() / "atgarder.pdf").string();
+    m_files.answer = pdf;
+    m_presenter.answers = {1};
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, centre.GetLines()[line].tab == print_centre::EPrintTab::GeneralActions);
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+
+    int pagesWithActions = 0;
+    for (const std::vector<std::string>& page : PdfPageLines(pdf))
+    {
+        const bool hasActions = std::any_of(page.begin(), page.end(), [](const std::string& line) {
+            return line.find("Stäm av konto") != std::string::npos;
+        });
+        if (!hasActions)
+            continue;
+        ++pagesWithActions;
+        const auto heads = std::find_if(page.begin(), page.end(), [](const std::string& line) {
+            return testsupport::HasLineWith(line, {"Kontroller", "Status", "Kommentar", "Hänvisning"});
+        });
+        ASSERT_TRUE(heads != page.end()) << "page " << pagesWithActions << " of the actions has no column heads";
+        // The heads stand above the first action of the page.
+        EXPECT_EQ(std::find_if(page.begin(), heads, [](const std::string& line) {
+                      return line.find("Stäm av konto") != std::string::npos;
+                  }),
+                  heads);
+    }
+    EXPECT_GE(pagesWithActions, 3);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
