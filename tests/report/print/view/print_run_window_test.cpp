@@ -1853,3 +1853,46 @@ TEST_F(PrintRunWindowTest, AnActionListOverSeveralPagesHeadsEachPageWithItsColum
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+// A base account's name shortened in the mapping table ends apart from the
+// field code right-aligned after it: the test company's 2611 has a name too
+// long for its room.
+TEST_F(PrintRunWindowTest, TheMappingTablesShortenedNamesEndApartFromTheFieldCodes)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    const std::string pdf = (m_company.Root() / "koppling.pdf").string();
+    m_files.answer = pdf;
+    m_presenter.answers = {1};
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, centre.GetLines()[line].tab == print_centre::EPrintTab::MappingTable);
+        PrintOptionSet& o = centre.GetOptions();
+        o.KopplingsTabell.Kopplingstabell.SetValue(1);
+        o.KopplingsTabell.KopplingstabellBasNummer.SetValue(1);
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+
+    int shortened = 0;
+    for (const std::vector<std::string>& page : PdfPageLines(pdf))
+        for (const std::string& line : page)
+            if (line.find("...") != std::string::npos)
+            {
+                ++shortened;
+                EXPECT_FALSE(std::regex_search(line, std::regex("\\.\\.\\.[^ .]"))) << line;
+            }
+    EXPECT_GE(shortened, 1) << "no name was shortened: nothing is shown";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
