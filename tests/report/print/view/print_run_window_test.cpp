@@ -48,6 +48,7 @@
 #include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/res_atgards_page.h"
 #include "transactions/actions/actions_section.h"
+#include "check/view/check_dekl_dlg.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/blocks/view/road/appendix_road.h"
@@ -1893,6 +1894,41 @@ TEST_F(PrintRunWindowTest, TheMappingTablesShortenedNamesEndApartFromTheFieldCod
                 EXPECT_FALSE(std::regex_search(line, std::regex("\\.\\.\\.[^ .]"))) << line;
             }
     EXPECT_GE(shortened, 1) << "no name was shortened: nothing is shown";
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Skriv ut ..." of the closing check's page previews the findings under the
+// printout's title and its column titles, as the print centre prints them.
+TEST_F(PrintRunWindowTest, TheClosingChecksOwnPrintoutIsHeadedWithItsTitleAndColumns)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CCheckDeklDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CCheckDeklDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+
+    const std::string pdf = (m_company.Root() / "kontroll.pdf").string();
+    std::string text;
+    WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+        std::string path = pdf;
+        if (CPrintHandler* job = preview.GetJob(); job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
+            text = testsupport::PdfText(path);
+        windowtest::PressButton(preview, CPreviewDlgBase::kCloseId);
+    });
+    windowtest::PressButton(*page, CCheckDeklDlg::kIdPrint);
+    windowtest::ProcessEvents();
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(HasLineStartingWith(text, "Tamrellskontroll")) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"Referens", "Text"})) << text;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
