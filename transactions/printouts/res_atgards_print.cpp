@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "print/column_titles.h"
+#include "print/line_print.h"
 #include "transactions/actions/action_grid.h"
 
 namespace
@@ -39,6 +40,20 @@ int CResAtgardsPrint::PrintContents(unsigned)
     for (const CActionPrintRow& row : ActionPrintRows(m_store, m_filter))
     {
         NewLine(10);
+        // An action starts on a new page rather than leave its bands split.
+        if (CLinePrint* engine = GetEngine())
+        {
+            int lines = 1;
+            const auto count = [&](const std::string& text, int left, int right) {
+                if (!text.empty())
+                    lines = std::max(lines, engine->CountTextLines(text, "Arial", 10, left, right, false, false, false, 0));
+            };
+            count(row.text, 0, 39);
+            count(row.status, 40, 59);
+            count(row.comment, 60, 79);
+            count(row.reference, 80, 100);
+            NeedLines(lines);
+        }
         int x = 0;
         int y = 0;
         int page = 0;

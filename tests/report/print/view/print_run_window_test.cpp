@@ -1844,11 +1844,17 @@ TEST_F(PrintRunWindowTest, AnActionListOverSeveralPagesHeadsEachPageWithItsColum
             return testsupport::HasLineWith(line, {"Kontroller", "Status", "Kommentar", "Hänvisning"});
         });
         ASSERT_TRUE(heads != page.end()) << "page " << pagesWithActions << " of the actions has no column heads";
-        // The heads stand above the first action of the page.
+        // The heads stand above the first action of the page, and no action's
+        // bands are split over two pages: the first line under them starts one.
         EXPECT_EQ(std::find_if(page.begin(), heads, [](const std::string& line) {
                       return line.find("Stäm av konto") != std::string::npos;
                   }),
                   heads);
+        const auto first = std::find_if(heads + 1, page.end(), [](const std::string& line) {
+            return line.find_first_not_of(' ') != std::string::npos;
+        });
+        ASSERT_TRUE(first != page.end());
+        EXPECT_EQ(first->find("Stäm av konto"), first->find_first_not_of(' ')) << *first;
     }
     EXPECT_GE(pagesWithActions, 3);
     EXPECT_TRUE(frame->Close());
