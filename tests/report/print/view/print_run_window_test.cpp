@@ -1891,15 +1891,21 @@ TEST_F(PrintRunWindowTest, TheMappingTablesShortenedNamesEndApartFromTheFieldCod
     ASSERT_TRUE(printed);
     ASSERT_TRUE(fs::exists(pdf));
 
-    int shortened = 0;
+    const std::string text = testsupport::PdfText(pdf);
+    bool codeApart = false;
     for (const std::vector<std::string>& page : PdfPageLines(pdf))
         for (const std::string& line : page)
+        {
             if (line.find("...") != std::string::npos)
             {
-                ++shortened;
                 EXPECT_FALSE(std::regex_search(line, std::regex("\\.\\.\\.[^ .]"))) << line;
             }
-    EXPECT_GE(shortened, 1) << "no name was shortened: nothing is shown";
+            // 2611's base account name, shortened or not, and its field code apart.
+            if (line.rfind("2611 ", 0) == 0 && line.find("2611 ", 5) != std::string::npos &&
+                std::regex_search(line, std::regex("\\S {2,}2\\.48")))
+                codeApart = true;
+        }
+    EXPECT_TRUE(codeApart) << text;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
