@@ -428,6 +428,13 @@ int CPrintData::RightAlignedStartColumn(const std::string& text, int column)
     return (m_engine->ColumnToX(column) - textWidth - m_engine->GetMargins().left) * 100 / width;
 }
 
+int CPrintData::EdgeBefore(int right, const std::string& next, int nextColumn)
+{
+    if (next.empty())
+        return right;
+    return std::min(right, RightAlignedStartColumn(next, nextColumn) - 1);
+}
+
 void CPrintData::PrintCell(int left, int right, int rowHeight, int textHeight, const std::string& text,
                            unsigned flags, int borderLeft, int borderTop, int borderRight, int borderBottom)
 {

@@ -122,6 +122,10 @@ public:
     // filler (a contents table) is gone.
     void PrintStringRef(int column, std::shared_ptr<const std::string> text);
     int RightAlignedStartColumn(const std::string& text, int column);
+    // The right edge for a text that must end short of `next`, printed
+    // right-aligned at `nextColumn` in the current font: `right`, or one
+    // column before where `next` begins when that is further left.
+    int EdgeBefore(int right, const std::string& next, int nextColumn);
     void PrintCell(int left, int right, int rowHeight, int textHeight, const std::string& text, unsigned flags,
                    int borderLeft, int borderTop, int borderRight, int borderBottom);
     void AddCommandAtY(std::unique_ptr<CPrintCommand> command);

@@ -298,21 +298,25 @@ int CKopplingPr::PrintContents(unsigned)
             previousClass = klass;
         }
         const CNum2 saldo = store.CalcSaldo(*konto);
-        PrintAt(0, KontoText(konto->m_nummer, konto->m_namn, 0, 38), 0);
-        if (konto->m_baskontoKredit != 0)
+        const bool split = konto->m_baskontoKredit != 0;
+        // Each text ends short of the right-aligned text after it.
+        PrintAt(0, KontoText(konto->m_nummer, konto->m_namn, 0, split ? EdgeBefore(38, "Debet", 40) : 38), 0);
+        if (split)
             PrintRight(40, "Debet", 0);
-        PrintAt(41, FitText(BaseText(m_src.mapping, konto->m_baskonto), 41, 79, 0), 0);
-        PrintRight(82, GetSruFieldCodeText(konto->m_faltkod1, m_src.companyType), 0);
-        PrintRight(90, GetSruFieldCodeText(konto->m_faltkod2, m_src.companyType), 0);
+        const auto printBase = [&](int baseAccount, int code1, int code2) {
+            const std::string first = GetSruFieldCodeText(code1, m_src.companyType);
+            const std::string second = GetSruFieldCodeText(code2, m_src.companyType);
+            PrintAt(41, FitText(BaseText(m_src.mapping, baseAccount), 41, EdgeBefore(79, first, 82), 0), 0);
+            PrintRight(82, first, 0);
+            PrintRight(90, second, 0);
+        };
+        printBase(konto->m_baskonto, konto->m_faltkod1, konto->m_faltkod2);
         PrintRight(100, Amount(saldo), 0);
         NewLine(100);
-        if (konto->m_baskontoKredit != 0)
+        if (split)
         {
             PrintRight(40, "Kredit", 0);
-            // Shortened as on the main row: a long name would run on over the field codes.
-            PrintAt(41, FitText(BaseText(m_src.mapping, konto->m_baskontoKredit), 41, 79, 0), 0);
-            PrintRight(82, GetSruFieldCodeText(konto->m_faltkod1Kredit, m_src.companyType), 0);
-            PrintRight(90, GetSruFieldCodeText(konto->m_faltkod2Kredit, m_src.companyType), 0);
+            printBase(konto->m_baskontoKredit, konto->m_faltkod1Kredit, konto->m_faltkod2Kredit);
             NewLine(100);
         }
     }
@@ -378,7 +382,7 @@ int CKopplingPrBasNummer::PrintContents(unsigned)
             closeGroup();
         if (newKey)
             PrintAt(0, std::to_string(line.key), 0);
-        PrintAt(10, KontoText(line.konto->m_nummer, line.konto->m_namn, 10, 57), 0);
+        PrintAt(10, KontoText(line.konto->m_nummer, line.konto->m_namn, 10, EdgeBefore(57, line.fieldText, 60)), 0);
         PrintRight(60, line.fieldText, 0);
         PrintRight(80, Amount(line.saldo), 0);
         PrintRight(100, Amount(line.fg), 1);

@@ -28,7 +28,24 @@ int CKopplingRefKontroll::OnPageTop(int, int)
     PrintClosingPageHeader(*this, false, m_printTitle);
     NewLine(100);
     DrawHorizontalLine(0, 100, 0);
+    if (!m_noteName.empty())
+    {
+        NewLine(100);
+        PrintNoteHeads(m_noteName);
+    }
     return 1;
+}
+
+void CKopplingRefKontroll::PrintNoteHeads(const std::string& name)
+{
+    const char* face = m_src.fontFace.c_str();
+    SetFont(face, kSwiss, 14, true);
+    PrintAt(0, name, 1);
+    SetFont(face, kSwiss, 10, true);
+    PrintAt(0, "Beskrivning", 0);
+    PrintAt(50, "Referens", 0);
+    PrintRight(85, "Akt År", 0);
+    PrintRight(100, "Fg År", 1);
 }
 
 int CKopplingRefKontroll::PrintContents(unsigned)
@@ -69,13 +86,9 @@ int CKopplingRefKontroll::PrintContents(unsigned)
             continue;
         NeedLines(5);
         NewLine(100);
-        SetFont(face, kSwiss, 14, true);
-        PrintAt(0, mapping_xml::GetXmlAttributeValue(note, "Namn"), 1);
-        SetFont(face, kSwiss, 10, true);
-        PrintAt(0, "Beskrivning", 0);
-        PrintAt(50, "Referens", 0);
-        PrintRight(85, "Akt År", 0);
-        PrintRight(100, "Fg År", 1);
+        const std::string name = mapping_xml::GetXmlAttributeValue(note, "Namn");
+        PrintNoteHeads(name);
+        m_noteName = name;
         for (CPXMLReader::Node row : rows)
         {
             const bool sum = mapping_xml::GetXmlAttributeValue(row, "IsSumma") == "1";
@@ -86,10 +99,13 @@ int CKopplingRefKontroll::PrintContents(unsigned)
                 DrawHorizontalLine(88, 100, 0);
             }
             PrintAt(0, FitText(mapping_xml::GetXmlAttributeValue(row, "RadNamn"), 0, 48, 0), 0);
-            PrintAt(50, mapping_xml::GetXmlAttributeValue(row, "KopplingsRef"), 0);
-            PrintRight(85, RefAmountText(mapping_xml::GetXmlAttributeValue(row, "Saldo")), 0);
+            // The reference ends short of this year's amount.
+            const std::string amount = RefAmountText(mapping_xml::GetXmlAttributeValue(row, "Saldo"));
+            PrintAt(50, FitText(mapping_xml::GetXmlAttributeValue(row, "KopplingsRef"), 50, EdgeBefore(72, amount, 85), 0), 0);
+            PrintRight(85, amount, 0);
             PrintRight(100, RefAmountText(mapping_xml::GetXmlAttributeValue(row, "SaldoFG")), 1);
         }
+        m_noteName.clear();
         SetFont(face, kSwiss, 10, false);
     }
     RequestPageBreak();

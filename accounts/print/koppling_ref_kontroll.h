@@ -24,6 +24,13 @@ public:
 
 protected:
     void PrintHeadingLines() override {}
+
+private:
+    // The note's name and the titles of its columns.
+    void PrintNoteHeads(const std::string& name);
+
+    // The note whose rows print: a page they go on to is headed with it.
+    std::string m_noteName;
 };
 
 // A whole-number amount of the export as printed: grouped digits, "#" when

@@ -206,7 +206,8 @@ void CBlk000Print::PrintAccountRow(const CBlk000RadKonto& row)
         NewLine(100);
     }
     PrintAt(0, std::to_string(row.account), 0);
-    PrintAt(8, row.name, 0);
+    // The name ends short of this year's balance.
+    PrintAt(8, FitText(row.name, 8, EdgeBefore(two ? 65 : 83, row.thisYearText, two ? 81 : 99), 0), 0);
     if (two)
     {
         PrintRight(81, row.thisYearText, 0);

@@ -18,8 +18,14 @@ public:
     }
     int PrintContents(unsigned flags) override;
     int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
+    // A list that goes on to another page is headed there again.
+    int OnPageTop(int argument, int pageInGroup) override;
 
 private:
+    // "Skapas" and "Bilaga" over the rows, with their rule.
+    void PrintListHeadings();
+
     std::string m_company;
     std::vector<CImportChoiceRow> m_rows;
+    bool m_inList = false;
 };

@@ -259,7 +259,10 @@ std::unique_ptr<CPrintHandler> CImportAnlDlg::MakePrintJob()
     ReadTicks();
     const IBlkClosingInfo* closing = GetBlkClosingInfo();
     auto job = std::make_unique<CPrintHandler>();
-    job->AddOwnedPrintData(std::make_unique<CImportChoicePrint>(closing ? closing->GetCompanyName() : "", m_rows), 0);
+    auto print = std::make_unique<CImportChoicePrint>(closing ? closing->GetCompanyName() : "", m_rows);
+    // Its page top heads every page the list goes on to.
+    job->AddHeaderHookA(print.get(), 0);
+    job->AddOwnedPrintData(std::move(print), 0);
     return job;
 }
 

@@ -14,6 +14,8 @@ constexpr int kStrAppendices = 23761;
 constexpr int kStrFiscalYear = 23762;
 constexpr int kStrContents = 23763;
 constexpr int kStrAppendixColumn = 23764;
+// Where the appendix numbers stand; a heading ends short of them.
+constexpr int kNumberColumn = 92;
 
 std::string DateText(const CPDate& date)
 {
@@ -25,6 +27,23 @@ std::string DateText(const CPDate& date)
 CBilageForteckning::CBilageForteckning(CAppendixWork& work, int mode)
     : m_work(work), m_mode(mode), m_hold(work.HoldPrintedNumbering())
 {
+}
+
+int CBilageForteckning::OnPageTop(int, int)
+{
+    if (m_inList)
+    {
+        PrintListHeadings();
+        NewLine(50);
+    }
+    return 1;
+}
+
+void CBilageForteckning::PrintListHeadings()
+{
+    SetFont(nullptr, 0, FontSize(120), true, false, true);
+    PrintAt(5, LoadResString(kStrContents), 0);
+    PrintRight(95, LoadResString(kStrAppendixColumn), 1);
 }
 
 int CBilageForteckning::PrintContents(unsigned)
@@ -45,10 +64,9 @@ int CBilageForteckning::PrintContents(unsigned)
                   LoadResString(kStrFiscalYear) + DateText(closing.m_yearStart[0]) + " - " + DateText(closing.m_yearEnd[0]),
                   1);
     NewLine(200);
-    SetFont(nullptr, 0, FontSize(120), true, false, true);
-    PrintAt(5, LoadResString(kStrContents), 0);
-    PrintRight(95, LoadResString(kStrAppendixColumn), 1);
+    PrintListHeadings();
     SetFont(nullptr, 0, FontSize(100));
+    m_inList = true;
 
     // Anything changed since the index was made is numbered as printed again.
     m_work.Renumber();
@@ -62,8 +80,10 @@ int CBilageForteckning::PrintContents(unsigned)
         auto* block = dynamic_cast<CBlkData2*>(node->GetBlock(&m_work.Blocks()));
         if (!block || (block->GetType() != kMainAppendixType && m_mode != 1))
             continue;
-        PrintAt(node->m_level * 3 + 2, block->Heading().GetText(), 0);
-        PrintAt(92, block->AppendixNumber().GetText(), 1);
+        const int indent = node->m_level * 3 + 2;
+        PrintAt(indent, FitText(block->Heading().GetText(), indent, kNumberColumn - 2, 0), 0);
+        PrintAt(kNumberColumn, block->AppendixNumber().GetText(), 1);
     }
+    m_inList = false;
     return 1;
 }

@@ -18,12 +18,17 @@ public:
     // Numbers the appendices as printed at once.
     CBilageForteckning(CAppendixWork& work, int mode);
     int PrintContents(unsigned flags) override;
+    // A list that goes on to another page is headed there again.
+    int OnPageTop(int argument, int pageInGroup) override;
     int PrintContentsWithSettings(CPrintInfoStruct*) override { return PrintContents(0); }
 
 private:
     int FontSize(int percent) const { return kReportFontPt * percent / 100; }
+    // "Innehåll" and the number column's title over the list.
+    void PrintListHeadings();
     static constexpr int kReportFontPt = 10;
     CAppendixWork& m_work;
     int m_mode;
+    bool m_inList = false;
     std::shared_ptr<void> m_hold; // the printed numbering, while the index lives
 };

@@ -221,8 +221,11 @@ CCheckDeklDlg::CSetup MakeSetup(CBokfData& closing, wxWindow* parent, bool digit
     setup.signature = [] { return CAppSettings::Get().GetSignature(); };
     setup.changed = [&closing] { closing.SetModified(true); };
     setup.print = [parent](const CCheckList& list) {
+        // Its page top (title and column titles) heads every page.
         auto job = std::make_unique<CPrintHandler>();
-        job->AddOwnedPrintData(std::make_unique<CCheckListPrint>(list), 0);
+        auto print = std::make_unique<CCheckListPrint>(list);
+        job->AddHeaderHookA(print.get(), 0);
+        job->AddOwnedPrintData(std::move(print), 0);
         ShowPrintPreview(parent, std::move(job));
     };
     return setup;

@@ -14,7 +14,25 @@ int CResultatAnalysPrint::OnPageTop(int, int)
     NewLine(100);
     NewLine(100);
     NewLine(100);
+    if (m_inLines)
+        PrintColumnHeads();
     return 1;
+}
+
+void CResultatAnalysPrint::PrintColumnHeads()
+{
+    const bool budget = m_settings.budget;
+    const int y = m_settings.year;
+    SetFont(m_settings.fontFace.c_str(), kSwiss, FontSize(), false, true);
+    PrintAt(0, "Belopp i " + m_settings.unitText, 0);
+    PrintRight(budget ? 49 : 66, y > 0 ? "Utfall " + std::to_string(y) : "Utfall ", 0);
+    PrintRight(budget ? 66 : 83, "Förändring %", 0);
+    PrintRight(budget ? 83 : 100, y > 0 ? "Utfall " + std::to_string(y - 1) : "Utfall ", 0);
+    if (budget)
+        PrintRight(100, y > 0 ? "Budget " + std::to_string(y) : "Budget ", 0);
+    NewLine(100);
+    DrawHorizontalLine(0, 100, 0);
+    NewLine(100);
 }
 
 int CResultatAnalysPrint::PrintContents(unsigned)
@@ -24,23 +42,10 @@ int CResultatAnalysPrint::PrintContents(unsigned)
     const int changeCol = budget ? 66 : 83;
     const int lastCol = budget ? 83 : 100;
     const int budgetCol = 100;
-    const int y = m_settings.year;
-    const std::string thisYear = y > 0 ? "Utfall " + std::to_string(y) : "Utfall ";
-    const std::string lastYear = y > 0 ? "Utfall " + std::to_string(y - 1) : "Utfall ";
-    const std::string budgetTitle = y > 0 ? "Budget " + std::to_string(y) : "Budget ";
     const char* face = m_settings.fontFace.c_str();
 
-    SetFont(face, kSwiss, FontSize(), false, true);
-    PrintAt(0, "Belopp i " + m_settings.unitText, 0);
-    PrintRight(outcomeCol, thisYear, 0);
-    PrintRight(changeCol, "Förändring %", 0);
-    PrintRight(lastCol, lastYear, 0);
-    if (budget)
-        PrintRight(budgetCol, budgetTitle, 0);
-    NewLine(100);
-    DrawHorizontalLine(0, 100, 0);
-    NewLine(100);
-
+    PrintColumnHeads();
+    m_inLines = true;
     for (int i = 0; i < CResultatAnalys::kLineCount; ++i)
     {
         const CResultatAnalysRad& line = m_analysis.GetLine(i);
@@ -80,6 +85,7 @@ int CResultatAnalysPrint::PrintContents(unsigned)
         if (line.gapAfter)
             NewLine(60);
     }
+    m_inLines = false;
     const std::vector<int>& unplaced = m_analysis.GetUnplacedAccounts();
     if (!unplaced.empty())
     {

@@ -29,7 +29,11 @@ public:
 
 private:
     int FontSize() const { return m_settings.fontSize * 9 / 10 > 0 ? m_settings.fontSize * 9 / 10 : 1; }
+    // The unit and the titles of the amount columns, with their rule.
+    void PrintColumnHeads();
 
     const CResultatAnalys& m_analysis;
     CSettings m_settings;
+    // While the lines print, each page they go on to heads the columns again.
+    bool m_inLines = false;
 };

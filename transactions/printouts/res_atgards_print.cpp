@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "print/column_titles.h"
+#include "print/line_print.h"
 #include "transactions/actions/action_grid.h"
 
 namespace
@@ -17,21 +19,41 @@ int CResAtgardsPrint::OnPageTop(int, int)
     NewLine(100);
     DrawHorizontalLine(0, 100, 0);
     NewLine(50);
+    if (m_inTable)
+        PrintColumnHeads();
     return 1;
+}
+
+void CResAtgardsPrint::PrintColumnHeads()
+{
+    SetFont(m_face.c_str(), kSwiss, m_size, true);
+    PrintColumnTitles(*this, {{0, "Kontroller", true}, {40, "Status", true}, {60, "Kommentar", true},
+                              {80, "Hänvisning", true}});
+    NewLine(100);
 }
 
 int CResAtgardsPrint::PrintContents(unsigned)
 {
-    SetFont(m_face.c_str(), kSwiss, m_size, true);
-    PrintAt(0, "Kontroller", 0);
-    PrintAt(40, "Status", 0);
-    PrintAt(60, "Kommentar", 0);
-    PrintAt(80, "Hänvisning", 0);
-    NewLine(100);
+    PrintColumnHeads();
+    m_inTable = true;
     SetFont(m_face.c_str(), kSwiss, m_size, false);
     for (const CActionPrintRow& row : ActionPrintRows(m_store, m_filter))
     {
         NewLine(10);
+        // An action starts on a new page rather than leave its bands split.
+        if (CLinePrint* engine = GetEngine())
+        {
+            int lines = 1;
+            const auto count = [&](const std::string& text, int left, int right) {
+                if (!text.empty())
+                    lines = std::max(lines, engine->CountTextLines(text, "Arial", 10, left, right, false, false, false, 0));
+            };
+            count(row.text, 0, 39);
+            count(row.status, 40, 59);
+            count(row.comment, 60, 79);
+            count(row.reference, 80, 100);
+            NeedLines(lines);
+        }
         int x = 0;
         int y = 0;
         int page = 0;
@@ -58,6 +80,7 @@ int CResAtgardsPrint::PrintContents(unsigned)
         MoveTo(x, lowestY, lowestPage);
         NewLine(50);
     }
+    m_inTable = false;
     std::string heading;
     if (m_kind == 0)
         heading = "Notering till generella åtgärder, Reko/Rex";

@@ -26,6 +26,9 @@ public:
     int PrintContents(unsigned flags) override;
 
 private:
+    // "Kontroller", "Status", "Kommentar" and "Hänvisning" over their bands.
+    void PrintColumnHeads();
+
     int m_filter;
     const CAtgardListBase& m_store;
     int m_kind;
@@ -33,4 +36,6 @@ private:
     std::string m_rekoRex;
     std::string m_face = "Arial";
     int m_size = 10;
+    // While the actions print, each page they go on to heads their bands again.
+    bool m_inTable = false;
 };

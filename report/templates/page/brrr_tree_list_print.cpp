@@ -2,6 +2,9 @@
 
 #include "report/templates/print/brrr_print.h"
 
+#include "print/column_titles.h"
+#include "print/label_lines.h"
+
 #include "report/templates/page/brrr_tree_list.h"
 #include "report/templates/row_text_format.h"
 #include "util/value/res_string.h"
@@ -14,6 +17,11 @@ constexpr int kIncomeTitleId = 22717;
 constexpr int kRowId = 23611;
 constexpr int kIntervalsId = 23612;
 
+// Where a wrapped interval list begins, and how far a row's text ends short
+// of its intervals, so the two never touch.
+constexpr int kWrappedIntervalsLeft = 60;
+constexpr int kLabelGap = 2;
+
 std::string Blanks(std::string text)
 {
     for (char& c : text)
@@ -21,7 +29,38 @@ std::string Blanks(std::string text)
             c = ' ';
     return text;
 }
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The intervals broken after their commas into lines that fit the room;
+// an interval is never cut in two.
+std::vector<std::string> IntervalLines(CPrintData& print, const std::string& intervals, int left, int right)
+{
+    const auto fits = [&](const std::string& line) {
+        const std::string joined = ReplaceAll(line, ", ", ",");
+        return print.FitText(joined, left, right, 0) == joined;
+    };
+    std::vector<std::string> lines = WrapLabel(ReplaceAll(intervals, ",", ", "), fits);
+    for (std::string& line : lines)
+        line = ReplaceAll(line, ", ", ",");
+    return lines;
+}
 } // namespace
+
+void CBrRrTreeListPrint::PrintRowTableHeadings()
+{
+    const CReportFonts& fonts = ReportFonts();
+    const int size = std::max(1, (fonts.tableSize * 9 + 5) / 10);
+    SetFont(fonts.tableFace.c_str(), 32, size, false);
+    PrintColumnTitles(*this, {{0, LoadResString(kRowId), true}, {100, LoadResString(kIntervalsId)}});
+    NewLine(100);
+    DrawHorizontalLine(0, 100, 0);
+}
 
 int CBrRrTreeListPrint::OnPageTop(int, int pageInGroup)
 {
@@ -31,6 +70,8 @@ int CBrRrTreeListPrint::OnPageTop(int, int pageInGroup)
         // The closing's own page header, when the program installed it.
         header(*this, title);
         NewLine(100);
+        if (m_inRowTable)
+            PrintRowTableHeadings();
         return 1;
     }
     const CReportFonts& fonts = ReportFonts();
@@ -39,6 +80,8 @@ int CBrRrTreeListPrint::OnPageTop(int, int pageInGroup)
     PrintRight(100, "Sida " + std::to_string(pageInGroup + 1), 0);
     NewLine(100);
     NewLine(100);
+    if (m_inRowTable)
+        PrintRowTableHeadings();
     return 1;
 }
 
@@ -72,26 +115,34 @@ int CBrRrTreeListPrint::PrintContents(unsigned)
     SetFont(fonts.tableFace.c_str(), 32, size, false);
     NewLine(300);
     NeedLines(10);
-    PrintAt(0, LoadResString(kRowId), 0);
-    PrintRight(100, LoadResString(kIntervalsId), 0);
-    NewLine(100);
-    DrawHorizontalLine(0, 100, 0);
+    PrintRowTableHeadings();
+    m_inRowTable = true;
     for (int i = 0; i < list.GetCount() && list.Row(i)->m_kind != kNodeEnd; ++i)
     {
         const CBrRrMallNodeInfo& row = *list.Row(i);
         if (row.m_kind == kNodeDocument)
             continue;
-        PrintAt(0, FitText(Blanks(row.m_text), 0, 60, 0), 0);
         if (row.m_intervals.size() <= 40)
         {
+            // The text ends short of where its intervals begin.
+            const int right = std::min(kWrappedIntervalsLeft, RightAlignedStartColumn(row.m_intervals, 100)) - kLabelGap;
+            PrintAt(0, FitText(Blanks(row.m_text), 0, std::max(1, right), 0), 0);
             PrintRight(100, row.m_intervals, 0);
             NewLine(100);
         }
         else
         {
-            PrintWrappedText(row.m_intervals, fonts.tableFace.c_str(), size, 60, 100);
+            const std::vector<std::string> lines = IntervalLines(*this, row.m_intervals, kWrappedIntervalsLeft, 100);
+            NeedLines(static_cast<int>(lines.size()));
+            PrintAt(0, FitText(Blanks(row.m_text), 0, kWrappedIntervalsLeft - kLabelGap, 0), 0);
+            for (const std::string& line : lines)
+            {
+                PrintAt(kWrappedIntervalsLeft, line, 0);
+                NewLine(100);
+            }
             NewLine(100);
         }
     }
+    m_inRowTable = false;
     return 1;
 }

@@ -15,5 +15,10 @@ public:
     int OnPageTop(int argument, int pageInGroup) override;
 
 private:
+    // "Rad" and "Baskontointervall" over the rows, with their rule.
+    void PrintRowTableHeadings();
+
     CBrRrTreeList& m_tree;
+    // While the row table prints, each page it goes on to heads it again.
+    bool m_inRowTable = false;
 };

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <vector>
 
 #include "print/print_handler.h"
 #include "tests/print/fixed_metrics_dc.h"
@@ -71,5 +73,42 @@ TEST(KopplingRefKontrollTest, ListsTheNotesWithReferences)
     EXPECT_EQ(RefAmountText(""), "");
     EXPECT_EQ(RefAmountText("x"), "#");
     EXPECT_EQ(RefAmountText("1234567"), "1 234 567");
+}
+
+// A note whose rows run over onto another page heads that page with its name
+// and column titles; a reference too long for its room ends short of the
+// amount.
+TEST(KopplingRefKontrollTest, ANoteGoingOnToAnotherPageIsHeadedThereAgain)
+{
+    SetDecimalSign(U',');
+    SetThousandSep(U' ');
+    const fs::path folder = fs::temp_directory_path() / ("koppling_ref_long_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    CKontoPrintSources sources;
+    CKopplingRefKontroll print(sources);
+    std::string rows;
+    for (int i = 0; i < 90; ++i)
+        rows += "<NotRad RadNamn='Rad " + std::to_string(i) + "' KopplingsRef='" +
+                (i == 0 ? std::string("K100K101K102K103K104K105K106K107K108K109K110") : "K" + std::to_string(i)) +
+                "' Saldo='125000' SaldoFG='98000'/>";
+    print.m_document = "<?xml version='1.0' encoding='UTF-8'?><Export><ArsRedovisningKopplingsRefNot Enhet='kr'>"
+                       "<Not Namn='Not 5 Inventarier'>" + rows + "</Not></ArsRedovisningKopplingsRefNot></Export>";
+    std::istringstream text(Pdf(print, folder / "long.pdf"));
+    std::vector<std::string> pages;
+    for (std::string page; std::getline(text, page, '\f');)
+        if (page.find("Rad ") != std::string::npos)
+            pages.push_back(page);
+    ASSERT_GE(pages.size(), 2u);
+    for (const std::string& page : pages)
+    {
+        EXPECT_NE(page.find("Not 5 Inventarier"), std::string::npos) << page;
+        EXPECT_LT(page.find("Beskrivning"), page.find("Rad ")) << page;
+    }
+    const size_t first = pages[0].find("Rad 0 ");
+    ASSERT_NE(first, std::string::npos);
+    const std::string line = pages[0].substr(first, pages[0].find('\n', first) - first);
+    EXPECT_EQ(line.find("K110"), std::string::npos) << line;
+    EXPECT_NE(line.find("...  "), std::string::npos) << line;
+    fs::remove_all(folder);
 }
 }

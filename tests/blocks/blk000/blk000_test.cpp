@@ -542,6 +542,26 @@ TEST_F(Blk000Test, PrintShowsHeaderRowsSumsAndChecklist)
     EXPECT_EQ(single.find("Status:"), std::string::npos);
 }
 
+// An account name too long for its room is shortened before the balance
+// columns, in the two-year and the one-year printout.
+TEST_F(Blk000Test, ALongAccountNameEndsShortOfTheBalances)
+{
+    CBlk000& block = closing.AddBlock(1, {10});
+    closing.Accounts().FindKonto(1930)->m_namn =
+        "Företagskonto hos banken för in- och utbetalningar till kunder och leverantörer i hela landet";
+    block.RefreshLinkedRows();
+    for (bool single : {false, true})
+    {
+        closing.noPreviousYear = single;
+        const std::string text = PrintToText(block, 0);
+        const size_t at = text.find("1930 ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_EQ(line.find("hela landet"), std::string::npos) << line;
+        EXPECT_NE(line.find("...  "), std::string::npos) << line;
+    }
+}
+
 TEST(Blk000Print, NeededLinesOfAMeasure)
 {
     const int cases[][2] = {{0, 0}, {1, 1}, {10, 10}, {11, 6}, {14, 9}, {15, 10}, {40, 10}};

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "accounts/konto_hanterare.h"
@@ -434,6 +435,50 @@ TEST_F(AppendixCreateTest, TheIndexListsMainAppendicesOrEveryAppendix)
     const std::size_t cashAt = all.find("Kassa och bank");
     EXPECT_GT(paperAt - lineStart, cashAt - (all.rfind('\n', cashAt) + 1));
     EXPECT_NE(all.find("1.1", paperAt), std::string::npos);
+}
+
+// An index too long for its page, printed as the print centre prints it
+// (under its page header), heads every page it goes on to with "Innehåll"
+// and the number column, and a heading too long for its room ends short of
+// its number.
+TEST_F(AppendixCreateTest, ALongIndexIsHeadedOnEveryPageAndItsHeadingsKeepOffTheNumbers)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const std::string longHeading =
+        "Kontoutdrag från banken med samtliga transaktioner under räkenskapsåret och avstämning mot huvudboken";
+    for (int i = 0; i < 70; ++i)
+    {
+        CAppendixCreateRequest paper;
+        paper.kind = kCreatePaper;
+        paper.heading = i == 0 ? longHeading : "Kontoutdrag " + std::to_string(i);
+        paper.parent = Node(1);
+        ASSERT_EQ(ApplyAppendixRequest(*work, paper, LinkedDoc()).size(), 1u);
+    }
+    CBilageForteckning index(*work, 1);
+    CPrintHandler handler;
+    handler.AddHeader("", "", "", true, true, &index, 0);
+    handler.AddPrintData(&index, 0);
+    ASSERT_TRUE(handler.PreparePrinterPages(0, 0));
+    std::string path = (folder / "long_index.pdf").string();
+    ASSERT_TRUE(handler.SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "index.pdf"));
+    std::vector<std::string> pages;
+    std::istringstream text(testsupport::PdfText(path));
+    for (std::string page; std::getline(text, page, '\f');)
+        if (page.find("Kontoutdrag") != std::string::npos)
+            pages.push_back(page);
+    ASSERT_GE(pages.size(), 2u);
+    for (size_t page = 0; page < pages.size(); ++page)
+    {
+        const size_t heading = pages[page].find("Innehåll");
+        EXPECT_NE(heading, std::string::npos) << "page " << page + 1 << "\n" << pages[page];
+        EXPECT_LT(heading, pages[page].find("Kontoutdrag")) << pages[page];
+    }
+    const size_t cut = pages[0].find("Kontoutdrag från banken");
+    ASSERT_NE(cut, std::string::npos) << pages[0];
+    const std::string line = pages[0].substr(cut, pages[0].find('\n', cut) - cut);
+    EXPECT_NE(line.find("...  "), std::string::npos) << line;
+    EXPECT_EQ(line.find("huvudboken"), std::string::npos) << line;
 }
 } // namespace
 

@@ -55,3 +55,36 @@ TEST(ResultAnalysisPrintTest, PrintsTheLinesThatCarrySomething)
     EXPECT_TRUE(Has(PrintedTexts(withBudget), "Budget 2024"));
 }
 }
+
+// An analysis that runs over several pages (a large report font) heads each
+// page with the unit and the titles of its amount columns.
+TEST(ResultAnalysisPrintTest, HeadsEveryPageWithTheColumnTitles)
+{
+    CResultatAnalys analysis(1, "kr", ',', ' ');
+    std::vector<CAnalysisAccount> accounts;
+    for (int number = 3000; number < 9000; number += 10)
+        accounts.push_back(Account(number, number % 2 ? 1000 : -1000, 500));
+    analysis.Compute(accounts);
+    CResultatAnalysPrint::CSettings settings;
+    settings.year = 2024;
+    settings.unitText = "kr";
+    settings.fontSize = 32;
+    CResultatAnalysPrint print(analysis, settings);
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetPageHeader(false, "", "", "", false, false, &print, 0, 0);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+    engine.DropEmptyLastPage();
+    ASSERT_GE(engine.GetPageCount(), 2);
+    for (int page = 1; page <= engine.GetPageCount(); ++page)
+    {
+        const std::vector<std::string> texts = testsupport::DrawnTexts(engine, page);
+        EXPECT_TRUE(Has(texts, "Belopp i kr")) << "page " << page;
+        EXPECT_TRUE(Has(texts, "Utfall 2023")) << "page " << page;
+    }
+}

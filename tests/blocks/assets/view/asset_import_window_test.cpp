@@ -215,4 +215,40 @@ TEST_F(AssetImportWindows, TheAppendixChoicePrintsEveryRowWithItsTick)
     EXPECT_EQ(text.find("Skriv ut"), std::string::npos) << "a screen control";
     SetBlkClosingInfo(nullptr);
 }
+
+// A choice too long for one page heads every page it goes on to with
+// "Skapas" and "Bilaga".
+TEST_F(AssetImportWindows, ALongAppendixChoiceIsHeadedOnEveryPage)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    CListHost host;
+    CImportAnl run(host, nullptr);
+    run.SetFromText(true);
+    ASSERT_TRUE(run.Open(Fixture()));
+    run.Collect();
+    std::vector<CImportChoiceRow> rows = run.ChoiceRows();
+    for (int i = 0; i < 120; ++i)
+        rows.push_back({"Avskrivningsplan inventarier grupp " + std::to_string(i), i % 2 == 0});
+    CImportAnlDlg* dialog = nullptr;
+    const std::unique_ptr<CModalContainerDlg> container = CImportAnlDlg::MakeInContainer(nullptr, run, rows, dialog);
+    ASSERT_NE(dialog, nullptr);
+    std::unique_ptr<CPrintHandler> job = dialog->MakePrintJob();
+    ASSERT_TRUE(job->PreparePrinterPages(0, 0));
+    const std::filesystem::path folder(TAMRELL_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    std::string path = (folder / "asset_import_choice_long.pdf").string();
+    ASSERT_TRUE(job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, "asset_import_choice_long.pdf"));
+    std::istringstream text(testsupport::PdfText(path));
+    int pages = 0;
+    for (std::string page; std::getline(text, page, '\f');)
+    {
+        if (page.find("grupp ") == std::string::npos)
+            continue;
+        ++pages;
+        EXPECT_TRUE(testsupport::HasLineWith(page, {"Skapas", "Bilaga"})) << "page " << pages << "\n" << page;
+        EXPECT_LT(page.find("Skapas"), page.find("grupp ")) << page;
+    }
+    EXPECT_GE(pages, 2);
+}
 } // namespace

@@ -47,6 +47,8 @@
 #include "blocks/view/appendix_dialog.h"
 #include "transactions/view/pr_dekl_sel.h"
 #include "transactions/view/res_atgards_page.h"
+#include "transactions/actions/actions_section.h"
+#include "check/view/check_dekl_dlg.h"
 #include "ui/dialog/modal_container_dlg.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/blocks/view/road/appendix_road.h"
@@ -1676,6 +1678,269 @@ TEST_F(PrintRunWindowTest, ATickedLineWithNothingToPrintIsNamedBeforeThePdfIsMad
     EXPECT_TRUE(PressFromTheMenu(*frame, {EPrintTab::Reports, EPrintTab::AnnualReport}, CPrintCentralDlg::kIdPrint));
     ASSERT_EQ(m_presenter.boxes.size(), 1u);
     EXPECT_EQ(m_presenter.boxes.back().text, "Det fanns inga uppgifter att skriva ut.\n\n" + named);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The lines of each page of a PDF's text.
+std::vector<std::vector<std::string>> PdfPageLines(const std::string& path)
+{
+    std::vector<std::vector<std::string>> pages;
+    for (const std::string& page : PdfPages(path))
+    {
+        pages.emplace_back();
+        std::istringstream lines(page);
+        for (std::string line; std::getline(lines, line);)
+            pages.back().push_back(line);
+    }
+    return pages;
+}
+
+// Whether the page's first printed line starts with `title`.
+bool PageTitled(const std::vector<std::string>& page, const std::string& title)
+{
+    for (const std::string& line : page)
+        if (line.find_first_not_of(' ') != std::string::npos)
+            return line.compare(line.find_first_not_of(' '), title.size(), title) == 0;
+    return false;
+}
+} // namespace
+
+// A template's row table that runs over several pages heads every page it
+// goes on to with "Rad" and "Baskontointervall"; a shortened row text ends
+// apart from its intervals, and a long interval list breaks after a comma,
+// never inside an account number.
+TEST_F(PrintRunWindowTest, TheTemplatesRowTableIsHeadedOnEveryPageAndItsTextsKeepApart)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    const std::string pdf = (m_company.Root() / "mallar.pdf").string();
+    m_files.answer = pdf;
+    m_presenter.answers = {1};
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, centre.GetLines()[line].tab == print_centre::EPrintTab::Reports);
+        PrintOptionSet& o = centre.GetOptions();
+        for (CDInt* kind : {&o.Rapport.BalansR, &o.Rapport.ResultatR, &o.Rapport.FunkResultatR,
+                            &o.Rapport.ResultatAnalys})
+            kind->SetValue(0);
+        o.Rapport.BalansRMall.SetValue(1);
+        o.Rapport.ResultatRMall.SetValue(1);
+        // Every row of the templates, the unused ones too: the tables run over pages.
+        o.Rapport.MallEndastAnv.SetValue(0);
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const std::regex interval("\\d{4}(\\.\\.\\d{4})?");
+    const std::vector<std::vector<std::string>> pages = PdfPageLines(pdf);
+    for (const char* title : {"Balansräkningsmall", "Resultaträkningsmall"})
+    {
+        SCOPED_TRACE(title);
+        bool tableStarted = false;
+        int continued = 0;
+        for (size_t number = 0; number < pages.size(); ++number)
+        {
+            const std::vector<std::string>& page = pages[number];
+            if (!PageTitled(page, title))
+                continue;
+            const auto heading = std::find_if(page.begin(), page.end(), [](const std::string& line) {
+                return testsupport::HasLineWith(line, {"Rad", "Baskontointervall"});
+            });
+            if (tableStarted)
+            {
+                ++continued;
+                EXPECT_TRUE(heading != page.end()) << "page " << number + 1 << " goes on without its headings";
+            }
+            if (heading == page.end())
+                continue;
+            tableStarted = true;
+            for (auto line = heading + 1; line != page.end(); ++line)
+            {
+                // A text shortened to its room ends apart from the intervals.
+                EXPECT_FALSE(std::regex_search(*line, std::regex("\\.\\.\\. ?\\d"))) << *line;
+                // The intervals at the line's end are whole account numbers.
+                const size_t end = line->find_last_not_of(' ');
+                if (end == std::string::npos)
+                    continue;
+                const size_t start = line->find_last_of(' ', end) == std::string::npos ? 0 : line->find_last_of(' ', end) + 1;
+                const std::string last = line->substr(start, end + 1 - start);
+                if (last.find_first_not_of("0123456789.,") != std::string::npos)
+                    continue;
+                std::istringstream parts(last);
+                std::string part;
+                while (std::getline(parts, part, ','))
+                    EXPECT_TRUE(part.empty() || std::regex_match(part, interval)) << *line;
+            }
+        }
+        EXPECT_TRUE(tableStarted);
+        EXPECT_GE(continued, 1) << "the row table fits one page: nothing is shown";
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The general action list that runs over several pages heads every page it
+// goes on to with the column heads of its bands.
+TEST_F(PrintRunWindowTest, AnActionListOverSeveralPagesHeadsEachPageWithItsColumns)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    auto* actions = dynamic_cast<CActionsSection*>(GetClosing().Hooks().actions);
+    ASSERT_NE(actions, nullptr);
+    // Enough actions, with comments, to fill more than two pages.
+    CStandardAtgardHanterare& general = actions->General();
+    for (int i = 0; i < 90; ++i)
+    {
+        auto post = std::make_unique<CAtgardPost>();
+        post->number = general.GetNextNumber();
+        post->sortOrder = general.GetNextSortOrder();
+        post->text = "Stäm av konto " + std::to_string(1500 + i) + " mot underlaget";
+        post->comment = "Avstämt mot reskontran";
+        general.AddPost(std::move(post));
+    }
+
+    const std::string pdf = (m_company.Root() / "atgarder.pdf").string();
+    m_files.answer = pdf;
+    m_presenter.answers = {1};
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, centre.GetLines()[line].tab == print_centre::EPrintTab::GeneralActions);
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+
+    int pagesWithActions = 0;
+    for (const std::vector<std::string>& page : PdfPageLines(pdf))
+    {
+        const bool hasActions = std::any_of(page.begin(), page.end(), [](const std::string& line) {
+            return line.find("Stäm av konto") != std::string::npos;
+        });
+        if (!hasActions)
+            continue;
+        ++pagesWithActions;
+        const auto heads = std::find_if(page.begin(), page.end(), [](const std::string& line) {
+            return testsupport::HasLineWith(line, {"Kontroller", "Status", "Kommentar", "Hänvisning"});
+        });
+        ASSERT_TRUE(heads != page.end()) << "page " << pagesWithActions << " of the actions has no column heads";
+        // The heads stand above the first action of the page, and no action's
+        // bands are split over two pages: the first line under them starts one.
+        EXPECT_EQ(std::find_if(page.begin(), heads, [](const std::string& line) {
+                      return line.find("Stäm av konto") != std::string::npos;
+                  }),
+                  heads);
+        const auto first = std::find_if(heads + 1, page.end(), [](const std::string& line) {
+            return line.find_first_not_of(' ') != std::string::npos;
+        });
+        ASSERT_TRUE(first != page.end());
+        EXPECT_EQ(first->find("Stäm av konto"), first->find_first_not_of(' ')) << *first;
+    }
+    EXPECT_GE(pagesWithActions, 3);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// A base account's name shortened in the mapping table ends apart from the
+// field code right-aligned after it: the test company's 2611 has a name too
+// long for its room.
+TEST_F(PrintRunWindowTest, TheMappingTablesShortenedNamesEndApartFromTheFieldCodes)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+
+    const std::string pdf = (m_company.Root() / "koppling.pdf").string();
+    m_files.answer = pdf;
+    m_presenter.answers = {1};
+    bool printed = false;
+    WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
+            centre.SetLineChecked(line, centre.GetLines()[line].tab == print_centre::EPrintTab::MappingTable);
+        PrintOptionSet& o = centre.GetOptions();
+        o.KopplingsTabell.Kopplingstabell.SetValue(1);
+        o.KopplingsTabell.KopplingstabellBasNummer.SetValue(1);
+        windowtest::ProcessEvents();
+        printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+        centre.EndModal(wxID_CANCEL);
+    });
+    frame->RunCommand(33056);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(fs::exists(pdf));
+
+    const std::string text = testsupport::PdfText(pdf);
+    bool codeApart = false;
+    for (const std::vector<std::string>& page : PdfPageLines(pdf))
+        for (const std::string& line : page)
+        {
+            if (line.find("...") != std::string::npos)
+            {
+                EXPECT_FALSE(std::regex_search(line, std::regex("\\.\\.\\.[^ .]"))) << line;
+            }
+            // 2611's base account name, shortened or not, and its field code apart.
+            if (line.rfind("2611 ", 0) == 0 && line.find("2611 ", 5) != std::string::npos &&
+                std::regex_search(line, std::regex("\\S {2,}2\\.48")))
+                codeApart = true;
+        }
+    EXPECT_TRUE(codeApart) << text;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// "Skriv ut ..." of the closing check's page previews the findings under the
+// printout's title and its column titles, as the print centre prints them.
+TEST_F(PrintRunWindowTest, TheClosingChecksOwnPrintoutIsHeadedWithItsTitleAndColumns)
+{
+    if (!testsupport::HasPdfToText())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(GetClosing().IsOpen());
+    ASSERT_TRUE(windowtest::ClickNavigationPage(*frame->GetNavigateBar(), CCheckDeklDlg::kPageId));
+    windowtest::ProcessEvents();
+    auto* view = dynamic_cast<CWorkPageView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CCheckDeklDlg*>(view->GetDialog());
+    ASSERT_NE(page, nullptr);
+
+    const std::string pdf = (m_company.Root() / "kontroll.pdf").string();
+    std::string text;
+    WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+        std::string path = pdf;
+        if (CPrintHandler* job = preview.GetJob(); job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
+            text = testsupport::PdfText(path);
+        windowtest::PressButton(preview, CPreviewDlgBase::kCloseId);
+    });
+    windowtest::PressButton(*page, CCheckDeklDlg::kIdPrint);
+    windowtest::ProcessEvents();
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(HasLineStartingWith(text, "Tamrellskontroll")) << text;
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"Referens", "Text"})) << text;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
