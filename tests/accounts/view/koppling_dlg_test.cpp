@@ -336,14 +336,33 @@ TEST_F(KopplingDlgTest, ChangeTakesTheCurrentRowsAccountWhileUnusedOnesAreHidden
     EXPECT_EQ(rows[1].m_namn, "Försäljning");
 }
 
-TEST_F(KopplingDlgTest, TheStartGuideNeitherCreatesNorChangesAccounts)
+// The start guide creates no account here ("Nytt konto" disabled), but
+// "Ändra konto" maps the current row's account on the rows, without the
+// question where its base account is placed.
+TEST_F(KopplingDlgTest, TheStartGuideCreatesNoAccountButChangesTheRows)
 {
     CKopplingDlgSetup setup;
     setup.guideMode = true;
-    CKopplingDlg& dialog = Make(store, &table, company, true, 1930, setup);
-    EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdChange)->IsEnabled());
+    CKopplingDlg& dialog = Make(store, &table, company, true, 3001, setup);
+    dialog.Show();
+    windowtest::ProcessEvents();
     EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdNew)->IsEnabled());
-    EXPECT_FALSE(dialog.ChangeRow([](CKontoSkapaDlg&) { return wxID_OK; }));
+    EXPECT_TRUE(dialog.FindWindow(CKopplingDlg::kIdChange)->IsEnabled());
+    std::string offered;
+    bool placementShown = true;
+    const bool changed = dialog.ChangeRow([&](CKontoSkapaDlg& skapa) {
+        offered = skapa.GetEntry().numberText;
+        placementShown = skapa.FindWindow(CKontoSkapaDlg::kIdPlaceDebit)->IsShown();
+        static_cast<wxComboBox*>(skapa.FindWindow(kCtrlBaskonto))->SetValue(wxString::FromUTF8("3001 Försäljning inom Sverige"));
+        return skapa.RunOk() ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_EQ(offered, "3001");
+    EXPECT_FALSE(placementShown);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 0) << "the store changes on save only";
+    presenter.answers = {1}; // 5010 stays unmapped: "Fortsätt ändå?"
+    ASSERT_TRUE(dialog.Save());
+    EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 3001);
 }
 
 TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
