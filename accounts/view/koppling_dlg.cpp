@@ -202,10 +202,10 @@ bool CKopplingDlg::OnInitDialog()
     }
     dialog_texts::CreateTextAreas(*this);
     UpdateInfoTexts();
-    // The start guide creates and changes no account here.
+    // The start guide creates no account here; "Ändra konto" changes the
+    // rows as elsewhere.
     if (m_setup.guideMode)
-        for (int id : {static_cast<int>(kIdNew), static_cast<int>(kIdChange)})
-            EnableCtrl(id, false);
+        EnableCtrl(kIdNew, false);
     // Proposals are offered once, when the dialog has come up.
     if (m_mayEdit)
         CallAfter([this] {
@@ -324,8 +324,7 @@ bool CKopplingDlg::GoToNextUnmapped()
     int next = -1;
     if (!CollectUnmapped(nullptr, nullptr, 20, next) || next < 0)
         return false;
-    m_grid->SetCurCell(next, 2, kCurCellShow);
-    return true;
+    return ShowCurrentCell(next, 2);
 }
 
 bool CKopplingDlg::ConfirmCommandChange()
@@ -443,8 +442,19 @@ void CKopplingDlg::Cancel()
 void CKopplingDlg::SelectRow(int row, int column)
 {
     const int visible = row >= 0 ? m_model.RowToVisible(row) : -1;
-    if (m_grid && visible >= 0)
-        m_grid->SetCurCell(visible, column, kCurCellShow);
+    if (visible >= 0)
+        ShowCurrentCell(visible, column);
+}
+
+bool CKopplingDlg::ShowCurrentCell(int visible, int column)
+{
+    if (!m_grid || !m_grid->SetCurCell(visible, column, kCurCellShow))
+        return false;
+    // The grid draws its current cell only while it has the focus; with the
+    // focus left on the command's button the user would not see the row,
+    // and the keys would not reach it.
+    m_grid->SetFocus();
+    return true;
 }
 
 int CKopplingDlg::OfferProposals()
@@ -525,7 +535,7 @@ bool CKopplingDlg::CheckAndUpdateFieldCodes()
 
 bool CKopplingDlg::ChangeRow(const std::function<int(CKontoSkapaDlg&)>& run)
 {
-    if (m_setup.guideMode || !ConfirmCommandChange())
+    if (!ConfirmCommandChange())
         return false;
     // The row of the data behind the grid's current row: the rows the filter
     // hides lie between them.

@@ -53,7 +53,8 @@ private:
 // What the mapping dialog asks of the program around it (all may stay empty).
 struct CKopplingDlgSetup
 {
-    // The start guide of a new closing: no account is created or changed here.
+    // The start guide of a new closing: no account is created here, and a
+    // changed account is not asked where its base account is placed.
     bool guideMode = false;
     // The unlock question before a change; false refuses.
     std::function<bool()> confirmUnlock;
@@ -157,7 +158,11 @@ private:
     // message and asks to unlock a locked one; once unlocked the table takes
     // typing too. Without the closing's answer, whether the table is editable.
     bool ConfirmCommandChange();
+    // The data row's visible row made current and shown.
     void SelectRow(int row, int column);
+    // The visible row's cell made current, scrolled into view and given the
+    // focus; false when the grid has no such cell.
+    bool ShowCurrentCell(int visible, int column);
 
     CKontoHanterare& m_store;
     CKopplingsTabellData* m_table;

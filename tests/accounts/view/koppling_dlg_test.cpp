@@ -336,14 +336,33 @@ TEST_F(KopplingDlgTest, ChangeTakesTheCurrentRowsAccountWhileUnusedOnesAreHidden
     EXPECT_EQ(rows[1].m_namn, "Försäljning");
 }
 
-TEST_F(KopplingDlgTest, TheStartGuideNeitherCreatesNorChangesAccounts)
+// The start guide creates no account here ("Nytt konto" disabled), but
+// "Ändra konto" maps the current row's account on the rows, without the
+// question where its base account is placed.
+TEST_F(KopplingDlgTest, TheStartGuideCreatesNoAccountButChangesTheRows)
 {
     CKopplingDlgSetup setup;
     setup.guideMode = true;
-    CKopplingDlg& dialog = Make(store, &table, company, true, 1930, setup);
-    EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdChange)->IsEnabled());
+    CKopplingDlg& dialog = Make(store, &table, company, true, 3001, setup);
+    dialog.Show();
+    windowtest::ProcessEvents();
     EXPECT_FALSE(dialog.FindWindow(CKopplingDlg::kIdNew)->IsEnabled());
-    EXPECT_FALSE(dialog.ChangeRow([](CKontoSkapaDlg&) { return wxID_OK; }));
+    EXPECT_TRUE(dialog.FindWindow(CKopplingDlg::kIdChange)->IsEnabled());
+    std::string offered;
+    bool placementShown = true;
+    const bool changed = dialog.ChangeRow([&](CKontoSkapaDlg& skapa) {
+        offered = skapa.GetEntry().numberText;
+        placementShown = skapa.FindWindow(CKontoSkapaDlg::kIdPlaceDebit)->IsShown();
+        static_cast<wxComboBox*>(skapa.FindWindow(kCtrlBaskonto))->SetValue(wxString::FromUTF8("3001 Försäljning inom Sverige"));
+        return skapa.RunOk() ? wxID_OK : wxID_CANCEL;
+    });
+    EXPECT_EQ(offered, "3001");
+    EXPECT_FALSE(placementShown);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 0) << "the store changes on save only";
+    presenter.answers = {1}; // 5010 stays unmapped: "Fortsätt ändå?"
+    ASSERT_TRUE(dialog.Save());
+    EXPECT_EQ(store.FindKonto(3001)->m_baskonto, 3001);
 }
 
 TEST_F(KopplingDlgTest, PrintsTheTickedMappingPrintouts)
@@ -582,6 +601,136 @@ TEST(KopplingMenuTest, ChangeAndDeleteAskTheClosingFirst)
         }
     closing.m_writeAccess = true;
     closing.m_closingLocked.SetValue(0);
+    closing.SetOpen(wasOpen);
+    store.DeleteAllKonton();
+    CWorkRegistry::Get().Clear();
+    frame->Destroy();
+    windowtest::ProcessEvents();
+}
+} // namespace
+
+#include <wx/modalhook.h>
+
+#include "accounts/view/konto_select_dlg.h"
+
+namespace
+{
+// Each command of "Kopplingstabell..." that goes to a row, clicked as the
+// user clicks it: the row it goes to is the grid's current one, drawn as
+// current (the grid has the focus, so the keys go there too), whatever
+// window the command showed on the way.
+TEST(KopplingMenuTest, EveryCommandThatGoesToARowShowsIt)
+{
+    CScriptedPresenter presenter;
+    CScopedMessagePresenter scope{&presenter};
+    CWorkRegistry::Get().Clear();
+    RegisterAccountsWork();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Tamrell2025");
+    frame->Show();
+    CBokfData& closing = GetClosing();
+    const bool wasOpen = closing.IsOpen();
+    closing.SetOpen(true);
+    // The base chart the field codes are compared with.
+    CKopplingsTabellData table(true);
+    table.ParseBaseAccounts(kBaseChart);
+    CKopplingsTabellData* const programTable = g_pKopplingsTabellData;
+    g_pKopplingsTabellData = &table;
+    RegisterKontoHanterare(closing);
+    CKontoHanterare& store = GetKontoHanterare();
+    ASSERT_EQ(store.GetEnvironment().GetMappingTable(), &table);
+    // 1930 mapped with another field code than the base chart's, 3001
+    // unmapped; both used.
+    for (auto [number, name, balance, base] :
+         {std::tuple{1930, "Företagskonto", 10000, 1930}, std::tuple{3001, "Försäljning", -10000, 0}})
+    {
+        CKonto* konto = store.GetOrCreateKonto(number);
+        konto->m_namn = name;
+        konto->m_bokfSaldo = CNum2(balance);
+        konto->m_baskonto = base;
+    }
+    store.FindKonto(1930)->m_faltkod1 = 7251; // the base chart says 7281
+    struct SCase
+    {
+        const char* button;
+        int startRow; // where the grid's cursor stands before
+        const char* goesTo;
+    };
+    const SCase cases[] = {
+        {"Gå till nästa o&kopplade", 0, "3001 Försäljning"},
+        {"&Sök...", 0, "3001 Försäljning"},
+        {"Ändra konto", 1, "3001 Försäljning"},
+        {"Fält-kode&r ...", 1, "1930 Företagskonto"},
+    };
+    // The windows a command shows on the way: "Välj konto" takes 3001
+    // typed, "Ändra konto" takes the account as it stands.
+    class CAnswerOnTheWay : public wxModalDialogHook
+    {
+    public:
+        CAnswerOnTheWay() { Register(); }
+        ~CAnswerOnTheWay() override { Unregister(); }
+        int Enter(wxDialog* dialog) override
+        {
+            auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
+            if (auto* select = container ? dynamic_cast<CKontoSelectDlg*>(container->GetPage()) : nullptr)
+                container->CallAfter([select] {
+                    static_cast<wxTextCtrl*>(select->FindWindow(CKontoSelectDlg::kIdNumber))->SetValue("3001");
+                    windowtest::ProcessEvents();
+                    gridtest::ClickWindow(select->GetConfirmButton());
+                });
+            if (auto* skapa = container ? dynamic_cast<CKontoSkapaDlg*>(container->GetPage()) : nullptr)
+                container->CallAfter([skapa] {
+                    if (!skapa->RunOk() && skapa->IsModal())
+                        skapa->EndModal(wxID_CANCEL);
+                });
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+    } onTheWay;
+    for (const SCase& one : cases)
+    {
+        SCOPED_TRACE(one.button);
+        presenter.boxes.clear();
+        presenter.answers = {2}; // "Nej" to taking the base chart's field codes
+        bool shown = false, focused = false, marked = false;
+        std::string current;
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* top : wxTopLevelWindows)
+                if (auto* dialog = ShownMappingDialog(top))
+                {
+                    shown = true;
+                    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+                    CPGrid* grid = dialog->GetGrid();
+                    grid->SetCurCell(one.startRow, 0, kCurCellShow);
+                    gridtest::ClickWindow(gridtest::FindButton(dialog, wxString::FromUTF8(one.button)));
+                    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+                    int r = -1, c = -1;
+                    if (grid->GetCurCell(r, c))
+                    {
+                        current = grid->GetCellValue(r, 0).utf8_string();
+                        // An editable cell takes the current cell's colour.
+                        CPGridData* data = dialog->GetGridData();
+                        marked = data->IsCellReadOnly(r, c) ||
+                                 data->GetEditableCellBackColor(r, c) == GetGridSettings().currentCellColor;
+                    }
+                    focused = grid->HasFocusWithin();
+                    dialog->Cancel();
+                    if (dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
+                    return;
+                }
+        });
+        presenter.answers.push_back(2); // "Ska gjorda ändringar sparas?": "Nej"
+        RunWorkCommand(kCmdKopplingstabell, frame);
+        windowtest::ProcessEvents();
+        ASSERT_TRUE(shown);
+        std::string told;
+        for (const CMessageBoxRequest& box : presenter.boxes)
+            told += box.text + "\n";
+        EXPECT_EQ(current, one.goesTo) << told;
+        EXPECT_TRUE(focused) << "the grid has not the focus: its current cell is not drawn";
+        EXPECT_TRUE(marked);
+    }
+    g_pKopplingsTabellData = programTable;
     closing.SetOpen(wasOpen);
     store.DeleteAllKonton();
     CWorkRegistry::Get().Clear();

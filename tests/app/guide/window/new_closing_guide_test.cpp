@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/frame.h>
@@ -43,6 +44,8 @@
 #include "transactions/actions/atgard_post.h"
 #include "accounts/local_mapping_service.h"
 #include "accounts/mapping_service.h"
+#include "accounts/konto_skapa.h"
+#include "accounts/view/konto_skapa_dlg.h"
 #include "accounts/view/koppling_dlg.h"
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
@@ -56,6 +59,9 @@
 #include "tests/support/modal_page.h"
 #include <wx/modalhook.h>
 #include "tests/support/window_test.h"
+#include "tests/ui/grid/window/refused_edit.h"
+#include "ui/dialog/modal_container_dlg.h"
+#include "ui/grid/grid_types.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
 
@@ -1424,8 +1430,9 @@ TEST_F(SieGuideTest, TheMappingPageMapsWhatItCanAndAsksAboutTheRest)
 // The mapping page of the guide opens the program's mapping table by itself
 // (an account with a balance lacks a base account) and again by its button
 // "&Kopplingstabell ...": each time in the guide's mode, named by the
-// guide's company and year, where no account is created or changed ("Nytt
-// konto" and "Ändra konto" disabled); "Spara" saves the rows. Saved with
+// guide's company and year, where no account is created ("Nytt konto"
+// disabled) but the rows' accounts may be changed ("Ändra konto" enabled);
+// "Spara" saves the rows. Saved with
 // the cash, the cheque account and the share capital still unmapped,
 // "Slutför" asks whether to go on, as it does after "Avbryt".
 TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
@@ -1444,7 +1451,7 @@ TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
     {
         bool guideMode = false;
         bool newEnabled = true;
-        bool changeEnabled = true;
+        bool changeEnabled = false;
         std::string caption;
         std::string company;
     };
@@ -1497,7 +1504,7 @@ TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
     {
         EXPECT_TRUE(one.guideMode);
         EXPECT_FALSE(one.newEnabled) << "Nytt konto";
-        EXPECT_FALSE(one.changeEnabled) << "Ändra konto";
+        EXPECT_TRUE(one.changeEnabled) << "Ändra konto";
         // The guide's fiscal year: no closing has one yet.
         EXPECT_NE(one.caption.find(" (2024-01-01-2024-12-31)"), std::string::npos) << one.caption;
         EXPECT_EQ(one.company, "Bolaget AB");
@@ -1510,6 +1517,116 @@ TEST_F(SieGuideTest, TheMappingPageOpensTheMappingTableInTheGuidesMode)
         ASSERT_NE(konto, nullptr) << number;
         EXPECT_LE(konto->m_baskonto, 0) << number << " " << konto->m_namn;
     }
+}
+
+// The mapping table the guide's mapping page opens over the public file,
+// whose used account "9999 Obs-konto" has no base account: "Gå till nästa
+// okopplade" makes its row current where the user sees it (the grid takes
+// the focus, the row's base-account cell its current-cell colour), and
+// "Ändra konto" changes the account of the row the grid's cursor stands on
+// (clicked in its "Konto" cell): the base account chosen in "Ändra konto"
+// maps it, and "Spara" keeps it.
+TEST_F(SieGuideTest, TheMappingTableGoesToTheUnmappedAccountAndChangesIt)
+{
+    const auto service = StartMappingService();
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", Path("sie") + "/Bolaget.se");
+    CBokfData* previous = SetClosing(&closing);
+    CClosingSections sections(closing, std::string(), CClosingSections::EAccountStore::Program);
+    CScopedSieList list(listed);
+    SGuideFrameHooks hooks = GetGuideFrameHooks();
+    hooks.editMapping = {}; // the program's own mapping table
+    SetGuideFrameHooks(hooks);
+    struct SSeen
+    {
+        bool done = false;
+        std::string wentTo;         // the current row's "Konto" after the command
+        bool gridFocused = false;   // where the keys go after the command
+        bool cellMarked = false;    // the current cell drawn as current
+        bool changeEnabled = false; // "Ändra konto" with the row current
+        int changedNumber = 0;      // the account "Ändra konto" opened
+        std::string rowAfter;       // the row's "Baskonto" after "Ändra konto"
+    } seen;
+    class CMappingTableWork : public wxModalDialogHook
+    {
+    public:
+        explicit CMappingTableWork(SSeen& seen) : m_seen(seen) { Register(); }
+        ~CMappingTableWork() override { Unregister(); }
+        int Enter(wxDialog* dialog) override
+        {
+            auto* container = dynamic_cast<CModalContainerDlg*>(dialog);
+            if (auto* change = container ? dynamic_cast<CKontoSkapaDlg*>(container->GetPage()) : nullptr)
+                container->CallAfter([this, change] { ChooseBaseAccount(*change); });
+            auto* mapping = container ? dynamic_cast<CKopplingDlg*>(container->GetPage()) : nullptr;
+            if (mapping && !m_seen.done)
+                container->CallAfter([this, mapping] { Work(*mapping); });
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override {}
+
+    private:
+        void Work(CKopplingDlg& mapping)
+        {
+            m_seen.done = true;
+            // Its own start-up work (the proposal) first.
+            windowtest::ProcessEvents(std::chrono::milliseconds(300));
+            CPGrid* grid = mapping.GetGrid();
+            gridtest::ClickWindow(mapping.FindWindow(CKopplingDlg::kIdNextUnmapped));
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            int row = -1, column = -1;
+            if (grid->GetCurCell(row, column))
+            {
+                m_seen.wentTo = grid->GetCellValue(row, 0).utf8_string();
+                m_seen.cellMarked = mapping.GetGridData()->GetEditableCellBackColor(row, column) ==
+                                    GetGridSettings().currentCellColor;
+            }
+            m_seen.gridFocused = grid->HasFocusWithin();
+            windowtest::SaveScreenshot(wxGetTopLevelParent(&mapping), "guide_mapping_next_unmapped");
+            if (row >= 0)
+                gridtest::ClickCell(grid, row, 0);
+            wxWindow* change = mapping.FindWindow(CKopplingDlg::kIdChange);
+            m_seen.changeEnabled = change->IsEnabled();
+            if (m_seen.changeEnabled)
+                gridtest::ClickWindow(change);
+            windowtest::ProcessEvents(std::chrono::milliseconds(200));
+            if (row >= 0)
+                m_seen.rowAfter = grid->GetCellValue(row, 2).utf8_string();
+            mapping.Save();
+        }
+        // "Ändra konto": 6990 from the base-account list, then OK.
+        void ChooseBaseAccount(CKontoSkapaDlg& change)
+        {
+            m_seen.changedNumber = std::atoi(change.GetEntry().numberText.c_str());
+            auto* base = dynamic_cast<wxComboBox*>(change.FindWindow(kCtrlBaskonto));
+            if (base)
+                for (unsigned line = 0; line < base->GetCount(); ++line)
+                    if (base->GetString(line).StartsWith("6990 "))
+                        base->SetValue(base->GetString(line));
+            if (!change.RunOk() && change.IsModal())
+                change.EndModal(wxID_CANCEL);
+        }
+        SSeen& m_seen;
+    } work(seen);
+    scripts[127] = [&](CStartGuidePage& page) {
+        // Opened by itself when the page came up.
+        windowtest::WaitFor([&] { return seen.done; });
+        windowtest::ProcessEvents();
+        Click(page, CStartGuidePage::kNext);
+        return static_cast<int>(wxID_OK);
+    };
+    const EStartGuideResult result = RunNewClosingGuide(SWorkContext{&closing, frame});
+    SetMappingService(nullptr);
+    SetClosing(previous);
+    ASSERT_EQ(result, EStartGuideResult::Created) << testing::PrintToString(boxes.texts);
+    ASSERT_TRUE(seen.done) << testing::PrintToString(shown);
+    EXPECT_EQ(seen.wentTo, "9999 Obs-konto");
+    EXPECT_TRUE(seen.gridFocused) << "the keys still go to the button";
+    EXPECT_TRUE(seen.cellMarked) << "the row gone to is not shown as current";
+    EXPECT_TRUE(seen.changeEnabled) << "Ändra konto";
+    EXPECT_EQ(seen.changedNumber, 9999);
+    EXPECT_EQ(seen.rowAfter.rfind("6990 ", 0), 0u) << seen.rowAfter;
+    const CKonto* konto = sections.Accounts().FindKonto(9999);
+    ASSERT_NE(konto, nullptr);
+    EXPECT_EQ(konto->m_baskonto, 6990);
 }
 
 // The company's newest mapping table, here one saved for the year before,
