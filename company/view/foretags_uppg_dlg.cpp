@@ -358,6 +358,9 @@ void CForetagsUppgDlg::ShowFields()
     SetText(2671, m_closing.m_notPostedStartNumber.GetText(true));
     ShowSieLabels();
     m_filling = false;
+    // The read-only texts were laid out for the texts they had; a longer one
+    // gets its room.
+    Layout();
 }
 
 void CForetagsUppgDlg::SetEnabledStates()

@@ -161,6 +161,13 @@ void CDigitalInlDlg::RefreshPage()
         m_submissionState->SetLabel(wxString::FromUTF8(
             id.empty() ? std::string("Årsredovisningen har inte skickats in.")
                        : "Inlämningens id: " + id + "    Status för filen: " + m_closing.m_digitalText.Text()));
+        // The state was laid out for the text it had; a longer one gets its
+        // room (the area scrolls when it needs more than it has).
+        if (m_area != nullptr)
+        {
+            m_area->Layout();
+            m_area->FitInside();
+        }
     }
     FillSigners();
     FillAdoptionSigner();

@@ -84,25 +84,17 @@ CActionsSection* FindActionsSection(CBokfData* closing)
     return closing ? dynamic_cast<CActionsSection*>(closing->Hooks().actions) : nullptr;
 }
 
-CYearResultFacts MakeYearResultFacts(const CKontoHanterare& store)
+CYearResultFacts MakeYearResultFacts(CKontoHanterare& store)
 {
     CYearResultFacts facts;
-    facts.result = CNum2(0);
-    for (const auto& konto : store.GetKonton())
-    {
-        const int main = GetMainAccountNumber(konto->m_nummer);
-        if (main < 3000 || main > 8999)
-            continue;
-        const CNum2 saldo = store.CalcSaldo(*konto);
-        if (saldo.IsEmpty())
-            continue;
-        if (saldo.IsInvalid())
-        {
-            facts.result.SetInvalid();
-            break;
-        }
-        facts.result += saldo;
-    }
+    // The register's own year's result, the one "Obokat resultat" shows:
+    // the accounts count by their base account, so an account numbered
+    // outside 3000-8999 but mapped to an income-statement base account is
+    // booked with the rest. Computed afresh, as the balances or the mapping
+    // may have changed since it was last asked for. The register's figure is
+    // profit positive; the proposal's is debit positive.
+    store.CalcArsResultat();
+    facts.result = -store.GetArsResultat();
     for (const auto& konto : store.GetKonton())
         facts.chart.push_back({konto->m_nummer, konto->m_baskonto, konto->m_namn});
     facts.accountDigits = store.HasSixDigitKonton() ? 6 : store.HasFiveDigitKonton() ? 5 : 4;

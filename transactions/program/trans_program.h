@@ -41,11 +41,11 @@ void RegisterTransactionSections(CBokfData& closing, CClosingConverter* converte
 CTransactionsSection* FindTransactionsSection(CBokfData* closing);
 CActionsSection* FindActionsSection(CBokfData* closing);
 
-// The year's result facts of the account store: the sum of the balances of
-// the income-statement accounts (classes 3-8, closing transactions
-// included, debit positive), the length of the account numbers, the
-// company type, the chart and its accounts.
-CYearResultFacts MakeYearResultFacts(const CKontoHanterare& store);
+// The year's result facts of the account store: the register's year's
+// result (the accounts whose base account lies in 3000-8999, closing
+// transactions included), debit positive; the length of the account
+// numbers, the company type, the chart and its accounts.
+CYearResultFacts MakeYearResultFacts(CKontoHanterare& store);
 
 // Creates a standard year's result account the chart lacks (8999, 2099 ...
 // at the chart's length) mapped to its base account, with the base chart's

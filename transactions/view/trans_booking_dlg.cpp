@@ -120,6 +120,9 @@ void CTransBookingDlg::RefreshSums()
     const CTransSums sums = ComputeTransSums(m_working, m_store.GetAccounts());
     const auto text = [this](const CNum& n) { return n.FormatText(1, static_cast<unsigned char>(m_decimalSign), ' '); };
     m_sums->SetLabel(U("Summa: " + text(sums.debit) + "   " + text(sums.credit) + "     Diff: " + text(sums.difference)));
+    // The line stands at the right edge: a longer text moves its start to
+    // the left, which only a new layout does (else its end is cut off).
+    Layout();
 }
 
 bool CTransBookingDlg::MayChange()

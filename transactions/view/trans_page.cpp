@@ -197,7 +197,7 @@ void CTransPage::ShowList()
     m_save->Enable(false);
     m_yearResult->Show();
     m_yearResult->Enable(true);
-    Layout();
+    LayoutOnHost();
 }
 
 void CTransPage::ToggleList()
@@ -234,9 +234,19 @@ void CTransPage::ShowTrans(int displayIndex)
     m_save->Enable(true);
     m_yearResult->Hide();
     ShowWorking();
-    Layout();
+    LayoutOnHost();
     if (opened)
         FocusText();
+}
+
+// The list and the transaction differ in width: the page that holds this
+// one lays out anew for the part now shown, so that the width and the
+// sideways scrolling of the other part are not kept.
+void CTransPage::LayoutOnHost()
+{
+    if (wxWindow* host = GetParent())
+        host->Layout();
+    Layout();
 }
 
 void CTransPage::FocusText()

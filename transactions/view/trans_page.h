@@ -95,6 +95,8 @@ public:
     std::string GetFieldText(const char* field) const;
 
 private:
+    // Lays out the page that holds this one, then this one.
+    void LayoutOnHost();
     void FillList();
     void ShowWorking();
     void TakeFields();

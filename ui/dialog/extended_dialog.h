@@ -115,6 +115,9 @@ public:
     // A dialog whose sizer places its controls lays them out at least at
     // the size the sizer needs; what the window has no room for scrolls.
     bool Layout() override;
+    // Whether the content scrolls once it is larger than the window (a work
+    // page, which has the room its view gives it).
+    bool ScrollsWhenLarger() const;
 
 protected:
     wxPoint GetScrollOffset() const override { return wxPoint(m_scrollX, m_scrollY); }
@@ -139,8 +142,6 @@ private:
     // The scroll ranges and bars for content of the size needed, each bar
     // taking room the other may then miss; the content's size back.
     wxSize FitContentBars(const wxSize& needed);
-    // Whether the content scrolls once it is larger than the window.
-    bool ScrollsWhenLarger() const;
     // Shows the bars the scroll ranges call for, along the right and bottom
     // edges, with the content's position on them.
     void ShowContentBars();

@@ -22,6 +22,7 @@
 #include "util/value/format.h"
 #include "util/value/res_string.h"
 #include "ui/dialog/ctrl_protocol.h"
+#include "ui/dialog/extended_dialog.h"
 
 wxDEFINE_EVENT(EVT_GRID_NOTIFY, CGridNotifyEvent);
 
@@ -1492,5 +1493,26 @@ wxSize CPGrid::DoGetBestSize() const
     best.y = std::max(best.y, roomForRows);
     if (area.height > 0)
         best.y = std::min(best.y, area.height / 2);
+    // On a work page whose content scrolls once it is larger than its view,
+    // the columns share out the width the page gives the grid. The width
+    // they were last stretched to is no width the grid needs: asked for, it
+    // would keep the page as wide as it once was (scrolled sideways behind a
+    // bar) after the view got narrower. The grid asks for its row titles and
+    // its columns' least widths.
+    if (LiesOnScrollingPage())
+    {
+        int least = GetRowLabelSize() + 2;
+        for (int c = 0; m_data && c < GetNumberCols(); ++c)
+            least += std::max(m_data->GetColumnMinWidth(c), 0);
+        best.x = least;
+    }
     return best;
+}
+
+bool CPGrid::LiesOnScrollingPage() const
+{
+    for (const wxWindow* window = GetParent(); window; window = window->GetParent())
+        if (const auto* dialog = dynamic_cast<const CPDialog2*>(window))
+            return dialog->ScrollsWhenLarger();
+    return false;
 }

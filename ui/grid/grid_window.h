@@ -131,6 +131,9 @@ protected:
     virtual bool CanUndoCellEdit() const { return false; }
     virtual void UndoCellEdit() {}
     wxSize DoGetBestSize() const override;
+    // Whether the nearest dialog above is a work page whose content scrolls
+    // once it is larger than its view.
+    bool LiesOnScrollingPage() const;
 
 private:
     friend class CGridTable;

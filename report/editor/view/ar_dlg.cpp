@@ -597,6 +597,9 @@ void CArDlg::FillAlternatives()
     m_alternatives->SetSelection(offer.selected);
     m_alternatives->Enable(!offer.entries.empty());
     m_alternativeCount->SetLabel(wxString::Format(Wx(LoadResString(30011)), static_cast<int>(offer.entries.size())));
+    // The count was laid out for the text it had; the choice beside it
+    // moves over for a longer one.
+    m_alternativeRow->Layout();
 }
 
 bool CArDlg::SelectShownHeading(CArCtrl& ctrl) const

@@ -29,6 +29,8 @@ protected:
         {
             CKonto* konto = store.GetOrCreateKonto(number);
             konto->m_namn = name;
+            // Mapped to the base account of its own number, as a mapped chart is.
+            konto->m_baskonto = number;
             if (balance != 0)
                 konto->m_bokfSaldo = CNum2(balance);
         }

@@ -383,6 +383,8 @@ TEST_F(TransactionsWorkTest, TheResultWindowBooksTheYearsResult)
     {
         CKonto* konto = store.GetOrCreateKonto(number);
         konto->m_namn = name;
+        // Mapped to the base account of its own number, as a mapped chart is.
+        konto->m_baskonto = number;
         if (balance != 0)
             konto->m_bokfSaldo = CNum2(balance);
     }
@@ -1196,6 +1198,8 @@ TEST_F(TransactionsWorkTest, TheBookingDialogsRowIsDeletedFromItsRightClickMenu)
     {
         CKonto* konto = accounts.GetOrCreateKonto(number);
         konto->m_namn = name;
+        // Mapped to the base account of its own number, as a mapped chart is.
+        konto->m_baskonto = number;
         if (balance != 0)
             konto->m_bokfSaldo = CNum2(balance);
     }
@@ -1282,6 +1286,8 @@ TEST_F(TransactionsWorkTest, EveryWayOfBookingAsksTheClosingFirst)
     {
         CKonto* konto = accounts.GetOrCreateKonto(number);
         konto->m_namn = name;
+        // Mapped to the base account of its own number, as a mapped chart is.
+        konto->m_baskonto = number;
         if (balance != 0)
             konto->m_bokfSaldo = CNum2(balance);
     }

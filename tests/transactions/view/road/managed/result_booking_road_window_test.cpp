@@ -7,15 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <string>
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "accounts/account_hooks.h"
+#include "accounts/konto.h"
+#include "accounts/konto_hanterare.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/resultat_dlg.h"
 #include "app/lifecycle/work_view_header.h"
@@ -199,6 +204,94 @@ TEST_P(ResultBookingRoadTest, TheProposalComesFirstAndOnlyAWrittenBookingAsksOrC
     EXPECT_TRUE(GetClosing().IsModified());
     EXPECT_EQ(GetClosing().m_closingLocked.GetValue(), 0);
 }
+
+// An account numbered outside the income-statement classes but mapped into
+// them ("9999 Obs-konto" mapped to 6990, as the mapping table lets a user
+// do) is part of the year's result: "Visa resultat" counts it, and the
+// booking its button and the page's button propose books it too, so that
+// nothing is left unbooked after "Spara".
+class ResultOfAMappedAccountTest : public ResultBookingRoadTest
+{
+};
+
+// "Obokat resultat" of "Visa resultat", opened from its menu command.
+std::string UnbookedResultShown(CMainFrame& frame)
+{
+    frame.RunCommand(kCmdVisaResultat);
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* field = dynamic_cast<wxTextCtrl*>(top->FindWindow(CKontostellningDlg::kIdObokat)))
+            return field->GetValue().ToStdString(wxConvUTF8);
+    return "(no window)";
+}
+
+TEST_P(ResultOfAMappedAccountTest, TheBookingTakesTheWholeUnbookedResult)
+{
+    const ERoad road = std::get<0>(GetParam());
+    CKontoHanterare& accounts = GetKontoHanterare();
+    CKonto* obs = accounts.GetOrCreateKonto(9999);
+    obs->m_namn = "Obs-konto";
+    obs->m_baskonto = 6990;
+    obs->m_bokfSaldo = CNum2(11120);
+    accounts.SortKonton(false);
+    accounts.InvalidateResultat();
+    const CNum2 unbooked = accounts.GetArsResultat();
+    ASSERT_FALSE(unbooked.IsInvalid());
+    ASSERT_NE(unbooked, CNum2(0));
+    GetClosing().m_closingLocked = 0;
+    const int before = ClosingTransactionCount();
+
+    CNum2 proposed8999;
+    CWhenBookingShown watch([&proposed8999](CTransBookingDlg& dialog) {
+        for (const CTransRad& row : dialog.Working().Rows())
+            if (row.account == 8999)
+                proposed8999 = CNum2(row.debit) - CNum2(row.credit);
+        EXPECT_TRUE(ClickButton(dialog, "&Spara"));
+    });
+    if (road == ERoad::TransPage)
+    {
+        ASSERT_TRUE(windowtest::ClickNavigationPage(*m_frame->GetNavigateBar(), kTransPageId));
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        ASSERT_TRUE(ClickButton(*m_frame, wxString::FromUTF8("&Boka årets resultat")));
+    }
+    else
+    {
+        m_frame->RunCommand(kCmdVisaResultat);
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        wxWindow* button = nullptr;
+        for (wxWindow* top : wxTopLevelWindows)
+            if (wxWindow* found = top->FindWindow(CKontostellningDlg::kIdBoka); found && found->IsShownOnScreen())
+                button = found;
+        ASSERT_NE(button, nullptr) << "\"Visa resultat\" is open";
+        const wxRect rect = button->GetScreenRect();
+        ClickAt(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    }
+    windowtest::ProcessEvents();
+    ASSERT_EQ(ClosingTransactionCount(), before + 1) << "the booking is saved";
+    EXPECT_EQ(proposed8999.GetRaw(), unbooked.GetRaw()) << "8999 takes the whole result, the mapped 9999 included";
+    CTransactionsSection* section = FindTransactionsSection(&GetClosing());
+    ASSERT_NE(section, nullptr);
+    const CTrans* booked = section->ClosingTransactions().GetTransAt(before);
+    ASSERT_NE(booked, nullptr);
+    CNum2 debit(0), credit(0);
+    for (const CTransRad& row : booked->Rows())
+    {
+        debit += CNum2(row.debit);
+        credit += CNum2(row.credit);
+    }
+    // A loss is booked the other way round; either way both sides hold it.
+    const long long whole = std::llabs(unbooked.GetRaw());
+    EXPECT_EQ(debit.GetRaw(), whole);
+    EXPECT_EQ(credit.GetRaw(), whole);
+    EXPECT_EQ(UnbookedResultShown(*m_frame), "0,00") << "nothing is left unbooked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ResultOfAMappedAccountTest,
+                         testing::Combine(testing::Values(ERoad::TransPage, ERoad::ResultWindow), testing::Values(false)),
+                         [](const testing::TestParamInfo<std::tuple<ERoad, bool>>& info) {
+                             return std::string(std::get<0>(info.param) == ERoad::TransPage ? "TransPage"
+                                                                                            : "ResultWindow");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(RoadsAndLocks, ResultBookingRoadTest,
                          testing::Combine(testing::Values(ERoad::TransPage, ERoad::ResultWindow), testing::Bool()),
