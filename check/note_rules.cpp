@@ -1,6 +1,8 @@
 #include "check/note_rules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "check/balance_rules.h"
@@ -365,15 +367,24 @@ public:
         for (int i = 1; i < table.GetColumnCount(); ++i)
         {
             CNum2 sum(0);
+            int shown = 0;
             for (int j = 0; j < last; ++j)
                 if (CNum amount; CellAmount(table, i, j, amount))
+                {
                     sum += amount;
+                    shown += amount.GetRaw() != 0 ? 1 : 0;
+                }
             CNum closing;
             if (!CellAmount(table, i, last, closing))
                 closing = CNum2(0);
+            shown += closing.GetRaw() != 0 ? 1 : 0;
             const CNum0 wholeSum(sum);
             const CNum0 wholeClosing(closing);
-            if (wholeSum.Compare(wholeClosing) == 0)
+            // Each amount is rounded to whole units on its own, so the rows
+            // may miss the closing amount by half a unit for each amount
+            // shown: that is rounding, not a change left out.
+            const std::int64_t difference = (wholeClosing.GetRaw() - wholeSum.GetRaw()) / CNum::kMillion;
+            if (2 * std::llabs(difference) <= shown)
                 continue;
             const std::string heading = OneLine(table.GetColumnHeading(i, true));
             columns += FormatArgs(LoadResString(check_text::kEquityColumnText), heading,

@@ -170,42 +170,6 @@ void DropRowsOfRoundingAlone(CRepTabell& table, Amounts& amounts, int last)
     }
 }
 
-// A column's rows rounded to add up to its closing amount: the difference,
-// when it is no more than the rounding of the column's amounts, goes on its
-// largest change row; the year's result, the income statement's, only
-// where the column has no other change, and never the opening amounts.
-void RoundToTheClosingAmounts(CRepTabell& table, Amounts& amounts, int last)
-{
-    for (int i = 1; i < table.GetColumnCount(); ++i)
-    {
-        if (!IsAmountColumn(table, i) || !HasClosing(table, i, last))
-            continue;
-        int shown = 1;
-        for (int j = 0; j < last; ++j)
-            shown += amounts[i][j].value_or(0) != 0 ? 1 : 0;
-        const long long difference = ColumnDifference(amounts, i, last);
-        if (difference == 0 || 2 * std::llabs(difference) > shown)
-            continue;
-        int target = -1, yearResult = -1;
-        for (int j = 1; j < last; ++j)
-        {
-            if (!amounts[i][j] || *amounts[i][j] == 0)
-                continue;
-            if (TextEqualsNoCase(Label(table, j), "Årets resultat"))
-                yearResult = j;
-            else if (target < 0 || std::llabs(*amounts[i][j]) > std::llabs(*amounts[i][target]))
-                target = j;
-        }
-        // A column that changed by the year's result alone takes its
-        // rounding there; the opening amounts are last year's closing ones.
-        if (target < 0)
-            target = yearResult;
-        if (target < 0)
-            continue;
-        amounts[i][target] = *amounts[i][target] + difference;
-        Show(table, i, target, *amounts[i][target]);
-    }
-}
 } // namespace
 
 bool ReconcileEquityChanges(CRepTabell& table)
@@ -221,6 +185,5 @@ bool ReconcileEquityChanges(CRepTabell& table)
                                                                               : std::nullopt);
     ShowDecreaseAsReduction(table, amounts, last);
     DropRowsOfRoundingAlone(table, amounts, last);
-    RoundToTheClosingAmounts(table, amounts, last);
     return true;
 }

@@ -9,10 +9,12 @@ class CRepTabell;
 // A decrease of the share capital is never a new issue: where the share
 // capital's own change is more than the reductions the books show (a file of
 // balances has no debit turnover), the rest is shown as a reduction into
-// free equity, on the reduction row the user may change. What is then left
-// in a column is the rounding of its rows to whole units: it is put on the
-// column's largest change row, as the statements put theirs, so that no row
-// shows an amount that only rounding made.
+// free equity, on the reduction row the user may change. A row that only
+// rounding made is left empty. Every other amount is its own formula's,
+// rounded once: a result moved between columns shows the same figure with
+// opposite signs and the year's result is the income statement's, so what
+// rounding leaves between a column's rows and its closing amount (the
+// balance sheet's) stays there, within the rounding of the amounts shown.
 //
 // Answers whether the table is such a statement; other tables are left
 // as they are.

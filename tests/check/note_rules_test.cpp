@@ -331,7 +331,8 @@ TEST(NoteRules, ANoteUnderAStatementAmountShowsItsAmounts)
 
 // The equity changes add up column by column: opening amounts and the
 // year's changes give the closing amounts. A dividend that is not entered
-// leaves retained earnings short, and the check names the column.
+// leaves retained earnings short, and the check names the column; what each
+// amount's own rounding to whole kronor leaves is no finding.
 TEST(NoteRules, EquityChangesAddUpToTheClosingAmounts)
 {
     const auto equity = [](const std::string& dividend) {
@@ -344,6 +345,8 @@ TEST(NoteRules, EquityChangesAddUpToTheClosingAmounts)
     };
     const std::pair<std::string, std::vector<SFinding>> cases[] = {
         {"-40000", {}},
+        {"-39999", {}},
+        {"-39000", {{8, "'2024': ingående belopp och årets förändringar ger 111\u00a0000, utgående belopp är 110\u00a0000 kr."}}},
         {"", {{8, "'2024': ingående belopp och årets förändringar ger 150\u00a0000, utgående belopp är 110\u00a0000 kr."}}},
     };
     for (const auto& [dividend, expected] : cases)

@@ -2830,6 +2830,90 @@ TEST_F(RoadEquityRoundingTest, RoundingMakesNoRowAndTheCheckSaysWhy)
         EXPECT_TRUE(AmountsOnLine(table, row).empty()) << row << "\n" << table;
     EXPECT_EQ(AmountsOnLine(table, "Belopp vid årets ingång"), std::vector<long long>{8169673500}) << table;
     EXPECT_EQ(AmountsOnLine(table, "Belopp vid årets utgång"), std::vector<long long>{8328302700}) << table;
+    // The year's result is the income statement's 1 586 291: the column's
+    // rounding is not put on it.
+    EXPECT_EQ(AmountsOnLine(table, "Årets resultat"), std::vector<long long>{158629100}) << table;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+// The same books with last year's result moved on: last year closed with
+// 340 706,53 brought forward on 2091 and a result of 5 224,60 on 2099, which
+// the year moved to 2091 (345 931,13). Each amount rounds on its own
+// (340 707, 5 225, 345 931), so the brought-forward column cannot add up to
+// the whole krona.
+class RoadEquityDispositionTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        StartRoad(SRoadFile{"Sie2.se", "equity_disposition"});
+        std::ifstream in(m_sie, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::pair<const char*, const char*> edits[] = {
+            {"#RAR     0  20140101  20141231\n", "#RAR     0  20140101  20141231\n#RAR     -1  20130101  20131231\n"},
+            {"#IB      0  2099      -81696735.23", "#IB      0  2091      -340706.53\n#IB      0  2099      -5224.60"},
+            {"#UB      0  2099      -81696735.23",
+             "#UB      0  2091      -345931.13\n#PSALDO  0  201401 2091    {}         -5224.60\n"
+             "#UB      0  2099          0.00\n#PSALDO  0  201401 2099    {}          5224.60\n"
+             "#UB      -1  2091      -340706.53\n#UB      -1  2099      -5224.60"},
+        };
+        for (const auto& [from, to] : edits)
+        {
+            const std::size_t at = bytes.find(from);
+            ASSERT_NE(at, std::string::npos) << from << " is not in " << m_sie;
+            bytes.replace(at, std::strlen(from), to);
+        }
+        std::ofstream(m_sie, std::ios::binary | std::ios::trunc) << bytes;
+        m_facts = ReadFacts(m_sie);
+    }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// The paper report's changes in equity: last year's result moves as one
+// amount, 5 225 out of the year's result and 5 225 into what is brought
+// forward, and the year's result is the income statement's in its column and
+// in the total. The opening and closing amounts are the balance sheets'; what
+// their rounding leaves is no finding of the closing check.
+TEST_F(RoadEquityDispositionTest, LastYearsResultMovesAsOneAmount)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+    const std::string findings = Plain(CheckListText(*frame, "equity_disposition_check"));
+    EXPECT_EQ(findings.find("Förändringar i eget kapital går inte ihop"), std::string::npos) << findings;
+
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    const std::string pdf = ReportPdf(*frame, "equity_disposition_report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    const std::string text = Plain(PdfText(pdf));
+    const std::size_t from = text.find("Förändringar i eget kapital", text.find("Flerårsöversikt"));
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::size_t to = text.find("Belopp vid årets utgång", from);
+    ASSERT_NE(to, std::string::npos) << text;
+    const std::string table = text.substr(from, to + 200 - from);
+    // The row's label takes two lines; its amounts stand on the second.
+    std::vector<long long> disposition = AmountsOnLine(table, "Disposition av föregående års resultat");
+    if (disposition.empty())
+        disposition = AmountsOnLine(table, "års resultat");
+    EXPECT_EQ(disposition, (std::vector<long long>{522500, -522500})) << table;
+    EXPECT_EQ(AmountsOnLine(table, "Årets resultat"), (std::vector<long long>{158629100, 158629100})) << table;
+    const std::vector<long long> opening = AmountsOnLine(table, "Belopp vid årets ingång");
+    ASSERT_GE(opening.size(), 2u) << table;
+    EXPECT_EQ(std::vector<long long>(opening.end() - 2, opening.end() - 1), std::vector<long long>{522500}) << table;
+    EXPECT_NE(std::find(opening.begin(), opening.end(), 34070700), opening.end()) << table;
+    const std::vector<long long> closing = AmountsOnLine(table, "Belopp vid årets utgång");
+    EXPECT_NE(std::find(closing.begin(), closing.end(), 34593100), closing.end()) << table;
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -62,8 +62,9 @@ const std::string kIssued = "#Aktiekapital#-(#Aktiekapital fg år#)+(#KD2081#-0)
 // Balances only: the share capital went from 100 000 to 50 000 with no
 // debit turnover in the file, and retained earnings took last year's result
 // of 255 830,84, the dissolved reserve fund and the reduction, in öre. The
-// decrease is a reduction into free equity, never a negative new issue, and
-// the 1 kr the rounded rows leave goes on the largest change row.
+// decrease is a reduction into free equity, never a negative new issue. Last
+// year's result moves in one amount: the same figure with opposite signs,
+// whatever the rounded opening and closing amounts leave between them.
 TEST(EquityChangesRounding, ADecreaseIsAReductionAndTheRowsAddUp)
 {
     CRepTabell table = Table({
@@ -78,7 +79,7 @@ TEST(EquityChangesRounding, ADecreaseIsAReductionAndTheRowsAddUp)
     ASSERT_TRUE(ReconcileEquityChanges(table));
     EXPECT_EQ(Shown(table, 2), (std::vector<std::string>{"-50000", "", "50000", ""}));
     EXPECT_EQ(Shown(table, 4), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_EQ(Shown(table, 1), (std::vector<std::string>{"", "", "255830", "-255831"}));
+    EXPECT_EQ(Shown(table, 1), (std::vector<std::string>{"", "", "255831", "-255831"}));
     // A typed issue is the user's: a table whose rows add up stays as it is.
     CRepTabell typed = Table({
         {"Belopp vid årets ingång", {"#A#", "", "", ""}, {"100000", "", "", ""}},
@@ -105,8 +106,9 @@ TEST(EquityChangesRounding, ADecreaseIsAReductionAndTheRowsAddUp)
 // Last year's result never moved: 2099 holds 81 696 735,23 and the year's
 // result is 1 586 291,28, so the balance sheet's 83 283 026,51 rounds up
 // where both parts round down. The disposition worked out from the rounded
-// amounts is 1 kr that did not happen: the row is left empty, and the
-// column's rounding goes on the year's result, its only change.
+// amounts is 1 kr that did not happen: the row is left empty. The year's
+// result stays the income statement's: the column's rounding stays between
+// its rows and the balance sheet's closing amount.
 TEST(EquityChangesRounding, NoRowIsMadeByRoundingAlone)
 {
     CRepTabell table = Table({
@@ -117,7 +119,7 @@ TEST(EquityChangesRounding, NoRowIsMadeByRoundingAlone)
     });
     ASSERT_TRUE(ReconcileEquityChanges(table));
     EXPECT_EQ(Shown(table, 1), (std::vector<std::string>{"", "", "", ""}));
-    EXPECT_EQ(Shown(table, 2), (std::vector<std::string>{"", "", "", "1586292"}));
+    EXPECT_EQ(Shown(table, 2), (std::vector<std::string>{"", "", "", "1586291"}));
     // A difference larger than rounding is the user's to see: left for the
     // closing check to name.
     CRepTabell wrong = Table({
