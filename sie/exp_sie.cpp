@@ -41,6 +41,19 @@ std::string Quantity(const CNum& quantity)
     return quantity.FormatText(2, U'.', kNumSepNone);
 }
 
+// The last four fields of a voucher row: date, text, quantity, signature.
+// A row without any of them leaves all four empty (the line ends in the
+// separators); a text, quantity or signature without a date keeps "" in
+// the date's place so that the fields after it stay where they belong.
+std::string RowTail(const CTransRad& row)
+{
+    const std::string quantity = Quantity(row.quantity);
+    if (!row.transDate.HasValue() && row.transText.empty() && quantity.empty() && row.signature.empty())
+        return "   ";
+    return Positional(Date8(row.transDate)) + " " + SieQuoted(row.transText) + " " + Positional(quantity) + " " +
+           SieQuoted(row.signature);
+}
+
 CNum2 EmptyToZero(const CNum& amount)
 {
     CNum2 value;
@@ -341,8 +354,7 @@ bool CExpSIE::WriteVouchers(const CTransHanterare& store, int& count)
                     objects += " 6 " + SieQuoted(row.project) + " ";
             }
             const std::string fields = std::to_string(row.account) + " {" + objects + "} " + SieAmount(amount) +
-                                       " " + Positional(Date8(row.transDate)) + " " + SieQuoted(row.transText) +
-                                       " " + Positional(Quantity(row.quantity)) + " " + SieQuoted(row.signature);
+                                       " " + RowTail(row);
             if (row.kind == CTransRad::kAdded)
             {
                 rows.push_back("#RTRANS " + fields);

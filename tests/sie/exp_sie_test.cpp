@@ -161,10 +161,10 @@ TEST(SieExport, Kind2WritesTheTransactionsToBeBookedAsBlocks)
                                  "#OBJEKT 1 \"100\" \"100\"\r\n#OBJEKT 6 \"P1\" \"P1\"\r\n" + kChart +
                                  "#VER A 1 20241231 \"Bokslut\"\r\n"
                                  "{\r\n"
-                                 "#TRANS 3010 { 1 \"100\"  6 \"P1\" } -100.00 \"\" \"\" \"\" \"\"\r\n"
+                                 "#TRANS 3010 { 1 \"100\"  6 \"P1\" } -100.00    \r\n"
                                  "#RTRANS 1930 {} 100.00 20241231 \"Rad\" 1.5 \"KL\"\r\n"
                                  "#TRANS 1930 {} 100.00 20241231 \"Rad\" 1.5 \"KL\"\r\n"
-                                 "#BTRANS 1910 {} 5.00 \"\" \"\" \"\" \"\"\r\n"
+                                 "#BTRANS 1910 {} 5.00    \r\n"
                                  "}\r\n";
     EXPECT_EQ(ReadBytes(path), expected);
 

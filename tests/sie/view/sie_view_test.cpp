@@ -33,6 +33,7 @@
 #include "sie/view/sie_dialog_runner.h"
 #include "sie/view/sie_file_choice.h"
 #include "sie/view/sie_small_dlgs.h"
+#include "sie/import_sie_konto.h"
 #include "sie/view/sie_work.h"
 #include "tests/support/counting_page.h"
 #include "tests/support/modal_page.h"
@@ -43,6 +44,7 @@
 #include "transactions/vouchers/trans_hanterare.h"
 #include "transactions/vouchers/trans.h"
 #include "util/file/file_dialog.h"
+#include "util/value/codepage.h"
 
 namespace fs = std::filesystem;
 
@@ -511,6 +513,59 @@ TEST_F(SieCommands, BookingOrderExportFollowsTheClosingsReadOnlyState)
         EXPECT_EQ(presenter.boxes.back().text, "Export av Bokföringsorder är klar.");
         closing.UnlockFolder();
     }
+}
+
+// The booking-order command writes a row without a date, text, quantity or
+// signature with those four fields left empty, and a row with a text but no
+// date keeps "" in the date's place; the program's reader reads both back.
+TEST_F(SieCommands, BookingOrderRowsWithoutADateLeaveTheFieldsEmpty)
+{
+    accounts.GetOrCreateKonto(2099)->m_namn = "Årets resultat";
+    accounts.GetOrCreateKonto(8999)->m_namn = "Årets resultat";
+    CTrans* order = transactions.ClosingTransactions().NewTrans("A");
+    order->state = CTrans::kNotExported;
+    order->text = "Årets resultat";
+    order->date.SetDate(2017, 12, 31);
+    CTransRad& result = order->AddRow();
+    result.account = 8999;
+    result.credit.Parse("17156.25", U'.', kNumSepNone);
+    CTransRad& equity = order->AddRow();
+    equity.account = 2099;
+    equity.debit.Parse("17156.25", U'.', kNumSepNone);
+    equity.transText = "Överfört";
+    const std::string folder = NewFolder("undated");
+    files.answer = folder + "bo.si";
+    presenter.answers = {1, 1, 1};
+    CWorkRegistry& registry = CWorkRegistry::Get();
+    registry.Clear();
+    RegisterSieWork();
+    const WorkCommandHandler* command = registry.FindCommand(33042);
+    ASSERT_NE(command, nullptr);
+    (*command)(Context());
+    registry.Clear();
+    ASSERT_TRUE(fs::exists(files.answer));
+    std::ifstream in(files.answer, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = DecodeToUtf8(bytes.str(), ECodePage::Cp437);
+    EXPECT_NE(text.find("{\r\n#TRANS 8999 {} -17156.25    \r\n"
+                        "#TRANS 2099 {} 17156.25 \"\" \"Överfört\" \"\" \"\"\r\n}\r\n"),
+              std::string::npos)
+        << text;
+
+    CImportSIEKonto reader;
+    CSieImportOptions options;
+    options.silent = true;
+    ASSERT_TRUE(reader.ImportFile(files.answer, nullptr, options)) << reader.GetErrorText();
+    ASSERT_EQ(reader.GetStore().GetCount(), 1);
+    const CTrans& read = *reader.GetStore().Vouchers()[0];
+    ASSERT_EQ(read.GetRowCount(), 2);
+    EXPECT_EQ(read.Rows()[0].account, 8999);
+    EXPECT_FALSE(read.Rows()[0].transDate.HasValue());
+    EXPECT_EQ(read.Rows()[0].transText, "");
+    EXPECT_EQ(read.Rows()[0].credit.FormatText(2, U'.', kNumSepNone), "17156.25");
+    EXPECT_FALSE(read.Rows()[1].transDate.HasValue());
+    EXPECT_EQ(read.Rows()[1].transText, "Överfört");
 }
 
 // An unbalanced transaction is exported only when the user goes on.
