@@ -139,13 +139,7 @@ void CModalContainerDlg::SizeHostToPage(const SRect& content)
     // Never smaller than the page was designed (its minimum size).
     wxSize client(content.Width(), content.Height());
     client.IncTo(m_page->GetMinSize());
-    const bool sizable = (GetWindowStyleFlag() & wxRESIZE_BORDER) != 0;
-    if (sizable)
-        SetMinSize(wxDefaultSize);
     SetClientSize(client);
-    // A window the user sizes never gets smaller than the page needs.
-    if (sizable)
-        SetMinSize(GetSize());
     Layout();
 }
 
@@ -158,13 +152,7 @@ void CModalContainerDlg::FitHostToWorkArea(const SRect& workArea, bool& vBarFlag
     // included, is inside the screen.
     const SRect fitted = FitRectIntoWorkArea(SRect::FromSize(now.x, now.y, now.width, now.height),
                                              WorkAreaForFrame(this, workArea), vBarFlag, hBarFlag);
-    const bool sizable = (GetWindowStyleFlag() & wxRESIZE_BORDER) != 0;
-    if (sizable)
-        SetMinSize(wxDefaultSize);
     SetSize(fitted.left, fitted.top, fitted.Width(), fitted.Height());
-    // Never smaller than it opened, once it fits the screen.
-    if (sizable)
-        SetMinSize(GetSize());
 }
 
 void CModalContainerDlg::BindHandlers()
