@@ -48,6 +48,8 @@ wxSizer* MakeButtons(wxWindow* parent, const char* newLabel)
 COpenDlg::COpenDlg(std::string companyFolder, std::string companyName)
     : CBaseDialog(kTemplateId), m_companyFolder(std::move(companyFolder)), m_companyName(std::move(companyName))
 {
+    // The list of closings grows with the window.
+    SetSizable(true);
 }
 
 void COpenDlg::CreateControls()
@@ -91,6 +93,8 @@ CFOpenDlg::CFOpenDlg(std::string dataFolder, std::string signature, std::string 
     : CBaseDialog(kTemplateId), m_dataFolder(WithSlash(std::move(dataFolder))), m_startSignature(std::move(signature)),
       m_lastCompany(std::move(lastCompany)), m_lastClosing(std::move(lastClosing))
 {
+    // The list of closings grows with the window.
+    SetSizable(true);
     if (m_dataFolder.empty())
         m_dataFolder = WithSlash(CAppSettings::Get().GetCompanyFolder());
     m_saver = [](const std::string& folder) { CAppSettings::Get().SetDataFilesFolder(folder); };

@@ -503,7 +503,7 @@ TEST_F(LibraryDialogsRoadTest, ThePrintCentreRunsOnTheDialogBaseInTheContainer)
         windowtest::ProcessEvents();
         EXPECT_GT(list->GetSize().y, listSize.y) << "the report list grows with the window";
         EXPECT_GT(settings->GetSize().x, settingsSize.x) << "the settings grow with the window";
-        windowtest::ExpectNeverSmallerThanDesigned(*container);
+        windowtest::ExpectNeverSmallerThanDesigned(*container, designed);
         Click(centre, wxID_CANCEL);
         windowtest::ProcessEvents();
         EXPECT_FALSE(container->IsModal()) << "Avbryt did not end the print centre";

@@ -48,10 +48,12 @@ T* ShownContainerPage()
 }
 
 // Tries to make the dialog's window smaller than it opened: it never gets
-// smaller than the dialog was designed.
-inline void ExpectNeverSmallerThanDesigned(wxWindow& window)
+// smaller than the dialog was designed (`designed`: its size as it opened,
+// when the test has sized it since).
+inline void ExpectNeverSmallerThanDesigned(wxWindow& window, wxSize designed = wxDefaultSize)
 {
-    const wxSize designed = window.GetSize();
+    if (designed == wxDefaultSize)
+        designed = window.GetSize();
     window.SetSize(designed.x - 300, designed.y - 200);
     ProcessEvents();
     EXPECT_GE(window.GetSize().x, designed.x) << "smaller than designed";

@@ -45,6 +45,7 @@ public:
     bool HasOpenDropDown() const;
 
     bool SelectsTextOnFocus() const override;
+    bool HasOpenList() const override { return HasOpenDropDown(); }
     bool IsMultiLine() const override { return false; }
 
     std::string itemKey;

@@ -359,7 +359,7 @@ bool CPDialog::PreTranslateKey(wxKeyEvent& event)
     if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || event.HasAnyModifiers())
         return false;
     wxWindow* focus = KeyFocus();
-    if (auto* edit = dynamic_cast<CPEdit*>(focus); edit != nullptr && edit->IsMultiLine())
+    if (auto* edit = dynamic_cast<CPEdit*>(focus); edit != nullptr && (edit->IsMultiLine() || edit->HasOpenList()))
         return false;
     if (auto* text = dynamic_cast<wxTextCtrl*>(focus);
         text != nullptr && dynamic_cast<CPEdit*>(focus) == nullptr && text->IsMultiLine())

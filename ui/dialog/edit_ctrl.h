@@ -75,6 +75,9 @@ public:
     std::string GetEditText() const { return GetEditForm(GetKind(), m_text); }
     virtual bool IsMultiLine() const;
     virtual bool SelectsTextOnFocus() const;
+    // A list of the edit's own is open under it: Return picks its marked
+    // item there and is no key of the dialog.
+    virtual bool HasOpenList() const { return false; }
     void SelectOnFocus();
     // Asks the host whether input may happen (code 0 for typing).
     bool AskMayInput(int code);

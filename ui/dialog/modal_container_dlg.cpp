@@ -9,8 +9,44 @@
 #include "ui/dialog/base_dialog.h"
 #include "ui/dialog/extended_dialog.h"
 
+#include <gtk/gtk.h>
+
 namespace
 {
+// The sizing border and maximize box asked for after the window was made:
+// the toolkit tells the window manager a window's functions only as it
+// makes it, so without this the manager keeps the window at one size.
+void TellManagerSizable(GtkWidget* widget, gboolean minimizable)
+{
+    GdkWindow* window = gtk_widget_get_window(widget);
+    if (!window)
+        return;
+    const unsigned minimize = minimizable ? GDK_FUNC_MINIMIZE : 0;
+    gdk_window_set_functions(window, static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_RESIZE | GDK_FUNC_CLOSE |
+                                                                 GDK_FUNC_MAXIMIZE | minimize));
+    gdk_window_set_decorations(window,
+                               static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_RESIZEH | GDK_DECOR_TITLE |
+                                                            GDK_DECOR_MENU | GDK_DECOR_MAXIMIZE |
+                                                            (minimizable ? GDK_DECOR_MINIMIZE : 0)));
+}
+
+void MakeSizable(wxTopLevelWindow& window)
+{
+    window.SetWindowStyleFlag(window.GetWindowStyleFlag() | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+    GtkWidget* widget = window.GetHandle();
+    if (!widget)
+        return;
+    gtk_window_set_resizable(GTK_WINDOW(widget), TRUE);
+    const gboolean minimizable = (window.GetWindowStyleFlag() & wxMINIMIZE_BOX) != 0;
+    // Each time the window is mapped: the toolkit sets the functions it was
+    // made with again as it makes the window's display part.
+    g_signal_connect_after(widget, "map",
+                               G_CALLBACK(+[](GtkWidget* w, gpointer minimize) {
+                                   TellManagerSizable(w, GPOINTER_TO_INT(minimize));
+                               }),
+                               GINT_TO_POINTER(minimizable));
+}
+
 // The grids, list views, data views and trees that show a page's rows; a
 // list box (a short choice among a few lines) asks for no sizing border.
 bool IsList(const wxWindow& window)
@@ -82,7 +118,7 @@ void CModalContainerDlg::Adopt(CContainerPage* page)
     }
     const bool sizable = m_page && (m_page->WantsSizingBorder() || HoldsGrowingList(*m_page));
     if (sizable)
-        SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+        MakeSizable(*this);
     SetSizerAndFit(sizer);
     if (sizable)
         SetMinSize(GetSize());

@@ -42,6 +42,9 @@
 #include "util/value/res_string.h"
 #include "util/file/path.h"
 
+// The display's own calls last: its names clash with the program's.
+#include <gtk/gtk.h>
+
 namespace
 {
 CAppMainFrame* g_mainFrame = nullptr;
@@ -565,6 +568,12 @@ void CAppMainFrame::ApplyStartPlacement(const SStartPlacement& placement)
     case SStartPlacement::kAsCreated: break;
     case SStartPlacement::kRect:
         SetSize(placement.rect.left, placement.rect.top, placement.rect.Width(), placement.rect.Height());
+        // The toolkit asks for a place only when it differs from the one it
+        // holds, which is (0, 0) for a window not yet shown: without asking,
+        // the window manager places the window where it likes (at the
+        // screen's lower right, partly beyond it, as the window grows).
+        if (!IsShown())
+            gtk_window_move(GTK_WINDOW(GetHandle()), placement.rect.left, placement.rect.top);
         break;
     case SStartPlacement::kMaximised:
         if (placement.rect.Width() > 0)

@@ -481,6 +481,7 @@ bool CBaseDialog::PreTranslateKey(wxKeyEvent& event)
         MoveFocusFrom(focus, !key.shift);
         return true;
     case SKeyDecision::kEditKeepsKey:
+    case SKeyDecision::kListTakesKey:
         return false;
     case SKeyDecision::kDefault:
         break;

@@ -59,6 +59,10 @@ SKeyDecision RouteDialogKey(const SDialogKeyContext& c, const SDialogKey& key)
 
     if (key.key == SDialogKey::kEscape && c.focus == EFocusKind::kComboEdit && c.dropDownOpen)
         return {SKeyDecision::kCloseDropDown};
+    // In every dialog, not only in a page: the dialog's own Return (its
+    // default button) would leave the list open with nothing picked.
+    if (key.key == SDialogKey::kReturn && c.focus == EFocusKind::kComboEdit && c.dropDownOpen)
+        return {SKeyDecision::kListTakesKey};
     if (key.key == SDialogKey::kAltLetter)
     {
         if (c.pageFlags & kPageHasChildPages)
@@ -80,10 +84,6 @@ SKeyDecision RouteDialogKey(const SDialogKeyContext& c, const SDialogKey& key)
         switch (c.focus)
         {
         case EFocusKind::kMultiLineEdit: return {SKeyDecision::kInsertLineFeed};
-        case EFocusKind::kComboEdit:
-            if (c.dropDownOpen)
-                return {};
-            break;
         case EFocusKind::kPushButton:
         case EFocusKind::kTextButton: return {SKeyDecision::kEnterOperation};
         default: break;

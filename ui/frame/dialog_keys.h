@@ -71,6 +71,7 @@ struct SKeyDecision
         kEnterOperation,  // click the focused button or move on
         kReturnAsTab,     // Return moves to the next field
         kEditKeepsKey,    // copy/paste/cut/undo stay with the edit, not the frame's shortcuts
+        kListTakesKey,    // Return picks the marked item of the combo's open list, as a click does
     };
     EAction action = kDefault;
     int page = -1;

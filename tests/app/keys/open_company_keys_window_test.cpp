@@ -43,8 +43,11 @@ TEST_F(OpenCompanyKeysTest, DownAndReturnPickTheCompanyAndListItsClosings)
     {
         SCOPED_TRACE(byClick ? "opened by a click" : "opened by Down");
         settings.SetDataFilesFolder(standAlone.ClientDataFolder() + "/");
-        // No company chosen before: the dialog opens on none.
+        // No company chosen before: the dialog opens on none. The user's
+        // signature is filled in, so a Return the dialog took as its "Öppna"
+        // would pass its check silently and leave the list open.
         settings.SetLastOpened(std::string(), std::string());
+        settings.SetSignature("KL");
         bool seen = false;
         WhenShown<CFOpenDlg>([&](CFOpenDlg& open) {
             seen = true;
