@@ -688,10 +688,11 @@ protected:
             if (id == 127)
                 WhenShown<CKopplingDlg>([&](CKopplingDlg& mapping) {
                     EXPECT_FALSE(windowtest::SaveScreenshot(&mapping, Shot("1_guide_mapping")).empty());
-                    // The guide's table creates and changes no account.
+                    // The guide's table creates no account (the chart's own
+                    // dialog does); it changes an account's base account.
                     EXPECT_TRUE(mapping.IsGuideMode());
-                    for (int id : {CKopplingDlg::kIdNew, CKopplingDlg::kIdChange})
-                        EXPECT_FALSE(mapping.FindWindow(id)->IsEnabled()) << id;
+                    EXPECT_FALSE(mapping.FindWindow(CKopplingDlg::kIdNew)->IsEnabled());
+                    EXPECT_TRUE(mapping.FindWindow(CKopplingDlg::kIdChange)->IsEnabled());
                     Click(&mapping, CKopplingDlg::kIdSave);
                     mappedInTheGuide = true;
                 });
