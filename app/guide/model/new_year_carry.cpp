@@ -27,17 +27,42 @@ CAppendixTree* Tree(CBokfData& closing) { return dynamic_cast<CAppendixTree*>(cl
 CBlkCollection* Blocks(CBokfData& closing) { return dynamic_cast<CBlkCollection*>(closing.Hooks().blocks); }
 } // namespace
 
+SNewYearBalances NewYearBalances(int number, const CNum2& closingBalance)
+{
+    SNewYearBalances balances;
+    balances.previous = closingBalance;
+    // A balance-sheet account opens with last year's closing balance; an
+    // income-statement account (and any other) opens at zero.
+    if (GetMainAccountNumber(number) < 3000)
+        balances.book = closingBalance;
+    return balances;
+}
+
 void ResetCopyForNewYear(CBokfData& closing)
 {
     CClosingHooks& hooks = closing.Hooks();
     if (auto* accounts = dynamic_cast<CKontoHanterare*>(hooks.accounts))
+    {
+        // Last year's closing balances (closing transactions included) are
+        // taken before the vouchers go.
+        std::vector<CNum2> closingBalances;
+        closingBalances.reserve(accounts->GetKonton().size());
+        for (const auto& konto : accounts->GetKonton())
+            closingBalances.push_back(accounts->CalcSaldo(*konto));
+        size_t index = 0;
         for (const auto& konto : accounts->GetKonton())
         {
-            konto->m_bokfSaldo.SetEmpty();
+            const SNewYearBalances balances = NewYearBalances(konto->m_nummer, closingBalances[index++]);
+            konto->m_bokfSaldo = balances.book;
             konto->m_budget.SetEmpty();
-            konto->m_fgSaldo.SetEmpty();
+            konto->m_fgSaldo = balances.previous;
             konto->m_status = kStatusNone;
         }
+        accounts->InvalidateResultat();
+    }
+    // The ledger vouchers and the closing transactions are last year's.
+    if (hooks.transactions)
+        hooks.transactions->Clear();
     if (auto* actions = dynamic_cast<CActionsSection*>(hooks.actions))
     {
         actions->General().StartNewYear();

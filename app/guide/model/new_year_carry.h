@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "util/value/num_types.h"
+
 class CBokfData;
 
 // A closing made from the year before: the copy of the earlier closing is
@@ -11,9 +13,20 @@ class CBokfData;
 // part that is not registered is left out.
 namespace newyear
 {
-// Right after the copy was opened: every account's balances (book balance,
-// budget, previous year's balance) empty and its ready mark cleared; the
-// action lists carried over (done marks, dates, signatures cleared, the
+// The balances an account of last year starts the new year with, from its
+// closing balance (after the closing transactions): last year's column
+// holds that balance; the book balance is it for a balance-sheet account
+// (main number below 3000) and empty (zero) for every other account.
+struct SNewYearBalances
+{
+    CNum2E book;
+    CNum2E previous;
+};
+SNewYearBalances NewYearBalances(int number, const CNum2& closingBalance);
+
+// Right after the copy was opened: every account takes the balances of
+// NewYearBalances, an empty budget and no ready mark; the ledger vouchers
+// and the closing transactions of last year go; the action lists carried over (done marks, dates, signatures cleared, the
 // comments and references moved to last year's); the control balance sheet
 // emptied; the locks, stamps, export, signing and submission records
 // cleared.

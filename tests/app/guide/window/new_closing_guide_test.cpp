@@ -64,6 +64,12 @@
 #include "ui/grid/grid_types.h"
 #include "tests/util/file/temp_folder_fixture.h"
 #include "util/file/message_box.h"
+#include "accounts/konto_hanterare.h"
+#include "check/closing_check_context.h"
+#include "transactions/program/trans_program.h"
+#include "transactions/vouchers/trans.h"
+#include "transactions/vouchers/trans_booking.h"
+#include "transactions/vouchers/trans_section.h"
 
 namespace {
 
@@ -742,8 +748,9 @@ TEST_F(EarlierClosingLockTest, ALostLockStopsTheGuideWithoutATemporaryFolder)
 }
 
 // A closing based on a locked, exported, ready-marked earlier closing keeps
-// its chart and appendices but none of last year's state: balances, action
-// marks, locks, stamps and ready marks start empty, this year's key values
+// its chart and appendices but none of last year's state: the accounts open
+// with last year's closing balance (also last year's column) and no budget,
+// action marks, locks, stamps and ready marks start empty, this year's key values
 // become last year's, and the choice to drop the earlier year's external
 // appendices is acted on. The earlier closing's files stay as they were.
 TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOneStartsTheYearEmpty)
@@ -810,9 +817,9 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOneStartsTheYearEmpty)
 
     const CKonto* copied = sections.Accounts().FindKonto(1910);
     ASSERT_NE(copied, nullptr);
-    EXPECT_TRUE(copied->m_bokfSaldo.IsEmpty());
+    EXPECT_EQ(copied->m_bokfSaldo, CNum2(1250));
     EXPECT_TRUE(copied->m_budget.IsEmpty());
-    EXPECT_TRUE(copied->m_fgSaldo.IsEmpty());
+    EXPECT_EQ(copied->m_fgSaldo, CNum2(1250));
     EXPECT_EQ(copied->m_status, 0);
 
     ASSERT_EQ(sections.Actions().General().Posts().size(), 1u);
@@ -853,7 +860,7 @@ TEST_F(NewClosingGuideTest, ClosingBasedOnAnEarlierOneStartsTheYearEmpty)
     ASSERT_EQ(OpenClosingFolder(reread, request), 0);
     EXPECT_EQ(reread.m_closingLocked.GetValue(), 0);
     EXPECT_EQ(reread.m_functionStatement.Row(0).previous, CNum2(500));
-    EXPECT_TRUE(rereadSections.Accounts().FindKonto(1910)->m_bokfSaldo.IsEmpty());
+    EXPECT_EQ(rereadSections.Accounts().FindKonto(1910)->m_bokfSaldo, CNum2(1250));
     // The appendices the choice dropped are gone from the saved closing too.
     auto* rereadTree = dynamic_cast<CAppendixTree*>(reread.Hooks().appendixTree);
     ASSERT_NE(rereadTree, nullptr);
@@ -1649,6 +1656,139 @@ TEST_F(SieGuideTest, TheNewestMappingTableOfTheCompanyMapsTheImportedAccounts)
     const CKonto* cheque = sections.Accounts().FindKonto(1930);
     ASSERT_NE(cheque, nullptr);
     EXPECT_EQ(cheque->m_baskonto, 1510);
+}
+
+// A closing made from the SIE file of a year with its ledger vouchers, the
+// year's result booked as a closing transaction, and the next closing made
+// from it with a manual chart: the new year opens each balance-sheet account
+// with last year's closing balance and each income-statement account at
+// zero, last year's column holds last year's closing balances, none of last
+// year's vouchers or closing transactions come along, and both columns of the
+// balance sheet are last year's balance sheet, in the guide's closing and as
+// saved.
+TEST_F(SieGuideTest, AClosingBasedOnABookedYearOpensWithItsClosingBalances)
+{
+    const std::unique_ptr<CLocalMappingService> service = StartMappingService();
+    struct CServiceGone
+    {
+        ~CServiceGone() { SetMappingService(nullptr); }
+    } serviceGone;
+    fs::copy_file(std::string(TAMRELL_TEST_DATA_DIR) + "/sie/BL0001_typ4.SE", Path("sie") + "/Bolaget.se");
+    CClosingSections sections(closing, std::string());
+    // The file's own fiscal year, so that its vouchers are the closing's.
+    scripts[121] = Next([](CStartGuidePage& page) {
+        static_cast<wxTextCtrl*>(page.FindWindow(1697))->ChangeValue("2010");
+        static_cast<CStartGuide1&>(page).SetStartText("2009-07-01");
+        EXPECT_TRUE(static_cast<CStartGuide1&>(page).ChooseButton(8191));
+    });
+    {
+        CScopedSieList list(listed);
+        ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+            << testing::PrintToString(boxes.texts);
+    }
+    const std::string company = Path("data/556265-1892/");
+    CKontoHanterare& accounts = sections.Accounts();
+    CTransHanterare& closingTransactions = sections.Transactions().ClosingTransactions();
+    ASSERT_GT(sections.Transactions().ImportedVouchers().GetCount(), 0) << "the file's vouchers were read";
+    BrRr().templateFolder = TAMRELL_TEMPLATE_FOLDER;
+    ASSERT_EQ(LoadBrRrTemplates(true, true, true), 1);
+    // The statements sum this closing's accounts.
+    struct CStatementAccounts
+    {
+        explicit CStatementAccounts(CKontoHanterare* store) : before(BrRr().accounts) { BrRr().accounts = store; }
+        ~CStatementAccounts() { BrRr().accounts = before; }
+        CKontoHanterare* before;
+    } statementAccounts(&accounts);
+
+    // The year's result booked away, as the closing-transactions page does.
+    const CKontoTransAccounts known(accounts);
+    std::vector<BookingEntry> entries = BuildYearResultProposal(MakeYearResultFacts(accounts), known);
+    for (const CMissingResultAccount& missing : MissingYearResultAccounts(MakeYearResultFacts(accounts), entries))
+        ASSERT_TRUE(CreateYearResultAccount(accounts, missing.number, missing.base)) << missing.number;
+    entries = BuildYearResultProposal(MakeYearResultFacts(accounts), known);
+    ASSERT_EQ(entries.size(), 2u);
+    CTrans working(&closingTransactions);
+    working.text = "Årets resultat";
+    ApplyBookingProposal(working, entries);
+    ASSERT_NE(SaveBookingAsNew(closingTransactions, working), nullptr);
+    ASSERT_EQ(closingTransactions.GetCount(), 1);
+    accounts.InvalidateResultat();
+    // The statements' account rows, the result accounts made included.
+    RebuildAccountRows(BrRr().balanceSheet);
+    RebuildAccountRows(BrRr().incomeStatement);
+
+    const auto raw = [](const CNum2& amount) { return amount.IsEmpty() ? std::int64_t{0} : amount.GetRaw(); };
+    std::map<int, std::int64_t> closingBalances;
+    for (const auto& konto : accounts.GetKonton())
+        closingBalances[konto->m_nummer] = raw(accounts.CalcSaldo(*konto));
+    ASSERT_NE(closingBalances[1930], 0);
+    ASSERT_NE(closingBalances[3010], 0);
+    const auto totals = [&](CKontoHanterare& store, CTransHanterare& transactions) {
+        CClosingCheckContext context(closing, store, &transactions);
+        return context.GetBalanceSheetTotals();
+    };
+    const SBalanceSheetTotals earlier = totals(accounts, closingTransactions);
+    ASSERT_NE(raw(earlier.assetsCurrent), 0);
+    closing.SetModified(true);
+    ASSERT_TRUE(closing.Save(CStandardGetBin(company + "2010/")));
+    closing.UnlockFolder();
+    closing.Clear();
+
+    shown.clear();
+    boxes.texts.clear();
+    scripts[203] = Next();
+    scripts[120] = Next([](CStartGuidePage& page) {
+        static_cast<wxListBox*>(page.FindWindow(1965))->SetSelection(0);
+    });
+    scripts[121] = Next();
+    scripts[122] = Next([](CStartGuidePage& page) { Radio(page, 2611); });
+    ASSERT_EQ(RunNewClosingGuide(SWorkContext{&closing, frame}), EStartGuideResult::Created)
+        << testing::PrintToString(boxes.texts);
+    ASSERT_EQ(closing.Environment().closingFolder, company + "2011-06-30/");
+
+    const auto expectNewYear = [&](CKontoHanterare& store, CTransactionsSection& transactions, const char* where) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(transactions.ImportedVouchers().GetCount(), 0);
+        EXPECT_EQ(transactions.ClosingTransactions().GetCount(), 0);
+        std::vector<std::string> wrong;
+        for (const auto& [number, balance] : closingBalances)
+        {
+            const CKonto* konto = store.FindKonto(number);
+            if (!konto)
+            {
+                wrong.push_back(std::to_string(number) + " missing");
+                continue;
+            }
+            const std::int64_t opening = GetMainAccountNumber(number) < 3000 ? balance : 0;
+            if (raw(konto->m_bokfSaldo) != opening)
+                wrong.push_back(std::to_string(number) + " book " + std::to_string(raw(konto->m_bokfSaldo)) +
+                                ", not " + std::to_string(opening));
+            if (raw(konto->m_fgSaldo) != balance)
+                wrong.push_back(std::to_string(number) + " last year " + std::to_string(raw(konto->m_fgSaldo)) +
+                                ", not " + std::to_string(balance));
+            if (!konto->m_budget.IsEmpty())
+                wrong.push_back(std::to_string(number) + " budget");
+        }
+        EXPECT_TRUE(wrong.empty()) << testing::PrintToString(wrong);
+        // The new year opens with last year's balance sheet, and last
+        // year's column is that balance sheet as it stood: the check finds
+        // the balance sheet no more unbalanced than last year's was.
+        const SBalanceSheetTotals year = totals(store, transactions.ClosingTransactions());
+        EXPECT_EQ(raw(year.assetsCurrent), raw(earlier.assetsCurrent));
+        EXPECT_EQ(raw(year.liabilitiesCurrent), raw(earlier.liabilitiesCurrent));
+        EXPECT_EQ(raw(year.assetsPrevious), raw(earlier.assetsCurrent));
+        EXPECT_EQ(raw(year.liabilitiesPrevious), raw(earlier.liabilitiesCurrent));
+    };
+    expectNewYear(accounts, sections.Transactions(), "the guide's closing");
+
+    closing.UnlockFolder();
+    closing.Clear();
+    CClosingOpenRequest request;
+    request.closingFolder = company + "2011-06-30/";
+    request.companyFolder = company;
+    request.interactive = false;
+    ASSERT_EQ(OpenClosingFolder(closing, request), 0);
+    expectNewYear(accounts, sections.Transactions(), "as saved");
 }
 
 // A client's new closing from the client manager's files of the year: the
