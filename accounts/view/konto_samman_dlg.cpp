@@ -284,7 +284,8 @@ void CKontoSammandlg::OpenMainAppendix()
 
 bool CKontoSammandlg::WantsCommand(int id)
 {
-    return id == kCmdCreate || id == kCmdChange || id == 33033 || (id >= kCmdFirst && id <= kCmdLast);
+    return id == kCmdCreate || id == kCmdChange || id == 33033 || id == kCmdRefreshPage ||
+           (id >= kCmdFirst && id <= kCmdLast);
 }
 
 std::optional<bool> CKontoSammandlg::IsCommandEnabled(int id)

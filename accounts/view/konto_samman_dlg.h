@@ -62,6 +62,8 @@ public:
     // row's account opens; nothing when none lists it.
     void OpenMainAppendix();
     bool WantsCommand(int id) override;
+    // Shown again: the accounts or transactions may have changed meanwhile.
+    void RefreshPage() override { FillList(); }
     // The record steps move over the rows: enabled while there is a row to go to.
     std::optional<bool> IsCommandEnabled(int id) override;
     // Puts the rows on the clipboard and says so.

@@ -122,7 +122,12 @@ void CWorkPageView::OnBecameCurrent()
         return;
     wxCommandEvent command(wxEVT_MENU, WxCommandId(kCmdRefreshPage));
     command.SetEventObject(page);
-    page->ProcessWindowEvent(command);
+    // The page's own answer, not the view's or the frame's.
+    command.StopPropagation();
+    // The closing may have changed behind the page: one without a handler
+    // of its own computes what it shows again as when chosen again.
+    if (!page->ProcessWindowEvent(command))
+        page->RefreshPage();
 }
 
 void CWorkPageView::OnPagesUpdated()

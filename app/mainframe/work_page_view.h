@@ -25,11 +25,12 @@ public:
     bool ShowPagePath(const NavigatePagePath& path) override;
     // Data shown on many pages changed: a first page shows them anew.
     void OnPagesUpdated() override;
-    // The view came forward: its page gets the refresh command 33132.
+    // The view came forward: its page gets the refresh command 33132, or
+    // its RefreshPage when it wants the command but has no handler for it.
     void OnBecameCurrent() override;
     // "<view title> - <page title>", as "Tamrell - Förstasida".
     std::string GetDocumentTitle() const override { return m_documentTitle.empty() ? GetTitle() : m_documentTitle; }
-    static constexpr int kCmdRefreshPage = 33132;
+    static constexpr int kCmdRefreshPage = CBaseDialog2::kCmdRefreshPage;
 
     // ---- the header band of the start and closing views ----
     std::vector<SHeaderButtonLayout> GetHeaderButtonTable() const override;

@@ -188,6 +188,13 @@ void CCheckDeklDlg::Refresh()
     BuildListBox();
 }
 
+void CCheckDeklDlg::RefreshPage()
+{
+    if (m_setup.marks && !m_list.HasOnlyHeaders())
+        StoreReadyMarks();
+    Refresh();
+}
+
 void CCheckDeklDlg::BuildListBox()
 {
     if (m_building || !m_listCtrl)

@@ -63,7 +63,11 @@ public:
 
     // Runs the check again and rebuilds the list.
     void Refresh();
-    void RefreshPage() override { Refresh(); }
+    // Shown again (chosen again, or its view came forward): the closing
+    // may have changed meanwhile, so the check runs again; the ready marks
+    // set here are kept first.
+    void RefreshPage() override;
+    bool WantsCommand(int id) override { return id == kCmdRefresh; }
     void BuildListBox();
     void StoreReadyMarks();
     void ToggleReady();

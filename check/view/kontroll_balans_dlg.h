@@ -80,6 +80,9 @@ public:
     void ImportSigners();
     // Reads the balances again and recomputes.
     void Reload();
+    // Its view came forward: the balances may have changed meanwhile.
+    void RefreshPage() override { Reload(); }
+    bool WantsCommand(int id) override { return id == kCmdRefreshPage; }
     void UpdateTotals(int rowIndex);
     void SetShowAll(bool showAll);
 

@@ -1,5 +1,7 @@
 #include "online/view/digital_inl_dlg.h"
 
+#include "ui/ctrl/toolkit_id.h"
+
 #include "online/statement_filing_check.h"
 
 #include <optional>
@@ -384,6 +386,7 @@ void CDigitalInlDlg::CreateControls()
 bool CDigitalInlDlg::OnInitDialog()
 {
     const bool ok = CBaseDialog2::OnInitDialog();
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { FillAdoptionSigner(); }, WxCommandId(kCmdRefreshPage));
     CInfoTextSupport::Attach(this, false);
     // The groups take the heights of their filled info texts.
     if (m_area != nullptr)

@@ -86,6 +86,9 @@ public:
     std::string GetNotice() const;
     // Chosen again: the signers and settings as the closing has them now.
     void RefreshPage() override;
+    // Its view came forward: the certificate's signer may have been chosen
+    // on another page meanwhile.
+    bool WantsCommand(int id) override { return id == kCmdRefreshPage; }
     // The signers of the board list into the two grids.
     void FillSigners();
     // The adoption certificate's signer from the board list into its fields.

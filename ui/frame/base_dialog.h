@@ -158,6 +158,10 @@ class CBaseDialog2 : public CBaseDialog, public ILeavePage, public CErrorWarning
 public:
     static constexpr int kHeaderTextId = 1411;
     static constexpr int kPageHelpCommand = 1414;
+    // The command the hosting view sends its page when the view comes
+    // forward again; a page that wants it and has no handler of its own
+    // gets RefreshPage.
+    static constexpr int kCmdRefreshPage = 33132;
 
     explicit CBaseDialog2(int templateId);
 
@@ -193,8 +197,9 @@ public:
     virtual void OnEditStateChanged(int /*oldState*/, int /*newState*/) {}
     // The first (false) or last (true) control of the page's own Tab cycle.
     virtual wxWindow* GetTabCycleControl(bool /*last*/) { return nullptr; }
-    // The page is chosen again while it is shown: a page that shows
-    // computed results computes them again. The base shows nothing computed.
+    // The page is chosen again while it is shown, or its view comes forward
+    // and the page wants kCmdRefreshPage: a page that shows computed results
+    // computes them again. The base shows nothing computed.
     virtual void RefreshPage() {}
     // The page help (the dialog base's OnCommandHelp) asks the program's
     // help route for this id.

@@ -15,6 +15,7 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 
+#include "ui/frame/frame_commands.h"
 #include "ui/frame/navigate_bar.h"
 #include "tests/support/navigation_click.h"
 #include "ui/frame/work_registry.h"
@@ -39,6 +40,7 @@
 #include "transactions/vouchers/trans_section.h"
 #include "check/view/check_work.h"
 #include "closing/settings/start_data.h"
+#include "tests/app/frame_menu_command.h"
 #include "tests/app/startup/test_company.h"
 #include "tests/support/check_page_ready_marks.h"
 #include "tests/support/button_press.h"
@@ -364,6 +366,48 @@ TEST_F(FinishPagesWindowTest, TheTreeReachesTheFinishingPagesAndTheyWork)
     ASSERT_TRUE(frame->ShowPage(14000));
     EXPECT_EQ(ActivePage(*frame)->GetShownPageId(), 14004);
     closing.SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// The digital page left open in its tab while the certificate's signer is
+// chosen on another page: brought forward again, it shows that signer.
+TEST_F(FinishPagesWindowTest, TheDigitalPageShowsTheCertificateSignerChosenWhileItWasBehind)
+{
+    ASSERT_TRUE(m_company.Written());
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    CStyrelseKontaktLista& board = GetCompanyParts().board;
+    ASSERT_GT(board.GetCount(), 0);
+    CStyrelseKontaktLista saved;
+    saved.CopyFrom(board);
+    for (int i = 0; i < board.GetCount(); ++i)
+        board.GetAt(i)->SetRoll(kRollSignsCertificate, 0);
+
+    ASSERT_TRUE(ChooseInTree(*frame, 14004));
+    CWorkPageView* view = ActivePage(*frame);
+    auto* digital = Shown<CDigitalInlDlg>(*frame);
+    ASSERT_NE(digital, nullptr);
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionName), "");
+
+    // Another page in front (the control balance sheet, a view of its own);
+    // meanwhile the first board member comes to sign the certificate.
+    ASSERT_TRUE(ChooseInTree(*frame, 14500));
+    ASSERT_NE(ActivePage(*frame), view);
+    board.GetAt(0)->SetRoll(kRollSignsCertificate, 1);
+    const std::string signer = board.GetAt(0)->GetFullName();
+    ASSERT_FALSE(signer.empty());
+
+    // Fönster › Nästa brings the digital page's tab forward again (its
+    // long title stands scrolled out of the tab strip).
+    ChooseFromMenu(*frame, cmd::kNextActive);
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    ASSERT_EQ(ActivePage(*frame), view);
+    EXPECT_EQ(digital->GetFieldText(CDigitalInlDlg::kAdoptionName), signer);
+    board.CopyFrom(saved);
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
