@@ -16,6 +16,12 @@ constexpr int kBalanceTitleId = 22716;
 constexpr int kIncomeTitleId = 22717;
 constexpr int kRowId = 23611;
 constexpr int kIntervalsId = 23612;
+constexpr int kColumnTextId = 22718; // 22718..22721: text, this year, last year, other
+
+// Where the shown lines' amount columns end and the last column begins.
+constexpr int kCurrentColumn = 78;
+constexpr int kPreviousColumn = 92;
+constexpr int kOtherColumn = 93;
 
 // Where a wrapped interval list begins, and how far a row's text ends short
 // of its intervals, so the two never touch.
@@ -62,6 +68,18 @@ void CBrRrTreeListPrint::PrintRowTableHeadings()
     DrawHorizontalLine(0, 100, 0);
 }
 
+void CBrRrTreeListPrint::PrintLineHeadings()
+{
+    const CReportFonts& fonts = ReportFonts();
+    SetFont(fonts.tableFace.c_str(), 32, fonts.tableSize, true);
+    PrintColumnTitles(*this, {{0, LoadResString(kColumnTextId), true},
+                              {kCurrentColumn, LoadResString(kColumnTextId + 1)},
+                              {kPreviousColumn, LoadResString(kColumnTextId + 2)},
+                              {kOtherColumn, LoadResString(kColumnTextId + 3), true}});
+    NewLine(100);
+    DrawHorizontalLine(0, 100, 0);
+}
+
 int CBrRrTreeListPrint::OnPageTop(int, int pageInGroup)
 {
     const std::string title = LoadResString(m_tree.IsBalanceSheet() ? kBalanceTitleId : kIncomeTitleId);
@@ -70,6 +88,8 @@ int CBrRrTreeListPrint::OnPageTop(int, int pageInGroup)
         // The closing's own page header, when the program installed it.
         header(*this, title);
         NewLine(100);
+        if (m_inLines)
+            PrintLineHeadings();
         if (m_inRowTable)
             PrintRowTableHeadings();
         return 1;
@@ -80,6 +100,8 @@ int CBrRrTreeListPrint::OnPageTop(int, int pageInGroup)
     PrintRight(100, "Sida " + std::to_string(pageInGroup + 1), 0);
     NewLine(100);
     NewLine(100);
+    if (m_inLines)
+        PrintLineHeadings();
     if (m_inRowTable)
         PrintRowTableHeadings();
     return 1;
@@ -89,7 +111,10 @@ int CBrRrTreeListPrint::PrintContents(unsigned)
 {
     const CReportFonts& fonts = ReportFonts();
     StartPageGroup();
-    // The lines the page shows, indented by level.
+    // The lines the page shows, indented by level, under the page's column
+    // titles.
+    PrintLineHeadings();
+    m_inLines = true;
     SetFont(fonts.tableFace.c_str(), 32, fonts.tableSize, false);
     for (int line = 0; line < m_tree.GetLineCount(); ++line)
     {
@@ -102,11 +127,12 @@ int CBrRrTreeListPrint::PrintContents(unsigned)
                           (row->m_kind == kNodeSum && row->m_level <= 2);
         SetFont(fonts.tableFace.c_str(), 32, fonts.tableSize, bold);
         PrintAt(indent, FitText(Blanks(GetDelimitedField(columns, 0, '\t')), indent, 60, 0), 0);
-        PrintRight(78, GetDelimitedField(columns, 1, '\t'), 0);
-        PrintRight(92, GetDelimitedField(columns, 2, '\t'), 0);
-        PrintAt(93, GetDelimitedField(columns, 3, '\t'), 0);
+        PrintRight(kCurrentColumn, GetDelimitedField(columns, 1, '\t'), 0);
+        PrintRight(kPreviousColumn, GetDelimitedField(columns, 2, '\t'), 0);
+        PrintAt(kOtherColumn, GetDelimitedField(columns, 3, '\t'), 0);
         NewLine(100);
     }
+    m_inLines = false;
     // The rows and their intervals.
     const CBrRrTreeNodePtrList& list = m_tree.GetList();
     if (list.IsEmpty())

@@ -17,8 +17,13 @@ public:
 private:
     // "Rad" and "Baskontointervall" over the rows, with their rule.
     void PrintRowTableHeadings();
+    // The page's own column titles (text, this year, last year, other) over
+    // the shown lines, with their rule.
+    void PrintLineHeadings();
 
     CBrRrTreeList& m_tree;
-    // While the row table prints, each page it goes on to heads it again.
+    // While the shown lines or the row table print, each page they go on
+    // to heads them again.
+    bool m_inLines = false;
     bool m_inRowTable = false;
 };

@@ -1746,6 +1746,7 @@ TEST_F(PrintRunWindowTest, TheTemplatesRowTableIsHeadedOnEveryPageAndItsTextsKee
 
     const std::regex interval("\\d{4}(\\.\\.\\d{4})?");
     const std::vector<std::vector<std::string>> pages = PdfPageLines(pdf);
+    int linePages = 0; // pages of shown lines before a row table
     for (const char* title : {"Balansräkningsmall", "Resultaträkningsmall"})
     {
         SCOPED_TRACE(title);
@@ -1759,6 +1760,15 @@ TEST_F(PrintRunWindowTest, TheTemplatesRowTableIsHeadedOnEveryPageAndItsTextsKee
             const auto heading = std::find_if(page.begin(), page.end(), [](const std::string& line) {
                 return testsupport::HasLineWith(line, {"Rad", "Baskontointervall"});
             });
+            // The shown lines, before the row table, stand under their
+            // column titles on every page they run on.
+            if (!tableStarted && heading == page.end())
+            {
+                ++linePages;
+                EXPECT_TRUE(std::any_of(page.begin(), page.end(), [](const std::string& line) {
+                    return testsupport::HasLineWith(line, {"Text/konto", "Innev.år", "Fg år", "Övrigt"});
+                })) << "page " << number + 1 << " shows amounts under no column titles";
+            }
             if (tableStarted)
             {
                 ++continued;
@@ -1788,6 +1798,7 @@ TEST_F(PrintRunWindowTest, TheTemplatesRowTableIsHeadedOnEveryPageAndItsTextsKee
         EXPECT_TRUE(tableStarted);
         EXPECT_GE(continued, 1) << "the row table fits one page: nothing is shown";
     }
+    EXPECT_GE(linePages, 1) << "the shown lines fill no page of their own: nothing is shown";
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
