@@ -177,10 +177,14 @@ void CPText::PlaceInTabOrderNow(int id)
     if (firstOnBox == nullptr)
         return;
     box->MoveBeforeInTabOrder(firstOnBox);
-    // The box's own links stay just before it.
+    // The box's own links stay just before it. A move relinks the parent's
+    // list of children, so they are gathered before any is moved.
+    std::vector<CPTextButton*> links;
     for (wxWindow* child : parent->GetChildren())
         if (auto* button = dynamic_cast<CPTextButton*>(child); button != nullptr && button->GetTextCtrlId() == id)
-            button->MoveBeforeInTabOrder(box);
+            links.push_back(button);
+    for (CPTextButton* link : links)
+        link->MoveBeforeInTabOrder(box);
 }
 
 void CPText::SetText(const std::string& text)
