@@ -145,7 +145,7 @@ void ShowAlone(wxWindow* child, wxFrame* frame)
     sizer->Add(child, 1, wxEXPAND);
     frame->SetSizer(sizer);
     frame->Show();
-    ProcessEvents();
+    WaitFramed(*frame);
 }
 
 std::vector<int> PressCtrlKeys(wxWindow* focus, const std::vector<int>& keys, const std::function<int()>& observe)

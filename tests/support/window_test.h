@@ -33,7 +33,7 @@ std::filesystem::path SaveScreenshot(wxWindow* window, const std::string& name);
 wxImage ScreenImage(wxWindow* window);
 
 // Lets `child`, made inside `frame`, fill the frame alone, shows the frame
-// and runs its events.
+// and waits until the window manager has framed it.
 void ShowAlone(wxWindow* child, wxFrame* frame);
 
 // Presses each key with Ctrl as the user does, the focus put on `focus`

@@ -64,7 +64,8 @@ void WhenShown(std::function<void(T&)> work, int triesLeft = 400)
                 dialog = dynamic_cast<T*>(container->GetPage());
             if (dialog && window->IsShown())
             {
-                windowtest::ProcessEvents();
+                // A click is aimed where the window manager has put it.
+                windowtest::WaitFramed(*window);
                 work(*dialog);
                 return;
             }

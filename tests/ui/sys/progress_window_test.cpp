@@ -65,12 +65,14 @@ TEST_F(ProgressWindowTest, StatusTextGrowsTheDialogAndNeverShrinksIt)
     dialog.Start(700);
     CProgressWindow* window = GetProgressWindow(dialog.GetView());
     ASSERT_NE(window, nullptr);
+    windowtest::WaitFramed(*window);
     const wxSize start = window->GetSize();
     const int buttonTop = window->GetCancelButton()->GetPosition().y;
     std::string longText;
     for (int i = 0; i < 8; ++i)
         longText += "Kopierar verifikationer ";
     dialog.SetStatusText(9002, longText);
+    windowtest::WaitFramed(*window);
     const wxSize grown = window->GetSize();
     EXPECT_GT(grown.y, start.y);
     EXPECT_GT(window->GetCancelButton()->GetPosition().y, buttonTop);

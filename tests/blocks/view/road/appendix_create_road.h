@@ -38,6 +38,8 @@ inline CBlkFrame* CreateAppendix(CMainFrame& frame, const std::string& name)
             picked = true;
         }
         gridtest::ClickWindow(create.FindWindow(picked ? wxID_OK : wxID_CANCEL));
+        // A loaded machine may take a while to deliver the click.
+        windowtest::WaitFor([&] { return !create.IsModal(); });
         if (create.IsModal())
             create.EndModal(wxID_CANCEL);
     };

@@ -627,7 +627,8 @@ TEST(AppViewWindowTest, CommandsPassTheControlFirstAndHeaderIsPainted)
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Vy", wxDefaultPosition, wxSize(500, 300));
     auto* view = new TestView(frame);
     frame->Show();
-    windowtest::ProcessEvents();
+    // The header's gradient is laid out on the main window's width.
+    windowtest::WaitFramed(*frame);
     EXPECT_TRUE(view->ready);
     EXPECT_EQ("1930 - Bank - x", view->FormatComboItemText(1, "1930\tBank\tx"));
 
