@@ -284,8 +284,11 @@ bool CExpSIE::WriteAccounts()
         if (!FitsPc8(konto->m_namn))
             AddToList(m_changedAccounts, m_changedAccountCount, std::to_string(konto->m_nummer));
         const std::string quoted = SieQuoted(konto->m_namn);
-        if (!WriteLine(FormatArgs(Template(kStrSieKonto), static_cast<int>(konto->m_nummer), quoted.substr(1, quoted.size() - 2))) ||
-            !WriteLine(FormatArgs(Template(kStrSieSru), static_cast<int>(konto->m_nummer), sru)))
+        if (!WriteLine(FormatArgs(Template(kStrSieKonto), static_cast<int>(konto->m_nummer), quoted.substr(1, quoted.size() - 2))))
+            return false;
+        // An account without a field code gets no #SRU line: 0 is no code
+        // of the tax forms, and a receiving program would take it as one.
+        if (sru != 0 && !WriteLine(FormatArgs(Template(kStrSieSru), static_cast<int>(konto->m_nummer), sru)))
             return false;
     }
     return true;

@@ -123,12 +123,13 @@ const char kHeaderTail[] =
     "#RAR -1 20230101 20231231\r\n"
     "#KPTYP EUBAS97\r\n";
 
+// Accounts without a field code (2099, 3010, 19100) get no #SRU line.
 const char kChart[] =
     "#KONTO 1510 \"Kundfordringar\"\r\n#SRU 1510 7368\r\n"
     "#KONTO 1930 \"Bank \\\"X\\\"\"\r\n#SRU 1930 7281\r\n"
-    "#KONTO 2099 \"\x8Frets resultat\"\r\n#SRU 2099 0\r\n"
-    "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n#SRU 3010 0\r\n"
-    "#KONTO 19100 \"Bank i utlandet\"\r\n#SRU 19100 0\r\n";
+    "#KONTO 2099 \"\x8Frets resultat\"\r\n"
+    "#KONTO 3010 \"F\x94rs\x84ljning\"\r\n"
+    "#KONTO 19100 \"Bank i utlandet\"\r\n";
 } // namespace
 
 TEST(SieExport, Kind0WritesChartAndBalancesInPc8)

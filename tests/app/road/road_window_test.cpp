@@ -97,6 +97,8 @@
 #include "online/service_login.h"
 #include "online/view/digital_inl_dlg.h"
 #include "online/view/finish_work.h"
+#include "online/view/lock_dlg.h"
+#include "online/lock_page.h"
 #include "online/view/login_dlg.h"
 #include "online/view/login_ui.h"
 #include "online/login/service_settings.h"
@@ -3751,6 +3753,119 @@ TEST_F(RoadPledgeTest, TheCheckAsksForWhatTheReportsNoteHolds)
     const std::size_t note = text.find("Ställda säkerheter och eventualförpliktelser", text.find("Noter"));
     ASSERT_NE(note, std::string::npos) << text;
     EXPECT_EQ(FirstAmountOnLine(text.substr(note), "Ställda säkerheter"), 50000000) << text.substr(note);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+class RoadSieExportAccountsTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"magenta_bokföring_SIE4E.se", "sie_export_accounts"}); }
+    void TearDown() override { EndRoad(); }
+};
+
+// The "#KONTO" and "#SRU" lines of an SIE file the program wrote.
+struct SExportedChart
+{
+    std::vector<int> accounts;       // each #KONTO, in file order
+    std::map<int, std::string> sru;  // account -> the code field of its #SRU
+    int sruLines = 0;
+};
+
+SExportedChart ReadExportedChart(const std::string& path)
+{
+    SExportedChart chart;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream fields(line);
+        std::string keyword, number, code;
+        fields >> keyword >> number >> code;
+        if (keyword == "#KONTO")
+            chart.accounts.push_back(std::stoi(number));
+        else if (keyword == "#SRU")
+        {
+            chart.sru[std::stoi(number)] = code;
+            ++chart.sruLines;
+        }
+    }
+    return chart;
+}
+} // namespace
+
+// A closing made by the guide from an accounting program's file whose
+// class-0 accounts (0351, 0399, ...) carry no field code, written back as
+// SIE three ways: the closing transactions from the lock page's "Bokföringsorder
+// till SIE-fil ...", all transactions and the chart with balances from the
+// menu. Every account of the closing gets its #KONTO line; an account with a
+// field code gets an #SRU line with that code, one without gets none (0 is
+// no code of the tax forms).
+TEST_F(RoadSieExportAccountsTest, AnAccountWithoutAFieldCodeGetsNoSruLine)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    // The file's own class-0 accounts have no code.
+    const CKontoHanterare& accounts = GetKontoHanterare();
+    for (int number : {351, 399})
+    {
+        const CKonto* konto = accounts.FindKonto(number);
+        ASSERT_NE(konto, nullptr) << number;
+        EXPECT_EQ(konto->m_faltkod1, 0) << number;
+    }
+    BookTheResult(*frame);
+
+    const std::string orders = (m_root / "work" / "BokOrder.si").string();
+    ASSERT_TRUE(ChooseInTree(*frame, finish::kPageLock)) << m_presenter.All();
+    auto* lock = dynamic_cast<CLockDlg*>(PageDialog(*frame));
+    ASSERT_NE(lock, nullptr);
+    lock->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    m_files.answer = orders;
+    Click(lock, lockpage::kCtrlSieFile);
+    windowtest::ProcessEvents();
+    ASSERT_TRUE(fs::exists(orders)) << m_presenter.All();
+
+    const std::string all = (m_root / "work" / "alla.se").string();
+    m_files.answer = all;
+    Menu(frame, 32888);
+    ASSERT_TRUE(fs::exists(all)) << m_presenter.All();
+    const std::string balances = (m_root / "work" / "Tamrell.se").string();
+    m_files.answer = balances;
+    Menu(frame, 32886);
+    ASSERT_TRUE(fs::exists(balances)) << m_presenter.All();
+
+    for (const std::string& path : {orders, all, balances})
+    {
+        SCOPED_TRACE(path);
+        const SExportedChart chart = ReadExportedChart(path);
+        ASSERT_EQ(chart.accounts.size(), accounts.GetKonton().size());
+        EXPECT_EQ(static_cast<size_t>(chart.sruLines), chart.sru.size()) << "one #SRU line an account at most";
+        for (const auto& [number, code] : chart.sru)
+            EXPECT_NE(code, "0") << "#SRU " << number << " " << code;
+        EXPECT_EQ(chart.sru.count(351), 0u);
+        EXPECT_EQ(chart.sru.count(399), 0u);
+        // The accounts that have a code (and no other code for a credit
+        // balance) keep it.
+        int coded = 0;
+        for (const auto& konto : accounts.GetKonton())
+            if (konto->m_baskontoKredit == 0 && konto->m_faltkod1 != 0)
+            {
+                ++coded;
+                const auto found = chart.sru.find(konto->m_nummer);
+                ASSERT_NE(found, chart.sru.end()) << konto->m_nummer;
+                EXPECT_EQ(found->second, std::to_string(konto->m_faltkod1)) << konto->m_nummer;
+            }
+        EXPECT_GT(coded, 0);
+    }
+    GetClosing().SetModified(false);
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
