@@ -30,7 +30,9 @@ std::string KbAmountText(const CNum2& amount)
         return "#";
     if (amount.IsEmpty())
         return std::string();
-    return FormatArgs("%hE", amount);
+    CNum2 whole = amount;
+    whole.Round(0);
+    return FormatArgs("%hE", whole);
 }
 
 int CKbBalancePrint::PrintContents(unsigned)

@@ -1,5 +1,6 @@
 #include "check/kbbr_handler.h"
 
+#include "check/kb_print.h"
 #include "check/kontroll_balans_data.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
@@ -126,6 +127,12 @@ int CKBBRHandler::ComputeAdjustmentSums()
                 equityIndex = i;
                 row.m_current.SetEmpty();
             }
+            else
+            {
+                // Filled below from the rows above it; never counted itself.
+                row.m_current.SetEmpty();
+                continue;
+            }
         }
         if (row.m_current.IsEmpty())
             continue;
@@ -143,6 +150,7 @@ int CKBBRHandler::ComputeAdjustmentSums()
         }
     }
     AddTo(liabilities, difference);
+    SumAdjustmentsUnderHeadings();
     if (equityIndex >= 0)
         m_adjustments.Row(equityIndex)->m_current = difference;
     if (assetTotal)
@@ -150,6 +158,29 @@ int CKBBRHandler::ComputeAdjustmentSums()
     if (liabilityTotal)
         liabilityTotal->m_current = liabilities;
     return equityIndex;
+}
+
+void CKBBRHandler::SumAdjustmentsUnderHeadings()
+{
+    for (int i = 0; i < m_adjustments.GetCount(); ++i)
+    {
+        CBrRrMallNodeInfo& sum = *m_adjustments.Row(i);
+        if (sum.m_kind != kNodeSum)
+            continue;
+        // The rows of its heading above it: the adjustments typed on them.
+        for (int j = i - 1; j >= 0; --j)
+        {
+            const CBrRrMallNodeInfo& row = *m_adjustments.Row(j);
+            if (row.m_level < sum.m_level)
+                break;
+            if (row.m_kind == kNodeSum || row.m_current.IsEmpty())
+                continue;
+            if (sum.m_current.IsEmpty())
+                sum.m_current = row.m_current;
+            else
+                AddTo(sum.m_current, row.m_current);
+        }
+    }
 }
 
 int CKBBRHandler::Recalculate(int index)
@@ -175,7 +206,9 @@ std::string UnbookedResultNotice(const CKBBRHandler& handler)
 {
     if (!handler.HasUnbookedResult())
         return std::string();
-    return FormatArgs("Årets resultat %hE är inte bokat. Det ingår i summa eget kapital.", handler.UnbookedResult());
+    // In whole kronor, as the sheet shows the equity it is counted in.
+    return FormatArgs("Årets resultat %s är inte bokat. Det ingår i summa eget kapital.",
+                      KbAmountText(handler.UnbookedResult()));
 }
 
 std::vector<std::string> CheckKontrollBalans(const CKontrollBalansData& data)

@@ -28,6 +28,20 @@ inline void LayOutOnFixedMetrics(CPrintData& print, CLinePrint& engine, CFixedMe
     print.SetEngine(nullptr);
 }
 
+// The same with the printout's own page top on every page, as a print job
+// binds it, and without an empty last page.
+inline void LayOutWithPageTops(CPrintData& print, CLinePrint& engine, CFixedMetricsDC& dc)
+{
+    engine.BeginDocument(&dc);
+    engine.SetPageHeader(false, "", "", "", false, false, &print, 0, 0);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+    engine.DropEmptyLastPage();
+}
+
 inline std::vector<std::string> DrawnTexts(CLinePrint& engine, int page)
 {
     CFixedMetricsDC target;

@@ -1,5 +1,6 @@
 #include "transactions/printouts/print_track.h"
 
+#include "print/column_titles.h"
 #include "report/values/statement_headings.h"
 
 #include <algorithm>
@@ -10,6 +11,9 @@ namespace
 constexpr int kRowTextLeft = 40;
 constexpr int kDebitRight = 90;
 constexpr int kCreditRight = 100;
+constexpr int kSwiss = 32;
+constexpr const char kFace[] = "Arial";
+constexpr int kBodySize = 10;
 
 std::string AmountText(const CNum& n, char decimalSign)
 {
@@ -20,7 +24,22 @@ std::string AmountText(const CNum& n, char decimalSign)
 int CPrintTrack::OnPageTop(int, int)
 {
     PrintClosingPageHeader(*this, false, "Kontoanalys");
+    if (m_inVouchers)
+        PrintColumnHeads();
     return 1;
+}
+
+void CPrintTrack::PrintColumnHeads()
+{
+    // The titles of the window's voucher card, whose columns the rows take.
+    NewLine(100);
+    SetFont(kFace, kSwiss, kBodySize, true);
+    PrintColumnTitles(*this, {{0, "Konto", true},
+                              {kRowTextLeft, "Transaktionsinfo", true},
+                              {kDebitRight, "Debet"},
+                              {kCreditRight, "Kredit"}});
+    SetFont(kFace, kSwiss, kBodySize, false);
+    NewLine(100);
 }
 
 int CPrintTrack::PrintContents(unsigned)
@@ -33,6 +52,8 @@ int CPrintTrack::PrintContents(unsigned)
     PrintAt(0, "Utgående saldo:" + m_account.balance, 0);
     PrintAt(40, "Utgående saldo fg :" + m_account.previousBalance, 0);
     NewLine(100);
+    PrintColumnHeads();
+    m_inVouchers = true;
     for (const CKontoTransItem& item : m_items)
     {
         NewLine(100);
@@ -65,6 +86,7 @@ int CPrintTrack::PrintContents(unsigned)
             NewLine(100);
         }
     }
+    m_inVouchers = false;
     NewLine(100);
     DrawHorizontalLine(0, 100, 1);
     return 1;

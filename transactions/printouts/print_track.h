@@ -8,7 +8,7 @@
 #include "transactions/analysis/konto_analys.h"
 
 // The printout of the account analysis: the account with its balances, then
-// every voucher of the list with its rows.
+// every voucher of the list with its rows under the titles of their columns.
 class CPrintTrack : public CPrintData
 {
 public:
@@ -31,7 +31,12 @@ public:
     int PrintContents(unsigned flags) override;
 
 private:
+    // "Konto", "Transaktionsinfo", "Debet" and "Kredit" over the rows.
+    void PrintColumnHeads();
+
     CAccount m_account;
     std::vector<CKontoTransItem> m_items;
     char m_decimalSign;
+    // While the vouchers print, each page they go on to heads the columns again.
+    bool m_inVouchers = false;
 };

@@ -21,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -113,6 +114,7 @@
 #include "report/editor/view/editor_work.h"
 #include "report/editor/view/rich_markup_text_box.h"
 #include "report/print/print_centre_model.h"
+#include "report/print/print_option_set.h"
 #include "report/view/print_central_dlg.h"
 #include "print/view/modal_preview_dlg.h"
 #include "print/view/preview_dialog.h"
@@ -131,6 +133,8 @@
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "transactions/view/atgards_dlg.h"
+#include "transactions/view/track_konto_dlg.h"
+#include "tests/transactions/view/road/account_analysis_pick.h"
 #include "transactions/view/trans_booking_dlg.h"
 #include "transactions/view/transactions_work.h"
 #include "transactions/vouchers/trans.h"
@@ -2017,12 +2021,22 @@ protected:
     // The whole annual report from the print centre as PDF; its path.
     std::string ReportPdf(CMainFrame& frame, const std::string& step)
     {
+        return CentrePdf(frame, step, print_centre::EPrintTab::AnnualReport, {});
+    }
+
+    // The print centre's lines of `tab` alone, `choose` setting their
+    // options, saved as PDF; its path.
+    std::string CentrePdf(CMainFrame& frame, const std::string& step, print_centre::EPrintTab tab,
+                          const std::function<void(PrintOptionSet&)>& choose)
+    {
         const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
         bool printed = false;
         WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
             const auto& lines = centre.GetLines();
             for (int line = 0; line < static_cast<int>(lines.size()); ++line)
-                centre.SetLineChecked(line, lines[line].tab == print_centre::EPrintTab::AnnualReport);
+                centre.SetLineChecked(line, lines[line].tab == tab);
+            if (choose)
+                choose(centre.GetOptions());
             windowtest::ProcessEvents();
             m_files.answer = pdf;
             printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
@@ -3866,6 +3880,139 @@ TEST_F(RoadSieExportAccountsTest, AnAccountWithoutAFieldCodeGetsNoSruLine)
         EXPECT_GT(coded, 0);
     }
     GetClosing().SetModified(false);
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+namespace
+{
+class RoadBrokenYearPrintoutsTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"BL0001_typ4.SE", "broken_year_printouts"}); }
+    void TearDown() override { EndRoad(); }
+
+    // The print centre's `tab` alone as PDF: its text with plain spaces.
+    std::string FromThePrintCentre(CMainFrame& frame, const std::string& step, print_centre::EPrintTab tab,
+                                   const std::function<void(PrintOptionSet&)>& choose)
+    {
+        const std::string pdf = CentrePdf(frame, step, tab, choose);
+        return fs::exists(pdf) ? Plain(PdfText(pdf)) : std::string();
+    }
+};
+
+// The exact balance (after the closing transactions) of the chart's
+// accounts whose base account lies in [low, high], in öre, in the result's
+// sign (income positive).
+long long ResultByBaseAccount(int low, int high)
+{
+    CKontoHanterare& store = GetKontoHanterare();
+    long long ore = 0;
+    for (const auto& konto : store.GetKonton())
+    {
+        if (!konto || konto->m_baskonto < low || konto->m_baskonto > high)
+            continue;
+        const CNum2 balance = store.CalcSaldo(*konto);
+        if (balance.IsValue())
+            ore -= balance.GetRaw() / 10000; // millionths to öre
+    }
+    return ore;
+}
+
+// The lines of `text` from the first one holding `from` up to the first
+// after it holding `to` (to the end when none).
+std::string Between(const std::string& text, const std::string& from, const std::string& to)
+{
+    const size_t start = text.find(from);
+    if (start == std::string::npos)
+        return {};
+    const size_t end = text.find(to, start + from.size());
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+} // namespace
+
+// BL0001_typ4.SE (the broken year 2009-07-01–2010-06-30, income 289 328,17
+// of which 289 326,67 on 3000-3499 and 1,50 on 3500-3999) through the
+// guide, printed as the accountant prints it:
+// - the result analysis rounds each total from its exact sum, as the income
+//   statement does: "Summa intäkter" 289 328, not the 289 327 + 2 of its
+//   rounded lines;
+// - the control balance sheet prints whole kronor, as its page shows them,
+//   never "347 497,9" beside "50 500";
+// - the account analysis of 1930, with its 51 vouchers over several pages,
+//   heads the rows with the titles of their columns on every page.
+TEST_F(RoadBrokenYearPrintoutsTest, TheAnalysesAndTheControlBalanceSheetPrintAsTheStatementsAndTheWindowsShow)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+
+    {
+        SCOPED_TRACE("Resultatanalys");
+        const std::string text = FromThePrintCentre(*frame, "result_analysis", print_centre::EPrintTab::Reports,
+                                                    [](PrintOptionSet& o) {
+                                                        for (CDInt* kind :
+                                                             {&o.Rapport.BalansR, &o.Rapport.ResultatR,
+                                                              &o.Rapport.FunkResultatR, &o.Rapport.BalansRMall,
+                                                              &o.Rapport.ResultatRMall, &o.RapportEng.BalansR,
+                                                              &o.RapportEng.ResultatR, &o.RapportEng.FunkResultatR})
+                                                            kind->SetValue(0);
+                                                        o.Rapport.ResultatAnalys.SetValue(1);
+                                                    });
+        ASSERT_NE(text.find("Resultatanalys"), std::string::npos) << text;
+        // The columns are headed by the years' end years.
+        EXPECT_TRUE(testsupport::HasLineWith(text, {"Utfall 2010", "Förändring %", "Utfall 2009"})) << text;
+        const long long income = ResultByBaseAccount(3000, 3999);
+        ASSERT_EQ(income, 28932817) << "the file's income";
+        const std::pair<const char*, long long> totals[] = {
+            {"Summa intäkter", income},
+            {"Resultat före tamrellsdisp och skatt", ResultByBaseAccount(3000, 8499)},
+        };
+        for (const auto& [label, ore] : totals)
+            EXPECT_EQ(FirstAmountOnLine(text, label), Kronor(ore)) << label << "\n" << text;
+    }
+    {
+        SCOPED_TRACE("Kontrollbalansräkning");
+        const std::string text =
+            FromThePrintCentre(*frame, "control_balance", print_centre::EPrintTab::ControlBalance, {});
+        const std::string sheet = Between(text, "Kontrollbalansräkning", "Noter");
+        ASSERT_NE(sheet.find("Kundfordringar"), std::string::npos) << text;
+        const std::regex fraction("\\d,\\d");
+        std::istringstream lines(sheet);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_FALSE(std::regex_search(line, fraction)) << "an amount with öre: " << line;
+        EXPECT_TRUE(testsupport::HasLineWith(sheet, {"Kundfordringar", "347 498"})) << sheet;
+    }
+    {
+        SCOPED_TRACE("Kontoanalys");
+        Menu(frame, kCmdKontoAnalys);
+        CTrackKontoDlg* window = GetKontoAnalysisDlg();
+        ASSERT_NE(window, nullptr);
+        PickAnalysisAccount(*window, "1930 Checkräkning");
+        ASSERT_EQ(window->GetCurrentAccount(), 1930);
+        const std::string pdf = (m_root / "work" / "account_analysis.pdf").string();
+        std::string text;
+        WhenShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
+            std::string path = pdf;
+            if (CPrintHandler* job = preview.GetJob(); job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
+                text = Plain(PdfText(path));
+            Click(&preview, CPreviewDlgBase::kCloseId);
+        });
+        Click(window, 1004);
+        windowtest::ProcessEvents();
+        ASSERT_FALSE(text.empty()) << "no preview";
+        const std::vector<std::string> pages = PdfPages(text);
+        ASSERT_GE(pages.size(), 2u) << "the vouchers fill one page: nothing is shown\n" << text;
+        for (size_t page = 0; page < pages.size(); ++page)
+            EXPECT_TRUE(testsupport::HasLineWith(pages[page], {"Konto", "Transaktionsinfo", "Debet", "Kredit"}))
+                << "page " << page + 1 << " prints rows under no column titles\n" << pages[page];
+        CloseKontoAnalysisDlg();
+        windowtest::ProcessEvents();
+    }
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }

@@ -72,14 +72,7 @@ TEST(ResultAnalysisPrintTest, HeadsEveryPageWithTheColumnTitles)
     CResultatAnalysPrint print(analysis, settings);
     CFixedMetricsDC dc;
     CLinePrint engine;
-    engine.BeginDocument(&dc);
-    engine.SetPageHeader(false, "", "", "", false, false, &print, 0, 0);
-    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
-    engine.ApplyPendingPageBreak();
-    print.SetEngine(&engine);
-    print.PrintContents(0);
-    print.SetEngine(nullptr);
-    engine.DropEmptyLastPage();
+    testsupport::LayOutWithPageTops(print, engine, dc);
     ASSERT_GE(engine.GetPageCount(), 2);
     for (int page = 1; page <= engine.GetPageCount(); ++page)
     {

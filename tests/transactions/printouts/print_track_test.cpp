@@ -55,6 +55,40 @@ TEST(AccountAnalysisPrintTest, AccountBalancesAndVouchers)
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
 }
 
+// The rows stand under the titles of the window's voucher card, on the
+// first page and on every page the vouchers run on to.
+TEST(AccountAnalysisPrintTest, EveryPageHeadsTheRowsWithTheirColumnTitles)
+{
+    CTransHanterare closing(false);
+    CTransHanterare imported(true);
+    for (int i = 0; i < 60; ++i)
+    {
+        CTrans* trans = closing.NewTrans("A");
+        trans->text = "Hyra";
+        trans->date = CPDateEx(2024, 12, 31);
+        for (int side = 0; side < 2; ++side)
+        {
+            CTransRad& row = trans->AddRow();
+            row.account = side == 0 ? 5010 : 1930;
+            (side == 0 ? row.debit : row.credit) = 1000;
+        }
+    }
+    CPrintTrack::CAccount account;
+    account.number = 5010;
+    account.name = "Lokalhyra";
+    CPrintTrack print(account, BuildKontoTransList(closing, imported, 5010), ',');
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    testsupport::LayOutWithPageTops(print, engine, dc);
+    ASSERT_GE(engine.GetPageCount(), 2) << "the vouchers fit one page: nothing is shown";
+    for (int page = 1; page <= engine.GetPageCount(); ++page)
+    {
+        const std::vector<std::string> texts = testsupport::DrawnTexts(engine, page);
+        for (const char* title : {"Konto", "Transaktionsinfo", "Debet", "Kredit"})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), title), texts.end()) << "page " << page << ": " << title;
+    }
+}
+
 // An added row is underlined and a removed one struck through: each draws
 // one line more than an ordinary row.
 TEST(AccountAnalysisPrintTest, AddedAndRemovedRowsGetTheirLine)

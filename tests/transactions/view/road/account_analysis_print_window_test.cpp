@@ -81,7 +81,9 @@ TEST_F(AccountAnalysisPrintTest, SkrivUtPreviewsTheShownAccountWithItsVouchers)
           std::string("Hyra januari"), std::string("Inbetalning faktura 1001"), std::string("Löner mars"),
           std::string("Betalning leverantör"), std::string("Bankavgift")})
         EXPECT_NE(squeezed.find(expected), std::string::npos) << expected << "\n" << text;
-    // The rows of each voucher, with their accounts and amounts.
+    // The rows of each voucher under the titles of their columns, with
+    // their accounts and amounts.
+    EXPECT_TRUE(testsupport::HasLineWith(text, {"Konto", "Transaktionsinfo", "Debet", "Kredit"})) << text;
     EXPECT_TRUE(testsupport::HasLineWith(text, {"5010 Lokalhyra", "12 000,00"})) << text;
     EXPECT_TRUE(testsupport::HasLineWith(text, {"1930 Företagskonto", "15 000,00"})) << text;
     EXPECT_TRUE(testsupport::HasLineWith(text, {"6570 Bankkostnader", "150,00"})) << text;
