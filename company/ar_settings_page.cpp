@@ -94,10 +94,15 @@ bool CArSettingsPage::ChooseRegime(int regime)
     return true;
 }
 
-void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
+bool DigitalFilingRefusesYearEnd(const std::string& yearEnd)
 {
     // Dates as "YYYY-MM-DD" order as their texts do.
-    if (yearEnd.size() == 10 && yearEnd < "2021-12-31")
+    return yearEnd.size() == 10 && yearEnd < "2021-12-31";
+}
+
+void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
+{
+    if (DigitalFilingRefusesYearEnd(yearEnd))
         ShowInfoBox("Denna version stödjer inte slutdatum äldre än 2021-12-31. Räkenskapsåret slutar " + yearEnd +
                     ": årsredovisningen kan inte lämnas in digitalt.");
 }
@@ -121,7 +126,17 @@ bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
         if (PMessageBoxQuestion(FormatResArgs(kStrNotLimitedCompany, orgNo), LoadResString(kStrJaNej)) != 1)
             return false;
     }
-    if (!templateAccepted || !templateAccepted(m_regime == 2 ? 21 : 33))
+    // A year that digital filing does not take is told first and alone: the
+    // submission service is not asked about a filing that cannot be made,
+    // and its own messages (not set up, call failed) would stand in front.
+    const std::string yearEnd = m_closing.m_yearEnd[0].ToText(2, '-');
+    if (DigitalFilingRefusesYearEnd(yearEnd))
+    {
+        TellIfDigitalFilingRefusesYearEnd(yearEnd);
+        if (!templateAccepted)
+            return false;
+    }
+    else if (!templateAccepted || !templateAccepted(m_regime == 2 ? 21 : 33))
     {
         if (!templateAccepted)
             ShowWarningBoxRes(kStrNoSubmissionService);
@@ -129,7 +144,6 @@ bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
     }
     if (PMessageBoxQuestion(LoadResString(kStrToDigitalQuestion), "OK;Avbryt") != 1)
         return false;
-    TellIfDigitalFilingRefusesYearEnd(m_closing.m_yearEnd[0].ToText(2, '-'));
     m_digital = true;
     ApplyRules();
     return true;

@@ -14,6 +14,7 @@ int FrameworkFromRegime(int regime);
 // Digital filing takes fiscal years that end 2021-12-31 or later; choosing
 // it for a year that ends before ("YYYY-MM-DD") tells the user so. The
 // choice stands: the report may still be printed for signing by hand.
+bool DigitalFilingRefusesYearEnd(const std::string& yearEnd);
 void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd);
 
 // The regime, filing form and report type of the annual-report company-data

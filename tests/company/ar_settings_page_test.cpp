@@ -173,3 +173,26 @@ TEST_F(ArSettingsTest, DigitalFilingForAnEarlyYearEndIsToldWhenChosen)
         EXPECT_TRUE(page.IsDigital()) << "the report may still be printed for signing by hand";
     }
 }
+
+// "Digitalt" for a year that digital filing does not take: the year's
+// message comes first, and the submission service (whose own messages,
+// "not set up" or "call failed", would stand before it) is not asked; a
+// later year asks the service before the rebuild question.
+TEST_F(ArSettingsTest, AnEarlyYearIsToldBeforeAndInsteadOfTheServicesCheck)
+{
+    const char* told = "Denna version stödjer inte slutdatum äldre än 2021-12-31.";
+    for (const auto& [end, asksService] : {std::pair{CPDateEx(2021, 6, 30), false}, std::pair{CPDateEx(2022, 6, 30), true}})
+    {
+        closing.m_framework = 2;
+        closing.m_kFrameworkReport = false;
+        closing.m_yearEnd[0] = CDDate(end);
+        CArSettingsPage page(closing, 1, true);
+        presenter.texts.clear();
+        int asked = 0;
+        ASSERT_TRUE(page.ChooseFilingForm(true, "556677-8899", [&asked](int) { return ++asked, true; }));
+        EXPECT_EQ(asked, asksService ? 1 : 0) << end.ToText(2, '-');
+        ASSERT_FALSE(presenter.texts.empty());
+        EXPECT_EQ(presenter.texts.front().find(told) != std::string::npos, !asksService) << presenter.texts.front();
+        EXPECT_TRUE(page.IsDigital());
+    }
+}

@@ -17,6 +17,8 @@
 
 #include "app/guide/start_guide_pages.h"
 #include "closing/company_file.h"
+#include "online/service_login.h"
+#include "online/template_version_check.h"
 #include "tests/support/window_test.h"
 #include "ui/ctrl/date_combo.h"
 #include "tests/ui/ctrl/calendar_click.h"
@@ -308,6 +310,41 @@ TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
         for (const std::string& text : boxes.texts)
             told = told || text.find("Denna version stödjer inte slutdatum äldre än 2021-12-31.") != std::string::npos;
         EXPECT_EQ(told, tells) << start << " ends " << page->GetFiscalYearEndText();
+        frame->SetSizer(nullptr);
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+}
+
+// "Digitalt" clicked with the mouse while the online services are not set
+// up: a year that digital filing does not take gives the one message about
+// the year (the service, which cannot file that year anyway, is not asked);
+// a later year gives the one message about the services.
+TEST_F(StartGuidePagesTest, ClickingDigitalGivesOneMessage)
+{
+    const std::string year = "Denna version stödjer inte slutdatum äldre än 2021-12-31.";
+    const std::string services = ServicesNotSetUpText();
+    for (const auto& [start, told] : {std::pair{"2020-07-01", year}, std::pair{"2024-01-01", services}})
+    {
+        SCOPED_TRACE(start);
+        auto* page = NewBasicDataPage(2024);
+        page->templateAccepted = [](int regime) { return DigitalFilingMayBeChosen(regime == 3 ? 33 : 21); };
+        Show(page);
+        page->SetStartText(start);
+        boxes.texts.clear();
+        auto* digital = dynamic_cast<wxRadioButton*>(page->FindWindow(2939));
+        ASSERT_NE(digital, nullptr);
+        frame->Raise();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        wxUIActionSimulator mouse;
+        const wxRect box = digital->GetScreenRect();
+        mouse.MouseMove(wxPoint(box.x + 8, box.y + box.height / 2));
+        windowtest::ProcessEvents();
+        mouse.MouseClick();
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        EXPECT_EQ(page->GetChoices().digital, basic_data::kDigital);
+        ASSERT_EQ(boxes.texts.size(), 1u) << "one click, one message";
+        EXPECT_NE(boxes.texts[0].find(told), std::string::npos) << boxes.texts[0];
         frame->SetSizer(nullptr);
         page->Destroy();
         windowtest::ProcessEvents();
