@@ -108,7 +108,7 @@ void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
 }
 
 bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
-                                       const std::function<bool(int)>& templateAccepted)
+                                       const std::function<bool(int, bool)>& templateAccepted)
 {
     if (digital == m_digital)
         return true;
@@ -126,19 +126,15 @@ bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
         if (PMessageBoxQuestion(FormatResArgs(kStrNotLimitedCompany, orgNo), LoadResString(kStrJaNej)) != 1)
             return false;
     }
-    // A year that digital filing does not take is told first and alone: the
-    // submission service is not asked about a filing that cannot be made,
-    // and its own messages (not set up, call failed) would stand in front.
+    // A year that digital filing does not take is told first, and the
+    // service's note that the services are not set up is left out after it.
     const std::string yearEnd = m_closing.m_yearEnd[0].ToText(2, '-');
-    if (DigitalFilingRefusesYearEnd(yearEnd))
-    {
+    const bool yearRefused = DigitalFilingRefusesYearEnd(yearEnd);
+    if (yearRefused)
         TellIfDigitalFilingRefusesYearEnd(yearEnd);
-        if (!templateAccepted)
-            return false;
-    }
-    else if (!templateAccepted || !templateAccepted(m_regime == 2 ? 21 : 33))
+    if (!templateAccepted || !templateAccepted(m_regime == 2 ? 21 : 33, !yearRefused))
     {
-        if (!templateAccepted)
+        if (!templateAccepted && !yearRefused)
             ShowWarningBoxRes(kStrNoSubmissionService);
         return false;
     }

@@ -44,7 +44,7 @@ public:
     // template of a regime's version (21 for K2, 33 otherwise); without it
     // digital filing is refused.
     bool ChooseFilingForm(bool digital, const std::string& orgNo,
-                          const std::function<bool(int version)>& templateAccepted);
+                          const std::function<bool(int version, bool tellNotSetUp)>& templateAccepted);
     // 0 annual report, 1 annual closing, 2 interim report; false when
     // refused (with the warning) while filing digitally.
     bool ChooseReportType(int type);

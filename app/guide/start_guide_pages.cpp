@@ -518,8 +518,8 @@ bool CStartGuide1::ChooseButton(int id)
         return false;
     }
     // "Digitalt" for a year that digital filing does not take: the year is
-    // told first and alone, as on the company page; the service is not
-    // asked about a filing that cannot be made.
+    // told first and alone, as on the company page; the service is still
+    // asked, without its note that the services are not set up.
     const std::string yearEnd = NormaliseDate(U(Find<CPDateCombo>(this, 1968)->GetValue()));
     const bool yearRefused = id == 2939 && m_choices.digital != kDigital && DigitalFilingRefusesYearEnd(yearEnd);
     if (yearRefused)
@@ -537,7 +537,7 @@ bool CStartGuide1::ChooseButton(int id)
                 ShowWarningBoxRes(kStrNoSubmissionService);
             return false;
         }
-        if (templateAccepted && !yearRefused && !templateAccepted(check.checkRegime))
+        if (templateAccepted && !templateAccepted(check.checkRegime, !yearRefused))
             return false;
         if (!check.message.empty() &&
             PMessageBoxQuestion(check.message, LoadResString(guide_texts::kYesNoButtons), 1, 2) != 1)

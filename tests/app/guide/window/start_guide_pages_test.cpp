@@ -180,7 +180,7 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
     EXPECT_NE(page->GetChoices().digital, basic_data::kDigital);
 
     std::vector<int> checked;
-    page->templateAccepted = [&](int regime) { checked.push_back(regime); return true; };
+    page->templateAccepted = [&](int regime, bool) { checked.push_back(regime); return true; };
     EXPECT_TRUE(page->ChooseButton(2939));
     EXPECT_TRUE(radio(2939)->GetValue());
     EXPECT_TRUE(page->ChooseButton(8155));
@@ -300,7 +300,7 @@ TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
     for (const auto& [start, tells] : {std::pair{"2020-07-01", true}, std::pair{"2021-01-01", false}})
     {
         auto* page = NewBasicDataPage(2021);
-        page->templateAccepted = [](int) { return true; };
+        page->templateAccepted = [](int, bool) { return true; };
         Show(page);
         page->SetStartText(start);
         boxes.texts.clear();
@@ -318,8 +318,8 @@ TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
 
 // "Digitalt" clicked with the mouse while the online services are not set
 // up: a year that digital filing does not take gives the one message about
-// the year (the service, which cannot file that year anyway, is not asked);
-// a later year gives the one message about the services.
+// the year (the services' note would only stand in front of it); a later
+// year gives the one message about the services.
 TEST_F(StartGuidePagesTest, ClickingDigitalGivesOneMessage)
 {
     const std::string year = "Denna version stödjer inte slutdatum äldre än 2021-12-31.";
@@ -328,7 +328,9 @@ TEST_F(StartGuidePagesTest, ClickingDigitalGivesOneMessage)
     {
         SCOPED_TRACE(start);
         auto* page = NewBasicDataPage(2024);
-        page->templateAccepted = [](int regime) { return DigitalFilingMayBeChosen(regime == 3 ? 33 : 21); };
+        page->templateAccepted = [](int regime, bool tellNotSetUp) {
+            return DigitalFilingMayBeChosen(regime == 3 ? 33 : 21, tellNotSetUp);
+        };
         Show(page);
         page->SetStartText(start);
         boxes.texts.clear();
@@ -366,7 +368,7 @@ TEST_F(StartGuidePagesTest, AYearMovedBeforeDigitalFilingUnderDigitalIsTold)
     {
         SCOPED_TRACE(road == ERoad::StartList ? "start list" : "typed end");
         auto* page = NewBasicDataPage(2024);
-        page->templateAccepted = [](int) { return true; };
+        page->templateAccepted = [](int, bool) { return true; };
         Show(page);
         page->SetStartText("2024-01-01");
         boxes.texts.clear();
