@@ -52,12 +52,21 @@ std::string LastName(std::string path)
     return GetFileNamePart(path);
 }
 
-// The closing folders of a company folder.
+// Every closing folder of a company folder, the guide's temporary ones
+// included: a guide that still runs holds its folder's lock, and the company
+// is not deleted under it.
 std::vector<std::string> ClosingFoldersOf(const std::string& companyFolder)
 {
     std::vector<std::string> folders;
-    for (const deletion::SEntry& entry : deletion::ListEntries(companyFolder, true))
-        folders.push_back(deletion::EntryPath(companyFolder, entry.key));
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(companyFolder, error), end; !error && it != end; it.increment(error))
+    {
+        const std::string path = deletion::EntryPath(companyFolder, it->path().filename().string());
+        std::error_code kindError;
+        if (it->is_directory(kindError) && IsClosingFolder(path))
+            folders.push_back(path);
+    }
+    std::sort(folders.begin(), folders.end());
     return folders;
 }
 } // namespace
@@ -76,7 +85,7 @@ std::vector<SEntry> ListEntries(const std::string& folder, bool closingsMode)
         const std::string path = EntryPath(folder, name);
         if (closingsMode)
         {
-            if (IsClosingFolder(path))
+            if (IsListedClosingFolder(folder, name))
                 entries.push_back({name, name});
         }
         else if (IsCompanyFolder(path))

@@ -17,7 +17,8 @@ struct SEntry
 
 // The closings of a company folder (closingsMode) or the companies of a
 // data folder, sorted by folder name. Folders without their marker file
-// (bin/BlkData.bin, BOLAG.BIN) are not offered.
+// (bin/BlkData.bin, BOLAG.BIN) are not offered, nor the temporary folder
+// of a new closing's guide.
 std::vector<SEntry> ListEntries(const std::string& folder, bool closingsMode);
 
 // The folder of a chosen entry, with a final '/'.

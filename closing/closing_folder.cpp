@@ -110,6 +110,22 @@ bool IsClosingFolder(const std::string& folder)
     return !record.empty() && GetPathState(record) == kPathFile;
 }
 
+bool IsNewClosingTempName(const std::string& name)
+{
+    const size_t prefix = std::char_traits<char>::length(kNewClosingTempPrefix);
+    if (name.size() <= prefix || name.compare(0, prefix, kNewClosingTempPrefix) != 0)
+        return false;
+    for (size_t i = prefix; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+    return true;
+}
+
+bool IsListedClosingFolder(const std::string& companyFolder, const std::string& name)
+{
+    return !IsNewClosingTempName(name) && IsClosingFolder(MakeFolderPath(companyFolder, name));
+}
+
 // ---- Lock ----------------------------------------------------------------------
 
 namespace

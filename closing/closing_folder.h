@@ -53,6 +53,16 @@ std::string MakeClosingFolderPath(const std::string& companyFolder, const std::s
 bool IsCompanyFolder(const std::string& folder);
 bool IsClosingFolder(const std::string& folder);
 
+// The guide builds a new closing in "<company folder>~tmp #<n>" and gives the
+// folder the closing's name only at the end. A folder named so is a closing
+// being made, or one whose guide never ended (the program was killed): never
+// a closing to list, open or back up. `name` is the folder's own name.
+inline constexpr char kNewClosingTempPrefix[] = "~tmp #";
+bool IsNewClosingTempName(const std::string& name);
+// A closing folder that the lists of a company's closings show: a closing
+// folder whose name is not the guide's temporary name.
+bool IsListedClosingFolder(const std::string& companyFolder, const std::string& name);
+
 // A file of the closing that is a link to a file outside the closing's
 // folder is not the closing's: it is neither opened, read nor shown. True
 // (the refusal told unless silent) for such a file.

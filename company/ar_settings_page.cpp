@@ -94,16 +94,21 @@ bool CArSettingsPage::ChooseRegime(int regime)
     return true;
 }
 
-void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
+bool DigitalFilingRefusesYearEnd(const std::string& yearEnd)
 {
     // Dates as "YYYY-MM-DD" order as their texts do.
-    if (yearEnd.size() == 10 && yearEnd < "2021-12-31")
+    return yearEnd.size() == 10 && yearEnd < "2021-12-31";
+}
+
+void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd)
+{
+    if (DigitalFilingRefusesYearEnd(yearEnd))
         ShowInfoBox("Denna version stödjer inte slutdatum äldre än 2021-12-31. Räkenskapsåret slutar " + yearEnd +
                     ": årsredovisningen kan inte lämnas in digitalt.");
 }
 
 bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
-                                       const std::function<bool(int)>& templateAccepted)
+                                       const std::function<bool(int, bool)>& templateAccepted)
 {
     if (digital == m_digital)
         return true;
@@ -121,15 +126,20 @@ bool CArSettingsPage::ChooseFilingForm(bool digital, const std::string& orgNo,
         if (PMessageBoxQuestion(FormatResArgs(kStrNotLimitedCompany, orgNo), LoadResString(kStrJaNej)) != 1)
             return false;
     }
-    if (!templateAccepted || !templateAccepted(m_regime == 2 ? 21 : 33))
+    // A year that digital filing does not take is told first, and the
+    // service's note that the services are not set up is left out after it.
+    const std::string yearEnd = m_closing.m_yearEnd[0].ToText(2, '-');
+    const bool yearRefused = DigitalFilingRefusesYearEnd(yearEnd);
+    if (yearRefused)
+        TellIfDigitalFilingRefusesYearEnd(yearEnd);
+    if (!templateAccepted || !templateAccepted(m_regime == 2 ? 21 : 33, !yearRefused))
     {
-        if (!templateAccepted)
+        if (!templateAccepted && !yearRefused)
             ShowWarningBoxRes(kStrNoSubmissionService);
         return false;
     }
     if (PMessageBoxQuestion(LoadResString(kStrToDigitalQuestion), "OK;Avbryt") != 1)
         return false;
-    TellIfDigitalFilingRefusesYearEnd(m_closing.m_yearEnd[0].ToText(2, '-'));
     m_digital = true;
     ApplyRules();
     return true;

@@ -14,6 +14,7 @@ int FrameworkFromRegime(int regime);
 // Digital filing takes fiscal years that end 2021-12-31 or later; choosing
 // it for a year that ends before ("YYYY-MM-DD") tells the user so. The
 // choice stands: the report may still be printed for signing by hand.
+bool DigitalFilingRefusesYearEnd(const std::string& yearEnd);
 void TellIfDigitalFilingRefusesYearEnd(const std::string& yearEnd);
 
 // The regime, filing form and report type of the annual-report company-data
@@ -43,7 +44,7 @@ public:
     // template of a regime's version (21 for K2, 33 otherwise); without it
     // digital filing is refused.
     bool ChooseFilingForm(bool digital, const std::string& orgNo,
-                          const std::function<bool(int version)>& templateAccepted);
+                          const std::function<bool(int version, bool tellNotSetUp)>& templateAccepted);
     // 0 annual report, 1 annual closing, 2 interim report; false when
     // refused (with the warning) while filing digitally.
     bool ChooseReportType(int type);

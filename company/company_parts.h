@@ -32,8 +32,9 @@ struct CCompanyParts
     // filing-form change); null: nothing is rebuilt.
     class IReportRebuilder* reportRebuilder = nullptr;
     // The submission service's check of the newest template of a version;
-    // empty: digital filing cannot be chosen.
-    std::function<bool(int version)> digitalTemplateCheck;
+    // empty: digital filing cannot be chosen. `tellNotSetUp` false: no note
+    // that the services are not set up (the year's own message was shown).
+    std::function<bool(int version, bool tellNotSetUp)> digitalTemplateCheck;
     // The client-manager program's link (the default answers nothing).
     class IClientManagerLink* clientManager = nullptr;
 

@@ -43,7 +43,7 @@ bool AskContinueAfterVersionCheckFailure(bool silent)
     return yes;
 }
 
-bool DigitalFilingMayBeChosen(int version)
+bool DigitalFilingMayBeChosen(int version, bool tellNotSetUp)
 {
     switch (GetTemplateVersionCheck().CheckDigitalTemplateVersion(version, false))
     {
@@ -56,7 +56,8 @@ bool DigitalFilingMayBeChosen(int version)
     case ETemplateAcceptance::NotChecked:
         // Nothing could be asked: the services have no address. The choice
         // goes on, and the user knows that filing waits for the address.
-        ShowInfoBox(ServicesNotSetUpText());
+        if (tellNotSetUp)
+            ShowInfoBox(ServicesNotSetUpText());
         break;
     case ETemplateAcceptance::Accepted:
         break;

@@ -34,5 +34,7 @@ bool AskContinueAfterVersionCheckFailure(bool silent);
 
 // Whether digital filing may be chosen for a template version (the company
 // page's and the start guide's "Digitalt"): the service is asked, and the
-// user when it could not be.
-bool DigitalFilingMayBeChosen(int version);
+// user when it could not be. While the services are not set up nothing is
+// asked and the choice goes on, with a note of it unless `tellNotSetUp` is
+// false (the caller has told why this year is not filed digitally).
+bool DigitalFilingMayBeChosen(int version, bool tellNotSetUp = true);

@@ -57,7 +57,7 @@ std::vector<std::string> ListClosingFolders(const std::string& companyFolder)
 {
     std::vector<std::string> closings;
     for (const std::string& name : SubFolders(companyFolder, true))
-        if (IsClosingFolder(WithSlash(companyFolder) + name + '/'))
+        if (IsListedClosingFolder(WithSlash(companyFolder), name))
             closings.insert(closings.begin(), name);
     return closings;
 }

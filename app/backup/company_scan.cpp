@@ -40,7 +40,11 @@ std::vector<std::string> ScanFolders(const std::string& folder, Test test)
 
 std::vector<std::string> ScanClosingNames(const std::string& folder)
 {
-    return ScanFolders(folder, [](const std::string& path) { return IsClosingFolder(path); });
+    return ScanFolders(folder, [](const std::string& path) {
+        std::string name = path;
+        RemoveTrailingSlash(name);
+        return !IsNewClosingTempName(GetFileNamePart(name)) && IsClosingFolder(path);
+    });
 }
 
 std::vector<std::string> ScanCompanyKeys(const std::string& dataFolder)

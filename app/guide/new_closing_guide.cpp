@@ -1156,7 +1156,9 @@ private:
         // The same check the company page asks before digital filing, of the
         // newest template of the regime (the page names the regime).
         if (const auto& check = GetCompanyParts().digitalTemplateCheck)
-            page->templateAccepted = [check](int regime) { return check(regime == 3 ? 33 : 21); };
+            page->templateAccepted = [check](int regime, bool tellNotSetUp) {
+                return check(regime == 3 ? 33 : 21, tellNotSetUp);
+            };
         // The version record of the closing: the report layer's when it is
         // installed over this closing, else the closing's own fields.
         ArTemplateVersion own(&Closing().m_digitalReport);

@@ -517,16 +517,27 @@ bool CStartGuide1::ChooseButton(int id)
             PMessageBoxInfo(check.message, std::string("OK"));
         return false;
     }
+    // "Digitalt" for a year that digital filing does not take: the year is
+    // told first and alone, as on the company page; the service is still
+    // asked, without its note that the services are not set up.
+    const std::string yearEnd = NormaliseDate(U(Find<CPDateCombo>(this, 1968)->GetValue()));
+    const bool yearRefused = id == 2939 && m_choices.digital != kDigital && DigitalFilingRefusesYearEnd(yearEnd);
+    if (yearRefused)
+    {
+        m_toldYearEnd = yearEnd;
+        TellIfDigitalFilingRefusesYearEnd(yearEnd);
+    }
     if (check.answer == EChangeAnswer::CheckTemplateThenAsk)
     {
         // Without the submission service digital filing cannot be chosen,
         // here as on the company page.
         if (!templateAccepted && id == 2939)
         {
-            ShowWarningBoxRes(kStrNoSubmissionService);
+            if (!yearRefused)
+                ShowWarningBoxRes(kStrNoSubmissionService);
             return false;
         }
-        if (templateAccepted && !templateAccepted(check.checkRegime))
+        if (templateAccepted && !templateAccepted(check.checkRegime, !yearRefused))
             return false;
         if (!check.message.empty() &&
             PMessageBoxQuestion(check.message, LoadResString(guide_texts::kYesNoButtons), 1, 2) != 1)
@@ -558,8 +569,7 @@ bool CStartGuide1::ChooseButton(int id)
         break;
     case 2939:
         m_choices.digital = kDigital;
-        m_toldYearEnd = NormaliseDate(U(Find<CPDateCombo>(this, 1968)->GetValue()));
-        TellIfDigitalFilingRefusesYearEnd(m_toldYearEnd);
+        m_toldYearEnd = yearEnd;
         break;
     case 8191:
         m_choices.digital = kPaper;

@@ -132,7 +132,7 @@ public:
     std::string orgNo;
     // The submission service's accepted-template check for a regime; true
     // lets the change go ahead. Empty: digital filing cannot be chosen.
-    std::function<bool(int regime)> templateAccepted;
+    std::function<bool(int regime, bool tellNotSetUp)> templateAccepted;
 
     // Read by the command after wxID_OK.
     const basic_data::CChoices& GetChoices() const { return m_choices; }

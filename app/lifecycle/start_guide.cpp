@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "closing/closing_folder.h"
 #include "util/file/folder_ops.h"
 #include "accounts/mapping_file_name.h"
 #include "util/file/file_ops.h"
@@ -168,7 +169,7 @@ std::string MakeTempFolderName(const std::string& companyFolder)
     AddTrailingSlash(base);
     for (int n = 1;; ++n)
     {
-        const std::string name = base + "~tmp #" + std::to_string(n);
+        const std::string name = base + kNewClosingTempPrefix + std::to_string(n);
         if (!Exists(name))
             return name;
     }

@@ -68,7 +68,7 @@ std::vector<std::string> ClosingFolders(const fs::path& root, const fs::path& co
     std::error_code error;
     for (fs::directory_iterator it(companyFolder, error), end; !error && it != end; it.increment(error))
     {
-        if (!it->is_directory(error))
+        if (!it->is_directory(error) || IsNewClosingTempName(it->path().filename().string()))
             continue;
         const fs::path bin = ClosingBin(it->path());
         if (!bin.empty() && ClosingInside(root, it->path(), bin))

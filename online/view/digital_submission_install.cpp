@@ -86,5 +86,7 @@ void InstallDigitalSubmissionService()
     // version; a check that could not be made leaves it to the user, and
     // without a service nothing refuses it (the program's own preview shows
     // the digital file).
-    GetCompanyParts().digitalTemplateCheck = DigitalFilingMayBeChosen;
+    GetCompanyParts().digitalTemplateCheck = [](int version, bool tellNotSetUp) {
+        return DigitalFilingMayBeChosen(version, tellNotSetUp);
+    };
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "closing/bokf_data.h"
 #include "company/foretags_uppg_ar.h"
@@ -22,7 +23,7 @@ public:
     int opens = 0;
 };
 
-const auto kAccepts = [](int) { return true; };
+const auto kAccepts = [](int, bool) { return true; };
 
 class ArSettingsTest : public ::testing::Test
 {
@@ -171,5 +172,33 @@ TEST_F(ArSettingsTest, DigitalFilingForAnEarlyYearEndIsToldWhenChosen)
         ASSERT_TRUE(page.ChooseFilingForm(true, "556677-8899", kAccepts));
         EXPECT_EQ(presenter.Saw(told), tells) << end.ToText(2, '-');
         EXPECT_TRUE(page.IsDigital()) << "the report may still be printed for signing by hand";
+    }
+}
+
+// "Digitalt" for a year that digital filing does not take: the year's
+// message comes first, and the submission service, still asked, is told to
+// leave out its note that the services are not set up (it would stand in
+// front of the year's message); a later year asks it with the note.
+TEST_F(ArSettingsTest, AnEarlyYearIsToldBeforeTheServicesCheckAndAlone)
+{
+    const char* told = "Denna version stödjer inte slutdatum äldre än 2021-12-31.";
+    for (const auto& [end, early] : {std::pair{CPDateEx(2021, 6, 30), true}, std::pair{CPDateEx(2022, 6, 30), false}})
+    {
+        closing.m_framework = 2;
+        closing.m_kFrameworkReport = false;
+        closing.m_yearEnd[0] = CDDate(end);
+        CArSettingsPage page(closing, 1, true);
+        presenter.texts.clear();
+        std::vector<bool> notes;
+        size_t boxesBeforeService = 0;
+        ASSERT_TRUE(page.ChooseFilingForm(true, "556677-8899", [&](int, bool tellNotSetUp) {
+            notes.push_back(tellNotSetUp);
+            boxesBeforeService = presenter.texts.size();
+            return true;
+        }));
+        EXPECT_EQ(notes, std::vector<bool>{!early}) << end.ToText(2, '-');
+        EXPECT_EQ(boxesBeforeService, early ? 1u : 0u) << end.ToText(2, '-');
+        EXPECT_EQ(presenter.Saw(told), early) << end.ToText(2, '-');
+        EXPECT_TRUE(page.IsDigital());
     }
 }

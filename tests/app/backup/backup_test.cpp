@@ -75,6 +75,19 @@ TEST_F(CBackupRunTest, ChosenCompaniesOnlyAndEmptyChoiceMeansAll)
     EXPECT_EQ(ReadFile(Path("all/5511112222/2025/bin/BlkData.bin")), "new");
 }
 
+// The temporary folder a killed new-closing guide left holds a closing's
+// files but is no closing: the backup leaves it out, and a restore never
+// brings back a closing named "~tmp #1".
+TEST_F(CBackupRunTest, AGuidesTemporaryFolderIsNotBackedUp)
+{
+    MakeClosing(A(""), "~tmp #1", "left by a killed guide");
+    ASSERT_TRUE(Backup(StandAlone()));
+    ASSERT_TRUE(Restore(StandAlone("fresh"), true));
+    EXPECT_TRUE(Exists(Path(std::string("fresh/") + kOrgA + "/2025/bin/BlkData.bin")));
+    EXPECT_FALSE(Exists(Path(std::string("fresh/") + kOrgA + "/~tmp #1")));
+    EXPECT_TRUE(boxes.Saw("3 tamrell har återställts."));
+}
+
 TEST_F(CBackupRunTest, ClosingInUseIsLeftOutAndNamed)
 {
     CClosingFolderLock other;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -11,6 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "closing/settings/app_settings.h"
 #include "company/client_manager.h"
@@ -21,6 +23,7 @@
 #include "ui/ctrl/date_combo.h"
 #include "ui/grid/grid_window.h"
 #include "ui/grid/picture_ctrl.h"
+#include "util/file/message_box.h"
 
 namespace
 {
@@ -384,6 +387,45 @@ TEST_F(ArDataPageTest, ExtraFieldsInTheGridAndTheReport)
     page->CommitEdit();
     ASSERT_FALSE(record.m_userValues.empty());
     EXPECT_EQ(record.m_userValues.back().first, "BG");
+}
+
+// "Digitalt" clicked with the mouse for a year that digital filing does not
+// take, the services not set up: the year's message comes first and the
+// services' note is left out; the service is still asked.
+TEST_F(ArDataPageTest, DigitalClickedForAnEarlyYearTellsTheYearAlone)
+{
+    const std::string notSetUp = "Onlinetjänsterna är inte inställda.";
+    std::vector<bool> asked;
+    // The service as the program installs it while nothing is set up: it
+    // notes so unless told not to, and lets the choice go on.
+    parts.digitalTemplateCheck = [&](int, bool tellNotSetUp) {
+        asked.push_back(tellNotSetUp);
+        if (tellNotSetUp)
+            ShowInfoBox(notSetUp);
+        return true;
+    };
+    closing.m_yearEnd[0].SetDate(2020, 12, 31);
+    CForetagsUppgARDlg* page = MakePage();
+    auto* digital = dynamic_cast<wxRadioButton*>(page->FindWindow(2939));
+    ASSERT_NE(digital, nullptr);
+    ASSERT_TRUE(digital->IsEnabled());
+    ASSERT_FALSE(digital->GetValue());
+    presenter.texts.clear();
+    frame->Raise();
+    windowtest::ProcessEvents(std::chrono::milliseconds(200));
+    wxUIActionSimulator mouse;
+    const wxRect box = digital->GetScreenRect();
+    mouse.MouseMove(wxPoint(box.x + 8, box.y + box.height / 2));
+    windowtest::ProcessEvents();
+    mouse.MouseClick();
+    windowtest::ProcessEvents(std::chrono::milliseconds(300));
+    EXPECT_EQ(asked, std::vector<bool>{false});
+    ASSERT_FALSE(presenter.texts.empty());
+    EXPECT_NE(presenter.texts.front().find("Denna version stödjer inte slutdatum äldre än 2021-12-31."),
+              std::string::npos)
+        << presenter.texts.front();
+    EXPECT_FALSE(presenter.Saw(notSetUp));
+    EXPECT_TRUE(page->Settings().IsDigital());
 }
 
 TEST_F(ArDataPageTest, RegimeClickAskedAndRefusedKeepsTheOldButton)

@@ -151,6 +151,25 @@ TEST(AutomationInfo, ListsTheCompaniesWithClosingsAndTheirYears)
             << folder;
 }
 
+// The temporary folder a killed new-closing guide left is no closing: it is
+// not listed, and a company holding nothing else is no company.
+TEST(AutomationInfo, AGuidesTemporaryFolderIsNoClosing)
+{
+    CDataRoot d;
+    for (const char* company : {"5566778899", "5569999999"})
+    {
+        const fs::path leftover = d.root / "data" / company / "~tmp #1" / "bin";
+        fs::create_directories(leftover);
+        std::ofstream(leftover / "BlkData.bin") << "x";
+    }
+    CAutomationLock lock((d.root / "lock").string());
+    CAutomationApplication app(d.env, lock);
+    const std::string all = app.GetTamrellInfo(d.Request(""));
+    EXPECT_EQ(all.find("~tmp"), std::string::npos) << all;
+    EXPECT_NE(all.find("<Tamrell  Directory='2024'/></Company>"), std::string::npos) << all;
+    EXPECT_EQ(all.find("5569999999"), std::string::npos) << all;
+}
+
 TEST(AutomationInfo, RefusesWhatACallerMayNotName)
 {
     CDataRoot d;

@@ -72,7 +72,7 @@ TEST(DigitalSubmissionInstall, LoginOfTheOnlineServicesAndTheOwnPreview)
     EXPECT_EQ(prepared.message, "Onlinetjänsterna är inte inställda. Ange adressen under Programinställningar.");
     // Digital filing can be chosen: no service refuses the template version.
     ASSERT_TRUE(GetCompanyParts().digitalTemplateCheck);
-    EXPECT_TRUE(GetCompanyParts().digitalTemplateCheck(21));
+    EXPECT_TRUE(GetCompanyParts().digitalTemplateCheck(21, true));
 
     ASSERT_TRUE(frame->ShowPage(14004));
     windowtest::ProcessEvents();

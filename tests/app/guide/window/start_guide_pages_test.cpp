@@ -17,6 +17,8 @@
 
 #include "app/guide/start_guide_pages.h"
 #include "closing/company_file.h"
+#include "online/service_login.h"
+#include "online/template_version_check.h"
 #include "tests/support/window_test.h"
 #include "ui/ctrl/date_combo.h"
 #include "tests/ui/ctrl/calendar_click.h"
@@ -178,7 +180,7 @@ TEST_F(StartGuidePagesTest, BasicDataPageProposesTheYears)
     EXPECT_NE(page->GetChoices().digital, basic_data::kDigital);
 
     std::vector<int> checked;
-    page->templateAccepted = [&](int regime) { checked.push_back(regime); return true; };
+    page->templateAccepted = [&](int regime, bool) { checked.push_back(regime); return true; };
     EXPECT_TRUE(page->ChooseButton(2939));
     EXPECT_TRUE(radio(2939)->GetValue());
     EXPECT_TRUE(page->ChooseButton(8155));
@@ -298,7 +300,7 @@ TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
     for (const auto& [start, tells] : {std::pair{"2020-07-01", true}, std::pair{"2021-01-01", false}})
     {
         auto* page = NewBasicDataPage(2021);
-        page->templateAccepted = [](int) { return true; };
+        page->templateAccepted = [](int, bool) { return true; };
         Show(page);
         page->SetStartText(start);
         boxes.texts.clear();
@@ -308,6 +310,43 @@ TEST_F(StartGuidePagesTest, DigitalFilingOfAnEarlyYearIsToldWhenChosen)
         for (const std::string& text : boxes.texts)
             told = told || text.find("Denna version stödjer inte slutdatum äldre än 2021-12-31.") != std::string::npos;
         EXPECT_EQ(told, tells) << start << " ends " << page->GetFiscalYearEndText();
+        frame->SetSizer(nullptr);
+        page->Destroy();
+        windowtest::ProcessEvents();
+    }
+}
+
+// "Digitalt" clicked with the mouse while the online services are not set
+// up: a year that digital filing does not take gives the one message about
+// the year (the services' note would only stand in front of it); a later
+// year gives the one message about the services.
+TEST_F(StartGuidePagesTest, ClickingDigitalGivesOneMessage)
+{
+    const std::string year = "Denna version stödjer inte slutdatum äldre än 2021-12-31.";
+    const std::string services = ServicesNotSetUpText();
+    for (const auto& [start, told] : {std::pair{"2020-07-01", year}, std::pair{"2024-01-01", services}})
+    {
+        SCOPED_TRACE(start);
+        auto* page = NewBasicDataPage(2024);
+        page->templateAccepted = [](int regime, bool tellNotSetUp) {
+            return DigitalFilingMayBeChosen(regime == 3 ? 33 : 21, tellNotSetUp);
+        };
+        Show(page);
+        page->SetStartText(start);
+        boxes.texts.clear();
+        auto* digital = dynamic_cast<wxRadioButton*>(page->FindWindow(2939));
+        ASSERT_NE(digital, nullptr);
+        frame->Raise();
+        windowtest::ProcessEvents(std::chrono::milliseconds(200));
+        wxUIActionSimulator mouse;
+        const wxRect box = digital->GetScreenRect();
+        mouse.MouseMove(wxPoint(box.x + 8, box.y + box.height / 2));
+        windowtest::ProcessEvents();
+        mouse.MouseClick();
+        windowtest::ProcessEvents(std::chrono::milliseconds(300));
+        EXPECT_EQ(page->GetChoices().digital, basic_data::kDigital);
+        ASSERT_EQ(boxes.texts.size(), 1u) << "one click, one message";
+        EXPECT_NE(boxes.texts[0].find(told), std::string::npos) << boxes.texts[0];
         frame->SetSizer(nullptr);
         page->Destroy();
         windowtest::ProcessEvents();
@@ -329,7 +368,7 @@ TEST_F(StartGuidePagesTest, AYearMovedBeforeDigitalFilingUnderDigitalIsTold)
     {
         SCOPED_TRACE(road == ERoad::StartList ? "start list" : "typed end");
         auto* page = NewBasicDataPage(2024);
-        page->templateAccepted = [](int) { return true; };
+        page->templateAccepted = [](int, bool) { return true; };
         Show(page);
         page->SetStartText("2024-01-01");
         boxes.texts.clear();
