@@ -3,7 +3,6 @@
 #include "accounts/konto.h"
 #include "accounts/konto_hanterare.h"
 #include "check/check.h"
-#include "check/kb_print.h"
 #include "check/kbbr_handler.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
@@ -13,6 +12,15 @@ namespace
 bool IsHeadingOrSum(const CBrRrMallNodeInfo& row)
 {
     return row.m_kind == kNodeRoot || row.m_kind == kNodeFolder || row.m_kind == kNodeSum;
+}
+
+std::string WholeKronor(const CNum2& amount)
+{
+    if (amount.IsEmpty())
+        return std::string();
+    CNum2 whole = amount;
+    whole.Round(0);
+    return FormatArgs("%hE", whole);
 }
 
 std::string WithoutLineBreaks(const std::string& text)
@@ -93,7 +101,7 @@ std::string CKbBalanceGrid::GetCellText(int row, int column) const
     // A sum row always shows its amount, a plain heading never; other rows when not zero.
     const bool shown = cell.m_kind == kNodeSum ||
                        (!cell.m_intervals.empty() && !(cell.m_current.IsValue() && cell.m_current == CNum2(0)));
-    return shown ? KbAmountText(cell.m_current) : std::string();
+    return shown ? WholeKronor(cell.m_current) : std::string();
 }
 
 bool CKbBalanceGrid::IsAdjustable(int row) const

@@ -30,9 +30,7 @@ std::string KbAmountText(const CNum2& amount)
         return "#";
     if (amount.IsEmpty())
         return std::string();
-    CNum2 whole = amount;
-    whole.Round(0);
-    return FormatArgs("%hE", whole);
+    return FormatArgs("%hE", amount);
 }
 
 int CKbBalancePrint::PrintContents(unsigned)

@@ -117,6 +117,6 @@ public:
     CKbDocumentPrint(CKontrollBalansData& data, std::string companyName, std::string organisationNumber);
 };
 
-// An amount as the printout and the page show it: "#" invalid, nothing when
-// empty, else rounded half away from zero to whole kronor and grouped.
+// An amount as the printout shows it: "#" invalid, nothing when empty, else
+// grouped with trailing zero decimals dropped.
 std::string KbAmountText(const CNum2& amount);

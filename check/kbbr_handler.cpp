@@ -1,6 +1,5 @@
 #include "check/kbbr_handler.h"
 
-#include "check/kb_print.h"
 #include "check/kontroll_balans_data.h"
 #include "util/value/char_case.h"
 #include "util/value/format.h"
@@ -127,12 +126,6 @@ int CKBBRHandler::ComputeAdjustmentSums()
                 equityIndex = i;
                 row.m_current.SetEmpty();
             }
-            else
-            {
-                // Filled below from the rows above it; never counted itself.
-                row.m_current.SetEmpty();
-                continue;
-            }
         }
         if (row.m_current.IsEmpty())
             continue;
@@ -150,7 +143,6 @@ int CKBBRHandler::ComputeAdjustmentSums()
         }
     }
     AddTo(liabilities, difference);
-    SumAdjustmentsUnderHeadings();
     if (equityIndex >= 0)
         m_adjustments.Row(equityIndex)->m_current = difference;
     if (assetTotal)
@@ -158,29 +150,6 @@ int CKBBRHandler::ComputeAdjustmentSums()
     if (liabilityTotal)
         liabilityTotal->m_current = liabilities;
     return equityIndex;
-}
-
-void CKBBRHandler::SumAdjustmentsUnderHeadings()
-{
-    for (int i = 0; i < m_adjustments.GetCount(); ++i)
-    {
-        CBrRrMallNodeInfo& sum = *m_adjustments.Row(i);
-        if (sum.m_kind != kNodeSum)
-            continue;
-        // The rows of its heading above it: the adjustments typed on them.
-        for (int j = i - 1; j >= 0; --j)
-        {
-            const CBrRrMallNodeInfo& row = *m_adjustments.Row(j);
-            if (row.m_level < sum.m_level)
-                break;
-            if (row.m_kind == kNodeSum || row.m_current.IsEmpty())
-                continue;
-            if (sum.m_current.IsEmpty())
-                sum.m_current = row.m_current;
-            else
-                AddTo(sum.m_current, row.m_current);
-        }
-    }
 }
 
 int CKBBRHandler::Recalculate(int index)
@@ -206,9 +175,7 @@ std::string UnbookedResultNotice(const CKBBRHandler& handler)
 {
     if (!handler.HasUnbookedResult())
         return std::string();
-    // In whole kronor, as the sheet shows the equity it is counted in.
-    return FormatArgs("Årets resultat %s är inte bokat. Det ingår i summa eget kapital.",
-                      KbAmountText(handler.UnbookedResult()));
+    return FormatArgs("Årets resultat %hE är inte bokat. Det ingår i summa eget kapital.", handler.UnbookedResult());
 }
 
 std::vector<std::string> CheckKontrollBalans(const CKontrollBalansData& data)

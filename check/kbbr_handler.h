@@ -36,10 +36,6 @@ public:
     bool HasUnbookedResult() const;
 
 private:
-    // Every sum row other than the three totals: the adjustments of the
-    // rows of its heading, empty when none of them is adjusted.
-    void SumAdjustmentsUnderHeadings();
-
     CKontrollBalansData& m_data;
     CBrRrTreeNodePtrList m_balances;
     CBrRrTreeNodePtrList m_adjustments;

@@ -122,34 +122,6 @@ TEST(KBBRHandler, AnAdjustmentIsBookedAgainstEquitySoTheSheetStillBalances)
     }
 }
 
-// The adjustment column adds up on every sum row: a subtotal carries the
-// adjustments of its heading's rows, and stays empty when none is adjusted.
-TEST(KBBRHandler, EverySumRowCarriesTheAdjustmentsAboveIt)
-{
-    struct Case
-    {
-        std::vector<std::pair<int, int>> adjusted; // row id, amount
-        const char* current;                       // "Summa omsättningstillgångar"
-        const char* assets;                        // "Summa tillgångar"
-    };
-    for (const Case& c : {Case{{{12, -1250}}, "-1250.00", "-1250.00"}, Case{{{12, -1250}, {14, 300}}, "-950.00", "-950.00"},
-                          Case{{{22, 400}}, "", "0.00"}})
-    {
-        Fixture f;
-        for (const auto& [row, amount] : c.adjusted)
-            f.data.StoreAdjustment(CNum2(amount), row);
-        CKBBRHandler handler(f.data);
-        handler.Recalculate(-1);
-        const CNum2& current = handler.Adjustments().FindRowById(15)->m_current;
-        EXPECT_EQ(current.IsEmpty() ? std::string() : f.Adjustment(handler, 15), c.current);
-        EXPECT_EQ(f.Adjustment(handler, 16), c.assets);
-        // Counted once: recalculated again, the totals stay.
-        handler.Recalculate(-1);
-        EXPECT_EQ(f.Adjustment(handler, 16), c.assets);
-        EXPECT_EQ(f.Adjustment(handler, 23), c.assets) << "the sheet balances";
-    }
-}
-
 TEST(KBBRHandler, APureHeadingLosesItsAdjustment)
 {
     Fixture f;

@@ -3,11 +3,9 @@
 // the print centre's PDF of it, printed without the page ever opened.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,7 +13,6 @@
 #include <wx/app.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
-#include <wx/uiaction.h>
 
 #include "accounts/konto_hanterare.h"
 #include "app/main_window.h"
@@ -25,15 +22,10 @@
 #include "check/view/kontroll_balans_dlg.h"
 #include "closing/bokf_data.h"
 #include "closing/settings/app_settings.h"
-#include "print/print_handler.h"
-#include "print/view/modal_preview_dlg.h"
-#include "print/view/preview_dialog.h"
 #include "report/view/print_central_dlg.h"
 #include "tests/app/startup/test_company.h"
-#include "tests/support/button_press.h"
 #include "tests/support/pdf_text.h"
 #include "tests/support/window_test.h"
-#include "tests/ui/grid/window/refused_edit.h"
 #include "tests/util/file/scripted_presenter.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/work_registry.h"
@@ -57,28 +49,24 @@ public:
     std::string answer;
 };
 
-// Runs `work` on the dialog of type T (the print centre, the preview) once
-// it is shown, looking for it for up to 30 seconds.
-template <class T>
-void WhenTheDialogIsShown(std::function<void(T&)> work,
-                          std::chrono::steady_clock::time_point until = std::chrono::steady_clock::now() +
-                                                                        std::chrono::seconds(30))
+// Runs `work` on the print centre once it is shown.
+void WhenTheCentreIsShown(std::function<void(CPrintCentralDlg&)> work, int triesLeft = 200)
 {
-    wxTheApp->CallAfter([work = std::move(work), until] {
+    wxTheApp->CallAfter([work = std::move(work), triesLeft] {
         for (wxWindow* window : wxTopLevelWindows)
         {
-            auto* dialog = dynamic_cast<T*>(window);
-            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); !dialog && container)
-                dialog = dynamic_cast<T*>(container->GetPage());
-            if (dialog && window->IsShown())
+            auto* centre = dynamic_cast<CPrintCentralDlg*>(window);
+            if (auto* container = dynamic_cast<CModalContainerDlg*>(window); !centre && container)
+                centre = dynamic_cast<CPrintCentralDlg*>(container->GetPage());
+            if (centre && window->IsShown())
             {
                 windowtest::ProcessEvents();
-                work(*dialog);
+                work(*centre);
                 return;
             }
         }
-        if (std::chrono::steady_clock::now() < until)
-            WhenTheDialogIsShown<T>(work, until);
+        if (triesLeft > 0)
+            WhenTheCentreIsShown(work, triesLeft - 1);
     });
 }
 
@@ -155,7 +143,7 @@ protected:
         const std::string pdf = (m_company.Root() / "kbr.pdf").string();
         m_files.answer = pdf;
         bool printed = false;
-        WhenTheDialogIsShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+        WhenTheCentreIsShown([&](CPrintCentralDlg& centre) {
             for (int line = 0; line < static_cast<int>(centre.GetLines().size()); ++line)
                 centre.SetLineChecked(line, centre.GetLines()[static_cast<std::size_t>(line)].tab ==
                                                 print_centre::EPrintTab::ControlBalance);
@@ -230,74 +218,5 @@ TEST_F(ControlBalanceSheetOnTheTestCompany, ThePageCountsTheUnbookedResultInEqui
     EXPECT_TRUE(notice->IsShown());
     EXPECT_EQ(notice->GetLabel().utf8_string(), "Årets resultat -150 är inte bokat. Det ingår i summa eget kapital.");
     EXPECT_FALSE(windowtest::SaveScreenshot(m_frame, "control_balance_sheet_unbooked_result").empty());
-    GetClosing().SetModified(false);
-}
-
-// An adjustment typed on "Kundfordringar" as the user types it (a click on
-// its "Justering" cell, the amount with öre, Enter) shows on every sum row
-// above it, not on the grand total alone, and the page's "Förhandsgranska"
-// prints the sheet as the page shows it: every column in whole kronor,
-// every sum row with the adjustment under it.
-TEST_F(ControlBalanceSheetOnTheTestCompany, ATypedAdjustmentAddsUpOnEverySumRowAndPrintsInWholeKronor)
-{
-    // Room for the page's columns and buttons, as on the user's screen.
-    m_frame->SetSize(wxSize(1400, 1100));
-    windowtest::ProcessEvents();
-    m_frame->RunCommand(33165); // Arbeta med › "Kontrollbalansräkning"
-    windowtest::ProcessEvents();
-    auto* view = dynamic_cast<CWorkPageView*>(m_frame->GetActiveView());
-    auto* page = view ? dynamic_cast<CKontrollBalansDlg*>(view->GetDialog()) : nullptr;
-    ASSERT_NE(page, nullptr);
-    CKbBalanceGrid& model = page->BalanceGrid();
-    const auto rowOf = [&](const std::string& text) {
-        for (int row = 0; row < model.GetRowCount(); ++row)
-        {
-            std::string cell = model.GetCellText(row, CKbBalanceGrid::kColText);
-            cell.erase(0, cell.find_first_not_of(' '));
-            if (cell == text)
-                return row;
-        }
-        return -1;
-    };
-    const int receivables = rowOf("Kundfordringar");
-    ASSERT_GE(receivables, 0);
-    gridtest::ClickCell(page->GetBalanceGridWindow(), receivables, CKbBalanceGrid::kColAdjustment);
-    wxUIActionSimulator typing;
-    typing.Text("-1250,40");
-    windowtest::ProcessEvents();
-    typing.Char(WXK_RETURN);
-    windowtest::ProcessEvents();
-    EXPECT_EQ(model.GetCellText(receivables, CKbBalanceGrid::kColAdjustment), "-1\u00a0250");
-    EXPECT_EQ(model.GetCellText(receivables, CKbBalanceGrid::kColControl), "30\u00a0000");
-    const char* const sums[] = {"Summa kortfristiga fordringar", "Summa omsättningstillgångar", "SUMMA TILLGÅNGAR"};
-    for (const char* sum : sums)
-    {
-        const int row = rowOf(sum);
-        ASSERT_GE(row, 0) << sum;
-        EXPECT_EQ(model.GetCellText(row, CKbBalanceGrid::kColAdjustment), "-1\u00a0250") << sum;
-    }
-    EXPECT_FALSE(windowtest::SaveScreenshot(m_frame, "control_balance_sheet_typed_adjustment").empty());
-
-    const std::string pdf = (m_company.Root() / "kbr_page.pdf").string();
-    std::string text;
-    WhenTheDialogIsShown<CModalPreviewDlg>([&](CModalPreviewDlg& preview) {
-        std::string path = pdf;
-        if (CPrintHandler* job = preview.GetJob(); job && job->SaveAsPdf(false, false, &path, nullptr, true, 0, 0, ""))
-            text = testsupport::PdfText(path);
-        windowtest::PressButton(preview, CPreviewDlgBase::kCloseId);
-    });
-    windowtest::PressButton(*page, CKontrollBalansDlg::kCmdPreview); // "Förhandsgranska ..."
-    windowtest::ProcessEvents();
-    ASSERT_FALSE(text.empty()) << "no preview";
-    const std::vector<std::string> lines = Lines(text);
-    EXPECT_EQ(LineStartingWith(lines, "Kundfordringar"), "Kundfordringar 31 250 -1 250 30 000") << text;
-    for (const char* sum : sums)
-    {
-        const std::string line = LineStartingWith(lines, sum);
-        EXPECT_NE(line.find(" -1 250 "), std::string::npos) << sum << ": " << line;
-    }
-    const std::regex fraction("\\d,\\d");
-    for (const std::string& line : lines)
-        EXPECT_FALSE(std::regex_search(line, fraction)) << "an amount with öre: " << line;
     GetClosing().SetModified(false);
 }
