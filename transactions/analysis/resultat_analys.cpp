@@ -128,13 +128,6 @@ CResultatAnalys::CResultatAnalys(int unitDivisor, const std::string& unitText, c
     }
 }
 
-std::int64_t CResultatAnalys::RoundMillionthsToUnit(std::int64_t millionths) const
-{
-    const std::int64_t unit = static_cast<std::int64_t>(m_divisor) * 1000000;
-    const std::int64_t half = unit / 2;
-    return millionths >= 0 ? (millionths + half) / unit : -((-millionths + half) / unit);
-}
-
 std::int64_t CResultatAnalys::RoundToUnit(std::int64_t kronor) const
 {
     if (m_divisor == 1)
@@ -168,7 +161,7 @@ void CResultatAnalys::Compute(const std::vector<CAnalysisAccount>& accounts)
         const CAnalysisAccount::CAmount* amounts[3] = {&account.thisYear, &account.lastYear, &account.budget};
         bool allZero = true;
         for (const auto* amount : amounts)
-            allZero = allZero && amount->valid && amount->millionths == 0;
+            allZero = allZero && amount->valid && ToKronor(amount->millionths) == 0;
         if (allZero)
             continue;
         const int line = account.baseAccount >= 1000 && account.baseAccount <= 9999 ? FindLine(account.baseAccount) : -1;
@@ -185,32 +178,25 @@ void CResultatAnalys::Compute(const std::vector<CAnalysisAccount>& accounts)
             if (!amounts[c]->valid)
                 target.valid = false;
             else
-                target.millionths -= amounts[c]->millionths;
+                target.kronor -= ToKronor(amounts[c]->millionths);
         }
     }
-    // Every line keeps its exact sum and is rounded from it, as the income
-    // statement rounds its rows and totals: parts rounded first would make a
-    // total that differs from the statement's by their rounding.
     for (CResultatAnalysRad& line : m_lines)
     {
-        if (line.sumStyle != 0 && !line.isRatio)
+        if (line.sumStyle == 0 || line.isRatio)
+            continue;
+        for (int component : line.components)
         {
-            for (int component : line.components)
+            const CResultatAnalysRad& part = m_lines[static_cast<size_t>(component)];
+            for (size_t c = 0; c < 3; ++c)
             {
-                const CResultatAnalysRad& part = m_lines[static_cast<size_t>(component)];
-                for (size_t c = 0; c < 3; ++c)
-                {
-                    if (!part.amounts[c].valid)
-                        line.amounts[c].valid = false;
-                    else
-                        line.amounts[c].millionths += part.amounts[c].millionths;
-                }
+                if (!part.amounts[c].valid)
+                    line.amounts[c].valid = false;
+                else
+                    line.amounts[c].kronor += RoundToUnit(part.amounts[c].kronor) * m_divisor;
             }
         }
-        for (CAnalysisAmount& amount : line.amounts)
-            amount.kronor = ToKronor(amount.millionths);
-        if (line.sumStyle != 0 && !line.isRatio)
-            line.changeText = WithPercentSign(ChangeText(line.amounts[0], line.amounts[1], 1));
+        line.changeText = WithPercentSign(ChangeText(line.amounts[0], line.amounts[1], 1));
     }
 }
 
@@ -285,7 +271,7 @@ std::string CResultatAnalys::GetAmountText(int index, int column) const
     const CAnalysisAmount& amount = line.amounts[static_cast<size_t>(column)];
     if (!amount.valid)
         return "#";
-    return FormatNumber(RoundMillionthsToUnit(amount.millionths), 0);
+    return FormatNumber(RoundToUnit(amount.kronor), 0);
 }
 
 bool CResultatAnalys::IsPrinted(int index) const

@@ -26,13 +26,11 @@ struct CAnalysisAccount
     CAmount budget;
 };
 
-// An amount that may be invalid: whole kronor, rounded from the exact sum
-// the line keeps beside it, so that a total never adds up rounded parts.
+// A whole-kronor amount that may be invalid.
 struct CAnalysisAmount
 {
     std::int64_t kronor = 0;
     bool valid = true;
-    std::int64_t millionths = 0; // exact
 };
 
 struct CResultatAnalysRad
@@ -81,8 +79,6 @@ public:
     static std::string WithPercentSign(const std::string& text);
     // An amount rounded to the unit, as a count of units (half away from zero).
     std::int64_t RoundToUnit(std::int64_t kronor) const;
-    // The same of an exact amount, rounded once.
-    std::int64_t RoundMillionthsToUnit(std::int64_t millionths) const;
 
 private:
     int FindLine(int baseAccount) const;
