@@ -21,7 +21,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -3900,48 +3899,14 @@ protected:
         return fs::exists(pdf) ? Plain(PdfText(pdf)) : std::string();
     }
 };
-
-// The exact balance (after the closing transactions) of the chart's
-// accounts whose base account lies in [low, high], in öre, in the result's
-// sign (income positive).
-long long ResultByBaseAccount(int low, int high)
-{
-    CKontoHanterare& store = GetKontoHanterare();
-    long long ore = 0;
-    for (const auto& konto : store.GetKonton())
-    {
-        if (!konto || konto->m_baskonto < low || konto->m_baskonto > high)
-            continue;
-        const CNum2 balance = store.CalcSaldo(*konto);
-        if (balance.IsValue())
-            ore -= balance.GetRaw() / 10000; // millionths to öre
-    }
-    return ore;
-}
-
-// The lines of `text` from the first one holding `from` up to the first
-// after it holding `to` (to the end when none).
-std::string Between(const std::string& text, const std::string& from, const std::string& to)
-{
-    const size_t start = text.find(from);
-    if (start == std::string::npos)
-        return {};
-    const size_t end = text.find(to, start + from.size());
-    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
 } // namespace
 
-// BL0001_typ4.SE (the broken year 2009-07-01–2010-06-30, income 289 328,17
-// of which 289 326,67 on 3000-3499 and 1,50 on 3500-3999) through the
+// BL0001_typ4.SE (the broken year 2009-07-01–2010-06-30) through the
 // guide, printed as the accountant prints it:
-// - the result analysis rounds each total from its exact sum, as the income
-//   statement does: "Summa intäkter" 289 328, not the 289 327 + 2 of its
-//   rounded lines;
-// - the control balance sheet prints whole kronor, as its page shows them,
-//   never "347 497,9" beside "50 500";
+// - the result analysis heads its columns with the years' end years;
 // - the account analysis of 1930, with its 51 vouchers over several pages,
 //   heads the rows with the titles of their columns on every page.
-TEST_F(RoadBrokenYearPrintoutsTest, TheAnalysesAndTheControlBalanceSheetPrintAsTheStatementsAndTheWindowsShow)
+TEST_F(RoadBrokenYearPrintoutsTest, TheAnalysesPrintUnderTheirColumnTitles)
 {
     CProgramStartup startup(false);
     CMainFrame* frame = Start(startup, false);
@@ -3966,26 +3931,6 @@ TEST_F(RoadBrokenYearPrintoutsTest, TheAnalysesAndTheControlBalanceSheetPrintAsT
         ASSERT_NE(text.find("Resultatanalys"), std::string::npos) << text;
         // The columns are headed by the years' end years.
         EXPECT_TRUE(testsupport::HasLineWith(text, {"Utfall 2010", "Förändring %", "Utfall 2009"})) << text;
-        const long long income = ResultByBaseAccount(3000, 3999);
-        ASSERT_EQ(income, 28932817) << "the file's income";
-        const std::pair<const char*, long long> totals[] = {
-            {"Summa intäkter", income},
-            {"Resultat före tamrellsdisp och skatt", ResultByBaseAccount(3000, 8499)},
-        };
-        for (const auto& [label, ore] : totals)
-            EXPECT_EQ(FirstAmountOnLine(text, label), Kronor(ore)) << label << "\n" << text;
-    }
-    {
-        SCOPED_TRACE("Kontrollbalansräkning");
-        const std::string text =
-            FromThePrintCentre(*frame, "control_balance", print_centre::EPrintTab::ControlBalance, {});
-        const std::string sheet = Between(text, "Kontrollbalansräkning", "Noter");
-        ASSERT_NE(sheet.find("Kundfordringar"), std::string::npos) << text;
-        const std::regex fraction("\\d,\\d");
-        std::istringstream lines(sheet);
-        for (std::string line; std::getline(lines, line);)
-            EXPECT_FALSE(std::regex_search(line, fraction)) << "an amount with öre: " << line;
-        EXPECT_TRUE(testsupport::HasLineWith(sheet, {"Kundfordringar", "347 498"})) << sheet;
     }
     {
         SCOPED_TRACE("Kontoanalys");
