@@ -214,7 +214,9 @@ void CheckStatementRowSides(CCheckList& list, IBalanceCheckFacts& facts)
         for (const SStatementAccount& account : row.accounts)
             if (IsNegative(account.amount))
                 wrong.push_back(account);
-        const std::string text = FormatArgs(LoadResString(check_text::kWrongSideText), row.text, row.current,
+        // The row is judged as it prints and named in kronor and öre, as its accounts are.
+        const CNum2& amount = row.exact.IsValue() ? row.exact : row.current;
+        const std::string text = FormatArgs(LoadResString(check_text::kWrongSideText), row.text, amount,
                                             AccountList(wrong.empty() ? row.accounts : wrong));
         list.AddCheck(std::make_unique<CBrRrCheck>(kCheckWarning, kCodeWrongSide,
                                                    Reference(row.assetSide ? check_text::kNegativeAsset

@@ -58,8 +58,9 @@ struct SStatementRow
     std::string text;
     bool assetSide = false;
     bool equity = false; // under "Eget kapital": a debit amount is a loss, not a wrong side
-    CNum2 current;
+    CNum2 current; // as printed, in the report unit
     std::vector<SStatementAccount> accounts;
+    CNum2 exact; // in kronor and öre, as the finding names it; empty: `current`
 };
 
 // The computed statements as the statement rules read them (this year).

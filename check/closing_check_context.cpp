@@ -186,6 +186,9 @@ SStatementFacts CClosingCheckContext::GetStatementFacts()
 {
     SStatementFacts facts;
     CBrRrTreeNodePtrList& sheet = ComputedBalanceSheet();
+    ComputeExactStatements();
+    // Both lists are copies of the one template: a row has the same place in each.
+    const bool sameRows = m_exactBalanceSheet->GetCount() == sheet.GetCount();
     for (int i = 0; i < sheet.GetCount(); ++i)
     {
         const CBrRrMallNodeInfo& row = *sheet.Row(i);
@@ -196,12 +199,12 @@ SStatementFacts CClosingCheckContext::GetStatementFacts()
         statementRow.assetSide = sheet.IsOnAssetSide(&row);
         statementRow.equity = !statementRow.assetSide && IsUnderEquity(sheet, row);
         statementRow.current = row.m_current;
+        statementRow.exact = sameRows ? m_exactBalanceSheet->Row(i)->m_current : row.m_current;
         statementRow.accounts = AccountsOfRow(sheet, row, m_accounts);
         facts.balanceRows.push_back(std::move(statementRow));
     }
     // The results compared in exact amounts: a rounding difference placed on
     // a result row is no disagreement.
-    ComputeExactStatements();
     if (const CBrRrMallNodeInfo* row = FindYearResultRow(*m_exactBalanceSheet, "AretsResultatEgetKapital"))
     {
         facts.hasBalanceResult = true;

@@ -5,6 +5,7 @@
 #include "report/fields/amount_unit.h"
 #include "report/model/report_doc.h"
 #include "util/value/char_case.h"
+#include "util/value/str_util.h"
 
 namespace
 {
@@ -342,4 +343,39 @@ std::string ResolveReportPlaceholders(const std::string& text, const CArFieldMan
     }
     out.append(text, at, std::string::npos);
     return out;
+}
+
+std::string ResolveReportText(const std::string& text, const CArFieldMan* fields)
+{
+    if (!fields || text.find("#.") == std::string::npos)
+        return ResolveReportPlaceholders(text, fields);
+    std::string kept = text;
+    std::size_t at = 0;
+    while ((at = kept.find("#.", at)) != std::string::npos)
+    {
+        const std::size_t close = at;
+        at = close + 2;
+        const std::size_t open = close == 0 ? std::string::npos : kept.rfind('#', close - 1);
+        if (open == std::string::npos)
+            continue;
+        const std::string name = kept.substr(open + 1, close - open - 1);
+        if (name.empty() || name.find_first_of("\r\n") != std::string::npos)
+            continue;
+        int found = 0;
+        const std::string value = fields->GetFieldValue(name, found);
+        if (found <= 0 || !TrimWhite(value).empty())
+            continue;
+        // The sentence starts after the end of the one before it or of its
+        // line; the blank before it goes with it, or at a line's start the
+        // blanks after it.
+        const std::size_t before = open == 0 ? std::string::npos : kept.find_last_of(".!?\r\n", open - 1);
+        const std::size_t start = before == std::string::npos ? 0 : before + 1;
+        std::size_t end = close + 2;
+        if (start == 0 || kept[start - 1] == '\r' || kept[start - 1] == '\n')
+            while (end < kept.size() && kept[end] == ' ')
+                ++end;
+        kept.erase(start, end - start);
+        at = start;
+    }
+    return ResolveReportPlaceholders(kept, fields);
 }

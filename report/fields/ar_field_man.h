@@ -111,3 +111,9 @@ private:
 // field's value; every other text is kept as it stands. The printed report
 // and the digital submission fill their texts with it.
 std::string ResolveReportPlaceholders(const std::string& text, const CArFieldMan* fields);
+
+// A report text as it is printed and submitted: as ResolveReportPlaceholders,
+// but a sentence that ends on a field without a value ("Bolaget har sitt säte
+// i #Styrelsens säte#." while no seat is given) is left out, so that no
+// sentence stops short of its object.
+std::string ResolveReportText(const std::string& text, const CArFieldMan* fields);

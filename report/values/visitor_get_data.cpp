@@ -157,7 +157,7 @@ void CVisitorGetData::VisitText(CRepText& text)
         // ("#Styrelsens säte#") filled. The upgrade carries texts as written.
         if (!key.empty() && !raw.empty())
             AddValue(m_currentDocumentId, key,
-                     m_switches.upgradeMode || m_useStoredTexts ? raw : ResolveReportPlaceholders(raw, m_facts.fields),
+                     m_switches.upgradeMode || m_useStoredTexts ? raw : ResolveReportText(raw, m_facts.fields),
                      0);
         return;
     }

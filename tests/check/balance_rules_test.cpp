@@ -215,11 +215,11 @@ TEST(BalanceRules, RowsOnTheWrongSideAndDifferingResults)
 {
     CFakeFacts facts;
     facts.statements.balanceRows = {
-        {"Inventarier", true, false, Kr("-500"), {{1220, "Inventarier", Kr("1000")}, {1229, "Ack avskr", Kr("-1500")}}},
-        {"Kassa och bank", true, false, Kr("-3490441"), {{1930, "Bank", Kr("-3490441")}}},
-        {"Skatteskulder", false, false, Kr("-132000"), {{2510, "Skatteskulder", Kr("-132000")}}},
-        {"Balanserat resultat", false, true, Kr("-90000"), {{2091, "Balanserad vinst", Kr("-90000")}}},
-        {"Leverantörsskulder", false, false, Kr("400"), {{2440, "Leverantörsskulder", Kr("400")}}},
+        {"Inventarier", true, false, Kr("-500"), {{1220, "Inventarier", Kr("1000")}, {1229, "Ack avskr", Kr("-1500")}}, {}},
+        {"Kassa och bank", true, false, Kr("-3490441"), {{1930, "Bank", Kr("-3490441")}}, {}},
+        {"Skatteskulder", false, false, Kr("-132000"), {{2510, "Skatteskulder", Kr("-132000")}}, {}},
+        {"Balanserat resultat", false, true, Kr("-90000"), {{2091, "Balanserad vinst", Kr("-90000")}}, {}},
+        {"Leverantörsskulder", false, false, Kr("400"), {{2440, "Leverantörsskulder", Kr("400")}}, {}},
     };
     CCheckList list;
     CheckStatementRowSides(list, facts);
@@ -251,5 +251,23 @@ TEST(BalanceRules, RowsOnTheWrongSideAndDifferingResults)
     const SStatementFindingTexts all = StatementFindingTexts(facts);
     EXPECT_EQ(all.errors.size(), 1u);
     EXPECT_EQ(all.warnings.size(), 3u);
+}
+
+// A row is judged as it prints, in whole kronor, but named with its amount
+// in kronor and öre as its accounts are: a printed -1 221 that is -1 221,49
+// in the books does not read "-1 221,00 kr".
+TEST(BalanceRules, AWrongSideRowIsNamedWithItsExactAmount)
+{
+    CFakeFacts facts;
+    facts.statements.balanceRows = {
+        {"Övriga skulder", false, false, Kr("-1221"),
+         {{2640, "Ingående moms", Kr("-1238,60")}, {2650, "Redovisningskonto för moms", Kr("17,11")}}, Kr("-1221,49")},
+    };
+    CCheckList list;
+    CheckStatementRowSides(list, facts);
+    ASSERT_EQ(list.GetSize(), 1);
+    const std::string text = list.GetAt(0)->GetText();
+    EXPECT_NE(text.find("221,49 kr: konto 2640"), std::string::npos) << text;
+    EXPECT_EQ(text.find("221,00"), std::string::npos) << text;
 }
 } // namespace

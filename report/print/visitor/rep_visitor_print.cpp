@@ -562,7 +562,15 @@ void CRepVisitorPrint::VisitText(CRepText& item)
         const int textLines = static_cast<int>(text.size() / 80) + 1;
         NeedLines(textLines + 1 + std::min(table.GetRowCount() + 3, 10));
     }
-    PrintWrapped(Resolve(text), font, 0, 100, true, alignment);
+    // A text whose every sentence was left out for want of its field's value
+    // prints as an empty paragraph does: not at all.
+    const std::string resolved = ResolveReportText(text, m_fields);
+    if (TrimWhite(resolved).empty() && !TrimWhite(text).empty())
+    {
+        state.printingText = false;
+        return;
+    }
+    PrintWrapped(resolved, font, 0, 100, true, alignment);
     NewLine(100);
     state.printingText = false;
 }

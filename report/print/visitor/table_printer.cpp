@@ -550,9 +550,13 @@ void CRepVisitorPrint::PrintRows(CRepTabell& table, const std::vector<bool>& col
             std::string value = table.GetCellValue(i, j);
             const std::string raw = table.GetCellText(i, j);
             std::string text = value.empty() && !IsValueColumnType(type) ? (m_swedish ? raw : table.GetCellTextEnglish(i, j)) : value;
+            const bool figure = IsValueColumnType(type) && type != RepType::kNumberText && type != RepType::kDate &&
+                                type != RepType::kChoiceList;
             if (!IsValueColumnType(type))
                 text = Resolve(text);
-            else if (type != RepType::kNumberText && type != RepType::kDate && type != RepType::kChoiceList)
+            // The zero text ("-") is what a zero amount prints, not an
+            // expression: read as one it would come back empty.
+            else if (figure && text != GetZeroText())
             {
                 text = FormatCellNumberText(text);
                 // A number of fixed decimals keeps them, so ratios beside

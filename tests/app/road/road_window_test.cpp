@@ -2663,6 +2663,113 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadUnbookedReportTest,
 
 namespace
 {
+// What the accountant reads in a report printed before the company page is
+// filled in: the books' figures, each in every year column it belongs to.
+struct SBlankPageReport
+{
+    const char* file;
+    const char* tag;
+    // A liability row the print centre warns of, named as the books hold it.
+    const char* warned = nullptr;
+};
+void PrintTo(const SBlankPageReport& report, std::ostream* out) { *out << report.file; }
+
+class RoadBlankCompanyPageReportTest : public ::testing::TestWithParam<SBlankPageReport>, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{GetParam().file, GetParam().tag}); }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// A closing made from the file and printed without the seat or the staff
+// typed: the seat's sentence is left out rather than printed as "Bolaget har
+// sitt säte i ."; each amount row of the multi-year overview prints a figure
+// or "-" in every year column (a year whose books have no turnover prints its
+// zero "-" as the years the closing does not hold do, not nothing); and a row
+// the print centre warns of is named with its amount in kronor and öre.
+TEST_P(RoadBlankCompanyPageReportTest, NoSentenceOrColumnIsLeftUnfinished)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    BookTheResult(*frame);
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    m_presenter.texts.clear();
+    const std::string pdf = ReportPdf(*frame, std::string(GetParam().tag) + "_report");
+    ASSERT_TRUE(fs::exists(pdf)) << m_presenter.All();
+    const std::string text = Plain(PdfText(pdf));
+
+    EXPECT_EQ(text.find("säte i ."), std::string::npos) << text;
+    EXPECT_EQ(text.find("Bolaget har sitt säte i"), std::string::npos) << text;
+
+    const std::size_t overview = text.find("Flerårsöversikt");
+    ASSERT_NE(overview, std::string::npos) << text;
+    std::istringstream lines(text.substr(overview, text.find("Soliditet:", overview) - overview));
+    std::string line;
+    std::size_t years = 0;
+    int rows = 0;
+    while (std::getline(lines, line))
+    {
+        std::vector<std::string> words;
+        std::istringstream in(line);
+        for (std::string word; in >> word;)
+            words.push_back(word);
+        if (words.empty() || words[0] == "Flerårsöversikt")
+            continue;
+        // A ratio over a year whose balance sheet is empty has no value and
+        // prints none; the amounts are figures in every year.
+        if (words[0] == "Soliditet")
+            continue;
+        if (years == 0)
+        {
+            years = words.size(); // the year line: one word a year
+            continue;
+        }
+        // A label, then one cell a year: a figure ("104 320" is two words,
+        // a sign alone is none) or "-".
+        std::size_t cells = 0;
+        for (std::size_t w = 0; w < words.size(); ++w)
+        {
+            const std::string& word = words[w];
+            const bool figure = word.find_first_of("0123456789") != std::string::npos;
+            const bool continued = figure && w > 0 && word.size() == 3 &&
+                                   words[w - 1].find_first_of("0123456789") != std::string::npos &&
+                                   words[w - 1].find(',') == std::string::npos && words[w - 1].size() <= 4;
+            if ((figure && !continued) || word == "-")
+                ++cells;
+        }
+        EXPECT_EQ(cells, years) << line << "\n" << text.substr(overview, 800);
+        ++rows;
+    }
+    EXPECT_GE(rows, 2) << text.substr(overview, 800);
+
+    if (GetParam().warned)
+    {
+        const std::string asked = Plain(m_presenter.All());
+        EXPECT_NE(asked.find(GetParam().warned), std::string::npos) << asked;
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+// magenta_bokföring_SIE4E.se: the year before has no turnover and no result
+// rows in the file, only its balances. CC2-foretaget.SE: "Övriga skulder"
+// holds 2640 (debit 1 238,60) and 2620 (credit 17,11), a debit of 1 221,49
+// that prints as -1 221.
+INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadBlankCompanyPageReportTest,
+                         ::testing::Values(SBlankPageReport{"magenta_bokföring_SIE4E.se", "blank_page_magenta"},
+                                           SBlankPageReport{"CC2-foretaget.SE", "blank_page_cc2",
+                                                            "Övriga skulder -1 221,49 kr: konto 2640"}),
+                         [](const ::testing::TestParamInfo<SBlankPageReport>& info) {
+                             return std::string(info.param.tag);
+                         });
+
+namespace
+{
 class RoadFunkStatementTest : public ::testing::Test, protected CReportSteps
 {
 protected:

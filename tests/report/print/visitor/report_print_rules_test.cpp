@@ -83,6 +83,35 @@ TEST(ReportPrintTexts, PlaceholdersAreFieldsOnly)
     EXPECT_EQ(ResolveReportPlaceholders("utan", nullptr), "utan");
 }
 
+// A sentence that ends on a field the user left empty is left out of the
+// printed text, not printed as "Bolaget har sitt säte i ."; the rest of the
+// text stays as it stands, and a field with a value fills its sentence.
+TEST(ReportPrintTexts, ASentenceEndingOnAnEmptyFieldIsLeftOut)
+{
+    CArFieldMan fields;
+    fields.AddExtraField("Säte", "");
+    fields.AddExtraField("Ort", "Lund");
+    fields.AddExtraField("Företagsnamn", "Provbolaget AB");
+    const struct
+    {
+        const char* text;
+        const char* printed;
+    } cases[] = {
+        {"Bolaget har sitt säte i #Säte#.", ""},
+        {"Bolaget säljer böcker. Bolaget har sitt säte i #Säte#.", "Bolaget säljer böcker."},
+        {"Bolaget har sitt säte i #Säte#. Bolaget säljer böcker.", "Bolaget säljer böcker."},
+        {"Bolaget säljer böcker.\r\nBolaget har sitt säte i #Säte#.\r\nDet ägs av #Företagsnamn#.",
+         "Bolaget säljer böcker.\r\n\r\nDet ägs av Provbolaget AB."},
+        {"Bolaget har sitt säte i #Ort#.", "Bolaget har sitt säte i Lund."},
+        {"Ett okänt fält #Okänt#.", "Ett okänt fält #Okänt#."},
+        {"#Säte# ligger vid havet, #Säte#.", ""},
+        {"Ingen punkt efter #Säte#", "Ingen punkt efter "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ResolveReportText(c.text, &fields), c.printed) << c.text;
+    EXPECT_EQ(ResolveReportText("Bolaget har sitt säte i #Säte#.", nullptr), "Bolaget har sitt säte i #Säte#.");
+}
+
 namespace
 {
 std::unique_ptr<CReportRub> MainDocument(const std::string& title, int showNumber = 1, const std::string& docId = "")
