@@ -161,7 +161,9 @@ CAppendixTreeBuild CAppendixWork::Build()
     build.host = m_host;
     build.balanceSheet = &m_brRows;
     build.incomeStatement = &m_rrRows;
-    build.createIncomeStatementAppendices = m_createIncomeStatementAppendices;
+    // The closing's own choice, made in the new-closing guide, decides
+    // whether the income statement gets appendices too.
+    build.createIncomeStatementAppendices = m_createIncomeStatementAppendices && m_closing.m_appendixListFlags[0];
     build.incomeStatementBuilt = &m_incomeStatementBuilt;
     build.rowHasMainAppendix = [this](int rowId) {
         for (const auto& [id, links] : m_links)

@@ -87,6 +87,8 @@ protected:
         }
         store.SortKonton(false);
         closing.m_mainAppendicesNumbered = 1;
+        // The closing asks for the income statement's appendices too.
+        closing.m_appendixListFlags[0] = true;
         closing.m_framework = 3;
         work = std::make_unique<CAppendixWork>(closing, blocks, store, &br, &rr);
         work->Fill();

@@ -54,6 +54,8 @@ protected:
         }
         store.SortKonton(false);
         closing.m_mainAppendicesNumbered = 1;
+        // The closing asks for the income statement's appendices too.
+        closing.m_appendixListFlags[0] = true;
     }
     ~AppendixSelSourceTest() override { AppendixSelection = 0; }
 
