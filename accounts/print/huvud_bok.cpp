@@ -147,6 +147,11 @@ int CHuvudBok::PrintContents(unsigned)
     StartPageGroup();
     NeedLines(100);
     TableFont();
+    // Without imported vouchers (a closing made from balances alone) the
+    // book balance already holds the year's movement: it is no opening
+    // balance, and is named as the balance before the closing transactions.
+    const bool withLedger = m_src.ledger && m_src.ledger->GetCount() > 0;
+    const char* baseLabel = withLedger ? "Ingående saldo" : "Saldo före tamrellstrans.";
     for (const auto& konto : store.GetKonton())
     {
         if (!konto)
@@ -169,7 +174,7 @@ int CHuvudBok::PrintContents(unsigned)
         m_continuedName = konto->m_namn;
         if (!hasRows)
         {
-            PrintAt(24, "Ingående saldo", 0);
+            PrintAt(24, baseLabel, 0);
             PrintDebitOrCredit(*this, konto->m_bokfSaldo);
             NewLine(100);
             m_continuedNumber = 0;
@@ -180,7 +185,7 @@ int CHuvudBok::PrintContents(unsigned)
         if (m_src.ledger)
             m_src.ledger->SumKontoTrans(konto->m_nummer, ledgerDebit, ledgerCredit);
         const CNum2 opening(konto->m_bokfSaldo - ledgerDebit + ledgerCredit);
-        PrintAt(24, "Ingående saldo", 0);
+        PrintAt(24, baseLabel, 0);
         PrintDebitOrCredit(*this, opening);
         CNum2 base = opening;
         if (m_settings.onlyClosingTrans)

@@ -345,3 +345,18 @@ TEST_F(KontoPrintTest, GeneralLedger)
     ExpectLine(bank, {"Ingående saldo", "10 000,00"});
 }
 }
+
+// Without imported vouchers the book balance already holds the year's
+// movement: the ledger names it the balance before the closing transactions,
+// with closing rows on the account (4010) and without (1930).
+TEST_F(KontoPrintTest, GeneralLedgerWithoutVouchersPrintsNoOpeningBalance)
+{
+    CTransHanterare empty(true);
+    sources.ledger = &empty;
+    CHuvudBok ledgerPrint(sources, {false, false, 0, 0});
+    const std::string text = PdfText(ledgerPrint, "utan_verifikationer.pdf");
+    ExpectLine(text, {"Saldo före tamrellstrans.", "10 000,00"});
+    ExpectLine(text, {"Saldo före tamrellstrans.", "20 000,00"});
+    ExpectLine(text, {"Utgående saldo", "20 500,00"});
+    EXPECT_EQ(text.find("Ingående saldo"), std::string::npos) << text;
+}

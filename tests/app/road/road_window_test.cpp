@@ -43,6 +43,7 @@
 #include "accounts/konto_hanterare.h"
 #include "accounts/kopplings_tabell_data.h"
 #include "accounts/view/koppling_dlg.h"
+#include "accounts/view/konto_samman_dlg.h"
 #include "accounts/view/konto_menu.h"
 #include "accounts/view/resultat_dlg.h"
 #include "app/backup/backup_dlg.h"
@@ -51,11 +52,13 @@
 #include "ui/frame/frame_commands.h"
 #include "ui/frame/modal_container_dlg.h"
 #include "ui/frame/navigate_bar.h"
+#include "ui/grid/grid_window.h"
 #include "tests/support/modal_page.h"
 #include "tests/support/navigation_click.h"
 #include "tests/support/text_button_click.h"
 #include "ui/frame/work_registry.h"
 #include "app/guide/new_closing_guide.h"
+#include "app/lifecycle/work_view_header.h"
 #include "app/guide/start_guide_pages.h"
 #include "app/main_window.h"
 #include "app/program_wiring.h"
@@ -2552,6 +2555,89 @@ TEST_F(RoadUnbalancedReportTest, TheFindingNamesTheDifferenceAndTheReportPrintsA
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+class RoadBalancesOnlyTest : public ::testing::TestWithParam<SRoadFile>, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(GetParam()); }
+    void TearDown() override { EndRoad(); }
+};
+
+// An amount as the page and the printouts show it: "-5 224,60".
+std::string AmountText(long long ore)
+{
+    const bool negative = ore < 0;
+    const long long magnitude = negative ? -ore : ore;
+    std::string whole = std::to_string(magnitude / 100);
+    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
+        whole.insert(static_cast<size_t>(at), " ");
+    const long long cents = magnitude % 100;
+    return (negative ? "-" : "") + whole + "," + (cents < 10 ? "0" : "") + std::to_string(cents);
+}
+} // namespace
+
+// A closing made by the guide from a file of balances alone (SIE 1, 2 and
+// 3: #IB, #UB, #RES and, from type 2 on, #PSALDO; no vouchers). The account
+// summary shows each account's balance before the closing transactions as
+// the file's #UB 0 and last year's as its #UB -1; without a ledger it knows
+// no opening balance or movement and leaves "Ing saldo", "Debet" and
+// "Kredit" empty, on the page and on paper, rather than show the year's
+// closing balance there. The general ledger names the same balance as the
+// balance before the closing transactions, never as the opening balance:
+// for 1220 the file's #IB 0 is 201 278,60 and its #UB 0 272 078,60.
+TEST_P(RoadBalancesOnlyTest, TheSummaryAndTheLedgerShowTheBookBalanceAndNoOpeningBalanceOfTheirOwn)
+{
+    ASSERT_EQ(m_facts.vouchers, 0);
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+
+    ASSERT_TRUE(ChooseInTree(*frame, workview::kPageAccountSummary)) << m_presenter.All();
+    auto* page = dynamic_cast<CKontoSammandlg*>(PageDialog(*frame));
+    ASSERT_NE(page, nullptr);
+    CPGrid& grid = *page->GetGrid();
+    ASSERT_EQ(grid.GetNumberCols(), 10);
+    const std::string summary = Plain(PdfText(CentrePdf(*frame, "summary", print_centre::EPrintTab::AccountSummary, {})));
+    for (const int account : {1220, 1930, 2099})
+    {
+        SCOPED_TRACE(account);
+        ASSERT_EQ(m_facts.opening.count(account), 1u) << "the file has #IB 0";
+        const long long closing = m_facts.closing.at(account);
+        const long long last = m_facts.lastClosing.at(account);
+        const int row = page->GetModel().FindRow(account);
+        ASSERT_GE(row, 0);
+        // Konto, Ing saldo, Debet, Kredit, Saldo f. tamrl.tr., Debet, Kredit,
+        // Utg saldo, Utg saldo fg.
+        const auto cell = [&](int column) { return Plain(grid.GetCellValue(row, column).utf8_string()); };
+        EXPECT_EQ(cell(1), "");
+        EXPECT_EQ(cell(2), "");
+        EXPECT_EQ(cell(3), "");
+        EXPECT_EQ(cell(4), AmountText(closing));
+        EXPECT_EQ(cell(7), AmountText(closing));
+        EXPECT_EQ(cell(8), AmountText(last));
+        // The printout's row: the same three amounts and no more.
+        EXPECT_EQ(AmountsOnLine(summary, std::to_string(account) + " "),
+                  (std::vector<long long>{closing, closing, last}))
+            << summary;
+    }
+
+    const std::string ledger = Plain(PdfText(CentrePdf(*frame, "ledger", print_centre::EPrintTab::GeneralLedger, {})));
+    EXPECT_TRUE(testsupport::HasLineWith(ledger, {"Saldo före tamrellstrans.", AmountText(m_facts.closing.at(1220))}))
+        << ledger;
+    EXPECT_EQ(ledger.find("Ingående saldo"), std::string::npos) << ledger;
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(SieBalanceTypes, RoadBalancesOnlyTest,
+                         ::testing::Values(SRoadFile{"BL0001_typ1.SE", "balances_typ1"},
+                                           SRoadFile{"BL0001_typ2.SE", "balances_typ2"},
+                                           SRoadFile{"BL0001_typ3.SE", "balances_typ3"}));
 
 namespace
 {
