@@ -181,17 +181,33 @@ int CCheckListPrint::PrintContents(unsigned)
             NewLine(100);
             continue;
         }
-        NewLine(30);
-        SetFont(m_face.c_str(), kSwiss, m_size, true);
-        PrintAt(0, LoadResString(head->GetKind() == kCheckError ? check_text::kPrintTypeError
-                                                                 : check_text::kPrintTypeWarning),
-                0);
-        NewLine(100);
-        SetFont(m_face.c_str(), kSwiss, m_size, head->GetGroupKey() != -1);
-        PrintWrappedText(head->GetReferenceField(1), m_face.c_str(), m_size, 0, 100);
+        PrintKindAndDescription(*head);
         PrintTextLines(head->GetText());
+        // A chain gathers the findings of one group, and a group may hold
+        // findings of other kinds or descriptions: those are printed as the
+        // list shows them, with their own kind and description, or their
+        // text would read as part of the finding above.
+        const CCheck* above = head;
         for (const CCheck* chained = head->GetNext(); chained; chained = chained->GetNext())
+        {
+            if (chained->GetKind() != above->GetKind() ||
+                chained->GetReferenceField(1) != above->GetReferenceField(1))
+                PrintKindAndDescription(*chained);
             PrintTextLines(chained->GetText());
+            above = chained;
+        }
     }
     return 1;
+}
+
+void CCheckListPrint::PrintKindAndDescription(const CCheck& finding)
+{
+    NewLine(30);
+    SetFont(m_face.c_str(), kSwiss, m_size, true);
+    PrintAt(0, LoadResString(finding.GetKind() == kCheckError ? check_text::kPrintTypeError
+                                                               : check_text::kPrintTypeWarning),
+            0);
+    NewLine(100);
+    SetFont(m_face.c_str(), kSwiss, m_size, finding.GetGroupKey() != -1);
+    PrintWrappedText(finding.GetReferenceField(1), m_face.c_str(), m_size, 0, 100);
 }

@@ -64,7 +64,8 @@ private:
 };
 
 // The printout of a check list: a heading line per section, then each
-// finding with its kind, description and text.
+// finding with its kind, description and text; a chained finding of the
+// same kind and description as the one above adds only its text.
 class CCheckListPrint : public CPrintData
 {
 public:
@@ -76,6 +77,7 @@ public:
     int PrintContents(unsigned flags) override;
 
 private:
+    void PrintKindAndDescription(const CCheck& finding);
     void PrintTextLines(const std::string& text);
 
     const CCheckList& m_list;

@@ -288,8 +288,23 @@ bool CKbSideFile::Write(CPCacheFile& file)
     return file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) && file.IsOk();
 }
 
+void CKbSideFile::TakeRegime()
+{
+    if (m_regime)
+        m_data.SetRegime(*m_regime);
+}
+
+void CKbSideFile::StartNewClosing(bool basedOnEarlier)
+{
+    TakeRegime();
+    m_data.Clear(true, false);
+    if (!basedOnEarlier)
+        m_data.CreateDefaultNotes();
+}
+
 bool CKbSideFile::Load(const std::string& path, int fileVersion)
 {
+    TakeRegime();
     if (fileVersion < 184)
     {
         m_data.Clear(false, false);

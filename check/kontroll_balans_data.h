@@ -76,14 +76,23 @@ private:
 class CKbSideFile : public IClosingSideFile
 {
 public:
-    explicit CKbSideFile(CKontrollBalansData& data) : m_data(data) {}
+    // `regime` is the closing's rules (0 none, 2 K2, 3 K3) that note 1 of
+    // the default notes names; null keeps the data's own.
+    explicit CKbSideFile(CKontrollBalansData& data, const int* regime = nullptr) : m_data(data), m_regime(regime) {}
     std::string GetFileName() const override { return "Kb.bin"; }
     void Clear() override { m_data.Clear(false, false); }
     bool Write(CPCacheFile& file) override;
     bool Load(const std::string& path, int fileVersion) override;
+    // A new closing starts without the earlier date, references and
+    // adjustments; one not copied from an earlier closing also gets the
+    // default notes of the rules chosen for it.
+    void StartNewClosing(bool basedOnEarlier);
 
 private:
+    void TakeRegime();
+
     CKontrollBalansData& m_data;
+    const int* m_regime;
 };
 
 // The program's control balance sheet (one closing is open at a time).

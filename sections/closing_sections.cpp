@@ -256,7 +256,8 @@ CClosingSections::CClosingSections(CBokfData& closing, const std::string& templa
         std::make_unique<CReadyMarksAndNotes>(*m_parts->readyMarks, m_parts->templateConversion);
     hooks.checkList = m_parts->checkListSection.get();
     m_parts->controlBalanceFile =
-        std::make_unique<CKbSideFile>(m_parts->program ? GetKontrollBalansData() : m_parts->ownControlBalance);
+        std::make_unique<CKbSideFile>(m_parts->program ? GetKontrollBalansData() : m_parts->ownControlBalance,
+                                      &closing.m_framework);
     // The side files in the order they are saved; the report's data file
     // takes its own slot.
     m_complete = TakeSideFileSlot(hooks, &m_parts->balanceSheet) &&

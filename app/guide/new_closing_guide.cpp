@@ -15,6 +15,7 @@
 #include "app/lifecycle/report_pictures.h"
 #include "app/guide/model/new_year_carry.h"
 #include "blocks/work/appendix_work.h"
+#include "check/kontroll_balans_data.h"
 #include "report/convert/rep_convert.h"
 #include "sections/closing_sections.h"
 #include "report/ctrl/report_closing_link.h"
@@ -758,6 +759,11 @@ public:
         closing.m_closingName = m_name;
         SetCompanyFields();
         basic_data::ApplyNewClosingSettings(closing);
+        // The control balance sheet of the new closing: the default notes
+        // name the rules chosen on the basic-data page.
+        for (IClosingSideFile* sideFile : closing.Hooks().sideFiles)
+            if (auto* controlBalance = dynamic_cast<CKbSideFile*>(sideFile))
+                controlBalance->StartNewClosing(m_basedOnEarlier);
         // A closing of its own starts from the default templates of its rules.
         if (!m_basedOnEarlier)
             LoadTemplatesOfNewClosing(closing);

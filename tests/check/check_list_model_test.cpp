@@ -135,3 +135,32 @@ TEST(CheckListPrint, SectionsFindingsAndTheirTextLines)
         at = static_cast<size_t>(found - texts.begin()) + 1;
     }
 }
+
+// One group may gather findings of several descriptions into one chain; each
+// is printed as the list shows it, under its own kind and description, and
+// only a finding like the one above adds its text alone.
+TEST(CheckListPrint, AChainedFindingOfAnotherDescriptionPrintsItsKindAndDescription)
+{
+    CCheckList list;
+    list.AddCheck(std::make_unique<CHeaderCheck>("Årsredovisningen"));
+    list.AddCheck(Finding(kCheckWarning, 68, "Verksamheten beskrivs inte", "Bara sätet"));
+    list.AddCheck(Finding(kCheckWarning, 68, "K3 gäller inte räkenskapsåret", "BFNAR 2012:1 för tidigt"));
+    list.AddCheck(Finding(kCheckWarning, 68, "K3 gäller inte räkenskapsåret", "Även här"));
+    list.AddCheck(Finding(kCheckError, 68, "K3 gäller inte räkenskapsåret", "Nu ett fel"));
+    ASSERT_EQ(list.GetSize(), 2) << "one chain";
+    CCheckListPrint print(list);
+
+    CFixedMetricsDC dc;
+    CLinePrint engine;
+    engine.BeginDocument(&dc);
+    engine.SetFont("Arial", 0x20, 10, false, false, false, false);
+    engine.ApplyPendingPageBreak();
+    print.SetEngine(&engine);
+    print.PrintContents(0);
+    print.SetEngine(nullptr);
+    const std::vector<std::string> texts = testsupport::DrawnTexts(engine, 1);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Årsredovisningen", "Typ: Varning", "Verksamheten beskrivs inte",
+                                               "Bara sätet", "Typ: Varning", "K3 gäller inte räkenskapsåret",
+                                               "BFNAR 2012:1 för tidigt", "Även här", "Typ: Fel",
+                                               "K3 gäller inte räkenskapsåret", "Nu ett fel"}));
+}

@@ -131,3 +131,41 @@ TEST(KontrollBalansData, AdjustmentsAreStoredInWholeKronor)
     EXPECT_FALSE(data.GetAdjustment(99, untouched));
     EXPECT_EQ(untouched, CNum2(7));
 }
+
+// The default notes name the rules of the closing the side file belongs to:
+// as the closing reads a file without notes or an older closing without the
+// file, and as a new closing starts under the rules chosen for it.
+TEST(KontrollBalansSideFile, DefaultNotesFollowTheClosingsRules)
+{
+    TempFolder folder;
+    WriteBytes(folder / "Kb.bin", "#VERSION 0\r\n#UNDERSKRIFTORT Lund\r\n");
+    for (int regime : {2, 3})
+    {
+        const std::string rule = regime == 3 ? "BFNAR 2012:1 (K3)" : "BFNAR 2016:10 (K2)";
+        int framework = regime;
+        CKontrollBalansData data(regime == 3 ? 2 : 3);
+        CKbSideFile file(data, &framework);
+        ASSERT_TRUE(file.Load(folder / "Kb.bin", 184));
+        ASSERT_EQ(data.m_notes.size(), 15u);
+        EXPECT_NE(data.m_notes[0].text.find(rule), std::string::npos) << data.m_notes[0].text;
+        ASSERT_TRUE(file.Load(folder / "Kb.bin", 183));
+        EXPECT_NE(data.m_notes[0].text.find(rule), std::string::npos) << "an older closing: " << data.m_notes[0].text;
+
+        // A new closing of its own: the rules chosen in the guide, the
+        // earlier adjustments and signers gone.
+        CKontrollBalansData fresh(regime == 3 ? 2 : 3);
+        CKbSideFile newFile(fresh, &framework);
+        fresh.m_adjustments["12"] = "100";
+        fresh.m_notes[0].text = "Eget";
+        fresh.m_boardSigners.push_back({"Anna", "Ledamot"});
+        newFile.StartNewClosing(false);
+        EXPECT_NE(fresh.m_notes[0].text.find(rule), std::string::npos) << fresh.m_notes[0].text;
+        EXPECT_TRUE(fresh.m_adjustments.empty());
+        EXPECT_EQ(fresh.m_boardSigners.size(), 1u) << "the lists are kept";
+
+        // One copied from an earlier closing keeps the notes the user wrote.
+        fresh.m_notes[0].text = "Eget";
+        newFile.StartNewClosing(true);
+        EXPECT_EQ(fresh.m_notes[0].text, "Eget");
+    }
+}

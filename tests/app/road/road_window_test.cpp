@@ -2491,6 +2491,78 @@ INSTANTIATE_TEST_SUITE_P(PublicFiles, RoadReportTest,
                                            SReportFile{"Test4.SE", "report_test4", false, 8154, true, &kTest4Sums},
                                            SReportFile{"Test4.SE", "report_test4_digital", true, 8154, true, &kTest4Sums}),
                          [](const ::testing::TestParamInfo<SReportFile>& info) { return std::string(info.param.tag); });
+
+// A K3 closing of a year before K3 applied (2009/2010), made through the
+// guide, and its control balance sheet and closing check printed from the
+// print centre: the control balance sheet's note 1 names the rules the
+// closing was made under, and the check's printout gives every finding its
+// kind and description as the check page lists it, also a finding that
+// shares its group (and so its chain) with another of another description.
+class RoadK3ChecksPrintTest : public ::testing::Test, protected CReportSteps
+{
+protected:
+    void SetUp() override
+    {
+        m_regimeButton = 8155;
+        StartRoad(SRoadFile{"BL0001_typ3.SE", "k3_check_prints"});
+    }
+    void TearDown() override { EndRoad(); }
+
+    // The print centre's lines of `tab` saved as one PDF; its text.
+    std::string PrintCentreText(CMainFrame& frame, print_centre::EPrintTab tab, const std::string& step)
+    {
+        const std::string pdf = (m_root / "work" / (step + ".pdf")).string();
+        bool printed = false;
+        WhenShown<CPrintCentralDlg>([&](CPrintCentralDlg& centre) {
+            const auto& lines = centre.GetLines();
+            for (int line = 0; line < static_cast<int>(lines.size()); ++line)
+                centre.SetLineChecked(line, lines[line].tab == tab);
+            windowtest::ProcessEvents();
+            m_files.answer = pdf;
+            printed = centre.RunPrint(CPrintCentralDlg::kIdSavePdf);
+            centre.EndModal(wxID_CANCEL);
+        });
+        Menu(&frame, 33056);
+        EXPECT_TRUE(printed) << m_presenter.All();
+        return fs::exists(pdf) ? PdfText(pdf) : std::string();
+    }
+};
+
+TEST_F(RoadK3ChecksPrintTest, TheControlBalanceNoteNamesK3AndEveryCheckFindingPrintsItsKind)
+{
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    ASSERT_EQ(GetClosing().m_framework, 3);
+    // The annual report is made as its page opens.
+    ASSERT_TRUE(ChooseInTree(*frame, CArDlg::kPageId)) << m_presenter.All();
+    ASSERT_NE(FindClosingReport(GetClosing()), nullptr);
+
+    const std::string balance = PrintCentreText(*frame, print_centre::EPrintTab::ControlBalance, "control_balance");
+    const std::size_t note = balance.find("Redovisningsprinciper");
+    ASSERT_NE(note, std::string::npos) << balance;
+    EXPECT_NE(balance.find("Den ordinarie redovisningen upprättas enligt BFNAR 2012:1 (K3)", note), std::string::npos)
+        << balance;
+    EXPECT_EQ(balance.find("(K2)"), std::string::npos) << balance;
+
+    const std::string check = PrintCentreText(*frame, print_centre::EPrintTab::ClosingCheck, "closing_check");
+    // Both findings of the annual report's group, each under its own kind.
+    for (const char* description : {"Verksamheten beskrivs inte", "K3 gäller inte räkenskapsåret"})
+    {
+        const std::size_t at = check.find(description);
+        ASSERT_NE(at, std::string::npos) << description << "\n" << check;
+        const std::size_t kind = check.rfind("Typ: Varning", at);
+        ASSERT_NE(kind, std::string::npos) << description << "\n" << check;
+        // Nothing but the line break between the kind and the description.
+        EXPECT_EQ(check.find_first_not_of(" \n", kind + std::string("Typ: Varning").size()), at)
+            << description << "\n" << check;
+    }
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
 } // namespace
 
 namespace
