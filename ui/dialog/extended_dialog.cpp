@@ -4,7 +4,9 @@
 
 #include <wx/checkbox.h>
 #include <wx/scrolbar.h>
+#include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/statbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -591,9 +593,23 @@ void CPDialog2::OnMouseWheel(wxMouseEvent& event)
 void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
-    wxWindow* child = event.GetWindow();
-    if (child == nullptr || child == this || child->GetParent() != this)
+    wxWindow* focused = event.GetWindow();
+    if (focused == nullptr || focused == this || IsContentBar(focused))
         return;
-    const wxRect r = child->GetRect();
+    for (wxWindow* w = focused->GetParent(); w != this; w = w->GetParent())
+        if (w == nullptr || w->IsTopLevel())
+            return;
+    // The control that took the focus may sit in a group box or a panel of
+    // the dialog, or be the edit inside a combo or a grid: what comes into
+    // view is the control, a composite one whole, in the dialog's own
+    // coordinates.
+    wxWindow* shown = focused;
+    for (wxWindow* parent = shown->GetParent(); parent != this; parent = parent->GetParent())
+    {
+        if (wxDynamicCast(parent, wxStaticBox) || wxDynamicCast(parent, wxPanel))
+            break;
+        shown = parent;
+    }
+    const wxRect r(ScreenToClient(shown->GetScreenPosition()), shown->GetSize());
     EnsureVisible(r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1);
 }
