@@ -28,6 +28,7 @@ namespace
 {
 constexpr int kPageCompany = 11002;
 constexpr int kPageReportCompany = 11003;
+constexpr int kPageDigitalFiling = 14004;
 
 std::string Describe(wxWindow* window)
 {
@@ -150,9 +151,10 @@ protected:
 };
 } // namespace
 
-// On a small screen the pages that scroll as a whole keep the field Tab
-// moves to in view, wherever on the page it lies: in a group box, a column
-// the window cuts off, below the window's bottom.
+// On a small screen the pages that scroll, as a whole or in an area of
+// theirs, keep the field Tab moves to in view, wherever on the page it
+// lies: in a group box, a column the window cuts off, below the window's
+// bottom.
 TEST_F(ScrolledPageKeysTest, TabBringsEveryFieldOfAScrolledPageIntoView)
 {
     ASSERT_TRUE(m_company.Written());
@@ -161,7 +163,7 @@ TEST_F(ScrolledPageKeysTest, TabBringsEveryFieldOfAScrolledPageIntoView)
     CProgramStartup startup(false);
     CMainFrame* frame = StartMaximized(startup);
     ASSERT_NE(frame, nullptr);
-    for (const int pageId : {kPageCompany, kPageReportCompany})
+    for (const int pageId : {kPageCompany, kPageReportCompany, kPageDigitalFiling})
     {
         SCOPED_TRACE("page " + std::to_string(pageId) + " " + CWorkPageView::PageText(pageId));
         CBaseDialog2* page = ShowPage(*frame, pageId);
@@ -196,7 +198,9 @@ TEST_F(ScrolledPageKeysTest, TabBringsEveryFieldOfAScrolledPageIntoView)
             wxWindow* focus = wxWindow::FindFocus();
             // Once through the page (a list takes Tab from cell to cell
             // before it hands the focus on).
-            if (!focus || !page->IsDescendant(focus) ||
+            if (!focus)
+                continue; // a control of the toolkit's own that wx does not name
+            if (!page->IsDescendant(focus) ||
                 (focus != visited.back() && std::find(visited.begin(), visited.end(), focus) != visited.end()))
                 break;
             if (focus != visited.back())
