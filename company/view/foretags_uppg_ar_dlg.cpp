@@ -122,10 +122,16 @@ CForetagsUppgARDlg::~CForetagsUppgARDlg() = default;
 
 void CForetagsUppgARDlg::CreateControls()
 {
+    // Three columns side by side: the addresses take the room the window
+    // gives, the other two keep the width they need. (Columns that all
+    // stretched would each claim the widest one's width, and the page
+    // would no longer fit beside the navigation pane.)
     auto* outer = new wxBoxSizer(wxVERTICAL);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     outer->Add(columns, 0, wxEXPAND | wxALL, 6);
-    auto addEdit = [this](wxWindow* parent, wxSizer* sizer, int id, const char* label, int width = -1) {
+    // The edits of the address column start narrower than the toolkit's
+    // default and grow with the column.
+    auto addEdit = [this](wxWindow* parent, wxSizer* sizer, int id, const char* label, int width = 140) {
         sizer->Add(new wxStaticText(parent, wxID_ANY, W(label)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
         auto* edit = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(width, -1), wxTE_PROCESS_ENTER);
         edit->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& event) {
@@ -154,7 +160,7 @@ void CForetagsUppgARDlg::CreateControls()
     {
         // The meeting date is typed or picked from the drop-down calendar.
         grid->Add(new wxStaticText(box, wxID_ANY, W("Datum årsstämma:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        auto* meeting = new CPDateCombo(box, 8171, CPDate(EDateInit::Unset), wxDefaultPosition, wxDefaultSize,
+        auto* meeting = new CPDateCombo(box, 8171, CPDate(EDateInit::Unset), wxDefaultPosition, wxSize(140, -1),
                                         wxTE_PROCESS_ENTER);
         meeting->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
             event.Skip();
@@ -246,7 +252,7 @@ void CForetagsUppgARDlg::CreateControls()
     addEdit(box, firmGrid, 8185, "Byråns namn:");
     auditor->Add(firmGrid, 0, wxEXPAND);
     middle->Add(auditor, 0, wxEXPAND);
-    columns->Add(middle, 1, wxEXPAND | wxRIGHT, 6);
+    columns->Add(middle, 0, wxEXPAND | wxRIGHT, 6);
 
     // Regime, filing form, report type, size, units, logo.
     auto* right = new wxBoxSizer(wxVERTICAL);
@@ -299,13 +305,14 @@ void CForetagsUppgARDlg::CreateControls()
     logoButtons->Add(new wxButton(box, kCmdRemoveLogo, W("Ta bort bild")), 0, wxEXPAND);
     logo->Add(logoButtons);
     right->Add(logo, 0, wxEXPAND);
-    columns->Add(right, 1, wxEXPAND);
+    columns->Add(right, 0, wxEXPAND);
 
-    // The board list and the extra fields.
+    // The board list and the extra fields; the board list takes the room
+    // left beside the fields, so that the row needs no more than the two.
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
     auto* board = new wxStaticBoxSizer(wxVERTICAL, this, W("Styrelse och kontakter"));
     box = board->GetStaticBox();
-    m_boardGrid = new CPGrid(box, kIdBoardGrid, wxDefaultPosition, wxSize(560, 150));
+    m_boardGrid = new CPGrid(box, kIdBoardGrid, wxDefaultPosition, wxSize(480, 150));
     m_boardGrid->AttachData(m_boardData.get());
     board->Add(m_boardGrid, 1, wxEXPAND | wxALL, 2);
     auto* boardButtons = new wxBoxSizer(wxHORIZONTAL);
@@ -315,13 +322,13 @@ void CForetagsUppgARDlg::CreateControls()
     auto* fetch = new wxButton(box, kCmdFetch, W(FormatResArgs(kStrFetchButton, m_record.m_clientName)));
     boardButtons->Add(fetch, 0, wxLEFT, 12);
     board->Add(boardButtons, 0, wxALL, 2);
-    lower->Add(board, 3, wxEXPAND | wxRIGHT, 6);
+    lower->Add(board, 1, wxEXPAND | wxRIGHT, 6);
     auto* fields = new wxStaticBoxSizer(wxVERTICAL, this, W("Övriga fält:"));
     box = fields->GetStaticBox();
     m_fieldGrid = new CPGrid(box, kIdFieldGrid, wxDefaultPosition, wxSize(300, 150));
     m_fieldGrid->AttachData(m_fieldData.get());
     fields->Add(m_fieldGrid, 1, wxEXPAND | wxALL, 2);
-    lower->Add(fields, 2, wxEXPAND);
+    lower->Add(fields, 0, wxEXPAND);
     outer->Add(lower, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(outer);
 

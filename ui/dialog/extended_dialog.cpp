@@ -4,7 +4,10 @@
 
 #include <wx/checkbox.h>
 #include <wx/scrolbar.h>
+#include <wx/scrolwin.h>
+#include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/statbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -54,6 +57,30 @@ int VerticalBarWidth(const wxWindow* window)
 int HorizontalBarHeight(const wxWindow* window)
 {
     return wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, window);
+}
+
+// Scrolls `scrolled` by whole steps so that `control`, somewhere inside it,
+// shows in its window (as far as it fits).
+void ScrollIntoView(wxScrolledWindow& scrolled, const wxWindow& control)
+{
+    const wxRect r(scrolled.ScreenToClient(control.GetScreenPosition()), control.GetSize());
+    const wxSize view = scrolled.GetClientSize();
+    int stepX = 0, stepY = 0, x = 0, y = 0;
+    scrolled.GetScrollPixelsPerUnit(&stepX, &stepY);
+    scrolled.GetViewStart(&x, &y);
+    const auto move = [](int from, int to, int size, int step) {
+        if (step <= 0)
+            return 0;
+        if (to > size && to - from <= size)
+            return (to - size + step - 1) / step;
+        if (from < 0)
+            return -((-from + step - 1) / step);
+        return 0;
+    };
+    const int dx = move(r.x, r.GetRight() + 1, view.x, stepX);
+    const int dy = move(r.y, r.GetBottom() + 1, view.y, stepY);
+    if (dx != 0 || dy != 0)
+        scrolled.Scroll(x + dx, y + dy);
 }
 
 // The value side of a window control: the library's edits and combos, and
@@ -591,9 +618,27 @@ void CPDialog2::OnMouseWheel(wxMouseEvent& event)
 void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
 {
     event.Skip();
-    wxWindow* child = event.GetWindow();
-    if (child == nullptr || child == this || child->GetParent() != this)
+    wxWindow* focused = event.GetWindow();
+    if (focused == nullptr || focused == this || IsContentBar(focused))
         return;
-    const wxRect r = child->GetRect();
+    for (wxWindow* w = focused->GetParent(); w != this; w = w->GetParent())
+        if (w == nullptr || w->IsTopLevel())
+            return;
+    // The control that took the focus may sit in a group box or a panel of
+    // the dialog, or be the edit inside a combo or a grid: what comes into
+    // view is the control, a composite one whole, in the dialog's own
+    // coordinates.
+    wxWindow* shown = focused;
+    for (wxWindow* parent = shown->GetParent(); parent != this; parent = parent->GetParent())
+    {
+        if (wxDynamicCast(parent, wxStaticBox) || wxDynamicCast(parent, wxPanel))
+            break;
+        shown = parent;
+    }
+    // A scrolled area of the page between them brings it into its view first.
+    for (wxWindow* w = shown->GetParent(); w != this; w = w->GetParent())
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(w))
+            ScrollIntoView(*scrolled, *shown);
+    const wxRect r(ScreenToClient(shown->GetScreenPosition()), shown->GetSize());
     EnsureVisible(r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1);
 }
