@@ -821,7 +821,9 @@ int CBlk000::CollectBookingProposals(BookingProposals& out)
         // An invalid or zero difference proposes nothing.
         if (!d.IsValue() || d.GetRaw() == 0)
             continue;
-        const int main = GetMainAccountNumber(line->account);
+        IBlkAccounts* accounts = GetBlkAccounts();
+        const int main =
+            SignMainAccount(accounts, line->account, accounts ? accounts->GetSaldo(line->account) : CNum2(0));
         int side = 0;
         if ((main >= 3000 && main <= 3999) || !GetSignRule())
             side = d.GetRaw() < 0 ? kSideCredit : kSideDebit;
