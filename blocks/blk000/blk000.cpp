@@ -942,9 +942,7 @@ void CBlk000::WriteExportXml(std::string& out) const
     CXmlWriter xml;
     xml.StartElement("Bilaga");
     xml.CloseStartTag();
-    // The appendix's name as the appendix list shows it; a block read from a
-    // file without one keeps its title.
-    xml.WriteElement("Namn", GetTreeHeading().empty() ? GetTitleText() : GetTreeHeading());
+    xml.WriteElement("Namn", GetAppendixName());
     for (const auto& line : m_rows)
         xml.WriteIntElement("Konto", line->account);
     if (const CBlk000RowLinks* links = m_context->GetRowLinks(*this))
