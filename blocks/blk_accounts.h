@@ -44,6 +44,14 @@ public:
     virtual bool IsAccountCommandRunning() const { return false; }
 };
 
+// The main number (first four digits) that decides which way an appendix
+// turns an account's balance: that of the base account the account is
+// mapped to (its credit base account for a credit balance), as the
+// statements sum it, so that an account numbered outside its base account's
+// range shows as its base account's accounts do; an account without a base
+// account counts by its own number.
+int SignMainAccount(const IBlkAccounts* accounts, int account, const CNum& balance);
+
 void SetBlkAccounts(IBlkAccounts* accounts);
 IBlkAccounts* GetBlkAccounts();
 

@@ -674,6 +674,15 @@ int MainAccountOf(int account)
 }
 } // namespace
 
+int SignMainAccount(const IBlkAccounts* accounts, int account, const CNum& balance)
+{
+    int base = accounts ? accounts->GetEffectiveBaseAccount(account) : 0;
+    const int creditBase = accounts ? accounts->GetCreditBaseAccount(account) : 0;
+    if (creditBase > 0 && balance.IsValue() && balance.GetRaw() < 0)
+        base = creditBase;
+    return MainAccountOf(base > 0 ? base : account);
+}
+
 bool CBlkData2::GetSignRule()
 {
     CBlkData* block = this;
@@ -695,7 +704,7 @@ namespace
 {
 CNum2 WithSignRule(CBlkData2& block, int account, CNum2 value)
 {
-    const int main = MainAccountOf(account);
+    const int main = SignMainAccount(g_accounts, account, value);
     if ((main >= 3000 && main <= 3999) || !block.GetSignRule())
     {
         CNum2 negated;

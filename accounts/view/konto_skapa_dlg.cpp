@@ -241,12 +241,13 @@ bool CKontoSkapaDlg::OnInitDialog()
             ProposeFieldCodes(credit);
             UpdatePlacement();
         });
-        combo->Bind(wxEVT_TEXT, [this, combo, credit](wxCommandEvent&) {
+        combo->Bind(wxEVT_TEXT, [this, credit](wxCommandEvent&) {
             m_changed = true;
             if (m_filling)
                 return;
-            if (U(combo->GetValue()).empty())
-                ProposeFieldCodes(credit);
+            // A typed base account proposes its field codes as a chosen line
+            // does; a partly typed one empties them.
+            ProposeFieldCodes(credit);
             UpdatePlacement();
         });
     }

@@ -821,7 +821,9 @@ int CBlk000::CollectBookingProposals(BookingProposals& out)
         // An invalid or zero difference proposes nothing.
         if (!d.IsValue() || d.GetRaw() == 0)
             continue;
-        const int main = GetMainAccountNumber(line->account);
+        IBlkAccounts* accounts = GetBlkAccounts();
+        const int main =
+            SignMainAccount(accounts, line->account, accounts ? accounts->GetSaldo(line->account) : CNum2(0));
         int side = 0;
         if ((main >= 3000 && main <= 3999) || !GetSignRule())
             side = d.GetRaw() < 0 ? kSideCredit : kSideDebit;
@@ -940,9 +942,7 @@ void CBlk000::WriteExportXml(std::string& out) const
     CXmlWriter xml;
     xml.StartElement("Bilaga");
     xml.CloseStartTag();
-    // The appendix's name as the appendix list shows it; a block read from a
-    // file without one keeps its title.
-    xml.WriteElement("Namn", GetTreeHeading().empty() ? GetTitleText() : GetTreeHeading());
+    xml.WriteElement("Namn", GetAppendixName());
     for (const auto& line : m_rows)
         xml.WriteIntElement("Konto", line->account);
     if (const CBlk000RowLinks* links = m_context->GetRowLinks(*this))

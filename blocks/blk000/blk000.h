@@ -100,6 +100,9 @@ public:
 
     void SetContext(IBlk000Context* context) { m_context = context; }
     IBlk000Context* GetContext() const { return m_context; }
+    // The appendix's name as the appendix list and its window show it; a
+    // block read from a file without one keeps its title.
+    std::string GetAppendixName() const { return GetTreeHeading().empty() ? GetTitleText() : GetTreeHeading(); }
 
     // ---- the rebuild -------------------------------------------------------
     int SetLinkedRows(const int* rowIds, int count) override;

@@ -112,7 +112,7 @@ int CBlk000Print::OnPageTop(int, int pageInGroup)
     NewLine(100);
     NewLine(100);
     SetFont(nullptr, 0, FontSize(100), true);
-    PrintAt(0, m_block.GetTitleText(), 1);
+    PrintAt(0, m_block.GetAppendixName(), 1);
     PrintColumnHeadings();
     return 1;
 }

@@ -13,12 +13,6 @@ constexpr int kType061 = 72;
 
 std::vector<std::pair<int, int>> Rows(std::initializer_list<std::pair<int, int>> rows) { return rows; }
 
-int MainAccountOf(int account)
-{
-    while (account >= 10000)
-        account /= 10;
-    return account;
-}
 } // namespace
 
 const CReconciliationForm& CBankReconciliationBlock::Form046()
@@ -182,7 +176,7 @@ CNum2 CBankReconciliationBlock::GetReconcileAmount() const
         const int account = GetHeaderAccount(*this);
         IBlkAccounts* accounts = GetBlkAccounts();
         const CNum2 balance = accounts ? accounts->GetSaldo(account) : CNum2(0);
-        if (balance.IsValue() && balance < CNum2(0) && IsNegatingClass(MainAccountOf(account)))
+        if (balance.IsValue() && balance < CNum2(0) && IsNegatingClass(SignMainAccount(accounts, account, balance)))
             CNum::Negate(amount, amount);
         break;
     }

@@ -21,12 +21,6 @@ void AddTo(CNum& sum, const CNum& term, bool subtract = false)
         sum.Add(term, sum);
 }
 
-int MainAccountOf(int account)
-{
-    while (account >= 10000)
-        account /= 10;
-    return account;
-}
 } // namespace
 
 CBlk008::CBlk008() { SetType(kBlk008Type); }
@@ -103,7 +97,7 @@ void CBlk008::FetchRow(int row, bool negateBelow3000)
     if (IBlkAccounts* accounts = GetBlkAccounts())
         accounts->GetSaldoForBlock(account.GetValue(), name, balance);
     m_names[row].SetText(name);
-    if (negateBelow3000 && MainAccountOf(account.GetValue()) < 3000)
+    if (negateBelow3000 && SignMainAccount(GetBlkAccounts(), account.GetValue(), balance) < 3000)
         CNum::Negate(balance, balance);
     CNum0 whole;
     whole.Assign(balance, false, 0);

@@ -59,13 +59,6 @@ const std::vector<CSlot>& Slots()
 
 void AddTo(CNum& sum, const CNum& term) { sum.Add(term, sum); }
 
-int MainAccountOf(int account)
-{
-    while (account >= 10000)
-        account /= 10;
-    return account;
-}
-
 bool HasAccount(const CBlkLongE& account)
 {
     return account.GetState() == VALUESTATE_VALUE && account.GetValue() != 0;
@@ -177,7 +170,7 @@ void CBlk033::FetchRow(const CTable& table, int row)
     IBlkAccounts* accounts = GetBlkAccounts();
     CNum2 balance = accounts ? accounts->GetSaldo(account.GetValue()) : CNum2(0);
     // A debt of the balance sheet has a credit balance: shown positive.
-    if (MainAccountOf(account.GetValue()) <= 2999)
+    if (SignMainAccount(accounts, account.GetValue(), balance) <= 2999)
         CNum::Negate(balance, balance);
     Amount(table.amount + row) = balance;
 }

@@ -18,13 +18,6 @@ constexpr int kShareCountCells[] = {1020, 1070, 1120, 1150};
 constexpr int kQuotaCells[] = {1030, 1080, 1130, 1160};
 constexpr char kAccountsPresent[] = "Hämta konton kräver att det inte står några konton på bilagan.";
 
-int MainAccountOf(int account)
-{
-    while (account >= 10000)
-        account /= 10;
-    return account;
-}
-
 bool IsFree(const CBlkLongE& account) { return account.GetState() == VALUESTATE_EMPTY || account.GetValue() == 0; }
 bool HasAccount(const CBlkLongE& account)
 {
@@ -120,7 +113,7 @@ CNum2 CBlk035::AppendixBalance(int account)
     if (balance.IsEmpty())
         balance = CNum2(0);
     // Turned as the booking proposals turn it back.
-    if (IsNegatingClass(MainAccountOf(account)))
+    if (IsNegatingClass(SignMainAccount(accounts, account, balance)))
         CNum::Negate(balance, balance);
     return balance;
 }

@@ -43,6 +43,16 @@ public:
         account = chosen;
         return !chosen.empty();
     }
+    int GetEffectiveBaseAccount(int account) const override
+    {
+        auto it = bases.find(account);
+        return it == bases.end() ? 0 : it->second;
+    }
+    int GetCreditBaseAccount(int account) const override
+    {
+        auto it = creditBases.find(account);
+        return it == creditBases.end() ? 0 : it->second;
+    }
     CNum2 Balance(int account) const
     {
         auto it = balances.find(account);
@@ -56,6 +66,8 @@ public:
     }
 
     std::map<int, double> balances{{1510, 1000.0}, {3010, -5000.0}, {2440, -700.0}, {12345, 40.0}};
+    std::map<int, int> bases;
+    std::map<int, int> creditBases;
     std::map<int, int> assetSide{{47, 1}, {115, 0}};
     std::vector<std::array<int, 4>> links;
     std::string chosen;
@@ -99,6 +111,35 @@ TEST_F(BlkAccountsTest, SignRuleOfAppendixBalances)
     EXPECT_EQ(Text(sub.GetSaldo(2440)), "-700.00");
     main.SetLinkedTemplateRow(999); // a row in neither template
     EXPECT_EQ(Text(sub.GetSaldo(2440)), "-700.00");
+}
+
+// An account turns as its base account's accounts turn: one numbered
+// outside 3000-3999 but mapped into it (an SIE file's "9999 Obs-konto" mapped
+// to 3108) is negated with the sales, one numbered inside but mapped outside
+// is not; an account with a credit base account turns by that one while its
+// balance is a credit; an unmapped account counts by its own number.
+TEST_F(BlkAccountsTest, TheBaseAccountDecidesTheSign)
+{
+    accounts.balances.insert({{9999, 11120.0}, {9998, -300.0}, {9997, 300.0}, {3990, 250.0}, {3740, -80.0}});
+    accounts.bases = {{9999, 3108}, {9998, 1510}, {9997, 1510}, {3990, 1510}, {30101, 3010}};
+    accounts.creditBases = {{9998, 3010}, {9997, 3010}};
+    accounts.balances[30101] = -60.0;
+    CBlkData2& main = Make(1);
+    main.SetLinkedTemplateRow(47); // asset side: only the sales accounts turn
+    struct SCase
+    {
+        int account;
+        const char* now;
+        const char* previous;
+    };
+    for (const SCase& c : {SCase{9999, "-11120.00", "-5560.00"}, SCase{9998, "300.00", "150.00"},
+                           SCase{9997, "300.00", "150.00"}, SCase{3990, "250.00", "125.00"},
+                           SCase{3740, "80.00", "40.00"}, SCase{30101, "60.00", "30.00"}})
+    {
+        EXPECT_EQ(Text(main.GetSaldo(c.account)), c.now) << c.account;
+        EXPECT_EQ(Text(main.GetFgSaldo(c.account)), c.previous) << c.account;
+        EXPECT_EQ(Text(main.GetBokfSaldo(c.account)), c.now) << c.account;
+    }
 }
 
 TEST_F(BlkAccountsTest, BalanceCellsFollowTheAccountCell)

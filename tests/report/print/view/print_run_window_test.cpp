@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -716,6 +717,23 @@ std::vector<std::string> AppendixHeadingNumbers(const std::string& text)
     return numbers;
 }
 
+// The text of each appendix page of a printout, by the number after
+// "Tamrellsbilaga " that heads it.
+std::map<std::string, std::string> AppendixPagesByNumber(const std::string& text)
+{
+    std::map<std::string, std::string> pages;
+    const std::string heading = "Tamrellsbilaga ";
+    for (size_t at = text.find(heading); at != std::string::npos;)
+    {
+        const size_t number = at + heading.size();
+        const size_t next = text.find(heading, number);
+        pages[text.substr(number, text.find_first_of(" \n", number) - number)] +=
+            text.substr(number, next == std::string::npos ? std::string::npos : next - number);
+        at = next;
+    }
+    return pages;
+}
+
 // The appendix numbers the printed index lists, in order.
 std::vector<std::string> IndexNumbers(const std::string& text)
 {
@@ -824,6 +842,29 @@ TEST_F(PrintRunWindowTest, ThePrintCentreNumbersTheAppendicesAsTheIndexDoes)
             !number.empty() && number.find('.') == std::string::npos)
             lineNumbers.push_back(number);
     EXPECT_EQ(lineNumbers, listed) << ::testing::PrintToString(lines);
+
+    // Each printed main appendix is headed by its name too, as the appendix
+    // page lists it.
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    std::set<std::string> names;
+    for (int i = 0; i < work->Tree().Nodes().GetCount(); ++i)
+        if (const CBilageNodeInfo* node = AsAppendixNode(work->Tree().Nodes().GetAt(i)); node && node->m_blockType == 1)
+            names.insert(node->m_text);
+    const std::map<std::string, std::string> pages = AppendixPagesByNumber(alone);
+    EXPECT_EQ(pages.size(), listed.size());
+    for (const auto& [number, page] : pages)
+    {
+        bool named = false;
+        std::istringstream pageLines(page);
+        for (std::string line; !named && std::getline(pageLines, line);)
+        {
+            const size_t first = line.find_first_not_of(" \f");
+            const size_t last = line.find_last_not_of(' ');
+            named = first != std::string::npos && names.count(line.substr(first, last + 1 - first)) != 0;
+        }
+        EXPECT_TRUE(named) << "Tamrellsbilaga " << number << " without its name:\n" << page;
+    }
 
     const std::string both = print("bilagor_och_index.pdf", true, true, nullptr);
     EXPECT_EQ(IndexNumbers(both), listed);
