@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/grid.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -206,6 +207,13 @@ TEST_F(ScrolledPageKeysTest, TabBringsEveryFieldOfAScrolledPageIntoView)
             if (focus != visited.back())
                 ++seen;
             visited.push_back(focus);
+            // A grid keeps its own view: the page leaves it where it is, so
+            // that it does not jump while the user works in the grid.
+            bool inGrid = false;
+            for (wxWindow* w = focus; w && w != page; w = w->GetParent())
+                inGrid = inGrid || wxDynamicCast(w, wxGrid) != nullptr;
+            if (inGrid)
+                continue;
             std::string where;
             EXPECT_TRUE(FocusInView(*frame, where)) << "Tab " << step + 1 << ": " << where;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/checkbox.h>
+#include <wx/grid.h>
 #include <wx/scrolbar.h>
 #include <wx/scrolwin.h>
 #include <wx/panel.h>
@@ -10,6 +11,7 @@
 #include <wx/statbox.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "ui/dialog/edit_ctrl.h"
 #include "util/value/ctrl_connector.h"
@@ -621,8 +623,10 @@ void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
     wxWindow* focused = event.GetWindow();
     if (focused == nullptr || focused == this || IsContentBar(focused))
         return;
-    for (wxWindow* w = focused->GetParent(); w != this; w = w->GetParent())
-        if (w == nullptr || w->IsTopLevel())
+    // A grid keeps its cells and editors in view itself; the page does not
+    // jump as the grid or its editor takes the focus back.
+    for (wxWindow* w = focused; w != this; w = w->GetParent())
+        if (w == nullptr || w->IsTopLevel() || wxDynamicCast(w, wxGrid))
             return;
     // The control that took the focus may sit in a group box or a panel of
     // the dialog, or be the edit inside a combo or a grid: what comes into
@@ -635,6 +639,10 @@ void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
             break;
         shown = parent;
     }
+    // A control the user clicked lies under the pointer: the page stays as
+    // it is, so that what was clicked does not move away from under it.
+    if (shown->GetScreenRect().Contains(wxGetMousePosition()))
+        return;
     // A scrolled area of the page between them brings it into its view first.
     for (wxWindow* w = shown->GetParent(); w != this; w = w->GetParent())
         if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(w))
