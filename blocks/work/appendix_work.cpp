@@ -129,6 +129,10 @@ void CAppendixWork::ForgetClosing()
     m_createIncomeStatementAppendices = true;
     m_flags = CBlk000ClosingFlags();
     m_selectedLine = -1;
+    // The template rows kept are those of that closing's chart: the next
+    // main appendix to take its links takes them anew from the templates
+    // of the closing read by then.
+    m_templatesTaken = false;
 }
 
 CAppendixWork::~CAppendixWork()
@@ -157,6 +161,7 @@ CAppendixWork* GetAppendixWork()
 
 CAppendixTreeBuild CAppendixWork::Build()
 {
+    TakeTemplatesIfStale();
     CAppendixTreeBuild build;
     build.host = m_host;
     build.balanceSheet = &m_brRows;
@@ -187,6 +192,7 @@ bool CAppendixWork::IsAccountLinkedBelow(const CBlk000& block, int account) cons
 
 void CAppendixWork::RefreshTemplates()
 {
+    m_templatesTaken = true;
     m_brRows = TemplateRowsOf(*m_brList);
     m_rrRows = TemplateRowsOf(*m_rrList);
     m_blk000Rows = Blk000RowsOf(*m_brList);
@@ -266,6 +272,7 @@ bool CAppendixWork::OpenAppendix(int blockType, int blockId)
 
 bool CAppendixWork::IsBalanceSheetNode(const CBilageNodeInfo& node) const
 {
+    TakeTemplatesIfStale();
     // By the first row link: a row of the balance sheet unless the income
     // statement has it. Both templates use id 115; the texts settle it.
     const int first = node.m_rowLinks[0];
@@ -288,6 +295,9 @@ bool CAppendixWork::IsBalanceSheetNode(const CBilageNodeInfo& node) const
 
 void CAppendixWork::TakeRowLinks(CBlkData& block, const int* links, int count)
 {
+    // Lists and the navigation take links as they show a line, also before
+    // anything fills the work after a closing was opened.
+    TakeTemplatesIfStale();
     CBlk000RowLinks& taken = m_links[block.GetId()];
     taken = CBlk000RowLinks{};
     for (int i = 0; i < std::min(count, kMaxRowLinks); ++i)
@@ -319,6 +329,7 @@ void CAppendixWork::StoreLinksInNodes()
 
 const CBlk000TemplateRow* CAppendixWork::FindTemplateRow(int rowId) const
 {
+    TakeTemplatesIfStale();
     for (const CBlk000TemplateRow& row : m_blk000Rows)
         if (row.id == rowId)
             return &row;
@@ -327,6 +338,7 @@ const CBlk000TemplateRow* CAppendixWork::FindTemplateRow(int rowId) const
 
 std::vector<const CBlk000TemplateRow*> CAppendixWork::GetTemplateRows() const
 {
+    TakeTemplatesIfStale();
     std::vector<const CBlk000TemplateRow*> rows;
     for (const CBlk000TemplateRow& row : m_blk000Rows)
         rows.push_back(&row);

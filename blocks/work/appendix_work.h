@@ -52,8 +52,16 @@ public:
     CBlkCollection& Blocks() { return m_blocks; }
     CBokfData& Closing() { return m_closing; }
     // The template rows the tree and the dialogs work from.
-    const CTemplateRows& BalanceSheetRows() const { return m_brRows; }
-    const CTemplateRows& IncomeStatementRows() const { return m_rrRows; }
+    const CTemplateRows& BalanceSheetRows() const
+    {
+        TakeTemplatesIfStale();
+        return m_brRows;
+    }
+    const CTemplateRows& IncomeStatementRows() const
+    {
+        TakeTemplatesIfStale();
+        return m_rrRows;
+    }
     const CAppendixTreeHost& Host() const { return m_host; }
     CAppendixTreeBuild Build();
 
@@ -148,6 +156,14 @@ private:
     // Drops what the work kept for the closing that was open (the main
     // appendices' row links, the marks of what was built, the selection).
     void ForgetClosing();
+    // The template rows of the open closing, taken anew when the ones kept
+    // were those of the closing open before (the work is never const: the
+    // const readers share the one copy).
+    void TakeTemplatesIfStale() const
+    {
+        if (!m_templatesTaken)
+            const_cast<CAppendixWork*>(this)->RefreshTemplates();
+    }
     bool IsBalanceSheetNode(const CBilageNodeInfo& node) const;
     void TakeRowLinks(CBlkData& block, const int* links, int count);
     // The links the blocks hold go back into their nodes before saving.
@@ -168,6 +184,8 @@ private:
     COleHandler m_ole;
     COleSideFile m_oleSide{m_ole};
     bool m_ownsBlkAccounts = false;
+    // Whether the template rows were taken for the open closing.
+    bool m_templatesTaken = false;
     int m_selectedLine = -1;
     std::weak_ptr<void> m_printedNumbering;
     // Lets a hold that outlives the work know it is gone.
