@@ -135,6 +135,7 @@
 #include "tests/support/pdf_text.h"
 #include "tests/util/command_output.h"
 #include "transactions/view/atgards_dlg.h"
+#include "blocks/work/appendix_work.h"
 #include "transactions/view/track_konto_dlg.h"
 #include "tests/transactions/view/road/account_analysis_pick.h"
 #include "transactions/view/trans_booking_dlg.h"
@@ -733,6 +734,8 @@ protected:
                 // An aktiebolag closes with an annual report under K2
                 // (BFNAR 2016:10), not the year-end closing of BFNAR 2017:3.
                 Radio(page, m_regimeButton);
+                if (m_incomeStatementAppendices)
+                    Tick(page, 2937);
                 const size_t asked = BodiesTo(service_protocol::kCheckVersion).size();
                 Radio(page, m_digitalFiling ? 2939 : 8191);
                 result = Next(*page);
@@ -1445,6 +1448,7 @@ protected:
     SRoadFile m_road{};
     bool m_digitalFiling = false; // the guide chooses digital filing
     int m_regimeButton = 8154;    // and this regime
+    bool m_incomeStatementAppendices = false; // and appendices for the income statement too
     std::vector<int> m_guidePages; // the pages the last guide showed
     fs::path m_root;
     fs::path m_savedFolder;
@@ -4226,3 +4230,50 @@ TEST_F(RoadBrokenYearPrintoutsTest, TheAnalysesPrintUnderTheirColumnTitles)
     EXPECT_TRUE(frame->Close());
     windowtest::ProcessEvents();
 }
+
+namespace
+{
+class RoadIncomeStatementAppendicesTest : public ::testing::TestWithParam<bool>, protected CReportSteps
+{
+protected:
+    void SetUp() override { StartRoad(SRoadFile{"Test4.SE", GetParam() ? "rr_appendices" : "no_rr_appendices"}); }
+    void TearDown() override { EndRoad(); }
+};
+} // namespace
+
+// The guide's "Skapa även bilagor till resultaträkning": ticked, the
+// appendix list has the income statement's group and its appendices after
+// the balance sheet's; left as it starts, unticked, the list has the balance
+// sheet's alone.
+TEST_P(RoadIncomeStatementAppendicesTest, TheIncomeStatementHasAppendicesOnlyWhenTheGuideAskedForThem)
+{
+    m_incomeStatementAppendices = GetParam();
+    CProgramStartup startup(false);
+    CMainFrame* frame = Start(startup, false);
+    ASSERT_NE(frame, nullptr);
+    windowtest::ProcessEvents();
+    NewClosingThroughTheGuide(*frame);
+    ASSERT_TRUE(GetClosing().IsOpen()) << m_presenter.All();
+    EXPECT_EQ(GetClosing().m_appendixListFlags[0], GetParam());
+    CAppendixWork* work = GetAppendixWork();
+    ASSERT_NE(work, nullptr);
+    std::vector<std::string> groups;
+    int appendices = 0;
+    for (const CAppendixNavItem& item : work->NavItems())
+    {
+        if (item.group)
+            groups.push_back(item.heading);
+        else if (item.blockType != -1)
+            ++appendices;
+    }
+    EXPECT_GT(appendices, 0);
+    if (GetParam())
+        EXPECT_EQ(groups, (std::vector<std::string>{"BR Tamrellsbilagor", "RR Tamrellsbilagor"}));
+    else
+        EXPECT_EQ(groups, (std::vector<std::string>{"BR Tamrellsbilagor"}));
+    EXPECT_TRUE(frame->Close());
+    windowtest::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(GuideChoice, RoadIncomeStatementAppendicesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Ticked" : "LeftUnticked"; });
