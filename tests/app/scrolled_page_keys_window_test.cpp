@@ -211,7 +211,7 @@ TEST_F(ScrolledPageKeysTest, TabBringsEveryFieldOfAScrolledPageIntoView)
             // that it does not jump while the user works in the grid.
             bool inGrid = false;
             for (wxWindow* w = focus; w && w != page; w = w->GetParent())
-                inGrid = inGrid || wxDynamicCast(w, wxGrid) != nullptr;
+                inGrid = inGrid || dynamic_cast<wxGrid*>(w) != nullptr;
             if (inGrid)
                 continue;
             std::string where;

@@ -626,7 +626,7 @@ void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
     // A grid keeps its cells and editors in view itself; the page does not
     // jump as the grid or its editor takes the focus back.
     for (wxWindow* w = focused; w != this; w = w->GetParent())
-        if (w == nullptr || w->IsTopLevel() || wxDynamicCast(w, wxGrid))
+        if (w == nullptr || w->IsTopLevel() || dynamic_cast<wxGrid*>(w))
             return;
     // The control that took the focus may sit in a group box or a panel of
     // the dialog, or be the edit inside a combo or a grid: what comes into
@@ -635,7 +635,7 @@ void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
     wxWindow* shown = focused;
     for (wxWindow* parent = shown->GetParent(); parent != this; parent = parent->GetParent())
     {
-        if (wxDynamicCast(parent, wxStaticBox) || wxDynamicCast(parent, wxPanel))
+        if (dynamic_cast<wxStaticBox*>(parent) || dynamic_cast<wxPanel*>(parent))
             break;
         shown = parent;
     }
