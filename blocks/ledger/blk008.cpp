@@ -20,7 +20,6 @@ void AddTo(CNum& sum, const CNum& term, bool subtract = false)
     else
         sum.Add(term, sum);
 }
-
 } // namespace
 
 CBlk008::CBlk008() { SetType(kBlk008Type); }

@@ -629,9 +629,8 @@ void CPDialog2::OnChildFocus(wxChildFocusEvent& event)
         if (w == nullptr || w->IsTopLevel() || dynamic_cast<wxGrid*>(w))
             return;
     // The control that took the focus may sit in a group box or a panel of
-    // the dialog, or be the edit inside a combo or a grid: what comes into
-    // view is the control, a composite one whole, in the dialog's own
-    // coordinates.
+    // the dialog, or be the edit inside a combo: what comes into view is the
+    // control, a composite one whole, in the dialog's own coordinates.
     wxWindow* shown = focused;
     for (wxWindow* parent = shown->GetParent(); parent != this; parent = parent->GetParent())
     {
